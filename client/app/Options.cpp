@@ -1,0 +1,88 @@
+#include "client/app/Options.h"
+
+#include <charconv>
+
+namespace client {
+namespace {
+
+bool toInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool toDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: game-client [options]\n"
+           "  --res DIR          shipped data folder (default res)\n"
+           "  --data-dir DIR     user's writable folder (default: XDG data home)\n"
+           "  --platform NAME    windows, android, ios, iphone or ipad (default windows)\n"
+           "  --size WxH         visible size in design pixels (default 960x640)\n"
+           "  --headless         run without a window\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds T        stop after T seconds\n"
+           "  --log-level L      trace, debug, info, warn, error or off (default info)\n"
+           "  --help             this text\n";
+}
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--res") {
+            if (!value(o.resDir)) return "--res needs a folder";
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return "--data-dir needs a folder";
+        } else if (a == "--platform") {
+            if (!value(v)) return "--platform needs a name";
+            if (v != "windows" && v != "android" && v != "ios" && v != "iphone" && v != "ipad") {
+                return "unknown platform '" + v + "'";
+            }
+            o.platform = v;
+        } else if (a == "--size") {
+            if (!value(v)) return "--size needs WxH";
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !toInt(v.substr(0, x), w) || !toInt(v.substr(x + 1), h) ||
+                w <= 0 || h <= 0) {
+                return "bad size '" + v + "', expected WxH";
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--frames") {
+            if (!value(v) || !toInt(v, o.frames) || o.frames < 0) return "--frames needs a count";
+        } else if (a == "--seconds") {
+            if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds >= 0)) {
+                return "--seconds needs a time";
+            }
+        } else if (a == "--log-level") {
+            if (!value(v) || !engine::parseLogLevel(v, o.logLevel)) {
+                return "--log-level needs trace, debug, info, warn, error or off";
+            }
+        } else {
+            return "unknown option '" + a + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace client

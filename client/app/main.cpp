@@ -1,0 +1,41 @@
+// The client program: parses the command line, sets up the engine and runs the frame loop
+// until the scene is left, the window closes, or the frame or time limit is reached.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "client/app/Options.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    client::Options opts;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto err = client::parseOptions(args, opts)) {
+        std::fprintf(stderr, "game-client: %s\n%s", err->c_str(), client::usageText().c_str());
+        return 2;
+    }
+    if (opts.help) {
+        std::cout << client::usageText();
+        return 0;
+    }
+    engine::setLogLevel(opts.logLevel);
+
+    auto& director = engine::Director::instance();
+    auto scene = engine::Scene::create();
+    director.runWithScene(scene);
+
+    const double start = engine::clock().now();
+    while (!director.hasEnded()) {
+        double frameStart = engine::clock().now();
+        director.mainLoopStep();
+        if (opts.frames >= 0 && director.frameCount() >= static_cast<uint64_t>(opts.frames)) break;
+        if (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds) break;
+        double rest = director.animationInterval() - (engine::clock().now() - frameStart);
+        if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    }
+    engine::logInfo("client", "stopped after ", director.frameCount(), " frames");
+    return 0;
+}

@@ -1,0 +1,27 @@
+#include "engine/core/Clock.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace engine {
+namespace {
+SystemClock g_system;
+const Clock* g_clock = &g_system;
+}  // namespace
+
+double SystemClock::now() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t SystemClock::epochSeconds() const {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t VirtualClock::epochSeconds() const { return static_cast<int64_t>(std::floor(t_)); }
+
+const Clock& clock() { return *g_clock; }
+void setClock(const Clock* clock) { g_clock = clock ? clock : &g_system; }
+
+}  // namespace engine

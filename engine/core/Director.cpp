@@ -1,0 +1,87 @@
+#include "engine/core/Director.h"
+
+#include "engine/action/Action.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainQueue.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+Director::Director() = default;
+
+Director& Director::instance() {
+    static Director d;
+    return d;
+}
+
+void Director::setBackend(Backend* backend) { backend_ = backend; }
+
+Backend& Director::backend() { return backend_ ? *backend_ : headless_; }
+
+void Director::runWithScene(Ref<Node> scene) {
+    if (scene_) {
+        if (auto* s = dynamic_cast<Scene*>(scene_.get())) s->leaveStage();
+    }
+    scene_ = std::move(scene);
+    ended_ = false;
+    input().setRoot(scene_.get());
+    if (auto* s = dynamic_cast<Scene*>(scene_.get())) s->enterStage();
+}
+
+void Director::end() {
+    if (scene_) {
+        if (auto* s = dynamic_cast<Scene*>(scene_.get())) s->leaveStage();
+    }
+    input().setRoot(nullptr);
+    scene_.reset();
+    ended_ = true;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) interval_ = seconds;
+}
+
+void Director::mainLoopStep() {
+    double now = clock().now();
+    float dt = lastTime_ < 0 ? static_cast<float>(interval_) : static_cast<float>(now - lastTime_);
+    if (dt < 0) dt = 0;  // the clock went backwards
+    lastTime_ = now;
+    stepFrame(dt);
+}
+
+void Director::stepFrame(float dt) {
+    if (dt < 0) dt = 0;
+    lastDt_ = dt;
+    ++frames_;
+    if (!backend().pollInput()) {
+        end();
+        return;
+    }
+    mainQueue().drain();
+    scheduler_.tick(dt);
+    actionManager().update(dt);
+    if (scene_) backend().draw(scene_.get());
+}
+
+void Director::runFrames(int n, float dt, VirtualClock* vc) {
+    for (int i = 0; i < n && !ended_; ++i) {
+        if (vc) vc->advance(dt);
+        stepFrame(dt);
+    }
+}
+
+void Director::reset() {
+    if (scene_) end();
+    ended_ = false;
+    scheduler_.unscheduleAll();
+    actionManager().clear();
+    frames_ = 0;
+    lastTime_ = -1;
+    interval_ = 1.0 / 60.0;
+}
+
+void Scene::onEnterTree(bool running) {
+    if (running != isRunning()) setRunningRecursive(running);
+}
+
+}  // namespace engine

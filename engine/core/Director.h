@@ -1,0 +1,95 @@
+// The director runs the frame. Inside one frame, in this order: input, then what worker
+// threads posted (socket messages, HTTP answers, image loads), then scheduler entries, then
+// actions, then drawing. Leaving the running scene ends the program.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Scheduler.h"
+#include "engine/node/Node.h"
+
+namespace engine {
+
+class VirtualClock;
+
+// What a backend does for the director: feed input and draw the tree.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Reads pending input and feeds it to input(); false when the user closed the window.
+    virtual bool pollInput() = 0;
+    virtual void draw(Node* scene) = 0;
+    virtual bool isHeadless() const = 0;
+};
+
+// The backend of tests and of runs without a display: no input of its own, no drawing.
+class HeadlessBackend final : public Backend {
+public:
+    bool pollInput() override { return true; }
+    void draw(Node*) override { ++frames_; }
+    bool isHeadless() const override { return true; }
+    uint64_t framesDrawn() const { return frames_; }
+
+private:
+    uint64_t frames_ = 0;
+};
+
+class Director {
+public:
+    static Director& instance();
+
+    void setBackend(Backend* backend);  // not owned; null: headless
+    Backend& backend();
+
+    // Makes scene the running scene (replacing any earlier one).
+    void runWithScene(Ref<Node> scene);
+    Node* runningScene() const { return scene_.get(); }
+    // Leaves the running scene, which ends the program.
+    void end();
+    bool hasEnded() const { return ended_; }
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    void setAnimationInterval(double seconds);
+    double animationInterval() const { return interval_; }
+
+    // One frame with the time since the last frame read from the clock (never negative).
+    void mainLoopStep();
+    // One frame with the given time step.
+    void stepFrame(float dt);
+    // n frames of dt seconds each, advancing the virtual clock first when one is given.
+    void runFrames(int n, float dt, VirtualClock* clock = nullptr);
+
+    uint64_t frameCount() const { return frames_; }
+    float lastDeltaTime() const { return lastDt_; }
+
+    // Back to a fresh state: no scene, no entries, no actions (tests).
+    void reset();
+
+private:
+    Director();
+    Backend* backend_ = nullptr;
+    HeadlessBackend headless_;
+    Ref<Node> scene_;
+    Scheduler scheduler_;
+    double interval_ = 1.0 / 60.0;
+    double lastTime_ = -1;
+    uint64_t frames_ = 0;
+    float lastDt_ = 0;
+    bool ended_ = false;
+};
+
+// A scene: the root of the running tree.
+class Scene : public Node {
+public:
+    static Ref<Scene> create() { return make<Scene>(); }
+    const char* typeName() const override { return "Scene"; }
+    // Makes this node and its tree running (the director does this for the running scene).
+    void enterStage() { onEnterTree(true); }
+    void leaveStage() { onEnterTree(false); }
+
+private:
+    void onEnterTree(bool running);
+};
+
+}  // namespace engine

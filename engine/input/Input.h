@@ -1,0 +1,105 @@
+// Touch, key and text input. Touch listeners are one-by-one: attached to a node and ordered
+// by its place in the running scene (topmost first), or registered with a fixed priority.
+// A listener whose began returns true claims the touch and gets its moved, ended or
+// cancelled; a swallowing listener that claims stops the touch from reaching those below.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+enum TouchPhase { kTouchBegan = 0, kTouchMoved = 1, kTouchEnded = 2, kTouchCancelled = 3 };
+
+struct Touch {
+    int id = 0;
+    Vec2 location;       // world (design) coordinates
+    Vec2 startLocation;  // where it began
+    Vec2 previousLocation;
+};
+
+struct TouchListener {
+    std::function<bool(const Touch&)> onBegan;
+    std::function<void(const Touch&)> onMoved;
+    std::function<void(const Touch&)> onEnded;
+    std::function<void(const Touch&)> onCancelled;
+    bool swallow = false;
+    bool enabled = true;
+};
+using TouchListenerPtr = std::shared_ptr<TouchListener>;
+
+// The device back key.
+constexpr int kKeyBack = 6;
+
+class InputDispatcher {
+public:
+    InputDispatcher();
+    ~InputDispatcher();
+
+    // Scene-graph priority: the listener works while its node is in the running scene.
+    void addTouchListener(Node* node, TouchListenerPtr listener);
+    // Fixed priority: below 0 before every scene-graph listener, above 0 after them.
+    void addFixedTouchListener(TouchListenerPtr listener, int priority);
+    void removeTouchListener(const TouchListenerPtr& listener);
+    void removeTouchListenersOf(const Node* node);
+    size_t touchListenerCount() const { return listeners_.size(); }
+
+    void touchBegan(int id, Vec2 p);
+    void touchMoved(int id, Vec2 p);
+    void touchEnded(int id, Vec2 p);
+    void touchCancelled(int id, Vec2 p);
+    // A whole tap at one point: began then ended.
+    void tap(Vec2 p, int id = 0);
+
+    // Key releases go to every key listener whose node is running.
+    void addKeyListener(Node* node, std::function<void(int keyCode)> onReleased);
+    void keyReleased(int keyCode);
+
+    // Text typed by the player goes to the focused receiver (an edit box).
+    using TextReceiver = std::function<void(const std::string& text)>;
+    void setTextFocus(uint64_t ownerId, TextReceiver receiver, std::function<void()> onBackspace);
+    void clearTextFocus(uint64_t ownerId);
+    uint64_t textFocusOwner() const { return focusOwner_; }
+    void injectText(const std::string& text);
+    void injectBackspace();
+
+    // The root whose tree orders scene-graph listeners (the running scene).
+    void setRoot(Node* root) { root_ = root; }
+
+private:
+    struct Entry {
+        TouchListenerPtr listener;
+        uint64_t nodeId = 0;  // 0 for fixed priority
+        int priority = 0;
+    };
+    struct Active {
+        Touch touch;
+        std::vector<TouchListenerPtr> claimed;
+    };
+    struct KeyEntry {
+        uint64_t nodeId;
+        std::function<void(int)> fn;
+    };
+    std::vector<Entry> orderedListeners() const;
+    Active* activeTouch(int id);
+    void finish(int id, Vec2 p, bool cancelled);
+
+    std::vector<Entry> listeners_;
+    std::vector<Active> active_;
+    std::vector<KeyEntry> keys_;
+    Node* root_ = nullptr;
+    int hooks_ = 0;
+    uint64_t focusOwner_ = 0;
+    TextReceiver focusReceiver_;
+    std::function<void()> focusBackspace_;
+};
+
+InputDispatcher& input();
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/node/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/node/NodeHooks.h"
+
+namespace engine {
+namespace {
+
+uint64_t g_nextId = 1;
+uint64_t g_nextArrival = 1;
+
+std::unordered_map<uint64_t, Node*>& registry() {
+    static std::unordered_map<uint64_t, Node*> r;
+    return r;
+}
+
+std::map<int, NodeHooks>& hooks() {
+    static std::map<int, NodeHooks> h;
+    return h;
+}
+int g_nextHook = 1;
+
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+}  // namespace
+
+int addNodeHooks(NodeHooks h) {
+    int id = g_nextHook++;
+    hooks()[id] = std::move(h);
+    return id;
+}
+void removeNodeHooks(int handle) { hooks().erase(handle); }
+
+namespace detail {
+void notifyNodeCleanup(Node& node) {
+    for (auto& [id, h] : hooks()) {
+        if (h.onCleanup) h.onCleanup(node);
+    }
+}
+void notifyNodeDestroyed(uint64_t nodeId) {
+    for (auto& [id, h] : hooks()) {
+        if (h.onDestroyed) h.onDestroyed(nodeId);
+    }
+}
+}  // namespace detail
+
+Node::Node() : id_(g_nextId++) { registry()[id_] = this; }
+
+Node::~Node() {
+    for (auto& c : children_) c->parent_ = nullptr;
+    children_.clear();
+    registry().erase(id_);
+    detail::notifyNodeDestroyed(id_);
+}
+
+void Node::release() {
+    if (--refCount_ == 0) delete this;
+}
+
+Node* findNodeById(uint64_t id) {
+    auto it = registry().find(id);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+size_t liveNodeCount() { return registry().size(); }
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) return;
+    child->tag_ = tag;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) return;
+    child->name_ = name;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!child) return;
+    if (child->parent_) {
+        logError("node", "addChild: node ", child->id(), " already has a parent");
+        return;
+    }
+    for (const Node* p = this; p; p = p->parent_) {
+        if (p == child) {
+            logError("node", "addChild: node ", child->id(), " would become its own ancestor");
+            return;
+        }
+    }
+    children_.emplace_back(child);
+    child->parent_ = this;
+    child->localZ_ = localZOrder;
+    child->arrival_ = g_nextArrival++;
+    if (running_) child->setRunningRecursive(true);
+}
+
+void Node::detachChildAt(size_t index, bool cleanup) {
+    Ref<Node> child = children_[index];  // keeps it alive until detached completely
+    if (child->running_) child->setRunningRecursive(false);
+    if (cleanup) detail::notifyNodeCleanup(*child);
+    child->parent_ = nullptr;
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i].get() == child) {
+            detachChildAt(i, cleanup);
+            return;
+        }
+    }
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* c = getChildByName(name)) removeChild(c, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    while (!children_.empty()) detachChildAt(children_.size() - 1, cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (auto& c : children_) {
+        if (c->tag_ == tag) return c.get();
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (auto& c : children_) {
+        if (c->name_ == name) return c.get();
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Node::childrenInDrawOrder() const {
+    std::vector<Node*> out;
+    out.reserve(children_.size());
+    for (auto& c : children_) out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](Node* a, Node* b) {
+        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+        return a->arrival_ < b->arrival_;
+    });
+    return out;
+}
+
+void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+
+void Node::setLocalZOrder(int z) { localZ_ = z; }
+
+void Node::onEnter() {}
+void Node::onExit() {}
+
+void Node::setRunningRecursive(bool running) {
+    Ref<Node> self(this);
+    if (running) {
+        running_ = true;
+        onEnter();
+        auto kids = children_;
+        for (auto& c : kids) {
+            if (c->parent_ == this) c->setRunningRecursive(true);
+        }
+    } else {
+        auto kids = children_;
+        for (auto& c : kids) {
+            if (c->running_) c->setRunningRecursive(false);
+        }
+        running_ = false;
+        onExit();
+    }
+}
+
+Affine Node::nodeToParentTransform() const {
+    // position, then rotation (clockwise) with skews, then scale, then the anchor offset.
+    float ax = anchor_.x * contentSize_.width;
+    float ay = anchor_.y * contentSize_.height;
+    float rx = radians(rotationX_);
+    float ry = radians(rotationY_);
+    // Clockwise rotation in a y-up system.
+    Affine rot{std::cos(ry), -std::sin(ry), std::sin(rx), std::cos(rx), 0, 0};
+    Affine skew{1, std::tan(radians(skewY_)), std::tan(radians(skewX_)), 1, 0, 0};
+    Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
+    Affine toAnchor{1, 0, 0, 1, -ax, -ay};
+    Affine translate{1, 0, 0, 1, position_.x, position_.y};
+    return translate * rot * skew * scale * toAnchor;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToWorldSpace(Vec2 p) const { return nodeToWorldTransform().apply(p); }
+Vec2 Node::convertToNodeSpace(Vec2 p) const { return worldToNodeTransform().apply(p); }
+
+Vec2 Node::convertToWorldSpaceAR(Vec2 p) const {
+    return convertToWorldSpace(
+        p + Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
+}
+
+Vec2 Node::convertToNodeSpaceAR(Vec2 p) const {
+    return convertToNodeSpace(p) -
+           Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+}
+
+Rect Node::worldBoundingBox() const {
+    Affine t = nodeToWorldTransform();
+    Vec2 pts[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
+                   t.apply({0, contentSize_.height}),
+                   t.apply({contentSize_.width, contentSize_.height})};
+    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (auto& p : pts) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->visible_) return false;
+    }
+    return true;
+}
+
+void Node::copyPropertiesFrom(const Node& o) {
+    position_ = o.position_;
+    anchor_ = o.anchor_;
+    contentSize_ = o.contentSize_;
+    scaleX_ = o.scaleX_;
+    scaleY_ = o.scaleY_;
+    rotationX_ = o.rotationX_;
+    rotationY_ = o.rotationY_;
+    skewX_ = o.skewX_;
+    skewY_ = o.skewY_;
+    opacity_ = o.opacity_;
+    color_ = o.color_;
+    visible_ = o.visible_;
+    tag_ = o.tag_;
+    name_ = o.name_;
+    localZ_ = o.localZ_;
+    program_ = o.program_;
+}
+
+void Node::cloneChildrenInto(Node& copy) const {
+    for (auto& c : children_) {
+        Ref<Node> cc = c->clone();
+        copy.addChild(cc.get(), c->localZ_);
+    }
+}
+
+Ref<Node> Node::clone() const {
+    Ref<Node> copy = createCloneInstance();
+    copy->copyPropertiesFrom(*this);
+    cloneChildrenInto(*copy);
+    return copy;
+}
+
+NodeCallbackGuard::NodeCallbackGuard(Node* node) {
+    for (Node* n = node; n; n = n->getParent()) held_.emplace_back(n);
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+// The node tree. A node is owned by its parent (the parent holds it) and by any holder
+// outside the tree (Ref). Every node has an id never reused during a run; registries above
+// the engine key on it, and NodeHandle turns an id back into the node or nothing.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/node/Ref.h"
+
+namespace engine {
+
+class ShaderProgram;
+
+class Node {
+public:
+    Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    virtual ~Node();
+
+    static Ref<Node> create() { return make<Node>(); }
+
+    uint64_t id() const { return id_; }
+
+    // Holding.
+    void retain() { ++refCount_; }
+    void release();
+    int referenceCount() const { return refCount_; }
+
+    // Children, in insertion order for lookups; drawn by z-order, ties in insertion order.
+    void addChild(Node* child);
+    void addChild(Node* child, int localZOrder);
+    void addChild(Node* child, int localZOrder, int tag);
+    void addChild(Node* child, int localZOrder, const std::string& name);
+    // cleanup stops the removed node's actions, as the engine does by default.
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    void removeFromParent(bool cleanup = true);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    const std::vector<Ref<Node>>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    // Children sorted for drawing: local z, then order of arrival.
+    std::vector<Node*> childrenInDrawOrder() const;
+
+    // Properties.
+    void setPosition(Vec2 p) { position_ = p; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    Vec2 getPosition() const { return position_; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    void setPositionX(float x) { position_.x = x; }
+    void setPositionY(float y) { position_.y = y; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    Vec2 getAnchorPoint() const { return anchor_; }
+    virtual void setContentSize(Size s) { contentSize_ = s; }
+    Size getContentSize() const { return contentSize_; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // Degrees, positive clockwise.
+    void setRotation(float degrees) { rotationX_ = rotationY_ = degrees; }
+    float getRotation() const { return rotationX_; }
+    // Rotation skews: the x axis turns by rotationX, the y axis by rotationY.
+    void setRotationSkewX(float degrees) { rotationX_ = degrees; }
+    void setRotationSkewY(float degrees) { rotationY_ = degrees; }
+    float getRotationSkewX() const { return rotationX_; }
+    float getRotationSkewY() const { return rotationY_; }
+    void setSkewX(float degrees) { skewX_ = degrees; }
+    void setSkewY(float degrees) { skewY_ = degrees; }
+    float getSkewX() const { return skewX_; }
+    float getSkewY() const { return skewY_; }
+    // 0-255, for this node only: children keep their own opacity.
+    virtual void setOpacity(int opacity);
+    int getOpacity() const { return opacity_; }
+    virtual void setColor(Color3B c) { color_ = c; }
+    Color3B getColor() const { return color_; }
+    virtual void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& n) { name_ = n; }
+    const std::string& getName() const { return name_; }
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZ_; }
+    uint64_t orderOfArrival() const { return arrival_; }
+
+    // In the running scene or not.
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+
+    // Kind of node, for dumps and type checks.
+    virtual const char* typeName() const { return "Node"; }
+    // A slot for whatever code above the engine wants to keep on the node.
+    std::any& userData() { return userData_; }
+    const std::any& userData() const { return userData_; }
+
+    // The shader program this node wears (applies to this node only, not its children).
+    void setShaderProgram(std::shared_ptr<ShaderProgram> program) { program_ = std::move(program); }
+    const std::shared_ptr<ShaderProgram>& getShaderProgram() const { return program_; }
+
+    // Transforms.
+    Affine nodeToParentTransform() const;
+    Affine nodeToWorldTransform() const;
+    Affine worldToNodeTransform() const;
+    Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    // Relative to the anchor point.
+    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
+    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
+    // This node's content rectangle in world space (axis-aligned bounds).
+    Rect worldBoundingBox() const;
+    // The node and all its ancestors are visible.
+    bool isVisibleInTree() const;
+
+    // A deep copy of properties and children (not listeners, actions or user data).
+    Ref<Node> clone() const;
+
+    // Extra text for the tree dump (a label's string, a sprite's file ...).
+    virtual std::string describe() const { return {}; }
+
+protected:
+    virtual Ref<Node> createCloneInstance() const { return make<Node>(); }
+    virtual void copyPropertiesFrom(const Node& other);
+    virtual void cloneChildrenInto(Node& copy) const;
+
+    // Marks this node and its subtree as in the running scene or not.
+    void setRunningRecursive(bool running);
+
+private:
+    void detachChildAt(size_t index, bool cleanup);
+
+    uint64_t id_;
+    int refCount_ = 1;
+    Node* parent_ = nullptr;
+    std::vector<Ref<Node>> children_;
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotationX_ = 0, rotationY_ = 0;
+    float skewX_ = 0, skewY_ = 0;
+    int opacity_ = 255;
+    Color3B color_;
+    bool visible_ = true;
+    int tag_ = -1;
+    std::string name_;
+    int localZ_ = 0;
+    uint64_t arrival_ = 0;
+    bool running_ = false;
+    std::any userData_;
+    std::shared_ptr<ShaderProgram> program_;
+};
+
+// Looks a live node up by id; null when it no longer exists.
+Node* findNodeById(uint64_t id);
+// How many nodes exist now (for leak checks in tests).
+size_t liveNodeCount();
+
+// A weak handle: the id of a node, turned back into the node or nothing without touching
+// freed memory.
+class NodeHandle {
+public:
+    NodeHandle() = default;
+    explicit NodeHandle(const Node* node) : id_(node ? node->id() : 0) {}
+    Node* get() const { return id_ ? findNodeById(id_) : nullptr; }
+    bool alive() const { return get() != nullptr; }
+    bool hasParent() const {
+        Node* n = get();
+        return n && n->getParent();
+    }
+    uint64_t id() const { return id_; }
+
+private:
+    uint64_t id_ = 0;
+};
+
+// Holds a node and every ancestor while a callback of the node runs, so a callback that
+// removes its own node (a screen closing itself) does not free it under its feet.
+class NodeCallbackGuard {
+public:
+    explicit NodeCallbackGuard(Node* node);
+
+private:
+    std::vector<Ref<Node>> held_;
+};
+
+}  // namespace engine

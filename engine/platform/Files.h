@@ -1,0 +1,49 @@
+// File lookup: relative paths resolve through the search paths (the update folder first, so a
+// hot update replaces shipped files, then the shipped resource root), and the user's writable
+// folder, where device storage and downloads live.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // The folder that downloaded updates go to; searched first. Empty: none.
+    void setUpdateFolder(const std::string& folder) { updateFolder_ = folder; }
+    const std::string& updateFolder() const { return updateFolder_; }
+    // The shipped resource root (the res/ folder). Empty: the current folder.
+    void setResourceRoot(const std::string& folder) { resourceRoot_ = folder; }
+    const std::string& resourceRoot() const { return resourceRoot_; }
+    // The folders searched, in order.
+    std::vector<std::string> searchPaths() const;
+
+    // The path of an existing file or folder: an absolute path as it is, a relative one tried
+    // under each search path in order. Shipped files are named both "res/x" and "x", so a
+    // relative path that starts with "res/" is also tried without that prefix under each
+    // folder. Empty when nothing matches.
+    std::string fullPath(const std::string& path) const;
+    bool exists(const std::string& path) const { return !fullPath(path).empty(); }
+    // Reads the whole file found for path. False (out emptied) when missing or unreadable.
+    bool readFile(const std::string& path, std::string& out) const;
+
+    // The user's writable folder, created when missing: the override when set, else
+    // $XDG_DATA_HOME/<app name>, else ~/.local/share/<app name>. Ends with '/'.
+    std::string writableFolder() const;
+    // Set from the command line (--data-dir). Empty restores the default.
+    void setWritableFolderOverride(const std::string& folder) { writableOverride_ = folder; }
+    void setAppName(const std::string& name) { appName_ = name; }
+    const std::string& appName() const { return appName_; }
+
+private:
+    std::string updateFolder_;
+    std::string resourceRoot_;
+    std::string writableOverride_;
+    std::string appName_ = "game-client";
+};
+
+// The process-wide file lookup.
+Files& files();
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTag = "storage";
+
+// Companion files SQLite keeps beside the database; they belong to the file they sit next to
+// and must move with it, or a stale log would be replayed into the new file.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+bool exec(sqlite3* db, const char* sql, std::string& reason) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return true;
+    reason = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return false;
+}
+
+// Resets and clears a statement whatever happened, so the next use starts clean.
+struct StatementUse {
+    sqlite3_stmt* stmt;
+    ~StatementUse() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+bool bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+    return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string path)
+    : path_(std::move(path)), explicitPath_(!path_.empty()) {}
+
+KeyValueStore::~KeyValueStore() { close(); }
+
+void KeyValueStore::setPath(std::string path) {
+    close();
+    path_ = std::move(path);
+    explicitPath_ = !path_.empty();
+    failed_ = false;
+}
+
+void KeyValueStore::close() {
+    for (sqlite3_stmt** stmt : {&get_, &set_, &remove_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        close();
+        return OpenResult::Unreadable;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    // WAL with full syncing: a commit is on disk when the write returns, and a crash in the
+    // middle of a write leaves the previous contents intact.
+    bool ok = exec(db_, "PRAGMA journal_mode=WAL", reason) &&
+              exec(db_, "PRAGMA synchronous=FULL", reason) &&
+              exec(db_,
+                   "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
+                   "value TEXT NOT NULL)",
+                   reason);
+    if (ok) {
+        sqlite3_stmt* check = nullptr;
+        ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+             sqlite3_step(check) == SQLITE_ROW;
+        const unsigned char* verdict = ok ? sqlite3_column_text(check, 0) : nullptr;
+        if (ok && (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok")) {
+            ok = false;
+            reason = "integrity check failed";
+        } else if (!ok) {
+            reason = sqlite3_errmsg(db_);
+        }
+        sqlite3_finalize(check);
+    }
+    if (ok) {
+        ok = sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_,
+                                nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)",
+                                -1, &set_, nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) ==
+                 SQLITE_OK;
+        if (!ok) reason = sqlite3_errmsg(db_);
+    }
+    if (ok) return OpenResult::Ok;
+    int code = sqlite3_extended_errcode(db_) & 0xff;
+    close();
+    // A file locked by another process is not broken: leave it alone.
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return OpenResult::Failed;
+    return OpenResult::Unreadable;
+}
+
+void KeyValueStore::moveAside(const std::string& reason) {
+    std::string aside = concat(path_, ".broken-", clock().epochSeconds());
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec); ++n) {
+        aside = concat(path_, ".broken-", clock().epochSeconds(), "-", n);
+    }
+    fs::rename(path_, aside, ec);
+    std::error_code ignored;
+    for (const char* suffix : kCompanions) {
+        if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, aside + suffix, ignored);
+    }
+    if (ec) {
+        logError(kTag, path_, " is unreadable (", reason, ") and could not be moved aside: ",
+                 ec.message());
+    } else {
+        logWarn(kTag, path_, " is unreadable (", reason, "); moved to ", aside,
+                " and starting empty");
+    }
+}
+
+bool KeyValueStore::open() {
+    if (db_) return true;
+    if (failed_) return false;
+    if (!explicitPath_ && path_.empty()) path_ = files().writableFolder() + "device.sqlite";
+    std::error_code ec;
+    fs::path parent = fs::path(path_).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    std::string reason;
+    OpenResult result = tryOpen(reason);
+    // Only a regular file is set aside; a missing folder or a folder in the way is a failure.
+    if (result == OpenResult::Unreadable && fs::is_regular_file(path_, ec)) {
+        moveAside(reason);
+        result = tryOpen(reason);
+    }
+    if (result != OpenResult::Ok) {
+        // Stay closed until the path changes: one log line, not one per call.
+        failed_ = true;
+        logError(kTag, "cannot open ", path_, ": ", reason);
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::ready() { return db_ || open(); }
+
+std::string KeyValueStore::getString(const std::string& key) {
+    if (!ready()) return {};
+    StatementUse use{get_};
+    if (!bindText(get_, 1, key)) return {};
+    int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW) {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 0));
+        int size = sqlite3_column_bytes(get_, 0);
+        return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+    }
+    if (rc != SQLITE_DONE) logError(kTag, "read of \"", key, "\" failed: ", sqlite3_errmsg(db_));
+    return {};
+}
+
+bool KeyValueStore::setString(const std::string& key, const std::string& value) {
+    if (!ready()) return false;
+    StatementUse use{set_};
+    if (!bindText(set_, 1, key) || !bindText(set_, 2, value) || sqlite3_step(set_) != SQLITE_DONE) {
+        logError(kTag, "write of \"", key, "\" failed: ", sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::contains(const std::string& key) {
+    if (!ready()) return false;
+    StatementUse use{get_};
+    return bindText(get_, 1, key) && sqlite3_step(get_) == SQLITE_ROW;
+}
+
+bool KeyValueStore::remove(const std::string& key) {
+    if (!ready()) return false;
+    StatementUse use{remove_};
+    if (!bindText(remove_, 1, key) || sqlite3_step(remove_) != SQLITE_DONE) {
+        logError(kTag, "removal of \"", key, "\" failed: ", sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+KeyValueStore& keyValueStore() {
+    static KeyValueStore instance;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// The device key-value store: string keys to string values in one SQLite file in the user's
+// writable folder. Every write is committed before it returns, so a process killed at any
+// moment keeps everything written so far. A file that cannot be read as a database is moved
+// aside and the store starts empty; no error ever leaves the store.
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    // Empty path: "device.sqlite" in the writable folder. The file opens on first use.
+    explicit KeyValueStore(std::string path = {});
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Closes the current file; the next use opens this one.
+    void setPath(std::string path);
+    // The file in use (the default resolved once opened).
+    const std::string& path() const { return path_; }
+    // Opens now; false when the store cannot work (it then reads "" and ignores writes).
+    bool open();
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // "" for a key never written.
+    std::string getString(const std::string& key);
+    // Committed before it returns; false when the write failed (logged).
+    bool setString(const std::string& key, const std::string& value);
+    bool contains(const std::string& key);
+    bool remove(const std::string& key);
+
+private:
+    enum class OpenResult { Ok, Unreadable, Failed };
+    OpenResult tryOpen(std::string& reason);
+    void moveAside(const std::string& reason);
+    bool ready();
+
+    std::string path_;
+    bool explicitPath_ = false;
+    bool failed_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* set_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+};
+
+// The process-wide store (the default file unless given another path).
+KeyValueStore& keyValueStore();
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+# Concatenates the command table files into one C++ source holding them as a string.
+set(text "")
+separate_arguments(file_list UNIX_COMMAND "${FILES}")
+list(SORT file_list)
+foreach(f IN LISTS file_list)
+  get_filename_component(name ${f} NAME_WE)
+  file(READ ${f} content)
+  string(APPEND text "@family ${name}\n${content}\n")
+endforeach()
+file(WRITE ${OUT}.tmp "// Generated from proto/commands/*.tsv; do not edit.\nnamespace netdata_table {\nextern const char* const kCommandTableText;\nconst char* const kCommandTableText = R\"CMDTABLE(${text})CMDTABLE\";\n}\n")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,194 @@
+// The frame: scheduler entries, actions, the order inside a frame, the clock and the error
+// boundary.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/action/Action.h"
+#include "engine/core/Error.h"
+#include "engine/core/MainQueue.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+class Frame : public testsupport::EngineFixture {
+protected:
+    Scheduler& sched() { return Director::instance().scheduler(); }
+};
+
+TEST_F(Frame, EntriesRunAtMostOncePerFrameWithTimeSinceLastCall) {
+    std::vector<float> every, tenth;
+    sched().schedule([&](float dt) { every.push_back(dt); }, 0);
+    sched().schedule([&](float dt) { tenth.push_back(dt); }, 0.1f);
+    frames(3, 0.05f);
+    EXPECT_EQ(every.size(), 3u);
+    ASSERT_EQ(tenth.size(), 1u);
+    EXPECT_NEAR(tenth[0], 0.1f, 1e-5);
+    // A long frame still calls once.
+    frames(1, 1.0f);
+    ASSERT_EQ(tenth.size(), 2u);
+    EXPECT_NEAR(tenth[1], 1.05f, 1e-5);
+}
+
+TEST_F(Frame, EntriesAddedOrRemovedDuringTheSchedulerPhase) {
+    int outer = 0, added = 0, victim = 0;
+    ScheduleId victimId = 0, selfId = 0;
+    selfId = sched().schedule(
+        [&](float) {
+            ++outer;
+            if (outer == 1) {
+                sched().schedule([&](float) { ++added; }, 0);
+                sched().unschedule(victimId);
+                sched().unschedule(selfId);  // removing itself from inside its own call
+            }
+        },
+        0);
+    victimId = sched().schedule([&](float) { ++victim; }, 0);
+    frames(1);
+    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(victim, 0);  // removed before its turn in the same pass
+    EXPECT_EQ(added, 0);   // first runs in the next frame
+    frames(2);
+    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(added, 2);
+    ScheduleId paused = sched().schedule([&](float) { ++victim; }, 0, true);
+    frames(2);
+    EXPECT_EQ(victim, 0);
+    sched().setPaused(paused, false);
+    frames(1);
+    EXPECT_EQ(victim, 1);
+}
+
+TEST_F(Frame, OrderInsideOneFrame) {
+    std::vector<std::string> order;
+    Ref<Node> n = Node::create();
+    scene->addChild(n.get());
+    sched().schedule([&](float) { order.push_back("scheduler"); }, 0);
+    runAction(n.get(), Sequence({DelayTime(0), CallFunc([&] { order.push_back("action"); })}));
+    mainQueue().post([&] { order.push_back("posted"); });
+    frames(1);
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[0], "posted");
+    EXPECT_EQ(order[1], "scheduler");
+    EXPECT_EQ(order[2], "action");
+}
+
+TEST_F(Frame, WorkerPostsArriveOnTheMainThreadInOrder) {
+    std::vector<int> got;
+    std::thread worker([&] {
+        for (int i = 0; i < 50; ++i) mainQueue().post([&got, i] { got.push_back(i); });
+    });
+    worker.join();
+    frames(1);
+    ASSERT_EQ(got.size(), 50u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(got[i], i);
+}
+
+TEST_F(Frame, ActionsRunOnlyInTheRunningSceneAndDieWithTheNode) {
+    Ref<Node> n = Node::create();
+    runAction(n.get(), MoveBy(1.0f, {100, 0}));
+    frames(30, 1.0f / 60);
+    EXPECT_EQ(n->getPositionX(), 0);  // not in the running scene: waits
+    scene->addChild(n.get());
+    frames(30, 1.0f / 60);
+    EXPECT_NEAR(n->getPositionX(), 50, 0.5);
+    frames(40, 1.0f / 60);
+    EXPECT_NEAR(n->getPositionX(), 100, 1e-3);
+    EXPECT_EQ(numberOfRunningActions(n.get()), 0u);
+
+    // Removed with cleanup: the actions stop. Destroyed: they go with it.
+    runAction(n.get(), RepeatForever(RotateBy(1, 360)));
+    EXPECT_EQ(numberOfRunningActions(n.get()), 1u);
+    n->removeFromParent();
+    EXPECT_EQ(numberOfRunningActions(n.get()), 0u);
+    Ref<Node> gone = Node::create();
+    scene->addChild(gone.get());
+    int calls = 0;
+    runAction(gone.get(), Sequence({DelayTime(0.5f), CallFunc([&] { ++calls; })}));
+    gone->removeFromParent(false);
+    gone.reset();
+    frames(60);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Frame, SequenceSpawnRepeatAndRemoveSelf) {
+    Ref<Node> n = Node::create();
+    scene->addChild(n.get());
+    int called = 0;
+    runAction(n.get(), Sequence({Spawn({MoveBy(0.5f, {10, 0}), FadeOut(0.25f)}),
+                                 Repeat(ScaleBy(0.1f, 2), 3), CallFunc([&] { ++called; })}));
+    frames(120, 1.0f / 60);
+    EXPECT_NEAR(n->getPositionX(), 10, 1e-3);
+    EXPECT_EQ(n->getOpacity(), 0);
+    EXPECT_NEAR(n->getScale(), 8, 1e-3);
+    EXPECT_EQ(called, 1);
+
+    NodeHandle h;
+    {
+        Ref<Node> doomed = Node::create();
+        scene->addChild(doomed.get());
+        h = NodeHandle(doomed.get());
+        runAction(doomed.get(), Sequence({DelayTime(0.1f), RemoveSelf()}));
+    }
+    frames(12);
+    EXPECT_FALSE(h.alive());
+}
+
+TEST_F(Frame, EasesEndExactlyOnTheirTarget) {
+    Ref<Node> a = Node::create(), b = Node::create();
+    scene->addChild(a.get());
+    scene->addChild(b.get());
+    runAction(a.get(), EaseElasticOut(MoveTo(0.5f, {30, 0})));
+    runAction(b.get(), EaseExponentialIn(ScaleTo(0.5f, 3)));
+    frames(40);
+    EXPECT_FLOAT_EQ(a->getPositionX(), 30);
+    EXPECT_FLOAT_EQ(b->getScale(), 3);
+}
+
+TEST_F(Frame, ClockSetBackwardsGivesNoNegativeStep) {
+    auto& d = Director::instance();
+    d.mainLoopStep();
+    clock.advance(0.5);
+    d.mainLoopStep();
+    EXPECT_NEAR(d.lastDeltaTime(), 0.5f, 1e-5);
+    clock.set(clock.now() - 100);
+    d.mainLoopStep();
+    EXPECT_EQ(d.lastDeltaTime(), 0.0f);
+    clock.set(1000.25);
+    EXPECT_EQ(clock.epochSeconds(), 1000);
+    clock.advance(2.5);
+    EXPECT_EQ(clock.epochSeconds(), 1002);
+    EXPECT_DOUBLE_EQ(clock.now(), 1002.75);
+}
+
+TEST_F(Frame, ErrorBoundaryReportsWithTraceAndTheFrameGoesOn) {
+    std::vector<std::string> messages, traces;
+    setErrorHandler([&](const std::string& m, const std::string& t) {
+        messages.push_back(m);
+        traces.push_back(t);
+    });
+    int after = 0;
+    sched().schedule([](float) { throw ScriptError("entry failed"); }, 0);
+    sched().schedule([&](float) { ++after; }, 0);
+    mainQueue().post([] { throw std::runtime_error("posted failed"); });
+    mainQueue().post([&] { ++after; });
+    frames(1);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "main queue: posted failed");
+    EXPECT_EQ(messages[1], "entry failed");
+    EXPECT_FALSE(traces[1].empty());
+    EXPECT_EQ(after, 2);
+    // A handler that throws does not take the program down.
+    setErrorHandler([](const std::string&, const std::string&) { throw std::runtime_error("x"); });
+    EXPECT_FALSE(guarded("test", [] { throw ScriptError("again"); }));
+}
+
+TEST_F(Frame, LeavingTheRunningSceneEndsTheRun) {
+    auto& d = Director::instance();
+    int frames_ = 0;
+    d.scheduler().schedule([&](float) { ++frames_; }, 0);
+    d.end();
+    EXPECT_TRUE(d.hasEnded());
+    d.runFrames(5, 0.1f, &clock);
+    EXPECT_EQ(frames_, 0);
+}

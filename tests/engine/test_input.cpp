@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+class Input : public testsupport::EngineFixture {
+protected:
+    // A raw listener on a node that records what reaches it.
+    TouchListenerPtr listen(Node* n, std::vector<std::string>& log, const std::string& name,
+                            bool claim, bool swallow) {
+        auto l = std::make_shared<TouchListener>();
+        l->swallow = swallow;
+        l->onBegan = [&log, name, claim](const Touch&) {
+            log.push_back(name + ":began");
+            return claim;
+        };
+        l->onMoved = [&log, name](const Touch&) { log.push_back(name + ":moved"); };
+        l->onEnded = [&log, name](const Touch&) { log.push_back(name + ":ended"); };
+        input().addTouchListener(n, l);
+        return l;
+    }
+};
+
+TEST_F(Input, TopmostFirstSwallowStopsAndOnlyRunningNodesListen) {
+    std::vector<std::string> log;
+    Ref<Node> low = Node::create(), high = Node::create(), detached = Node::create();
+    scene->addChild(low.get(), 1);
+    scene->addChild(high.get(), 2);
+    listen(low.get(), log, "low", true, false);
+    listen(high.get(), log, "high", true, false);
+    listen(detached.get(), log, "detached", true, false);
+    input().tap({5, 5});
+    EXPECT_EQ(log, (std::vector<std::string>{"high:began", "low:began", "high:ended",
+                                             "low:ended"}));
+    log.clear();
+    Ref<Node> top = Node::create();
+    scene->addChild(top.get(), 3);
+    listen(top.get(), log, "top", true, true);
+    input().touchBegan(0, {1, 1});
+    input().touchMoved(0, {2, 2});
+    input().touchEnded(0, {2, 2});
+    EXPECT_EQ(log, (std::vector<std::string>{"top:began", "top:moved", "top:ended"}));
+}
+
+TEST_F(Input, UnclaimedTouchesGetNoFollowUpAndFixedPrioritiesWrapTheScene) {
+    std::vector<std::string> log;
+    Ref<Node> n = Node::create();
+    scene->addChild(n.get());
+    listen(n.get(), log, "node", false, false);
+    auto first = std::make_shared<TouchListener>();
+    first->onBegan = [&](const Touch&) {
+        log.push_back("fixed-1");
+        return false;
+    };
+    auto last = std::make_shared<TouchListener>();
+    last->onBegan = [&](const Touch&) {
+        log.push_back("fixed+1");
+        return false;
+    };
+    input().addFixedTouchListener(last, 1);
+    input().addFixedTouchListener(first, -1);
+    input().tap({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed-1", "node:began", "fixed+1"}));
+    input().removeTouchListener(first);
+    input().removeTouchListener(last);
+}
+
+TEST_F(Input, ANodeRemovingItselfInItsOwnCallbackStaysAliveUntilItReturns) {
+    Ref<Node> screen = Node::create();
+    Node* button = nullptr;
+    {
+        Ref<Node> b = Node::create();
+        button = b.get();
+        screen->addChild(b.get());
+    }
+    scene->addChild(screen.get());
+    NodeHandle screenHandle(screen.get());
+    screen.reset();  // only the tree holds the screen now
+    bool sawParentAfterRemoval = false;
+    auto l = std::make_shared<TouchListener>();
+    l->onBegan = [](const Touch&) { return true; };
+    l->onEnded = [&](const Touch&) {
+        Node* parent = button->getParent();
+        parent->removeFromParent();  // the screen closes itself from its own button
+        sawParentAfterRemoval = parent->getChildrenCount() == 1 && button->getTag() == -1;
+    };
+    input().addTouchListener(button, l);
+    input().tap({0, 0});
+    EXPECT_TRUE(sawParentAfterRemoval);
+    EXPECT_FALSE(screenHandle.alive());
+    EXPECT_EQ(input().touchListenerCount(), 0u);  // the listener died with its node
+}
+
+TEST_F(Input, BackKeyAndTextFocus) {
+    std::vector<int> keys;
+    input().addKeyListener(scene.get(), [&](int code) { keys.push_back(code); });
+    input().keyReleased(kKeyBack);
+    EXPECT_EQ(keys, std::vector<int>{kKeyBack});
+    std::string typed;
+    Ref<Node> box = Node::create();
+    input().setTextFocus(box->id(), [&](const std::string& t) { typed += t; },
+                         [&] { typed.pop_back(); });
+    input().injectText("ab");
+    input().injectBackspace();
+    EXPECT_EQ(typed, "a");
+    box.reset();  // focus goes with its owner
+    input().injectText("zz");
+    EXPECT_EQ(typed, "a");
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/node/Node.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+TEST(Node, IdsAreNeverReusedAndHandlesSeeDestruction) {
+    std::set<uint64_t> seen;
+    NodeHandle first;
+    for (int i = 0; i < 100; ++i) {
+        Ref<Node> n = Node::create();
+        EXPECT_TRUE(seen.insert(n->id()).second) << "id reused: " << n->id();
+        if (i == 0) first = NodeHandle(n.get());
+        EXPECT_EQ(NodeHandle(n.get()).get(), n.get());
+    }
+    // Every node above is gone; a new node at the same address must not revive the handle.
+    Ref<Node> later = Node::create();
+    EXPECT_FALSE(first.alive());
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_EQ(seen.count(later->id()), 0u);
+}
+
+TEST(Node, HoldOutlivesRemovalAndParentOwnsChildren) {
+    Ref<Node> parent = Node::create();
+    Ref<Node> held = Node::create();
+    parent->addChild(held.get());
+    NodeHandle orphanHandle;
+    {
+        Ref<Node> orphan = Node::create();
+        parent->addChild(orphan.get());
+        orphanHandle = NodeHandle(orphan.get());
+    }
+    EXPECT_TRUE(orphanHandle.alive());  // the parent holds it
+    EXPECT_TRUE(orphanHandle.hasParent());
+    parent->removeAllChildren();
+    EXPECT_FALSE(orphanHandle.alive());  // nobody held it
+    EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_EQ(held->referenceCount(), 1);  // still ours
+    NodeHandle parentHandle(parent.get());
+    Ref<Node> child = Node::create();
+    parent->addChild(child.get());
+    parent.reset();
+    EXPECT_FALSE(parentHandle.alive());
+    EXPECT_EQ(child->getParent(), nullptr);  // the child survives its parent when held
+}
+
+TEST(Node, LookupsInInsertionOrderDrawingByZThenArrival) {
+    Ref<Node> root = Node::create();
+    Ref<Node> a = Node::create(), b = Node::create(), c = Node::create(), d = Node::create();
+    root->addChild(a.get(), 5, 7);
+    root->addChild(b.get(), -1, 7);
+    root->addChild(c.get(), 5, "same");
+    root->addChild(d.get(), 0, "same");
+    EXPECT_EQ(root->getChildByTag(7), a.get());  // first added wins, whatever its z
+    EXPECT_EQ(root->getChildByName("same"), c.get());
+    std::vector<Node*> order = root->childrenInDrawOrder();
+    EXPECT_EQ(order, (std::vector<Node*>{b.get(), d.get(), a.get(), c.get()}));
+    root->removeChildByTag(7);
+    EXPECT_EQ(root->getChildByTag(7), b.get());
+    b->removeFromParent();
+    EXPECT_EQ(root->getChildrenCount(), 2u);
+}
+
+TEST(Node, OpacityIsPerNodeAndClamped) {
+    Ref<Node> parent = Node::create();
+    Ref<Node> child = Node::create();
+    parent->addChild(child.get());
+    parent->setOpacity(100);
+    EXPECT_EQ(child->getOpacity(), 255);
+    parent->setOpacity(400);
+    EXPECT_EQ(parent->getOpacity(), 255);
+    parent->setOpacity(-3);
+    EXPECT_EQ(parent->getOpacity(), 0);
+}
+
+TEST(Node, CannotBecomeItsOwnAncestorOrHaveTwoParents) {
+    Ref<Node> a = Node::create(), b = Node::create(), c = Node::create();
+    a->addChild(b.get());
+    b->addChild(a.get());
+    EXPECT_EQ(a->getParent(), nullptr);
+    c->addChild(b.get());
+    EXPECT_EQ(b->getParent(), a.get());
+}
+
+TEST(Node, WorldConversionWithAnchorScaleAndClockwiseRotation) {
+    Ref<Node> parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    Ref<Node> child = Node::create();
+    child->setContentSize({10, 20});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(10, 10);
+    parent->addChild(child.get());
+    // The anchor point of the child lies at parent (10,10) -> world (120,70).
+    Vec2 w = child->convertToWorldSpaceAR({0, 0});
+    EXPECT_NEAR(w.x, 120, 1e-4);
+    EXPECT_NEAR(w.y, 70, 1e-4);
+    Vec2 back = child->convertToNodeSpace(w);
+    EXPECT_NEAR(back.x, 5, 1e-4);
+    EXPECT_NEAR(back.y, 10, 1e-4);
+
+    Ref<Node> spin = Node::create();
+    spin->setRotation(90);  // clockwise: +x turns to -y
+    Vec2 p = spin->convertToWorldSpace({1, 0});
+    EXPECT_NEAR(p.x, 0, 1e-5);
+    EXPECT_NEAR(p.y, -1, 1e-5);
+    // Negative anchors are allowed.
+    Ref<Node> neg = Node::create();
+    neg->setContentSize({10, 10});
+    neg->setAnchorPoint({-0.4f, 1});
+    Vec2 origin = neg->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(origin.x, 4, 1e-5);
+    EXPECT_NEAR(origin.y, -10, 1e-5);
+}
+
+TEST(Node, CloneCopiesPropertiesAndChildrenNotUserData) {
+    Ref<Node> n = Node::create();
+    n->setTag(3);
+    n->setName("row");
+    n->setPosition(4, 5);
+    n->setOpacity(9);
+    n->userData() = 42;
+    Ref<Node> kid = Node::create();
+    kid->setTag(8);
+    n->addChild(kid.get(), 2);
+    Ref<Node> copy = n->clone();
+    EXPECT_NE(copy->id(), n->id());
+    EXPECT_EQ(copy->getTag(), 3);
+    EXPECT_EQ(copy->getName(), "row");
+    EXPECT_EQ(copy->getPosition(), Vec2(4, 5));
+    EXPECT_EQ(copy->getOpacity(), 9);
+    EXPECT_FALSE(copy->userData().has_value());
+    ASSERT_NE(copy->getChildByTag(8), nullptr);
+    EXPECT_NE(copy->getChildByTag(8), kid.get());
+    EXPECT_EQ(copy->getChildByTag(8)->getLocalZOrder(), 2);
+}
+
+class RunningState : public testsupport::EngineFixture {};
+
+TEST_F(RunningState, FollowsTheRunningScene) {
+    Ref<Node> n = Node::create();
+    Ref<Node> kid = Node::create();
+    n->addChild(kid.get());
+    EXPECT_FALSE(kid->isRunning());
+    scene->addChild(n.get());
+    EXPECT_TRUE(kid->isRunning());
+    n->removeFromParent();
+    EXPECT_FALSE(n->isRunning());
+    EXPECT_FALSE(kid->isRunning());
+}
