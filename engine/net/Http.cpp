@@ -51,6 +51,8 @@ void globalInit() {
 
 HttpClient::HttpClient() {
     globalInit();
+    // The queue must outlive the client: stopping still posts completions to it.
+    mainQueue();
     multi_ = curl_multi_init();
     worker_ = std::thread([this] { run(); });
 }
@@ -72,8 +74,8 @@ void HttpClient::send(HttpRequest request, Callback done) {
     {
         std::lock_guard lock(mutex_);
         transfer->maxBytes = maxResponseBytes_;
-        transfer->timeout =
-            transfer->request.timeoutSeconds > 0 ? transfer->request.timeoutSeconds : defaultTimeout_;
+        transfer->timeout = transfer->request.timeoutSeconds > 0 ? transfer->request.timeoutSeconds
+                                                                 : defaultTimeout_;
         ++unfinished_;
         queued_.push_back(std::move(transfer));
     }

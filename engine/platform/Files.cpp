@@ -84,7 +84,10 @@ std::string Files::writableFolder() const {
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) logError("files", "cannot create the writable folder ", folder.string(), ": ", ec.message());
+    if (ec) {
+        logError("files", "cannot create the writable folder ", folder.string(), ": ",
+                 ec.message());
+    }
     return withSlash(folder.string());
 }
 

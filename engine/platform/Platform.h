@@ -15,7 +15,9 @@ TargetPlatform targetPlatform();
 void setTargetPlatform(TargetPlatform platform);
 // iPhone and iPad both count as iOS.
 bool isIOS();
-inline bool isIOS(TargetPlatform p) { return p == TargetPlatform::IPhone || p == TargetPlatform::IPad; }
+inline bool isIOS(TargetPlatform p) {
+    return p == TargetPlatform::IPhone || p == TargetPlatform::IPad;
+}
 // Parses "windows", "android", "ios" (an iPhone), "iphone", "ipad", "other"; false when unknown.
 bool parseTargetPlatform(std::string_view text, TargetPlatform& out);
 const char* targetPlatformName(TargetPlatform platform);

@@ -68,8 +68,8 @@ void KeyValueStore::close() {
 }
 
 KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         close();
@@ -97,13 +97,13 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
         }
         sqlite3_finalize(check);
     }
+    auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {
+        return sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) == SQLITE_OK;
+    };
     if (ok) {
-        ok = sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_,
-                                nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)",
-                                -1, &set_, nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) ==
-                 SQLITE_OK;
+        ok = prepare("SELECT value FROM kv WHERE key = ?1", &get_) &&
+             prepare("INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", &set_) &&
+             prepare("DELETE FROM kv WHERE key = ?1", &remove_);
         if (!ok) reason = sqlite3_errmsg(db_);
     }
     if (ok) return OpenResult::Ok;
@@ -123,11 +123,13 @@ void KeyValueStore::moveAside(const std::string& reason) {
     fs::rename(path_, aside, ec);
     std::error_code ignored;
     for (const char* suffix : kCompanions) {
-        if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, aside + suffix, ignored);
+        if (fs::exists(path_ + suffix, ignored)) {
+            fs::rename(path_ + suffix, aside + suffix, ignored);
+        }
     }
     if (ec) {
-        logError(kTag, path_, " is unreadable (", reason, ") and could not be moved aside: ",
-                 ec.message());
+        logError(kTag, path_, " is unreadable (", reason,
+                 ") and could not be moved aside: ", ec.message());
     } else {
         logWarn(kTag, path_, " is unreadable (", reason, "); moved to ", aside,
                 " and starting empty");

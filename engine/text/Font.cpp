@@ -96,7 +96,8 @@ std::string Fonts::defaultFontPath() {
         }
         if (defaultFound_.empty()) defaultFound_ = askFontconfig();
         if (defaultFound_.empty()) {
-            logError(kTag, "no CJK font found (install fonts-wqy-microhei); text measures as empty");
+            logError(kTag,
+                     "no CJK font found (install fonts-wqy-microhei); text measures as empty");
         }
     }
     return defaultFound_;

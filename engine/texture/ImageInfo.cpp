@@ -30,7 +30,8 @@ std::optional<ImageSize> readPng(std::istream& in) {
     // After the 8-byte signature: chunk length, "IHDR", width, height.
     unsigned char rest[16];
     if (!readBytes(in, rest, sizeof rest)) return std::nullopt;
-    if (bigEndian(rest, 4) != 13 || std::string_view(reinterpret_cast<char*>(rest + 4), 4) != "IHDR") {
+    if (bigEndian(rest, 4) != 13 ||
+        std::string_view(reinterpret_cast<char*>(rest + 4), 4) != "IHDR") {
         return std::nullopt;
     }
     return checked(bigEndian(rest + 8, 4), bigEndian(rest + 12, 4));

@@ -137,7 +137,9 @@ TEST_P(Family, EveryMessageRoundTripsWithEveryFieldSet) {
     EXPECT_EQ(f->package(), "netData");
     EXPECT_EQ(f->syntax(), FileDescriptor::SYNTAX_PROTO2);
     auto msgs = messagesOf(f);
-    if (std::string(GetParam()) != "baseStructs") EXPECT_FALSE(msgs.empty());
+    if (std::string(GetParam()) != "baseStructs") {
+        EXPECT_FALSE(msgs.empty());
+    }
     for (const Descriptor* d : msgs) {
         const Message* proto = MessageFactory::generated_factory()->GetPrototype(d);
         ASSERT_NE(proto, nullptr) << d->full_name();
@@ -174,12 +176,18 @@ TEST(SchemaRules, NoFieldIsRequiredAndStringsTravelAsBytes) {
 
 TEST(SchemaRules, TemporaryActorIdsShareOneWidthAndUniqueIdsAre64Bit) {
     static const std::set<std::string> tmpNames = {"dwtmpid", "tmpid"};
+    // Named like temporary ids but carrying a treasure map's unique item id.
+    static const std::set<std::string> itemIdsNamedTmp = {
+        "netData.stSendTreasureInfo.tempId", "netData.stStartTreasureReq.tmpid",
+        "netData.stEndTreasureRet.tmpid"};
     int tmpSeen = 0, i64Seen = 0;
     for (const Descriptor* d : allMessages()) {
         for (int i = 0; i < d->field_count(); ++i) {
             const FieldDescriptor* f = d->field(i);
             std::string n = lower(f->name());
-            if (tmpNames.count(n)) {
+            if (itemIdsNamedTmp.count(f->full_name())) {
+                EXPECT_EQ(f->type(), FieldDescriptor::TYPE_INT64) << f->full_name();
+            } else if (tmpNames.count(n)) {
                 ++tmpSeen;
                 EXPECT_EQ(f->type(), FieldDescriptor::TYPE_UINT32) << f->full_name();
             }

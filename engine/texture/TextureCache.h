@@ -1,0 +1,90 @@
+// The texture cache. Textures are keyed by the resolved file path; a lookup accepts that key
+// or any path that resolves to it. Images load on demand (addImage) or on a worker thread
+// (addImageAsync), whose completion runs on the main thread through the main queue. Every
+// method but waitIdle is for the main thread.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/texture/ImageInfo.h"
+#include "engine/texture/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    using Callback = std::function<void(TexturePtr)>;
+
+    TextureCache();
+    // Loads still waiting complete with null.
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The cached texture, or the image loaded now. Null (and one log line per path) when the
+    // file is missing or is not a readable image.
+    TexturePtr addImage(const std::string& path);
+    // done runs on the main thread with the texture, or with null when the load failed. It
+    // always runs, even for a cached texture (then at the next drain). Requests for a path
+    // already loading share that load.
+    void addImageAsync(const std::string& path, Callback done);
+
+    TexturePtr find(const std::string& path) const;
+    // Drops the cache's reference; holders keep their texture.
+    void removeByKey(const std::string& path);
+    void removeIf(const std::function<bool(const std::string& key)>& predicate);
+    // Drops every texture that nobody but the cache holds. Returns how many went.
+    size_t purgeUnused();
+    void removeAll();
+
+    std::vector<std::string> keys() const;
+    size_t count() const { return textures_.size(); }
+    size_t bytesHeld() const;
+    // "count,kilobytes held".
+    std::string summary() const;
+
+    // Blocks until the worker has no load left and has posted every completion. For tests:
+    // waitIdle() then drain the main queue.
+    void waitIdle();
+
+private:
+    std::string keyFor(const std::string& path) const;
+    TexturePtr insert(const std::string& key, int width, int height);
+    void reportFailure(const std::string& path);
+    void complete(const std::string& key, std::optional<ImageSize> size);
+    void work();
+
+    struct Load {
+        std::string requested;  // the path of the first request, for the log
+        std::vector<Callback> waiting;
+    };
+
+    std::map<std::string, TexturePtr> textures_;
+    // Loads in flight, by key.
+    std::map<std::string, Load> loading_;
+    std::set<std::string> reported_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::string> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+// The process-wide cache.
+TextureCache& textureCache();
+
+}  // namespace engine

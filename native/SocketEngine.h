@@ -1,0 +1,52 @@
+// The socket engine: one connection to the login or game server, Asio on a worker thread,
+// framed messages (see Framing.h). Life cycle:
+// - connect(address, port) closes any earlier connection without a report, then answers
+//   true or false within the connect time-out; a failed connect only answers false.
+// - A read error, a close by the other side or a malformed frame closes the connection and
+//   calls the error hook (On_Service_Error) once, on the main thread.
+// - stop_service() closes the connection without a report.
+// - Messages and error reports of an old connection still waiting for the main thread are
+//   discarded, so they never reach the handlers of a newer connection.
+// - A send on a closed connection is dropped with a log line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "native/SMessage.h"
+
+namespace native {
+
+struct SocketSettings {
+    double connectTimeoutSeconds = 5.0;
+    uint32_t maxBodyBytes = 4u << 20;  // larger frames are malformed
+};
+
+class SocketEngine {
+public:
+    static SocketEngine& getInstance();
+    ~SocketEngine();
+
+    void start_service();
+    void stop_service();
+    bool connect(const std::string& address, int port);
+    void send(const SMessage& message);
+    bool isConnected() const;
+
+    // Where received messages go (the game director by default).
+    void setMessageSink(std::function<void(const SMessage&)> sink);
+    // What runs when the connection fails or drops (the client's On_Service_Error).
+    void setErrorHook(std::function<void()> hook);
+
+    void setSettings(const SocketSettings& s);
+    const SocketSettings& settings() const;
+
+private:
+    SocketEngine();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace native

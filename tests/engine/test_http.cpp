@@ -1,0 +1,328 @@
+// HTTP against a tiny server on a loopback socket: answers, request shapes and every kind of
+// failure, each request completing once on the main thread.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/MainQueue.h"
+#include "engine/net/Http.h"
+
+using namespace engine;
+
+namespace {
+
+struct SeenRequest {
+    std::string method;
+    std::string target;
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string body;
+};
+
+std::string answer(int status, const std::string& body, bool withLength = true) {
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\n";
+    if (withLength) head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    return head + "\r\n" + body;
+}
+
+// Listens on 127.0.0.1 at a port of the system's choice, a thread per connection. The handler returns
+// the raw answer; one that holds on to the connection waits for release().
+class LoopbackServer {
+public:
+    using Handler = std::function<std::string(const SeenRequest&)>;
+
+    explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
+        listen_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(listen_, 8);
+        socklen_t len = sizeof addr;
+        getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LoopbackServer() {
+        release();
+        shutdown(listen_, SHUT_RDWR);
+        thread_.join();
+        close(listen_);
+    }
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::vector<SeenRequest> seen() const {
+        std::lock_guard lock(mutex_);
+        return seen_;
+    }
+    // Lets a handler that waits in hold() go on.
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        releasedCv_.notify_all();
+    }
+    void hold() {
+        std::unique_lock lock(mutex_);
+        releasedCv_.wait(lock, [this] { return released_; });
+    }
+
+private:
+    void serve() {
+        std::vector<std::thread> connections;
+        for (;;) {
+            int conn = accept(listen_, nullptr, nullptr);
+            if (conn < 0) break;
+            connections.emplace_back([this, conn] { answerOn(conn); });
+        }
+        for (auto& t : connections) t.join();
+    }
+
+    void answerOn(int conn) {
+        SeenRequest request;
+        if (readRequest(conn, request)) {
+            {
+                std::lock_guard lock(mutex_);
+                seen_.push_back(request);
+            }
+            std::string reply = handler_(request);
+            for (size_t sent = 0; sent < reply.size();) {
+                ssize_t n = send(conn, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<size_t>(n);
+            }
+        }
+        close(conn);
+    }
+
+    static bool readRequest(int conn, SeenRequest& out) {
+        std::string data;
+        char buffer[4096];
+        size_t headEnd;
+        while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
+            ssize_t n = recv(conn, buffer, sizeof buffer, 0);
+            if (n <= 0) return false;
+            data.append(buffer, static_cast<size_t>(n));
+        }
+        std::string head = data.substr(0, headEnd);
+        size_t lineEnd = head.find("\r\n");
+        std::string first = head.substr(0, lineEnd);
+        out.method = first.substr(0, first.find(' '));
+        out.target = first.substr(out.method.size() + 1, first.rfind(' ') - out.method.size() - 1);
+        for (size_t pos = lineEnd; pos != std::string::npos && pos < head.size();) {
+            size_t next = head.find("\r\n", pos + 2);
+            std::string line = head.substr(pos + 2, next == std::string::npos ? std::string::npos
+                                                                              : next - pos - 2);
+            size_t colon = line.find(':');
+            std::string name = line.substr(0, colon);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            size_t valueStart = line.find_first_not_of(' ', colon + 1);
+            out.headers[name] = valueStart == std::string::npos ? "" : line.substr(valueStart);
+            pos = next;
+        }
+        size_t length = 0;
+        if (auto it = out.headers.find("content-length"); it != out.headers.end()) {
+            length = std::stoul(it->second);
+        }
+        out.body = data.substr(headEnd + 4);
+        while (out.body.size() < length) {
+            ssize_t n = recv(conn, buffer, sizeof buffer, 0);
+            if (n <= 0) return false;
+            out.body.append(buffer, static_cast<size_t>(n));
+        }
+        return true;
+    }
+
+    Handler handler_;
+    int listen_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::condition_variable releasedCv_;
+    bool released_ = false;
+    std::vector<SeenRequest> seen_;
+};
+
+// Collects completions and where they ran.
+struct Completions {
+    std::vector<HttpResponse> responses;
+    std::vector<std::thread::id> threads;
+    HttpClient::Callback callback() {
+        return [this](const HttpResponse& r) {
+            responses.push_back(r);
+            threads.push_back(std::this_thread::get_id());
+        };
+    }
+};
+
+void finish(HttpClient& client) {
+    client.waitIdle();
+    mainQueue().drain();
+}
+
+TEST(Http, GetAndPostDeliverAnswersOnTheMainThread) {
+    LoopbackServer server([](const SeenRequest& r) {
+        if (r.target == "/missing") return answer(404, "no");
+        if (r.method == "GET") return answer(200, "{\"1\":{\"name\":\"s1\"}}");
+        return answer(200, "got " + r.body);
+    });
+    HttpClient client;
+    Completions done;
+    mainQueue().drain();
+
+    client.get(server.url("/serverlist?ver=1"), done.callback());
+    client.post(server.url("/GetIp.php"), "raw body", done.callback());
+    client.post(server.url("/appidfa.php"), "idfa=ABC-123", done.callback(),
+                "application/x-www-form-urlencoded");
+    HttpRequest withHeaders;
+    withHeaders.method = HttpRequest::Method::Post;
+    withHeaders.url = server.url("/report");
+    withHeaders.body = std::string(3000, 'e');  // big enough for curl to think of 100-continue
+    withHeaders.headers = {"X-Role: hero"};
+    client.send(withHeaders, done.callback());
+    client.get(server.url("/missing"), done.callback());
+
+    client.waitIdle();
+    EXPECT_TRUE(done.responses.empty()) << "completions wait for the main thread";
+    mainQueue().drain();
+    ASSERT_EQ(done.responses.size(), 5u);
+    for (auto id : done.threads) EXPECT_EQ(id, std::this_thread::get_id());
+
+    // One worker serves them in any order: match answers by their bodies.
+    auto body = [&](const std::string& text) {
+        return std::count_if(done.responses.begin(), done.responses.end(),
+                             [&](const HttpResponse& r) { return r.ok && r.body == text; });
+    };
+    EXPECT_EQ(body("{\"1\":{\"name\":\"s1\"}}"), 1);
+    EXPECT_EQ(body("got raw body"), 1);
+    EXPECT_EQ(body("got idfa=ABC-123"), 1);
+    EXPECT_EQ(body("got " + std::string(3000, 'e')), 1);
+    auto notFound = std::find_if(done.responses.begin(), done.responses.end(),
+                                 [](const HttpResponse& r) { return r.body == "no"; });
+    ASSERT_NE(notFound, done.responses.end());
+    EXPECT_TRUE(notFound->ok) << "an error status is still an answer";
+    EXPECT_EQ(notFound->status, 404);
+
+    std::map<std::string, SeenRequest> seen;
+    for (const auto& r : server.seen()) seen[r.target] = r;
+    EXPECT_EQ(seen["/serverlist?ver=1"].method, "GET");
+    const SeenRequest& raw = seen["/GetIp.php"];
+    EXPECT_EQ(raw.method, "POST");
+    EXPECT_EQ(raw.body, "raw body");
+    EXPECT_EQ(raw.headers.count("content-type"), 0u) << "no headers of ours on a plain POST";
+    EXPECT_EQ(seen["/appidfa.php"].headers["content-type"], "application/x-www-form-urlencoded");
+    SeenRequest& report = seen["/report"];
+    EXPECT_EQ(report.headers["x-role"], "hero");
+    EXPECT_EQ(report.headers.count("expect"), 0u);
+    EXPECT_EQ(report.headers.count("content-type"), 0u);
+}
+
+TEST(Http, FailuresCompleteOnceWithAReason) {
+    // A port with nothing listening: bound, then closed.
+    int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(probe);
+    std::string refusedUrl = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+
+    LoopbackServer* self = nullptr;
+    LoopbackServer server([&self](const SeenRequest& r) {
+        if (r.target == "/slow") self->hold();
+        if (r.target == "/big") return answer(200, std::string(5000, 'b'));
+        if (r.target == "/big-unsized") return answer(200, std::string(5000, 'b'), false);
+        return answer(200, "small");
+    });
+    self = &server;
+
+    HttpClient client;
+    client.setMaxResponseBytes(1000);
+    struct Case {
+        const char* name;
+        std::string url;
+        double timeout;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"time-out", server.url("/slow"), 0.2, "timed out"},
+        {"over-size answer with a length", server.url("/big"), 0, "larger than 1000"},
+        {"over-size answer without a length", server.url("/big-unsized"), 0, "larger than 1000"},
+        {"refused connection", refusedUrl, 0, ""},
+        {"malformed url", "http://[::1", 0, ""},
+        {"other protocol", "file:///etc/hostname", 0, ""},
+    };
+    std::map<std::string, std::vector<HttpResponse>> results;
+    for (const auto& c : cases) {
+        HttpRequest request;
+        request.url = c.url;
+        request.timeoutSeconds = c.timeout;
+        client.send(request, [&results, name = c.name](const HttpResponse& r) {
+            results[name].push_back(r);
+        });
+    }
+    client.waitIdle();
+    mainQueue().drain();
+    server.release();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(results[c.name].size(), 1u);
+        const HttpResponse& r = results[c.name][0];
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+        EXPECT_EQ(r.body, "");
+    }
+
+    // The cap is on the answer only: a small answer still passes.
+    Completions small;
+    client.get(server.url("/small"), small.callback());
+    finish(client);
+    ASSERT_EQ(small.responses.size(), 1u);
+    EXPECT_TRUE(small.responses[0].ok);
+}
+
+TEST(Http, RequestsStillRunningWhenTheClientGoesCompleteAsCancelled) {
+    LoopbackServer* self = nullptr;
+    LoopbackServer server([&self](const SeenRequest&) {
+        self->hold();
+        return answer(200, "late");
+    });
+    self = &server;
+    Completions done;
+    {
+        HttpClient client;
+        client.setDefaultTimeout(60);
+        client.get(server.url("/held"), done.callback());
+        client.get(server.url("/queued"), done.callback());
+    }
+    server.release();
+    mainQueue().drain();
+    ASSERT_EQ(done.responses.size(), 2u);
+    for (const auto& r : done.responses) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "cancelled");
+    }
+    mainQueue().drain();
+    EXPECT_EQ(done.responses.size(), 2u);
+}
+
+}  // namespace

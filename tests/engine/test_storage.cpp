@@ -1,0 +1,160 @@
+// The device key-value store: durable writes, reads of missing keys, damaged files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/storage/KeyValueStore.h"
+#include "support/LogCapture.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("storage-test-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "kv.sqlite").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<fs::path> setAside() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().rfind("kv.sqlite.broken-", 0) == 0) {
+                out.push_back(entry.path());
+            }
+        }
+        return out;
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(StorageTest, WritesSurviveReopeningAndMissingKeysReadEmpty) {
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"account", "player01"},
+        {"ServerChoice", "3"},
+        {"serList_1", "{\"1\":{\"name\":\"一区\"}}"},
+        {"'; DROP TABLE kv; --", "it's \"quoted\""},
+        {"empty", ""},
+        {std::string("nul\0key", 7), std::string("v\0v", 3)},
+    };
+    {
+        KeyValueStore store(path_);
+        for (const auto& [key, value] : entries) ASSERT_TRUE(store.setString(key, value)) << key;
+        ASSERT_TRUE(store.setString("account", "player02"));  // a later write replaces
+    }
+    KeyValueStore store(path_);
+    for (const auto& [key, value] : entries) {
+        EXPECT_EQ(store.getString(key), key == "account" ? "player02" : value) << key;
+    }
+    EXPECT_EQ(store.getString("never written"), "");
+    EXPECT_TRUE(store.contains("empty"));
+    EXPECT_FALSE(store.contains("never written"));
+    EXPECT_TRUE(store.remove("ServerChoice"));
+    EXPECT_EQ(store.getString("ServerChoice"), "");
+}
+
+TEST_F(StorageTest, AKilledProcessLosesNothingAlreadyWritten) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            KeyValueStore store(path_);
+            store.setString("offSizeX", "88");
+            store.setString("offSizeY", "64");
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    KeyValueStore store(path_);
+    EXPECT_EQ(store.getString("offSizeX"), "88");
+    EXPECT_EQ(store.getString("offSizeY"), "64");
+}
+
+// Turns a working store file into a damaged one.
+using Damage = void (*)(const std::string& path);
+
+void overwriteWithText(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 200; ++i) out << "this is not a database ";
+}
+
+void scribbleOverTablePages(const std::string& path) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096);  // past the first page
+    for (int i = 0; i < 4096 * 3; ++i) file.put(static_cast<char>(0xA5));
+}
+
+void truncateToHalfAHeader(const std::string& path) { fs::resize_file(path, 50); }
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideWithOneLogLineAndTheStoreStartsEmpty) {
+    const std::pair<const char*, Damage> damages[] = {
+        {"text instead of a database", overwriteWithText},
+        {"scribbled table pages", scribbleOverTablePages},
+        {"truncated header", truncateToHalfAHeader},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        for (const auto& p : setAside()) fs::remove(p);
+        fs::remove(path_);
+        {
+            KeyValueStore store(path_);
+            for (int i = 0; i < 200; ++i) {
+                store.setString("key" + std::to_string(i), std::string(100, 'v'));
+            }
+        }
+        damage(path_);
+        std::string damaged;
+        {
+            std::ifstream in(path_, std::ios::binary);
+            damaged.assign(std::istreambuf_iterator<char>(in), {});
+        }
+
+        testsupport::LogCapture log;
+        {
+            KeyValueStore store(path_);
+            EXPECT_EQ(store.getString("key1"), "");
+            EXPECT_TRUE(store.setString("account", "fresh"));
+            EXPECT_EQ(log.count("kv.sqlite"), 1);
+            EXPECT_EQ(log.count("moved to"), 1);
+        }
+        auto aside = setAside();
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+
+        KeyValueStore reopened(path_);
+        EXPECT_EQ(reopened.getString("account"), "fresh");
+        EXPECT_EQ(log.count("moved to"), 1);
+    }
+}
+
+TEST_F(StorageTest, AStoreThatCannotOpenReadsEmptyAndRefusesWritesWithoutCrashing) {
+    // A regular file where the store's folder should be.
+    std::ofstream(dir_ / "blocker") << "x";
+    testsupport::LogCapture log;
+    KeyValueStore store((dir_ / "blocker" / "kv.sqlite").string());
+    EXPECT_EQ(store.getString("account"), "");
+    EXPECT_FALSE(store.setString("account", "a"));
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(log.count("cannot open"), 1);  // once, not once per call
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "blocker"));
+
+    store.setPath(path_);
+    EXPECT_TRUE(store.setString("account", "a"));
+    EXPECT_EQ(store.getString("account"), "a");
+}
+
+}  // namespace
