@@ -20,7 +20,9 @@ public:
     engine::Node* getMainUI() const;
     // Adds node above the main screen as a direct child of the scene.
     void pushMessage(engine::Node* node, int zOrder = 0);
-    // The world layer, drawn under every screen.
+    // The world layer, drawn under every screen (a direct child at kBackGroupZOrder),
+    // replacing the previous one; null removes it.
+    static constexpr int kBackGroupZOrder = -1000000;
     void setBackGroup(engine::Node* layer);
     engine::Node* getBackGroup() const;
 

@@ -173,7 +173,7 @@ void HttpClient::start(std::unique_ptr<Transfer> transfer) {
 
 void HttpClient::finish(Transfer* transfer, HttpResponse response) {
     if (!response.ok) {
-        logDebug("http", transfer->request.url, " failed: ", response.error);
+        logInfo("http", transfer->request.url, " failed: ", response.error);
     }
     mainQueue().post([done = std::move(transfer->done), response = std::move(response)] {
         if (done) guarded("http answer", [&] { done(response); });

@@ -36,8 +36,8 @@ std::string answer(int status, const std::string& body, bool withLength = true) 
     return head + "\r\n" + body;
 }
 
-// Listens on 127.0.0.1 at a port of the system's choice, a thread per connection. The handler returns
-// the raw answer; one that holds on to the connection waits for release().
+// Listens on 127.0.0.1 at a port of the system's choice, a thread per connection. The handler
+// returns the raw answer; one that holds on to the connection waits for release().
 class LoopbackServer {
 public:
     using Handler = std::function<std::string(const SeenRequest&)>;
@@ -126,8 +126,8 @@ private:
         out.target = first.substr(out.method.size() + 1, first.rfind(' ') - out.method.size() - 1);
         for (size_t pos = lineEnd; pos != std::string::npos && pos < head.size();) {
             size_t next = head.find("\r\n", pos + 2);
-            std::string line = head.substr(pos + 2, next == std::string::npos ? std::string::npos
-                                                                              : next - pos - 2);
+            std::string line = head.substr(
+                pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
             size_t colon = line.find(':');
             std::string name = line.substr(0, colon);
             std::transform(name.begin(), name.end(), name.begin(),

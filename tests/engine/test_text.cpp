@@ -29,10 +29,10 @@ TEST(Utf8, CountsSplitsAndCutsByCharacter) {
         // Broken input: each bad byte is one character of its own.
         {"\xff", 1, U"\uFFFD"},
         {"a\x80z", 3, U"a\uFFFDz"},
-        {"a\xe4\xb8", 3, U"a\uFFFD\uFFFD"},          // truncated sequence at the end
-        {"\xe4\xb8z", 3, U"\uFFFD\uFFFDz"},          // truncated in the middle
-        {"\xc0\xaf", 2, U"\uFFFD\uFFFD"},            // overlong '/'
-        {"\xed\xa0\x80", 3, U"\uFFFD\uFFFD\uFFFD"},  // surrogate
+        {"a\xe4\xb8", 3, U"a\uFFFD\uFFFD"},                    // truncated sequence at the end
+        {"\xe4\xb8z", 3, U"\uFFFD\uFFFDz"},                    // truncated in the middle
+        {"\xc0\xaf", 2, U"\uFFFD\uFFFD"},                      // overlong '/'
+        {"\xed\xa0\x80", 3, U"\uFFFD\uFFFD\uFFFD"},            // surrogate
         {"\xf4\x90\x80\x80", 4, U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
     };
     for (const auto& c : cases) {

@@ -1,0 +1,126 @@
+#include "client/frame/Commands.h"
+
+#include <google/protobuf/message_lite.h>
+
+#include <exception>
+
+#include "client/frame/DebugLog.h"
+#include "engine/core/Error.h"
+#include "engine/platform/Platform.h"
+#include "native/GameDirector.h"
+#include "native/SocketEngine.h"
+
+namespace client {
+
+bool Test_OffLine_Mode = false;
+
+namespace {
+
+SendHook g_sendHook;
+
+std::string familyAndId(int cmd) {
+    return std::to_string(cmd_family(cmd)) + " - " + std::to_string(cmd_index(cmd));
+}
+
+// Runs a handler inside the error boundary, so one failing handler never stops the
+// messages after it (the offline replay delivers many in one go).
+void callGuarded(const MsgHandler& fn, const MSG& message) {
+    try {
+        fn(message);
+    } catch (const engine::ScriptError& e) {
+        engine::reportError(e.what(), e.trace());
+    } catch (const std::exception& e) {
+        engine::reportError("message handler " + familyAndId(message.get_msg_id()) + ": " +
+                                e.what(),
+                            engine::captureStackTrace(2));
+    } catch (...) {
+        engine::reportError("message handler " + familyAndId(message.get_msg_id()) +
+                                ": unknown exception",
+                            engine::captureStackTrace(2));
+    }
+}
+
+}  // namespace
+
+LuaDirector& LuaDirector::get_instance() {
+    static LuaDirector instance;
+    return instance;
+}
+
+void LuaDirector::init() {
+    native::GameDirector::getInstance().register_lua_msg_handler(
+        [](const native::SMessage& message) { get_instance().msg_handler(MSG(message)); });
+}
+
+void LuaDirector::register_lua_msg(int cmd, MsgHandler fn) {
+    if (!fn) {
+        map_.erase(cmd);
+        cclog("error:消息" + std::to_string(cmd_family(cmd)) + "-" +
+              std::to_string(cmd_index(cmd)) + "注册失败！函数为空");
+        return;
+    }
+    map_[cmd] = std::make_shared<const MsgHandler>(std::move(fn));
+}
+
+void LuaDirector::unregister_msg(int cmd) { map_.erase(cmd); }
+
+bool LuaDirector::has_registerd(int cmd) const { return map_.count(cmd) != 0; }
+
+void LuaDirector::msg_handler(const MSG& message) {
+    const int cmd = message.get_msg_id();
+    if (Test_OffLine_Mode) {
+        offline_.push_back({cmd, message.get_the_data()});
+        return;
+    }
+    if (engine::targetPlatform() == engine::TargetPlatform::Windows) {
+        cclog("WARNING:收到消息 " + familyAndId(cmd));
+    }
+    auto it = map_.find(cmd);
+    if (it == map_.end()) {
+        cclog("error:没有注册或成功注册如下消息： " + familyAndId(cmd));
+        return;
+    }
+    // Holding the handler keeps it alive while it rebinds or unbinds its own command.
+    std::shared_ptr<const MsgHandler> fn = it->second;
+    callGuarded(*fn, message);
+}
+
+void LuaDirector::reset() {
+    map_.clear();
+    offline_.clear();
+}
+
+void CallbackMsg(int a, int b, MsgHandler fn) {
+    LuaDirector& director = LuaDirector::get_instance();
+    const int cmd = make_cmd(a, b);
+    if (director.has_registerd(cmd)) director.unregister_msg(cmd);
+    director.register_lua_msg(cmd, std::move(fn));
+}
+
+void send_msg(int cmd, const google::protobuf::MessageLite* message) {
+    if (Test_OffLine_Mode) return;
+    native::SMessage out;
+    out.set_msg_id(static_cast<uint16_t>(cmd));
+    if (message) out.add_bytes(message->SerializeAsString());
+    if (g_sendHook) {
+        g_sendHook(out);
+    } else {
+        native::SocketEngine::getInstance().send(out);
+    }
+}
+
+void DoGROUPLISTDATA() {
+    LuaDirector& director = LuaDirector::get_instance();
+    const size_t count = director.offline_queue().size();
+    for (size_t i = 0; i < count; ++i) {
+        // Indexed and copied: a handler that switches offline mode on again grows the queue.
+        const auto& entry = director.offline_queue()[i];
+        MSG message;
+        message.setdata(entry.id, entry.msg);
+        director.msg_handler(message);
+    }
+}
+
+void setSendHook(SendHook hook) { g_sendHook = std::move(hook); }
+
+}  // namespace client

@@ -1,0 +1,117 @@
+// Commands, sending and dispatch: the command number of a message, the one send path of every
+// feature (send_msg), the dispatcher LuaDirector that hands each received message to the one
+// handler bound to its command, and offline mode, in which nothing is sent and received
+// messages wait in a queue for a later replay (DoGROUPLISTDATA).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "native/SMessage.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace client {
+
+// Command a-b: a is the message family (low byte), b the message within it. No range check.
+constexpr int make_cmd(int a, int b) { return b * 256 + a; }
+constexpr int cmd_family(int cmd) { return cmd % 256; }
+constexpr int cmd_index(int cmd) { return cmd / 256; }
+
+// A received message: the command number and the serialised body. Live messages of the
+// native layer reach handlers as MSG too, so a handler cannot tell them from replayed ones.
+class MSG {
+public:
+    MSG() = default;
+    MSG(int id, std::string data) : id_(id), data_(std::move(data)) {}
+    explicit MSG(const native::SMessage& m) : id_(m.get_msg_id()), data_(m.get_the_data()) {}
+
+    int get_msg_id() const { return id_; }
+    const std::string& get_the_data() const { return data_; }
+    void setdata(int id, std::string data) {
+        id_ = id;
+        data_ = std::move(data);
+    }
+
+private:
+    int id_ = 0;
+    std::string data_;
+};
+
+using MsgHandler = std::function<void(const MSG&)>;
+
+// The offline flag: while true, send_msg sends nothing and received messages are queued
+// instead of dispatched. The story scenes set and clear it.
+extern bool Test_OffLine_Mode;
+
+class LuaDirector {
+public:
+    static LuaDirector& get_instance();
+
+    // Hands the native message hook to the game director: every message it delivers goes to
+    // msg_handler.
+    void init();
+    // Stores fn under cmd, replacing what was there. An empty fn logs the registration
+    // failure and leaves cmd without a handler.
+    void register_lua_msg(int cmd, MsgHandler fn);
+    void unregister_msg(int cmd);
+    bool has_registerd(int cmd) const;
+    // Calls the handler bound to the message's command (looked up before the call, so a
+    // handler may rebind its own command), or logs and drops the message. In offline mode the
+    // message is queued instead.
+    void msg_handler(const MSG& message);
+
+    const std::unordered_map<int, std::shared_ptr<const MsgHandler>>& msg_handler_map() const {
+        return map_;
+    }
+
+    // The messages received in offline mode, in arrival order; never cleared during a run.
+    struct QueuedMessage {
+        int id;
+        std::string msg;
+    };
+    const std::vector<QueuedMessage>& offline_queue() const { return offline_; }
+
+    // Back to no bindings and an empty offline queue (tests).
+    void reset();
+
+private:
+    LuaDirector() = default;
+    std::unordered_map<int, std::shared_ptr<const MsgHandler>> map_;
+    std::vector<QueuedMessage> offline_;
+};
+
+// Binds fn to a-b, unbinding any earlier handler first: the last binding wins.
+void CallbackMsg(int a, int b, MsgHandler fn);
+
+// Binds a manager's method: a message on cmd calls (obj->*method)(message). The object must
+// outlive the binding (managers rebind when they are created anew).
+template <class T>
+void g_register_msg(int cmd, void (T::*method)(const MSG&), T* obj) {
+    LuaDirector::get_instance().register_lua_msg(
+        cmd, [method, obj](const MSG& message) { (obj->*method)(message); });
+}
+
+// Sends message under cmd on the current connection; nothing (an empty body) when message is
+// null. Nothing is sent in offline mode; failures are the socket's and are not reported.
+void send_msg(int cmd, const google::protobuf::MessageLite* message = nullptr);
+inline void send_msg(int cmd, const google::protobuf::MessageLite& message) {
+    send_msg(cmd, &message);
+}
+
+// Replays the offline queue through the dispatcher in arrival order. The queue keeps its
+// entries, so a later replay delivers them again, followed by any queued since.
+void DoGROUPLISTDATA();
+
+// Where send_msg hands its messages: the socket engine unless replaced (tests capture sends
+// here). Null restores the socket engine.
+using SendHook = std::function<void(const native::SMessage&)>;
+void setSendHook(SendHook hook);
+
+}  // namespace client

@@ -1,0 +1,146 @@
+// The debug log and the shared switches of the globals module: cclog, through which every
+// module writes its diagnostics (silent outside debug mode), the on-screen overlay that shows
+// the logged lines, the ring of twenty stored error reports, and the flags read elsewhere.
+#pragma once
+
+#include <concepts>
+#include <cstdio>
+#include <deque>
+#include <ranges>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+
+namespace client {
+
+// The build setting "developer features" (on in the desktop build): without it the stored
+// debug switch "Cheat" is never honoured.
+bool developerFeatures();
+void setDeveloperFeatures(bool on);
+
+// Debug mode: on when the target platform is Windows, or when the stored key "Cheat" (scope
+// 0) reads "True" and developer features are on. Decided once, when the globals module loads.
+bool isDebugMode();
+void decideDebugMode();
+void setDebugMode(bool on);
+
+// Flag read by the main HUD; true.
+extern bool USE_FRESH_BRID_MODE;
+
+// The text of one logged value, as the console shows it.
+inline std::string logText(std::string_view s) { return std::string(s); }
+inline std::string logText(const char* s) { return s ? std::string(s) : std::string("nil"); }
+inline std::string logText(const std::string& s) { return s; }
+inline std::string logText(std::nullptr_t) { return "nil"; }
+inline std::string logText(bool b) { return b ? "true" : "false"; }
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::string logText(T n) {
+    return std::to_string(n);
+}
+template <std::floating_point T>
+std::string logText(T x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14g", static_cast<double>(x));
+    return buf;
+}
+template <class T>
+    requires(!std::is_arithmetic_v<T>)
+std::string logText(const T& value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// A table of values (a container that is not text): cclog prints nothing for it.
+template <class T>
+concept LogTable = std::ranges::range<T> && !std::convertible_to<const T&, std::string_view>;
+
+// Writes one console line (the values' texts joined by tabs) and hands `first` to addLog.
+void cclogLine(const std::string& line, const std::string& first);
+
+// Outside debug mode nothing at all. In debug mode: a table as first value prints nothing;
+// otherwise every value goes on one console line and the first one to the overlay.
+template <class First, class... Rest>
+void cclog(const First& first, const Rest&... rest) {
+    if (!isDebugMode()) return;
+    if constexpr (LogTable<First>) {
+        return;
+    } else {
+        std::string head = logText(first);
+        std::string line = head;
+        ((line += '\t', line += logText(rest)), ...);
+        cclogLine(line, head);
+    }
+}
+
+// Prints a table: produces nothing.
+template <class T>
+void print_r(const T&) {}
+
+// Stores a report text in the ring of twenty keys "errorCode1" to "errorCode20" (scope 0).
+// The write index starts at 0 with every run, so a run writes from number 1 again.
+void recordBUG(const std::string& value);
+
+// The on-screen log overlay: a toggle button at the top of the screen, with a list of the
+// logged lines that slides in and out when the button is tapped.
+class DebugOverlay {
+public:
+    struct Line {
+        std::string text;
+        engine::Color3B color;
+    };
+    static constexpr int kMaxLines = 500;  // the 501st line empties the list
+    static constexpr float kHiddenY = 2000;
+    static constexpr float kShownY = 50;
+    static constexpr engine::Color3B kErrorColor{255, 0, 0};
+    static constexpr engine::Color3B kDefaultColor{255, 255, 255};
+
+    // Creates the parts that are missing.
+    void create();
+    bool exists() const { return created_; }
+    // Appends one line; nothing while the overlay does not exist.
+    void addLog(std::string_view text);
+    // A touch of the toggle button; acts on the ended phase (2) only.
+    void onButtonTouch(int phase);
+
+    const std::deque<Line>& lines() const { return lines_; }
+    int lineCounter() const { return counter_; }
+    bool shown() const { return shown_; }
+    // Where the list stands inside the button.
+    float listY() const { return listY_; }
+    // Where the button stands in the game scene (its top-right corner).
+    engine::Vec2 buttonPosition() const { return buttonPos_; }
+
+    // Back to not created (tests).
+    void reset() { *this = DebugOverlay(); }
+
+private:
+    bool created_ = false;
+    std::deque<Line> lines_;
+    int counter_ = 0;
+    bool shown_ = false;
+    float listY_ = kHiddenY;
+    engine::Vec2 buttonPos_;
+};
+
+DebugOverlay& debugOverlay();
+// Creates the overlay if missing.
+void debugInfo();
+// Appends a text to the overlay (lines containing "VideoRAM" are left out).
+void addLog(std::string_view text);
+template <class T>
+    requires(!std::convertible_to<const T&, std::string_view>)
+void addLog(const T& value) {
+    addLog(std::string_view(logText(value)));
+}
+
+// Runs what the globals module does when it loads: clears the offline flag, sets the HUD
+// flag, restarts the error ring and decides debug mode. Registered as "src/Global".
+void loadGlobals();
+
+}  // namespace client

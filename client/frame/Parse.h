@@ -1,0 +1,40 @@
+// Reading a received body into its message type. A body that does not parse would leave a
+// half-filled message behind, so parseBody logs the command and answers false, and the
+// handler drops the message:
+//
+//     netData::stCretItems items;
+//     if (!parseBody(message, items)) return;
+//
+// An empty body parses into a message whose every field reads its default. Handlers that read
+// no body (an arrival that only matters as such) parse nothing.
+#pragma once
+
+#include <google/protobuf/message_lite.h>
+
+#include <concepts>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "proto/CommandTable.h"
+
+namespace client {
+
+// Anything that answers get_msg_id() and get_the_data(): MSG and native::SMessage.
+template <class M>
+concept ReceivedMessage = requires(const M& m) {
+    { m.get_msg_id() } -> std::convertible_to<int>;
+    { m.get_the_data() } -> std::convertible_to<const std::string&>;
+};
+
+template <ReceivedMessage M>
+bool parseBody(const M& message, google::protobuf::MessageLite& out) {
+    if (out.ParseFromString(message.get_the_data())) return true;
+    engine::logWarn("dispatch", "message ",
+                    netdata_table::commandText(static_cast<uint16_t>(message.get_msg_id())),
+                    " dropped: its ", message.get_the_data().size(), " body bytes do not parse as ",
+                    out.GetTypeName());
+    out.Clear();
+    return false;
+}
+
+}  // namespace client

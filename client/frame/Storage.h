@@ -1,0 +1,22 @@
+// Device storage: settings and small records kept across runs in the engine's key-value store.
+// Scope 0 is shared by everyone on the device; any other scope belongs to the account that
+// logged in last, whose keys are stored as the account name, "_" and the key. The account is
+// read from the store's "account" key at every call.
+#pragma once
+
+#include <string>
+
+namespace client {
+
+// The stored key of key in scope.
+std::string formLocalKey(int scope, const std::string& key);
+
+void Save_Local_Data(int scope, const std::string& key, const std::string& value);
+// "" when the key was never written.
+std::string Load_Local_Data(int scope, const std::string& key);
+
+// The same pair under the names the entry script uses before the kit is loaded.
+void P_Save_Local_Data(int scope, const std::string& key, const std::string& value);
+std::string P_Load_Local_Data(int scope, const std::string& key);
+
+}  // namespace client

@@ -1,0 +1,362 @@
+#include "native/SocketEngine.h"
+
+#include <array>
+#include <asio.hpp>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
+#include "native/Framing.h"
+#include "native/GameDirector.h"
+
+namespace native {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::string_view kTag = "socket";
+
+std::string commandText(uint16_t cmd) { return engine::concat(cmd & 0xff, "-", cmd >> 8); }
+
+// "[::1]" is accepted for "::1", as in URLs.
+std::string hostOf(const std::string& address) {
+    if (address.size() >= 2 && address.front() == '[' && address.back() == ']') {
+        return address.substr(1, address.size() - 2);
+    }
+    return address;
+}
+
+std::chrono::steady_clock::duration toDuration(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds < 0 ? 0 : seconds));
+}
+
+// What the main thread owns: the generation of the live connection (0: none) and the hooks.
+// Work that the worker posts for the main thread holds this weakly and runs only while its
+// connection's generation is still the live one, so nothing of a closed connection reaches
+// the handlers of a newer one.
+struct MainSide {
+    uint64_t liveGeneration = 0;
+    std::function<void(const SMessage&)> sink;
+    std::function<void()> errorHook;
+};
+
+// One connection. Everything but `open_` and `answer()` is touched on the worker thread only.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(asio::io_context& io, uint64_t generation, uint32_t maxBody,
+               std::weak_ptr<MainSide> main)
+        : socket_(io),
+          resolver_(io),
+          deadline_(io),
+          generation_(generation),
+          decoder_(maxBody),
+          main_(std::move(main)) {}
+
+    std::future<bool> answer() { return answer_.get_future(); }
+    bool isOpen() const { return open_.load(); }
+
+    // Resolves the host when it is not a numeric address and tries each endpoint in turn,
+    // all within the time-out.
+    void start(const std::string& host, uint16_t port, std::chrono::steady_clock::duration timeout) {
+        target_ = engine::concat(host, ":", port);
+        deadline_.expires_after(timeout);
+        deadline_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+            if (!ec) self->settle(false, "timed out");
+        });
+        asio::error_code ec;
+        asio::ip::address address = asio::ip::make_address(host, ec);
+        if (!ec) {
+            connectTo(std::vector<tcp::endpoint>{tcp::endpoint(address, port)});
+            return;
+        }
+        resolver_.async_resolve(
+            host, std::to_string(port), tcp::resolver::numeric_service,
+            [self = shared_from_this()](const asio::error_code& ec,
+                                        tcp::resolver::results_type results) {
+                if (self->settled_) return;
+                if (ec) return self->settle(false, "cannot resolve the host: " + ec.message());
+                self->connectTo(results);
+            });
+    }
+
+    // Queues one encoded frame; frames queued while a write is in flight go out together.
+    void write(std::string frame) {
+        if (closed_) {
+            engine::logWarn(kTag, "send dropped: the connection to ", target_, " is closed");
+            return;
+        }
+        pending_.push_back(std::move(frame));
+        if (inFlight_.empty()) startWrite();
+    }
+
+    // Closes without a report (stop_service, a new connect, a connect given up).
+    void close() {
+        if (!settled_) settle(false, "cancelled");
+        shutDown();
+    }
+
+private:
+    template <class Endpoints>
+    void connectTo(const Endpoints& endpoints) {
+        asio::async_connect(socket_, endpoints,
+                            [self = shared_from_this()](const asio::error_code& ec,
+                                                        const tcp::endpoint&) {
+                                if (self->settled_) return;
+                                if (ec) return self->settle(false, ec.message());
+                                self->settle(true, {});
+                            });
+    }
+
+    void settle(bool ok, const std::string& reason) {
+        if (settled_) return;
+        settled_ = true;
+        deadline_.cancel();
+        if (!ok) {
+            engine::logWarn(kTag, "connect to ", target_, " failed: ", reason);
+            shutDown();
+            answer_.set_value(false);
+            return;
+        }
+        asio::error_code ignored;
+        socket_.set_option(tcp::no_delay(true), ignored);
+        open_ = true;
+        answer_.set_value(true);
+        startRead();
+    }
+
+    void startRead() {
+        socket_.async_read_some(asio::buffer(readBuffer_),
+                                [self = shared_from_this()](const asio::error_code& ec, size_t n) {
+                                    self->onRead(ec, n);
+                                });
+    }
+
+    void onRead(const asio::error_code& ec, size_t n) {
+        if (closed_) return;
+        if (ec == asio::error::eof) return fail("closed by the other side");
+        if (ec) return fail("read error: " + ec.message());
+        decoder_.feed(std::string_view(readBuffer_.data(), n));
+        framing::Frame frame;
+        for (;;) {
+            auto status = decoder_.next(frame);
+            if (status == framing::Decoder::Status::NeedMore) break;
+            if (status == framing::Decoder::Status::Malformed) {
+                return fail("malformed frame: body length over the limit");
+            }
+            postMessage(SMessage(frame.cmd, std::move(frame.body)));
+        }
+        startRead();
+    }
+
+    void startWrite() {
+        inFlight_.swap(pending_);
+        std::vector<asio::const_buffer> buffers;
+        buffers.reserve(inFlight_.size());
+        for (auto& f : inFlight_) buffers.push_back(asio::buffer(f));
+        asio::async_write(socket_, buffers,
+                          [self = shared_from_this()](const asio::error_code& ec, size_t) {
+                              self->onWrite(ec);
+                          });
+    }
+
+    void onWrite(const asio::error_code& ec) {
+        inFlight_.clear();
+        if (closed_) return;
+        if (ec) return fail("write error: " + ec.message());
+        if (!pending_.empty()) startWrite();
+    }
+
+    // The connection failed while open: close it and report once.
+    void fail(const std::string& reason) {
+        if (closed_) return;
+        engine::logWarn(kTag, "connection to ", target_, " lost: ", reason);
+        shutDown();
+        engine::mainQueue().post([main = main_, generation = generation_] {
+            auto side = main.lock();
+            if (!side || side->liveGeneration != generation) return;
+            if (!side->errorHook) {
+                engine::logWarn(kTag, "connection lost and no error hook is set");
+                return;
+            }
+            auto hook = side->errorHook;  // the hook may replace itself
+            hook();
+        });
+    }
+
+    void postMessage(SMessage message) {
+        engine::mainQueue().post(
+            [main = main_, generation = generation_, message = std::move(message)] {
+                auto side = main.lock();
+                if (!side || side->liveGeneration != generation || !side->sink) return;
+                auto sink = side->sink;  // the sink may replace itself
+                sink(message);
+            });
+    }
+
+    void shutDown() {
+        closed_ = true;
+        open_ = false;
+        pending_.clear();
+        deadline_.cancel();
+        resolver_.cancel();
+        asio::error_code ignored;
+        socket_.close(ignored);
+    }
+
+    tcp::socket socket_;
+    tcp::resolver resolver_;
+    asio::steady_timer deadline_;
+    uint64_t generation_;
+    framing::Decoder decoder_;
+    std::weak_ptr<MainSide> main_;
+    std::promise<bool> answer_;
+    std::atomic<bool> open_{false};
+    bool settled_ = false;
+    bool closed_ = false;
+    std::string target_;
+    std::array<char, 64 * 1024> readBuffer_;
+    std::vector<std::string> pending_;
+    std::vector<std::string> inFlight_;
+};
+
+}  // namespace
+
+struct SocketEngine::Impl {
+    asio::io_context io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::thread worker;
+    std::shared_ptr<MainSide> main = std::make_shared<MainSide>();
+    std::shared_ptr<Connection> current;
+    SocketSettings settings;
+    uint64_t lastGeneration = 0;
+
+    bool running() const { return worker.joinable(); }
+
+    void start() {
+        work.emplace(io.get_executor());
+        worker = std::thread([this] {
+            for (;;) {
+                try {
+                    io.run();
+                    return;
+                } catch (const std::exception& e) {
+                    engine::logError(kTag, "worker: ", e.what());
+                }
+            }
+        });
+    }
+
+    void stop() {
+        closeCurrent();
+        if (!running()) return;
+        work.reset();
+        io.stop();
+        worker.join();
+        io.restart();
+    }
+
+    // Runs fn on the worker thread and waits for it (main thread only).
+    void onWorker(const std::function<void()>& fn) {
+        if (!running()) return fn();
+        std::promise<void> done;
+        asio::post(io, [&] {
+            fn();
+            done.set_value();
+        });
+        done.get_future().wait();
+    }
+
+    // Closes the live connection without a report; what it left in the main-thread queue is
+    // discarded from now on.
+    void closeCurrent() {
+        main->liveGeneration = 0;
+        if (!current) return;
+        auto conn = std::move(current);
+        onWorker([&] { conn->close(); });
+    }
+};
+
+SocketEngine::SocketEngine() : impl_(std::make_unique<Impl>()) {
+    impl_->main->sink = [](const SMessage& m) { GameDirector::getInstance().deliver(m); };
+}
+
+SocketEngine::~SocketEngine() { impl_->stop(); }
+
+SocketEngine& SocketEngine::getInstance() {
+    static SocketEngine engine;
+    return engine;
+}
+
+void SocketEngine::start_service() {
+    if (!impl_->running()) impl_->start();
+}
+
+void SocketEngine::stop_service() { impl_->stop(); }
+
+bool SocketEngine::connect(const std::string& address, int port) {
+    Impl& m = *impl_;
+    m.closeCurrent();
+    if (port <= 0 || port > 65535) {
+        engine::logWarn(kTag, "connect to ", address, ":", port, " failed: bad port");
+        return false;
+    }
+    start_service();
+    auto timeout = toDuration(m.settings.connectTimeoutSeconds);
+    uint64_t generation = ++m.lastGeneration;
+    auto conn = std::make_shared<Connection>(m.io, generation, m.settings.maxBodyBytes, m.main);
+    auto answer = conn->answer();
+    asio::post(m.io, [conn, host = hostOf(address), port, timeout] {
+        conn->start(host, static_cast<uint16_t>(port), timeout);
+    });
+    // The worker answers by the deadline; the margin only guards against a stalled worker.
+    bool ok = answer.wait_for(timeout + std::chrono::seconds(1)) == std::future_status::ready &&
+              answer.get();
+    if (!ok) {
+        m.onWorker([&] { conn->close(); });
+        return false;
+    }
+    m.current = std::move(conn);
+    m.main->liveGeneration = generation;
+    engine::logInfo(kTag, "connected to ", address, ":", port);
+    return true;
+}
+
+void SocketEngine::send(const SMessage& message) {
+    auto& conn = impl_->current;
+    if (!conn || !conn->isOpen()) {
+        engine::logWarn(kTag, "send of ", commandText(message.get_msg_id()),
+                        " dropped: no open connection");
+        return;
+    }
+    if (message.get_the_data().size() > UINT32_MAX) {
+        engine::logError(kTag, "send of ", commandText(message.get_msg_id()),
+                         " dropped: body too large for a frame");
+        return;
+    }
+    asio::post(impl_->io, [conn, frame = framing::encode(message.get_msg_id(),
+                                                         message.get_the_data())]() mutable {
+        conn->write(std::move(frame));
+    });
+}
+
+bool SocketEngine::isConnected() const { return impl_->current && impl_->current->isOpen(); }
+
+void SocketEngine::setMessageSink(std::function<void(const SMessage&)> sink) {
+    impl_->main->sink = std::move(sink);
+}
+
+void SocketEngine::setErrorHook(std::function<void()> hook) {
+    impl_->main->errorHook = std::move(hook);
+}
+
+void SocketEngine::setSettings(const SocketSettings& s) { impl_->settings = s; }
+
+const SocketSettings& SocketEngine::settings() const { return impl_->settings; }
+
+}  // namespace native
