@@ -9,6 +9,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 
 int main(int argc, char** argv) {
     client::Options opts;
@@ -22,6 +24,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::setLogLevel(opts.logLevel);
+
+    auto& files = engine::files();
+    files.setResourceRoot(opts.resDir);
+    if (!opts.dataDir.empty()) files.setWritableFolderOverride(opts.dataDir);
+    engine::setLogFile(files.writableFolder() + "client.log");
+    engine::TargetPlatform platform{};
+    engine::parseTargetPlatform(opts.platform, platform);
+    engine::setTargetPlatform(platform);
+    engine::setVisibleSize({static_cast<float>(opts.width), static_cast<float>(opts.height)});
+    engine::setWindowSize({static_cast<float>(opts.width), static_cast<float>(opts.height)});
+    engine::logInfo("client", "platform ", engine::targetPlatformName(platform), ", visible size ",
+                    opts.width, "x", opts.height, ", data in ", files.writableFolder());
 
     auto& director = engine::Director::instance();
     auto scene = engine::Scene::create();

@@ -30,13 +30,13 @@ void callGuarded(const MsgHandler& fn, const MSG& message) {
     } catch (const engine::ScriptError& e) {
         engine::reportError(e.what(), e.trace());
     } catch (const std::exception& e) {
-        engine::reportError("message handler " + familyAndId(message.get_msg_id()) + ": " +
-                                e.what(),
-                            engine::captureStackTrace(2));
+        engine::reportError(
+            "message handler " + familyAndId(message.get_msg_id()) + ": " + e.what(),
+            engine::captureStackTrace(2));
     } catch (...) {
-        engine::reportError("message handler " + familyAndId(message.get_msg_id()) +
-                                ": unknown exception",
-                            engine::captureStackTrace(2));
+        engine::reportError(
+            "message handler " + familyAndId(message.get_msg_id()) + ": unknown exception",
+            engine::captureStackTrace(2));
     }
 }
 
@@ -62,9 +62,13 @@ void LuaDirector::register_lua_msg(int cmd, MsgHandler fn) {
     map_[cmd] = std::make_shared<const MsgHandler>(std::move(fn));
 }
 
-void LuaDirector::unregister_msg(int cmd) { map_.erase(cmd); }
+void LuaDirector::unregister_msg(int cmd) {
+    map_.erase(cmd);
+}
 
-bool LuaDirector::has_registerd(int cmd) const { return map_.count(cmd) != 0; }
+bool LuaDirector::has_registerd(int cmd) const {
+    return map_.count(cmd) != 0;
+}
 
 void LuaDirector::msg_handler(const MSG& message) {
     const int cmd = message.get_msg_id();
@@ -121,6 +125,8 @@ void DoGROUPLISTDATA() {
     }
 }
 
-void setSendHook(SendHook hook) { g_sendHook = std::move(hook); }
+void setSendHook(SendHook hook) {
+    g_sendHook = std::move(hook);
+}
 
 }  // namespace client

@@ -26,11 +26,19 @@ bool contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-bool developerFeatures() { return g_developerFeatures; }
-void setDeveloperFeatures(bool on) { g_developerFeatures = on; }
+bool developerFeatures() {
+    return g_developerFeatures;
+}
+void setDeveloperFeatures(bool on) {
+    g_developerFeatures = on;
+}
 
-bool isDebugMode() { return g_debugMode; }
-void setDebugMode(bool on) { g_debugMode = on; }
+bool isDebugMode() {
+    return g_debugMode;
+}
+void setDebugMode(bool on) {
+    g_debugMode = on;
+}
 
 void decideDebugMode() {
     const bool windows = engine::targetPlatform() == engine::TargetPlatform::Windows;
@@ -79,9 +87,13 @@ DebugOverlay& debugOverlay() {
     return overlay;
 }
 
-void debugInfo() { debugOverlay().create(); }
+void debugInfo() {
+    debugOverlay().create();
+}
 
-void addLog(std::string_view text) { debugOverlay().addLog(text); }
+void addLog(std::string_view text) {
+    debugOverlay().addLog(text);
+}
 
 void loadGlobals() {
     USE_FRESH_BRID_MODE = true;

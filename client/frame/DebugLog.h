@@ -32,14 +32,23 @@ void setDebugMode(bool on);
 extern bool USE_FRESH_BRID_MODE;
 
 // The text of one logged value, as the console shows it.
-inline std::string logText(std::string_view s) { return std::string(s); }
-inline std::string logText(const char* s) { return s ? std::string(s) : std::string("nil"); }
-inline std::string logText(const std::string& s) { return s; }
-inline std::string logText(std::nullptr_t) { return "nil"; }
-inline std::string logText(bool b) { return b ? "true" : "false"; }
+inline std::string logText(std::string_view s) {
+    return std::string(s);
+}
+inline std::string logText(const char* s) {
+    return s ? std::string(s) : std::string("nil");
+}
+inline std::string logText(const std::string& s) {
+    return s;
+}
+inline std::string logText(std::nullptr_t) {
+    return "nil";
+}
+inline std::string logText(bool b) {
+    return b ? "true" : "false";
+}
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string logText(T n) {
+requires(!std::same_as<T, bool>) std::string logText(T n) {
     return std::to_string(n);
 }
 template <std::floating_point T>
@@ -49,8 +58,7 @@ std::string logText(T x) {
     return buf;
 }
 template <class T>
-    requires(!std::is_arithmetic_v<T>)
-std::string logText(const T& value) {
+requires(!std::is_arithmetic_v<T>) std::string logText(const T& value) {
     std::ostringstream out;
     out << value;
     return out.str();
@@ -89,7 +97,7 @@ void recordBUG(const std::string& value);
 // The on-screen log overlay: a toggle button at the top of the screen, with a list of the
 // logged lines that slides in and out when the button is tapped.
 class DebugOverlay {
-public:
+  public:
     struct Line {
         std::string text;
         engine::Color3B color;
@@ -119,7 +127,7 @@ public:
     // Back to not created (tests).
     void reset() { *this = DebugOverlay(); }
 
-private:
+  private:
     bool created_ = false;
     std::deque<Line> lines_;
     int counter_ = 0;
@@ -134,8 +142,7 @@ void debugInfo();
 // Appends a text to the overlay (lines containing "VideoRAM" are left out).
 void addLog(std::string_view text);
 template <class T>
-    requires(!std::convertible_to<const T&, std::string_view>)
-void addLog(const T& value) {
+requires(!std::convertible_to<const T&, std::string_view>) void addLog(const T& value) {
     addLog(std::string_view(logText(value)));
 }
 

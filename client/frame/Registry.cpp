@@ -87,6 +87,8 @@ std::vector<std::string> definedModules() {
     return out;
 }
 
-void resetRegistry() { registry() = Registry(); }
+void resetRegistry() {
+    registry() = Registry();
+}
 
 }  // namespace client

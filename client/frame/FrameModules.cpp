@@ -1,0 +1,14 @@
+#include "client/frame/FrameModules.h"
+
+#include "client/frame/DebugLog.h"
+#include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
+
+namespace client {
+
+void defineFrameModules() {
+    defineModule("src/Global", loadGlobals);
+    defineModule("src/Res_Msg", loadRouteTable);
+}
+
+}  // namespace client

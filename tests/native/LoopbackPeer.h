@@ -1,0 +1,139 @@
+// A test server on the loopback interface that speaks the client's framing. It runs on the
+// test's own thread with bounded waits: the kernel completes a client's connect before the
+// server accepts it, so the test connects first and accepts afterwards.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "native/Framing.h"
+
+namespace testsupport {
+
+class LoopbackPeer {
+public:
+    // Listens on 127.0.0.1 or ::1 on a free port. With listen false the port is bound but
+    // refuses connections.
+    explicit LoopbackPeer(int family = AF_INET, bool listen = true) {
+        listen_ = ::socket(family, SOCK_STREAM, 0);
+        if (listen_ < 0) return;
+        sockaddr_storage addr{};
+        socklen_t len = 0;
+        if (family == AF_INET6) {
+            auto* a = reinterpret_cast<sockaddr_in6*>(&addr);
+            a->sin6_family = AF_INET6;
+            a->sin6_addr = in6addr_loopback;
+            len = sizeof(sockaddr_in6);
+        } else {
+            auto* a = reinterpret_cast<sockaddr_in*>(&addr);
+            a->sin_family = AF_INET;
+            a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            len = sizeof(sockaddr_in);
+        }
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len) != 0) return closeAll();
+        if (listen && ::listen(listen_, 8) != 0) return closeAll();
+        if (::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            return closeAll();
+        }
+        port_ = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port
+                                         : reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
+    }
+    ~LoopbackPeer() { closeAll(); }
+    LoopbackPeer(const LoopbackPeer&) = delete;
+    LoopbackPeer& operator=(const LoopbackPeer&) = delete;
+
+    bool ok() const { return port_ != 0; }
+    int port() const { return port_; }
+
+    // Takes the next client that connected.
+    bool accept(double seconds = 2) {
+        if (!readable(listen_, seconds)) return false;
+        dropClient();
+        client_ = ::accept(listen_, nullptr, nullptr);
+        decoder_ = native::framing::Decoder(kMaxBody);
+        return client_ >= 0;
+    }
+
+    void send(std::string_view bytes) {
+        while (client_ >= 0 && !bytes.empty()) {
+            ssize_t n = ::send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (n <= 0) return;
+            bytes.remove_prefix(static_cast<size_t>(n));
+        }
+    }
+    void sendFrame(uint16_t cmd, std::string_view body) {
+        send(native::framing::encode(cmd, body));
+    }
+
+    // The next frame the client sent, or nothing by the deadline or at its close.
+    std::optional<native::framing::Frame> readFrame(double seconds = 2) {
+        native::framing::Frame frame;
+        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        while (decoder_.next(frame) != native::framing::Decoder::Status::Frame) {
+            if (!fill(deadline)) return std::nullopt;
+        }
+        return frame;
+    }
+
+    // True once the client has closed its end.
+    bool waitClosed(double seconds = 2) {
+        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        while (fill(deadline)) {
+        }
+        return closedByClient_;
+    }
+
+    void dropClient() {
+        if (client_ >= 0) ::close(client_);
+        client_ = -1;
+        closedByClient_ = false;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr uint32_t kMaxBody = 1u << 20;
+
+    static bool readable(int fd, double seconds) {
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, static_cast<int>(seconds * 1000)) == 1;
+    }
+
+    // Reads what arrives before the deadline into the decoder; false at the deadline or when
+    // the client closed.
+    bool fill(Clock::time_point deadline) {
+        if (client_ < 0) return false;
+        double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+        if (left <= 0 || !readable(client_, left)) return false;
+        char buffer[4096];
+        ssize_t n = ::recv(client_, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            closedByClient_ = true;
+            return false;
+        }
+        decoder_.feed(std::string_view(buffer, static_cast<size_t>(n)));
+        return true;
+    }
+
+    void closeAll() {
+        dropClient();
+        if (listen_ >= 0) ::close(listen_);
+        listen_ = -1;
+    }
+
+    int listen_ = -1;
+    int client_ = -1;
+    int port_ = 0;
+    bool closedByClient_ = false;
+    native::framing::Decoder decoder_{kMaxBody};
+};
+
+}  // namespace testsupport
