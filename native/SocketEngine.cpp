@@ -63,7 +63,8 @@ public:
 
     // Resolves the host when it is not a numeric address and tries each endpoint in turn,
     // all within the time-out.
-    void start(const std::string& host, uint16_t port, std::chrono::steady_clock::duration timeout) {
+    void start(const std::string& host, uint16_t port,
+               std::chrono::steady_clock::duration timeout) {
         target_ = engine::concat(host, ":", port);
         deadline_.expires_after(timeout);
         deadline_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
@@ -75,14 +76,15 @@ public:
             connectTo(std::vector<tcp::endpoint>{tcp::endpoint(address, port)});
             return;
         }
-        resolver_.async_resolve(
-            host, std::to_string(port), tcp::resolver::numeric_service,
-            [self = shared_from_this()](const asio::error_code& ec,
-                                        tcp::resolver::results_type results) {
-                if (self->settled_) return;
-                if (ec) return self->settle(false, "cannot resolve the host: " + ec.message());
-                self->connectTo(results);
-            });
+        resolver_.async_resolve(host, std::to_string(port), tcp::resolver::numeric_service,
+                                [self = shared_from_this()](const asio::error_code& ec,
+                                                            tcp::resolver::results_type results) {
+                                    if (self->settled_) return;
+                                    if (ec)
+                                        return self->settle(
+                                            false, "cannot resolve the host: " + ec.message());
+                                    self->connectTo(results);
+                                });
     }
 
     // Queues one encoded frame; frames queued while a write is in flight go out together.
@@ -104,13 +106,13 @@ public:
 private:
     template <class Endpoints>
     void connectTo(const Endpoints& endpoints) {
-        asio::async_connect(socket_, endpoints,
-                            [self = shared_from_this()](const asio::error_code& ec,
-                                                        const tcp::endpoint&) {
-                                if (self->settled_) return;
-                                if (ec) return self->settle(false, ec.message());
-                                self->settle(true, {});
-                            });
+        asio::async_connect(
+            socket_, endpoints,
+            [self = shared_from_this()](const asio::error_code& ec, const tcp::endpoint&) {
+                if (self->settled_) return;
+                if (ec) return self->settle(false, ec.message());
+                self->settle(true, {});
+            });
     }
 
     void settle(bool ok, const std::string& reason) {
@@ -159,10 +161,9 @@ private:
         std::vector<asio::const_buffer> buffers;
         buffers.reserve(inFlight_.size());
         for (auto& f : inFlight_) buffers.push_back(asio::buffer(f));
-        asio::async_write(socket_, buffers,
-                          [self = shared_from_this()](const asio::error_code& ec, size_t) {
-                              self->onWrite(ec);
-                          });
+        asio::async_write(
+            socket_, buffers,
+            [self = shared_from_this()](const asio::error_code& ec, size_t) { self->onWrite(ec); });
     }
 
     void onWrite(const asio::error_code& ec) {
@@ -265,11 +266,12 @@ struct SocketEngine::Impl {
     void onWorker(const std::function<void()>& fn) {
         if (!running()) return fn();
         std::promise<void> done;
+        auto finished = done.get_future();
         asio::post(io, [&] {
             fn();
             done.set_value();
         });
-        done.get_future().wait();
+        finished.wait();
     }
 
     // Closes the live connection without a report; what it left in the main-thread queue is
@@ -283,6 +285,9 @@ struct SocketEngine::Impl {
 };
 
 SocketEngine::SocketEngine() : impl_(std::make_unique<Impl>()) {
+    // The queue the worker posts to must outlive this singleton, whose destructor stops the
+    // worker: made first, it is destroyed last.
+    engine::mainQueue();
     impl_->main->sink = [](const SMessage& m) { GameDirector::getInstance().deliver(m); };
 }
 

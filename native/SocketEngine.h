@@ -1,13 +1,18 @@
 // The socket engine: one connection to the login or game server, Asio on a worker thread,
 // framed messages (see Framing.h). Life cycle:
 // - connect(address, port) closes any earlier connection without a report, then answers
-//   true or false within the connect time-out; a failed connect only answers false.
+//   true or false within the connect time-out; a failed connect only answers false. The
+//   address is an IPv4 or IPv6 form ("[::1]" too) or a host name, whose addresses are tried
+//   in turn within the same time-out.
 // - A read error, a close by the other side or a malformed frame closes the connection and
 //   calls the error hook (On_Service_Error) once, on the main thread.
 // - stop_service() closes the connection without a report.
 // - Messages and error reports of an old connection still waiting for the main thread are
 //   discarded, so they never reach the handlers of a newer connection.
 // - A send on a closed connection is dropped with a log line.
+// start_service() starts the worker thread (connect() starts it when needed); stop_service()
+// also stops it, and the destructor at exit does the same. Every call is for the main thread;
+// the hooks run there too, from the main-thread queue that the frame drains.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +25,8 @@
 namespace native {
 
 struct SocketSettings {
-    double connectTimeoutSeconds = 5.0;
-    uint32_t maxBodyBytes = 4u << 20;  // larger frames are malformed
+    double connectTimeoutSeconds = 5.0;  // resolving and connecting together
+    uint32_t maxBodyBytes = 4u << 20;    // larger frames are malformed
 };
 
 class SocketEngine {

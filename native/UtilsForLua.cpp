@@ -78,8 +78,8 @@ int convert(const char* to, const char* from, std::string_view in, std::string& 
             std::string_view replacement, SkipRule skip) {
     Converter cd(to, from);
     if (!cd.ok()) {
-        engine::logError(kTag, "no conversion from ", from, " to ", to, ": ",
-                         std::strerror(errno), "; text left unconverted");
+        engine::logError(kTag, "no conversion from ", from, " to ", to, ": ", std::strerror(errno),
+                         "; text left unconverted");
         out.assign(in);
         return 0;
     }

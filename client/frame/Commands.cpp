@@ -62,13 +62,9 @@ void LuaDirector::register_lua_msg(int cmd, MsgHandler fn) {
     map_[cmd] = std::make_shared<const MsgHandler>(std::move(fn));
 }
 
-void LuaDirector::unregister_msg(int cmd) {
-    map_.erase(cmd);
-}
+void LuaDirector::unregister_msg(int cmd) { map_.erase(cmd); }
 
-bool LuaDirector::has_registerd(int cmd) const {
-    return map_.count(cmd) != 0;
-}
+bool LuaDirector::has_registerd(int cmd) const { return map_.count(cmd) != 0; }
 
 void LuaDirector::msg_handler(const MSG& message) {
     const int cmd = message.get_msg_id();
@@ -76,12 +72,13 @@ void LuaDirector::msg_handler(const MSG& message) {
         offline_.push_back({cmd, message.get_the_data()});
         return;
     }
-    if (engine::targetPlatform() == engine::TargetPlatform::Windows) {
+    // cclog is silent outside debug mode; the checks spare building texts nobody sees.
+    if (isDebugMode() && engine::targetPlatform() == engine::TargetPlatform::Windows) {
         cclog("WARNING:收到消息 " + familyAndId(cmd));
     }
     auto it = map_.find(cmd);
     if (it == map_.end()) {
-        cclog("error:没有注册或成功注册如下消息： " + familyAndId(cmd));
+        if (isDebugMode()) cclog("error:没有注册或成功注册如下消息： " + familyAndId(cmd));
         return;
     }
     // Holding the handler keeps it alive while it rebinds or unbinds its own command.
@@ -125,8 +122,6 @@ void DoGROUPLISTDATA() {
     }
 }
 
-void setSendHook(SendHook hook) {
-    g_sendHook = std::move(hook);
-}
+void setSendHook(SendHook hook) { g_sendHook = std::move(hook); }
 
 }  // namespace client

@@ -20,20 +20,14 @@ class MessageLite;
 namespace client {
 
 // Command a-b: a is the message family (low byte), b the message within it. No range check.
-constexpr int make_cmd(int a, int b) {
-    return b * 256 + a;
-}
-constexpr int cmd_family(int cmd) {
-    return cmd % 256;
-}
-constexpr int cmd_index(int cmd) {
-    return cmd / 256;
-}
+constexpr int make_cmd(int a, int b) { return b * 256 + a; }
+constexpr int cmd_family(int cmd) { return cmd % 256; }
+constexpr int cmd_index(int cmd) { return cmd / 256; }
 
 // A received message: the command number and the serialised body. Live messages of the
 // native layer reach handlers as MSG too, so a handler cannot tell them from replayed ones.
 class MSG {
-  public:
+public:
     MSG() = default;
     MSG(int id, std::string data) : id_(id), data_(std::move(data)) {}
     explicit MSG(const native::SMessage& m) : id_(m.get_msg_id()), data_(m.get_the_data()) {}
@@ -45,7 +39,7 @@ class MSG {
         data_ = std::move(data);
     }
 
-  private:
+private:
     int id_ = 0;
     std::string data_;
 };
@@ -57,7 +51,7 @@ using MsgHandler = std::function<void(const MSG&)>;
 extern bool Test_OffLine_Mode;
 
 class LuaDirector {
-  public:
+public:
     static LuaDirector& get_instance();
 
     // Hands the native message hook to the game director: every message it delivers goes to
@@ -87,7 +81,7 @@ class LuaDirector {
     // Back to no bindings and an empty offline queue (tests).
     void reset();
 
-  private:
+private:
     LuaDirector() = default;
     std::unordered_map<int, std::shared_ptr<const MsgHandler>> map_;
     std::vector<QueuedMessage> offline_;

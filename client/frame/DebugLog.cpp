@@ -4,6 +4,10 @@
 #include "client/frame/Storage.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "native/GameDirector.h"
 
 #ifndef CLIENT_DEVELOPER_FEATURES
 #define CLIENT_DEVELOPER_FEATURES 1
@@ -26,19 +30,11 @@ bool contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-bool developerFeatures() {
-    return g_developerFeatures;
-}
-void setDeveloperFeatures(bool on) {
-    g_developerFeatures = on;
-}
+bool developerFeatures() { return g_developerFeatures; }
+void setDeveloperFeatures(bool on) { g_developerFeatures = on; }
 
-bool isDebugMode() {
-    return g_debugMode;
-}
-void setDebugMode(bool on) {
-    g_debugMode = on;
-}
+bool isDebugMode() { return g_debugMode; }
+void setDebugMode(bool on) { g_debugMode = on; }
 
 void decideDebugMode() {
     const bool windows = engine::targetPlatform() == engine::TargetPlatform::Windows;
@@ -59,27 +55,85 @@ void DebugOverlay::create() {
     if (!created_) {
         engine::Size visible = engine::visibleSize();
         buttonPos_ = {visible.width / 2 - 120, visible.height};
-        listY_ = kHiddenY;
-        shown_ = false;
         created_ = true;
     }
+    native::GameScene* scene = native::GameDirector::getInstance().get_game_scene();
+    if (!scene) return;
+    withWidgets_ = true;
+    engine::Button* button = this->button();
+    if (!button) {
+        engine::Ref<engine::Button> made = engine::Button::create(kButtonImage);
+        made->setAnchorPoint({1, 1});
+        made->setTouchEnabled(true);
+        made->setPosition(buttonPos_);
+        engine::Ref<engine::Text> caption = engine::Text::create("调试信息", "Arial", 20);
+        caption->setAnchorPoint({0, 0});
+        caption->setPosition(16, 14);
+        caption->setTouchEnabled(false);
+        made->addChild(caption.get());
+        made->addTouchEventListener(
+            [](engine::Widget*, int phase) { debugOverlay().onButtonTouch(phase); });
+        scene->addChild(made.get(), kZOrder);
+        button_ = engine::NodeHandle(made.get());
+        button = made.get();
+    }
+    if (!list()) {
+        engine::Ref<engine::ListView> made = engine::ListView::create();
+        made->setDirection(engine::ScrollDirection::Vertical);
+        made->setContentSize({200, 300});
+        made->setBounceEnabled(true);
+        made->setBackGroundImage(kListImage);
+        made->setAnchorPoint({0.5f, 1});
+        made->setPosition(260, kHiddenY);
+        button->addChild(made.get());
+        list_ = engine::NodeHandle(made.get());
+        listY_ = kHiddenY;
+        shown_ = false;
+    }
+}
+
+engine::Button* DebugOverlay::button() const {
+    return dynamic_cast<engine::Button*>(button_.get());
+}
+
+engine::ListView* DebugOverlay::list() const {
+    return dynamic_cast<engine::ListView*>(list_.get());
 }
 
 void DebugOverlay::addLog(std::string_view text) {
     if (!created_) return;
     if (contains(text, "VideoRAM")) return;
+    engine::ListView* list = this->list();
+    if (withWidgets_ && !list) return;
     if (++counter_ > kMaxLines) {
         lines_.clear();
+        if (list) list->removeAllItems();
         counter_ = 0;
     }
     const bool error = contains(text, "error") || contains(text, "Error");
     lines_.push_back({std::string(text), error ? kErrorColor : kDefaultColor});
+    if (!list) return;
+    engine::Ref<engine::Text> line = engine::Text::create(std::string(text), "Arial", 12);
+    line->setContentSize({200, 10});
+    line->setTouchEnabled(false);
+    line->setColor(lines_.back().color);
+    list->pushBackCustomItem(line.get());
+    list->refreshView();
+    // Scrolled to the newest line, at the bottom.
+    list->setInnerContainerPosition({list->getInnerContainerPosition().x, 0});
 }
 
 void DebugOverlay::onButtonTouch(int phase) {
     if (phase != 2 || !created_) return;
+    if (withWidgets_ && (!button() || !list())) return;
     listY_ = shown_ ? kHiddenY : kShownY;
     shown_ = !shown_;
+    if (engine::ListView* list = this->list()) list->setPositionY(listY_);
+}
+
+void DebugOverlay::reset() {
+    if (engine::Node* button = button_.get()) button->removeFromParent();
+    *this = DebugOverlay();
 }
 
 DebugOverlay& debugOverlay() {
@@ -87,13 +141,9 @@ DebugOverlay& debugOverlay() {
     return overlay;
 }
 
-void debugInfo() {
-    debugOverlay().create();
-}
+void debugInfo() { debugOverlay().create(); }
 
-void addLog(std::string_view text) {
-    debugOverlay().addLog(text);
-}
+void addLog(std::string_view text) { debugOverlay().addLog(text); }
 
 void loadGlobals() {
     USE_FRESH_BRID_MODE = true;

@@ -14,6 +14,12 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/node/Node.h"
+
+namespace engine {
+class Button;
+class ListView;
+}  // namespace engine
 
 namespace client {
 
@@ -32,25 +38,13 @@ void setDebugMode(bool on);
 extern bool USE_FRESH_BRID_MODE;
 
 // The text of one logged value, as the console shows it.
-inline std::string logText(std::string_view s) {
-    return std::string(s);
-}
-inline std::string logText(const char* s) {
-    return s ? std::string(s) : std::string("nil");
-}
-inline std::string logText(const std::string& s) {
-    return s;
-}
-inline std::string logText(std::nullptr_t) {
-    return "nil";
-}
-inline std::string logText(bool b) {
-    return b ? "true" : "false";
-}
+inline std::string logText(std::string_view s) { return std::string(s); }
+inline std::string logText(const char* s) { return s ? std::string(s) : std::string("nil"); }
+inline std::string logText(const std::string& s) { return s; }
+inline std::string logText(std::nullptr_t) { return "nil"; }
+inline std::string logText(bool b) { return b ? "true" : "false"; }
 template <std::integral T>
-requires(!std::same_as<T, bool>) std::string logText(T n) {
-    return std::to_string(n);
-}
+requires(!std::same_as<T, bool>) std::string logText(T n) { return std::to_string(n); }
 template <std::floating_point T>
 std::string logText(T x) {
     char buf[32];
@@ -94,10 +88,11 @@ void print_r(const T&) {}
 // The write index starts at 0 with every run, so a run writes from number 1 again.
 void recordBUG(const std::string& value);
 
-// The on-screen log overlay: a toggle button at the top of the screen, with a list of the
-// logged lines that slides in and out when the button is tapped.
+// The on-screen log overlay: a toggle button at the top of the screen, above every screen of
+// the game scene, with a list of the logged lines inside it that slides in and out when the
+// button is tapped. Without a game scene only the lines and the toggle state are kept.
 class DebugOverlay {
-  public:
+public:
     struct Line {
         std::string text;
         engine::Color3B color;
@@ -105,15 +100,19 @@ class DebugOverlay {
     static constexpr int kMaxLines = 500;  // the 501st line empties the list
     static constexpr float kHiddenY = 2000;
     static constexpr float kShownY = 50;
+    static constexpr int kZOrder = 99999999;
     static constexpr engine::Color3B kErrorColor{255, 0, 0};
     static constexpr engine::Color3B kDefaultColor{255, 255, 255};
+    static constexpr const char* kButtonImage = "res/UIEditor/zerarurezudare/beibao/10207_05.png";
+    static constexpr const char* kListImage = "res/UIEditor/GUI/listviewbox.png";
 
     // Creates the parts that are missing.
     void create();
     bool exists() const { return created_; }
     // Appends one line; nothing while the overlay does not exist.
     void addLog(std::string_view text);
-    // A touch of the toggle button; acts on the ended phase (2) only.
+    // A touch of the toggle button; acts on the ended phase (2) only, and not while the
+    // button or the list is missing.
     void onButtonTouch(int phase);
 
     const std::deque<Line>& lines() const { return lines_; }
@@ -123,17 +122,23 @@ class DebugOverlay {
     float listY() const { return listY_; }
     // Where the button stands in the game scene (its top-right corner).
     engine::Vec2 buttonPosition() const { return buttonPos_; }
+    // The widgets, null when they were not made or are gone.
+    engine::Button* button() const;
+    engine::ListView* list() const;
 
-    // Back to not created (tests).
-    void reset() { *this = DebugOverlay(); }
+    // Back to not created, the widgets removed (tests).
+    void reset();
 
-  private:
+private:
     bool created_ = false;
+    bool withWidgets_ = false;
     std::deque<Line> lines_;
     int counter_ = 0;
     bool shown_ = false;
     float listY_ = kHiddenY;
     engine::Vec2 buttonPos_;
+    engine::NodeHandle button_;
+    engine::NodeHandle list_;
 };
 
 DebugOverlay& debugOverlay();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace client {
 namespace {
@@ -22,6 +23,13 @@ struct Registry {
     std::unordered_map<std::string, Registrar> registrars;
     std::map<std::string, Module> modules;
 };
+
+// The development reload: on the windows platform a module whose path holds "src/" or "res/"
+// runs again at every request, so edited data and screens take effect without a restart.
+bool runsAtEveryRequest(const std::string& path) {
+    return engine::targetPlatform() == engine::TargetPlatform::Windows &&
+           (path.find("src/") != std::string::npos || path.find("res/") != std::string::npos);
+}
 
 Registry& registry() {
     static Registry r;
@@ -62,7 +70,7 @@ bool require(const std::string& path) {
         engine::logError("modules", "no module ", path);
         return false;
     }
-    if (it->second.state == ModuleState::Loaded) return true;
+    if (it->second.state == ModuleState::Loaded && !runsAtEveryRequest(path)) return true;
     if (it->second.state == ModuleState::Loading) {
         engine::logError("modules", "module ", path, " is required while it loads");
         return false;
@@ -87,8 +95,6 @@ std::vector<std::string> definedModules() {
     return out;
 }
 
-void resetRegistry() {
-    registry() = Registry();
-}
+void resetRegistry() { registry() = Registry(); }
 
 }  // namespace client

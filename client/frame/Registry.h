@@ -27,7 +27,8 @@ Registrar findRegistrar(const std::string& name);
 // Defines the module at path; a later definition replaces the load function (a module that
 // is already loaded stays loaded).
 void defineModule(const std::string& path, std::function<void()> load);
-// Runs the module's load function the first time it is requested. False, with a log line,
+// Runs the module's load function the first time it is requested (on the windows platform a
+// module under "src/" or "res/" runs again at every request). False, with a log line,
 // for a path no one defined, for a module that requires itself while loading, and for a
 // load function that failed (the module then counts as not loaded).
 bool require(const std::string& path);

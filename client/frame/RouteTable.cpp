@@ -204,13 +204,9 @@ std::string handlerName(int cmd) {
     return "CallBack_" + std::to_string(cmd_family(cmd)) + "_" + std::to_string(cmd_index(cmd));
 }
 
-void Res_Msg_RegisterBatchA() {
-    bindBatch(routeBatchA(), "batch A");
-}
+void Res_Msg_RegisterBatchA() { bindBatch(routeBatchA(), "batch A"); }
 
-void Res_Msg_RegisterBatchB() {
-    bindBatch(routeBatchB(), "batch B");
-}
+void Res_Msg_RegisterBatchB() { bindBatch(routeBatchB(), "batch B"); }
 
 void CallBack_18_31(const MSG& message) {
     netData::stBeginTest body;

@@ -15,7 +15,11 @@ Ref<Scale9Sprite> Scale9Sprite::create(const std::string& path, Rect capInsets) 
 
 Ref<Scale9Sprite> Scale9Sprite::create(const std::string& path, Rect rect, Rect capInsets) {
     Ref<Scale9Sprite> s = create(path, capInsets);
-    if (!s->isPlaceholder()) s->setTextureRect(rect);
+    if (!s->isPlaceholder()) {
+        s->setTextureRect(rect);
+    } else if (rect.size.width > 0 && rect.size.height > 0) {
+        s->showPlaceholder(path, rect.size);  // the rectangle tells how big the image was
+    }
     return s;
 }
 
@@ -66,21 +70,15 @@ std::vector<Scale9Sprite::Slice> Scale9Sprite::slices() const {
     std::vector<Slice> out;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            Slice s{{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]},
-                    {dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col],
-                     dstY[row] - dstY[row + 1]}};
+            Slice s{
+                {srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]},
+                {dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]}};
             if (s.source.size.width > 0 && s.source.size.height > 0 && s.dest.size.width > 0 &&
                 s.dest.size.height > 0) {
                 out.push_back(s);
             }
         }
     }
-    return out;
-}
-
-std::string Scale9Sprite::describe() const {
-    std::string out = Sprite::describe();
-    if (!scale9_) out += out.empty() ? "stretched" : " stretched";
     return out;
 }
 

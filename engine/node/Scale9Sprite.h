@@ -48,7 +48,6 @@ public:
     std::vector<Slice> slices() const;
 
     const char* typeName() const override { return "Scale9Sprite"; }
-    std::string describe() const override;
 
 protected:
     Ref<Node> createCloneInstance() const override { return make<Scale9Sprite>(); }

@@ -21,9 +21,14 @@ namespace testsupport {
 
 class LoopbackPeer {
 public:
-    // Listens on 127.0.0.1 or ::1 on a free port. With listen false the port is bound but
-    // refuses connections.
-    explicit LoopbackPeer(int family = AF_INET, bool listen = true) {
+    enum class Mode {
+        Listen,  // accepts connections
+        Refuse,  // the port is bound but refuses connections
+        Stall,   // the accept queue is full: a connect gets no answer
+    };
+
+    // A server on 127.0.0.1 or ::1 on a free port.
+    explicit LoopbackPeer(int family = AF_INET, Mode mode = Mode::Listen) {
         listen_ = ::socket(family, SOCK_STREAM, 0);
         if (listen_ < 0) return;
         sockaddr_storage addr{};
@@ -39,13 +44,19 @@ public:
             a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             len = sizeof(sockaddr_in);
         }
-        if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len) != 0) return closeAll();
-        if (listen && ::listen(listen_, 8) != 0) return closeAll();
-        if (::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-            return closeAll();
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+            (mode != Mode::Refuse && ::listen(listen_, mode == Mode::Stall ? 0 : 8) != 0) ||
+            ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            closeAll();
+            return;
         }
         port_ = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port
                                          : reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
+        // Connections nobody accepts fill the queue.
+        for (int i = 0; mode == Mode::Stall && i < 2; ++i) {
+            fillers_[i] = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fillers_[i], reinterpret_cast<sockaddr*>(&addr), len);
+        }
     }
     ~LoopbackPeer() { closeAll(); }
     LoopbackPeer(const LoopbackPeer&) = delete;
@@ -77,7 +88,7 @@ public:
     // The next frame the client sent, or nothing by the deadline or at its close.
     std::optional<native::framing::Frame> readFrame(double seconds = 2) {
         native::framing::Frame frame;
-        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        auto deadline = after(seconds);
         while (decoder_.next(frame) != native::framing::Decoder::Status::Frame) {
             if (!fill(deadline)) return std::nullopt;
         }
@@ -86,7 +97,7 @@ public:
 
     // True once the client has closed its end.
     bool waitClosed(double seconds = 2) {
-        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        auto deadline = after(seconds);
         while (fill(deadline)) {
         }
         return closedByClient_;
@@ -101,6 +112,11 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr uint32_t kMaxBody = 1u << 20;
+
+    static Clock::time_point after(double seconds) {
+        return Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
 
     static bool readable(int fd, double seconds) {
         pollfd p{fd, POLLIN, 0};
@@ -125,12 +141,17 @@ private:
 
     void closeAll() {
         dropClient();
+        for (int& fd : fillers_) {
+            if (fd >= 0) ::close(fd);
+            fd = -1;
+        }
         if (listen_ >= 0) ::close(listen_);
         listen_ = -1;
     }
 
     int listen_ = -1;
     int client_ = -1;
+    int fillers_[2] = {-1, -1};
     int port_ = 0;
     bool closedByClient_ = false;
     native::framing::Decoder decoder_{kMaxBody};

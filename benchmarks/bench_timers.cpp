@@ -1,0 +1,58 @@
+// The frame timers: one frame with 500 live timers, in nanoseconds per frame.
+#include <benchmark/benchmark.h>
+
+#include "client/frame/Timer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Platform.h"
+
+using namespace engine;
+
+namespace {
+
+struct World {
+    VirtualClock clock;
+    Ref<Scene> scene = Scene::create();
+    explicit World(TargetPlatform platform) {
+        setClock(&clock);
+        setTargetPlatform(platform);
+        Director::instance().reset();
+        Director::instance().runWithScene(scene);
+        client::resetTimers();
+        client::loadTimerFacility();
+    }
+    ~World() {
+        client::resetTimers();
+        Director::instance().reset();
+        setTargetPlatform(TargetPlatform::Windows);
+        setClock(nullptr);
+    }
+};
+
+// 500 timers as screens make them: most every frame, the rest counting down intervals of
+// 0.1 s to 2 s; none ends during the run. The argument is the platform: 0 without callback
+// accounting, 1 the Windows build, which times every callback.
+void BM_FrameWith500Timers(benchmark::State& state) {
+    World w(state.range(0) ? TargetPlatform::Windows : TargetPlatform::Android);
+    int calls = 0;
+    for (int i = 0; i < 500; ++i) {
+        if (i % 4 == 0) {
+            client::Timer_Create([&calls](double) { ++calls; }, 0.1 * (1 + i % 20), -1, "倒计时");
+        } else {
+            client::Timer_Create([&calls](double) { ++calls; }, "刷新");
+        }
+    }
+    for (auto _ : state) Director::instance().runFrames(1, 1.0f / 60, &w.clock);
+    benchmark::DoNotOptimize(calls);
+    state.counters["timers"] = static_cast<double>(client::Timer_TickedCount());
+}
+BENCHMARK(BM_FrameWith500Timers)->Arg(0)->Arg(1);
+
+// Creating and deleting a timer, as a screen does when it opens and closes.
+void BM_CreateAndDeleteTimer(benchmark::State& state) {
+    World w(TargetPlatform::Android);
+    for (auto _ : state) client::Timer_Delete(client::Timer_Create([] {}, 1, 0, "x"));
+}
+BENCHMARK(BM_CreateAndDeleteTimer);
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include "client/frame/ImageCache.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "client/frame/PlatformBridge.h"
+#include "client/frame/Timer.h"
+#include "client/login/Channel.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/node/Sprite.h"
+#include "engine/platform/Platform.h"
+#include "engine/texture/TextureCache.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kTag = "image cache";
+constexpr float kFlightStep = 25;
+const engine::Vec2 kFlightGoalOffset{35, 10};
+
+struct Request {
+    engine::Ref<engine::Sprite> wid;
+    std::string path;
+    std::optional<engine::Rect> Rect;
+    bool GL_Add = false;
+};
+
+struct Cache {
+    SavedImages loaded;
+    // The loader serves the last entry; normal requests enter at the front, urgent ones at the
+    // back.
+    std::vector<Request> queue;
+    int loaderTimer = 0;
+    bool loading = false;
+    bool probeUsable = true;
+    std::set<std::string> failures;
+    // Completions of loads started before a reset find another generation and do nothing.
+    uint64_t generation = 0;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+void applyLook(engine::Sprite& sprite, const std::optional<engine::Rect>& rect, bool additive) {
+    if (rect) sprite.setTextureRect(*rect);
+    if (additive) sprite.setBlendFunc(engine::BlendFunc::additive());
+}
+
+void ensureLoaderTimer(Cache& c) {
+    if (c.loaderTimer != 0 && Timer_GetAllInfo().count(c.loaderTimer)) return;
+    c.loaderTimer = Timer_Create([] { Loading_IMG_Thread(); }, "多线程加载动画");
+}
+
+void onSheetLoaded(uint64_t generation, const std::string& path,
+                   const engine::TexturePtr& texture) {
+    Cache& c = cache();
+    if (generation != c.generation) return;
+    int served = 0;
+    int released = 0;
+    for (size_t i = c.queue.size(); i-- > 0;) {
+        Request& r = c.queue[i];
+        if (!r.wid->getParent()) {
+            c.queue.erase(c.queue.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (r.path == path) {
+            if (texture) {
+                r.wid->setTexture(texture);
+                applyLook(*r.wid, r.Rect, r.GL_Add);
+                ++served;
+            } else {
+                ++released;
+            }
+            c.queue.erase(c.queue.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    c.loading = false;
+    if (texture) {
+        c.loaded[path] = served;
+    } else if (c.failures.insert(path).second) {
+        engine::logWarn(kTag, "the sheet \"", path, "\" did not load; ", released,
+                        " waiting sprite(s) keep their images and a later request tries again");
+    }
+}
+
+// Where the node's anchor point stands in world coordinates.
+engine::Vec2 worldPosition(const engine::Node& node) {
+    const engine::Node* parent = node.getParent();
+    return parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
+}
+
+void setWorldPosition(engine::Node& node, engine::Vec2 world) {
+    const engine::Node* parent = node.getParent();
+    node.setPosition(parent ? parent->convertToNodeSpace(world) : world);
+}
+
+void iosLogout() {
+    g_luaoc_instance().callStaticMethod("AppController", "lengJingLogout",
+                                        {{}, [](const BridgeRecord&) {}});
+}
+
+}  // namespace
+
+void Load_Img(engine::Sprite* sprite, const std::string& path, std::optional<engine::Rect> rect,
+              bool additive, bool urgent) {
+    if (!sprite) {
+        engine::logError(kTag, "Load_Img without a sprite for \"", path, "\"");
+        return;
+    }
+    Cache& c = cache();
+    engine::Ref<engine::Sprite> hold(sprite);
+    if (auto it = c.loaded.find(path); it != c.loaded.end()) {
+        it->second += 1;
+        sprite->setTexture(path);
+        applyLook(*sprite, rect, additive);
+        return;
+    }
+    if (!urgent) {
+        if (c.probeUsable) {
+            const int megabytes = Get_Video_Menmory();
+            if (megabytes == -1) {
+                c.probeUsable = false;
+            } else if (megabytes >= kImagePurgeMegabytes) {
+                engine::textureCache().purgeUnused();
+            }
+        } else if (c.loaded.size() > kImageMaxPathsWithoutProbe) {
+            engine::logDebug(kTag, "refused \"", path, "\": ", c.loaded.size(),
+                             " sheets loaded and no memory figure");
+            return;
+        }
+    }
+    for (size_t i = 0; i + 1 < c.queue.size(); ++i) {
+        Request& waiting = c.queue[i];
+        if (waiting.wid.get() == sprite) {
+            waiting.path = path;
+            waiting.Rect = rect;
+            waiting.GL_Add = additive;
+            return;
+        }
+    }
+    Request request{std::move(hold), path, rect, additive};
+    if (urgent) {
+        c.queue.push_back(std::move(request));
+    } else {
+        c.queue.insert(c.queue.begin(), std::move(request));
+    }
+    ensureLoaderTimer(c);
+}
+
+void Loading_IMG_Thread() {
+    Cache& c = cache();
+    if (c.queue.empty() || c.loading) return;
+    c.loading = true;
+    std::string path = c.queue.back().path;
+    engine::textureCache().addImageAsync(
+        path, [generation = c.generation, path](engine::TexturePtr texture) {
+            onSheetLoaded(generation, path, texture);
+        });
+}
+
+const SavedImages& get_saved_img_data() { return cache().loaded; }
+
+void Clean_UnUse_Texture() {
+    cache().loaded.clear();
+    engine::textureCache().purgeUnused();
+}
+
+void Del_Player_Texture(ActorKey key) {
+    const Actor_Data* actor = Player_GetPlayers(key);
+    if (!actor) return;
+    const Actor_Data* mainRole = Player_GetPlayers();
+    int weapon = actor->WuQi_Ani_ID;
+    int clothes = actor->YiFu_Ani_ID;
+    if (mainRole && mainRole->WuQi_Ani_ID == weapon) weapon = 0;
+    if (mainRole && mainRole->YiFu_Ani_ID == clothes) clothes = 0;
+    for (const auto& [otherKey, other] : Player_GetAllPlayers()) {
+        if (otherKey == key) continue;
+        if (weapon != 0 && other.WuQi_Ani_ID == weapon) weapon = 0;
+        if (clothes != 0 && other.YiFu_Ani_ID == clothes) clothes = 0;
+    }
+    std::vector<std::string> ids;
+    if (weapon != 0) ids.push_back(std::to_string(weapon));
+    if (clothes != 0) ids.push_back(std::to_string(clothes));
+    if (ids.empty()) return;
+    SavedImages& loaded = cache().loaded;
+    std::vector<std::string> marked;
+    for (const auto& [path, count] : loaded) {
+        for (const std::string& id : ids) {
+            if (path.find(id) != std::string::npos) {
+                marked.push_back(path);
+                break;
+            }
+        }
+    }
+    for (const std::string& path : marked) {
+        engine::textureCache().removeByKey(path);
+        loaded.erase(path);
+    }
+}
+
+void WaitExitGame() {
+    if (engine::isIOS()) {
+        iosLogout();
+        return;
+    }
+    engine::Director::instance().end();
+}
+
+void ExitGame() {
+    if (engine::isIOS()) iosLogout();
+    if (Game_SDK == "39") Game_SDK_EXIT();
+    engine::Director::instance().end();
+}
+
+void Tools_MoveWidToWid_REV(engine::Node* widget, engine::Node* target,
+                            std::function<void()> done) {
+    if (!widget || !target) {
+        engine::logError(kTag, "Tools_MoveWidToWid_REV needs a widget and a target");
+        return;
+    }
+    const engine::Vec2 start = worldPosition(*widget);
+    const engine::Vec2 goal = worldPosition(*target) + kFlightGoalOffset;
+    const engine::Vec2 way = goal - start;
+    const float length = way.length();
+    if (length == 0) {
+        if (done) done();
+        return;
+    }
+    const engine::Vec2 step = way * (kFlightStep / length);
+    Timer_Create(
+        [held = engine::Ref<engine::Node>(widget), step, goal, done = std::move(done)]() {
+            const engine::Vec2 at = worldPosition(*held) + step;
+            setWorldPosition(*held, at);
+            if (at.y < goal.y) return true;
+            if (done) done();
+            return false;
+        },
+        "显示新功能UI");
+}
+
+void resetImageCache() {
+    Cache& c = cache();
+    if (c.loaderTimer != 0) Timer_Delete(c.loaderTimer);
+    const uint64_t next = c.generation + 1;
+    c = Cache();
+    c.generation = next;
+}
+
+}  // namespace client

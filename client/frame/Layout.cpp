@@ -1,0 +1,247 @@
+#include "client/frame/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "client/frame/Registry.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace client {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr const char* kTag = "layout";
+
+LayoutTable& table() {
+    static LayoutTable t;
+    return t;
+}
+
+// Where a problem was found, for the log line.
+struct Place {
+    const std::string& file;
+    const std::string& layout;
+    int record = 0;  // 0: the entry itself
+};
+
+void report(const Place& at, const std::string& what) {
+    if (at.record > 0) {
+        engine::logError(kTag, at.file, ": layout \"", at.layout, "\" record ", at.record, ": ",
+                         what);
+    } else {
+        engine::logError(kTag, at.file, ": layout \"", at.layout, "\": ", what);
+    }
+}
+
+// A JSON number holding a whole value that fits an int.
+bool asInt(const json& v, int& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out = static_cast<int>(d);
+    return true;
+}
+
+bool asNumber(const json& v, double& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) return false;
+    out = d;
+    return true;
+}
+
+bool asString(const json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
+}
+
+// Reads one field; a missing or mistyped field is reported and leaves `out` as it was.
+template <class T, class Read>
+bool field(const json& obj, const char* name, T& out, Read read, const char* kind,
+           const Place& at) {
+    auto it = obj.find(name);
+    if (it == obj.end()) {
+        report(at, std::string("field ") + name + " is missing");
+        return false;
+    }
+    if (!read(*it, out)) {
+        report(at, std::string("field ") + name + " is not " + kind + " (" + it->dump() + ")");
+        return false;
+    }
+    return true;
+}
+
+bool intField(const json& o, const char* name, int& out, const Place& at) {
+    return field(o, name, out, asInt, "a whole number", at);
+}
+bool numberField(const json& o, const char* name, double& out, const Place& at) {
+    return field(o, name, out, asNumber, "a number", at);
+}
+bool stringField(const json& o, const char* name, std::string& out, const Place& at) {
+    return field(o, name, out, asString, "a string", at);
+}
+
+UI_Layout_Sprite readRecord(const json& r, const Place& at) {
+    UI_Layout_Sprite s;
+    if (!r.is_object()) {
+        report(at, "is not an object; it builds nothing");
+        s.readable = false;
+        return s;
+    }
+    bool ok = true;
+    ok &= intField(r, "Type", s.Type, at);
+    ok &= stringField(r, "Name", s.Name, at);
+    ok &= intField(r, "Tag", s.Tag, at);
+    ok &= intField(r, "SingleID", s.SingleID, at);
+    ok &= intField(r, "Parent", s.Parent, at);
+    ok &= stringField(r, "Visible", s.Visible, at);
+    ok &= stringField(r, "Enable", s.Enable, at);
+    ok &= stringField(r, "ImgPathA", s.ImgPathA, at);
+    ok &= stringField(r, "ImgPathB", s.ImgPathB, at);
+    ok &= stringField(r, "ImgPathC", s.ImgPathC, at);
+    ok &= intField(r, "LayoutMode", s.LayoutMode, at);
+    ok &= intField(r, "ListViewMode", s.ListViewMode, at);
+    ok &= stringField(r, "Text", s.Text, at);
+    ok &= numberField(r, "Width", s.Width, at);
+    ok &= numberField(r, "Height", s.Height, at);
+    ok &= intField(r, "Zorder", s.Zorder, at);
+    ok &= numberField(r, "posX", s.posX, at);
+    ok &= numberField(r, "posY", s.posY, at);
+    if (!ok) {
+        report(at, "builds nothing");
+        s.readable = false;
+    }
+    return s;
+}
+
+bool readEntry(const json& e, const Place& at, UI_Layout_Entry& out) {
+    if (!e.is_object()) {
+        report(at, "is not an object");
+        return false;
+    }
+    intField(e, "Mutex", out.Mutex, at);
+    intField(e, "ShowMode", out.ShowMode, at);
+    intField(e, "StayMmr", out.StayMmr, at);
+    intField(e, "WithBg", out.WithBg, at);
+    auto sprites = e.find("Sprite");
+    if (sprites == e.end() || !sprites->is_array()) {
+        report(at, "field Sprite is missing or not an array; the layout has no records");
+    } else {
+        out.Sprite.reserve(sprites->size());
+        int n = 0;
+        for (const json& r : *sprites) {
+            out.Sprite.push_back(readRecord(r, Place{at.file, at.layout, ++n}));
+        }
+    }
+    const int records = static_cast<int>(out.Sprite.size());
+    if (!intField(e, "SpriteCount", out.SpriteCount, at)) {
+        out.SpriteCount = records;
+    } else if (out.SpriteCount > records) {
+        report(at, "SpriteCount " + std::to_string(out.SpriteCount) + " but only " +
+                       std::to_string(records) + " records; building those");
+    } else if (out.SpriteCount < 0) {
+        report(at, "SpriteCount " + std::to_string(out.SpriteCount) + " is negative");
+    }
+    return true;
+}
+
+// The folders that may hold part n: under each search path, first the update folder's.
+std::vector<fs::path> partFolders(int part) {
+    const std::string sub = "layout/part" + std::to_string(part);
+    std::vector<fs::path> out;
+    for (const auto& folder : engine::files().searchPaths()) {
+        out.push_back(fs::path(folder) / "res" / sub);
+        out.push_back(fs::path(folder) / sub);
+    }
+    return out;
+}
+
+}  // namespace
+
+const LayoutTable& UI_Layout_Config() {
+    return table();
+}
+
+const UI_Layout_Entry* findLayout(const std::string& name) {
+    auto it = table().find(name);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+int loadLayoutText(const std::string& text, const std::string& file) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        engine::logError(kTag, file, ": not valid JSON; no layout read from it");
+        return 0;
+    }
+    if (!doc.is_object()) {
+        engine::logError(kTag, file, ": not an object of layouts; no layout read from it");
+        return 0;
+    }
+    int added = 0;
+    for (const auto& [name, value] : doc.items()) {
+        UI_Layout_Entry entry;
+        entry.file = file;
+        if (!readEntry(value, Place{file, name}, entry)) continue;
+        auto it = table().find(name);
+        if (it != table().end() && it->second.file != file) {
+            engine::logWarn(kTag, file, ": layout \"", name, "\" replaces the one of ",
+                            it->second.file);
+        }
+        table()[name] = std::move(entry);
+        ++added;
+    }
+    return added;
+}
+
+int loadLayoutFile(const std::string& path) {
+    std::string text;
+    if (!engine::files().readFile(path, text)) {
+        engine::logError(kTag, path, ": layout file missing or unreadable");
+        return 0;
+    }
+    return loadLayoutText(text, path);
+}
+
+int loadLayoutPart(int part) {
+    // File name -> the file found first for it.
+    std::map<std::string, fs::path> found;
+    for (const fs::path& folder : partFolders(part)) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        for (const auto& item : fs::directory_iterator(folder, ec)) {
+            if (item.path().extension() != ".json") continue;
+            found.emplace(item.path().filename().string(), item.path());
+        }
+    }
+    if (found.empty()) {
+        engine::logError(kTag, "no layout files for part ", part);
+        return 0;
+    }
+    int added = 0;
+    for (const auto& [name, path] : found) added += loadLayoutFile(path.lexically_normal().string());
+    engine::logInfo(kTag, "part ", part, ": ", added, " layouts from ", found.size(), " files");
+    return added;
+}
+
+void defineLayoutModules() {
+    defineModule("res/UI_Layout_Config", [] { loadLayoutPart(1); });
+    defineModule("res/UI_Layout_Config2", [] { loadLayoutPart(2); });
+}
+
+void clearLayoutTable() {
+    table().clear();
+}
+
+}  // namespace client
