@@ -5,6 +5,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
+#include "engine/texture/TextureCache.h"
+#include "engine/ui/Button.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -75,3 +81,42 @@ static void BM_TouchDispatch(benchmark::State& state) {
     for (auto _ : state) input().tap({10, 10});
 }
 BENCHMARK(BM_TouchDispatch);
+
+// Widget hit testing: a tap that falls through 5,000 touch-enabled buttons to the last one.
+static void BM_WidgetHitTest(benchmark::State& state) {
+    World w;
+    int hits = 0;
+    for (int i = 0; i < 5000; ++i) {
+        Ref<Button> b = Button::create();
+        b->setContentSize({20, 20});
+        b->setPosition(static_cast<float>(i % 40) * 24, static_cast<float>(i / 40) * 4 + 100);
+        b->setTouchEnabled(true);
+        b->addTouchEventListener([&hits](Widget*, int phase) { hits += phase == 2; });
+        w.scene->addChild(b.get(), i % 3);
+    }
+    for (auto _ : state) input().tap({5, 5});  // lands on no button: every one is tested
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_WidgetHitTest);
+
+// Texture cache lookups by path among 500 cached textures.
+static void BM_TextureCacheFind(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "bench_textures";
+    fs::create_directories(dir);
+    // A minimal PNG header is all the headless cache reads.
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13,
+                                 'I',  'H', 'D', 'R', 0, 0, 0, 32, 0, 0, 0, 32, 8, 6, 0, 0, 0};
+    std::vector<std::string> paths;
+    for (int i = 0; i < 500; ++i) {
+        std::string p = (dir / ("t" + std::to_string(i) + ".png")).string();
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+        textureCache().addImage(p);
+        paths.push_back(p);
+    }
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(textureCache().find(paths[i++ % paths.size()]));
+    textureCache().removeAll();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_TextureCacheFind);

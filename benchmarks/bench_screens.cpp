@@ -24,15 +24,23 @@ constexpr int kFirstTag = 10000;
 json record(int type, int tag, int id, int parent, const std::string& a = "UIEditor/x.png") {
     std::string name = "W";
     name += std::to_string(id);
-    return {{"Type", type},       {"Name", name},
-            {"Tag", tag},         {"SingleID", id},
-            {"Parent", parent},   {"Visible", "True"},
-            {"Enable", "True"},   {"ImgPathA", a},
-            {"ImgPathB", ""},     {"ImgPathC", ""},
+    return {{"Type", type},
+            {"Name", name},
+            {"Tag", tag},
+            {"SingleID", id},
+            {"Parent", parent},
+            {"Visible", "True"},
+            {"Enable", "True"},
+            {"ImgPathA", a},
+            {"ImgPathB", ""},
+            {"ImgPathC", ""},
             {"LayoutMode", id % 10},
-            {"ListViewMode", 1},  {"Text", "标签"},
-            {"Width", 80},        {"Height", 20},
-            {"Zorder", id % 3},   {"posX", id},
+            {"ListViewMode", 1},
+            {"Text", "标签"},
+            {"Width", 80},
+            {"Height", 20},
+            {"Zorder", id % 3},
+            {"posX", id},
             {"posY", id}};
 }
 
@@ -47,11 +55,12 @@ void defineBigLayout(const std::string& name) {
         const int parent = i % 10 == 0 ? 1 : (i % 4 == 0 ? first : id - 1);
         int type = 1 + i % 6;
         if (type == 3 || type == 5) type = 2;  // list views and edit boxes have no children here
-        sprites.push_back(record(type, kFirstTag + i, id, parent,
-                                 type == 6 ? "255" : "UIEditor/x.png"));
+        sprites.push_back(
+            record(type, kFirstTag + i, id, parent, type == 6 ? "255" : "UIEditor/x.png"));
     }
-    json entry = {{"Mutex", 0}, {"ShowMode", 1}, {"StayMmr", 0},
-                  {"SpriteCount", sprites.size()}, {"WithBg", 1}, {"Sprite", sprites}};
+    json entry = {{"Mutex", 0},   {"ShowMode", 1},
+                  {"StayMmr", 0}, {"SpriteCount", sprites.size()},
+                  {"WithBg", 1},  {"Sprite", sprites}};
     loadLayoutText(json{{name, entry}}.dump(), "bench.json");
 }
 
@@ -90,7 +99,8 @@ static void BM_FindWidByTag17000(benchmark::State& state) {
     size_t found = 0;
     for (auto _ : state) {
         for (const auto& root : roots) {
-            for (int t = 0; t < kWidgets; ++t) found += FindWidByTag(root.get(), kFirstTag + t) != nullptr;
+            for (int t = 0; t < kWidgets; ++t)
+                found += FindWidByTag(root.get(), kFirstTag + t) != nullptr;
         }
     }
     if (found != static_cast<size_t>(state.iterations()) * kScreens * kWidgets) {

@@ -170,9 +170,7 @@ std::vector<fs::path> partFolders(int part) {
 
 }  // namespace
 
-const LayoutTable& UI_Layout_Config() {
-    return table();
-}
+const LayoutTable& UI_Layout_Config() { return table(); }
 
 const UI_Layout_Entry* findLayout(const std::string& name) {
     auto it = table().find(name);
@@ -226,11 +224,12 @@ int loadLayoutPart(int part) {
         }
     }
     if (found.empty()) {
-        engine::logError(kTag, "no layout files for part ", part);
+        engine::logWarn(kTag, "no layout files for part ", part);
         return 0;
     }
     int added = 0;
-    for (const auto& [name, path] : found) added += loadLayoutFile(path.lexically_normal().string());
+    for (const auto& [name, path] : found)
+        added += loadLayoutFile(path.lexically_normal().string());
     engine::logInfo(kTag, "part ", part, ": ", added, " layouts from ", found.size(), " files");
     return added;
 }
@@ -240,8 +239,6 @@ void defineLayoutModules() {
     defineModule("res/UI_Layout_Config2", [] { loadLayoutPart(2); });
 }
 
-void clearLayoutTable() {
-    table().clear();
-}
+void clearLayoutTable() { table().clear(); }
 
 }  // namespace client

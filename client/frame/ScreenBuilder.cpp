@@ -85,9 +85,7 @@ int toInt(double v) {
     return static_cast<int>(v);
 }
 
-bool isTrue(const std::string& flag) {
-    return flag == "True";
-}
+bool isTrue(const std::string& flag) { return flag == "True"; }
 
 // One colour component of a text label, written as decimal text ("255").
 uint8_t colourComponent(const std::string& text, const std::string& layout, int record) {
@@ -102,9 +100,8 @@ uint8_t colourComponent(const std::string& text, const std::string& layout, int 
         ok = err == std::errc() && end == last;
     }
     if (!ok || value < 0 || value > 255) {
-        engine::logWarn(kTag, "layout \"", layout, "\" record ", record,
-                        ": colour component \"", text, "\" is not 0-255; using ",
-                        ok ? std::clamp(value, 0, 255) : 0);
+        engine::logWarn(kTag, "layout \"", layout, "\" record ", record, ": colour component \"",
+                        text, "\" is not 0-255; using ", ok ? std::clamp(value, 0, 255) : 0);
         return static_cast<uint8_t>(ok ? std::clamp(value, 0, 255) : 0);
     }
     return static_cast<uint8_t>(value);
@@ -118,7 +115,7 @@ public:
 
     Ref<engine::Layout> run() {
         const int count = std::min<int>(entry_.SpriteCount, static_cast<int>(entry_.Sprite.size()));
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < static_cast<int>(entry_.Sprite.size()); ++i) {
             if (entry_.Sprite[i].SingleID != 0) byId_.emplace(entry_.Sprite[i].SingleID, i);
         }
         for (int i = 0; i < count; ++i) {
@@ -193,8 +190,7 @@ private:
         w->setLocalZOrder(r.Zorder);
         if (pendingPart_ > 0) {
             // The first widget of a part layout gives the root its size.
-            root_->setContentSize(
-                {static_cast<float>(r.Width), static_cast<float>(r.Height)});
+            root_->setContentSize({static_cast<float>(r.Width), static_cast<float>(r.Height)});
             root_->setPositionX(0);
             pendingPart_ = 0;
         }
@@ -231,12 +227,10 @@ private:
                 return list;
             }
             case kDigitLabel:
-                return engine::TextAtlas::create("0", a, toInt(r.Width / 10), toInt(r.Height),
-                                                 "0");
+                return engine::TextAtlas::create("0", a, toInt(r.Width / 10), toInt(r.Height), "0");
             case kEditBox: {
-                Ref<engine::Scale9Sprite> background =
-                    engine::Scale9Sprite::create(a, engine::Rect{0, 0, size.width, size.height},
-                                                 engine::Rect{});
+                Ref<engine::Scale9Sprite> background = engine::Scale9Sprite::create(
+                    a, engine::Rect{0, 0, size.width, size.height}, engine::Rect{});
                 if (!background) return nullptr;
                 return engine::EditBox::create(size, background);
             }
@@ -312,7 +306,7 @@ private:
     int pendingPart_;
     Ref<engine::Layout> root_;
     std::unordered_map<int, int>* group_ = nullptr;  // set when this build fills the Group
-    std::unordered_map<int, int> byId_;               // SingleID -> first record with it
+    std::unordered_map<int, int> byId_;              // SingleID -> first record with it
 };
 
 Ref<engine::Layout> build(const std::string& name, bool registerRoot) {
@@ -362,17 +356,11 @@ Node* walkChain(Node* root, int tag, const UI_Root_Data& record) {
 
 }  // namespace
 
-void readVisibleSize() {
-    visibleSize = engine::visibleSize();
-}
+void readVisibleSize() { visibleSize = engine::visibleSize(); }
 
-float rootOffset() {
-    return visibleSize.width / 2 - kDesignWidth / 2;
-}
+float rootOffset() { return visibleSize.width / 2 - kDesignWidth / 2; }
 
-Ref<engine::Layout> LoadUI(const std::string& name) {
-    return build(name, true);
-}
+Ref<engine::Layout> LoadUI(const std::string& name) { return build(name, true); }
 
 Ref<engine::Layout> LoadUI(const std::string& name, bool threaded) {
     if (!threaded) return LoadUI(name);
@@ -537,13 +525,9 @@ const UI_Root_Data* rootDataByName(const std::string& name) {
     return it == state().byName.end() ? nullptr : &it->second;
 }
 
-std::optional<std::string> findHint() {
-    return state().hint;
-}
+std::optional<std::string> findHint() { return state().hint; }
 
-bool findSearchFlag() {
-    return state().searched;
-}
+bool findSearchFlag() { return state().searched; }
 
 size_t cachedPathCount(const Node* root) {
     if (!root) return 0;

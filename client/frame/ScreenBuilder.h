@@ -93,9 +93,10 @@ size_t cachedPathCount(const engine::Node* root);
 void resetScreenBuilder();
 
 // table_copy_table: a deep copy of a data record. Records hold their parts by value, so
-// copying is already deep; records shared by pointer are copied too, at every level of
-// lists, maps and optionals, so changing the copy never reaches the source. A null pointer
-// or an empty optional gives nothing. Engine objects (Ref) and functions are shared.
+// copying one is already deep; what is held through shared pointers is copied as well,
+// through any nesting of lists, maps and optionals, so changing the copy never reaches the
+// source (a record's own members copy as its copy constructor does). A null pointer or an
+// empty optional gives nothing. Engine objects (Ref) and functions are shared.
 template <class T>
 T table_copy_table(const T& value);
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/world/Actors.h"
 #include "engine/core/Error.h"
@@ -12,6 +13,9 @@
 #include "native/GameDirector.h"
 
 namespace client {
+
+std::function<void(const std::string& text)> _ios_bug_report = iosBugReportEarly;
+
 namespace {
 
 constexpr int kDimTag = 99999;
@@ -68,9 +72,7 @@ void PushUI(engine::Node* node, bool snapshot) {
     if (native::GameScene* scene = gameScene()) scene->pushMessage(node, node->getLocalZOrder());
 }
 
-engine::Node* topLayer() {
-    return state().topLayer.get();
-}
+engine::Node* topLayer() { return state().topLayer.get(); }
 
 engine::Node* UI_Spc_Msg() {
     if (topLayer()) return nullptr;
@@ -169,13 +171,9 @@ void __G__TRACKBACK__(const std::string& message, const std::string& trace) {
     }
 }
 
-void installErrorHandler() {
-    engine::setErrorHandler(__G__TRACKBACK__);
-}
+void installErrorHandler() { engine::setErrorHandler(__G__TRACKBACK__); }
 
-const std::string& serviceHost() {
-    return state().serviceHost;
-}
+const std::string& serviceHost() { return state().serviceHost; }
 
 void setServiceHost(const std::string& host) {
     std::string h = host;
@@ -183,8 +181,13 @@ void setServiceHost(const std::string& host) {
     state().serviceHost = h;
 }
 
-bool crashReportSent() {
-    return state().reportSent;
+bool crashReportSent() { return state().reportSent; }
+
+void iosBugReportEarly(const std::string& text) {
+    BridgeArgs args;
+    args.values["log"] = text;
+    args.callback = [](const BridgeRecord&) {};
+    g_luaoc_instance().callStaticMethod("AppController", "leaveBreadcrumbWithString", args);
 }
 
 void resetScreenStack() {

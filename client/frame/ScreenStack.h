@@ -9,6 +9,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,7 @@ void SetMainUI(engine::Node* node, int zOrder = 0);
 void PushUI(engine::Node* node, bool snapshot = false);
 // Any other second value (a number, a function) takes no snapshot.
 template <class T>
-requires(!std::same_as<T, bool>) void PushUI(engine::Node* node, const T&) {
-    PushUI(node, false);
-}
+requires(!std::same_as<T, bool>) void PushUI(engine::Node* node, const T&) { PushUI(node, false); }
 
 // Adds node to the top layer, creating and showing the layer first when needed; nothing when
 // node is null. Nodes keep their own drawing order on the layer.
@@ -65,6 +64,12 @@ bool crashReportSent();
 // The form encoding of a value: letters, digits and "-_.~" as they are, every other byte as
 // "%XX".
 std::string formEncode(const std::string& value);
+
+// The crash breadcrumb of the iOS build: leaves a text with the iOS application controller.
+// It starts as the early form (the whole text as one breadcrumb); the main module replaces it
+// with its own form when it loads.
+extern std::function<void(const std::string& text)> _ios_bug_report;
+void iosBugReportEarly(const std::string& text);
 
 // Back to no top layer and no report sent (tests).
 void resetScreenStack();

@@ -7,10 +7,10 @@
 //     Timer_Delete(id);
 //
 // A callback may return bool: false ends its timer, true keeps it. A callback returning
-// nothing keeps its timer. It may create and delete timers, its own included. An exception
-// thrown by a callback ends that frame's tick (the engine's error boundary reports it); the
-// failing timer is removed at the start of the next tick and is never called again, while the
-// timers not reached yet are ticked in the next frame.
+// nothing, or a value of any other type, keeps its timer. It may create and delete timers, its own
+// included. An exception thrown by a callback ends that frame's tick (the engine's error boundary
+// reports it); the failing timer is removed at the start of the next tick and is never called
+// again, while the timers not reached yet are ticked in the next frame.
 #pragma once
 
 #include <concepts>
@@ -25,10 +25,10 @@
 
 namespace client {
 
-// A timer callback. Made from any callable taking the elapsed seconds (double) or nothing,
-// returning bool or nothing; an empty std::function or a null function pointer makes an
-// empty callback. Copies share the callable, so a timer's callable stays alive during its own
-// call even when the call deletes the timer.
+// A timer callback. Made from any callable taking the elapsed seconds (double) or nothing;
+// only a bool result of false ends the timer; an empty std::function or a null function pointer
+// makes an empty callback. Copies share the callable, so a timer's callable stays alive during its
+// own call even when the call deletes the timer.
 class TimerCallback {
 public:
     TimerCallback() = default;
@@ -66,11 +66,11 @@ private:
 
     template <class G, class... A>
     static bool result(G& g, A... a) {
-        if constexpr (std::is_void_v<std::invoke_result_t<G&, A...>>) {
+        if constexpr (std::same_as<std::remove_cvref_t<std::invoke_result_t<G&, A...>>, bool>) {
+            return std::invoke(g, a...);
+        } else {
             std::invoke(g, a...);
             return true;
-        } else {
-            return static_cast<bool>(std::invoke(g, a...));
         }
     }
 

@@ -2,9 +2,9 @@
 // leaves in the table.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
@@ -135,9 +135,8 @@ TEST_F(LayoutTableTest, AnUnreadableRecordIsReportedAndBuildsNothingButItsChildr
         const char* field;
         const char* value;
     } cases[] = {
-        {"Tag", "\"200\""},       {"Width", "\"10\""}, {"Visible", "true"},
-        {"Zorder", "1.5"},        {"Type", "null"},    {"ImgPathA", "7"},
-        {"Parent", "4294967296"},
+        {"Tag", "\"200\""}, {"Width", "\"10\""}, {"Visible", "true"},      {"Zorder", "1.5"},
+        {"Type", "null"},   {"ImgPathA", "7"},   {"Parent", "4294967296"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -145,8 +144,7 @@ TEST_F(LayoutTableTest, AnUnreadableRecordIsReportedAndBuildsNothingButItsChildr
         resetScreenBuilder();
         log.clear();
         ASSERT_EQ(loadLayoutText(layoutWithField(c.field, c.value), "bad.json"), 1);
-        EXPECT_EQ(log.count(std::string("bad.json: layout \"L\" record 2: field ") + c.field),
-                  1);
+        EXPECT_EQ(log.count(std::string("bad.json: layout \"L\" record 2: field ") + c.field), 1);
         EXPECT_FALSE(findLayout("L")->Sprite[1].readable);
         engine::Ref<engine::Layout> root = LoadUI("L");
         ASSERT_NE(root, nullptr);
@@ -170,8 +168,8 @@ TEST_F(LayoutTableTest, MalformedFilesAndEntriesAreReportedWithTheirPlace) {
         {"{\"L\": {", 0, "t.json: not valid JSON"},
         {"[1, 2]", 0, "t.json: not an object of layouts"},
         {R"({"L": 5})", 0, "t.json: layout \"L\": is not an object"},
-        {R"({"L": {"Mutex": 0, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 1, "WithBg": 0}})",
-         1, "t.json: layout \"L\": field Sprite is missing"},
+        {R"({"L": {"Mutex": 0, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 1, "WithBg": 0}})", 1,
+         "t.json: layout \"L\": field Sprite is missing"},
         {R"({"L": {"Mutex": 0, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 4, "WithBg": 0,
                    "Sprite": [7]}})",
          1, "t.json: layout \"L\": SpriteCount 4 but only 1 records"},

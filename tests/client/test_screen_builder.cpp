@@ -31,22 +31,19 @@ const std::string kSearchWarning = "WARNING:使用原始FWD查询";
 
 json record(int type, const std::string& name, int tag, int id, int parent,
             const json& changes = json::object()) {
-    json r = {{"Type", type},       {"Name", name},       {"Tag", tag},
-              {"SingleID", id},     {"Parent", parent},   {"Visible", "True"},
-              {"Enable", "True"},   {"ImgPathA", "a.png"}, {"ImgPathB", ""},
-              {"ImgPathC", ""},     {"LayoutMode", 0},    {"ListViewMode", 0},
-              {"Text", " "},        {"Width", 50},        {"Height", 40},
-              {"Zorder", 0},        {"posX", 0},          {"posY", 0}};
+    json r = {{"Type", type},     {"Name", name},      {"Tag", tag},       {"SingleID", id},
+              {"Parent", parent}, {"Visible", "True"}, {"Enable", "True"}, {"ImgPathA", "a.png"},
+              {"ImgPathB", ""},   {"ImgPathC", ""},    {"LayoutMode", 0},  {"ListViewMode", 0},
+              {"Text", " "},      {"Width", 50},       {"Height", 40},     {"Zorder", 0},
+              {"posX", 0},        {"posY", 0}};
     r.update(changes);
     return r;
 }
 
-json rootRecord() {
-    return record(0, "Plan_Main", 1, 1, 0, {{"Width", 960}, {"Height", 640}});
-}
+json rootRecord() { return record(0, "Plan_Main", 1, 1, 0, {{"Width", 960}, {"Height", 640}}); }
 
-void defineLayout(const std::string& name, std::vector<json> records, int mutex = 0,
-                  int withBg = 0, int spriteCount = -1) {
+void defineLayout(const std::string& name, std::vector<json> records, int mutex = 0, int withBg = 0,
+                  int spriteCount = -1) {
     json entry = {{"Mutex", mutex},
                   {"ShowMode", 1},
                   {"StayMmr", 0},
@@ -137,11 +134,11 @@ TEST_F(ScreenBuilderTest, AnchorModesMoveOnlyTheWidgetsUnderTheRoot) {
         int mode;
         engine::Vec2 expected;
     } cases[] = {
-        {960, 640, 1, {100, 50}},   {960, 640, 9, {100, 50}},   {1136, 640, 0, {100, 50}},
-        {1136, 640, 1, {12, 50}},   {1136, 640, 3, {188, 50}},  {1136, 640, 5, {100, 50}},
-        {1136, 640, 7, {12, 50}},   {1136, 640, 9, {188, 50}},  {1136, 640, 4, {100, 50}},
-        {960, 768, 5, {100, 114}},  {960, 768, 7, {100, 178}},  {960, 768, 9, {100, 178}},
-        {1136, 768, 7, {12, 178}},  {1136, 768, 3, {188, 50}},
+        {960, 640, 1, {100, 50}},  {960, 640, 9, {100, 50}},  {1136, 640, 0, {100, 50}},
+        {1136, 640, 1, {12, 50}},  {1136, 640, 3, {188, 50}}, {1136, 640, 5, {100, 50}},
+        {1136, 640, 7, {12, 50}},  {1136, 640, 9, {188, 50}}, {1136, 640, 4, {100, 50}},
+        {960, 768, 5, {100, 114}}, {960, 768, 7, {100, 178}}, {960, 768, 9, {100, 178}},
+        {1136, 768, 7, {12, 178}}, {1136, 768, 3, {188, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " mode " +
@@ -156,9 +153,9 @@ TEST_F(ScreenBuilderTest, AnchorModesMoveOnlyTheWidgetsUnderTheRoot) {
     // On a 1136-wide area mode 1 keeps the design distance to the left edge, mode 3 to the
     // right edge.
     setVisible(1136, 640);
-    defineLayout("Edges", {rootRecord(),
-                           record(1, "L", 11, 2, 1, {{"LayoutMode", 1}, {"posX", 10}}),
-                           record(1, "R", 12, 3, 1, {{"LayoutMode", 3}, {"posX", 900}})});
+    defineLayout("Edges",
+                 {rootRecord(), record(1, "L", 11, 2, 1, {{"LayoutMode", 1}, {"posX", 10}}),
+                  record(1, "R", 12, 3, 1, {{"LayoutMode", 3}, {"posX", 900}})});
     Ref<engine::Layout> edges = LoadUI("Edges");
     EXPECT_EQ(worldPosition(edges->getChildByTag(11)).x, 10);
     EXPECT_EQ(worldPosition(edges->getChildByTag(12)).x, 1076);
@@ -350,8 +347,8 @@ void defineItemAndScreen() {
                  {rootRecord(), record(1, "Bg", 101, 2, 1, {{"Width", 200}, {"Height", 80}}),
                   record(1, "Icon", 102, 3, 2), record(6, "Label", 103, 4, 3)},
                  1);
-    defineLayout("Screen", {rootRecord(), record(1, "Panel", 201, 2, 1),
-                            record(2, "Close", 202, 3, 2)});
+    defineLayout("Screen",
+                 {rootRecord(), record(1, "Panel", 201, 2, 1), record(2, "Close", 202, 3, 2)});
 }
 
 TEST_F(ScreenBuilderTest, ALayoutNameLetsACopiedItemUseItsLayoutsRecord) {
@@ -558,13 +555,13 @@ TEST_F(ScreenBuilderTest, TableCopyTableCopiesEveryLevel) {
 }
 
 TEST_F(ScreenBuilderTest, ADraggableImageFollowsTheTouchWithoutTakingIt) {
-    defineLayout("Drag", {rootRecord(), record(1, "Pic", 10, 2, 1,
-                                               {{"Text", "DragAble"},
-                                                {"Width", 100},
-                                                {"Height", 100},
-                                                {"posX", 200},
-                                                {"posY", 100}}),
-                          record(1, "Still", 11, 3, 1, {{"posX", 500}})});
+    defineLayout(
+        "Drag",
+        {rootRecord(),
+         record(
+             1, "Pic", 10, 2, 1,
+             {{"Text", "DragAble"}, {"Width", 100}, {"Height", 100}, {"posX", 200}, {"posY", 100}}),
+         record(1, "Still", 11, 3, 1, {{"posX", 500}})});
     Ref<engine::Layout> root = LoadUI("Drag");
     scene->addChild(root.get());
     int below = 0;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "client/frame/Layout.h"
+#include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/world/Actors.h"
@@ -78,7 +79,8 @@ private:
                 ssize_t n = recv(c, buf, sizeof buf, 0);
                 if (n <= 0) break;
                 data.append(buf, static_cast<size_t>(n));
-                if (headEnd == std::string::npos && (headEnd = data.find("\r\n\r\n")) != data.npos) {
+                if (headEnd == std::string::npos &&
+                    (headEnd = data.find("\r\n\r\n")) != data.npos) {
                     length = std::stoul(header(data.substr(0, headEnd), "content-length", "0"));
                 }
                 if (headEnd != std::string::npos && data.size() >= headEnd + 4 + length) break;
@@ -86,7 +88,8 @@ private:
             if (headEnd != std::string::npos) {
                 std::string head = data.substr(0, headEnd);
                 std::lock_guard lock(mutex_);
-                seen_.push_back({head.substr(0, head.find("\r\n")), header(head, "content-type", ""),
+                seen_.push_back({head.substr(0, head.find("\r\n")),
+                                 header(head, "content-type", ""),
                                  data.substr(headEnd + 4, length)});
             }
             const std::string answer =
@@ -305,6 +308,23 @@ TEST_F(ScreenStackTest, TheWindowsBuildNeverSendsAReport) {
     EXPECT_EQ(log.count("bad value"), 1);
     EXPECT_FALSE(crashReportSent());
     EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(ScreenStackTest, TheEarlyBreadcrumbLeavesTheWholeTextOnce) {
+    std::vector<std::string> calls;
+    setIosStaticCall([&](const std::string& cls, const std::string& method, const BridgeArgs& a) {
+        calls.push_back(cls + "." + method + ":" + a.values.at("log"));
+        EXPECT_EQ(a.values.size(), 1u);
+        EXPECT_TRUE(a.callback);
+        a.callback({});
+        return BridgeResult{true, 0};
+    });
+    const std::string text(5000, 'x');
+    _ios_bug_report(text);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "AppController.leaveBreadcrumbWithString:" + text);
+    setIosStaticCall(nullptr);
+    _ios_bug_report("no phone side: nothing happens");
 }
 
 TEST_F(ScreenStackTest, FormEncodingKeepsOnlyTheUnreservedCharacters) {

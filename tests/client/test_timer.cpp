@@ -110,6 +110,12 @@ TEST_F(TimerTest, FalseEndsATimerAndOtherResultsKeepIt) {
     Timer_Create([&](double) { ++keep; }, "nothing");
     Timer_Create(
         [&] {
+            ++keep;
+            return 0;  // not false
+        },
+        "zero");
+    Timer_Create(
+        [&] {
             ++stop;
             return false;
         },
@@ -123,13 +129,13 @@ TEST_F(TimerTest, FalseEndsATimerAndOtherResultsKeepIt) {
         },
         "deletes itself");
     frames(5);
-    EXPECT_EQ(keep, 10);
+    EXPECT_EQ(keep, 15);
     EXPECT_EQ(stop, 1);
     EXPECT_EQ(selfDeleted, 1);
-    EXPECT_EQ(Timer_GetAllInfo().size(), 2u);
+    EXPECT_EQ(Timer_GetAllInfo().size(), 3u);
     Timer_Delete(0);
     Timer_Delete(12345);
-    EXPECT_EQ(Timer_GetAllInfo().size(), 2u);
+    EXPECT_EQ(Timer_GetAllInfo().size(), 3u);
 }
 
 TEST_F(TimerTest, AFailingCallbackEndsTheTickAndIsRemovedAtTheNextOne) {
