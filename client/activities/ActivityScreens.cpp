@@ -1,0 +1,10 @@
+#include "client/activities/ActivityScreens.h"
+
+namespace client {
+
+// These screens are not built yet, so none of them is ever open and closing has nothing to
+// do; each screen's module takes its close function over when it is built.
+void CloseUI_AcitivityInfo() {}
+void CloseUI_Encouragement() {}
+
+}  // namespace client

@@ -1,0 +1,15 @@
+// The world scene as the rest of the client sees it: which map the world is on. The map
+// loading itself (tiles, actors, camera) grows here with the world.
+#pragma once
+
+namespace client {
+
+// Map 8500 is the prologue's story map; 0 means no world yet (the login screens).
+inline constexpr int kPrologueMapID = 8500;
+
+// The id of the map the world is on; 0 until the first map has been set. Never fails.
+int GameScene_GetNowMapID();
+// Switches the scene to a map.
+void GameScene_SetMap(int mapId);
+
+}  // namespace client
