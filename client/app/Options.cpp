@@ -1,6 +1,7 @@
 #include "client/app/Options.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace client {
 namespace {
@@ -29,8 +30,12 @@ std::string usageText() {
            "  --platform NAME    windows, android, ios, iphone or ipad (default windows)\n"
            "  --size WxH         visible size in design pixels (default 960x640)\n"
            "  --headless         run without a window\n"
+           "  --window           run in a window (the default where there is a display)\n"
            "  --frames N         stop after N frames\n"
            "  --seconds T        stop after T seconds\n"
+           "  --screenshot PATH  write the last frame as a PNG (after --frames or --seconds)\n"
+           "  --screenshot-every N\n"
+           "                     also write every Nth frame, numbered, beside PATH\n"
            "  --log-level L      trace, debug, info, warn, error or off (default info)\n"
            "  --help             this text\n";
 }
@@ -47,7 +52,15 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--headless") {
-            o.headless = true;
+            o.display = Display::Headless;
+        } else if (a == "--window") {
+            o.display = Display::Window;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return "--screenshot needs a path";
+        } else if (a == "--screenshot-every") {
+            if (!value(v) || !toInt(v, o.screenshotEvery) || o.screenshotEvery <= 0) {
+                return "--screenshot-every needs a frame count";
+            }
         } else if (a == "--res") {
             if (!value(o.resDir)) return "--res needs a folder";
         } else if (a == "--data-dir") {
@@ -82,7 +95,29 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             return "unknown option '" + a + "'";
         }
     }
+    if (o.screenshotEvery > 0 && o.screenshot.empty()) {
+        return "--screenshot-every needs --screenshot";
+    }
+    if (!o.screenshot.empty() && o.display == Display::Headless) {
+        return "--screenshot needs a window, not --headless";
+    }
     return std::nullopt;
+}
+
+bool wantsWindow(const Options& o, bool displayPresent) {
+    if (o.display == Display::Auto) return displayPresent || !o.screenshot.empty();
+    return o.display == Display::Window;
+}
+
+std::string numberedScreenshot(const std::string& path, uint64_t frame) {
+    char number[32];
+    std::snprintf(number, sizeof number, "-%06llu", static_cast<unsigned long long>(frame));
+    size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return path + number;
+    }
+    return path.substr(0, dot) + number + path.substr(dot);
 }
 
 }  // namespace client

@@ -1,6 +1,7 @@
 // The client's command line.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,15 +10,20 @@
 
 namespace client {
 
+// Auto: a window where there is a display, headless elsewhere.
+enum class Display { Auto, Headless, Window };
+
 struct Options {
-    std::string resDir = "res";         // shipped data folder
-    std::string dataDir;                // user's writable folder; empty: the default
-    std::string platform = "windows";   // what the client believes it runs on
-    int width = 960;                    // visible size in design pixels
+    std::string resDir = "res";        // shipped data folder
+    std::string dataDir;               // user's writable folder; empty: the default
+    std::string platform = "windows";  // what the client believes it runs on
+    int width = 960;                   // visible size in design pixels
     int height = 640;
-    bool headless = true;               // no window (the only backend so far)
-    int frames = -1;                    // stop after this many frames (-1: no limit)
-    double seconds = -1;                // stop after this much time (-1: no limit)
+    Display display = Display::Auto;  // window or not
+    std::string screenshot;           // PNG of the last frame (windowed runs)
+    int screenshotEvery = 0;          // also every N frames, numbered (0: not)
+    int frames = -1;                  // stop after this many frames (-1: no limit)
+    double seconds = -1;              // stop after this much time (-1: no limit)
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool help = false;
 };
@@ -25,5 +31,11 @@ struct Options {
 // Parses argv; an error text on bad input.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
 std::string usageText();
+
+// Whether the run opens a window, given whether the machine has a display.
+bool wantsWindow(const Options& options, bool displayPresent);
+// Where the screenshot of a frame goes when one is written every N frames: the screenshot's
+// path with the frame number before its extension ("shots/run.png" -> "shots/run-000060.png").
+std::string numberedScreenshot(const std::string& path, uint64_t frame);
 
 }  // namespace client

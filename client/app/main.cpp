@@ -1,16 +1,30 @@
-// The client program: parses the command line, sets up the engine and runs the frame loop
-// until the scene is left, the window closes, or the frame or time limit is reached.
+// The client program: parses the command line, sets up the engine, starts the client the way
+// the entry does once the update phase has nothing to install (the build configuration, the
+// game scene with message delivery hooked to the dispatcher, the error handler, the update
+// phase's modules, then the main module and its loader), and runs the frame loop until the
+// scene is left, the window closes, or the frame or time limit is reached.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "client/app/Options.h"
+#include "client/frame/Commands.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Startup.h"
+#include "client/login/BuildConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBackend.h"
+#include "native/GameDirector.h"
 
 int main(int argc, char** argv) {
     client::Options opts;
@@ -37,19 +51,64 @@ int main(int argc, char** argv) {
     engine::logInfo("client", "platform ", engine::targetPlatformName(platform), ", visible size ",
                     opts.width, "x", opts.height, ", data in ", files.writableFolder());
 
+    // The window (and with it drawing, input, sound and captures) comes before anything is
+    // built, so that the first screens can already capture themselves.
     auto& director = engine::Director::instance();
-    auto scene = engine::Scene::create();
-    director.runWithScene(scene);
+    std::unique_ptr<engine::sdl::SdlBackend> window;
+    std::unique_ptr<engine::sdl::SdlAudio> sound;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (client::wantsWindow(opts, (display && *display) || (wayland && *wayland))) {
+        window = engine::sdl::SdlBackend::open();
+        if (window) {
+            director.setBackend(window.get());
+            sound = engine::sdl::SdlAudio::open();
+            if (sound) engine::setAudio(sound.get());
+        } else if (opts.display == client::Display::Window || !opts.screenshot.empty()) {
+            std::fprintf(stderr, "game-client: no window could be opened (see the log)\n");
+            return 1;
+        } else {
+            engine::logWarn("client", "no window could be opened; running headless");
+        }
+    }
+
+    client::BuildConfiguration build = client::thisBuild();
+    // The platform label follows the device the client believes it runs on.
+    if (engine::isIOS(platform)) build.tgt = "IOS";
+    client::applyBuildConfiguration(build);
+
+    native::GameDirector::getInstance().create_game_scene();
+    native::GameDirector::getInstance().run_game_scene();
+    client::LuaDirector::get_instance().init();
+    client::installErrorHandler();
+    client::defineClientModules();
+    client::require(client::kPerLoadModule);
+    client::runFunctionMain();
 
     const double start = engine::clock().now();
     while (!director.hasEnded()) {
         double frameStart = engine::clock().now();
         director.mainLoopStep();
-        if (opts.frames >= 0 && director.frameCount() >= static_cast<uint64_t>(opts.frames)) break;
-        if (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds) break;
+        const uint64_t frame = director.frameCount();
+        bool last = (opts.frames >= 0 && frame >= static_cast<uint64_t>(opts.frames)) ||
+                    (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds);
+        if (window && !director.hasEnded() && !opts.screenshot.empty()) {
+            if (opts.screenshotEvery > 0 &&
+                frame % static_cast<uint64_t>(opts.screenshotEvery) == 0) {
+                window->saveScreenshot(client::numberedScreenshot(opts.screenshot, frame));
+            }
+            if (last) window->saveScreenshot(opts.screenshot);
+        }
+        if (last) break;
+        if (window) continue;  // the window keeps the frame interval itself
         double rest = director.animationInterval() - (engine::clock().now() - frameStart);
         if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
     engine::logInfo("client", "stopped after ", director.frameCount(), " frames");
+    // The scene's nodes go while everything they report to on destruction still exists.
+    native::GameDirector::getInstance().reset();
+    director.reset();
+    director.setBackend(nullptr);
+    engine::setAudio(nullptr);
     return 0;
 }

@@ -1,9 +1,31 @@
 #include "client/frame/PlatformBridge.h"
 
+#include <charconv>
+#include <cmath>
 #include <utility>
+
+#include "about_login.pb.h"
+#include "client/frame/DebugLog.h"
+#include "client/frame/ScreenStack.h"
+#include "client/hud/Settings.h"
+#include "client/login/BuildConfig.h"
+#include "client/login/ChannelVerify.h"
+#include "client/login/LoginScreen.h"
+#include "client/login/Notice.h"
+#include "client/login/ServerSelect.h"
+#include "client/world/TapOffset.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace client {
 namespace {
+
+constexpr const char* kTag = "bridge";
+constexpr const char* kAppController = "AppController";
+constexpr int kDefaultServerChoice = 5;
 
 IosStaticCall& iosCall() {
     static IosStaticCall call;
@@ -15,13 +37,45 @@ AndroidStaticCall& androidCall() {
     return call;
 }
 
+int g_reloadServer = 0;
+
+BridgeArgs withIgnoredAnswer(BridgeRecord values) {
+    return BridgeArgs{std::move(values), [](const BridgeRecord&) {}};
+}
+
+const std::string& valueOf(const BridgeRecord& r, const std::string& name) {
+    static const std::string empty;
+    auto it = r.find(name);
+    return it == r.end() ? empty : it->second;
+}
+
 }  // namespace
+
+std::string IOS_DEVICE_CODE;
+IosChannelValue IOS_CHANNEL;
+ReLoginRecord Game_stUserReLoginGameSvr;
+
+const char* bridgeErrorText(int code) {
+    switch (code) {
+        case bridge::kInvalidParameters: return "INVALID PARAMETERS";
+        case bridge::kClassNotFound: return "CLASS NOT FOUND";
+        case bridge::kMethodNotFound: return "METHOD NOT FOUND";
+        case bridge::kExceptionOccurred: return "EXCEPTION OCCURRED";
+        case bridge::kInvalidMethodSignature: return "INVALID METHOD SIGNATURE";
+        default: return "UNKNOWN";
+    }
+}
 
 BridgeResult LuaocBridge::callStaticMethod(const std::string& className,
                                            const std::string& methodName,
                                            const BridgeArgs& args) const {
-    if (!iosCall()) return {false, kBridgeClassNotFound};
-    return iosCall()(className, methodName, args);
+    BridgeResult result = iosCall() ? iosCall()(className, methodName, args)
+                                    : bridge::phone().callStaticMethod(className, methodName, args);
+    if (!result.ok) {
+        engine::logWarn(kTag, "callStaticMethod ", className, ".", methodName, " failed: code ",
+                        result.code, " ", bridgeErrorText(result.code));
+    }
+    return result;
 }
 
 const LuaocBridge& g_luaoc_instance() {
@@ -31,12 +85,146 @@ const LuaocBridge& g_luaoc_instance() {
 
 BridgeResult callAndroidStaticMethod(const std::string& methodName,
                                      const std::vector<std::string>& args) {
-    if (!androidCall()) return {false, kBridgeClassNotFound};
-    return androidCall()(methodName, args);
+    if (androidCall()) return androidCall()(methodName, args);
+    return bridge::phone().callAndroidStaticMethod(methodName, args);
 }
 
 void setIosStaticCall(IosStaticCall call) { iosCall() = std::move(call); }
 
 void setAndroidStaticCall(AndroidStaticCall call) { androidCall() = std::move(call); }
+
+bool readChannelNumber(const std::string& text, int64_t& out) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return false;
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    double value = 0;
+    auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || !std::isfinite(value) || std::fabs(value) > 9.0e18) {
+        return false;
+    }
+    out = static_cast<int64_t>(value);
+    return true;
+}
+
+void copyReLoginRecord(const ReLoginRecord& record, netData::stUserReLoginGameSvr& out) {
+    out.set_szaccount(record.szAccount);
+    out.set_szplayername(record.szPlayerName);
+    out.set_dwuseronlyid(record.dwUserOnlyId);
+    out.set_loginsvr_id_type(record.loginsvr_id_type);
+    out.set_gamesvr_id_type(record.gamesvr_id_type);
+    out.set_btrelogintype(record.btReloginType);
+    out.set_tokencheck(record.tokencheck);
+    netData::stLoginToken* token = out.mutable_token();
+    token->set_createtime(record.token.createtime);
+    token->set_updatetime(record.token.updatetime);
+    token->set_tokencheck(record.token.tokencheck);
+    token->set_ip(record.token.ip);
+    token->set_loginsvr_id(record.token.loginsvr_id);
+    token->set_tmp(record.token.tmp);
+    token->set_dwtmpid(record.token.dwtmpid);
+}
+
+void iosBugReportChunked(const std::string& text) {
+    if (Game_Tgt != "IOS") return;
+    const std::string report =
+        "[ERROR" + std::to_string(engine::clock().epochSeconds()) + "]\n" + text + "^^^[ERROR_END]";
+    for (size_t at = 0; at < report.size(); at += kBreadcrumbPieceBytes) {
+        g_luaoc_instance().callStaticMethod(
+            kAppController, "leaveBreadcrumbWithString",
+            withIgnoredAnswer({{"log", report.substr(at, kBreadcrumbPieceBytes)}}));
+    }
+}
+
+void callBackApplicationDidEnterBackground() {
+    engine::logInfo(kTag, "callBackApplicationDidEnterBackground");
+}
+
+void callBackApplicationWillEnterForeground() {
+    engine::logInfo(kTag, "callBackApplicationWillEnterForeground");
+    if (g_GetBasicSetings().music) {
+        engine::audio().resumeMusic();
+    } else {
+        engine::audio().pauseMusic();
+    }
+}
+
+void iosChannelLoginGGod() {
+    cclog("GGOD iOS login");
+    BridgeArgs args{{}, [](const BridgeRecord& answer) { callbackGGodSdk(answer); }};
+    g_luaoc_instance().callStaticMethod(kAppController, "gameLogin", args);
+}
+
+void iosChannelLoginYiJie() {
+    cclog("易接 iOS login");
+    BridgeArgs args{{}, [](const BridgeRecord& answer) { callbackYiJieSdk(answer); }};
+    g_luaoc_instance().callStaticMethod(kAppController, "gameLogin", args);
+}
+
+void callbackGGodSdk(const BridgeRecord& answer) {
+    const std::string& info = valueOf(answer, "info");
+    const std::string& idfa = valueOf(answer, "idfa");
+    const std::string& channel = valueOf(answer, "channel");
+    cclog("callbackGGodSdk id:", info);
+    cclog("callbackGGodSdk idfa:", idfa);
+    cclog("callbackGGodSdk channel:", channel);
+    setAccout(info);
+    IOS_DEVICE_CODE = idfa;
+    int64_t number = 0;
+    IOS_CHANNEL = readChannelNumber(channel, number)
+                      ? IosChannelValue{IosChannelValue::Kind::Number, number}
+                      : IosChannelValue{};
+    setServerUiVisible(true);
+    if (!Game_IOS_DEBUG) PushUI(UI_ShowNotice());
+    engine::http().post(
+        iosServiceHost() + kDeviceIdPath, "idfa=" + IOS_DEVICE_CODE,
+        [](const engine::HttpResponse& reply) {
+            // Without an answer the sub-channel stays as it was.
+            if (!reply.ok) return;
+            set_Sub_Channel(reply.body);
+            cclog("php返回值为=" + reply.body);
+        },
+        "application/x-www-form-urlencoded");
+}
+
+void callbackYiJieSdk(const BridgeRecord& answer) {
+    const std::string& info = valueOf(answer, "info");
+    if (info != "success") {
+        cclog("易接 iOS login failed:", info);
+        return;
+    }
+    auto channel = answer.find("channel");
+    int64_t number = 0;
+    if (channel == answer.end()) {
+        IOS_CHANNEL = IosChannelValue{};
+    } else if (readChannelNumber(channel->second, number)) {
+        IOS_CHANNEL = IosChannelValue{IosChannelValue::Kind::Number, number};
+    } else {
+        IOS_CHANNEL = IosChannelValue{IosChannelValue::Kind::Absent, 0};
+    }
+    loginCheck(answer);
+}
+
+void ReloadingGame() {
+    deleteWorld();
+    const std::string stored = engine::keyValueStore().getString("ServerChoice");
+    int64_t server = kDefaultServerChoice;
+    if (!stored.empty() && !readChannelNumber(stored, server)) {
+        engine::logWarn(kTag, "stored ServerChoice \"", stored, "\" is not a number; using ",
+                        kDefaultServerChoice);
+        server = kDefaultServerChoice;
+    }
+    g_reloadServer = static_cast<int>(server);
+    engine::logInfo(kTag, "reloading: back to the start screen for server ", g_reloadServer);
+    SetMainUI(UI_Login());
+}
+
+int reloadServerChoice() { return g_reloadServer; }
+
+void definePlatformBridges() {
+    Game_stUserReLoginGameSvr = ReLoginRecord{};
+    _ios_bug_report = iosBugReportChunked;
+}
 
 }  // namespace client

@@ -1,5 +1,5 @@
-// The instance, tower and boss screens as the other subsystems reach them: each close function closes its
-// screen when it is open and does nothing otherwise.
+// The instance, tower and boss screens as the other subsystems reach them: each close function
+// closes its screen when it is open and does nothing otherwise.
 #pragma once
 
 namespace client {

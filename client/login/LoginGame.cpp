@@ -7,6 +7,7 @@
 #include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
+#include "client/login/LoginScreen.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "native/SocketEngine.h"
@@ -26,7 +27,11 @@ void bindByName(int a, int b) { CallbackMsg(a, b, findHandler(handlerName(make_c
 // 1-4: the login server's verdict on the account login.
 void onLoginRet(const MSG& message) {
     netData::stUserLoginRet ret;
-    if (!parseBody(message, ret)) return;
+    if (!parseBody(message, ret)) {
+        // Without a readable verdict the login cannot go on: as refused.
+        On_Net_Error();
+        return;
+    }
     if (ret.nerrorcode() != 0) {
         engine::logWarn(kTag, "login refused with code ", ret.nerrorcode());
         On_Net_Error();
@@ -45,6 +50,7 @@ void onLoginRet(const MSG& message) {
 void onPreLoginRet(const MSG&) {
     netData::stPhoneLogin login;
     login.set_szaccount(g_record.account);
+    login.set_szsubchannelid(Sub_Channel());
     send_msg(make_cmd(1, 53), login);
     engine::keyValueStore().setString("account", g_record.account);
     CallbackMsg(1, 4, onLoginRet);
@@ -65,8 +71,7 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
     native::SocketEngine& socket = native::SocketEngine::getInstance();
     socket.stop_service();
     socket.start_service();
-    const bool connected =
-        !g_record.ip.empty() && socket.connect(g_record.ip, g_record.port);
+    const bool connected = !g_record.ip.empty() && socket.connect(g_record.ip, g_record.port);
     setIpv6(g_record.ip);
     if (!connected) {
         engine::logWarn(kTag, "connect to the login server ", g_record.ip, ":", g_record.port,

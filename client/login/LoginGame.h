@@ -26,7 +26,8 @@ inline constexpr uint32_t kClientCheckCode = 0x4C594A31;
 
 // Logs in to the login server. All arguments are optional and are ignored once a first call
 // has stored an address. A failed connect goes to Try_reconnect.
-void Login_Game(std::optional<std::string> ip = std::nullopt, std::optional<int> port = std::nullopt,
+void Login_Game(std::optional<std::string> ip = std::nullopt,
+                std::optional<int> port = std::nullopt,
                 std::optional<std::string> account = std::nullopt,
                 std::optional<std::string> password = std::nullopt);
 

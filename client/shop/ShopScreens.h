@@ -1,5 +1,5 @@
-// The payment, VIP and shop screens as the other subsystems reach them: each close function closes its
-// screen when it is open and does nothing otherwise.
+// The payment, VIP and shop screens as the other subsystems reach them: each close function closes
+// its screen when it is open and does nothing otherwise.
 #pragma once
 
 namespace client {

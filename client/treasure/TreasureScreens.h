@@ -1,5 +1,5 @@
-// The five-element treasure and formation screens as the other subsystems reach them: each close function closes its
-// screen when it is open and does nothing otherwise.
+// The five-element treasure and formation screens as the other subsystems reach them: each close
+// function closes its screen when it is open and does nothing otherwise.
 #pragma once
 
 namespace client {

@@ -12,14 +12,16 @@ TEST(Options, DefaultsAreTheDesktopBuild) {
     EXPECT_EQ(o.width, 960);
     EXPECT_EQ(o.height, 640);
     EXPECT_EQ(o.frames, -1);
+    EXPECT_EQ(o.display, client::Display::Auto);
+    EXPECT_TRUE(o.screenshot.empty());
 }
 
 TEST(Options, ParsesEveryOption) {
     Options o;
-    auto err = parseOptions({"--res", "data", "--data-dir", "/x", "--platform", "ios", "--size",
-                             "1136x640", "--frames", "12", "--seconds", "2.5", "--log-level",
-                             "debug", "--headless"},
-                            o);
+    auto err = parseOptions(
+        {"--res", "data", "--data-dir", "/x", "--platform", "ios", "--size", "1136x640", "--frames",
+         "12", "--seconds", "2.5", "--log-level", "debug", "--headless"},
+        o);
     ASSERT_FALSE(err.has_value()) << *err;
     EXPECT_EQ(o.resDir, "data");
     EXPECT_EQ(o.dataDir, "/x");
@@ -29,13 +31,60 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.frames, 12);
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.logLevel, engine::LogLevel::Debug);
+    EXPECT_EQ(o.display, client::Display::Headless);
+
+    Options w;
+    err = parseOptions(
+        {"--window", "--frames", "90", "--screenshot", "shots/run.png", "--screenshot-every", "30"},
+        w);
+    ASSERT_FALSE(err.has_value()) << *err;
+    EXPECT_EQ(w.display, client::Display::Window);
+    EXPECT_EQ(w.screenshot, "shots/run.png");
+    EXPECT_EQ(w.screenshotEvery, 30);
+}
+
+TEST(Options, AWindowWhereThereIsADisplayOrAScreenshotIsWanted) {
+    struct Case {
+        std::vector<std::string> args;
+        bool display;
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, true, true},
+        {{}, false, false},
+        {{"--headless"}, true, false},
+        {{"--window"}, false, true},
+        {{"--screenshot", "x.png"}, false, true},  // drawn off screen
+    };
+    for (const Case& c : cases) {
+        Options o;
+        ASSERT_FALSE(parseOptions(c.args, o).has_value());
+        EXPECT_EQ(client::wantsWindow(o, c.display), c.window)
+            << (c.args.empty() ? "" : c.args[0]) << " display " << c.display;
+    }
+}
+
+TEST(Options, NumberedScreenshotsSitBesideTheLastOne) {
+    EXPECT_EQ(client::numberedScreenshot("shots/run.png", 60), "shots/run-000060.png");
+    EXPECT_EQ(client::numberedScreenshot("run", 7), "run-000007");
+    EXPECT_EQ(client::numberedScreenshot("a.b/run", 7), "a.b/run-000007");
 }
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "960"},      {"--size", "0x640"},     {"--size", "ax640"},
-        {"--frames", "-1"},     {"--frames"},            {"--seconds", "nan"},
-        {"--platform", "mac"},  {"--log-level", "loud"}, {"--bogus"},
+        {"--size", "960"},
+        {"--size", "0x640"},
+        {"--size", "ax640"},
+        {"--frames", "-1"},
+        {"--frames"},
+        {"--seconds", "nan"},
+        {"--platform", "mac"},
+        {"--log-level", "loud"},
+        {"--bogus"},
+        {"--screenshot"},
+        {"--screenshot-every", "0", "--screenshot", "x.png"},
+        {"--screenshot-every", "5"},  // nothing to number
+        {"--headless", "--screenshot", "x.png"},
     };
     for (const auto& args : bad) {
         Options o;

@@ -1,0 +1,18 @@
+#include "client/duels/DaoHuInfo.h"
+
+namespace client {
+namespace {
+
+bool g_listTouchEnabled = true;
+
+}  // namespace
+
+std::function<void(bool enabled)> CloseTouch_List;
+
+void DaoHu_Info_CloseTouch_List(bool enabled) { g_listTouchEnabled = enabled; }
+
+bool duelHelpListTouchEnabled() { return g_listTouchEnabled; }
+
+void loadDaoHuInfoModule() { CloseTouch_List = DaoHu_Info_CloseTouch_List; }
+
+}  // namespace client

@@ -1,0 +1,88 @@
+// The data tables that ship with the client (items, maps, pets, formations and the hundred
+// others the loader steps request) and the data modules beside them: one JSON file each in
+// res/config/, named after the table, holding one object from row id to row, each row an
+// object of named fields:
+//
+//     { "1001": { "StepLevel": 1, "Name": "灵狐" }, "1002": { "StepLevel": 2 } }
+//
+// Ids are whole numbers. A field holds a number, a text or a flag; a field that some part of
+// the client reads is declared with its type and checked when the table loads (absent, it
+// reads its default). The file is found through the engine's file lookup, so an update
+// folder's copy replaces the shipped one.
+//
+// A table loads whole or not at all: a missing file, one over the size limit, one that is not
+// an object of rows, a row id that is not a whole number or a field of the wrong type stops
+// the load with an engine::ScriptError that names the file, the row and the field. The table
+// keeps what it held before (nothing, on a first load), and the loader step that requested it
+// fails and is run again at the next tick.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace client {
+
+using DataValue = std::variant<int64_t, double, std::string, bool>;
+
+// One row: its id and its fields by name.
+struct DataRow {
+    int64_t id = 0;
+    std::map<std::string, DataValue> fields;
+
+    bool has(const std::string& field) const { return fields.count(field) != 0; }
+    // The field as a whole number (a fraction cut towards 0); fallback when absent or not a
+    // number.
+    int64_t integer(const std::string& field, int64_t fallback = 0) const;
+    // The field as a number; fallback when absent or not a number.
+    double number(const std::string& field, double fallback = 0) const;
+    // The field as a text; fallback when absent or not a text.
+    std::string text(const std::string& field, const std::string& fallback = {}) const;
+    // The field as a flag; fallback when absent or not a flag.
+    bool flag(const std::string& field, bool fallback = false) const;
+};
+
+struct DataTable {
+    std::string name;
+    // The file it was read from (an update folder's or the shipped one).
+    std::string file;
+    std::map<int64_t, DataRow> rows;
+
+    // The row of an id, or null.
+    const DataRow* row(int64_t id) const;
+};
+
+enum class FieldType { Integer, Number, Text, Flag };
+
+struct FieldRule {
+    std::string name;
+    FieldType type;
+};
+
+// Declares the fields of a table that the client reads, with their types; replaces an earlier
+// declaration of the table. The tables read at start-up come declared.
+void declareTableFields(const std::string& table, std::vector<FieldRule> rules);
+const std::vector<FieldRule>& tableFields(const std::string& table);
+
+// "res/config/" + table + ".json".
+std::string dataTableFile(const std::string& table);
+
+// Reads a table from JSON text; `file` names it in the error. Throws engine::ScriptError.
+DataTable readDataTable(const std::string& table, const std::string& text, const std::string& file);
+// Loads (or loads again) a table from its file and keeps it. Throws engine::ScriptError; the
+// table then keeps what it held.
+const DataTable& loadDataTable(const std::string& table);
+// A loaded table, or null.
+const DataTable* findDataTable(const std::string& table);
+
+// The largest table file that loads, in bytes (32 MiB unless set).
+size_t dataTableByteLimit();
+void setDataTableByteLimit(size_t bytes);
+
+// Every table forgotten and the size limit back to its default (tests).
+void clearDataTables();
+
+}  // namespace client

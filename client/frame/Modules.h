@@ -1,0 +1,41 @@
+// The client's modules in the module registry: every path that the entry, the main module and
+// the 17 loader steps request, with the load function of each. A module that does work when
+// it loads (a data table, bindings, a global that a later module redefines) runs it; a module
+// with nothing to do yet loads as a no-op; a path no one defined is an error of require().
+//
+// The loader steps request their modules in a fixed order (loaderStepRequests). Screens whose
+// modules are not built yet hold their request slot under "res/UIEditor/Code/<folder>/<step>-<n>",
+// <folder> being the subsystem that owns the screen; a screen module that is built takes its
+// slot under its own name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace client {
+
+inline constexpr int kLoaderSteps = 17;
+
+// Modules of the start.
+inline constexpr const char* kPerLoadModule = "src/perLoad";
+inline constexpr const char* kMainModule = "src/main";
+inline constexpr const char* kGlobalModule = "src/Global";
+inline constexpr const char* kAboutSdkModule = "src/AboutSDK";
+inline constexpr const char* kNoticeDataModule = "src/config/ShowNotice_Data";
+// The one-button notice, which the version gate requests before any step.
+inline constexpr const char* kTipsSingleOkModule = "res/UIEditor/Code/UI_Tips_SingleOK";
+
+// The requests of loader step `step` (1 to 17), in order; a module requested twice is listed
+// twice.
+const std::vector<std::string>& loaderStepRequests(int step);
+// The modules that a module requests while it loads, in order (empty for most).
+const std::vector<std::string>& nestedRequests(const std::string& path);
+
+// The data modules and tables: the table name of a module path that loads a file of
+// res/config/, or empty.
+std::string dataTableOfModule(const std::string& path);
+
+// Defines every module of the client in the module registry.
+void defineClientModules();
+
+}  // namespace client

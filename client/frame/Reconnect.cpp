@@ -1,0 +1,252 @@
+#include "client/frame/Reconnect.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "client/duels/DuelScreens.h"
+#include "client/frame/DebugLog.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Timer.h"
+#include "client/instances/InstanceScreens.h"
+#include "client/kit/Dialogs.h"
+#include "client/kit/RichText.h"
+#include "client/login/LoginGame.h"
+#include "client/shop/ShopScreens.h"
+#include "client/treasure/TreasureScreens.h"
+#include "client/world/GameScene.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "native/SocketEngine.h"
+
+namespace client {
+
+const char* const kNetErrorText =
+    "</F0,22,246-208-162-255,noneF/>连接失败！请检查网络后重启游戏\n"
+    "(部分手机需要在设置中勾选“始终链接数据业务”)";
+
+namespace {
+
+constexpr const char* kTag = "reconnect";
+constexpr const char* kLayout = "断线重连";
+constexpr int kDimTag = 99999;
+constexpr int kSpinnerTag = 39885;
+constexpr int kTextTag = 12025;
+constexpr int kDimOpacity = 128;
+constexpr float kTextWidth = 358;
+constexpr const char* kText = "</F0,25,255-255-255-255,noneF/>断线重连中\n请稍候";
+constexpr float kSpinStep = 2.5f;
+constexpr float kFullTurn = 360;
+
+constexpr double kFirstRetrySeconds = 3;
+constexpr double kNextRetrySeconds = 5;
+constexpr double kStaleScreensSeconds = 0.6;
+constexpr int kGiveUpAttempt = 4;
+
+struct State {
+    int attempts = 0;
+    std::string address;
+    // The reconnect screen.
+    engine::Ref<engine::Node> root;
+    float angle = 0;
+    // The "重连" timer while it has not fired; 0 when none is pending.
+    int pendingTimer = 0;
+    // The connection-failure dialog while it is up.
+    engine::NodeHandle netErrorDialog;
+};
+
+// Never destroyed: the screen's root may outlive the program's statics at exit.
+State& state() {
+    static State& s = *new State;
+    return s;
+}
+
+bool atMapWithoutRetry() {
+    const int map = GameScene_GetNowMapID();
+    return map == 0 || map == kPrologueMapID;
+}
+
+void cancelPending() {
+    State& s = state();
+    Timer_Delete(s.pendingTimer);
+    s.pendingTimer = 0;
+}
+
+// One pending login at a time. `replace` drops a pending one first (the retry after a failed
+// connect); otherwise a pending one keeps its deadline and nothing new is scheduled.
+void scheduleLogin(double seconds, bool replace) {
+    State& s = state();
+    if (s.pendingTimer != 0) {
+        if (!replace) {
+            cclog("重连已在等待中，不再安排新的重连");
+            return;
+        }
+        cancelPending();
+    }
+    // The id is only known once Timer_Create returns; the callback compares against it then.
+    auto id = std::make_shared<int>(0);
+    *id = Timer_Create(
+        [id] {
+            State& now = state();
+            if (now.pendingTimer == *id) now.pendingTimer = 0;
+            Login_Game();
+        },
+        seconds, 0.0, std::string("重连"));
+    s.pendingTimer = *id;
+}
+
+void pushReconnectScreen() { PushUI(UI_Reconnect()); }
+
+}  // namespace
+
+void On_Service_Error() {
+    cclog("error: socket错误，代码：");
+    cclog("网络连接失败！");
+    if (netErrorShown()) {
+        engine::logInfo(kTag, "connection error while the failure dialog is up; no reconnection");
+        return;
+    }
+    if (atMapWithoutRetry()) {
+        On_Net_Error();
+        return;
+    }
+    CloseUI_WuXingMain();
+    pushReconnectScreen();
+    scheduleLogin(kFirstRetrySeconds, false);
+}
+
+void Try_reconnect() {
+    if (netErrorShown()) {
+        engine::logInfo(kTag, "failed connect while the failure dialog is up; no reconnection");
+        return;
+    }
+    if (GameScene_GetNowMapID() == 0) {
+        On_Net_Error();
+        return;
+    }
+    State& s = state();
+    ++s.attempts;
+    if (s.attempts >= kGiveUpAttempt) {
+        engine::logWarn(kTag, "connect failed ", s.attempts, " times in a row; giving up");
+        CloseUI_Tips_SingleOK();
+        CloseUI_Reconnect();
+        On_Net_Error();
+        return;
+    }
+    CloseUI_Tips_SingleOK();
+    pushReconnectScreen();
+    scheduleLogin(kNextRetrySeconds, true);
+}
+
+void Connected_Succ() {
+    state().attempts = 0;
+    CloseUI_Reconnect();
+    CloseUI_Tips_SingleOK();
+    CloseUI_DaoHu_TiaoZhan_Main();
+    CloseUI_DaoHu_Mian();
+    Timer_Create(
+        [] {
+            CloseUI_ChallengeBoss();
+            CloseUI_YZ_Land();
+            CloseUI_VIP_Info();
+        },
+        kStaleScreensSeconds, 0.0, std::string("关闭废弃UI"));
+}
+
+void On_Net_Error() {
+    cancelPending();
+    engine::Node* dialog =
+        UI_Tips_SingleOK(kNetErrorText, [] { engine::Director::instance().end(); });
+    if (!dialog) {
+        engine::logWarn(kTag, "connection-failure dialog not shown: a notice is open already");
+        return;
+    }
+    state().netErrorDialog = engine::NodeHandle(dialog);
+    PushUI(dialog);
+}
+
+void setIpv6(const std::string& address) { state().address = address; }
+
+const std::string& getIpv6() { return state().address; }
+
+engine::Node* UI_Reconnect() {
+    State& s = state();
+    if (s.root) return nullptr;
+    engine::Ref<engine::Layout> root = LoadUI(kLayout);
+    if (!root) {
+        engine::logError(kTag, "layout \"", kLayout, "\" is missing; no reconnect screen");
+        return nullptr;
+    }
+    s.root = root;
+    if (engine::Node* dim = FindWidByTag(root.get(), kDimTag)) dim->setOpacity(kDimOpacity);
+    InitUI_Reconnect();
+    return root.get();
+}
+
+void InitUI_Reconnect() {
+    State& s = state();
+    if (!s.root) return;
+    s.angle = 0;
+    const engine::NodeHandle open(s.root.get());
+    Timer_Create(
+        [open]() -> bool {
+            State& now = state();
+            if (!now.root || now.root.get() != open.get()) return false;
+            now.angle += kSpinStep;
+            if (now.angle >= kFullTurn) now.angle = 0;
+            if (engine::Node* image = FindWidByTag(now.root.get(), kSpinnerTag)) {
+                image->setAnchorPoint({0.5f, 0.5f});
+                image->setRotation(-now.angle);
+            }
+            return true;
+        },
+        "转圈");
+    if (engine::Node* text = FindWidByTag(s.root.get(), kTextTag)) {
+        MMR_EditRichText_Plus(text, kText, "居中", std::nullopt, std::nullopt, kTextWidth);
+    }
+    g_ClearChallengeBossInit();
+    g_ClearYZLandInit();
+}
+
+void UpdateUI_Reconnect() {}
+
+void CloseUI_Reconnect() {
+    State& s = state();
+    if (!s.root) return;
+    engine::Ref<engine::Node> root = std::move(s.root);
+    root->removeAllChildren();
+    root->removeFromParent();
+}
+
+void SetVisibleUI_Reconnect(bool visible) {
+    if (state().root) state().root->setVisible(visible);
+}
+
+std::optional<bool> GetVisibleUI_Reconnect() {
+    if (!state().root) return std::nullopt;
+    return state().root->isVisible();
+}
+
+void installReconnect() { native::SocketEngine::getInstance().setErrorHook(On_Service_Error); }
+
+int reconnectAttempts() { return state().attempts; }
+
+float reconnectSpinnerAngle() { return state().angle; }
+
+bool reconnectPending() { return state().pendingTimer != 0; }
+
+// The dialogs module holds the notice while it is open and lets it go when it closes.
+bool netErrorShown() { return state().netErrorDialog.alive(); }
+
+void resetReconnect() {
+    cancelPending();
+    CloseUI_Reconnect();
+    State& s = state();
+    s.attempts = 0;
+    s.address.clear();
+    s.angle = 0;
+    s.netErrorDialog = engine::NodeHandle();
+}
+
+}  // namespace client

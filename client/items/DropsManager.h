@@ -1,0 +1,40 @@
+// The drop manager: ground drops as the server announces them (2-213) and the answers to the
+// player's pick-ups (3-55). Created by the start-up before any login.
+#pragma once
+
+#include <vector>
+
+#include "client/frame/Commands.h"
+#include "engine/math/Geometry.h"
+
+namespace client {
+
+class DropsManager {
+public:
+    // Creates the manager on the first call (binding 2-213 and 3-55) and returns it.
+    static DropsManager& get_instance();
+    // Drops the manager; the next get_instance creates and binds anew (tests).
+    static void reset();
+
+    // 2-213 stSeeDropItem: a drop came into view.
+    void deal_stSeeDropItem(const MSG& message);
+    // 3-55 stPickupItemRet: the answer to a pick-up.
+    void deal_stPickupItemRet(const MSG& message);
+
+    // Flies one icon ("res/img/icon/" + id + ".png") per entry of icons to the HUD's bag
+    // button. Every icon is made at once at its start: points[k] for icon k (the screen centre
+    // at half size when the list has no point for it); a timer of 0.25 s then starts one
+    // flight per tick in list order, each 0.75 s long. Nothing for an empty list, and nothing
+    // (an error line) while the HUD has no bag button.
+    void RewardMoveToBag(const std::vector<int>& icons, const std::vector<engine::Vec2>& points);
+
+    int dropsSeen() const { return seen_; }
+    int pickupAnswers() const { return pickups_; }
+
+private:
+    DropsManager();
+    int seen_ = 0;
+    int pickups_ = 0;
+};
+
+}  // namespace client

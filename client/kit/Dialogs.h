@@ -1,0 +1,60 @@
+// The common dialogs: the one-button notice UI_Tips_SingleOK (layout "通用提示"), the confirm
+// dialog UI_TipsOnce with a box for not being reminded again (layout "个人副本06") and the
+// waiting spinner UI_Waiting (layout "等待中"). Each constructor builds its root and returns it
+// for PushUI, or returns null while its dialog is open (the open one stays as it is); the
+// other functions act on the one open instance and do nothing while it is closed.
+//
+// The notice works before the kit has loaded (the start-up version gate uses it): until then
+// its text is shown as plain text at font size 20 instead of rich text.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/node/Node.h"
+
+namespace client {
+
+// The kit module whose loading makes rich text available to the notice (richTextLoaded).
+inline constexpr const char* kRichTextModule = "src/tools/SystemTools";
+
+// One-button notice. Closing it, by its OK button or by any call of CloseUI_Tips_SingleOK,
+// runs onOk (when one was given) after the notice has gone.
+engine::Node* UI_Tips_SingleOK(const std::string& text, std::function<void()> onOk = nullptr);
+void InitUI_Tips_SingleOK();
+void UpdateUI_Tips_SingleOK();
+void CloseUI_Tips_SingleOK();
+void SetVisibleUI_Tips_SingleOK(bool visible);
+std::optional<bool> GetVisibleUI_Tips_SingleOK();
+
+// Confirm dialog. OK calls onOk with the state of the box (false at opening, flipped by each
+// touch of the box) and closes; cancel calls onCancel and closes. Closing by code calls
+// nothing.
+engine::Node* UI_TipsOnce(const std::string& text, std::function<void(bool ticked)> onOk,
+                          std::function<void()> onCancel);
+// Set-up: the box unticked and its mark hidden, the text laid out centred.
+void InitUI_TipsOnce();
+void UpdateUI_TipsOnce();
+void CloseUI_TipsOnce();
+void SetVisibleUI_TipsOnce(bool visible);
+std::optional<bool> GetVisibleUI_TipsOnce();
+// The state of the open dialog's box; nothing while it is closed.
+std::optional<bool> tipsOnceTicked();
+
+// Waiting spinner: covers the scene and takes its touches without darkening it; its image
+// turns by 2.5 degrees a frame while it is open.
+engine::Node* UI_Waiting();
+// Set-up: the spinner's anchor moved to its centre and its turning started.
+void InitUI_Waiting();
+void UpdateUI_Waiting();
+void CloseUI_Waiting();
+void SetVisibleUI_Waiting(bool visible);
+std::optional<bool> GetVisibleUI_Waiting();
+// The spinner's angle in degrees (0 to below 360).
+float waitingSpinnerAngle();
+
+// All three closed, callbacks dropped without being called (tests).
+void resetDialogs();
+
+}  // namespace client

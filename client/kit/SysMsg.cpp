@@ -1,0 +1,427 @@
+#include "client/kit/SysMsg.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "client/frame/DebugLog.h"
+#include "client/frame/ScreenStack.h"
+#include "client/kit/Marquee.h"
+#include "client/kit/MsgBox.h"
+#include "client/kit/RichText.h"
+#include "client/kit/StackedTips.h"
+#include "client/world/GameScene.h"
+#include "engine/action/Action.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+
+namespace client {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kTag = "sysmsg";
+constexpr int kPositions = 6;
+constexpr int kDefaultMaxMsgCount = 3;
+constexpr float kPumpInterval = 1;
+// Stands in for a message whose row has no valid kind.
+constexpr int kUnknownKindMsg = 101;
+constexpr const char* kTipBackground = "res/UIEditor/zerarurezudare/mainUI/10069.png";
+constexpr float kTipWidthUnit = 20;
+constexpr const char* kCentred = "居中";
+
+// ---- the table ----
+
+SysMsgTable& table() {
+    static SysMsgTable t;
+    return t;
+}
+
+// Reads the fields of one row; false, with a log line, at the first field of the wrong type.
+class RowReader {
+public:
+    RowReader(const json& row, const std::string& file, const std::string& key)
+        : row_(row), file_(file), key_(key) {}
+
+    bool text(const char* field, std::string& out) {
+        const json* v = find(field);
+        if (!v) return true;
+        if (!v->is_string()) return bad(field, "a text");
+        out = v->get<std::string>();
+        return true;
+    }
+    bool number(const char* field, double& out) {
+        const json* v = find(field);
+        if (!v) return true;
+        if (!v->is_number() || !std::isfinite(v->get<double>())) return bad(field, "a number");
+        out = v->get<double>();
+        return true;
+    }
+    bool whole(const char* field, int& out) {
+        std::optional<int> value;
+        if (!whole(field, value)) return false;
+        if (value) out = *value;
+        return true;
+    }
+    bool whole(const char* field, std::optional<int>& out) {
+        const json* v = find(field);
+        if (!v) return true;
+        const double d = v->is_number() ? v->get<double>() : 0.5;
+        if (!v->is_number() || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+            d > std::numeric_limits<int>::max()) {
+            return bad(field, "a whole number");
+        }
+        out = static_cast<int>(d);
+        return true;
+    }
+    bool flag(const char* field, std::optional<bool>& out) {
+        const json* v = find(field);
+        if (!v) return true;
+        if (!v->is_boolean()) return bad(field, "true or false");
+        out = v->get<bool>();
+        return true;
+    }
+
+private:
+    // The field's value; null when absent or written as null.
+    const json* find(const char* field) const {
+        auto it = row_.find(field);
+        if (it == row_.end() || it->is_null()) return nullptr;
+        return &*it;
+    }
+    bool bad(const char* field, const char* expected) const {
+        engine::logError(kTag, file_, ": row ", key_, ": field ", field, " is not ", expected,
+                         "; the row is left out");
+        return false;
+    }
+
+    const json& row_;
+    const std::string& file_;
+    const std::string& key_;
+};
+
+std::optional<int> rowId(const std::string& key) {
+    int id = 0;
+    const char* end = key.data() + key.size();
+    auto [at, err] = std::from_chars(key.data(), end, id);
+    if (key.empty() || err != std::errc() || at != end) return std::nullopt;
+    return id;
+}
+
+std::optional<SysMsgRow> readRow(const std::string& key, const json& value,
+                                 const std::string& file) {
+    std::optional<int> id = rowId(key);
+    if (!id) {
+        engine::logError(kTag, file, ": row ", key, ": the id is not a whole number; the row is ",
+                         "left out");
+        return std::nullopt;
+    }
+    if (!value.is_object()) {
+        engine::logError(kTag, file, ": row ", key, ": not an object; the row is left out");
+        return std::nullopt;
+    }
+    SysMsgRow row;
+    row.id = *id;
+    RowReader r(value, file, key);
+    const bool ok =
+        r.text("CONTENT", row.CONTENT) && r.whole("ENUM_TIPS_TYPE", row.ENUM_TIPS_TYPE) &&
+        r.whole("ENUM_TIPS_POS", row.ENUM_TIPS_POS) && r.flag("Enabled", row.Enabled) &&
+        r.flag("Enable", row.Enable) && r.number("frequency", row.frequency) &&
+        r.whole("ALIGN", row.ALIGN) && r.whole("ROW_WIDTH", row.ROW_WIDTH) &&
+        r.whole("MAX_CONTENT_CONST", row.MAX_CONTENT_CONST) && r.whole("MAX_MSG", row.MAX_MSG) &&
+        r.number("RESIDENCE_TIME", row.RESIDENCE_TIME) && r.number("MOVE", row.MOVE) &&
+        r.number("MOBILE_DISTANCE", row.MOBILE_DISTANCE) &&
+        r.number("OUT_OF_TIME", row.OUT_OF_TIME) &&
+        r.whole("BACK_GROUND_TYPE", row.BACK_GROUND_TYPE) && r.number("INTERVAL", row.INTERVAL) &&
+        r.text("msgstr1", row.msgstr1) && r.whole("type", row.type);
+    if (!ok) return std::nullopt;
+    return row;
+}
+
+// ---- the module's state ----
+
+struct TipQueue {
+    std::deque<SysMsg_QueueEntry> entries;
+    int nMaxMsgCount = kDefaultMaxMsgCount;
+    int showCount = 0;
+};
+
+struct State {
+    std::vector<SysMsgRecent> recent;
+    std::array<TipQueue, kPositions> queues;
+    engine::ScheduleId pump = 0;
+    std::array<std::shared_ptr<MsgBoxManager>, kPositions> managers;
+    // Counts resets, so a still phase that ends after a reset leaves the new state alone.
+    uint64_t generation = 0;
+};
+
+State& state() {
+    static State& s = *new State;  // lives to the end of the run, past the statics' teardown
+    return s;
+}
+
+bool validPosition(int position) { return position >= 1 && position <= kPositions; }
+
+TipQueue& queueAt(int position) { return state().queues[static_cast<size_t>(position - 1)]; }
+
+engine::Scheduler& scheduler() { return engine::Director::instance().scheduler(); }
+
+// The repeat check of a row with a window: true lets the message through. A pair stays in
+// the list only while its window lasts, so the list holds no more than the pairs that could
+// still be refused.
+bool passesRepeatCheck(const SysMsgRow& row, const std::optional<std::string>& text) {
+    const double now = engine::clock().now();
+    std::vector<SysMsgRecent>& recent = state().recent;
+    std::erase_if(recent, [now](const SysMsgRecent& r) { return now > r.nLastTime + r.frequency; });
+    for (const SysMsgRecent& r : recent) {
+        if (r._nMsgId == row.id && r._sMsg == text) return false;
+    }
+    recent.push_back({row.id, text, now, row.frequency});
+    return true;
+}
+
+// Shows a longitudinal tip at once at the row's position: the background on the position's
+// point with the text hanging from its top edge; after the still phase it rises and fades.
+void showTip(int id, const std::optional<std::string>& text) {
+    const SysMsgRow* row = findSysMsgRow(id);
+    if (!row) {
+        engine::logError(kTag, "tip ", id, " has no row in mydb_Sysmsg_tbl; nothing is shown");
+        return;
+    }
+    std::optional<engine::Vec2> point = tipsPosPoint(row->ENUM_TIPS_POS);
+    if (!point) {
+        engine::logError(kTag, "tip ", id, " has position ", row->ENUM_TIPS_POS,
+                         ", not 1 to 6; nothing is shown");
+        return;
+    }
+    engine::Ref<engine::ImageView> background = engine::ImageView::create(kTipBackground);
+    background->setTouchEnabled(false);
+    background->setAnchorPoint({0.5f, 0.5f});
+
+    const float width = kTipWidthUnit * static_cast<float>(row->MAX_CONTENT_CONST);
+    const engine::Size size = background->getContentSize();
+    engine::Ref<engine::Layout> holder = engine::Layout::create(engine::Size{width, 0});
+    holder->setAnchorPoint({0.5f, 0.5f});
+    holder->setPosition(size.width / 2, size.height);
+    background->addChild(holder.get());
+    std::optional<RichTextLayout> laid = MMR_EditRichText_Plus(
+        holder.get(), text.value_or(row->CONTENT), kCentred, 0.0f, 0.0f, width);
+
+    background->setPosition(*point);
+    TipQueue& queue = queueAt(row->ENUM_TIPS_POS);
+    ++queue.showCount;
+    PushTopUI(background.get());
+
+    const auto still = static_cast<float>(row->RESIDENCE_TIME);
+    const auto fade = static_cast<float>(row->OUT_OF_TIME);
+    // The still phase ends on the scheduler, so a tip taken off screen early (the top layer
+    // closed) still frees its place in the position's count.
+    const uint64_t generation = state().generation;
+    const int position = row->ENUM_TIPS_POS;
+    scheduler().scheduleOnce(
+        [generation, position] {
+            if (state().generation != generation) return;
+            TipQueue& q = queueAt(position);
+            q.showCount = std::max(0, q.showCount - 1);
+        },
+        still);
+    engine::runAction(
+        background.get(),
+        engine::Sequence(
+            {engine::DelayTime(still),
+             engine::Spawn({engine::MoveBy(static_cast<float>(row->MOVE),
+                                           {0, static_cast<float>(row->MOBILE_DISTANCE)}),
+                            engine::FadeOut(fade)}),
+             engine::RemoveSelf()}));
+    if (laid) {
+        for (const engine::Ref<engine::Node>& piece : laid->nodes) {
+            engine::runAction(piece.get(),
+                              engine::Sequence({engine::DelayTime(still), engine::FadeOut(fade)}));
+        }
+    }
+}
+
+// One pass of the pump: at most one new tip per position, positions in order.
+void pumpTick() {
+    for (int position = 1; position <= kPositions; ++position) {
+        TipQueue& queue = queueAt(position);
+        if (queue.showCount >= queue.nMaxMsgCount || queue.entries.empty()) continue;
+        SysMsg_QueueEntry entry = std::move(queue.entries.front());
+        queue.entries.pop_front();
+        showTip(entry.nMsgId, entry.sMsg);
+    }
+}
+
+void startPump() {
+    if (sysMsgPumpRunning()) return;
+    state().pump = scheduler().schedule([](float) { pumpTick(); }, kPumpInterval);
+}
+
+MsgBoxManager& lineManager(int position) {
+    std::shared_ptr<MsgBoxManager>& slot = state().managers[static_cast<size_t>(position - 1)];
+    if (!slot) {
+        slot = std::make_shared<MsgBoxManager>();
+        slot->create(position);
+    }
+    return *slot;
+}
+
+}  // namespace
+
+const SysMsgTable& mydb_Sysmsg_tbl() { return table(); }
+
+const SysMsgRow* findSysMsgRow(int id) {
+    auto it = table().find(id);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+SysMsgRow* editSysMsgRow(int id) {
+    auto it = table().find(id);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+int loadSysMsgText(const std::string& text, const std::string& file) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::logError(kTag, file, ": not a JSON object of rows; nothing is loaded");
+        return -1;
+    }
+    int taken = 0;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        std::optional<SysMsgRow> row = readRow(it.key(), it.value(), file);
+        if (!row) continue;
+        table()[row->id] = std::move(*row);
+        ++taken;
+    }
+    return taken;
+}
+
+bool loadSysMsgTable(const std::string& path) {
+    std::string text;
+    if (!engine::files().readFile(path, text)) {
+        engine::logError(kTag, path, ": the system-message table is missing or unreadable");
+        return false;
+    }
+    return loadSysMsgText(text, path) >= 0;
+}
+
+void clearSysMsgTable() { table().clear(); }
+
+std::optional<engine::Vec2> tipsPosPoint(int position) {
+    static const std::array<engine::Vec2, kPositions> points{{
+        {479, 448},     // TOP: 0.7 of 640
+        {480, 320},     // CENTERED
+        {479, 224},     // CENTERED_DOWN: 0.35 of 640
+        {479, 147.2f},  // DOWN: 0.23 of 640
+        {768, 416},     // RIGHT_TOP: 0.8 of 960, 0.65 of 640
+        {768, 179.2f},  // RIGHT_DOWN: 0.28 of 640
+    }};
+    if (!validPosition(position)) return std::nullopt;
+    return points[static_cast<size_t>(position - 1)];
+}
+
+void pushMsg(std::optional<int> id, std::optional<std::string> text, SysTipsCallback callback,
+             bool ticked) {
+    if (GameScene_GetNowMapID() == kPrologueMapID) return;
+    if (!id) {
+        cclog("ERROR:错误代码不能为nil");
+        return;
+    }
+    const SysMsgRow* row = findSysMsgRow(*id);
+    if (!row) {
+        cclog("ERROR:错误代码不存在,请策划检查表格：" + std::to_string(*id));
+        return;
+    }
+    if (row->Enabled == false || row->Enable == false) return;
+    if (row->frequency != 0 && !passesRepeatCheck(*row, text)) return;
+
+    switch (row->ENUM_TIPS_TYPE.value_or(0)) {
+        case ENUM_TIPS_TYPE.BUTTONBOX:
+            PushTopUI(UI_SysTipsVorte1(*id, std::move(callback), std::move(text)));
+            break;
+        case ENUM_TIPS_TYPE.YESNOBOX:
+            PushTopUI(UI_SysTipsVorte2(*id, std::move(callback), std::move(text)));
+            break;
+        case ENUM_TIPS_TYPE.YESCHECKBOX:
+            PushTopUI(UI_SysTipsVorte4(*id, std::move(callback), ticked, std::move(text)));
+            break;
+        case ENUM_TIPS_TYPE.YESNOCHECKBOX:
+            PushTopUI(UI_SysTipsVorte3(*id, std::move(callback), ticked, std::move(text)));
+            break;
+        case ENUM_TIPS_TYPE.LONGITUDINALBOX: {
+            startPump();
+            if (!validPosition(row->ENUM_TIPS_POS)) {
+                engine::logWarn(kTag, "message ", *id, " has position ", row->ENUM_TIPS_POS,
+                                ", not 1 to 6; nothing is queued");
+                break;
+            }
+            TipQueue& queue = queueAt(row->ENUM_TIPS_POS);
+            queue.nMaxMsgCount = row->MAX_MSG;
+            queue.entries.push_back({*id, std::move(text)});
+            break;
+        }
+        case ENUM_TIPS_TYPE.TRANSVERSE:
+            UI_transverse(text.value_or(row->CONTENT), row->MAX_CONTENT_CONST);
+            break;
+        case ENUM_TIPS_TYPE.ANIMATION: break;
+        case ENUM_TIPS_TYPE.STOP:
+        case ENUM_TIPS_TYPE.REPLACE:
+            if (!validPosition(row->ENUM_TIPS_POS)) {
+                engine::logWarn(kTag, "message ", *id, " has position ", row->ENUM_TIPS_POS,
+                                ", not 1 to 6; nothing is shown");
+                break;
+            }
+            lineManager(row->ENUM_TIPS_POS).push(*id, std::move(text));
+            break;
+        default:
+            engine::logWarn(kTag, "message ", *id, " has no presentation kind 1 to 9; message ",
+                            kUnknownKindMsg, " is shown instead");
+            showTip(kUnknownKindMsg, std::nullopt);
+            break;
+    }
+}
+
+const std::vector<SysMsgRecent>& sysMsgRecentList() { return state().recent; }
+
+std::vector<SysMsg_QueueEntry> sysMsgQueue(int position) {
+    if (!validPosition(position)) return {};
+    const auto& entries = queueAt(position).entries;
+    return {entries.begin(), entries.end()};
+}
+
+int sysMsgMaxCount(int position) {
+    return validPosition(position) ? queueAt(position).nMaxMsgCount : 0;
+}
+
+int sysMsgShowCount(int position) {
+    return validPosition(position) ? queueAt(position).showCount : 0;
+}
+
+bool sysMsgPumpRunning() { return state().pump != 0 && scheduler().isScheduled(state().pump); }
+
+MsgBoxManager* sysMsgLineManager(int position) {
+    return validPosition(position) ? state().managers[static_cast<size_t>(position - 1)].get()
+                                   : nullptr;
+}
+
+void resetSysMsg() {
+    State& s = state();
+    if (s.pump) scheduler().unschedule(s.pump);
+    for (auto& manager : s.managers) {
+        if (manager) manager->close();
+    }
+    const uint64_t generation = s.generation + 1;
+    s = State{};
+    s.generation = generation;
+}
+
+}  // namespace client

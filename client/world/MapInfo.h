@@ -1,0 +1,34 @@
+// The map table mydb_mapinfo_tbl, keyed by map id: what the rest of the client reads of a map
+// before the world loads it.
+//
+// The table is res/config/mydb_mapinfo_tbl.json: one JSON object from map id to row,
+//     { "1001": { "MapName": "岚渊城", "Recommendedgrade": 1, "Pathfinding": 1 }, ... }
+// A row whose id is not a whole number, or whose field has the wrong type, is reported with
+// the file, the row and the field, and left out; an absent field takes its default.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace client {
+
+struct MapInfo_Data {
+    int id = 0;
+    std::string MapName;       // display name
+    int Recommendedgrade = 0;  // the level the auto-walk asks for
+    int Pathfinding = 1;       // 0: no auto-walk to or on this map
+};
+
+using MapInfoTable = std::map<int, MapInfo_Data>;
+
+const MapInfoTable& mydb_mapinfo_tbl();
+// The row of a map id, or null.
+const MapInfo_Data* findMapInfo(int mapId);
+
+// Reads rows from a JSON text (`file` names it in log lines); rows replace those of the same
+// id. Returns how many rows it took, -1 when the text is not a JSON object.
+int loadMapInfoText(const std::string& text, const std::string& file);
+bool loadMapInfoTable(const std::string& path = "res/config/mydb_mapinfo_tbl.json");
+void clearMapInfoTable();
+
+}  // namespace client

@@ -1,0 +1,16 @@
+// The world's tap offset and its teardown entry: the two numbers that the map's tap handler
+// adds to every tap position (restored by the start-up from the engine's stored "offSizeX" and
+// "offSizeY"), and deleteWorld, which the native layer's reload calls.
+#pragma once
+
+namespace client {
+
+// Stores the offset added to tap positions.
+void SetOffSet(double x, double y);
+double tapOffsetX();
+double tapOffsetY();
+
+// Does nothing: the world stays as it is (the reload starts over on the start screen).
+void deleteWorld();
+
+}  // namespace client

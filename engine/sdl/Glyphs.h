@@ -1,0 +1,85 @@
+// Text for the GL renderer: glyph bitmaps rendered with FreeType from the same font files the
+// headless measurer resolves, packed into one atlas texture (white, coverage in alpha), and
+// placed with the measurer's own advances, so a label takes the same room in a window as it
+// does headless.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+class Text;
+}
+
+namespace engine::sdl {
+
+class Glyphs {
+public:
+    static constexpr int kAtlasSide = 1024;
+
+    struct Glyph {
+        Rect atlas;      // in atlas pixels, origin top-left; empty for a character without ink
+        float left = 0;  // from the pen to the bitmap's left edge
+        float top = 0;   // from the baseline up to the bitmap's top edge
+    };
+    // A placed glyph: where its bitmap goes in the caller's space (y up) and what it shows.
+    using Sink = std::function<void(const Rect& dest, const Glyph& glyph)>;
+
+    // beforeReset runs before a full atlas is emptied, so that what was drawn from it can be
+    // flushed first.
+    explicit Glyphs(std::function<void()> beforeReset);
+    ~Glyphs();
+    Glyphs(const Glyphs&) = delete;
+    Glyphs& operator=(const Glyphs&) = delete;
+
+    // Lays one line out from its line box's bottom-left corner; returns the pen's advance.
+    float layLine(const std::string& font, int pixelSize, std::string_view line, Vec2 origin,
+                  const Sink& sink);
+    // Every line of a label, in the label's own space.
+    void layText(const Text& label, const Sink& sink);
+
+    GLuint texture() const { return texture_; }
+    // How often the atlas filled up and started again.
+    int resets() const { return resets_; }
+
+private:
+    struct Face;
+    struct Key {
+        int face;
+        int size;
+        char32_t codePoint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<uint64_t>()((uint64_t(k.face) << 48) ^ (uint64_t(k.size) << 32) ^
+                                         k.codePoint);
+        }
+    };
+
+    int faceFor(const std::string& path);
+    bool setSize(Face& face, int pixelSize);
+    const Glyph& glyph(int face, int pixelSize, char32_t codePoint);
+    // Distance from the line box's bottom up to the baseline.
+    float baselineOffset(int face, int pixelSize);
+    bool pack(int width, int height, Rect& out);
+
+    std::function<void()> beforeReset_;
+    void* library_ = nullptr;
+    std::vector<std::unique_ptr<Face>> faces_;
+    std::unordered_map<std::string, int> faceByPath_;
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
+    GLuint texture_ = 0;
+    int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+    int resets_ = 0;
+};
+
+}  // namespace engine::sdl

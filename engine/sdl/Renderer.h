@@ -1,0 +1,151 @@
+// Draws the node tree with OpenGL ES 2.0. Children go by z-order (negative z below their
+// parent's own content, the rest above it); a node draws itself at its world transform with
+// its colour and opacity (its own: children keep theirs) and its program. A widget draws what
+// its renderers show with its own transform, colour, opacity and, for renderers without one,
+// its program. Sprites, nine-slices, text, digit atlases, solid layout backgrounds, radial
+// progress sweeps and captured render targets are drawn; an image that could not be loaded is
+// a labelled placeholder box. Clipping widgets cut their subtree to their box (scissor).
+// The frame's vertices go to GL in one upload; consecutive quads with the same texture,
+// program object, blend function and clip are drawn together.
+//
+// Needs a current GL ES 2.0 context for its whole life; main thread only.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/node/Sprite.h"
+#include "engine/sdl/Glyphs.h"
+#include "engine/sdl/Image.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/Shaders.h"
+#include "engine/sdl/Textures.h"
+
+namespace engine {
+class Node;
+class RenderTexture;
+class Widget;
+class Text;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the tree (the root with its ancestors' transforms) onto the window's framebuffer
+    // of the given pixels: the design area letterboxed on black.
+    void drawFrame(Node* root, Rect design, int width, int height);
+    // The same, into a new picture of the given pixels.
+    Image renderImage(Node* root, Rect design, int width, int height);
+    // Fills a render target with a node and its subtree as they would be drawn now: the design
+    // area from (0, 0) of the target's size.
+    void capture(RenderTexture& target, Node& source);
+
+    Shaders& shaders() { return shaders_; }
+    Textures& textures() { return textures_; }
+    Glyphs& glyphs() { return glyphs_; }
+    // GL draw calls of the last frame, picture or capture.
+    int drawCalls() const { return drawCalls_; }
+
+    // A colour as the shaders get it: 0 to 1, straight alpha.
+    struct Rgba {
+        float r = 1, g = 1, b = 1, a = 1;
+        Rgba operator*(const Rgba& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    };
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        unsigned char r, g, b, a;
+    };
+    // What a renderer node takes from its widget.
+    struct Inherited {
+        Rgba tint;
+        ShaderProgram* program = nullptr;
+    };
+    struct State {
+        GLuint texture = 0;
+        ShaderProgram* object = nullptr;  // whose uniform values apply; null: none
+        const Shaders::Program* program = nullptr;
+        BlendFunc blend;
+        bool operator==(const State&) const = default;
+    };
+    struct Target {
+        GLuint framebuffer = 0;
+        int width = 0, height = 0;
+        Letterbox box;
+        bool topDown = false;  // row 0 of the framebuffer is the picture's top (textures)
+    };
+
+    // Clears the target (black, of that alpha) and draws the tree into it.
+    void paint(const Target& target, Node* root, float clearAlpha);
+    void drawTree(Node* root);
+    void visit(Node* node, const Affine& parentWorld, const Inherited& inherited);
+    void drawContent(Node& node, const Affine& world, const Inherited& inherited);
+    void drawWidget(Widget& widget, const Affine& world, const Inherited& inherited);
+    void drawSprite(Sprite& sprite, const Affine& world, Rgba color, ShaderProgram* program);
+    void drawRadial(Node& node, const Affine& world, Rgba color, ShaderProgram* program);
+    void drawText(const Text& label, const Affine& world, Rgba color, ShaderProgram* program);
+    void drawPlaceholder(const std::string& file, Size size, const Affine& world, Rgba color,
+                         ShaderProgram* program);
+    void fill(Rect rect, const Affine& world, Rgba color, ShaderProgram* program);
+
+    // Texture rectangle in normalised coordinates, v from the image's top.
+    struct Uv {
+        float u0, v0, u1, v1;
+    };
+    using Scissor = std::array<int, 4>;  // x, y, width, height in framebuffer pixels
+    // What one GL draw call draws: a run of indices with one state.
+    struct Command {
+        State state;
+        const Scissor* clip = nullptr;
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    void quad(const State& state, const Affine& world, Rect dest, Uv uv, Rgba color);
+    Vertex vertex(const Affine& world, Vec2 p, float u, float v, Rgba color) const;
+    // The GL texture to draw an engine texture with; null when there is none, or when it is
+    // the render target being drawn into.
+    const GlTexture* drawable(Texture& texture);
+    // Makes room for that many vertices and starts a command for the state unless the last one
+    // goes on with it.
+    void reserve(const State& state, size_t vertexCount);
+    State stateFor(GLuint texture, ShaderProgram* program, BlendFunc blend);
+    // Draws what was gathered so far.
+    void flush();
+    // Sets what the command needs that differs from the one drawn before (null: the first).
+    void apply(const Command& command, const Command* before);
+
+    bool pushClip(const Affine& world, Size size);
+    void popClip();
+
+    std::shared_ptr<const void> context_;
+    Shaders shaders_;
+    Textures textures_;
+    Glyphs glyphs_;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<unsigned short> indices_;
+    std::vector<Command> commands_;
+    Target target_;
+    float projection_[16] = {};
+    // Every clip box of the frame (commands point at them), and the open ones, innermost last.
+    std::deque<Scissor> clipBoxes_;
+    std::vector<const Scissor*> clips_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,59 @@
+// GPU programs. One GL program is compiled and linked per pair of vertex and fragment file,
+// and shared by every engine program object built from that pair; each object keeps its own
+// uniform values, which the renderer applies before it draws with that object. A pair that
+// does not build is logged once: nodes wearing its programs draw with the default program
+// while they keep wearing their own program object. Sources come from the shipped resource
+// folder only, never from the update folder.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/shader/ShaderProgram.h"
+
+namespace engine::sdl {
+
+class Shaders {
+public:
+    struct Program {
+        GLuint id = 0;  // 0: the pair did not build
+        GLint transform = -1;
+        GLint texture = -1;
+        // Location of a uniform by name (-1 when the program has none), looked up once.
+        GLint uniform(const std::string& name) const;
+
+    private:
+        mutable std::unordered_map<std::string, GLint> locations_;
+    };
+
+    explicit Shaders(std::shared_ptr<const void> context);
+    ~Shaders();
+    Shaders(const Shaders&) = delete;
+    Shaders& operator=(const Shaders&) = delete;
+
+    // The program of the default pair; null when even that does not build.
+    const Program* defaultProgram();
+    // What a program object draws with: its own pair's program, or the default program when
+    // the object is null or its pair did not build. usesOwn tells which.
+    const Program* programFor(ShaderProgram* object, bool* usesOwn = nullptr);
+    // Pairs tried so far (built or not).
+    size_t pairCount() const { return pairs_.size(); }
+
+    // Where a shader file of that name ships; empty for names outside the resource folder.
+    static std::string shippedPath(const std::string& name);
+
+private:
+    const Program& pair(const std::string& vertexFile, const std::string& fragmentFile,
+                        const ShaderProgram* bindings);
+
+    std::shared_ptr<const void> context_;
+    const Program* default_ = nullptr;
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<Program>> pairs_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,47 @@
+// Picture tests on the window backend: one hidden window for the whole test program, a fresh
+// headless-style engine per test (virtual clock, running scene), generated test images, and
+// comparison with the stored pictures in tests/render/expected/.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/sdl/Image.h"
+#include "engine/sdl/SdlBackend.h"
+#include "support/EngineFixture.h"
+
+namespace rendertest {
+
+using engine::sdl::Image;
+
+// The window, opened on first use and closed when the test program ends; null when there is
+// no display.
+engine::sdl::SdlBackend* window();
+
+// A folder of this test program's own, removed when it ends.
+std::string scratchFolder();
+// Writes a picture into the scratch folder and returns its path.
+std::string saveAsset(const std::string& name, const Image& image);
+// A picture of one colour.
+Image solid(int width, int height, engine::Color4B color);
+
+// Compares a picture with the stored one of that name. Pixels whose channels differ by more
+// than a little count as different, and a few of them are allowed (software rasterisers round
+// edges differently on different processors). With UPDATE_PICTURES set in the environment the
+// stored picture is written instead (tools/update-pictures does this).
+void expectPicture(const std::string& name, const Image& actual);
+
+class RenderFixture : public testsupport::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The running scene drawn over a design area of the given size, at one pixel per design
+    // pixel.
+    Image render(int width, int height);
+
+    engine::sdl::SdlBackend* backend = nullptr;
+};
+
+}  // namespace rendertest
