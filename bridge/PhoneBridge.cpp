@@ -53,8 +53,7 @@ CallResult Phone::callAndroidStaticMethod(const std::string& methodName,
     return answer(call, nullptr, nullptr);
 }
 
-CallResult Phone::callJavaStaticMethod(const std::string& className,
-                                       const std::string& methodName,
+CallResult Phone::callJavaStaticMethod(const std::string& className, const std::string& methodName,
                                        const std::vector<JavaArg>& args) {
     Call call{className, methodName, {}, {}, false, {}};
     TextCallback first;
@@ -90,17 +89,18 @@ CallResult Phone::answer(const Call& call, const Callback& callback, const TextC
         engine::mainQueue().post([callback, record = *a.callbackRecord] { callback(record); });
     }
     if (a.callbackText && handle) post(handle, *a.callbackText);
-    for (const auto& [registrar, text] : a.listenerTexts) callListener(call.className, registrar, text);
+    for (const auto& [registrar, text] : a.listenerTexts)
+        callListener(call.className, registrar, text);
     for (const ClientCall& c : a.clientCalls) callClient(c.function, c.text);
     return a.result;
 }
 
 void Phone::post(TextCallback handle, std::string text) {
-    engine::mainQueue().post([handle = std::move(handle), text = std::move(text)] { handle(text); });
+    engine::mainQueue().post(
+        [handle = std::move(handle), text = std::move(text)] { handle(text); });
 }
 
-void Phone::setAnswer(const std::string& className, const std::string& methodName,
-                      Answer answer) {
+void Phone::setAnswer(const std::string& className, const std::string& methodName, Answer answer) {
     answers_[className][methodName] = std::move(answer);
 }
 
@@ -126,9 +126,7 @@ void Phone::defineClientFunction(const std::string& name, ClientFunction fn) {
     functions_[name] = std::move(fn);
 }
 
-bool Phone::hasClientFunction(const std::string& name) const {
-    return functions_.count(name) != 0;
-}
+bool Phone::hasClientFunction(const std::string& name) const { return functions_.count(name) != 0; }
 
 void Phone::callClient(const std::string& function, std::optional<std::string> text) {
     engine::mainQueue().post([this, function, text = std::move(text)] {

@@ -92,7 +92,10 @@ struct ClientCall {
 
 // What the phone answers to a method.
 struct Answer {
-    CallResult result{true, 0, {}};
+    Answer(CallResult callResult = {true, 0, {}}, std::optional<Record> record = std::nullopt)
+        : result(std::move(callResult)), callbackRecord(std::move(record)) {}
+
+    CallResult result;
     // iOS: given to the call's callback; nothing when unset or when the call carried none.
     std::optional<Record> callbackRecord;
     // Android: given to the call's callback handle (the first one it carried).

@@ -1,8 +1,7 @@
-// The client program: parses the command line, sets up the engine, starts the client the way
-// the entry does once the update phase has nothing to install (the build configuration, the
-// game scene with message delivery hooked to the dispatcher, the error handler, the update
-// phase's modules, then the main module and its loader), and runs the frame loop until the
-// scene is left, the window closes, or the frame or time limit is reached.
+// The client program: parses the command line, sets up the engine, runs the entry (the build
+// configuration, the game scene with message delivery hooked to the dispatcher, the logo, the
+// update screen with its version check, then the main module and its loader), and runs the
+// frame loop until the scene is left, the window closes, or the frame or time limit is reached.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +10,10 @@
 #include <thread>
 
 #include "client/app/Options.h"
-#include "client/frame/Commands.h"
 #include "client/frame/Modules.h"
-#include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
-#include "client/frame/Startup.h"
 #include "client/login/BuildConfig.h"
+#include "client/login/Entry.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -75,15 +72,13 @@ int main(int argc, char** argv) {
     client::BuildConfiguration build = client::thisBuild();
     // The platform label follows the device the client believes it runs on.
     if (engine::isIOS(platform)) build.tgt = "IOS";
-    client::applyBuildConfiguration(build);
 
-    native::GameDirector::getInstance().create_game_scene();
-    native::GameDirector::getInstance().run_game_scene();
-    client::LuaDirector::get_instance().init();
+    // The entry starts the client: the game scene with message delivery hooked to the
+    // dispatcher, the logo, the update screen and its check, and then the main module and its
+    // loader.
     client::installErrorHandler();
     client::defineClientModules();
-    client::require(client::kPerLoadModule);
-    client::runFunctionMain();
+    client::gameUpdate(build);
 
     const double start = engine::clock().now();
     while (!director.hasEnded()) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "native/SMessage.h"
@@ -91,11 +92,13 @@ private:
 void CallbackMsg(int a, int b, MsgHandler fn);
 
 // Binds a manager's method: a message on cmd calls (obj->*method)(message). The object must
-// outlive the binding (managers rebind when they are created anew).
+// outlive the binding (managers rebind when they are created anew). A missing method or object
+// counts as an absent handler: the registration failure is logged and cmd is left unbound.
 template <class T>
 void g_register_msg(int cmd, void (T::*method)(const MSG&), T* obj) {
-    LuaDirector::get_instance().register_lua_msg(
-        cmd, [method, obj](const MSG& message) { (obj->*method)(message); });
+    MsgHandler fn;
+    if (method && obj) fn = [method, obj](const MSG& message) { (obj->*method)(message); };
+    LuaDirector::get_instance().register_lua_msg(cmd, std::move(fn));
 }
 
 // Sends message under cmd on the current connection; nothing (an empty body) when message is

@@ -1,6 +1,9 @@
 #include "client/frame/DebugLog.h"
 
 #include "client/frame/Commands.h"
+#include "client/frame/FrameModules.h"
+#include "client/frame/LocalServer.h"
+#include "client/frame/Registry.h"
 #include "client/frame/Storage.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -44,6 +47,10 @@ void decideDebugMode() {
 void cclogLine(const std::string& line, const std::string& first) {
     engine::logLine(engine::LogLevel::Info, "cclog", line);
     addLog(std::string_view(first));
+}
+
+void printuserdata() {
+    if (require(kLocalServerModule)) Get_Sprite_Reload();
 }
 
 void recordBUG(const std::string& value) {

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "client/frame/Colors.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 
@@ -84,6 +85,10 @@ void cclog(const First& first, const Rest&... rest) {
 template <class T>
 void print_r(const T&) {}
 
+// The developer entry: requests the module "src/tools/LocalServer" and runs its hook
+// Get_Sprite_Reload. Nothing calls it; a developer does.
+void printuserdata();
+
 // Stores a report text in the ring of twenty keys "errorCode1" to "errorCode20" (scope 0).
 // The write index starts at 0 with every run, so a run writes from number 1 again.
 void recordBUG(const std::string& value);
@@ -101,7 +106,7 @@ public:
     static constexpr float kHiddenY = 2000;
     static constexpr float kShownY = 50;
     static constexpr int kZOrder = 99999999;
-    static constexpr engine::Color3B kErrorColor{255, 0, 0};
+    static constexpr engine::Color3B kErrorColor = g_color.Red;
     static constexpr engine::Color3B kDefaultColor{255, 255, 255};
     static constexpr const char* kButtonImage = "res/UIEditor/zerarurezudare/beibao/10207_05.png";
     static constexpr const char* kListImage = "res/UIEditor/GUI/listviewbox.png";

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/frame/FrameModules.h"
 #include "client/frame/LocalServer.h"
+#include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Storage.h"
 #include "client/kit/RichText.h"
@@ -103,7 +105,7 @@ void turnPage(int step) {
 void toggleRecording() {
     LogTestState& s = logPage().state;
     s.recording = !s.recording;
-    Get_Sprite_Reload();
+    if (require(kLocalServerModule)) Get_Sprite_Reload();
 }
 
 }  // namespace

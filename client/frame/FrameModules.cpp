@@ -9,6 +9,7 @@ namespace client {
 void defineFrameModules() {
     defineModule("src/Global", loadGlobals);
     defineModule("src/Res_Msg", loadRouteTable);
+    defineModule(kLocalServerModule, nullptr);
 }
 
 }  // namespace client

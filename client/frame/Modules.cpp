@@ -19,11 +19,14 @@
 #include "client/hud/Settings.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Dialogs.h"
+#include "client/kit/FullScreen.h"
 #include "client/kit/HelpPage.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
+#include "client/login/LoginModules.h"
 #include "client/login/LoginScreen.h"
 #include "client/world/MapInfo.h"
+#include "client/world/PlayerMsg.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 
@@ -582,6 +585,12 @@ void defineClientModules() {
     defineFrameModules();
     defineLayoutModules();
     defineSystemToolsModule();
+    // The kit's tools module also brings the full-screen counter's handler, which the route
+    // table's second batch binds.
+    defineModule(kRichTextModule, [] {
+        loadSystemTools();
+        loadFullScreenModule();
+    });
     defineModule("src/effect3D/effect_UI", loadTimerFacility);
     defineModule("src/tools/Time", loadTimeModule);
     defineModule("res/NewEffect/Effect_LL_Ani_3", [] {
@@ -594,6 +603,8 @@ void defineClientModules() {
     defineModule(kDaoHuInfoModule, loadDaoHuInfoModule);
     defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
     defineModule(kJiaZuShowModule, loadJiaZuShowModule);
+    defineLoginModules();
+    definePlayerMsgModule();
 
     // The shared globals: the kit's tools first, then the globals and the loader's steps.
     defineModule(kGlobalModule, [] {

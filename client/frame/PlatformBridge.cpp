@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kTag = "bridge";
 constexpr const char* kAppController = "AppController";
-constexpr int kDefaultServerChoice = 5;
+constexpr int kReloadServerWhenNone = 5;
 
 IosStaticCall& iosCall() {
     static IosStaticCall call;
@@ -209,11 +209,11 @@ void callbackYiJieSdk(const BridgeRecord& answer) {
 void ReloadingGame() {
     deleteWorld();
     const std::string stored = engine::keyValueStore().getString("ServerChoice");
-    int64_t server = kDefaultServerChoice;
+    int64_t server = kReloadServerWhenNone;
     if (!stored.empty() && !readChannelNumber(stored, server)) {
         engine::logWarn(kTag, "stored ServerChoice \"", stored, "\" is not a number; using ",
-                        kDefaultServerChoice);
-        server = kDefaultServerChoice;
+                        kReloadServerWhenNone);
+        server = kReloadServerWhenNone;
     }
     g_reloadServer = static_cast<int>(server);
     engine::logInfo(kTag, "reloading: back to the start screen for server ", g_reloadServer);

@@ -50,6 +50,8 @@ struct State {
     // The reconnect screen.
     engine::Ref<engine::Node> root;
     float angle = 0;
+    // The spinner's "转圈" timer; it ends by itself on the first frame after the screen closed.
+    int spinTimer = 0;
     // The "重连" timer while it has not fired; 0 when none is pending.
     int pendingTimer = 0;
     // The connection-failure dialog while it is up.
@@ -188,8 +190,10 @@ void InitUI_Reconnect() {
     State& s = state();
     if (!s.root) return;
     s.angle = 0;
+    // One spinner per open screen, however often the set-up runs.
+    Timer_Delete(s.spinTimer);
     const engine::NodeHandle open(s.root.get());
-    Timer_Create(
+    s.spinTimer = Timer_Create(
         [open]() -> bool {
             State& now = state();
             if (!now.root || now.root.get() != open.get()) return false;
@@ -243,6 +247,8 @@ void resetReconnect() {
     cancelPending();
     CloseUI_Reconnect();
     State& s = state();
+    Timer_Delete(s.spinTimer);
+    s.spinTimer = 0;
     s.attempts = 0;
     s.address.clear();
     s.angle = 0;

@@ -1,9 +1,11 @@
 #include "client/frame/RouteTable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "about_equip_2.pb.h"
 #include "client/frame/DebugLog.h"
@@ -103,9 +105,9 @@ const Exception kExceptions[] = {
     {2, 31, "CallBack_2_31_ErrorPos"},      {2, 40, "CallBack_2_40_ChangeFeature"},
     {2, 59, "CallBack_2_59_ChangeAbility"}, {7, 8, "CallBack_7_7"},
 };
-// Four rows of batch B name handlers that no feature defines (CallBack_6_136,
-// CallBack_11_44, CallBack_28_30, CallBack_28_65): their bindings record the registration
-// failure and the commands stay unbound.
+// Four rows of batch B name handlers that no feature defines: their bindings record the
+// registration failure and the commands stay unbound.
+const std::pair<int, int> kUndefined[] = {{6, 136}, {11, 44}, {28, 30}, {28, 65}};
 
 std::string routeHandlerName(int a, int b) {
     for (const auto& e : kExceptions) {
@@ -132,9 +134,14 @@ std::vector<RegistrarCall> makeRegistrars(const Range& texts) {
     return out;
 }
 
+RouteBinding makeBinding(int a, int b) {
+    const bool defined = std::ranges::find(kUndefined, std::pair{a, b}) == std::end(kUndefined);
+    return {a, b, routeHandlerName(a, b), defined};
+}
+
 RouteBatch makeBatchA() {
     RouteBatch batch;
-    for (auto [a, b] : kBatchABindings) batch.bindings.push_back({a, b, routeHandlerName(a, b)});
+    for (auto [a, b] : kBatchABindings) batch.bindings.push_back(makeBinding(a, b));
     batch.registrars = makeRegistrars(kBatchARegistrars);
     return batch;
 }
@@ -142,9 +149,7 @@ RouteBatch makeBatchA() {
 RouteBatch makeBatchB() {
     RouteBatch batch;
     for (const auto& family : kBatchBBindings) {
-        for (int b : family.ids) {
-            batch.bindings.push_back({family.a, b, routeHandlerName(family.a, b)});
-        }
+        for (int b : family.ids) batch.bindings.push_back(makeBinding(family.a, b));
     }
     batch.registrars = makeRegistrars(kBatchBRegistrars);
     return batch;
@@ -152,7 +157,7 @@ RouteBatch makeBatchB() {
 
 void bindBatch(const RouteBatch& batch, const char* which) {
     for (const auto& binding : batch.bindings) {
-        MsgHandler fn = findHandler(binding.handler);
+        MsgHandler fn = binding.defined ? findHandler(binding.handler) : MsgHandler();
         if (!fn) engine::logDebug("routes", which, ": no handler ", binding.handler);
         CallbackMsg(binding.a, binding.b, std::move(fn));
     }
@@ -198,6 +203,12 @@ const std::vector<int>& registrarCommands(const std::string& name) {
         }
     }
     return none;
+}
+
+void bindRegistrarCommands(const std::string& name) {
+    for (int cmd : registrarCommands(name)) {
+        CallbackMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)));
+    }
 }
 
 std::string handlerName(int cmd) {

@@ -21,6 +21,9 @@ struct RouteBinding {
     int a = 0;
     int b = 0;
     std::string handler;
+    // False for the four rows whose handler no feature defines (6-136, 11-44, 28-30, 28-65):
+    // they are bound to nothing, whatever the registry holds under that name.
+    bool defined = true;
     int cmd() const { return make_cmd(a, b); }
 };
 
@@ -41,6 +44,9 @@ const RouteBatch& routeBatchB();
 std::vector<int> batchCommands(const RouteBatch& batch);
 // The registrar's command list, empty for a name the table does not call.
 const std::vector<int>& registrarCommands(const std::string& name);
+// What a registrar does after creating its manager: binds each of its commands, in the table's
+// order, to the handler registered under the command's name (CallBack_19_32 for 19-32).
+void bindRegistrarCommands(const std::string& name);
 // "CallBack_9_17" for 9-17: the name of the handler of a command.
 std::string handlerName(int cmd);
 

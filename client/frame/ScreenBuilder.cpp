@@ -419,15 +419,17 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
             if (perRoot != s.paths.end()) {
                 auto cached = perRoot->second.find(tag);
                 if (cached != perRoot->second.end()) {
+                    // The stored tags lead down to the widget's parent; the last one is the
+                    // wanted tag, looked up once among that parent's children, found or not.
                     Node* at = root;
                     bool broken = false;
                     for (int step : cached->second) {
+                        if (step == tag) return at->getChildByTag(tag);
                         at = at->getChildByTag(step);
                         if (!at) {
                             broken = true;
                             break;
                         }
-                        if (step == tag) return at;
                     }
                     if (broken) {
                         s.paths.erase(perRoot);

@@ -53,7 +53,7 @@ struct Loader {
 bool g_versionGate = false;
 std::shared_ptr<Loader> g_lastLoader;
 
-engine::Scheduler& scheduler() { return engine::Director::instance().scheduler(); }
+engine::Scheduler& loaderScheduler() { return engine::Director::instance().scheduler(); }
 
 void versionGate(bool ios) {
     g_versionGate = true;
@@ -187,7 +187,7 @@ void tick(const std::shared_ptr<Loader>& loader) {
         cclog("加载时间：" + std::to_string(loader->next) + " --->" +
               logText(engine::clock().now() - start));
     } else {
-        scheduler().unschedule(loader->entry);
+        loaderScheduler().unschedule(loader->entry);
         cloaseUpdateGameView();
         postLoadSetup();
         const bool cheat = developerFeatures() && Load_Local_Data(0, "Cheat") == "True";
@@ -227,7 +227,7 @@ void runFunctionMain() {
 void functionMain() {
     if (g_versionGate) return;
     auto loader = std::make_shared<Loader>();
-    loader->entry = scheduler().schedule([loader](float) { tick(loader); }, kTickSeconds);
+    loader->entry = loaderScheduler().schedule([loader](float) { tick(loader); }, kTickSeconds);
     g_lastLoader = loader;
 }
 
@@ -247,7 +247,7 @@ bool b_IsWindows() { return engine::targetPlatform() == engine::TargetPlatform::
 bool b_IsAndriod() { return engine::targetPlatform() == engine::TargetPlatform::Android; }
 
 void resetStartup() {
-    if (g_lastLoader) scheduler().unschedule(g_lastLoader->entry);
+    if (g_lastLoader) loaderScheduler().unschedule(g_lastLoader->entry);
     g_lastLoader.reset();
     g_versionGate = false;
     g_Require_Func_List.clear();

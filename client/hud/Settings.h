@@ -1,6 +1,8 @@
 // The player's display and sound settings: seven switches that the settings module holds for
-// the whole run, each on when the module loads. Until the settings module has loaded there
-// are no settings at all; the sound players then count music and sound effects as on.
+// the whole run. When the module loads, music and sound effects are read from the account's
+// stored switches ("false" is off, a switch never stored is on) and the others start on.
+// Until the settings module has loaded there are no settings at all; the sound players then
+// count music and sound effects as on.
 #pragma once
 
 namespace client {
@@ -16,8 +18,8 @@ struct BasicSetings {
     bool monsters = true;        // always on
 };
 
-// What the settings module does when it loads: every switch on, and from then on
-// g_GetBasicSetings exists.
+// What the settings module does when it loads: the stored sound switches are read, the rest
+// start on, and from then on g_GetBasicSetings exists.
 void loadSettingsModule();
 // The settings module has loaded.
 bool hasBasicSetings();

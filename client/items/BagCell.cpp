@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kTag = "items";
 constexpr const char* kButtonSound = "sound/button.wav";
 constexpr int kNumFontSize = 18;
-constexpr engine::Vec2 kNumCorner{74, 8};
+const engine::Vec2 kNumCorner{74, 8};
 constexpr int kNumZOrder = 2;
 
 }  // namespace

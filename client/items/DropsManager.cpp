@@ -22,7 +22,7 @@ namespace {
 
 // The bag button of the HUD, the flights' goal, and where on it they end.
 constexpr int kBagButtonTag = 30573;
-constexpr engine::Vec2 kBagButtonOffset{38, 41};
+const engine::Vec2 kBagButtonOffset{38, 41};
 constexpr float kFlightSeconds = 0.75f;
 constexpr float kFlightVanishSeconds = 0.7f;
 constexpr double kFlightStagger = 0.25;
@@ -63,7 +63,7 @@ void DropsManager::RewardMoveToBag(const std::vector<int>& icons,
         return;
     }
     engine::Node* hud = getPlayerHeadNode();
-    engine::Node* bag = hud ? FindWidByTag(hud, kBagButtonTag) : nullptr;
+    engine::Node* bag = hud ? FindWidByTagEx(hud, kBagButtonTag) : nullptr;
     engine::Node* scene = engine::Director::instance().runningScene();
     if (!bag || !scene) {
         cclog("error:---背包的图标--找不到！！！");

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
-#include "engine/core/Director.h"
 #include "engine/ui/Layout.h"
 
 namespace client {
@@ -13,8 +13,6 @@ namespace {
 constexpr const char* kTag = "listview";
 // Rows held beyond those that fit and the step count.
 constexpr int kExtraRows = 3;
-
-engine::Scheduler& scheduler() { return engine::Director::instance().scheduler(); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/Marquee.h"
@@ -18,7 +19,6 @@
 #include "client/world/GameScene.h"
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/ImageView.h"
@@ -172,8 +172,6 @@ State& state() {
 bool validPosition(int position) { return position >= 1 && position <= kPositions; }
 
 TipQueue& queueAt(int position) { return state().queues[static_cast<size_t>(position - 1)]; }
-
-engine::Scheduler& scheduler() { return engine::Director::instance().scheduler(); }
 
 // The repeat check of a row with a window: true lets the message through. A pair stays in
 // the list only while its window lasts, so the list holds no more than the pairs that could

@@ -5,7 +5,9 @@
 
 #include "bridge/PhoneBridge.h"
 #include "client/frame/ImageCache.h"
+#include "client/frame/Registry.h"
 #include "client/login/Channel.h"
+#include "client/login/Entry.h"
 #include "client/login/ServerSelect.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -70,9 +72,7 @@ void g_jni_getAccountID() { native("g_jni_getAccountID"); }
 void g_jni_exitUc() { native("g_jni_exitUc"); }
 void g_jni_getExitStatus() { native("g_jni_getExitStatus"); }
 void g_jni_getInitVar() { native("g_jni_getInitVar"); }
-void g_jni_setSerId(const std::string& serverAndPage) {
-    native("g_jni_setSerId", {serverAndPage});
-}
+void g_jni_setSerId(const std::string& serverAndPage) { native("g_jni_setSerId", {serverAndPage}); }
 void g_jni_submitExtendData(const std::string& level, const std::string& roleName,
                             const std::string& serverName, const std::string& userId,
                             const std::string& zoneId) {
@@ -120,12 +120,14 @@ void g_jni_exitStatusCallBack(const std::string& status) {
 
 void loadJniSdkManagerModule() {
     g_JNI_SDK_MANAGER = JNI_SDK_MANAGER{};
+    // The entry asks the UC SDK whether it is ready through this name.
+    registerRegistrar(kUcInitQueryEntry, g_jni_getInitVar);
     bridge::Phone& phone = bridge::phone();
+    phone.defineClientFunction("g_UC_SDK_INIT_RES", g_UC_SDK_INIT_RES);
     phone.defineClientFunction("storageCallBack", storageCallBack);
     phone.defineClientFunction("g_jni_exitStatusCallBack", g_jni_exitStatusCallBack);
-    phone.defineClientFunction("g_jni_exitUcCallBack", [](const std::string&) {
-        g_jni_exitUcCallBack();
-    });
+    phone.defineClientFunction("g_jni_exitUcCallBack",
+                               [](const std::string&) { g_jni_exitUcCallBack(); });
 }
 
 }  // namespace client

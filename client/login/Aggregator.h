@@ -82,8 +82,9 @@ void g_jni_exitUcCallBack();
 // "1" stops the exit poll and leaves the game (ExitGame); any other status changes nothing.
 void g_jni_exitStatusCallBack(const std::string& status);
 
-// What loading the UC manager's module does: the manager anew (no polls), and the three
-// answers defined for the phone.
+// What loading the UC manager's module does: the manager anew (no polls), g_jni_getInitVar
+// registered for the entry's readiness question, and the native code's four answers
+// (g_UC_SDK_INIT_RES and the three above) defined for the phone.
 void loadJniSdkManagerModule();
 
 }  // namespace client

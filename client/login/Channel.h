@@ -40,7 +40,7 @@ inline constexpr const char* kPlaceholderZoneName = "未选区服";
 // moments its writers name (game entry, the main role's values, entering a server, role
 // creation), so a report made before game entry carries the start values.
 struct SdkNeedInfoData {
-    int64_t roleId = 1;               // the account's user id dwUserOnlyId
+    int64_t roleId = 1;                 // the account's user id dwUserOnlyId
     std::string roleName = "玩家类型";  // the chosen role's name (UTF-8)
     int roleLevel = 1;
     std::string zoneId = "1";  // the chosen server's id as text (Android)
@@ -48,7 +48,7 @@ struct SdkNeedInfoData {
     int64_t balance = 0;  // ingots (yuanbao) held
     int vip = 1;
     std::string partyName = "无帮派";  // the clan name
-    bool isCreat = false;             // a role was created in this run; never set back
+    bool isCreat = false;              // a role was created in this run; never set back
 };
 extern SdkNeedInfoData SDK_NEED_INFO_DATA;
 

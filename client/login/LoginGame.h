@@ -1,19 +1,28 @@
 // The login exchange with the login server, the one road to it for every build: the login
-// screens call it, and the reconnection calls it again after a lost connection.
+// screen and the server-select screen call it, and the reconnection calls it again after a
+// lost connection.
 //
-// The exchange: connect; send the pre-login 1-1; on its answer 1-2 send the account login
-// 1-53; on the reply 1-4 an error code ends the game through the connection-failure dialog,
-// success resets the reconnection (Connected_Succ) and hands over to the role entry.
+// connect; 1-1 pre-login; on 1-2 the account login 1-53 (the check string and its keyed
+// digest, the channel and zone numbers); 1-11 keeps the login token; on 1-4 an error code ends
+// the game through the connection-failure dialog, success resets the reconnection
+// (Connected_Succ) and enters with the first listed role or opens role creation.
+//
+// Each reply of the login server (1-2, 1-4, and the role choice's 1-8) is awaited for a time
+// (a setting): when it does not come, the connection is closed, the handlers still waiting
+// are unbound so that a late reply cannot continue an abandoned login, and the exchange fails
+// as a failed connect does (Try_reconnect).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace client {
 
-// The values of the first call that gave an address; every later call uses them instead of
-// its own arguments.
+// The server and account of the run. A call made before the world exists (from the login or
+// server-select screen) replaces them with its own values; a call in the world (the
+// reconnection) logs in with them as they are.
 struct LoginConnectionRecord {
     std::string ip;
     int port = 0;
@@ -21,11 +30,9 @@ struct LoginConnectionRecord {
     std::string password;  // kept only; no message carries it
 };
 
-// The build's check value of the pre-login request, shared with the login server.
-inline constexpr uint32_t kClientCheckCode = 0x4C594A31;
-
-// Logs in to the login server. All arguments are optional and are ignored once a first call
-// has stored an address. A failed connect goes to Try_reconnect.
+// Logs in to the login server. Every argument is optional: a missing ip is the developer-table
+// entry of the login screen's server choice (or the LAN test prefix and the choice, port
+// 8001), a missing account the login screen's typed account, a missing password "".
 void Login_Game(std::optional<std::string> ip = std::nullopt,
                 std::optional<int> port = std::nullopt,
                 std::optional<std::string> account = std::nullopt,
@@ -33,7 +40,21 @@ void Login_Game(std::optional<std::string> ip = std::nullopt,
 
 const LoginConnectionRecord& loginConnectionRecord();
 
-// Back to no record (tests).
+// The check string of 1-53: "api_key" + key, "cm_flag" + "n", "server_ids" + "1",
+// "timestamp" + the fixed time, "user_id" + the account, without separators.
+std::string loginCheckString(const std::string& account);
+// The channel number of 1-53.
+int32_t loginChannelId();
+
+// Awaits a reply of the login server: after the reply time-out the connection closes, the
+// commands are unbound and Try_reconnect runs. A new call replaces the wait.
+void awaitLoginReply(std::vector<int> commands);
+// The awaited reply arrived.
+void loginReplyArrived();
+// A reply is awaited.
+bool loginReplyAwaited();
+
+// Back to no record and no wait (tests).
 void resetLoginGame();
 
 }  // namespace client

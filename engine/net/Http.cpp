@@ -173,7 +173,9 @@ void HttpClient::start(std::unique_ptr<Transfer> transfer) {
 
 void HttpClient::finish(Transfer* transfer, HttpResponse response) {
     if (!response.ok) {
-        logInfo("http", transfer->request.url, " failed: ", response.error);
+        // A query may carry credentials: only the address and the path are logged.
+        const std::string& url = transfer->request.url;
+        logInfo("http", url.substr(0, url.find('?')), " failed: ", response.error);
     }
     mainQueue().post([done = std::move(transfer->done), response = std::move(response)] {
         if (done) guarded("http answer", [&] { done(response); });

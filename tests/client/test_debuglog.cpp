@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "client/FrameFixture.h"
+#include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameModules.h"
+#include "client/frame/Registry.h"
 #include "client/frame/Storage.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -94,10 +97,21 @@ TEST_F(DebugLogTest, ErrorLinesAreRed) {
     for (const char* text : {"error:角色异常！", "Error in step", "ERROR", "fine"}) addLog(text);
     const auto& lines = debugOverlay().lines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].color, DebugOverlay::kErrorColor);
-    EXPECT_EQ(lines[1].color, DebugOverlay::kErrorColor);
+    EXPECT_EQ(lines[0].color, g_color.Red);
+    EXPECT_EQ(lines[1].color, g_color.Red);
     EXPECT_EQ(lines[2].color, DebugOverlay::kDefaultColor);
     EXPECT_EQ(lines[3].color, DebugOverlay::kDefaultColor);
+}
+
+TEST_F(DebugLogTest, ThePrintEntryRequestsTheLocalServerModuleAndRunsItsHook) {
+    printuserdata();  // the module is not defined: nothing runs
+    EXPECT_EQ(log.count("no module src/tools/LocalServer"), 1);
+    EXPECT_EQ(log.count("mydb_item_equip_tbl 15300010"), 0);
+
+    defineFrameModules();
+    printuserdata();
+    EXPECT_TRUE(isModuleLoaded("src/tools/LocalServer"));
+    EXPECT_EQ(log.count("mydb_item_equip_tbl 15300010"), 1);
 }
 
 TEST_F(DebugLogTest, The501stLineEmptiesTheListAndStaysAsItsOnlyLine) {

@@ -5,6 +5,7 @@
 
 #include "client/FrameFixture.h"
 #include "client/frame/DevScreens.h"
+#include "client/frame/FrameModules.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -26,6 +27,7 @@ protected:
         clearLayoutTable();
         resetScreenBuilder();
         resetDevScreens();
+        defineFrameModules();
         ASSERT_EQ(loadLayoutFile(kLayouts + "log_test.json"), 1);
         ASSERT_EQ(loadLayoutFile(kLayouts + "error_reports.json"), 1);
         native::GameDirector::getInstance().reset();

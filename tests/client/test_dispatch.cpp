@@ -83,6 +83,14 @@ TEST_F(DispatchTest, MethodsOfAManagerAreBoundWithTheirObject) {
     g_register_msg(make_cmd(19, 32), &Manager::onMessage, &manager);
     socket.feed(make_cmd(19, 32));
     EXPECT_EQ(manager.seen, std::vector<int>{make_cmd(19, 32)});
+
+    // A manager that does not exist binds nothing: the earlier binding is gone, and the
+    // message is dropped instead of calling through a missing object.
+    g_register_msg(make_cmd(19, 32), &Manager::onMessage, static_cast<Manager*>(nullptr));
+    EXPECT_EQ(log.count("error:消息19-32注册失败！函数为空"), 1);
+    socket.feed(make_cmd(19, 32));
+    EXPECT_EQ(manager.seen.size(), 1u);
+    EXPECT_EQ(log.count("error:没有注册或成功注册如下消息： 19 - 32"), 1);
 }
 
 TEST_F(DispatchTest, AnAbsentHandlerLeavesTheCommandUnboundAndItsMessagesDropped) {

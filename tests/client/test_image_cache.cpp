@@ -237,6 +237,15 @@ TEST_F(ImageCacheTest, AFailedLoadReleasesItsSpritesAndIsTriedAgainLater) {
     EXPECT_EQ(get_saved_img_data().at(sheet("missing")), 1);
 }
 
+// An actor with its weapon and clothes animations.
+Actor_Data wearing(const std::string& name, int weapon, int clothes) {
+    Actor_Data actor;
+    actor.Name = name;
+    actor.WuQi_Ani_ID = weapon;
+    actor.YiFu_Ani_ID = clothes;
+    return actor;
+}
+
 TEST_F(ImageCacheTest, AnActorsSheetsGoUnlessSomeoneElseWearsThem) {
     sheets({"300_run", "400_run", "200_run", "500_run", "spare"});
     Ref<Sprite> showing = sprite();
@@ -245,10 +254,10 @@ TEST_F(ImageCacheTest, AnActorsSheetsGoUnlessSomeoneElseWearsThem) {
     }
     for (int i = 0; i < 6; ++i) settle();
     ASSERT_EQ(get_saved_img_data().size(), 4u);
-    Player_AddPlayer(1, {"主角", 100, 200}, true);
-    Player_AddPlayer(2, {"甲", 300, 400});
-    Player_AddPlayer(3, {"乙", 300, 0});
-    Player_AddPlayer(4, {"丙", 500, 200});
+    Player_AddPlayer(1, wearing("主角", 100, 200), true);
+    Player_AddPlayer(2, wearing("甲", 300, 400));
+    Player_AddPlayer(3, wearing("乙", 300, 0));
+    Player_AddPlayer(4, wearing("丙", 500, 200));
 
     Del_Player_Texture(99);  // nobody
     EXPECT_EQ(get_saved_img_data().size(), 4u);
@@ -299,7 +308,8 @@ TEST_F(ImageCacheTest, LeavingTheGameByPlatformAndChannel) {
         {"exit, iphone", P::IPhone, "LJ", true, {"AppController.lengJingLogout"}, {}, true},
         {"exit, windows 39", P::Windows, "39", true, {}, {"SDK_EXITGAME(7)"}, true},
     };
-    engine::keyValueStore().setString("ServerChoice", "7");
+    // Channel 39 names the zone of the chosen server when it leaves.
+    SDK_NEED_INFO_DATA.zoneId = "7";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Director::instance().runWithScene(engine::Scene::create());
@@ -329,6 +339,7 @@ TEST_F(ImageCacheTest, LeavingTheGameByPlatformAndChannel) {
     ExitGame();
     EXPECT_EQ(log.count("设置退出游戏错误"), 1);
     EXPECT_TRUE(engine::Director::instance().hasEnded());
+    resetChannelBridge();
 }
 
 TEST_F(ImageCacheTest, AWidgetFliesUpToItsTargetAndThenCallsDone) {

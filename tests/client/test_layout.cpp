@@ -100,8 +100,13 @@ TEST_F(LayoutTableTest, AnUpdatedFileReplacesTheShippedOneOfTheSameName) {
         << R"({"abc": {"Mutex": 0, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 0,
                        "WithBg": 1, "Sprite": []}})";
     engine::files().setResourceRoot(std::string(CLIENT_SOURCE_DIR) + "/res");
+    const int shipped = loadLayoutPart(1);
+    EXPECT_EQ(findLayout("abc")->WithBg, 0);
+    clearLayoutTable();
     engine::files().setUpdateFolder(dir.string());
-    EXPECT_EQ(loadLayoutPart(1), 4);
+    // The updated file takes the place of the shipped one, which is not read.
+    EXPECT_EQ(loadLayoutPart(1), shipped);
+    EXPECT_EQ(log.count("replaces the one of"), 0);
     EXPECT_EQ(findLayout("abc")->WithBg, 1);
     EXPECT_NE(findLayout("登入"), nullptr);
     fs::remove_all(dir);

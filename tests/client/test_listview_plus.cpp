@@ -357,6 +357,34 @@ TEST_F(ListViewPlusTest, ScrollBarShowsTheVisiblePartFromItsFirstGeometry) {
     EXPECT_NEAR(bar->getScaleX(), 6, 1e-4);
 }
 
+TEST_F(ListViewPlusTest, VerticalScrollBarRunsFromTheTopOfTheListToItsFoot) {
+    Ref<engine::Layout> bar = engine::Layout::create({6, 100});
+    bar->setPosition(310, 0);
+    scene->addChild(bar.get());
+    std::pair<double, double> last{-1, -1};
+    Ref<ListView> list = makeList(kVertical);
+    list->setPosition(0, 40);
+    // 20 rows of 40 + 10: the 200 of the view are a fifth of the 1000 of the list.
+    MMR_ListView_Plus(list.get(), listFunction(), kVertical, numbers(20), 0, 1, 10, bar.get(),
+                      false, [&](double s, double f) {
+                          last = {s, f};
+                      });
+    frames(10);
+    EXPECT_NEAR(last.second, 0.2, 1e-6);
+    EXPECT_NEAR(bar->getScaleY(), 0.2 * 200 / 100, 1e-4);
+    // At the top the bar's upper end meets the list's (within the last row's margin).
+    EXPECT_NEAR(bar->getPositionY() + 0.2f * 200, 40 + 200, 10 * 200 / 1000.0 + 1e-3);
+
+    for (int frame = 0; frame < 40; ++frame) {
+        list->jumpToBottom();
+        frames(1);
+    }
+    frames(5);
+    ASSERT_EQ(shown(*list), range(14, 20));
+    EXPECT_NEAR(last.first + last.second, 1, 1e-6);
+    EXPECT_NEAR(bar->getPositionY(), 40, 1e-3) << "at the foot of the list";
+}
+
 TEST_F(ListViewPlusTest, RowsWithoutExtentHoldThreeAndNeverRecycle) {
     ListItemModule flat{kFlatRowLayout, nullptr};
     Ref<ListView> list = makeList(kVertical);

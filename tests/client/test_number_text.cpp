@@ -2,10 +2,14 @@
 // comparisons are strict.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "client/FrameFixture.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/LocalServer.h"
 #include "client/frame/NumberText.h"
+#include "engine/platform/Files.h"
 
 using namespace client;
 
@@ -41,6 +45,24 @@ TEST_F(NumberTextLog, BigNumReadsTextsAndLogsItsArgument) {
     EXPECT_EQ(Return_BigNum("abc"), "abc");
     EXPECT_EQ(Return_BigNum(""), "");
     EXPECT_EQ(log.count("not a number"), 2);
+}
+
+TEST_F(NumberTextLog, TheEquipmentRowHookWritesItsRowToTheDebugLog) {
+    const std::string previousRoot = engine::files().resourceRoot();
+    engine::files().setResourceRoot(dir_.string());
+    Get_Sprite_Reload();
+    EXPECT_EQ(log.count("cclog: mydb_item_equip_tbl 15300010: no such row loaded"), 1);
+
+    std::filesystem::create_directories(dir_ / "res/config");
+    std::ofstream(dir_ / "res/config/mydb_item_equip_tbl.json")
+        << R"({"15300010": {"Name": "青锋剑", "Level": 10}, "15300011": {"Name": "x"}})";
+    loadDataTable("mydb_item_equip_tbl");
+    Get_Sprite_Reload();
+    EXPECT_EQ(log.count("cclog: mydb_item_equip_tbl 15300010: Level=10 Name=青锋剑"), 1);
+    EXPECT_EQ(log.count("15300011"), 0);
+
+    clearDataTables();
+    engine::files().setResourceRoot(previousRoot);
 }
 
 TEST(NumberText, BigTimeShowsTheLargestUnit) {

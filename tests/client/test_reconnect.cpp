@@ -349,6 +349,10 @@ TEST_F(ReconnectTest, SpinnerTurnsBackToZeroAfter144Frames) {
     EXPECT_FLOAT_EQ(spinner->getRotation(), 0);
 
     EXPECT_EQ(timersNamed("转圈"), 1);
+    InitUI_Reconnect();  // set up again: still one spinner, turning 2.5 degrees a frame
+    EXPECT_EQ(timersNamed("转圈"), 1);
+    frames(1);
+    EXPECT_FLOAT_EQ(spinner->getRotation(), -2.5f);
     const engine::NodeHandle handle(root);
     CloseUI_Reconnect();
     EXPECT_FALSE(handle.alive());

@@ -276,7 +276,9 @@ TEST_F(RichTextTest, AnItemWithoutARowIsAnEmptyLink) {
 }
 
 TEST_F(RichTextTest, PositionLinksNameTheMapAndStartTheWalk) {
-    Player_AddPlayer(1, Actor_Data{"自己", 0, 0}, true);
+    Actor_Data self;
+    self.Name = "自己";
+    Player_AddPlayer(1, self, true);
     const std::string helper = RichText_Escape("路-人|甲");
     RichTextLayout r = layout("</P1001-20-35P/></P1001-7-8-" + helper + "-helpP/>", "", 1000.0f);
     ASSERT_EQ(r.nodes.size(), 2u);

@@ -38,15 +38,10 @@ protected:
                     registerHandler(handlerName(cmd), recorder(handlerName(cmd)));
                 registerRegistrar(call.name, [this, name = call.name] {
                     ++registrarCalls[name];
-                    for (int cmd : registrarCommands(name)) {
-                        CallbackMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)));
-                    }
+                    registrarOrder.push_back(name + "@" + std::to_string(bound()));
+                    bindRegistrarCommands(name);
                 });
             }
-        }
-        for (const char* missing :
-             {"CallBack_6_136", "CallBack_11_44", "CallBack_28_30", "CallBack_28_65"}) {
-            registerHandler(missing, nullptr);  // no feature defines these
         }
     }
     MsgHandler recorder(const std::string& name) {
@@ -62,6 +57,8 @@ protected:
 
     std::vector<std::string> calls;
     std::map<std::string, int> registrarCalls;
+    // Each registrar call with the number of commands bound when it ran.
+    std::vector<std::string> registrarOrder;
 };
 
 TEST(RouteTableData, BatchesBindTheirCountsOfCommands) {
@@ -110,9 +107,19 @@ TEST(RouteTableData, RowsWithTheirOwnHandlerNames) {
         EXPECT_EQ(names[make_cmd(row.a, row.b)], row.handler) << row.a << "-" << row.b;
     }
     EXPECT_EQ(names.count(make_cmd(7, 7)), 0u);
+
+    std::vector<std::string> undefined;
+    for (const auto& binding : routeBatchB().bindings) {
+        if (!binding.defined) undefined.push_back(binding.handler);
+    }
+    EXPECT_EQ(undefined, (std::vector<std::string>{"CallBack_6_136", "CallBack_11_44",
+                                                   "CallBack_28_30", "CallBack_28_65"}));
+    for (const auto& binding : routeBatchA().bindings) EXPECT_TRUE(binding.defined);
     EXPECT_EQ(names.count(make_cmd(20, 77)), 0u);  // bound by the entry step on 2-1
 }
 
+// The four rows whose handler no feature defines stay unbound even when the registry holds a
+// handler under that name (the fixture registers one for every name of the table).
 TEST_F(RouteTest, BothBatchesBindEveryCommandButTheFourNoFeatureDefines) {
     Res_Msg_RegisterBatchA();
     EXPECT_EQ(bound(), 29u);
@@ -129,6 +136,26 @@ TEST_F(RouteTest, BothBatchesBindEveryCommandButTheFourNoFeatureDefines) {
                             "注册失败！函数为空"),
                   1);
     }
+}
+
+// Registrars run after their batch's bindings, in the table's call order.
+TEST_F(RouteTest, RegistrarsRunAfterTheBindingsInCallOrder) {
+    Res_Msg_RegisterBatchA();
+    EXPECT_EQ(registrarOrder,
+              (std::vector<std::string>{"WuXing_RegisterMsg@14", "Gem_RegisterMsg@25"}));
+    registrarOrder.clear();
+    LuaDirector::get_instance().reset();
+    Res_Msg_RegisterBatchB();
+    // 331 commands of bindings, less the four that stay unbound, then what each registrar adds.
+    EXPECT_EQ(
+        registrarOrder,
+        (std::vector<std::string>{
+            "Mounts_RegisterMsg@327", "Item_Msg_Register@334", "SuperEquip_RegisterMsg@350",
+            "ShopInfoManager.shopMsgRegister@359", "Pet_RegisterMsg@364", "Deploy_RegisterMsg@388",
+            "Activity_RegisterMsg@393", "Achieve_RegisterMsg@408", "Title_RegisterMsg@411",
+            "g_ConsignBuyMsg@416", "EquipEnchantInfo.registerMsg@418", "Biography_RegisterMsg@421",
+            "g_LuckyCatMsg@421", "WareHouse_RegisterMsg@424"}));
+    EXPECT_EQ(bound(), 428u);
 }
 
 TEST_F(RouteTest, BatchBReplacesTheOneOffHandlersOfTheEntry) {

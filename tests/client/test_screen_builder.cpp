@@ -419,13 +419,21 @@ TEST_F(ScreenBuilderTest, ATreeSearchStoresItsPathAndForgetsItWhenItBreaks) {
     EXPECT_EQ(FindWidByTag(top.get(), 77), chain[3].get());
     EXPECT_EQ(log.count(kSearchWarning + "77"), 1);  // served from the path
 
-    // The widget moves: the stored path breaks, every path of the root is forgotten and the
-    // tree is searched again.
+    // An ancestor on the way moves: a step of the stored path finds nothing, every path of the
+    // root is forgotten and the tree is searched again.
     FindWidByTag(top.get(), 9);
     EXPECT_EQ(cachedPathCount(top.get()), 2u);
-    chain[3]->removeFromParent();
-    sibling->addChild(chain[3].get());
+    chain[2]->removeFromParent();
+    sibling->addChild(chain[2].get());
     EXPECT_EQ(FindWidByTag(top.get(), 77), chain[3].get());
+    EXPECT_EQ(log.count(kSearchWarning + "77"), 2);
+    EXPECT_EQ(cachedPathCount(top.get()), 1u);
+
+    // The widget itself leaves the parent its path ends at: the path still leads there, and
+    // the lookup gives nothing, without a search.
+    chain[3]->removeFromParent();
+    top->addChild(chain[3].get());
+    EXPECT_EQ(FindWidByTag(top.get(), 77), nullptr);
     EXPECT_EQ(log.count(kSearchWarning + "77"), 2);
     EXPECT_EQ(cachedPathCount(top.get()), 1u);
 

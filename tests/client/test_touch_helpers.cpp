@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/frame/Storage.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/hud/Settings.h"
@@ -16,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -46,11 +48,14 @@ protected:
         }
         previousRoot_ = engine::files().resourceRoot();
         engine::files().setResourceRoot(dir_.string());
+        previousStore_ = engine::keyValueStore().path();
+        engine::keyValueStore().setPath((dir_ / "device.sqlite").string());
     }
     void TearDown() override {
         resetTouchHelpers();
         resetSettingsModule();
         resetTimers();
+        engine::keyValueStore().setPath(previousStore_);
         engine::files().setResourceRoot(previousRoot_);
         fs::remove_all(dir_);
         EngineFixture::TearDown();
@@ -61,6 +66,7 @@ protected:
     testsupport::LogCapture log;
     fs::path dir_;
     std::string previousRoot_;
+    std::string previousStore_;
 };
 
 TEST_F(TouchHelpersTest, TheRawListenerLetsTheTouchThroughToWhatIsBelow) {
@@ -182,6 +188,26 @@ TEST_F(TouchHelpersTest, EffectsPlayUnderResUnlessSwitchedOff) {
     EXPECT_FALSE(playEffect("sound/none.wav"));
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(log.count("sound effect \"res/sound/none.wav\" not found"), 1);
+}
+
+TEST_F(TouchHelpersTest, TheSettingsModuleReadsTheAccountsStoredSoundSwitches) {
+    engine::keyValueStore().setString("account", "u123");
+    Save_Local_Data(1, "BasicSet_Music", "false");
+    Save_Local_Data(1, "BasicSet_SoundEffect", "false");
+    EXPECT_TRUE(playEffect("sound/button.wav")) << "no settings module yet: on";
+
+    loadSettingsModule();
+    engine::nullAudio().clearCalls();
+    EXPECT_FALSE(playEffect("sound/button.wav"));
+    playMusic("res/sound/op1.mp3");
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"playMusic " + full("op1.mp3") + " loop", "pauseMusic"}));
+
+    // Another account that never stored its switches has them on.
+    engine::keyValueStore().setString("account", "u456");
+    loadSettingsModule();
+    EXPECT_TRUE(g_GetBasicSetings().music);
+    EXPECT_TRUE(playEffect("sound/button.wav"));
 }
 
 }  // namespace

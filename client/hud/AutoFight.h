@@ -1,0 +1,26 @@
+// Auto-fight as the rest of the client reaches it: whether it runs, stopping it, and the map
+// rule on arrival. The fighting itself (targets, skills, pick-up) grows here with the HUD.
+#pragma once
+
+#include <optional>
+
+namespace client {
+
+// Auto-fight runs (paused or not).
+bool GetIsAutoFight();
+// Starts or stops auto-fight.
+void AutoFight();
+// Stops auto-fight when it runs. The destination map and cell are not read.
+void AutoFight_IsClose(std::optional<int> mapId = std::nullopt, std::optional<int> x = std::nullopt,
+                       std::optional<int> y = std::nullopt);
+// The map rule on arrival: on a map whose mydb_mapinfo_tbl row has Autofight 1 and Botting 1,
+// a running auto-fight stops and starts again; any other map changes nothing.
+void g_AutoFight_Map(int mapId);
+// Shows or hides the HUD's activity controls for the map; nothing without the HUD or without
+// a map row.
+void g_SetActivityVisible(int mapId);
+
+// Auto-fight off (tests).
+void resetAutoFight();
+
+}  // namespace client

@@ -1,0 +1,10 @@
+// The login load of the player's display settings: once the login server has accepted the
+// account, the switches turned off on this device (per account, the special effects for the
+// whole device) are applied, and the background music follows the music switch.
+#pragma once
+
+namespace client {
+
+void g_InitBasicSeting();
+
+}  // namespace client

@@ -1,0 +1,197 @@
+#include "client/login/EnterGame.h"
+
+#include "about_activities.pb.h"
+#include "about_logic_1.pb.h"
+#include "about_logic_2.pb.h"
+#include "about_login.pb.h"
+#include "client/frame/CodePage.h"
+#include "client/frame/Commands.h"
+#include "client/frame/DebugLog.h"
+#include "client/frame/Parse.h"
+#include "client/frame/PlatformBridge.h"
+#include "client/frame/Reconnect.h"
+#include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Timer.h"
+#include "client/hud/AutoFight.h"
+#include "client/instances/InstanceScreens.h"
+#include "client/kit/SysMsg.h"
+#include "client/login/Channel.h"
+#include "client/login/LoginScreen.h"
+#include "client/login/Roles.h"
+#include "client/login/ServerSelect.h"
+#include "client/shop/ShopScreens.h"
+#include "client/skills/AutoFightButton.h"
+#include "client/social/FriendsList.h"
+#include "client/world/Actors.h"
+#include "client/world/GameScene.h"
+#include "client/world/MapLoading.h"
+#include "client/world/World.h"
+#include "engine/core/Log.h"
+#include "native/GameDirector.h"
+#include "native/SocketEngine.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kTag = "login";
+constexpr int kUnreachableMsg = 100;
+constexpr const char* kUnreachableText = "服务器维护中...";
+constexpr double kStaleScreensSeconds = 0.6;
+
+bool g_loadedMark = false;
+
+void closeLoginScreens() {
+    CloseUI_Login();
+    CloseUI_SererListUi();
+    CloseUI_RoleCreate();
+}
+
+// The main role of a first entry: a new world on the map, the role's appearance and place.
+void createMainRole(const netData::stMainPlayerChangeMap& map,
+                    const netData::stCretChangeFeature& look, const ActorKey& key,
+                    const std::string& displayName) {
+    engine::Node* layer = createWorld(map.mapid(), map.ncurx(), map.ncury(), key);
+    if (native::GameScene* scene = native::GameDirector::getInstance().get_game_scene()) {
+        scene->setBackGroup(layer);
+    }
+    if (Actor_Data* role = Player_ChangePlayers(key)) {
+        const netData::stCretFeature& f = look.feature();
+        role->sex = f.sex();
+        role->GroupId = f.dwgroupid();
+        role->RunSpeed = 1000.0 / (f.movespeed() + 1);
+        role->OnlyID = f.dwonlyid();
+        role->ClanName = Return_UTF8(f.szclanname());
+        role->ClanID = f.clanid();
+        role->Name = displayName;
+        role->Attribute.Level = f.level();
+    }
+    Player_SetPos(key, map.ncurx(), map.ncury());
+    Player_SetFaceTo(key, map.m_bydefaultface2());
+    createControlPin();
+    SDK_EnterGameWorld();
+}
+
+// A re-entry into the running world: the main role rebuilt under its new key, every other
+// actor removed.
+void rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& key) {
+    const Actor_Data* previous = Player_GetPlayers();
+    const int sex = previous ? previous->sex : 0;
+    const ActorKey previousKey = Player_GetMainRole();
+    Player_Create(key, sex);
+    Player_SetPos(key, map.ncurx(), map.ncury(), true);
+    if (previous) Player_DataCopy(key, previousKey);
+    Player_SetMainRole(key);
+    Player_InitAll(true);
+    Player_SetPos(key, map.ncurx(), map.ncury());
+    GameScene_SetMap(map.mapid());
+    Timer_Create(
+        [] {
+            CloseUI_ChallengeBoss();
+            CloseUI_YZ_Land();
+            CloseUI_VIP_Info();
+        },
+        kStaleScreensSeconds, 0.0, std::string("关闭废弃UI"));
+}
+
+// 2-40 after the 2-1 of this entry.
+void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& displayName,
+                  const MSG& message) {
+    netData::stCretChangeFeature look;
+    if (!parseBody(message, look)) return;
+    closeLoginScreens();
+    Res_Msg_RegisterBatchB();
+    if (look.dwtmpid() != map.dwtmpid()) {
+        cclog("error:进入游戏的形象消息与地图消息的临时ID不一致", logText(look.dwtmpid()),
+              logText(map.dwtmpid()));
+        engine::logWarn(kTag, "the appearance names temporary id ", look.dwtmpid(),
+                        ", the map change ", map.dwtmpid(), "; the entry failed");
+        On_Net_Error();
+        return;
+    }
+    const ActorKey key = playerActorKey(map.dwtmpid());
+    if (GameScene_GetNowMapID() == 0) {
+        createMainRole(map, look, key, displayName);
+    } else {
+        rebuildMainRole(map, key);
+    }
+    send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo());
+    send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req());
+    g_loadedMark = false;
+    PushUI(UI_Loading_2(nullptr, [] { g_loadedMark = true; }, std::nullopt, true));
+}
+
+// 2-1 of this entry: the main role's map and cell.
+void onMainRoleMap(const std::string& displayName, const MSG& message) {
+    netData::stMainPlayerChangeMap map;
+    if (!parseBody(message, map)) return;
+    AutoFight_IsClose();
+    UpdateAutoFightBtn();
+    g_SetActivityVisible(map.mapid());
+    CallbackMsg(20, 77, findHandler("CallBack_20_77"));
+    CallbackMsg(2, 40, [map, displayName](const MSG& m) { onAppearance(map, displayName, m); });
+}
+
+// 1-6: the game server's answer to the login.
+void onReLoginRet(const std::string& displayName, const MSG& message) {
+    Res_Msg_RegisterBatchA();
+    netData::stUserReLoginRet ret;
+    if (!parseBody(message, ret)) {
+        On_Net_Error();
+        return;
+    }
+    if (ret.nerrorcode() != 0) {
+        engine::logWarn(kTag, "the game server refused the login with code ", ret.nerrorcode());
+        On_Net_Error();
+        return;
+    }
+    CallbackMsg(2, 1, [displayName](const MSG& m) { onMainRoleMap(displayName, m); });
+}
+
+}  // namespace
+
+void EnterGame(const std::string& name, const std::string& addressText, int port) {
+    const std::string displayName = Return_UTF8(name);
+    native::SocketEngine& socket = native::SocketEngine::getInstance();
+    socket.stop_service();
+    socket.start_service();
+    const std::string& host = getIpv6();
+    if (!socket.connect(host, port)) {
+        engine::logWarn(kTag, "connect to the game server at ", host, ":", port, " (named ",
+                        addressText, ") failed");
+        pushMsg(kUnreachableMsg, std::string(kUnreachableText));
+        return;
+    }
+    netData::stUserReLoginGameSvr login;
+    copyReLoginRecord(Game_stUserReLoginGameSvr, login);
+    SDK_NEED_INFO_DATA.roleId = Game_stUserReLoginGameSvr.dwUserOnlyId;
+    SDK_NEED_INFO_DATA.roleName = displayName;
+    if (SDK_NEED_INFO_DATA.isCreat && roleCreationReportPending()) {
+        SDK_setCreateRole();
+        roleCreationReported();
+    }
+    send_msg(make_cmd(1, 5), login);
+    CallbackMsg(1, 6, [displayName](const MSG& m) { onReLoginRet(displayName, m); });
+}
+
+void wait_entergame(bool force) {
+    // The HUD's prologue-skip button is hidden here once the HUD has one; it has none yet.
+    if (!force) {
+        if (!g_loadedMark) return;
+        g_loadedMark = false;
+    }
+    netData::stUserSelPlayer inWorld;
+    inWorld.set_szname("");
+    send_msg(make_cmd(2, 9), inWorld);
+    Init_Friends_List_Group();
+    closeLoginScreens();
+    g_AutoFight_Map(GameScene_GetNowMapID());
+    GameScene_MapLoaded();
+}
+
+bool enterGameLoadedMark() { return g_loadedMark; }
+
+void resetEnterGame() { g_loadedMark = false; }
+
+}  // namespace client

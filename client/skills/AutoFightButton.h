@@ -1,0 +1,13 @@
+// The skill bar's auto-fight button as entering the game and the map changes reach it: shown
+// only on maps whose mydb_mapinfo_tbl row has Botting 1. The skill bar reads the state when it
+// builds and redraws the button.
+#pragma once
+
+namespace client {
+
+// Refreshes the button for the current map.
+void UpdateAutoFightBtn();
+// Whether the button is to be shown.
+bool autoFightButtonShown();
+
+}  // namespace client
