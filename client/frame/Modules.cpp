@@ -23,6 +23,7 @@
 #include "client/kit/HelpPage.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
+#include "client/login/Channel.h"
 #include "client/login/LoginModules.h"
 #include "client/login/LoginScreen.h"
 #include "client/world/MapInfo.h"
@@ -604,6 +605,8 @@ void defineClientModules() {
     defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
     defineModule(kJiaZuShowModule, loadJiaZuShowModule);
     defineLoginModules();
+    // The channel bridge: first-screen channel entries and the functions the phone calls back.
+    defineChannelModules();
     definePlayerMsgModule();
 
     // The shared globals: the kit's tools first, then the globals and the loader's steps.

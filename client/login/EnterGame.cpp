@@ -77,11 +77,13 @@ void createMainRole(const netData::stMainPlayerChangeMap& map,
 // actor removed.
 void rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& key) {
     const Actor_Data* previous = Player_GetPlayers();
-    const int sex = previous ? previous->sex : 0;
     const ActorKey previousKey = Player_GetMainRole();
-    Player_Create(key, sex);
-    Player_SetPos(key, map.ncurx(), map.ncury(), true);
-    if (previous) Player_DataCopy(key, previousKey);
+    // The server may give the role its old temporary id again: the role is then there already.
+    if (!previous || key != previousKey) {
+        Player_Create(key, previous ? previous->sex : 0);
+        Player_SetPos(key, map.ncurx(), map.ncury(), true);
+        if (previous) Player_DataCopy(key, previousKey);
+    }
     Player_SetMainRole(key);
     Player_InitAll(true);
     Player_SetPos(key, map.ncurx(), map.ncury());

@@ -40,7 +40,6 @@ constexpr const char* kEditionWithOwnBackground = "岚渊纪";
 constexpr float kSpinSeconds = 1.5f;
 constexpr float kSplashWaitSeconds = 1.5f;
 constexpr float kSplashFadeSeconds = 1.0f;
-constexpr int kSplashFadeAction = 37406;
 constexpr double kConnectionTimeout = 3;
 constexpr const char* kIosController = "AppController";
 // The unpack event that asks for the loading indicator to go.
@@ -106,15 +105,7 @@ void feedBasePackageVersion() {
     native::update::setBasePackageVersion(Game_BasePKG_Ver.value_or(kMinBasePackageVersion));
 }
 
-void handOverNextFrame() {
-    auto entry = std::make_shared<engine::ScheduleId>(0);
-    *entry = scheduler().schedule(
-        [entry](float) {
-            scheduler().unschedule(*entry);
-            runFunctionMain();
-        },
-        0);
-}
+void handOverNextFrame() { scheduler().scheduleOnce(runFunctionMain, 0); }
 
 void startUnpack() {
     feedBasePackageVersion();
@@ -164,11 +155,9 @@ void startCheck() {
     if (!root || s.checkStarted) return;
     s.checkStarted = true;
     const engine::NodeHandle opened(root);
-    s.pendingStart = scheduler().schedule(
-        [opened](float) {
-            Screen& screen = update().screen;
-            scheduler().unschedule(screen.pendingStart);
-            screen.pendingStart = 0;
+    s.pendingStart = scheduler().scheduleOnce(
+        [opened] {
+            update().screen.pendingStart = 0;
             // A screen closed (or replaced) in the meantime takes its pending start with it.
             if (!opened.get() || opened.get() != updateGameView()) return;
             checkStep();
@@ -180,11 +169,9 @@ void startCheck() {
 void runSplashFade(engine::Node* splash) {
     engine::stopAllActions(splash);
     splash->setOpacity(255);
-    engine::IntervalPtr fade =
-        engine::Sequence({engine::DelayTime(kSplashWaitSeconds),
-                          engine::FadeOut(kSplashFadeSeconds), engine::CallFunc(startCheck)});
-    fade->tag = kSplashFadeAction;
-    engine::runAction(splash, fade);
+    engine::runAction(splash, engine::Sequence({engine::DelayTime(kSplashWaitSeconds),
+                                                engine::FadeOut(kSplashFadeSeconds),
+                                                engine::CallFunc(startCheck)}));
 }
 
 void setUpScreen(engine::Node* root) {

@@ -42,6 +42,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/ImageView.h"
 #include "native/GameDirector.h"
 #include "native/UpdateTestSupport.h"
 #include "native/update/CResourceDownload.h"
@@ -115,6 +116,8 @@ protected:
         native::update::CResourceDownload::getInstance().reset();
         native::update::setBasePackageVersion(native::update::settings::kBasePackageVersion);
         native::GameDirector::getInstance().reset();
+        // What the main module redefines when it loads.
+        _ios_bug_report = iosBugReportEarly;
     }
     static native::GameScene* gameScene() {
         return native::GameDirector::getInstance().get_game_scene();
@@ -256,6 +259,29 @@ TEST_F(EntryTest, TheVersionFileFollowsThePlatformLabelAndTheDebugMode) {
                   "http://res.example:8080/lyj_Phone/Update_Pack/full/version_full.ini");
     }
     setTestUpdateHost("127.0.0.1");
+    setDeveloperFeatures(true);
+}
+
+TEST_F(EntryTest, TheAnzhiLogoShowsItsSplashFirstAndASecondLogoStartsNothing) {
+    start(P::Android, "安智");
+    auto* image = FindWidByTag<engine::ImageView>(logoRoot(), kLogoImageTag, kLogoLayout);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getFile(), "res/ios/flash.jpg");
+    EXPECT_EQ(image->getOpacity(), 255);
+    int secondDone = 0;
+    EXPECT_FALSE(UI_CP_LOGO([&secondDone] { ++secondDone; }));
+
+    frames(88);
+    EXPECT_EQ(image->getFile(), "res/ios/flash.jpg");
+    frames(3);  // 1.5 s
+    EXPECT_EQ(image->getFile(), "res/UIEditor/zerarurezudare/dengru/logo2.png");
+    EXPECT_LE(image->getOpacity(), 5);
+    frames(198);
+    EXPECT_TRUE(onGameScene(logoRoot()));
+    frames(4);
+    EXPECT_FALSE(logoRoot());
+    EXPECT_TRUE(onGameScene(updateGameView()));
+    EXPECT_EQ(secondDone, 0);
 }
 
 TEST_F(EntryTest, TheRandomSourceIsSeededWithTheWholeSecond) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "about_login.pb.h"
 #include "client/FrameFixture.h"
+#include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/PlatformBridge.h"
@@ -31,8 +34,10 @@
 #include "client/login/ServerSelect.h"
 #include "client/world/MapLoading.h"
 #include "client/world/PlayerMsg.h"
+#include "client/world/GameScene.h"
 #include "client/world/World.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/EditBox.h"
 #include "native/GameDirector.h"
 #include "native/LoopbackPeer.h"
 #include "native/SocketEngine.h"
@@ -68,6 +73,7 @@ protected:
         resetAll();
         native::GameDirector::getInstance().reset();
         engine::files().setResourceRoot({});
+        engine::files().setUpdateFolder({});
         FrameFixture::TearDown();
     }
     void resetAll() {
@@ -100,12 +106,22 @@ protected:
         bridge::phone().reset();
     }
 
+    // A data table of the test's own, read through an update folder.
+    void useTable(const std::string& table, const std::string& json) {
+        const auto folder = dir_ / "update";
+        std::filesystem::create_directories(folder / "config");
+        std::ofstream(folder / "config" / (table + ".json")) << json;
+        engine::files().setUpdateFolder(folder.string());
+        client::loadDataTable(table);
+    }
+
     static native::SocketEngine& net() { return native::SocketEngine::getInstance(); }
 
     // Logs in to the loopback listener as the server-select screen does.
     void login(const std::string& account = "tester") {
+        const int before = socket.count(client::make_cmd(1, 1));
         client::Login_Game("127.0.0.1", server.port(), account);
-        ASSERT_EQ(socket.count(client::make_cmd(1, 1)), 1) << "the connect failed";
+        ASSERT_EQ(socket.count(client::make_cmd(1, 1)), before + 1) << "the connect failed";
     }
     // The login server's side up to the account login's reply.
     void answerPreLogin() { socket.feed(client::make_cmd(1, 2), netData::stUserRetPreLogin()); }

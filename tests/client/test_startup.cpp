@@ -410,6 +410,11 @@ TEST_F(StartupTest, TheFirstScreenFollowsThePlatformAndTheChannel) {
         native::GameDirector::getInstance().run_game_scene();
         game = native::GameDirector::getInstance().get_game_scene();
         defineClientModules();
+        // The channel modules would register the real channel entries over the recording ones
+        // below; this test is about which entries the first-screen table starts.
+        for (const char* path : {"src/AboutSDK", "src/YijieInterface", "src/tools/G_JNI_SDK_MANAGER"}) {
+            defineModule(path, [] {});
+        }
         ASSERT_TRUE(require(kPerLoadModule));
         ASSERT_EQ(loadLayoutText(kLoginStageLayouts, "login-stage"), 2);
         std::vector<std::string> started;
