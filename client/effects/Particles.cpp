@@ -219,7 +219,8 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
         p.g2 = numberField(o, "g2", 100, ok);
         p.b2 = numberField(o, "b2", 100, ok);
         if (!ok) {
-            engine::logError(kTag, file, " preset \"", p.name, "\": a field is not a number; left out");
+            engine::logError(kTag, file, " preset \"", p.name,
+                             "\": a field is not a number; left out");
             continue;
         }
         list.push_back(std::move(p));

@@ -20,9 +20,9 @@ namespace client {
 struct Particle_Preset {
     std::string name;
     std::string img;
-    int rendermode = 0;  // 1: additive blending
-    int initsize = 0;    // spawned when the emitter is made
-    double createspeed = 0;  // spawned per 16.67 ms afterwards; 0: none
+    int rendermode = 0;            // 1: additive blending
+    int initsize = 0;              // spawned when the emitter is made
+    double createspeed = 0;        // spawned per 16.67 ms afterwards; 0: none
     int lifemin = 0, lifemax = 0;  // milliseconds
     int initposx = 0, initposx2 = 0, initposy = 0, initposy2 = 0;
     int initspeedx = 0, initspeedx2 = 0, initspeedy = 0, initspeedy2 = 0;
@@ -52,7 +52,8 @@ int64_t Rnd(int64_t a, int64_t b);
 // frame; nothing, with a debug-log line, for a name no preset has. fade: the fraction of a
 // particle's life over which it fades in and out (0.2 when absent); lifetime: seconds during
 // which the emitter spawns.
-engine::Ref<engine::Node> Create_Particle(const std::string& name, ParticleCallback onSpawn = nullptr,
+engine::Ref<engine::Node> Create_Particle(const std::string& name,
+                                          ParticleCallback onSpawn = nullptr,
                                           ParticleCallback onUpdate = nullptr,
                                           std::optional<double> fade = std::nullopt,
                                           std::optional<double> lifetime = std::nullopt);

@@ -63,8 +63,8 @@ void FUN_Shader_HD(engine::Node* node) {
     target->setShaderProgram(greyLookProgram());
 }
 
-void FUN_Shader_Shine(engine::Node* node, std::optional<double> amount,
-                      std::optional<double> step, std::optional<double> delay) {
+void FUN_Shader_Shine(engine::Node* node, std::optional<double> amount, std::optional<double> step,
+                      std::optional<double> delay) {
     engine::Node* target = lookTarget(node);
     const auto& program = shineLookProgram();
     if (!target || target->getShaderProgram() == program) return;

@@ -121,7 +121,8 @@ void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& 
     send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo());
     send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req());
     g_loadedMark = false;
-    PushUI(UI_Loading_2(nullptr, [] { g_loadedMark = true; }, std::nullopt, true));
+    PushUI(UI_Loading_2(
+        nullptr, [] { g_loadedMark = true; }, std::nullopt, true));
 }
 
 // 2-1 of this entry: the main role's map and cell.

@@ -58,8 +58,8 @@ void cancelWait() {
 void onReplyTimeout() {
     const std::vector<int> commands = std::move(g_wait.commands);
     g_wait = {};
-    engine::logWarn(kTag, "the server did not answer within ",
-                    loginSettings().replyTimeoutSeconds, " s; the login is abandoned");
+    engine::logWarn(kTag, "the server did not answer within ", loginSettings().replyTimeoutSeconds,
+                    " s; the login is abandoned");
     for (int cmd : commands) LuaDirector::get_instance().unregister_msg(cmd);
     native::SocketEngine::getInstance().stop_service();
     Try_reconnect();
@@ -173,7 +173,7 @@ void onUpdateToken(const MSG& message) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
     record.tokencheck = update.tokencheck();
     const netData::stLoginToken& t = update.logintoken();
-    record.token = {t.createtime(), t.updatetime(), t.tokencheck(), t.ip(),
+    record.token = {t.createtime(),  t.updatetime(), t.tokencheck(), t.ip(),
                     t.loginsvr_id(), t.tmp(),        t.dwtmpid()};
 }
 
@@ -248,8 +248,8 @@ const LoginConnectionRecord& loginConnectionRecord() { return g_record; }
 
 std::string loginCheckString(const std::string& account) {
     const LoginSecrets& s = loginSecrets();
-    return "api_key" + s.apiKey + "cm_flag" + "n" + "server_ids" + "1" + "timestamp" +
-           s.checkTime + "user_id" + account;
+    return "api_key" + s.apiKey + "cm_flag" + "n" + "server_ids" + "1" + "timestamp" + s.checkTime +
+           "user_id" + account;
 }
 
 int32_t loginChannelId() {
@@ -275,8 +275,8 @@ int32_t loginChannelId() {
 void awaitLoginReply(std::vector<int> commands) {
     cancelWait();
     g_wait.commands = std::move(commands);
-    g_wait.timer = Timer_Create([] { onReplyTimeout(); }, loginSettings().replyTimeoutSeconds,
-                                0.0, std::string("登入应答超时"));
+    g_wait.timer = Timer_Create([] { onReplyTimeout(); }, loginSettings().replyTimeoutSeconds, 0.0,
+                                std::string("登入应答超时"));
 }
 
 void loginReplyArrived() { cancelWait(); }

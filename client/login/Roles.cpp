@@ -90,7 +90,8 @@ std::string namePart(int mark) {
     }
     if (!any) return {};
     while (true) {
-        const auto pick = engine::randomSource().uniformInt(0, static_cast<int64_t>(rows.size()) - 1);
+        const auto pick =
+            engine::randomSource().uniformInt(0, static_cast<int64_t>(rows.size()) - 1);
         const DataRow* row = rows[static_cast<size_t>(pick)];
         if (row->integer("Mark") == mark) return row->text("Name");
     }
@@ -204,7 +205,7 @@ engine::Node* roleCreateRoot() { return state().root.get(); }
 int roleCreateSex() { return state().sex; }
 
 void setRoleCreateSex(int sex) {
-    playEffect("res/sound/button.wav");
+    playEffect("sound/button.wav");
     state().sex = sex == 1 ? 1 : 0;
     refresh();
 }

@@ -48,8 +48,7 @@ struct Slot {
     int button, name, state;
 };
 constexpr Slot kLeft{kServerItemLeftButtonTag, kServerItemLeftNameTag, kServerItemLeftStateTag};
-constexpr Slot kRight{kServerItemRightButtonTag, kServerItemRightNameTag,
-                      kServerItemRightStateTag};
+constexpr Slot kRight{kServerItemRightButtonTag, kServerItemRightNameTag, kServerItemRightStateTag};
 
 void showSlot(engine::Node* item, const Slot& slot, const std::optional<ServerEntry>& entry) {
     engine::Node* button = FindWidByTag(item, slot.button, kServerItemLayout);

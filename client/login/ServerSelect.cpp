@@ -309,8 +309,9 @@ void onEnterButton() {
 // The account box of channel "无", or null.
 engine::EditBox* accountBox() {
     auto* button = widget(kServerSelectAccountButtonTag);
-    return button ? dynamic_cast<engine::EditBox*>(button->getChildByTag(kServerSelectAccountBoxTag))
-                  : nullptr;
+    return button
+               ? dynamic_cast<engine::EditBox*>(button->getChildByTag(kServerSelectAccountBoxTag))
+               : nullptr;
 }
 
 void addAccountBox() {
@@ -359,10 +360,10 @@ void startInkDots(const engine::NodeHandle& open) {
             dot->setScale(0);
             root->addChild(dot.get(), z);
             engine::runAction(
-                dot.get(),
-                engine::Sequence({engine::ScaleTo(0.2f, 0.5f),
-                                  engine::Spawn({engine::ScaleTo(3.0f, 1.0f), engine::FadeOut(3.0f)}),
-                                  engine::RemoveSelf()}));
+                dot.get(), engine::Sequence(
+                               {engine::ScaleTo(0.2f, 0.5f),
+                                engine::Spawn({engine::ScaleTo(3.0f, 1.0f), engine::FadeOut(3.0f)}),
+                                engine::RemoveSelf()}));
             return true;
         },
         std::string("服务器界面墨点")));
@@ -397,7 +398,8 @@ void startBlossom() {
         },
         [](Particle_Unit& unit) {
             if (unit.Sender && unit.maxage > 0) {
-                unit.Sender->setRotation(static_cast<float>(500 * std::sin(unit.ageLeft / unit.maxage)));
+                unit.Sender->setRotation(
+                    static_cast<float>(500 * std::sin(unit.ageLeft / unit.maxage)));
             }
         },
         0.5);
@@ -446,27 +448,33 @@ void skin() {
     }
 }
 
-// Reads one member of an entry: a whole number, from a JSON number or a decimal text.
-std::optional<int64_t> wholeNumber(const nlohmann::json& v) {
-    if (v.is_number_integer()) return v.get<int64_t>();
+// Reads one member of an entry: a whole number, from a JSON number or a decimal text. False
+// when it is neither.
+bool wholeNumber(const nlohmann::json& v, int64_t& out) {
+    if (v.is_number_integer()) {
+        out = v.get<int64_t>();
+        return true;
+    }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) {
-            return static_cast<int64_t>(d);
-        }
-        return std::nullopt;
+        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) >= 9.0e15) return false;
+        out = static_cast<int64_t>(d);
+        return true;
     }
-    if (v.is_string()) {
-        const std::string& t = v.get_ref<const std::string&>();
-        if (t.empty() || t.size() > 18) return std::nullopt;
-        size_t i = t[0] == '-' ? 1 : 0;
-        if (i == t.size()) return std::nullopt;
-        for (size_t k = i; k < t.size(); ++k) {
-            if (t[k] < '0' || t[k] > '9') return std::nullopt;
-        }
-        return std::stoll(t);
+    if (!v.is_string()) return false;
+    const std::string& t = v.get_ref<const std::string&>();
+    const size_t digits = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() == digits || t.size() > 18) return false;
+    for (size_t k = digits; k < t.size(); ++k) {
+        if (t[k] < '0' || t[k] > '9') return false;
     }
-    return std::nullopt;
+    out = std::stoll(t);
+    return true;
+}
+
+// A member of an object read as a whole number within [lo, hi].
+bool memberNumber(const nlohmann::json& o, const char* name, int64_t lo, int64_t hi, int64_t& out) {
+    return o.contains(name) && wholeNumber(o[name], out) && out >= lo && out <= hi;
 }
 
 // A login-server address: a dotted IPv4 address, a bracketed or plain IPv6 address, or a host
@@ -492,12 +500,12 @@ std::optional<ServerList> readServerList(const std::string& text, const std::str
     }
     std::map<int, const nlohmann::json*> numbered;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const std::optional<int64_t> n = wholeNumber(nlohmann::json(it.key()));
-        if (!n || *n < 1 || *n > 100000) {
+        int64_t n = 0;
+        if (!wholeNumber(nlohmann::json(it.key()), n) || n < 1 || n > 100000) {
             engine::logWarn(kTag, what, ": member \"", it.key(), "\" is no entry number; left out");
             continue;
         }
-        numbered[static_cast<int>(*n)] = &it.value();
+        numbered[static_cast<int>(n)] = &it.value();
     }
     ServerList list;
     for (const auto& [index, value] : numbered) {
@@ -512,23 +520,21 @@ std::optional<ServerList> readServerList(const std::string& text, const std::str
             const nlohmann::json& o = *value;
             if (o.contains("name") && o["name"].is_string()) e.name = o["name"].get<std::string>();
             if (o.contains("ip") && o["ip"].is_string()) e.ip = o["ip"].get<std::string>();
-            const auto port = o.contains("port") ? wholeNumber(o["port"]) : std::nullopt;
-            const auto id = o.contains("id") ? wholeNumber(o["id"]) : std::nullopt;
-            const auto st = o.contains("state") ? wholeNumber(o["state"]) : std::nullopt;
-            if (o.contains("iother")) e.iother = wholeNumber(o["iother"]);
-            if (port && *port >= 1 && *port <= 65535) e.port = static_cast<int>(*port);
-            if (id && *id >= std::numeric_limits<int32_t>::min() &&
-                *id <= std::numeric_limits<int32_t>::max()) {
-                e.id = *id;
+            int64_t n = 0;
+            if (memberNumber(o, "port", 1, 65535, n)) e.port = static_cast<int>(n);
+            if (memberNumber(o, "id", std::numeric_limits<int32_t>::min(),
+                             std::numeric_limits<int32_t>::max(), n)) {
+                e.id = n;
             } else {
                 readable = false;
             }
-            if (st && *st >= std::numeric_limits<int>::min() &&
-                *st <= std::numeric_limits<int>::max()) {
-                e.state = static_cast<int>(*st);
+            if (memberNumber(o, "state", std::numeric_limits<int32_t>::min(),
+                             std::numeric_limits<int32_t>::max(), n)) {
+                e.state = static_cast<int>(n);
             } else {
                 readable = false;
             }
+            if (o.contains("iother") && wholeNumber(o["iother"], n)) e.iother = n;
             if (!validAddress(e.ip) || e.port == 0) {
                 engine::logWarn(kTag, what, ": entry ", index,
                                 " has no valid address or port; shown under maintenance");
@@ -626,8 +632,7 @@ void UpdateUI_SererListUi(std::optional<int> page, std::optional<int> entry) {
     const int e = entry.value_or(last);
     const ServerEntry* chosen = entryOf(list, e);
     if (!chosen) {
-        engine::logWarn(kTag, "server select: page ", p, " has no entry ", e,
-                        "; the choice stays");
+        engine::logWarn(kTag, "server select: page ", p, " has no entry ", e, "; the choice stays");
         return;
     }
     for (int tag : {kServerSelectBarTag, kServerSelectEnterButtonTag, kServerSelectLineTag,

@@ -65,7 +65,8 @@ void Player_Create(const ActorKey& key, int sex) {
     Actor_Data data;
     data.sex = sex;
     const std::string& text = key.text();
-    if (text.rfind(kPlayerPrefix, 0) == 0) data.TmpId = text.substr(std::string(kPlayerPrefix).size());
+    if (text.rfind(kPlayerPrefix, 0) == 0)
+        data.TmpId = text.substr(std::string(kPlayerPrefix).size());
     registry().actors[key] = std::move(data);
 }
 

@@ -17,7 +17,7 @@ namespace client {
 // for its decimal text (the main role's key is 1 until game entry sets one).
 class ActorKey {
 public:
-    ActorKey(int64_t n) : text_(std::to_string(n)) {}  // NOLINT: keys are written as numbers
+    ActorKey(int64_t n) : text_(std::to_string(n)) {}
     ActorKey(std::string text) : text_(std::move(text)) {}
     ActorKey(const char* text) : text_(text ? text : "") {}
     const std::string& text() const { return text_; }
@@ -27,7 +27,9 @@ private:
     std::string text_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const ActorKey& key) { return out << key.text(); }
+inline std::ostream& operator<<(std::ostream& out, const ActorKey& key) {
+    return out << key.text();
+}
 
 // The key of a player actor: "Player-" and its temporary id.
 ActorKey playerActorKey(uint32_t tmpId);

@@ -259,7 +259,9 @@ TEST_F(LoginEntryTest, TheRoleCreatedReportIsMadeOncePerCreatedRole) {
     roles.add_players()->set_szname(Return_ASC("云中君"));
     socket.feed(make_cmd(1, 48), roles);
     answerSelect();
-    auto reports = [] { return bridge::phone().callsOf(bridge::kAndroidAppClass, "SDK_CreateRole"); };
+    auto reports = [] {
+        return bridge::phone().callsOf(bridge::kAndroidAppClass, "SDK_CreateRole");
+    };
     EXPECT_EQ(reports().size(), 1u);
     // A later entry of the run (a reconnection) reports nothing more.
     PlayerEnterGame(Return_ASC("云中君"));

@@ -59,8 +59,8 @@ TEST_F(LoginExchangeTest, TheDigestFollowsTheKeyOfTheBuildAndAZoneSetEarlierStay
     answerPreLogin();
     const auto phone = socket.last<netData::stPhoneLogin>(make_cmd(1, 53));
     EXPECT_EQ(phone.zoneidphp(), 33);
-    EXPECT_EQ(phone.szpassmd5str(), native::UtilsForLua::get_instance().GetMd5StrByFixKey(
-                                        loginCheckString("u")));
+    EXPECT_EQ(phone.szpassmd5str(),
+              native::UtilsForLua::get_instance().GetMd5StrByFixKey(loginCheckString("u")));
     applyBuildLoginSecrets();
     EXPECT_NE(native::UtilsForLua::get_instance().GetMd5StrByFixKey(loginCheckString("u")),
               phone.szpassmd5str());

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "about_login.pb.h"
 #include "client/FrameFixture.h"
@@ -32,9 +35,9 @@
 #include "client/login/Roles.h"
 #include "client/login/ServerList.h"
 #include "client/login/ServerSelect.h"
+#include "client/world/GameScene.h"
 #include "client/world/MapLoading.h"
 #include "client/world/PlayerMsg.h"
-#include "client/world/GameScene.h"
 #include "client/world/World.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/EditBox.h"
@@ -154,6 +157,17 @@ protected:
             if (e.nMsgId == id) out.push_back(e.sMsg.value_or(""));
         }
         return out;
+    }
+    // Frames of 1/60 s until done() holds (answers of HTTP come on the main queue), for at
+    // most five seconds of real time.
+    bool until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     // Frames of 1/60 s covering the seconds of virtual time.
     void run(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }

@@ -109,7 +109,8 @@ TEST_F(LoginRolesTest, TheRandomNameJoinsAFirstAndASecondPartAndASexSwitchDrawsA
     EXPECT_GT(drawn.size(), 1u);
 
     // A mark no row has leaves its part empty instead of drawing for ever.
-    useTable(kPlayerNameTable, R"({"1": {"Name": "云", "Mark": 1}, "2": {"Name": "风", "Mark": 1}})");
+    useTable(kPlayerNameTable,
+             R"({"1": {"Name": "云", "Mark": 1}, "2": {"Name": "风", "Mark": 1}})");
     const std::string firstOnly = randomRoleName();
     EXPECT_TRUE(firstOnly == "云" || firstOnly == "风") << firstOnly;
 }

@@ -12,7 +12,9 @@ namespace {
 
 class ServerSelectRoadTest : public e2e::ClientPeerTest {
 protected:
-    bool picked() { return until([] { return getServerListNode() && serverSelectPendingAnswers() == 0; }); }
+    bool picked() {
+        return until([] { return getServerListNode() && serverSelectPendingAnswers() == 0; });
+    }
     static std::string line() {
         auto* text = FindWidByTag<engine::Text>(getServerListNode(), kServerSelectLineTag,
                                                 kServerSelectLayout);

@@ -45,3 +45,8 @@ protected:
 };
 
 }  // namespace rendertest
+
+// The suite of every stored picture, shared by the test files that draw them, so that one
+// filter (tools/update-pictures) redraws them all. Suites are named "render_..." so that
+// `ctest -R render` picks them out.
+class render_pictures : public rendertest::RenderFixture {};

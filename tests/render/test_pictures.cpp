@@ -1,6 +1,5 @@
 // Scenes built from engine widgets, drawn by the window backend and compared with the stored
-// pictures. The login screen, the message boxes and a rich-text sample get their pictures
-// when those screens exist.
+// pictures. The client's screens have theirs in test_screens.cpp.
 #include <gtest/gtest.h>
 
 #include "engine/node/RenderTexture.h"
@@ -96,9 +95,6 @@ Ref<Sprite> sprite(Node* parent, float x, float y) {
     parent->addChild(s.get());
     return s;
 }
-
-// Suites are named "render_..." so that `ctest -R render` picks them out.
-class render_pictures : public rendertest::RenderFixture {};
 
 }  // namespace
 
