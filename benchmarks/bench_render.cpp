@@ -1,5 +1,6 @@
-// Frames per second of the window backend drawing 2,000 sprites on Mesa's software renderer
-// (set LIBGL_ALWAYS_SOFTWARE=1 on a machine with a GPU). It opens a hidden window; where there
+// Frames per second of the window backend on Mesa's software renderer (set
+// LIBGL_ALWAYS_SOFTWARE=1 on a machine with a GPU): 2,000 sprites, and the login screen as the
+// client builds it. It opens a hidden window; where there
 // is no display SDL draws off screen. Run from the repository's top folder, where the shipped
 // shaders are (./bench does), or point CLIENT_RES at the res/ folder.
 #include <benchmark/benchmark.h>
@@ -11,13 +12,23 @@
 #include <filesystem>
 #include <vector>
 
+#include "client/frame/DebugLog.h"
+#include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Timer.h"
+#include "client/effects/ShaderPulse.h"
+#include "client/login/LoginScreen.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/texture/TextureCache.h"
+#include "native/GameDirector.h"
 
 using namespace engine;
 
@@ -85,3 +96,59 @@ static void BM_Sprites2000(benchmark::State& state) {
     for (const std::string& p : pictures) std::filesystem::remove(p);
 }
 BENCHMARK(BM_Sprites2000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The login screen at the design size, built by the client on its game scene from the shipped
+// layout table (the shipped images are absent here, so its widgets draw as placeholder boxes
+// with their labels), drawn frame after frame while its title pulses.
+static void BM_LoginScreen(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const char* res = std::getenv("CLIENT_RES");
+    files().setResourceRoot(res ? res : "res");
+    setVisibleSize({960, 640});
+    client::readVisibleSize();
+    sdl::WindowSettings settings;
+    settings.hidden = true;
+    settings.paceFrames = false;
+    std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(settings);
+    if (!window) {
+        state.SkipWithError("no window could be opened");
+        return;
+    }
+    const fs::path store =
+        fs::temp_directory_path() / ("bench-render-" + std::to_string(getpid()) + ".sqlite");
+    keyValueStore().setPath(store.string());
+    VirtualClock clock;
+    setClock(&clock);
+    Director& director = Director::instance();
+    director.reset();
+    client::loadGlobals();
+    native::GameDirector::getInstance().run_game_scene();
+    if (client::loadLayoutPart(1) == 0) {
+        state.SkipWithError("no layout table: run from the repository's top folder");
+        return;
+    }
+    client::SetMainUI(client::UI_Login());
+    director.runFrames(3, 1.0f / 60, &clock);  // the screen's initialisation
+    Node* scene = director.runningScene();
+    for (auto _ : state) {
+        director.runFrames(1, 1.0f / 60, &clock);  // the title's pulse moves on
+        window->draw(scene);
+        glFinish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = window->renderer().drawCalls();
+    client::resetLoginScreen();
+    client::resetScreenStack();
+    client::resetTimers();
+    client::resetShaderPulse();
+    client::clearLayoutTable();
+    client::resetScreenBuilder();
+    native::GameDirector::getInstance().reset();
+    director.reset();
+    setClock(nullptr);
+    keyValueStore().close();
+    fs::remove(store);
+    textureCache().removeAll();
+}
+BENCHMARK(BM_LoginScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
