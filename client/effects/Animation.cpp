@@ -51,7 +51,6 @@ bool readRow(const json& row, Effect_Ani_Data& out, std::string& bad) {
                           static_cast<int>(mhc),
                           {}};
     for (const json& f : *group) {
-        Effect_Ani_Frame frame;
         double t, x, y, w, h;
         if (!f.is_object() || !readNumber(f, "t", t) || t < 0 || !readNumber(f, "x", x) ||
             !readNumber(f, "y", y) || !readNumber(f, "w", w) || w < 0 || !readNumber(f, "h", h) ||
