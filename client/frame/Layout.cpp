@@ -159,7 +159,7 @@ bool readEntry(const json& e, const Place& at, UI_Layout_Entry& out) {
 
 // The folders that may hold part n: under each search path, first the update folder's.
 std::vector<fs::path> partFolders(int part) {
-    const std::string sub = "layout/part" + std::to_string(part);
+    const std::string sub = part == 1 ? "layout/startup" : "layout/main";
     std::vector<fs::path> out;
     for (const auto& folder : engine::files().searchPaths()) {
         out.push_back(fs::path(folder) / "res" / sub);

@@ -4,8 +4,8 @@
 // the login screen, the one-button notice, the top layer), part 2 with the first loader step
 // (every other screen).
 //
-// A part is every "*.json" file of res/layout/part<N>/ (an update folder that holds a file of
-// the same name replaces the shipped one). A file holds one JSON object from layout name to
+// Part 1 is every "*.json" file of res/layout/startup/, part 2 every one of res/layout/main/
+// (an update folder that holds a file of the same name replaces the shipped one). A file holds one JSON object from layout name to
 // layout entry, in the record form the layout editor writes:
 //
 //     { "岚渊纪": { "Mutex": 0, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 3, "WithBg": 0,
@@ -79,7 +79,8 @@ const UI_Layout_Entry* findLayout(const std::string& name);
 int loadLayoutText(const std::string& text, const std::string& file);
 // Reads one layout file (a path the engine's file lookup resolves, or an absolute one).
 int loadLayoutFile(const std::string& path);
-// Loads part 1 or 2 of the table from res/layout/part<N>/. Returns how many layouts it added.
+// Loads part 1 (res/layout/startup/) or part 2 (res/layout/main/) of the table. Returns how
+// many layouts it added.
 int loadLayoutPart(int part);
 
 // The two parts as modules of the module registry: "res/UI_Layout_Config" (part 1, loaded

@@ -133,7 +133,7 @@ protected:
         client::resetScreenBuilder();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         ASSERT_EQ(client::loadLayoutText(kChannelTestScreens, "screens"), 1);
-        ASSERT_EQ(client::loadLayoutFile("res/layout/part2/tencent_login.json"), 1);
+        ASSERT_EQ(client::loadLayoutFile("res/layout/main/tencent_login.json"), 1);
         ASSERT_EQ(client::loadSysMsgText(kChannelTestMessages, "messages"), 1);
         client::resetTimers();
         clearPhone();

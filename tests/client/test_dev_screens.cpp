@@ -18,7 +18,7 @@ using namespace client;
 
 namespace {
 
-const std::string kLayouts = std::string(CLIENT_SOURCE_DIR) + "/res/layout/part2/";
+const std::string kLayouts = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/";
 
 class DevScreensTest : public testsupport::FrameFixture {
 protected:

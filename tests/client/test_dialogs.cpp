@@ -32,9 +32,9 @@ protected:
         resetScreenBuilder();
         resetTimers();
         resetDialogs();
-        ASSERT_EQ(loadLayoutFile(kLayouts + "part1/notice.json"), 1);
-        ASSERT_EQ(loadLayoutFile(kLayouts + "part2/confirm_once.json"), 1);
-        ASSERT_EQ(loadLayoutFile(kLayouts + "part2/waiting.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kLayouts + "startup/notice.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kLayouts + "main/confirm_once.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kLayouts + "main/waiting.json"), 1);
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
     }

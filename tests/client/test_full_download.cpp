@@ -82,7 +82,7 @@ protected:
         native::GameDirector::getInstance().run_game_scene();
         clearLayoutTable();
         resetScreenBuilder();
-        ASSERT_GT(loadLayoutFile("res/layout/part2/full_download.json"), 0);
+        ASSERT_GT(loadLayoutFile("res/layout/main/full_download.json"), 0);
         clearSysMsgTable();
         resetSysMsg();
         ASSERT_EQ(loadSysMsgText(kMessages, "test"), 3);

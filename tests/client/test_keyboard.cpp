@@ -23,7 +23,7 @@ using namespace client;
 
 namespace {
 
-const std::string kLayout = std::string(CLIENT_SOURCE_DIR) + "/res/layout/part2/keyboard.json";
+const std::string kLayout = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/keyboard.json";
 
 constexpr int kHint = 6902, kPinyin = 2173, kInput = 9506;
 constexpr int kBackspace = 4708, kCase = 23059, kCaseLabel = 38134;
@@ -239,7 +239,7 @@ protected:
         resetScreenBuilder();
         resetHelpPage();
         ASSERT_EQ(
-            loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/part2/help_page.json"), 1);
+            loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/help_page.json"), 1);
         setHelpTexts({{"通天塔副本",
                        "</F0,20,255-255-255-255,noneF/>每层击败守卫即可前往下一层。\n"
                        "每日可重置一次。"}});

@@ -268,7 +268,7 @@ protected:
     void SetUp() override {
         NodeToolsTest::SetUp();
         ASSERT_GT(
-            loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/part2/floating_tip.json"),
+            loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/floating_tip.json"),
             0);
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();

@@ -95,8 +95,8 @@ TEST_F(LayoutTableTest, AnUpdatedFileReplacesTheShippedOneOfTheSameName) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("layout-update-" + std::to_string(getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir / "layout/part1");
-    std::ofstream(dir / "layout/part1/top_layer.json")
+    fs::create_directories(dir / "layout/startup");
+    std::ofstream(dir / "layout/startup/top_layer.json")
         << R"({"abc": {"Mutex": 0, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 0,
                        "WithBg": 1, "Sprite": []}})";
     engine::files().setResourceRoot(std::string(CLIENT_SOURCE_DIR) + "/res");

@@ -18,7 +18,7 @@ using namespace client;
 
 namespace {
 
-const std::string kTopLayer = std::string(CLIENT_SOURCE_DIR) + "/res/layout/part1/top_layer.json";
+const std::string kTopLayer = std::string(CLIENT_SOURCE_DIR) + "/res/layout/startup/top_layer.json";
 
 class MarqueeTest : public testsupport::FrameFixture {
 protected:

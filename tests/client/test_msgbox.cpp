@@ -55,10 +55,10 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         native::GameDirector::getInstance().run_game_scene();
-        ASSERT_EQ(loadLayoutFile(kRes + "layout/part1/top_layer.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kRes + "layout/startup/top_layer.json"), 1);
         for (int style = 1; style <= 4; ++style) {
             ASSERT_EQ(
-                loadLayoutFile(kRes + "layout/part2/sys_tips_" + std::to_string(style) + ".json"),
+                loadLayoutFile(kRes + "layout/main/sys_tips_" + std::to_string(style) + ".json"),
                 1);
         }
         ASSERT_GT(loadSysMsgText(kRows, "rows.json"), 0);
@@ -262,7 +262,7 @@ TEST_F(MsgBoxTest, TextWidthAndAlignmentComeFromTheRowExceptForStyleTwo) {
 
 TEST_F(MsgBoxTest, ABoxWhoseLayoutIsMissingIsNotShown) {
     clearLayoutTable();
-    ASSERT_EQ(loadLayoutFile(kRes + "layout/part1/top_layer.json"), 1);
+    ASSERT_EQ(loadLayoutFile(kRes + "layout/startup/top_layer.json"), 1);
     std::vector<Answer> answers;
     EXPECT_EQ(UI_SysTipsVorte3(1004, record(answers), true), nullptr);
     pushMsg(1001, std::nullopt, record(answers));

@@ -49,8 +49,8 @@ protected:
         resetDialogs();
         resetReconnect();
         resetLoginGame();
-        ASSERT_EQ(loadLayoutFile(kLayouts + "part1/notice.json"), 1);
-        ASSERT_EQ(loadLayoutFile(kLayouts + "part2/reconnect.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kLayouts + "startup/notice.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kLayouts + "main/reconnect.json"), 1);
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
         LuaDirector::get_instance().init();

@@ -32,7 +32,7 @@ using engine::Ref;
 
 namespace {
 
-const std::string kRes = std::string(CLIENT_SOURCE_DIR) + "/res/layout/part1/";
+const std::string kRes = std::string(CLIENT_SOURCE_DIR) + "/res/layout/startup/";
 
 // Accepts HTTP requests on 127.0.0.1, answers each with "{}" and keeps what it saw.
 class CaptureServer {

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         native::GameDirector::getInstance().run_game_scene();
-        ASSERT_EQ(loadLayoutFile(kRes + "layout/part1/top_layer.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kRes + "layout/startup/top_layer.json"), 1);
         ASSERT_GT(loadSysMsgText(kRows, "rows.json"), 0);
     }
     void TearDown() override {

@@ -65,10 +65,10 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         native::GameDirector::getInstance().run_game_scene();
-        ASSERT_EQ(loadLayoutFile(kRes + "layout/part1/top_layer.json"), 1);
+        ASSERT_EQ(loadLayoutFile(kRes + "layout/startup/top_layer.json"), 1);
         for (int style = 1; style <= 4; ++style) {
             ASSERT_EQ(
-                loadLayoutFile(kRes + "layout/part2/sys_tips_" + std::to_string(style) + ".json"),
+                loadLayoutFile(kRes + "layout/main/sys_tips_" + std::to_string(style) + ".json"),
                 1);
         }
         ASSERT_GT(loadSysMsgText(kRows, "rows.json"), 0);

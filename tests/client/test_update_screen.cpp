@@ -56,7 +56,7 @@ public:
         game = native::GameDirector::getInstance().get_game_scene();
         clearLayoutTable();
         resetScreenBuilder();
-        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/part1/update.json"),
+        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/startup/update.json"),
                   0);
         applyBuildConfiguration(thisBuild());
         resetUpdateScreen();
