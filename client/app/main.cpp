@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/debug/TreeDump.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlAudio.h"
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
         if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
     engine::logInfo("client", "stopped after ", director.frameCount(), " frames");
+    // Without a window, show what is on screen as a tree dump.
+    if (!window && director.runningScene()) {
+        std::cout << "on screen:\n" << engine::dumpTree(director.runningScene(), 6);
+    }
     // The scene's nodes go while everything they report to on destruction still exists.
     native::GameDirector::getInstance().reset();
     director.reset();
