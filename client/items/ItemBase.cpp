@@ -1,10 +1,8 @@
 #include "client/items/ItemBase.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "client/frame/JsonRows.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
@@ -20,22 +18,6 @@ ItemBaseTable& table() {
     return t;
 }
 
-bool parseId(const std::string& key, int64_t& out) {
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), out);
-    return ec == std::errc() && end == key.data() + key.size();
-}
-
-bool wholeNumber(const json& v, int& out) {
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
-    if (d != std::floor(d) || d < std::numeric_limits<int>::min() ||
-        d > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    out = static_cast<int>(d);
-    return true;
-}
-
 }  // namespace
 
 const ItemBaseTable& mydb_item_base_tbl() { return table(); }
@@ -46,35 +28,16 @@ const Item_Base_Data* findItemBase(int64_t id) {
 }
 
 int loadItemBaseText(const std::string& text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        engine::logError(kTag, file, ": not a JSON object of item rows");
-        return -1;
-    }
-    int taken = 0;
-    for (const auto& [key, row] : doc.items()) {
-        Item_Base_Data item;
-        const char* bad = nullptr;
-        if (!parseId(key, item.id)) {
-            bad = "id";
-        } else if (!row.is_object()) {
-            bad = "the row";
-        } else if (row.contains("szName") && !row["szName"].is_string()) {
-            bad = "szName";
-        } else if (row.contains("nQuality") && !wholeNumber(row["nQuality"], item.nQuality)) {
-            bad = "nQuality";
-        } else if (row.contains("IconID") && !wholeNumber(row["IconID"], item.IconID)) {
-            bad = "IconID";
-        }
-        if (bad) {
-            engine::logError(kTag, file, ": row \"", key, "\": ", bad, " does not read");
-            continue;
-        }
-        if (row.contains("szName")) item.szName = row["szName"].get<std::string>();
-        table()[item.id] = std::move(item);
-        ++taken;
-    }
-    return taken;
+    return jsonrows::readRows<int64_t>(
+        kTag, text, file, "item rows", [](int64_t id, const json& row) -> const char* {
+            Item_Base_Data item;
+            item.id = id;
+            if (!jsonrows::textField(row, "szName", item.szName)) return "szName";
+            if (!jsonrows::wholeField(row, "nQuality", item.nQuality)) return "nQuality";
+            if (!jsonrows::wholeField(row, "IconID", item.IconID)) return "IconID";
+            table()[id] = std::move(item);
+            return nullptr;
+        });
 }
 
 bool loadItemBaseTable(const std::string& path) {

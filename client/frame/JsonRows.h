@@ -1,0 +1,72 @@
+// Reading a small JSON table whose rows are kept one by one: an object from row id to row,
+// where a row that does not read is logged with its file, id and field and left out, and the
+// others still load.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace client::jsonrows {
+
+// A whole-number row id such as "1001".
+template <class Id>
+bool parseId(const std::string& key, Id& out) {
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), out);
+    return ec == std::errc() && end == key.data() + key.size();
+}
+
+// An absent field keeps out; a present one must be a whole number that fits an int.
+inline bool wholeField(const nlohmann::json& row, const char* field, int& out) {
+    auto it = row.find(field);
+    if (it == row.end()) return true;
+    if (!it->is_number()) return false;
+    const double d = it->get<double>();
+    if (d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out = static_cast<int>(d);
+    return true;
+}
+
+// An absent field keeps out; a present one must be a text.
+inline bool textField(const nlohmann::json& row, const char* field, std::string& out) {
+    auto it = row.find(field);
+    if (it == row.end()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+// Reads every row of text, checking in this order its id (a whole number of type Id), that
+// it is an object, then its fields: read(id, row) takes one row and returns null, or the name
+// of the field that does not read. Returns how many rows were taken, -1 when the text is not
+// an object of rows ("what" names the rows in that log line).
+template <class Id, class ReadRow>
+int readRows(std::string_view tag, const std::string& text, const std::string& file,
+             const char* what, ReadRow&& read) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        engine::logError(tag, file, ": not a JSON object of ", what);
+        return -1;
+    }
+    int taken = 0;
+    for (const auto& [key, row] : doc.items()) {
+        Id id{};
+        const char* bad = !parseId(key, id) ? "id" : !row.is_object() ? "the row" : read(id, row);
+        if (bad) {
+            engine::logError(tag, file, ": row \"", key, "\": ", bad, " does not read");
+            continue;
+        }
+        ++taken;
+    }
+    return taken;
+}
+
+}  // namespace client::jsonrows
