@@ -23,9 +23,13 @@ class FrameFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // Parameterised tests are named "Name/3": the slash must not make a nested folder
+        // that the tear-down would leave behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
         dir_ = std::filesystem::temp_directory_path() /
-               ("frame-test-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("frame-test-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::keyValueStore().setPath((dir_ / "device.sqlite").string());
