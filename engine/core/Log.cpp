@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace engine {
@@ -12,7 +13,15 @@ namespace {
 std::atomic<LogLevel> g_level{LogLevel::Info};
 std::mutex g_mutex;
 std::ofstream g_file;
-std::map<int, LogObserver> g_observers;
+// An observer's calls run under its own lock, so that removing it waits for a call that
+// another thread has in flight: once removeLogObserver returns, the observer (and whatever it
+// captured) is never called again. The lock is recursive for an observer that logs itself.
+struct ObserverEntry {
+    LogObserver fn;
+    std::recursive_mutex calling;
+    bool removed = false;
+};
+std::map<int, std::shared_ptr<ObserverEntry>> g_observers;
 int g_nextObserver = 1;
 
 const char* levelName(LogLevel level) {
@@ -50,7 +59,7 @@ void setLogFile(const std::string& path) {
 
 void logLine(LogLevel level, std::string_view tag, std::string_view text) {
     if (level < g_level.load() || level == LogLevel::Off) return;
-    std::map<int, LogObserver> observers;
+    std::map<int, std::shared_ptr<ObserverEntry>> observers;
     {
         std::lock_guard lock(g_mutex);
         std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()),
@@ -61,19 +70,32 @@ void logLine(LogLevel level, std::string_view tag, std::string_view text) {
         }
         observers = g_observers;
     }
-    for (auto& [id, fn] : observers) fn(level, tag, text);
+    for (auto& [id, entry] : observers) {
+        std::lock_guard calling(entry->calling);
+        if (!entry->removed) entry->fn(level, tag, text);
+    }
 }
 
 int addLogObserver(LogObserver observer) {
     std::lock_guard lock(g_mutex);
     int id = g_nextObserver++;
-    g_observers[id] = std::move(observer);
+    auto entry = std::make_shared<ObserverEntry>();
+    entry->fn = std::move(observer);
+    g_observers[id] = std::move(entry);
     return id;
 }
 
 void removeLogObserver(int id) {
-    std::lock_guard lock(g_mutex);
-    g_observers.erase(id);
+    std::shared_ptr<ObserverEntry> entry;
+    {
+        std::lock_guard lock(g_mutex);
+        auto it = g_observers.find(id);
+        if (it == g_observers.end()) return;
+        entry = std::move(it->second);
+        g_observers.erase(it);
+    }
+    std::lock_guard calling(entry->calling);
+    entry->removed = true;
 }
 
 }  // namespace engine

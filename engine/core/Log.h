@@ -21,7 +21,9 @@ void setLogFile(const std::string& path);
 // Writes one line "[level] tag: text" when level passes the threshold. Thread-safe.
 void logLine(LogLevel level, std::string_view tag, std::string_view text);
 
-// Observers see every line that passes the threshold (tests capture lines with LogCapture).
+// Observers see every line that passes the threshold (tests capture lines with LogCapture),
+// on the thread that logs it. Once removeLogObserver returns the observer is never called again,
+// even by a line another thread is writing at that moment.
 using LogObserver = std::function<void(LogLevel, std::string_view tag, std::string_view text)>;
 int addLogObserver(LogObserver observer);
 void removeLogObserver(int id);
