@@ -111,6 +111,8 @@ TEST_F(LoginRoadTest, ARefusedRoleChoiceLeavesTheClientWhereItIs) {
     startClient();
     loginFromTheLoginScreen();
     ASSERT_TRUE(peerGot(cmd(1, 7)));
+    // The refusal comes over the network in its own time; then the client stays put.
+    ASSERT_TRUE(until([this] { return log.count("role choice refused with code 3") > 0; }));
     run(3);
     EXPECT_TRUE(peer_->messages(cmd(1, 5)).empty());
     EXPECT_FALSE(netErrorShown());
