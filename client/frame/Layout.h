@@ -1,12 +1,13 @@
 // The layout table UI_Layout_Config: every screen, dialog, panel and list item as a named
 // list of widget records, read from JSON files under res/layout/. The table ships in two
-// parts: part 1 with the frame itself, before the update screen is built (the title story,
-// the login screen, the one-button notice, the top layer), part 2 with the first loader step
-// (every other screen).
+// halves: the start-up half with the frame itself, before the update screen is built (the
+// title story, the login screen, the one-button notice, the top layer), the main half with
+// the first loader step (every other screen).
 //
-// Part 1 is every "*.json" file of res/layout/startup/, part 2 every one of res/layout/main/
-// (an update folder that holds a file of the same name replaces the shipped one). A file holds one JSON object from layout name to
-// layout entry, in the record form the layout editor writes:
+// The start-up half is every "*.json" file of res/layout/startup/, the main half every one of
+// res/layout/main/ (an update folder that holds a file of the same name replaces the shipped
+// one). A file holds one JSON object from layout name to layout entry, in the record form the
+// layout editor writes:
 //
 //     { "岚渊纪": { "Mutex": 0, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 3, "WithBg": 0,
 //                   "Sprite": [ { "Type": 0, "Name": "Plan_Main", "Tag": 1, "SingleID": 1,
