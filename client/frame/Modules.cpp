@@ -541,9 +541,8 @@ void defineDataModules(const std::set<std::string>& paths) {
         loadMapInfoText(readConfigFile(t.file), t.file);
     });
     defineModule("src/config/mydb_Sysmsg_tbl", [] {
-        if (!loadSysMsgTable()) {
-            throw engine::ScriptError("res/config/mydb_Sysmsg_tbl.json: missing or malformed");
-        }
+        const DataTable& t = loadDataTable("mydb_Sysmsg_tbl");
+        if (!loadSysMsgTable(t.file)) throw engine::ScriptError(t.file + ": unreadable");
     });
     defineModule("src/config/Help", [] {
         const std::string file = "res/config/Help.json";

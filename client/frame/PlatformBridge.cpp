@@ -217,6 +217,7 @@ void ReloadingGame() {
     }
     g_reloadServer = static_cast<int>(server);
     engine::logInfo(kTag, "reloading: back to the start screen for server ", g_reloadServer);
+    setLoginServerChoice(g_reloadServer);
     SetMainUI(UI_Login());
 }
 

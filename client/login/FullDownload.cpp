@@ -295,6 +295,9 @@ void InitUI_gameNextVersion() {
         wifi->setColor(g_color.Orange);
         wifi->setTextHorizontalAlignment(engine::TextHAlignment::Center);
     }
+    if (auto* dots = dynamic_cast<engine::Text*>(screenWidget(kNextDotsTag))) {
+        dots->setTextVerticalAlignment(engine::TextVAlignment::Center);
+    }
     if (engine::Node* hint = screenWidget(kNextHintTag)) s.hintBase = hint->getPosition();
     for (int tag : {kNextDownloadingTag, kNextDotsTag}) {
         if (engine::Node* w = screenWidget(tag))

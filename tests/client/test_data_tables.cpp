@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
@@ -106,6 +108,14 @@ TEST_F(DataTableTest, AMalformedTableIsRefusedWholeNamingFileRowAndField) {
         {"mydb_ZFaConfig", R"({"6": {"Level": 1e300}})", "field \"Level\": must be a whole"},
         {"mydb_item_base_tbl", R"({"7": {"szName": 7}})",
          "row \"7\": field \"szName\": must be a text, found a whole number"},
+        {"mydb_item_base_tbl", R"({"7": {"IconID": "11001"}})",
+         "row \"7\": field \"IconID\": must be a whole number, found a text"},
+        {"mydb_Sysmsg_tbl", R"({"8": {"ENUM_TIPS_TYPE": "5"}})",
+         "row \"8\": field \"ENUM_TIPS_TYPE\": must be a whole number, found a text"},
+        {"mydb_Sysmsg_tbl", R"({"8": {"Enabled": "False"}})",
+         "row \"8\": field \"Enabled\": must be a flag, found a text"},
+        {"mydb_PlayerName_tbl", R"({"9": {"Mark": true}})",
+         "row \"9\": field \"Mark\": must be a whole number, found a flag"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -161,6 +171,35 @@ TEST_F(DataTableTest, AnOversizedFileIsRefusedBeforeItIsRead) {
     }
     setDataTableByteLimit(1000);
     EXPECT_EQ(loadDataTable("mydb_big_tbl").rows.size(), 1u);
+}
+
+TEST_F(DataTableTest, ATableWithItsOwnReaderIsRefusedWholeByItsModule) {
+    std::vector<std::string> errors;
+    engine::setErrorHandler(
+        [&errors](const std::string& message, const std::string&) { errors.push_back(message); });
+    defineClientModules();
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"mydb_Sysmsg_tbl", R"({"1": {"CONTENT": "a"}, "2": {"ENUM_TIPS_TYPE": "5"}})",
+         ": row \"2\": field \"ENUM_TIPS_TYPE\""},
+        {"mydb_item_base_tbl", R"({"1": {"szName": "a"}, "2": {"IconID": 1.5}})",
+         ": row \"2\": field \"IconID\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        errors.clear();
+        const auto path = write("shipped", c.table, c.text);
+        EXPECT_FALSE(require(std::string("src/config/") + c.table));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(path.string() + c.error), std::string::npos) << errors[0];
+        std::ofstream(path) << R"({"1": {"szName": "a", "CONTENT": "a"}})";
+        EXPECT_TRUE(require(std::string("src/config/") + c.table));
+    }
+    engine::setErrorHandler(nullptr);
 }
 
 TEST_F(DataTableTest, EveryTableAndDataModuleOfTheStartIsShippedAndLoads) {

@@ -396,11 +396,13 @@ TEST_F(PlatformBridgeTest, TheYiJieLoginReadsTheChannelAndHasTheLoginChecked) {
 TEST_F(PlatformBridgeTest, ReloadingGoesBackToTheLoginScreenForTheServerChosenLast) {
     ReloadingGame();
     EXPECT_EQ(reloadServerChoice(), 5);
+    EXPECT_EQ(loginServerChoice(), 5);
     ASSERT_TRUE(getLoginMainNode());
     EXPECT_EQ(game->getMainUI(), getLoginMainNode());
     engine::keyValueStore().setString("ServerChoice", "12");
     ReloadingGame();
     EXPECT_EQ(reloadServerChoice(), 12);
+    EXPECT_EQ(loginServerChoice(), 12);
     EXPECT_EQ(game->getMainUI(), getLoginMainNode());
     int64_t n = 0;
     EXPECT_TRUE(readChannelNumber("\t42\n", n));
