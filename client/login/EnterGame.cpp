@@ -145,9 +145,15 @@ void onReLoginRet(const std::string& displayName, const MSG& message) {
         return;
     }
     if (ret.nerrorcode() != 0) {
-        engine::logWarn(kTag, "the game server refused the login with code ", ret.nerrorcode());
-        On_Net_Error();
-        return;
+        // After a server switch the code is not acted on: the switch goes on.
+        if (Game_stUserReLoginGameSvr.btReloginType == 1) {
+            engine::logInfo(kTag, "the game server answered the server switch with code ",
+                            ret.nerrorcode(), "; ignored");
+        } else {
+            engine::logWarn(kTag, "the game server refused the login with code ", ret.nerrorcode());
+            On_Net_Error();
+            return;
+        }
     }
     CallbackMsg(2, 1, [displayName](const MSG& m) { onMainRoleMap(displayName, m); });
 }

@@ -10,7 +10,8 @@
 //   2-9 stUserSelPlayer       ->   the client is in the world; the relation lists are asked
 //
 // The same road serves the re-entry after a lost connection and the server switch (2-10):
-// the running world stays and only the main role is rebuilt.
+// the running world stays and only the main role is rebuilt. The code of a server switch's
+// 1-6 is not acted on.
 #pragma once
 
 #include <string>

@@ -85,9 +85,10 @@ std::optional<DevServerEntry> devServerEntry(int number) {
     DevServerEntry e;
     e.name = row->text("name");
     e.IP = row->text("IP");
-    e.DK = static_cast<int>(row->integer("DK"));
+    const int64_t port = row->integer("DK");
+    e.DK = port > 0 && port <= 65535 ? static_cast<int>(port) : 0;
     e.Zoneid = static_cast<int>(row->integer("Zoneid"));
-    if (e.IP.empty() || e.DK <= 0 || e.DK > 65535) {
+    if (e.IP.empty() || e.DK == 0) {
         engine::logWarn(kTag, table->file, ": server ", number,
                         " has no readable IP and DK; not used");
         return std::nullopt;

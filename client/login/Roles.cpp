@@ -15,7 +15,6 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
-#include "client/kit/TouchHelpers.h"
 #include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
@@ -205,7 +204,6 @@ engine::Node* roleCreateRoot() { return state().root.get(); }
 int roleCreateSex() { return state().sex; }
 
 void setRoleCreateSex(int sex) {
-    playEffect("sound/button.wav");
     state().sex = sex == 1 ? 1 : 0;
     refresh();
 }

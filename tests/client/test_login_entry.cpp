@@ -243,6 +243,13 @@ TEST_F(LoginEntryTest, AServerSwitchLogsInAgainAsASwitch) {
     EXPECT_EQ(m.btrelogintype(), 1);
     EXPECT_EQ(m.gamesvr_id_type(), 7);
     EXPECT_EQ(m.szplayername(), Return_ASC("云中君"));
+    // The switch's answer is not acted on: a code neither ends the game nor stops the entry.
+    answerReLogin(6);
+    EXPECT_FALSE(netErrorShown());
+    answerMap(70011, 1002, 20, 24);
+    answerAppearance(70011);
+    EXPECT_EQ(GameScene_GetNowMapID(), 1002);
+    EXPECT_EQ(Player_GetMainRole().text(), "Player-70011");
 }
 
 TEST_F(LoginEntryTest, TheRoleCreatedReportIsMadeOncePerCreatedRole) {

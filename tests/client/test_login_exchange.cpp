@@ -157,6 +157,59 @@ TEST_F(LoginExchangeTest, WithoutTheLoginScreenTheRoleRoadGoesOnAtOnce) {
     EXPECT_EQ(socket.count(make_cmd(1, 7)), 1);
 }
 
+TEST_F(LoginExchangeTest, OnThePhonesTheVerdictHidesTheServerControlsAndGoesOnAtOnce) {
+    using P = engine::TargetPlatform;
+    struct Case {
+        P platform;
+        const char* sdk;
+        std::optional<int> basePackage;
+        bool withRole;
+        bool titleFades;    // the login screen's title, for a creation on iOS
+        bool creationTime;  // UC reports the role's creation time first
+    };
+    const Case cases[] = {
+        {P::IPhone, "易接", std::nullopt, true, false, false},
+        {P::IPhone, "易接", std::nullopt, false, true, false},
+        {P::IPhone, "GGOD", std::nullopt, false, false, false},
+        {P::Android, "UC", 185, true, false, true},
+        {P::Android, "UC", 184, true, false, false},
+        {P::Android, "UC", 185, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sdk) + (c.withRole ? " with a role" : " without a role"));
+        resetLoginGame();
+        resetLoginScreen();
+        resetServerSelect();
+        resetRoles();
+        bridge::phone().reset();
+        socket.clear();
+        engine::setTargetPlatform(c.platform);
+        Game_SDK = c.sdk;
+        Game_BasePKG_Ver = c.basePackage;
+        SetMainUI(UI_Login());
+        PushUI(UI_SererListUi());
+        frames(2);
+        ServerUI_setAllVisible(true);
+        login();
+        answerPreLogin();
+        if (c.withRole) {
+            answerLogin({"云中君"});
+        } else {
+            answerLogin({});
+        }
+        EXPECT_FALSE(serverUiVisible());
+        EXPECT_EQ(socket.count(make_cmd(1, 7)), c.withRole ? 1 : 0);
+        EXPECT_EQ(roleCreateRoot() != nullptr, !c.withRole);
+        frames(3);
+        EXPECT_EQ(loginWidget(kLoginTitleTag)->getOpacity() < 255, c.titleFades);
+        const auto reports = bridge::phone().callsOf(bridge::kAndroidAppClass, "setsubmitCTime");
+        ASSERT_EQ(reports.size(), c.creationTime ? 1u : 0u);
+        if (c.creationTime) {
+            EXPECT_EQ(reports[0].args, std::vector<std::string>{"1690000000"});
+        }
+    }
+}
+
 TEST_F(LoginExchangeTest, ARefusedLoginShowsTheFailureDialogAndChoosesNoRole) {
     login();
     answerPreLogin();
@@ -211,7 +264,8 @@ TEST_F(LoginExchangeTest, TheScreensReplaceTheServerAndAccountTheReconnectionReu
 
 TEST_F(LoginExchangeTest, TheLoginButtonUsesTheDeveloperTableOrTheLanPrefix) {
     useDevTable(R"({"3": {"name": "测试服", "IP": "127.0.0.1", "DK": )" +
-                std::to_string(server.port()) + R"(, "Zoneid": 4}})");
+                std::to_string(server.port()) +
+                R"(, "Zoneid": 4}, "5": {"name": "坏端口", "IP": "127.0.0.1", "DK": 4294975297}})");
     engine::keyValueStore().setString("ServerChoice", "3");
     engine::keyValueStore().setString("account", "stored");
     SetMainUI(UI_Login());
@@ -245,6 +299,14 @@ TEST_F(LoginExchangeTest, TheLoginButtonUsesTheDeveloperTableOrTheLanPrefix) {
     Login_Game();
     EXPECT_EQ(loginConnectionRecord().ip, "127.0.0.250");
     EXPECT_EQ(loginConnectionRecord().port, kLanTestPort);
+
+    // An entry whose port does not read is not used.
+    resetLoginGame();
+    onServerChoiceTyped("5");
+    Login_Game();
+    EXPECT_EQ(loginConnectionRecord().ip, "127.0.0.5");
+    EXPECT_EQ(loginConnectionRecord().port, kLanTestPort);
+    EXPECT_EQ(log.count("server 5 has no readable IP and DK"), 1);
 }
 
 TEST_F(LoginExchangeTest, AnEmptyAccountBoxLogsInNowhere) {

@@ -61,7 +61,10 @@ TEST_F(LoginRolesTest, TheAllowedCharacterTableNarrowsTheNames) {
 
 TEST_F(LoginRolesTest, ARefusedCreationCanBeTriedAgainAndTheNewRoleEnters) {
     set_serverID(3);
+    PushUI(UI_SererListUi());
     openCreation();
+    // The server-select screen under it loses its account button.
+    EXPECT_FALSE(FindWidByTag(getServerListNode(), kServerSelectAccountButtonTag)->isVisible());
     setRoleCreateSex(1);
     create("云中君");
     const auto sent = socket.last<netData::stCreatePlayerCmd>(make_cmd(1, 44));
@@ -127,6 +130,14 @@ TEST_F(LoginRolesTest, TheFirstRoleChoiceBindsTheOneHandlerThatEntersWithTheCurr
     EXPECT_EQ(relogin.gamesvr_id_type(), 5);
     EXPECT_EQ(relogin.btrelogintype(), 0);
     EXPECT_EQ(relogin.dwuseronlyid(), 9007199254740993LL);
+    // No 1-11 came: the token is all zeros.
+    EXPECT_EQ(relogin.tokencheck(), 0);
+    const netData::stLoginToken& t = relogin.token();
+    for (int64_t v :
+         {int64_t{t.createtime()}, int64_t{t.updatetime()}, int64_t{t.tokencheck()},
+          int64_t{t.ip()}, int64_t{t.loginsvr_id()}, int64_t{t.tmp()}, int64_t{t.dwtmpid()}}) {
+        EXPECT_EQ(v, 0);
+    }
     // The game server is the login server's host at the port of 1-8, not the address of 1-8.
     EXPECT_EQ(getIpv6(), "127.0.0.1");
     EXPECT_TRUE(net().isConnected());

@@ -24,6 +24,10 @@ protected:
     void chooseFromTheList(int entry) {
         tap(selectWidget(kServerSelectListButtonTag));
         ASSERT_TRUE(getServerListMainNode());
+        tapServer(entry);
+    }
+    // Taps a server of the open list.
+    void tapServer(int entry) {
         const std::vector<ServerRow>& rows = getServer_Item();
         int row = 0;
         bool left = true;
@@ -133,6 +137,55 @@ TEST_F(ServerSelectRoadTest, AScriptedChannelLoginGivesTheAccountAndEnters) {
     EXPECT_EQ(SDK_NEED_INFO_DATA.zoneId, "2");
     EXPECT_EQ(Game_stUserReLoginGameSvr.ZoneName, "青云二区");
     EXPECT_EQ(Php_Fun_Limit, 1);
+}
+
+TEST_F(ServerSelectRoadTest, TwoListsStartOnTheSecondPageAndTheTabsSwitchThePage) {
+    startPeer("", R"({
+      "base": "demo.json",
+      "http": [
+        {"path": "/YiSDK/serverlist.php", "json": {
+          "1": {"name": "双线一区", "ip": "${bind}", "port": "${port:login}", "id": 11, "state": 1},
+          "2": {"name": "双线二区", "ip": "${bind}", "port": "${port:login}", "id": 12, "state": 2}}}
+      ]})");
+    startClient();
+    frames(2);
+    closeNotice();
+    Game_SDK = "UC";
+    Game_SDK_Due_SerList = true;
+    type(loginWidget(kLoginAccountBoxTag), "tester");
+    frames(1);
+    tap(loginWidget(kLoginServerListButtonTag));
+    ASSERT_TRUE(picked());
+    ASSERT_TRUE(getServerList());
+    ASSERT_TRUE(getServerListEx());
+    // First start: the last entry of the second list.
+    EXPECT_EQ(Get_NowSer_Page(), 2);
+    EXPECT_EQ(line(), "2 区        双线二区");
+
+    tap(selectWidget(kServerSelectListButtonTag));
+    ASSERT_TRUE(getServerListMainNode());
+    EXPECT_EQ(getSerListPage(), 2);
+    EXPECT_EQ(getServer_Item().size(), 1u);
+    EXPECT_TRUE(
+        FindWidByTag(getServerListMainNode(), kServerListTab2Tag, kServerListLayout)->isVisible());
+    tap(FindWidByTag(getServerListMainNode(), kServerListTab1Tag, kServerListLayout));
+    ASSERT_TRUE(getServerListMainNode());
+    EXPECT_EQ(getSerListPage(), 1);
+    ASSERT_EQ(getServer_Item().size(), 2u);
+    EXPECT_EQ(getServer_Item()[0].tbl1.name, "青云三区");
+    tapServer(2);
+    EXPECT_EQ(Get_NowSer_Page(), 1);
+    EXPECT_EQ(line(), "2 区        青云二区");
+    EXPECT_EQ(engine::keyValueStore().getString("serList_serPage"), "1");
+    EXPECT_EQ(engine::keyValueStore().getString("serList_serId"), "2");
+
+    tap(selectWidget(kServerSelectEnterButtonTag));
+    ASSERT_TRUE(peerGot(cmd(1, 53)));
+    netData::stPhoneLogin phone;
+    ASSERT_TRUE(phone.ParseFromString(peer_->messages(cmd(1, 53))[0].body));
+    EXPECT_EQ(phone.zoneidphp(), 2);
+    EXPECT_EQ(engine::keyValueStore().getString("ServerId_11"), "2");
+    EXPECT_EQ(engine::keyValueStore().getString("ServerId_12"), "");
 }
 
 }  // namespace
