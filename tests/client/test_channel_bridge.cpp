@@ -247,6 +247,33 @@ TEST_F(ChannelBridgeTest, RoleEventsReachEachChannelInItsOwnForm) {
     }
 }
 
+TEST_F(ChannelBridgeTest, OnIosTheZoneKeepsItsStartValuesWhileGgodNamesTheChosenServer) {
+    struct Case {
+        const char* channel;
+        const char* method;
+        std::vector<std::pair<std::string, std::string>> values;
+    };
+    const Case cases[] = {
+        {"LJ", "lengJingLevelUp", {{"zoneId", "1"}, {"zoneName", kPlaceholderZoneName}}},
+        {"易接", "gamePay", {{"zoneId", "1"}, {"zoneName", kPlaceholderZoneName}}},
+        {"GGOD", "GGodLevel", {{"server", "12"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        clearPhone();
+        play(c.channel, P::IPhone);
+        bridge::playChannel(c.channel);
+        enterServer(12, "青云");
+        ASSERT_EQ(getServerListInfo().id, 12);
+        bridge::phone().clearCalls();
+        SDK_setLvlUp();
+        ASSERT_EQ(bridge::phone().calls().size(), 1u);
+        const bridge::Call& call = bridge::phone().calls()[0];
+        EXPECT_EQ(call.methodName, c.method);
+        for (const auto& [name, value] : c.values) EXPECT_EQ(call.values.at(name), value) << name;
+    }
+}
+
 TEST_F(ChannelBridgeTest, UcHearsNothingOfACreatedRoleWithoutItsCreationTime) {
     play("UC", P::Android);
     bridge::playChannel("UC");
