@@ -105,8 +105,9 @@ static void BM_TextureCacheFind(benchmark::State& state) {
     fs::path dir = fs::temp_directory_path() / "bench_textures";
     fs::create_directories(dir);
     // A minimal PNG header is all the headless cache reads.
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13,
-                                 'I',  'H', 'D', 'R', 0, 0, 0, 32, 0, 0, 0, 32, 8, 6, 0, 0, 0};
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0,
+                                 0,    13,  'I', 'H', 'D',  'R',  0,    0,    0, 32,
+                                 0,    0,   0,   32,  8,    6,    0,    0,    0};
     std::vector<std::string> paths;
     for (int i = 0; i < 500; ++i) {
         std::string p = (dir / ("t" + std::to_string(i) + ".png")).string();

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
@@ -126,8 +126,8 @@ engine::Node* loginWidget(int tag) { return FindWidByTag(getLoginMainNode(), tag
 static void BM_LoginToWorld(benchmark::State& state) {
     const char* res = std::getenv("CLIENT_RES");
     const std::string resRoot = res ? res : "res";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("bench-login-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench-login-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "update" / "config");
     engine::setLogLevel(engine::LogLevel::Off);
     engine::VirtualClock clock;

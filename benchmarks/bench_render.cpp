@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "client/effects/ShaderPulse.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/effects/ShaderPulse.h"
 #include "client/login/LoginScreen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"

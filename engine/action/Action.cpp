@@ -203,6 +203,7 @@ public:
     void start(Node* target) override {
         Action::start(target);
         inner_->start(target);
+        pos_ = carry_ = 0;  // a restarted action begins a fresh turn
     }
     void step(float dt) override {
         float d = inner_->duration();
@@ -322,7 +323,8 @@ IntervalPtr FadeTo(float seconds, int opacity) {
     return std::make_shared<Tween>(seconds, [opacity](Node* n) {
         float from = static_cast<float>(n->getOpacity());
         return [from, opacity](Node* node, float t) {
-            node->setOpacity(static_cast<int>(std::lround(lerp(from, static_cast<float>(opacity), t))));
+            node->setOpacity(
+                static_cast<int>(std::lround(lerp(from, static_cast<float>(opacity), t))));
         };
     });
 }
@@ -362,7 +364,9 @@ IntervalPtr CallFunc(std::function<void()> fn) {
     });
 }
 
-IntervalPtr CallFuncN(std::function<void(Node*)> fn) { return std::make_shared<Instant>(std::move(fn)); }
+IntervalPtr CallFuncN(std::function<void(Node*)> fn) {
+    return std::make_shared<Instant>(std::move(fn));
+}
 
 IntervalPtr RemoveSelf() {
     return std::make_shared<Instant>([](Node* n) {
@@ -396,10 +400,12 @@ ActionPtr RepeatForever(IntervalPtr action) {
 }
 
 IntervalPtr EaseElasticIn(IntervalPtr a, float period) {
-    return std::make_shared<EaseAction>(std::move(a), [period](float t) { return elasticIn(t, period); });
+    return std::make_shared<EaseAction>(std::move(a),
+                                        [period](float t) { return elasticIn(t, period); });
 }
 IntervalPtr EaseElasticOut(IntervalPtr a, float period) {
-    return std::make_shared<EaseAction>(std::move(a), [period](float t) { return elasticOut(t, period); });
+    return std::make_shared<EaseAction>(std::move(a),
+                                        [period](float t) { return elasticOut(t, period); });
 }
 IntervalPtr EaseElasticInOut(IntervalPtr a, float period) {
     return std::make_shared<EaseAction>(std::move(a),
@@ -411,9 +417,8 @@ IntervalPtr EaseExponentialIn(IntervalPtr a) {
     });
 }
 IntervalPtr EaseExponentialOut(IntervalPtr a) {
-    return std::make_shared<EaseAction>(std::move(a), [](float t) {
-        return t == 1 ? 1.0f : -std::pow(2.0f, -10 * t) + 1;
-    });
+    return std::make_shared<EaseAction>(
+        std::move(a), [](float t) { return t == 1 ? 1.0f : -std::pow(2.0f, -10 * t) + 1; });
 }
 IntervalPtr EaseExponentialInOut(IntervalPtr a) {
     return std::make_shared<EaseAction>(std::move(a), [](float t) {
@@ -423,7 +428,8 @@ IntervalPtr EaseExponentialInOut(IntervalPtr a) {
     });
 }
 IntervalPtr EaseSineOut(IntervalPtr a) {
-    return std::make_shared<EaseAction>(std::move(a), [](float t) { return std::sin(t * kPi / 2); });
+    return std::make_shared<EaseAction>(std::move(a),
+                                        [](float t) { return std::sin(t * kPi / 2); });
 }
 
 ActionManager::ActionManager() {

@@ -46,8 +46,8 @@ bool Scheduler::isScheduled(ScheduleId id) const {
 }
 
 size_t Scheduler::entryCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const Entry& e) { return !e.removed; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void Scheduler::tick(float dt) {

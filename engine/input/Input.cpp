@@ -23,12 +23,12 @@ void rankTree(Node* node, std::unordered_map<uint64_t, size_t>& rank, size_t& ne
 }  // namespace
 
 InputDispatcher::InputDispatcher() {
-    hooks_ = addNodeHooks({nullptr, [this](uint64_t id) {
-                               std::erase_if(listeners_,
-                                             [id](const Entry& e) { return e.nodeId == id; });
-                               std::erase_if(keys_, [id](const KeyEntry& k) { return k.nodeId == id; });
-                               if (focusOwner_ == id) clearTextFocus(id);
-                           }});
+    hooks_ = addNodeHooks(
+        {nullptr, [this](uint64_t id) {
+             std::erase_if(listeners_, [id](const Entry& e) { return e.nodeId == id; });
+             std::erase_if(keys_, [id](const KeyEntry& k) { return k.nodeId == id; });
+             if (focusOwner_ == id) clearTextFocus(id);
+         }});
 }
 
 InputDispatcher::~InputDispatcher() { removeNodeHooks(hooks_); }
@@ -88,6 +88,13 @@ InputDispatcher::Active* InputDispatcher::activeTouch(int id) {
 }
 
 namespace {
+// Fixed-priority listeners (node id 0) belong to no node and always listen.
+bool inRunningScene(uint64_t nodeId) {
+    if (nodeId == 0) return true;
+    Node* n = findNodeById(nodeId);
+    return n && n->isRunning();
+}
+
 template <class F>
 void callFor(uint64_t nodeId, const char* where, F&& f) {
     Node* n = nodeId ? findNodeById(nodeId) : nullptr;
@@ -124,7 +131,7 @@ void InputDispatcher::touchMoved(int id, Vec2 p) {
     for (auto& l : claimed) {
         auto it = std::find_if(listeners_.begin(), listeners_.end(),
                                [&](const Entry& e) { return e.listener == l; });
-        if (it == listeners_.end() || !l->onMoved) continue;
+        if (it == listeners_.end() || !l->onMoved || !inRunningScene(it->nodeId)) continue;
         callFor(it->nodeId, "touch moved", [&] { l->onMoved(t); });
     }
 }
@@ -141,9 +148,12 @@ void InputDispatcher::finish(int id, Vec2 p, bool cancelled) {
         auto e = std::find_if(listeners_.begin(), listeners_.end(),
                               [&](const Entry& x) { return x.listener == l; });
         if (e == listeners_.end()) continue;
-        auto& fn = cancelled ? l->onCancelled : l->onEnded;
+        // A node that left the running scene during the touch cannot be released on: for its
+        // listeners the touch ends as cancelled.
+        bool cancel = cancelled || !inRunningScene(e->nodeId);
+        auto& fn = cancel ? l->onCancelled : l->onEnded;
         if (!fn) continue;
-        callFor(e->nodeId, cancelled ? "touch cancelled" : "touch ended", [&] { fn(a.touch); });
+        callFor(e->nodeId, cancel ? "touch cancelled" : "touch ended", [&] { fn(a.touch); });
     }
 }
 

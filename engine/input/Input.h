@@ -2,6 +2,8 @@
 // by its place in the running scene (topmost first), or registered with a fixed priority.
 // A listener whose began returns true claims the touch and gets its moved, ended or
 // cancelled; a swallowing listener that claims stops the touch from reaching those below.
+// A listener whose node leaves the running scene during a touch gets no more moves, and the
+// touch ends for it as cancelled.
 #pragma once
 
 #include <functional>

@@ -28,6 +28,12 @@ int g_nextHook = 1;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
+// Cleanup reaches the whole removed subtree, so the actions of its descendants stop as well.
+void notifyCleanupOfTree(Node& node) {
+    detail::notifyNodeCleanup(node);
+    for (const auto& c : node.getChildren()) notifyCleanupOfTree(*c);
+}
+
 }  // namespace
 
 int addNodeHooks(NodeHooks h) {
@@ -106,7 +112,7 @@ void Node::addChild(Node* child, int localZOrder) {
 void Node::detachChildAt(size_t index, bool cleanup) {
     Ref<Node> child = children_[index];  // keeps it alive until detached completely
     if (child->running_) child->setRunningRecursive(false);
-    if (cleanup) detail::notifyNodeCleanup(*child);
+    if (cleanup) notifyCleanupOfTree(*child);
     child->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
 }

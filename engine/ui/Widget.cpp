@@ -26,8 +26,11 @@ void Widget::cancelPress() {
 }
 
 bool Widget::hitTest(Vec2 worldPoint) const {
+    // A widget scaled to nothing covers no point (its transform has no inverse).
+    Affine toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
     Size s = getContentSize();
-    return Rect(0, 0, s.width, s.height).contains(convertToNodeSpace(worldPoint));
+    return Rect(0, 0, s.width, s.height).contains(toWorld.inverse().apply(worldPoint));
 }
 
 bool Widget::isInsideClippingAncestors(Vec2 worldPoint) const {

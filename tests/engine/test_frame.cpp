@@ -96,11 +96,20 @@ TEST_F(Frame, ActionsRunOnlyInTheRunningSceneAndDieWithTheNode) {
     EXPECT_NEAR(n->getPositionX(), 100, 1e-3);
     EXPECT_EQ(numberOfRunningActions(n.get()), 0u);
 
-    // Removed with cleanup: the actions stop. Destroyed: they go with it.
+    // Removed with cleanup: the actions of the node and its descendants stop, and stay
+    // stopped when the held node comes back. Destroyed: they go with it.
+    Ref<Node> child = Node::create();
+    n->addChild(child.get());
     runAction(n.get(), RepeatForever(RotateBy(1, 360)));
+    runAction(child.get(), MoveBy(1.0f, {100, 0}));
     EXPECT_EQ(numberOfRunningActions(n.get()), 1u);
     n->removeFromParent();
     EXPECT_EQ(numberOfRunningActions(n.get()), 0u);
+    EXPECT_EQ(numberOfRunningActions(child.get()), 0u);
+    scene->addChild(n.get());
+    frames(30);
+    EXPECT_EQ(child->getPositionX(), 0);
+    n->removeFromParent();
     Ref<Node> gone = Node::create();
     scene->addChild(gone.get());
     int calls = 0;
@@ -132,6 +141,16 @@ TEST_F(Frame, SequenceSpawnRepeatAndRemoveSelf) {
     }
     frames(12);
     EXPECT_FALSE(h.alive());
+
+    // A stopped endless action run again starts a fresh turn from where the node is.
+    ActionPtr spin = RepeatForever(RotateBy(1, 360));
+    runAction(n.get(), spin);
+    frames(30);
+    EXPECT_NEAR(n->getRotation(), 180, 1e-2);
+    stopAllActions(n.get());
+    runAction(n.get(), spin);
+    frames(15);
+    EXPECT_NEAR(n->getRotation(), 270, 1e-2);
 }
 
 TEST_F(Frame, EasesEndExactlyOnTheirTarget) {

@@ -18,6 +18,7 @@ protected:
         };
         l->onMoved = [&log, name](const Touch&) { log.push_back(name + ":moved"); };
         l->onEnded = [&log, name](const Touch&) { log.push_back(name + ":ended"); };
+        l->onCancelled = [&log, name](const Touch&) { log.push_back(name + ":cancelled"); };
         input().addTouchListener(n, l);
         return l;
     }
@@ -32,8 +33,8 @@ TEST_F(Input, TopmostFirstSwallowStopsAndOnlyRunningNodesListen) {
     listen(high.get(), log, "high", true, false);
     listen(detached.get(), log, "detached", true, false);
     input().tap({5, 5});
-    EXPECT_EQ(log, (std::vector<std::string>{"high:began", "low:began", "high:ended",
-                                             "low:ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"high:began", "low:began", "high:ended", "low:ended"}));
     log.clear();
     Ref<Node> top = Node::create();
     scene->addChild(top.get(), 3);
@@ -42,6 +43,21 @@ TEST_F(Input, TopmostFirstSwallowStopsAndOnlyRunningNodesListen) {
     input().touchMoved(0, {2, 2});
     input().touchEnded(0, {2, 2});
     EXPECT_EQ(log, (std::vector<std::string>{"top:began", "top:moved", "top:ended"}));
+}
+
+TEST_F(Input, ANodeLeavingTheSceneDuringATouchHearsNoMoreMovesAndEndsCancelled) {
+    std::vector<std::string> log;
+    Ref<Node> stays = Node::create(), leaves = Node::create();
+    scene->addChild(stays.get(), 1);
+    scene->addChild(leaves.get(), 2);
+    listen(stays.get(), log, "stays", true, false);
+    listen(leaves.get(), log, "leaves", true, false);
+    input().touchBegan(0, {1, 1});
+    leaves->removeFromParent();  // held here, so it lives on outside the scene
+    input().touchMoved(0, {2, 2});
+    input().touchEnded(0, {2, 2});
+    EXPECT_EQ(log, (std::vector<std::string>{"leaves:began", "stays:began", "stays:moved",
+                                             "leaves:cancelled", "stays:ended"}));
 }
 
 TEST_F(Input, UnclaimedTouchesGetNoFollowUpAndFixedPrioritiesWrapTheScene) {
@@ -100,8 +116,8 @@ TEST_F(Input, BackKeyAndTextFocus) {
     EXPECT_EQ(keys, std::vector<int>{kKeyBack});
     std::string typed;
     Ref<Node> box = Node::create();
-    input().setTextFocus(box->id(), [&](const std::string& t) { typed += t; },
-                         [&] { typed.pop_back(); });
+    input().setTextFocus(
+        box->id(), [&](const std::string& t) { typed += t; }, [&] { typed.pop_back(); });
     input().injectText("ab");
     input().injectBackspace();
     EXPECT_EQ(typed, "a");

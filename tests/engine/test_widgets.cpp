@@ -97,6 +97,7 @@ TEST_F(WidgetTest, TheTopmostWidgetThatCanTakeTheTouchGetsIt) {
         {"top touch off", [](Tree& t) { t.top->setTouchEnabled(false); }, {"bottom"}},
         {"top disabled", [](Tree& t) { t.top->setEnabled(false); }, {"bottom"}},
         {"top clipped away", [](Tree& t) { t.holder->setContentSize(Size(50, 50)); }, {"bottom"}},
+        {"top scaled to nothing", [](Tree& t) { t.top->setScale(0); }, {"bottom"}},
         {"top lets touches through",
          [](Tree& t) { t.top->setSwallowTouches(false); },
          {"top", "bottom"}},
@@ -165,6 +166,23 @@ TEST_F(WidgetTest, PhasesAndHighlightFollowTheTouchAndReleaseOutsideCancels) {
     input().touchBegan(0, {150, 150});
     input().touchCancelled(0, {150, 150});
     EXPECT_EQ(phases, (std::vector<int>{kTouchBegan, kTouchCancelled}));
+}
+
+TEST_F(WidgetTest, AButtonTakenOffScreenDuringAPressReportsCancelledAndWorksAgainLater) {
+    Ref<Button> b = button(Size(100, 100));
+    scene->addChild(b.get());
+    std::vector<int> phases;
+    b->addTouchEventListener([&](Widget*, int phase) { phases.push_back(phase); });
+    input().touchBegan(0, {50, 50});
+    b->removeFromParent();  // its screen closed while the finger is down
+    input().touchMoved(0, {51, 51});
+    input().touchEnded(0, {51, 51});
+    EXPECT_EQ(phases, (std::vector<int>{kTouchBegan, kTouchCancelled}));
+    EXPECT_FALSE(b->isPressed());
+    phases.clear();
+    scene->addChild(b.get());
+    input().tap({50, 50});
+    EXPECT_EQ(phases, (std::vector<int>{kTouchBegan, kTouchEnded}));
 }
 
 TEST_F(WidgetTest, ACloseButtonCanRemoveItselfAndItsScreenFromItsCallback) {

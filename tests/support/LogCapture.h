@@ -14,11 +14,11 @@ public:
     LogCapture() {
         previous_ = engine::logLevel();
         engine::setLogLevel(engine::LogLevel::Debug);
-        id_ = engine::addLogObserver([this](engine::LogLevel, std::string_view tag,
-                                            std::string_view text) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(std::string(tag) + ": " + std::string(text));
-        });
+        id_ = engine::addLogObserver(
+            [this](engine::LogLevel, std::string_view tag, std::string_view text) {
+                std::lock_guard lock(mutex_);
+                lines_.push_back(std::string(tag) + ": " + std::string(text));
+            });
     }
     ~LogCapture() {
         engine::removeLogObserver(id_);
