@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/node/RenderTexture.h"
@@ -39,6 +40,15 @@ std::string baseName(const std::string& path) {
 }
 
 const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// A captured picture holds its colours already multiplied by their coverage (what was drawn
+// over the cleared target blended that way). Drawn as such, with the node's colour multiplied
+// by its opacity too, its translucent parts keep their brightness instead of losing it twice.
+void forPicture(const GlTexture& texture, Renderer::Rgba& color, BlendFunc& blend) {
+    if (!texture.framebuffer) return;  // an image file: straight alpha
+    color = {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+    if (blend.src == BlendFactor::SrcAlpha) blend.src = BlendFactor::One;
+}
 
 }  // namespace
 
@@ -154,8 +164,10 @@ void Renderer::drawContent(Node& node, const Affine& world, const Inherited& inh
         const GlTexture* t = target->getTexture() ? drawable(*target->getTexture()) : nullptr;
         Size size = node.getContentSize();
         if (t) {
-            quad(stateFor(t->id, program, BlendFunc::alpha()), world,
-                 {0, 0, size.width, size.height}, {0, 0, 1, 1}, color);
+            BlendFunc blend = BlendFunc::alpha();
+            forPicture(*t, color, blend);
+            quad(stateFor(t->id, program, blend), world, {0, 0, size.width, size.height},
+                 {0, 0, 1, 1}, color);
         }
     } else if (dynamic_cast<RadialProgress*>(&node)) {
         drawRadial(node, world, color, program);
@@ -205,7 +217,9 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     }
     const GlTexture* t = sprite.getTexture() ? drawable(*sprite.getTexture()) : nullptr;
     if (!t) return;  // a plain sprite from a missing file shows nothing
-    State state = stateFor(t->id, program, sprite.getBlendFunc());
+    BlendFunc blend = sprite.getBlendFunc();
+    forPicture(*t, color, blend);
+    State state = stateFor(t->id, program, blend);
     float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
     auto uvOf = [&](Rect src) {
         Uv uv{src.minX() / tw, src.minY() / th, src.maxX() / tw, src.maxY() / th};
@@ -241,7 +255,9 @@ void Renderer::drawRadial(Node& node, const Affine& world, Rgba color, ShaderPro
     Affine m = world * sprite->nodeToParentTransform();
     Rgba c = colorOf(*sprite) * color;
     if (sprite->getShaderProgram()) program = sprite->getShaderProgram().get();
-    State state = stateFor(t->id, program, sprite->getBlendFunc());
+    BlendFunc blend = sprite->getBlendFunc();
+    forPicture(*t, c, blend);
+    State state = stateFor(t->id, program, blend);
     float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
     auto at = [&](Vec2 p) {
         float fx = p.x / w, fy = 1 - p.y / h;  // fractions of the picture, from its top-left
@@ -396,23 +412,8 @@ void Renderer::apply(const Command& c, const Command* before) {
         glUniform1i(p->texture, kTextureUnitImage);
     }
     // Objects of one pair share the GL program but not their values.
+    if (newProgram || c.state.object != before->state.object) applyValues(*p, c.state.object);
     bool textureBound = before && c.state.texture == before->state.texture;
-    if (ShaderProgram* object = c.state.object;
-        object && (newProgram || object != before->state.object)) {
-        for (const auto& [name, value] : object->floatUniforms()) {
-            glUniform1f(p->uniform(name), value);
-        }
-        int unit = kFirstExtraTextureUnit;
-        for (const auto& [name, texture] : object->textureUniforms()) {
-            // The unit first: a texture decoded now is bound where it is made.
-            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-            const GlTexture* t = textures_.image(*texture);
-            glBindTexture(GL_TEXTURE_2D, t ? t->id : textures_.white());
-            glUniform1i(p->uniform(name), unit);
-            ++unit;
-        }
-        glActiveTexture(GL_TEXTURE0);
-    }
     if (!textureBound) glBindTexture(GL_TEXTURE_2D, c.state.texture);
     if (!before || !(c.state.blend == before->state.blend)) {
         // Colour by the node's blend function; coverage always adds up the ordinary way, so
@@ -428,6 +429,36 @@ void Renderer::apply(const Command& c, const Command* before) {
             glScissor((*c.clip)[0], (*c.clip)[1], (*c.clip)[2], (*c.clip)[3]);
         }
     }
+}
+
+void Renderer::applyValues(const Shaders::Program& p, ShaderProgram* object) {
+    std::set<std::string> floats, textures;
+    if (object) {
+        for (const auto& [name, value] : object->floatUniforms()) {
+            glUniform1f(p.uniform(name), value);
+            floats.insert(name);
+        }
+        int unit = kFirstExtraTextureUnit;
+        for (const auto& [name, texture] : object->textureUniforms()) {
+            // The unit first: a texture decoded now is bound where it is made.
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+            const GlTexture* t = textures_.image(*texture);
+            glBindTexture(GL_TEXTURE_2D, t ? t->id : textures_.white());
+            glUniform1i(p.uniform(name), unit);
+            textures.insert(name);
+            ++unit;
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+    // A program starts with every uniform at 0; an object that sets no value sees that.
+    for (const std::string& name : p.setFloats) {
+        if (!floats.count(name)) glUniform1f(p.uniform(name), 0);
+    }
+    for (const std::string& name : p.setTextures) {
+        if (!textures.count(name)) glUniform1i(p.uniform(name), 0);
+    }
+    p.setFloats = std::move(floats);
+    p.setTextures = std::move(textures);
 }
 
 void Renderer::flush() {

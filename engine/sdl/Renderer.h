@@ -127,6 +127,9 @@ private:
     void flush();
     // Sets what the command needs that differs from the one drawn before (null: the first).
     void apply(const Command& command, const Command* before);
+    // Gives the program the object's uniform values (null: none), each texture on a unit of
+    // its own, and puts what an earlier object of the same pair set back to 0.
+    void applyValues(const Shaders::Program& program, ShaderProgram* object);
 
     bool pushClip(const Affine& world, Size size);
     void popClip();

@@ -3,7 +3,9 @@
 //   a_position (location 0)  vec4: x, y in design pixels, z 0, w 1
 //   a_texCoord (location 1)  vec2: texture coordinates, (0, 0) at the image's top-left corner
 //   a_color    (location 2)  vec4: the node's tint times its opacity, straight alpha:
-//                            r, g, b = tint / 255 (times any inherited tint), a = opacity / 255
+//                            r, g, b = tint / 255 (times any inherited tint), a = opacity / 255;
+//                            a captured picture (render target) stores its colours multiplied
+//                            by their alpha, and is drawn with r, g, b multiplied by a as well
 // and two standard uniforms that the renderer sets before every draw:
 //   u_MVPMatrix  mat4       design pixels to clip space
 //   u_texture    sampler2D  the node's image, on texture unit 0 (solid fills use a white pixel)

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -26,6 +27,10 @@ public:
         GLint texture = -1;
         // Location of a uniform by name (-1 when the program has none), looked up once.
         GLint uniform(const std::string& name) const;
+        // The float and texture uniforms that the object drawn last with this program set.
+        // GL keeps them, so the next object that lacks one puts it back to its start value.
+        mutable std::set<std::string> setFloats;
+        mutable std::set<std::string> setTextures;
 
     private:
         mutable std::unordered_map<std::string, GLint> locations_;

@@ -371,3 +371,37 @@ TEST_F(render_pictures, RadialProgressSweeps) {
     }
     rendertest::expectPicture("radial_progress", render(kWidth, kHeight));
 }
+
+namespace {
+
+class render_captures : public rendertest::RenderFixture {};
+
+}  // namespace
+
+// What is translucent in a capture shows as it did when it was captured, and a capture drawn
+// faded fades like any image.
+TEST_F(render_captures, TranslucentPartsKeepTheirBrightness) {
+    Ref<Node> group = Node::create();
+    Ref<Sprite> half = Sprite::create(
+        rendertest::saveAsset("half-white.png", rendertest::solid(16, 16, {255, 255, 255, 128})));
+    half->setAnchorPoint({0, 0});
+    group->addChild(half.get());
+    scene->addChild(group.get());
+
+    Ref<RenderTexture> shot = RenderTexture::create(Size(16, 16));
+    ASSERT_TRUE(shot->capture(group.get()));
+    shot->setAnchorPoint({0, 0});
+    shot->setPosition(20, 0);
+    scene->addChild(shot.get());
+    Ref<Sprite> faded = Sprite::createWithTexture(shot->getTexture());
+    faded->setAnchorPoint({0, 0});
+    faded->setPosition(40, 0);
+    faded->setOpacity(128);
+    scene->addChild(faded.get());
+
+    Image image = render(64, 16);
+    const int direct = image.at(8, 8).r;
+    EXPECT_NEAR(direct, 128, 2);
+    EXPECT_NEAR(image.at(28, 8).r, direct, 2);  // the capture, as the sprite it holds
+    EXPECT_NEAR(image.at(48, 8).r, direct / 2, 2);
+}

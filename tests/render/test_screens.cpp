@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "client/effects/ShaderPulse.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
@@ -15,7 +16,6 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/effects/ShaderPulse.h"
 #include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
@@ -88,10 +88,9 @@ private:
 // The running scene (the client's game scene) over the whole visible area.
 rendertest::Image drawScreen(engine::sdl::SdlBackend* backend) {
     const engine::Size size = engine::visibleSize();
-    return backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                           {0, 0, size.width, size.height},
-                                           static_cast<int>(size.width),
-                                           static_cast<int>(size.height));
+    return backend->renderer().renderImage(
+        engine::Director::instance().runningScene(), {0, 0, size.width, size.height},
+        static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 // One message per box kind; kinds 3 and 4 open styles 4 and 3. The texts mix a coloured run

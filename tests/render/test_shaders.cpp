@@ -109,6 +109,40 @@ TEST_F(render_shaders, ObjectsOfOnePairShareOneGlProgramButKeepTheirOwnValues) {
     EXPECT_NEAR(middle(image, 24).r, 255, 2);
 }
 
+TEST_F(render_shaders, AnObjectWithoutAValueDoesNotShowWhatAnotherObjectOfThePairSet) {
+    ship("PS_LEVEL.fx", kLevelFragment);
+    ship("PS_TWO.fx", kTwoTexturesFragment);
+    auto bright = ShaderProgram::create(kVertex, "src/effect3D/PS_LEVEL.fx");
+    bright->setUniformFloat("level", 1.0f);
+    auto unset = ShaderProgram::create(kVertex, "src/effect3D/PS_LEVEL.fx");
+    auto textured = ShaderProgram::create(kVertex, "src/effect3D/PS_TWO.fx");
+    textured->setUniformTexture("u_texture2",
+                                textureCache().addImage(rendertest::saveAsset(
+                                    "green-2.png", rendertest::solid(4, 4, {0, 255, 0, 255}))));
+    textured->setUniformTexture("u_texture3",
+                                textureCache().addImage(rendertest::saveAsset(
+                                    "blue-2.png", rendertest::solid(4, 4, {0, 0, 255, 255}))));
+    auto plain = ShaderProgram::create(kVertex, "src/effect3D/PS_TWO.fx");
+    // Drawn in this order: each object without values right after one with them.
+    square(0)->setShaderProgram(bright);
+    square(16)->setShaderProgram(unset);
+    square(32)->setShaderProgram(textured);
+    square(48, {255, 0, 0, 255})->setShaderProgram(plain);
+
+    for (int pass = 0; pass < 2; ++pass) {  // and again, with what the last frame left
+        SCOPED_TRACE(pass);
+        Image image = draw();
+        EXPECT_NEAR(middle(image, 0).r, 255, 2);
+        EXPECT_NEAR(middle(image, 16).r, 0, 2);
+        EXPECT_NEAR(middle(image, 32).g, 128, 2);
+        // Its samplers read unit 0, its own red image, as in a program never given any.
+        Color4B own = middle(image, 48);
+        EXPECT_NEAR(own.r, 255, 2);
+        EXPECT_NEAR(own.g, 0, 2);
+        EXPECT_NEAR(own.b, 0, 2);
+    }
+}
+
 TEST_F(render_shaders, TextureUniformsUseTheirOwnUnits) {
     ship("PS_TWO.fx", kTwoTexturesFragment);
     auto program = ShaderProgram::create(kVertex, "src/effect3D/PS_TWO.fx");

@@ -176,6 +176,20 @@ TEST_F(render_window, MouseAndFingersBecomeTouchesInDesignPixels) {
     EXPECT_NE(touches[0].id, touches[1].id);
     EXPECT_EQ(touches[2].phase, kTouchEnded);
     EXPECT_EQ(touches[2].id, touches[1].id);
+
+    // A press that loses the window is cancelled, and its release never comes.
+    touches.clear();
+    deliver(mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    focus.window.windowID = SDL_GetWindowID(backend->window());
+    deliver(focus);
+    deliver(mouse(SDL_MOUSEBUTTONUP, 100, 100));
+    ASSERT_TRUE(backend->pollInput());
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].phase, kTouchBegan);
+    EXPECT_EQ(touches[1].phase, kTouchCancelled);
 }
 
 TEST_F(render_window, TouchesOnALetterboxedWindowMapIntoTheDesignArea) {
