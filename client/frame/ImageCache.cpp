@@ -229,11 +229,16 @@ void Tools_MoveWidToWid_REV(engine::Node* widget, engine::Node* target,
         return;
     }
     const engine::Vec2 step = way * (kFlightStep / length);
+    // The flight also ends once it has covered the whole way: otherwise a goal below the start
+    // and nearer than one step, or a goal so nearly level that the steps' rise is lost in
+    // rounding, would be flown past for ever.
     Timer_Create(
-        [held = engine::Ref<engine::Node>(widget), step, goal, done = std::move(done)]() {
+        [held = engine::Ref<engine::Node>(widget), step, goal, length, travelled = 0.0f,
+         done = std::move(done)]() mutable {
             const engine::Vec2 at = worldPosition(*held) + step;
             setWorldPosition(*held, at);
-            if (at.y < goal.y) return true;
+            travelled += kFlightStep;
+            if (at.y < goal.y && travelled < length) return true;
             if (done) done();
             return false;
         },

@@ -59,7 +59,8 @@ void ExitGame();
 
 // Flies the widget 25 units a frame in a straight line from where it stands to 35 right and
 // 10 above the target's world position, and calls done once the widget is at or above the
-// goal's height (at once when it already stands there). The widget is held during the flight.
+// goal's height or has covered the whole way (at once when it already stands at the goal).
+// The widget is held during the flight.
 void Tools_MoveWidToWid_REV(engine::Node* widget, engine::Node* target, std::function<void()> done);
 
 // Back to an empty cache, queue and table, no loader timer, the probe usable (tests).

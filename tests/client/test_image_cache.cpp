@@ -378,6 +378,22 @@ TEST_F(ImageCacheTest, AWidgetFliesUpToItsTargetAndThenCallsDone) {
     Tools_MoveWidToWid_REV(icon, head, [&] { ++done; });
     EXPECT_EQ(done, 3);
     EXPECT_TRUE(Timer_GetAllInfo().empty());
+
+    // A goal below and nearer than one step is passed on the first frame, which still ends
+    // the flight; a goal almost level with the start ends it once the way is covered.
+    head->setPosition(25, 0);  // goal (60, 10), 10 below
+    Tools_MoveWidToWid_REV(icon, head, [&] { ++done; });
+    frames(1);
+    EXPECT_EQ(done, 4);
+    EXPECT_TRUE(Timer_GetAllInfo().empty());
+    icon->setPosition(0, 300);  // world (50, 300)
+    head->setPosition(1000, 290.00002f);
+    Tools_MoveWidToWid_REV(icon, head, [&] { ++done; });
+    frames(39);  // 985 units to go
+    EXPECT_EQ(done, 4);
+    frames(1);
+    EXPECT_EQ(done, 5);
+    EXPECT_TRUE(Timer_GetAllInfo().empty());
 }
 
 }  // namespace

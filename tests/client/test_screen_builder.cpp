@@ -396,6 +396,17 @@ TEST_F(ScreenBuilderTest, AfterATreeSearchTheGuessFindsThePartLayoutByTheTag) {
     EXPECT_EQ(log.count(kSearchWarning), 1);
     EXPECT_FALSE(findSearchFlag());
     EXPECT_EQ(findHint().value_or(""), "Item");
+
+    // The guess also replaces a name the caller gave.
+    Ref<Node> loose = Node::create();
+    EXPECT_EQ(FindWidByTag(loose.get(), 999), nullptr);
+    EXPECT_EQ(log.count(kSearchWarning), 2);
+    Ref<Node> copyC = item->clone();
+    Node* inC = FindWidByTag(copyC.get(), 102, "Screen");
+    ASSERT_NE(inC, nullptr);
+    EXPECT_EQ(inC->getParent()->getParent(), copyC.get());
+    EXPECT_EQ(log.count(kSearchWarning), 2);
+    EXPECT_EQ(findHint().value_or(""), "Item");
 }
 
 TEST_F(ScreenBuilderTest, ATreeSearchStoresItsPathAndForgetsItWhenItBreaks) {
