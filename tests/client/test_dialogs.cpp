@@ -2,6 +2,8 @@
 // confirm dialog with its box, and the waiting spinner, driven by taps and frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +16,9 @@
 #include "client/frame/Timer.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/Tools.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Text.h"
 #include "native/GameDirector.h"
 
@@ -39,6 +43,7 @@ protected:
         native::GameDirector::getInstance().run_game_scene();
     }
     void TearDown() override {
+        engine::files().setResourceRoot("");
         resetDialogs();
         resetTimers();
         native::GameDirector::getInstance().reset();
@@ -108,6 +113,40 @@ TEST_F(DialogsTest, NoticeTextIsPlainUntilTheKitHasLoaded) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "");
     EXPECT_NE(label->getChildByTag(1001), nullptr) << "laid out as rich text";
+}
+
+TEST_F(DialogsTest, OnlyTheNoticesOkButtonClicks) {
+    // The click sound, so that playing it can be seen.
+    std::filesystem::create_directories(dir_ / "sound");
+    std::ofstream(dir_ / "sound/button.wav") << "RIFF";
+    engine::files().setResourceRoot(dir_.string());
+    engine::nullAudio().clearCalls();
+    auto clicks = [] {
+        int n = 0;
+        for (const std::string& call : engine::nullAudio().calls()) {
+            n += call.starts_with("playEffect ") && call.find("sound/button.wav") != call.npos;
+        }
+        return n;
+    };
+
+    for (int button : {8299, 49733, 14261}) {
+        engine::Node* root = UI_TipsOnce(
+            "文本", [](bool) {}, [] {});
+        ASSERT_NE(root, nullptr);
+        PushUI(root);
+        tap(root, button);
+        CloseUI_TipsOnce();
+    }
+    EXPECT_EQ(clicks(), 0) << "the confirm dialog's buttons play no sound";
+
+    PushUI(UI_Tips_SingleOK("提示"));
+    CloseUI_Tips_SingleOK();
+    EXPECT_EQ(clicks(), 0) << "closing by code plays nothing";
+    engine::Node* notice = UI_Tips_SingleOK("提示");
+    ASSERT_NE(notice, nullptr);
+    PushUI(notice);
+    tap(notice, 23470);
+    EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(DialogsTest, ConfirmReportsTheBoxToOkOnly) {

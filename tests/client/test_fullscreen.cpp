@@ -7,7 +7,10 @@
 
 #include "about_activities_2.pb.h"
 #include "client/FrameFixture.h"
+#include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/items/ItemBase.h"
+#include "client/items/ItemScreens.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/SysMsg.h"
 #include "client/world/GameScene.h"
@@ -40,6 +43,9 @@ protected:
         CallbackMsg(28, 179, findHandler("CallBack_28_179"));
     }
     void TearDown() override {
+        CloseUI_BagWnd();
+        clearLayoutTable();
+        resetScreenBuilder();
         resetSysMsg();
         clearSysMsgTable();
         clearItemBaseTable();
@@ -112,7 +118,23 @@ TEST_F(FullScreenTest, CloseAllCallsTheSeventySevenScreensInGroupOrder) {
         {76, "CloseUI_OpenService_Activity"},
     };
     for (const auto& [index, name] : marks) EXPECT_EQ(entries[index].name, name) << index;
-    CloseAll_UI_List();  // with nothing open, nothing happens
+
+    // An open screen of the list is closed; with nothing open, nothing happens.
+    clearLayoutTable();
+    resetScreenBuilder();
+    ASSERT_EQ(loadLayoutText(R"({"背包新01": {"Mutex": 0, "ShowMode": 1, "StayMmr": 0,
+        "SpriteCount": 1, "WithBg": 0, "Sprite": [{"Type": 0, "Name": "Plan_Main", "Tag": 1,
+        "SingleID": 1, "Parent": 0, "Visible": "True", "Enable": "True", "ImgPathA": "a.png",
+        "ImgPathB": "", "ImgPathC": "", "LayoutMode": 0, "ListViewMode": 0, "Text": " ",
+        "Width": 960, "Height": 640, "Zorder": 0, "posX": 0, "posY": 0}]}})",
+                             "bag.json"),
+              1);
+    const engine::Ref<engine::Node> bag(UI_BagWnd());
+    ASSERT_TRUE(bag);
+    scene->addChild(bag.get());
+    CloseAll_UI_List();
+    EXPECT_EQ(bag->getParent(), nullptr) << "the bag window was closed";
+    CloseAll_UI_List();
 }
 
 TEST_F(FullScreenTest, GotItemsGiveOneTipPerEntryInOrder) {
