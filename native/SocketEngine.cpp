@@ -323,7 +323,9 @@ bool SocketEngine::connect(const std::string& address, int port) {
     bool ok = answer.wait_for(timeout + std::chrono::seconds(1)) == std::future_status::ready &&
               answer.get();
     if (!ok) {
-        m.onWorker([&] { conn->close(); });
+        // Not waited for: a stalled worker must not hold the answer past its bound. Whatever
+        // the connection still does, its generation never becomes the live one.
+        asio::post(m.io, [conn] { conn->close(); });
         return false;
     }
     m.current = std::move(conn);

@@ -47,11 +47,13 @@ protected:
     MsgHandler recorder(const std::string& name) {
         return [this, name](const MSG&) { calls.push_back(name); };
     }
-    // The handler name that a message on cmd reaches, "" when it is dropped.
+    // The handler names that a message on cmd reaches, joined by ",": "" when it is dropped.
     std::string reached(int a, int b) {
         calls.clear();
         socket.feed(make_cmd(a, b));
-        return calls.empty() ? "" : calls.back();
+        std::string out;
+        for (const auto& name : calls) out += (out.empty() ? "" : ",") + name;
+        return out;
     }
     size_t bound() const { return LuaDirector::get_instance().msg_handler_map().size(); }
 
@@ -130,6 +132,11 @@ TEST_F(RouteTest, BothBatchesBindEveryCommandButTheFourNoFeatureDefines) {
     EXPECT_EQ(reached(7, 8), "CallBack_7_7");
     EXPECT_EQ(reached(19, 32), "CallBack_19_32");  // through Mounts_RegisterMsg
     EXPECT_EQ(reached(7, 7), "");
+    // Commands that stand twice in the table still reach one handler, once.
+    EXPECT_EQ(reached(30, 7), "CallBack_30_7");
+    EXPECT_EQ(reached(20, 2), "CallBack_20_2");
+    EXPECT_EQ(reached(2, 59), "CallBack_2_59_ChangeAbility");
+    EXPECT_EQ(reached(7, 73), "CallBack_7_73");
     for (auto [a, b] : {std::pair{6, 136}, {11, 44}, {28, 30}, {28, 65}}) {
         EXPECT_EQ(reached(a, b), "") << a << "-" << b;
         EXPECT_EQ(log.count("error:消息" + std::to_string(a) + "-" + std::to_string(b) +
