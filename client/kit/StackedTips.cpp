@@ -189,6 +189,7 @@ void MsgBoxManager::create(int position) {
     }
     showQueue.clear();
     waitingQueueContent.clear();
+    waitingQueue.clear();
     uMainLayer = engine::Layout::create();
     uMainLayer->setPosition(*point);
     uMainLayer->setLocalZOrder(kZOrder);

@@ -116,6 +116,8 @@ public:
     engine::Ref<engine::Layout> uMainLayer;
     std::deque<Shown> showQueue;
     std::deque<std::pair<int, std::optional<std::string>>> waitingQueueContent;
+    // Made empty with the other lists; nothing puts anything in it.
+    std::deque<std::pair<int, std::optional<std::string>>> waitingQueue;
     engine::Scheduler* effectScheduler = nullptr;
     engine::ScheduleId effectEntry = 0;
 
