@@ -10,38 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "SchemaLookup.h"
 #include "about_logic_1.pb.h"
 #include "about_login.pb.h"
 #include "about_package.pb.h"
 #include "about_relation.pb.h"
 #include "proto/CommandTable.h"
 
-using google::protobuf::Descriptor;
-using google::protobuf::DescriptorPool;
 using google::protobuf::EnumDescriptor;
-using google::protobuf::FieldDescriptor;
-using google::protobuf::FileDescriptor;
 using netdata_table::Direction;
+using namespace schema_lookup;
 
 namespace {
-
-const Descriptor* type(const std::string& name) {
-    return DescriptorPool::generated_pool()->FindMessageTypeByName("netData." + name);
-}
-
-// "stMsg.field" or "stParent.Nested.field".
-const FieldDescriptor* field(const std::string& path) {
-    auto dot = path.rfind('.');
-    const Descriptor* d = type(path.substr(0, dot));
-    return d ? d->FindFieldByName(path.substr(dot + 1)) : nullptr;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
 
 void collect(const Descriptor* d, std::set<std::string>& out) {
     out.insert(d->full_name().substr(std::string("netData.").size()));

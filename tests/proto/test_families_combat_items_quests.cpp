@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SchemaLookup.h"
 #include "about_equip.pb.h"
 #include "about_equip_3.pb.h"
 #include "about_fight.pb.h"
@@ -21,29 +22,9 @@
 #include "about_quest_1.pb.h"
 #include "proto/CommandTable.h"
 
-using google::protobuf::Descriptor;
-using google::protobuf::DescriptorPool;
-using google::protobuf::FieldDescriptor;
-using google::protobuf::FileDescriptor;
-using google::protobuf::Message;
-using google::protobuf::MessageFactory;
+using namespace schema_lookup;
 
 namespace {
-
-const Descriptor* type(const std::string& name) {
-    return DescriptorPool::generated_pool()->FindMessageTypeByName("netData." + name);
-}
-
-// "stMsg.field" or "stParent.Nested.field".
-const FieldDescriptor* field(const std::string& path) {
-    auto dot = path.rfind('.');
-    const Descriptor* d = type(path.substr(0, dot));
-    return d ? d->FindFieldByName(path.substr(dot + 1)) : nullptr;
-}
-
-std::unique_ptr<Message> make(const Descriptor* d) {
-    return std::unique_ptr<Message>(MessageFactory::generated_factory()->GetPrototype(d)->New());
-}
 
 int countTypes(const Descriptor* d) {
     int n = 1;

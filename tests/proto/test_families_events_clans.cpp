@@ -13,17 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "SchemaLookup.h"
 #include "about_activities.pb.h"
 #include "about_battleserver.pb.h"
 #include "about_clan_1.pb.h"
 #include "about_clan_3.pb.h"
 #include "proto/CommandTable.h"
 
-using google::protobuf::Descriptor;
-using google::protobuf::DescriptorPool;
 using google::protobuf::EnumDescriptor;
-using google::protobuf::FieldDescriptor;
-using google::protobuf::FileDescriptor;
+using namespace schema_lookup;
 
 namespace {
 
@@ -32,17 +30,6 @@ const char* const kFamilies[] = {
     "about_activities_4", "about_activities_5", "about_battleserver",
     "about_clan_1",       "about_clan_2",       "about_clan_3",
 };
-
-const Descriptor* type(const std::string& name) {
-    return DescriptorPool::generated_pool()->FindMessageTypeByName("netData." + name);
-}
-
-// "stMsg.field" or "stParent.Nested.field".
-const FieldDescriptor* field(const std::string& path) {
-    auto dot = path.rfind('.');
-    const Descriptor* d = type(path.substr(0, dot));
-    return d ? d->FindFieldByName(path.substr(dot + 1)) : nullptr;
-}
 
 // The wire kind of a field: its scalar type name, or the message type it holds.
 std::string kind(const FieldDescriptor* f) {
@@ -53,31 +40,6 @@ std::string kind(const FieldDescriptor* f) {
 }
 
 std::string label(const FieldDescriptor* f) { return f->is_repeated() ? "repeated" : "optional"; }
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-void collect(const Descriptor* d, std::vector<const Descriptor*>& out) {
-    out.push_back(d);
-    for (int i = 0; i < d->nested_type_count(); ++i) collect(d->nested_type(i), out);
-}
-
-std::vector<const Descriptor*> typesOf(const std::string& family) {
-    std::vector<const Descriptor*> out;
-    const FileDescriptor* f = DescriptorPool::generated_pool()->FindFileByName(family + ".proto");
-    if (f == nullptr) return out;
-    for (int i = 0; i < f->message_type_count(); ++i) collect(f->message_type(i), out);
-    return out;
-}
 
 std::vector<const Descriptor*> allTypes() {
     std::vector<const Descriptor*> out;

@@ -10,41 +10,28 @@
 #include <cctype>
 #include <set>
 
+#include "SchemaLookup.h"
 #include "proto/CommandTable.h"
 
-using google::protobuf::Descriptor;
-using google::protobuf::DescriptorPool;
-using google::protobuf::FieldDescriptor;
-using google::protobuf::FileDescriptor;
-using google::protobuf::Message;
-using google::protobuf::MessageFactory;
 using google::protobuf::Reflection;
+using namespace schema_lookup;
 
 namespace {
 
 const char* const kFamilies[] = {
-    "baseStructs",     "about_login",      "about_logic_1",    "about_logic_2",
-    "about_logic_3",   "about_logic_4",    "about_logic_5",    "about_package",
-    "about_trade",     "about_clan_1",     "about_clan_2",     "about_clan_3",
-    "about_fight",     "about_fight_2",    "about_mail",       "about_quest",
-    "about_quest_1",   "about_relation",   "about_consignment", "about_equip",
-    "about_equip_2",   "about_equip_3",    "about_pet",        "about_pet_2",
-    "about_pet_3",     "about_activities", "about_activities_2", "about_activities_3",
+    "baseStructs",        "about_login",        "about_logic_1",      "about_logic_2",
+    "about_logic_3",      "about_logic_4",      "about_logic_5",      "about_package",
+    "about_trade",        "about_clan_1",       "about_clan_2",       "about_clan_3",
+    "about_fight",        "about_fight_2",      "about_mail",         "about_quest",
+    "about_quest_1",      "about_relation",     "about_consignment",  "about_equip",
+    "about_equip_2",      "about_equip_3",      "about_pet",          "about_pet_2",
+    "about_pet_3",        "about_activities",   "about_activities_2", "about_activities_3",
     "about_activities_4", "about_activities_5", "about_battleserver",
 };
 
-const FileDescriptor* familyFile(const std::string& family) {
-    return DescriptorPool::generated_pool()->FindFileByName(family + ".proto");
-}
-
-void collectMessages(const Descriptor* d, std::vector<const Descriptor*>& out) {
-    out.push_back(d);
-    for (int i = 0; i < d->nested_type_count(); ++i) collectMessages(d->nested_type(i), out);
-}
-
 std::vector<const Descriptor*> messagesOf(const FileDescriptor* f) {
     std::vector<const Descriptor*> out;
-    for (int i = 0; i < f->message_type_count(); ++i) collectMessages(f->message_type(i), out);
+    for (int i = 0; i < f->message_type_count(); ++i) collectTypes(f->message_type(i), out);
     return out;
 }
 
@@ -105,12 +92,12 @@ void setValue(Message& m, const FieldDescriptor* f, int seed, int depth) {
             const Descriptor* d = sub->GetDescriptor();
             for (int i = 0; i < d->field_count(); ++i) {
                 int n = d->field(i)->is_repeated() ? 2 : 1;
-                for (int k = 0; k < n; ++k) setValue(*sub, d->field(i), seed * 31 + i + k, depth + 1);
+                for (int k = 0; k < n; ++k)
+                    setValue(*sub, d->field(i), seed * 31 + i + k, depth + 1);
             }
             break;
         }
-        default:
-            FAIL() << "unexpected field type " << f->full_name();
+        default: FAIL() << "unexpected field type " << f->full_name();
     }
 }
 
@@ -120,11 +107,6 @@ void fillAll(Message& m) {
         int n = d->field(i)->is_repeated() ? 3 : 1;
         for (int k = 0; k < n; ++k) setValue(m, d->field(i), i * 7 + k, 0);
     }
-}
-
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace
@@ -177,9 +159,9 @@ TEST(SchemaRules, NoFieldIsRequiredAndStringsTravelAsBytes) {
 TEST(SchemaRules, TemporaryActorIdsShareOneWidthAndUniqueIdsAre64Bit) {
     static const std::set<std::string> tmpNames = {"dwtmpid", "tmpid"};
     // Named like temporary ids but carrying a treasure map's unique item id.
-    static const std::set<std::string> itemIdsNamedTmp = {
-        "netData.stSendTreasureInfo.tempId", "netData.stStartTreasureReq.tmpid",
-        "netData.stEndTreasureRet.tmpid"};
+    static const std::set<std::string> itemIdsNamedTmp = {"netData.stSendTreasureInfo.tempId",
+                                                          "netData.stStartTreasureReq.tmpid",
+                                                          "netData.stEndTreasureRet.tmpid"};
     int tmpSeen = 0, i64Seen = 0;
     for (const Descriptor* d : allMessages()) {
         for (int i = 0; i < d->field_count(); ++i) {
@@ -206,8 +188,8 @@ TEST(SchemaRules, TemporaryActorIdsShareOneWidthAndUniqueIdsAre64Bit) {
 
 TEST(SchemaRules, NestedTypesStayUnderTheirParent) {
     auto* pool = DescriptorPool::generated_pool();
-    for (const char* name : {"netData.stItemUseCdInfo.itemUCd",
-                             "netData.stOneKeyResolveItemRet.ResolveItemInfo"}) {
+    for (const char* name :
+         {"netData.stItemUseCdInfo.itemUCd", "netData.stOneKeyResolveItemRet.ResolveItemInfo"}) {
         const Descriptor* d = pool->FindMessageTypeByName(name);
         ASSERT_NE(d, nullptr) << name;
         EXPECT_NE(d->containing_type(), nullptr);
@@ -224,8 +206,8 @@ TEST(CommandTable, EveryTypeExistsAndBodilessCommandsHaveNone) {
         families.insert(e.family);
         if (!e.type.empty()) {
             EXPECT_NE(netdata_table::messageDescriptor(e.type), nullptr)
-                << netdata_table::commandText(e.cmd()) << " names unknown type " << e.type
-                << " (" << e.family << ")";
+                << netdata_table::commandText(e.cmd()) << " names unknown type " << e.type << " ("
+                << e.family << ")";
         }
     }
     for (const char* fam : kFamilies) {
