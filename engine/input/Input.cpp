@@ -110,7 +110,12 @@ void InputDispatcher::touchBegan(int id, Vec2 p) {
     a.touch.id = id;
     a.touch.location = a.touch.startLocation = a.touch.previousLocation = p;
     for (auto& e : orderedListeners()) {
-        if (!e.listener->onBegan) continue;
+        if (!e.listener->onBegan || !e.listener->enabled) continue;
+        // An earlier listener may have removed this one or taken its node out of the scene.
+        bool registered = std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& x) {
+            return x.listener == e.listener && x.nodeId == e.nodeId;
+        });
+        if (!registered || !inRunningScene(e.nodeId)) continue;
         bool claimed = false;
         callFor(e.nodeId, "touch began", [&] { claimed = e.listener->onBegan(a.touch); });
         if (claimed) {

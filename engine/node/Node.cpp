@@ -113,8 +113,12 @@ void Node::detachChildAt(size_t index, bool cleanup) {
     Ref<Node> child = children_[index];  // keeps it alive until detached completely
     if (child->running_) child->setRunningRecursive(false);
     if (cleanup) notifyCleanupOfTree(*child);
+    // An onExit may have changed the children, or removed this one already: find it again.
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const Ref<Node>& c) { return c.get() == child.get(); });
+    if (it == children_.end()) return;
     child->parent_ = nullptr;
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    children_.erase(it);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -180,8 +184,9 @@ void Node::setRunningRecursive(bool running) {
         running_ = true;
         onEnter();
         auto kids = children_;
+        // An onEnter may have taken this node out of the scene again, or moved a child away.
         for (auto& c : kids) {
-            if (c->parent_ == this) c->setRunningRecursive(true);
+            if (running_ && c->parent_ == this && !c->running_) c->setRunningRecursive(true);
         }
     } else {
         auto kids = children_;

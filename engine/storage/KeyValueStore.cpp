@@ -73,7 +73,7 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     if (rc != SQLITE_OK) {
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         close();
-        return OpenResult::Unreadable;
+        return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db_, 2000);
     // WAL with full syncing: a commit is on disk when the write returns, and a crash in the
@@ -84,6 +84,7 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
                    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
                    "value TEXT NOT NULL)",
                    reason);
+    bool checkFailed = false;
     if (ok) {
         sqlite3_stmt* check = nullptr;
         ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
@@ -91,6 +92,7 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
         const unsigned char* verdict = ok ? sqlite3_column_text(check, 0) : nullptr;
         if (ok && (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok")) {
             ok = false;
+            checkFailed = true;
             reason = "integrity check failed";
         } else if (!ok) {
             reason = sqlite3_errmsg(db_);
@@ -109,9 +111,13 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     if (ok) return OpenResult::Ok;
     int code = sqlite3_extended_errcode(db_) & 0xff;
     close();
-    // A file locked by another process is not broken: leave it alone.
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return OpenResult::Failed;
-    return OpenResult::Unreadable;
+    // Only a file that is not a database or is damaged is set aside. Anything else (locked by
+    // another process, a full disk, no write access, an I/O error) says nothing about the
+    // file, which stays where it is with everything in it.
+    if (checkFailed || code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
+        return OpenResult::Unreadable;
+    }
+    return OpenResult::Failed;
 }
 
 void KeyValueStore::moveAside(const std::string& reason) {

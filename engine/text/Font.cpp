@@ -108,7 +108,9 @@ std::string Fonts::resolve(const std::string& name) {
     if (it != pathByName_.end()) return it->second;
     std::string path;
     if (namesFontFile(name)) path = files().fullPath(name);
-    if (!isFile(path)) path = defaultFontPath();
+    // A font file that is there but cannot be read (damaged, not a font) is logged once and
+    // stands in for nothing: the system font takes its place, as for a missing one.
+    if (!isFile(path) || (library_ && faceFor(path) < 0)) path = defaultFontPath();
     pathByName_[name] = path;
     return path;
 }

@@ -110,6 +110,21 @@ TEST_F(Frame, ActionsRunOnlyInTheRunningSceneAndDieWithTheNode) {
     frames(30);
     EXPECT_EQ(child->getPositionX(), 0);
     n->removeFromParent();
+
+    // Taken out without cleanup, a node's actions wait and go on where they were when it
+    // comes back.
+    Ref<Node> away = Node::create();
+    scene->addChild(away.get());
+    runAction(away.get(), MoveBy(1.0f, {100, 0}));
+    frames(30, 1.0f / 60);
+    away->removeFromParent(false);
+    frames(60, 1.0f / 60);
+    EXPECT_NEAR(away->getPositionX(), 50, 0.5);
+    scene->addChild(away.get());
+    frames(40, 1.0f / 60);
+    EXPECT_NEAR(away->getPositionX(), 100, 1e-3);
+    EXPECT_EQ(numberOfRunningActions(away.get()), 0u);
+
     Ref<Node> gone = Node::create();
     scene->addChild(gone.get());
     int calls = 0;

@@ -300,6 +300,56 @@ TEST(Http, FailuresCompleteOnceWithAReason) {
     EXPECT_TRUE(small.responses[0].ok);
 }
 
+TEST(Http, RedirectsAreFollowedWithinLimitsAndOverHttpOnly) {
+    auto redirect = [](const std::string& to) {
+        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + to +
+               "\r\nContent-Length: 0\r\n\r\n";
+    };
+    LoopbackServer* self = nullptr;
+    LoopbackServer server([&](const SeenRequest& r) {
+        if (r.target == "/moved") return redirect(self->url("/final"));
+        if (r.target == "/loop") return redirect(self->url("/loop"));
+        if (r.target == "/to-file") return redirect("file:///etc/hostname");
+        return answer(200, "final " + r.method);
+    });
+    self = &server;
+    HttpClient client;
+    struct Case {
+        const char* path;
+        bool ok;
+        const char* text;  // the body when ok, else a part of the reason
+    };
+    const Case cases[] = {
+        {"/moved", true, "final GET"},
+        {"/loop", false, "redirect"},
+        {"/to-file", false, ""},
+    };
+    std::map<std::string, std::vector<HttpResponse>> results;
+    for (const auto& c : cases) {
+        client.get(server.url(c.path),
+                   [&results, c](const HttpResponse& r) { results[c.path].push_back(r); });
+    }
+    finish(client);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_EQ(results[c.path].size(), 1u);
+        const HttpResponse& r = results[c.path][0];
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.status, 200);
+            EXPECT_EQ(r.body, c.text);
+        } else {
+            EXPECT_NE(r.error.find(c.text), std::string::npos) << r.error;
+            EXPECT_EQ(r.body, "");
+        }
+    }
+    auto seen = server.seen();
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const SeenRequest& r) { return r.target == "/loop"; }),
+              6)
+        << "the first request and five redirects";
+}
+
 TEST(Http, RequestsStillRunningWhenTheClientGoesCompleteAsCancelled) {
     LoopbackServer* self = nullptr;
     LoopbackServer server([&self](const SeenRequest&) {

@@ -60,6 +60,30 @@ TEST_F(Input, ANodeLeavingTheSceneDuringATouchHearsNoMoreMovesAndEndsCancelled) 
                                              "leaves:cancelled", "stays:ended"}));
 }
 
+TEST_F(Input, ListenersTakenAwayByAnEarlierBeganDoNotHearThatTouch) {
+    std::vector<std::string> log;
+    Ref<Node> low = Node::create(), high = Node::create();
+    scene->addChild(low.get(), 1);
+    scene->addChild(high.get(), 2);
+    auto top = listen(high.get(), log, "high", true, false);
+    listen(low.get(), log, "low", true, false);
+    auto fixed = std::make_shared<TouchListener>();
+    fixed->onBegan = [&](const Touch&) {
+        log.push_back("fixed:began");
+        return true;
+    };
+    input().addFixedTouchListener(fixed, 1);
+    // The topmost closes what lies below it while the touch begins.
+    top->onBegan = [&](const Touch&) {
+        log.push_back("high:began");
+        low->removeFromParent();
+        input().removeTouchListener(fixed);
+        return true;
+    };
+    input().tap({5, 5});
+    EXPECT_EQ(log, (std::vector<std::string>{"high:began", "high:ended"}));
+}
+
 TEST_F(Input, UnclaimedTouchesGetNoFollowUpAndFixedPrioritiesWrapTheScene) {
     std::vector<std::string> log;
     Ref<Node> n = Node::create();

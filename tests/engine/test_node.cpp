@@ -151,3 +151,48 @@ TEST_F(RunningState, FollowsTheRunningScene) {
     EXPECT_FALSE(n->isRunning());
     EXPECT_FALSE(kid->isRunning());
 }
+
+// A node that runs a piece of code when it enters or leaves the running scene.
+class HookedNode : public Node {
+public:
+    std::function<void()> enter, exit;
+    void onEnter() override {
+        if (enter) enter();
+    }
+    void onExit() override {
+        if (exit) exit();
+    }
+};
+
+TEST_F(RunningState, ANodeThatChangesTheTreeFromItsOwnEnterOrExitLeavesItConsistent) {
+    Ref<Node> a = Node::create(), c = Node::create();
+    auto b = make<HookedNode>();
+    for (Node* n : {a.get(), static_cast<Node*>(b.get()), c.get()}) scene->addChild(n);
+
+    // Leaving, b takes a sibling with it; b itself still goes, and c stays.
+    b->exit = [&] { a->removeFromParent(); };
+    b->removeFromParent();
+    EXPECT_EQ(scene->getChildren().size(), 1u);
+    EXPECT_EQ(scene->getChildren()[0].get(), c.get());
+    EXPECT_EQ(b->getParent(), nullptr);
+    EXPECT_EQ(c->getParent(), scene.get());
+    EXPECT_TRUE(c->isRunning());
+
+    // Leaving, b removes itself once more: it goes exactly once.
+    scene->addChild(b.get());
+    b->exit = [&] { b->removeFromParent(); };
+    b->removeFromParent();
+    ASSERT_EQ(scene->getChildren().size(), 1u);
+    EXPECT_EQ(scene->getChildren()[0].get(), c.get());
+    EXPECT_EQ(b->getParent(), nullptr);
+
+    // Entering, b leaves again at once: nothing under it is running.
+    b->exit = nullptr;
+    Ref<Node> kid = Node::create();
+    b->addChild(kid.get());
+    b->enter = [&] { b->removeFromParent(); };
+    scene->addChild(b.get());
+    EXPECT_EQ(b->getParent(), nullptr);
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_FALSE(kid->isRunning());
+}

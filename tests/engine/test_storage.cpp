@@ -51,6 +51,7 @@ TEST_F(StorageTest, WritesSurviveReopeningAndMissingKeysReadEmpty) {
         {"'; DROP TABLE kv; --", "it's \"quoted\""},
         {"empty", ""},
         {std::string("nul\0key", 7), std::string("v\0v", 3)},
+        {"bad utf-8 \xff", "\xc0\x80\xed\xa0\x80\xfe"},
     };
     {
         KeyValueStore store(path_);
@@ -139,6 +140,29 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideWithOneLogLineAndTheStoreStartsEmpty) 
         EXPECT_EQ(reopened.getString("account"), "fresh");
         EXPECT_EQ(log.count("moved to"), 1);
     }
+}
+
+TEST_F(StorageTest, AWorkingFileThatCannotBeOpenedNowIsLeftWhereItIs) {
+    {
+        KeyValueStore store(path_);
+        ASSERT_TRUE(store.setString("account", "player01"));
+    }
+    // The write-ahead log cannot be created beside the file (as with a full disk or a folder
+    // without write access): the file itself is sound and must not be set aside.
+    fs::create_directories(path_ + "-wal");
+    testsupport::LogCapture log;
+    {
+        KeyValueStore store(path_);
+        EXPECT_EQ(store.getString("account"), "");
+        EXPECT_FALSE(store.setString("account", "other"));
+        EXPECT_EQ(log.count("cannot open"), 1);
+    }
+    EXPECT_EQ(log.count("moved to"), 0);
+    EXPECT_TRUE(setAside().empty());
+
+    fs::remove(path_ + "-wal");
+    KeyValueStore store(path_);
+    EXPECT_EQ(store.getString("account"), "player01");
 }
 
 TEST_F(StorageTest, AStoreThatCannotOpenReadsEmptyAndRefusesWritesWithoutCrashing) {

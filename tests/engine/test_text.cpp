@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,13 @@ TEST(Fonts, GameFontNamesUseTheSystemCjkFontUnlessTheFileExists) {
     fs::copy_file(system, own, fs::copy_options::overwrite_existing);
     EXPECT_EQ(fonts.resolve(own.string()), own.string());
     EXPECT_GT(fonts.measure(own.string(), 20, "ab").width, 0);
+    // A font file that is there but damaged measures with the system font, not as empty.
+    fs::path broken = dir / "broken.ttf";
+    std::ofstream(broken, std::ios::binary) << "not a font";
+    EXPECT_EQ(fonts.resolve(broken.string()), system);
+    EXPECT_EQ(fonts.measure(broken.string(), 20, "ab").width,
+              fonts.measure("Arial", 20, "ab").width);
+    EXPECT_GT(fonts.measure(broken.string(), 20, "ab").width, 0);
     fs::remove_all(dir);
 
     fonts.setDefaultFontPath("elsewhere/none.ttc");
