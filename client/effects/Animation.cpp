@@ -1,6 +1,7 @@
 #include "client/effects/Animation.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "client/frame/DebugLog.h"
@@ -28,7 +29,8 @@ bool readNumber(const json& obj, const char* field, double& out) {
     auto it = obj.find(field);
     if (it == obj.end() || !it->is_number()) return false;
     out = it->get<double>();
-    return std::isfinite(out);
+    // Every number of a row is kept as a float.
+    return std::isfinite(out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 // One row; false with the first field that does not read.

@@ -1,5 +1,6 @@
 #include "client/effects/Particles.h"
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -153,11 +154,14 @@ bool tick(Emitter& e, double dt) {
 
 int intField(const nlohmann::json& o, const char* name, bool& ok) {
     if (!o.contains(name)) return 0;
-    if (!o[name].is_number()) {
+    const bool number = o[name].is_number();
+    const double v = number ? o[name].get<double>() : 0;
+    // Past the int range (or no number) the field does not read; a fraction is cut.
+    if (!number || !(v > INT_MIN - 1.0 && v < INT_MAX + 1.0)) {
         ok = false;
         return 0;
     }
-    return static_cast<int>(o[name].get<double>());
+    return static_cast<int>(v);
 }
 
 double numberField(const nlohmann::json& o, const char* name, double fallback, bool& ok) {

@@ -178,7 +178,14 @@ int64_t DataRow::integer(const std::string& field, int64_t fallback) const {
     auto it = fields.find(field);
     if (it == fields.end()) return fallback;
     if (auto* n = std::get_if<int64_t>(&it->second)) return *n;
-    if (auto* d = std::get_if<double>(&it->second)) return static_cast<int64_t>(*d);
+    if (auto* d = std::get_if<double>(&it->second)) {
+        // 2^63 is the first double past the range.
+        if (std::isfinite(*d) && *d >= -9223372036854775808.0 && *d < 9223372036854775808.0) {
+            return static_cast<int64_t>(*d);
+        }
+        engine::logWarn("data", "row ", id, ": field ", field, " = ", *d,
+                        " is past the whole numbers; reads ", fallback);
+    }
     return fallback;
 }
 

@@ -34,8 +34,8 @@ struct DataRow {
     std::map<std::string, DataValue> fields;
 
     bool has(const std::string& field) const { return fields.count(field) != 0; }
-    // The field as a whole number (a fraction cut towards 0); fallback when absent or not a
-    // number.
+    // The field as a whole number (a fraction cut towards 0); fallback when absent, not a
+    // number, or a number past the 64-bit range.
     int64_t integer(const std::string& field, int64_t fallback = 0) const;
     // The field as a number; fallback when absent or not a number.
     double number(const std::string& field, double fallback = 0) const;

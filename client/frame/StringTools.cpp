@@ -170,6 +170,12 @@ XmlList collect(std::string_view xml) {
             current().push_back(
                 XmlItem{XmlElement{std::string(tag->name), parseargs(tag->attrs), true, {}}});
         } else if (!tag->closing) {
+            if (open.size() == kMaxXmlDepth) {
+                // A tree this deep would be torn down by a recursion as deep as itself.
+                engine::logError("xml", "element <", tag->name, "> at byte ", tag->begin,
+                                 " nests deeper than ", kMaxXmlDepth, " levels: document refused");
+                return {};
+            }
             open.push_back(XmlElement{std::string(tag->name), parseargs(tag->attrs), false, {}});
         } else if (open.empty()) {
             engine::logError("xml", "closing tag </", tag->name, "> at byte ", tag->begin,

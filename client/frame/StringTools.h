@@ -61,7 +61,9 @@ std::map<std::string, std::string> parseargs(std::string_view attrs);
 // Reads an XML text into its root list. Texts that are only blanks are dropped, others kept
 // untrimmed; a '<' that starts no tag is text. A closing tag closes the open element whatever
 // its name; elements still open at the end are left out. A closing tag with no open element
-// refuses the document: the result is empty. Malformed nesting is logged.
+// refuses the document: the result is empty, and so is it for elements nested deeper than
+// kMaxXmlDepth. Malformed nesting is logged.
+inline constexpr size_t kMaxXmlDepth = 256;
 XmlList collect(std::string_view xml);
 
 // Bit operations on whole numbers from 0 to 2^32 - 1. An operand is first taken into that

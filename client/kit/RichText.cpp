@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 #include "client/copies/RoomCalls.h"
@@ -426,10 +427,11 @@ void Layouter::inlineItem(const Ref<Node>& node, engine::Size size, engine::Vec2
 
 void Layouter::image(const std::string& payload) {
     const std::vector<std::string> fields = Split(payload, ",");
-    // Offsets that are missing or do not read count as 0.
+    // Offsets that are missing, do not read or lie past the float range count as 0.
     auto offset = [&](size_t i) {
         std::optional<double> v = i < fields.size() ? tonumber(fields[i]) : std::nullopt;
-        return v ? static_cast<float>(*v) : 0.0f;
+        return v && std::fabs(*v) <= std::numeric_limits<float>::max() ? static_cast<float>(*v)
+                                                                       : 0.0f;
     };
     Ref<engine::Sprite> sprite = getSprite(fields[0]);
     if (!sprite) {

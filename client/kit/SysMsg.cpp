@@ -327,6 +327,16 @@ std::optional<engine::Vec2> tipsPosPoint(int position) {
     return points[static_cast<size_t>(position - 1)];
 }
 
+std::optional<int> sysMsgIdOfCode(int base, int64_t offset) {
+    const int64_t id = int64_t{base} + offset;
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) {
+        engine::logWarn(kTag, "result code ", offset, " past message ", base,
+                        " names no system message; nothing shown");
+        return std::nullopt;
+    }
+    return static_cast<int>(id);
+}
+
 void pushMsg(std::optional<int> id, std::optional<std::string> text, SysTipsCallback callback,
              bool ticked) {
     if (GameScene_GetNowMapID() == kPrologueMapID) return;

@@ -16,6 +16,7 @@
 // wrong type drops its row, with a log line naming the file, the row and the field.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -119,6 +120,11 @@ using SysTipsCallback = std::function<void(int result, std::optional<bool> check
 // a row (a debug-log line), for a muted row, or for a repeat inside the row's window.
 void pushMsg(std::optional<int> id, std::optional<std::string> text = std::nullopt,
              SysTipsCallback callback = nullptr, bool ticked = false);
+
+// The system message id that a reply's result code selects: a base fixed per reply plus the
+// code (a negative offset for the replies counted down from their base). A server code whose
+// sum is no int gives nothing and a warning: no row can have that id.
+std::optional<int> sysMsgIdOfCode(int base, int64_t offset);
 
 // What the module keeps, for diagnostics and tests.
 struct SysMsgRecent {

@@ -60,7 +60,13 @@ void createMainRole(const netData::stMainPlayerChangeMap& map,
         const netData::stCretFeature& f = look.feature();
         role->sex = f.sex();
         role->GroupId = f.dwgroupid();
-        role->RunSpeed = 1000.0 / (f.movespeed() + 1);
+        // 0 keeps the speed the role has; a negative speed is no speed and keeps it too.
+        if (f.movespeed() > 0) {
+            role->RunSpeed = 1000.0 / (static_cast<double>(f.movespeed()) + 1);
+        } else if (f.movespeed() < 0) {
+            engine::logWarn(kTag, "the appearance gives move speed ", f.movespeed(),
+                            "; the role keeps speed ", role->RunSpeed);
+        }
         role->OnlyID = f.dwonlyid();
         role->ClanName = Return_UTF8(f.szclanname());
         role->ClanID = f.clanid();

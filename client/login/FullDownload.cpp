@@ -406,7 +406,7 @@ void CallBack_2_87(const MSG& message) {
     const int code = answer.thecode();
     if (code == 2) return;
     if (code != 0) {
-        pushMsg(kClaimRefusedMsgBase + code);
+        if (const std::optional<int> id = sysMsgIdOfCode(kClaimRefusedMsgBase, code)) pushMsg(*id);
         return;
     }
     Download& d = download();

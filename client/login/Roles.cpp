@@ -124,7 +124,9 @@ void onCreateRet(const MSG& message) {
     netData::stCreatePlayerCmdRet ret;
     if (!parseBody(message, ret)) return;
     if (ret.errorcode() != 0) {
-        pushMsg(kRoleCreateErrorBase - ret.errorcode());
+        const std::optional<int> id =
+            sysMsgIdOfCode(kRoleCreateErrorBase, -int64_t{ret.errorcode()});
+        if (id) pushMsg(*id);
         return;
     }
     CallbackMsg(1, 48, onRoleListAfterCreation);

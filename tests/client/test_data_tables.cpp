@@ -63,7 +63,7 @@ protected:
 TEST_F(DataTableTest, RowsReadIntoTypedFields) {
     const DataTable t = readDataTable("mydb_chongwu_tbl", R"({
         "1001": {"StepLevel": 1, "Name": "灵狐", "Scale": 1.5, "Rare": true, "Big": 9007199254740993},
-        "-2": {"StepLevel": 2.0}
+        "-2": {"StepLevel": 2.0, "Huge": 1e30, "Low": -1.5e19}
     })",
                                       "pets.json");
     EXPECT_EQ(t.name, "mydb_chongwu_tbl");
@@ -82,6 +82,10 @@ TEST_F(DataTableTest, RowsReadIntoTypedFields) {
     EXPECT_EQ(fox->text("StepLevel", "x"), "x");
     EXPECT_FALSE(fox->flag("Missing"));
     EXPECT_EQ(t.row(-2)->integer("StepLevel"), 2);
+    // A number past the 64-bit range reads the fallback, not a wrapped value.
+    EXPECT_EQ(t.row(-2)->integer("Huge", -1), -1);
+    EXPECT_EQ(t.row(-2)->integer("Low", 7), 7);
+    EXPECT_EQ(t.row(-2)->number("Huge"), 1e30);
     EXPECT_FALSE(t.row(7));
     EXPECT_TRUE(readDataTable("loadingTips", "{}", "e.json").rows.empty());
 }

@@ -374,6 +374,10 @@ TEST_F(FullDownloadTest, ClaimingFliesTheLatestIconsOrShowsTheRefusal) {
     EXPECT_TRUE(messageShown(80001));
     EXPECT_TRUE(g_getGameNextVersionUI()) << "a refusal keeps the screen open";
     EXPECT_TRUE(active(kNextClaimTag));
+    answer.set_thecode(INT32_MAX);  // its message id would pass the int range
+    socket.feed(make_cmd(2, 87), answer);
+    EXPECT_TRUE(g_getGameNextVersionUI());
+    EXPECT_TRUE(active(kNextClaimTag));
 
     const std::vector<engine::Vec2> centres = downloadRewardCentres();
     ASSERT_EQ(centres.size(), 2u);

@@ -43,13 +43,13 @@ protected:
         m.set_dwtmpid(tmpId);
         socket.feed(make_cmd(2, 1), m);
     }
-    void answerAppearance(uint32_t tmpId) {
+    void answerAppearance(uint32_t tmpId, int32_t moveSpeed = 399) {
         netData::stCretChangeFeature f;
         f.set_dwtmpid(tmpId);
         auto* look = f.mutable_feature();
         look->set_sex(1);
         look->set_dwgroupid(2);
-        look->set_movespeed(399);
+        look->set_movespeed(moveSpeed);
         look->set_dwonlyid(9007199254740993LL);
         look->set_szclanname(Return_ASC("青云门"));
         look->set_clanid(12);
@@ -145,6 +145,37 @@ TEST_F(LoginEntryTest, AWholeEntryMakesTheWorldAndEndsWith2_9AndTheRelationLists
     EXPECT_EQ(SDK_NEED_INFO_DATA.roleLevel, 30);
     EXPECT_EQ(SDK_NEED_INFO_DATA.balance, 980);
 }
+
+struct MoveSpeedCase {
+    const char* name;
+    int32_t moveSpeed;
+    double runSpeed;  // the speed the role has before: 0
+    int warnings;
+};
+void PrintTo(const MoveSpeedCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginEntrySpeedTest : public LoginEntryTest,
+                            public ::testing::WithParamInterface<MoveSpeedCase> {};
+
+TEST_P(LoginEntrySpeedTest, OnlyAPositiveMoveSpeedSetsTheRoleSpeed) {
+    const MoveSpeedCase& c = GetParam();
+    toGameServer();
+    answerReLogin();
+    answerMap(70001);
+    answerAppearance(70001, c.moveSpeed);
+    const Actor_Data* role = Player_GetPlayers();
+    ASSERT_TRUE(role);
+    EXPECT_DOUBLE_EQ(role->RunSpeed, c.runSpeed);
+    EXPECT_EQ(log.count("the role keeps speed"), c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, LoginEntrySpeedTest,
+    ::testing::Values(MoveSpeedCase{"Largest", INT32_MAX, 1000.0 / 2147483648.0, 0},
+                      MoveSpeedCase{"One", 1, 500, 0}, MoveSpeedCase{"Zero", 0, 0, 0},
+                      MoveSpeedCase{"MinusOne", -1, 0, 1},
+                      MoveSpeedCase{"Smallest", INT32_MIN, 0, 1}),
+    [](const ::testing::TestParamInfo<MoveSpeedCase>& info) { return info.param.name; });
 
 TEST_F(LoginEntryTest, TheLoadingScreenMarksTheMapAndAnUnforcedWaitTakesTheMark) {
     toGameServer();

@@ -77,6 +77,10 @@ TEST_F(LoginRolesTest, ARefusedCreationCanBeTriedAgainAndTheNewRoleEnters) {
     socket.feed(make_cmd(1, 45), refused);
     EXPECT_EQ(tips(kRoleCreateErrorBase - 5), std::vector<std::string>{""});
     EXPECT_TRUE(roleCreateRoot());
+    // A code whose message id would pass the int range shows nothing and keeps the screen.
+    refused.set_errorcode(INT32_MIN);
+    socket.feed(make_cmd(1, 45), refused);
+    EXPECT_TRUE(roleCreateRoot());
     EXPECT_EQ(socket.count(make_cmd(1, 7)), 0);
 
     create("风无痕");

@@ -400,6 +400,11 @@ TEST_F(RichTextTest, MarkupItCannotReadHasADefinedResult) {
     RichTextLayout r = layout("</Timg/tall.png,4T/>");
     ASSERT_EQ(r.nodes.size(), 1u);
     EXPECT_FLOAT_EQ(r.nodes[0]->getPositionX(), 4);
+    // Offsets past the float range count as 0.
+    r = layout("</Timg/tall.png,1e300,-1e39T/>");
+    ASSERT_EQ(r.nodes.size(), 1u);
+    EXPECT_FLOAT_EQ(r.nodes[0]->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(r.nodes[0]->getPositionY(), 0);
 }
 
 TEST(RichTextTools, CountsAndSplitsCharacters) {

@@ -170,6 +170,24 @@ TEST(StringTools, CollectRefusesADocumentThatClosesWhatIsNotOpen) {
     }
 }
 
+TEST(StringTools, CollectRefusesADocumentNestedPastTheLimit) {
+    auto nested = [](size_t depth) {
+        std::string xml;
+        for (size_t i = 0; i < depth; ++i) xml += "<a>";
+        xml += "x";
+        for (size_t i = 0; i < depth; ++i) xml += "</a>";
+        return xml;
+    };
+    const XmlList deepest = collect(nested(kMaxXmlDepth));
+    ASSERT_EQ(deepest.size(), 1u);
+    // A server dialog menu of a few hundred thousand levels fits one message body.
+    for (size_t depth : {kMaxXmlDepth + 1, size_t{300000}}) {
+        testsupport::LogCapture log;
+        EXPECT_TRUE(collect(nested(depth)).empty()) << depth;
+        EXPECT_EQ(log.count("levels: document refused"), 1) << depth;
+    }
+}
+
 TEST(StringTools, BitOperationsOnThirtyTwoBits) {
     constexpr uint32_t kAll = 0xFFFFFFFFu;
     EXPECT_EQ(bit::_rshift(1000, 0), 0u);

@@ -1,0 +1,70 @@
+// Effect data files: a particle preset whose whole-number field lies past the int range, and
+// an animation row whose number lies past the float range, are left out with a log line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/effects/Animation.h"
+#include "client/effects/Particles.h"
+#include "engine/platform/Files.h"
+#include "support/LogCapture.h"
+
+using namespace client;
+
+namespace {
+
+TEST(ParticlePresets, AFieldPastTheIntRangeLeavesItsPresetOut) {
+    struct Case {
+        const char* lifemin;
+        bool taken;
+        int life;
+    };
+    const Case cases[] = {
+        {"250", true, 250},
+        {"250.9", true, 250},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483647", true, INT32_MAX},
+        {"2147483648", false, 0},
+        {"1e300", false, 0},
+        {"\"250\"", false, 0},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        const std::string text =
+            std::string(R"([{"name": "p", "img": "a.png", "lifemin": )") + c.lifemin + "}]";
+        EXPECT_EQ(loadParticlePresets(text, "presets.json"), c.taken ? 1 : 0) << c.lifemin;
+        const Particle_Preset* p = Get_Particle("p");
+        EXPECT_EQ(p != nullptr, c.taken) << c.lifemin;
+        if (p) {
+            EXPECT_EQ(p->lifemin, c.life) << c.lifemin;
+        }
+        EXPECT_EQ(log.count("a field is not a number; left out"), c.taken ? 0 : 1) << c.lifemin;
+    }
+    // The shipped presets back for the tests that follow.
+    std::string shipped;
+    if (!engine::files().readFile("res/Particle/Particle.json", shipped)) shipped = "[]";
+    loadParticlePresets(shipped, "res/Particle/Particle.json");
+}
+
+TEST(EffectAnimations, ANumberPastTheFloatRangeLeavesItsRowOut) {
+    struct Case {
+        const char* name;  // a name of its own: the table keeps what it took
+        const char* x;
+        bool taken;
+    };
+    const Case cases[] = {{"fx-fits", "12.5", true},
+                          {"fx-float-low", "-3e38", true},
+                          {"fx-past-float", "1e39", false},
+                          {"fx-far-low", "-1e300", false}};
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        const std::string text = std::string(R"({")") + c.name +
+                                 R"(": {"mw": 64, "mh": 64, "mwc": 4, "group": [{"t": 6, "x": )" +
+                                 c.x + R"(, "y": 0, "w": 64, "h": 64}]}})";
+        EXPECT_EQ(loadEffectAniText(text, "ani.json"), c.taken ? 1 : 0) << c.x;
+        EXPECT_EQ(Effect_LL_Ani().count(c.name), c.taken ? 1u : 0u) << c.x;
+        EXPECT_EQ(log.count("group[0] does not read"), c.taken ? 0 : 1) << c.x;
+    }
+}
+
+}  // namespace
