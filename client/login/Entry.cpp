@@ -4,6 +4,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Modules.h"
+#include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
@@ -141,6 +142,16 @@ void GameUpdateTool::gameInit() {
     director.create_game_scene();
     director.run_game_scene();
     LuaDirector::get_instance().init();
+    // The application's background and foreground reach the client as the phone's do.
+    engine::Director::instance().setLifeCycleListener([](bool background) {
+        engine::guarded("life cycle", [background] {
+            if (background) {
+                callBackApplicationDidEnterBackground();
+            } else {
+                callBackApplicationWillEnterForeground();
+            }
+        });
+    });
 }
 
 void GameUpdateTool::runUI() {

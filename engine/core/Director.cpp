@@ -58,9 +58,23 @@ void Director::stepFrame(float dt) {
         return;
     }
     mainQueue().drain();
+    if (background_) return;
     scheduler_.tick(dt);
     actionManager().update(dt);
     if (scene_) backend().draw(scene_.get());
+}
+
+void Director::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    if (lifeCycle_) lifeCycle_(true);
+}
+
+void Director::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    lastTime_ = -1;  // the next frame steps one interval, not the whole time away
+    if (lifeCycle_) lifeCycle_(false);
 }
 
 void Director::runFrames(int n, float dt, VirtualClock* vc) {
@@ -78,6 +92,8 @@ void Director::reset() {
     frames_ = 0;
     lastTime_ = -1;
     interval_ = 1.0 / 60.0;
+    background_ = false;
+    lifeCycle_ = nullptr;
 }
 
 void Scene::onEnterTree(bool running) {

@@ -1,9 +1,16 @@
 // The director runs the frame. Inside one frame, in this order: input, then what worker
 // threads posted (socket messages, HTTP answers, image loads), then scheduler entries, then
 // actions, then drawing. Leaving the running scene ends the program.
+//
+// While the application is in the background (the phone's life cycle; on a desktop, a
+// minimised window) frames still take input and posted work, so nothing that arrives is
+// lost, but scheduler entries and actions wait and nothing is drawn: whatever the scheduler
+// drives, such as the server clock's tick, falls behind until the application comes back,
+// and the first frame after it does not catch up.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Scheduler.h"
 #include "engine/node/Node.h"
@@ -60,10 +67,19 @@ public:
     // n frames of dt seconds each, advancing the virtual clock first when one is given.
     void runFrames(int n, float dt, VirtualClock* clock = nullptr);
 
+    // The application went to the background or came back. Each change calls the life-cycle
+    // listener once (true: to the background); a repeated call changes nothing.
+    void enterBackground();
+    void enterForeground();
+    bool inBackground() const { return background_; }
+    using LifeCycleListener = std::function<void(bool background)>;
+    void setLifeCycleListener(LifeCycleListener listener) { lifeCycle_ = std::move(listener); }
+
     uint64_t frameCount() const { return frames_; }
     float lastDeltaTime() const { return lastDt_; }
 
-    // Back to a fresh state: no scene, no entries, no actions (tests).
+    // Back to a fresh state: no scene, no entries, no actions, in the foreground with no
+    // life-cycle listener (tests).
     void reset();
 
 private:
@@ -77,6 +93,8 @@ private:
     uint64_t frames_ = 0;
     float lastDt_ = 0;
     bool ended_ = false;
+    bool background_ = false;
+    LifeCycleListener lifeCycle_;
 };
 
 // A scene: the root of the running tree.

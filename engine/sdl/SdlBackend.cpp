@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/node/RenderTexture.h"
@@ -146,7 +147,12 @@ bool SdlBackend::handleEvent(const SDL_Event& e) {
             }
             break;
         }
+        // The phone's life cycle; on a desktop a minimised window counts as the background.
+        case SDL_APP_DIDENTERBACKGROUND: Director::instance().enterBackground(); break;
+        case SDL_APP_WILLENTERFOREGROUND: Director::instance().enterForeground(); break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Director::instance().enterBackground();
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) Director::instance().enterForeground();
             // A press that loses the window never sees its release.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
                 mouseDown_ = false;

@@ -290,6 +290,16 @@ TEST_F(EntryTest, TheRandomSourceIsSeededWithTheWholeSecond) {
     EXPECT_EQ(engine::randomSource().uniformInt(0, 1 << 30), expected.uniformInt(0, 1 << 30));
 }
 
+TEST_F(EntryTest, TheApplicationsBackgroundAndForegroundReachTheClient) {
+    start(P::Windows, "39");
+    expectStarted();
+    engine::Director::instance().enterBackground();
+    engine::Director::instance().enterForeground();
+    engine::Director::instance().enterForeground();  // already back: no second call
+    EXPECT_EQ(log.count("callBackApplicationDidEnterBackground"), 1);
+    EXPECT_EQ(log.count("callBackApplicationWillEnterForeground"), 1);
+}
+
 TEST_F(EntryTest, AWholeWindowsStartFromTheLogoToTheLoginScreen) {
     updatetest::FileServer server;
     setResourceHost(server.url(""));

@@ -42,6 +42,18 @@ TEST_F(TimeManagerTest, TicksOncePerSecondFromItsOneEntry) {
     EXPECT_EQ(TimeManager.GetServerTimeSeconds(), 1400000004);
 }
 
+TEST_F(TimeManagerTest, FallsBehindWhileTheApplicationIsInTheBackground) {
+    TimeManager.CreateGameTimer();
+    TimeManager.SynServerTimeSeconds(5000);
+    seconds(2);
+    engine::Director::instance().enterBackground();
+    seconds(30);
+    EXPECT_EQ(TimeManager.GetServerTimeSeconds(), 5002);
+    engine::Director::instance().enterForeground();
+    seconds(2);
+    EXPECT_EQ(TimeManager.GetServerTimeSeconds(), 5004);  // behind until the next 2-64
+}
+
 TEST_F(TimeManagerTest, TimeOutIsTrueOnlyForEarlierTimes) {
     TimeManager.CreateGameTimer();
     TimeManager.SynServerTimeSeconds(1000);

@@ -226,3 +226,45 @@ TEST_F(Frame, LeavingTheRunningSceneEndsTheRun) {
     d.runFrames(5, 0.1f, &clock);
     EXPECT_EQ(frames_, 0);
 }
+
+TEST_F(Frame, InTheBackgroundEntriesAndActionsWaitButPostedWorkArrives) {
+    std::vector<bool> changes;
+    Director::instance().setLifeCycleListener(
+        [&](bool background) { changes.push_back(background); });
+    Ref<Node> n = Node::create();
+    scene->addChild(n.get());
+    runAction(n.get(), MoveBy(1.0f, {60, 0}));
+    int ticks = 0, posted = 0;
+    sched().schedule([&](float) { ++ticks; }, 0);
+    frames(10, 1.0f / 60);
+    ASSERT_EQ(ticks, 10);
+    const float x = n->getPosition().x;
+
+    Director::instance().enterBackground();
+    Director::instance().enterBackground();  // a repeat changes nothing
+    mainQueue().post([&] { ++posted; });
+    frames(30, 1.0f / 60);
+    EXPECT_TRUE(Director::instance().inBackground());
+    EXPECT_EQ(ticks, 10);
+    EXPECT_FLOAT_EQ(n->getPosition().x, x);
+    EXPECT_EQ(posted, 1);
+
+    Director::instance().enterForeground();
+    frames(1, 1.0f / 60);
+    EXPECT_EQ(ticks, 11);
+    EXPECT_NEAR(n->getPosition().x, x + 1, 1e-3);  // one frame's step, nothing caught up
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Frame, TheFirstFrameBackFromTheBackgroundStepsOneInterval) {
+    VirtualClock& vc = clock;
+    Director::instance().mainLoopStep();
+    Director::instance().enterBackground();
+    vc.advance(30);
+    Director::instance().mainLoopStep();
+    Director::instance().enterForeground();
+    vc.advance(30);
+    Director::instance().mainLoopStep();
+    EXPECT_NEAR(Director::instance().lastDeltaTime(), Director::instance().animationInterval(),
+                1e-6);
+}

@@ -234,6 +234,30 @@ TEST_F(render_window, TypedTextGoesToTheFocusedEditBox) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(render_window, AMinimisedWindowOrAnAppInTheBackgroundPausesTheGame) {
+    const struct {
+        Uint32 away, back;
+        Uint8 awayWindow, backWindow;
+    } cases[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+        {SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SDL_Event away{};
+        away.type = c.away;
+        away.window.event = c.awayWindow;
+        deliver(away);
+        ASSERT_TRUE(backend->pollInput());
+        EXPECT_TRUE(Director::instance().inBackground()) << c.away;
+        SDL_Event back{};
+        back.type = c.back;
+        back.window.event = c.backWindow;
+        deliver(back);
+        ASSERT_TRUE(backend->pollInput());
+        EXPECT_FALSE(Director::instance().inBackground()) << c.back;
+    }
+}
+
 TEST_F(render_window, EscapeAndTheBackKeyReleaseKeySixAndClosingEndsTheGame) {
     std::vector<int> keys;
     input().addKeyListener(scene.get(), [&](int code) { keys.push_back(code); });
