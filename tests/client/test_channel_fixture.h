@@ -4,15 +4,9 @@
 // that answers each path with a text of the test's choosing and keeps the requests it saw.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bridge/PhoneBridge.h"
@@ -38,6 +32,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
 #include "native/GameDirector.h"
+#include "support/TestHttpServer.h"
 
 namespace testsupport {
 
@@ -45,69 +40,28 @@ namespace testsupport {
 // keeps each request target ("/path?query") it saw.
 class ServiceHost {
 public:
-    ServiceHost() {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(listen_, 8);
-        socklen_t len = sizeof addr;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~ServiceHost() {
-        shutdown(listen_, SHUT_RDWR);
-        thread_.join();
-        close(listen_);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    std::string url() const { return server_.url(); }
     void answer(const std::string& path, const std::string& body) {
         std::lock_guard lock(mutex_);
         bodies_["/" + path] = body;
     }
     std::vector<std::string> targets() const {
-        std::lock_guard lock(mutex_);
-        return targets_;
+        std::vector<std::string> out;
+        for (const HttpRequest& r : server_.requests()) out.push_back(r.target);
+        return out;
     }
 
 private:
-    void serve() {
-        for (;;) {
-            int c = accept(listen_, nullptr, nullptr);
-            if (c < 0) return;
-            std::string data;
-            char buf[4096];
-            while (data.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                data.append(buf, static_cast<size_t>(n));
-            }
-            std::string body;
-            const size_t start = data.find(' ');
-            const size_t end = data.find(' ', start + 1);
-            if (start != std::string::npos && end != std::string::npos) {
-                const std::string target = data.substr(start + 1, end - start - 1);
-                std::lock_guard lock(mutex_);
-                targets_.push_back(target);
-                auto it = bodies_.find(target.substr(0, target.find('?')));
-                if (it != bodies_.end()) body = it->second;
-            }
-            const std::string reply =
-                "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                "\r\nConnection: close\r\n\r\n" + body;
-            send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(c);
-        }
+    std::string bodyFor(const HttpRequest& r) const {
+        std::lock_guard lock(mutex_);
+        auto it = bodies_.find(r.target.substr(0, r.target.find('?')));
+        return it == bodies_.end() ? "" : it->second;
     }
 
-    int listen_ = -1;
-    int port_ = 0;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> bodies_;
-    std::vector<std::string> targets_;
+    TestHttpServer server_{
+        [this](const HttpRequest& r) { return bodyFor(r); }};  // last: stops first
 };
 
 inline constexpr const char* kChannelTestScreens = R"({

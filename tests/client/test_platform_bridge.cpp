@@ -2,14 +2,9 @@
 // breadcrumbs in 199-byte pieces, the login record, the background and foreground callbacks,
 // the iOS channel logins and their answers, the reload entry, and the phone stand-in under
 // them.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <mutex>
-#include <thread>
 
 #include "about_login.pb.h"
 #include "client/FrameFixture.h"
@@ -26,6 +21,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
 #include "native/GameDirector.h"
+#include "support/TestHttpServer.h"
 
 using namespace client;
 
@@ -35,70 +31,19 @@ namespace {
 // bodies it saw.
 class AnswerServer {
 public:
-    explicit AnswerServer(std::string answer) : answer_(std::move(answer)) {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(listen_, 4);
-        socklen_t len = sizeof addr;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~AnswerServer() {
-        shutdown(listen_, SHUT_RDWR);
-        thread_.join();
-        close(listen_);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    explicit AnswerServer(std::string answer) : answer_(std::move(answer)) {}
+    std::string url() const { return server_.url(); }
     // "POST /path HTTP/1.1" and the body, per request.
     std::vector<std::pair<std::string, std::string>> seen() const {
-        std::lock_guard lock(mutex_);
-        return seen_;
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& r : server_.requests()) out.emplace_back(r.line, r.body);
+        return out;
     }
 
 private:
-    void serve() {
-        for (;;) {
-            int c = accept(listen_, nullptr, nullptr);
-            if (c < 0) return;
-            std::string data;
-            char buf[4096];
-            size_t headEnd = std::string::npos, length = 0;
-            for (;;) {
-                ssize_t n = recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                data.append(buf, static_cast<size_t>(n));
-                if (headEnd == std::string::npos &&
-                    (headEnd = data.find("\r\n\r\n")) != std::string::npos) {
-                    auto at = data.find("Content-Length: ");
-                    if (at != std::string::npos && at < headEnd) {
-                        length = std::stoul(data.substr(at + 16));
-                    }
-                }
-                if (headEnd != std::string::npos && data.size() >= headEnd + 4 + length) break;
-            }
-            if (headEnd != std::string::npos) {
-                std::lock_guard lock(mutex_);
-                seen_.emplace_back(data.substr(0, data.find("\r\n")),
-                                   data.substr(headEnd + 4, length));
-            }
-            const std::string reply =
-                "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(answer_.size()) +
-                "\r\nConnection: close\r\n\r\n" + answer_;
-            send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(c);
-        }
-    }
-
-    std::string answer_;
-    int listen_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    std::vector<std::pair<std::string, std::string>> seen_;
+    const std::string answer_;
+    testsupport::TestHttpServer server_{
+        [this](const testsupport::HttpRequest&) { return answer_; }};
 };
 
 const char* kScreens = R"({

@@ -1,16 +1,11 @@
 // The screen stack: the main screen, pushed screens with their snapshot, the top layer, and
 // the global error handler with its once-per-run crash report, posted to a loopback server.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <thread>
 
 #include "client/frame/Layout.h"
 #include "client/frame/PlatformBridge.h"
@@ -25,6 +20,7 @@
 #include "native/GameDirector.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/TestHttpServer.h"
 
 using namespace client;
 using engine::Node;
@@ -43,76 +39,17 @@ public:
         std::string body;
     };
 
-    CaptureServer() {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(listen_, 4);
-        socklen_t len = sizeof addr;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~CaptureServer() {
-        shutdown(listen_, SHUT_RDWR);
-        thread_.join();
-        close(listen_);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    std::string url() const { return server_.url(); }
     std::vector<Request> seen() const {
-        std::lock_guard lock(mutex_);
-        return seen_;
+        std::vector<Request> out;
+        for (const auto& r : server_.requests()) {
+            out.push_back({r.line, r.header("content-type"), r.body});
+        }
+        return out;
     }
 
 private:
-    void serve() {
-        for (;;) {
-            int c = accept(listen_, nullptr, nullptr);
-            if (c < 0) return;
-            std::string data;
-            char buf[4096];
-            size_t headEnd = std::string::npos;
-            size_t length = 0;
-            while (true) {
-                ssize_t n = recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                data.append(buf, static_cast<size_t>(n));
-                if (headEnd == std::string::npos &&
-                    (headEnd = data.find("\r\n\r\n")) != data.npos) {
-                    length = std::stoul(header(data.substr(0, headEnd), "content-length", "0"));
-                }
-                if (headEnd != std::string::npos && data.size() >= headEnd + 4 + length) break;
-            }
-            if (headEnd != std::string::npos) {
-                std::string head = data.substr(0, headEnd);
-                std::lock_guard lock(mutex_);
-                seen_.push_back({head.substr(0, head.find("\r\n")),
-                                 header(head, "content-type", ""),
-                                 data.substr(headEnd + 4, length)});
-            }
-            const std::string answer =
-                "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-            send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(c);
-        }
-    }
-    static std::string header(const std::string& head, const std::string& name,
-                              const std::string& fallback) {
-        std::string lower = head;
-        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        size_t at = lower.find("\r\n" + name + ":");
-        if (at == std::string::npos) return fallback;
-        size_t start = head.find_first_not_of(' ', at + name.size() + 3);
-        return head.substr(start, head.find("\r\n", start) - start);
-    }
-
-    int listen_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    std::vector<Request> seen_;
+    testsupport::TestHttpServer server_{[](const testsupport::HttpRequest&) { return "{}"; }};
 };
 
 std::string formDecode(const std::string& text) {
