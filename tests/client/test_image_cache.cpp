@@ -16,6 +16,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
+#include "support/ImageHeaders.h"
 
 using namespace client;
 using engine::Ref;
@@ -23,17 +24,7 @@ using engine::Sprite;
 
 namespace {
 
-std::string be32(uint32_t v) {
-    std::string out;
-    for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return out;
-}
-
-// The start of a PNG file, which is all the engine reads of it.
-std::string pngHeader(uint32_t width, uint32_t height) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(width) + be32(height) +
-           std::string("\x08\x06\x00\x00\x00", 5) + be32(0);
-}
+using testsupport::pngHeader;
 
 std::string sheet(const std::string& name) { return "res/NewEffect/" + name + "/ALL.png"; }
 

@@ -28,6 +28,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/ImageHeaders.h"
 #include "support/LogCapture.h"
 
 using namespace client;
@@ -62,16 +63,7 @@ engine::Button* buttonOf(Node* piece) {
     return nullptr;
 }
 
-// A PNG file's signature and size header: enough for the texture cache to know its size.
-std::string pngHeader(uint32_t width, uint32_t height) {
-    auto be = [](uint32_t v) {
-        std::string out;
-        for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-        return out;
-    };
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + "IHDR" + be(width) + be(height) +
-           std::string("\x08\x06\x00\x00\x00", 5) + be(0x12345678);
-}
+using testsupport::pngHeader;
 
 class RichTextTest : public testsupport::EngineFixture {
 protected:

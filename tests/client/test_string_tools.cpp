@@ -11,6 +11,7 @@
 
 #include "client/frame/StringTools.h"
 #include "engine/texture/TextureCache.h"
+#include "support/ImageHeaders.h"
 #include "support/LogCapture.h"
 
 using namespace client;
@@ -231,10 +232,7 @@ TEST(StringTools, GetSpriteCachesTheImageFirst) {
     const fs::path dir = fs::temp_directory_path() / ("sprite-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / "icon.png").string();
-    // A PNG signature and header chunk of a 40 x 20 image.
-    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
-                            std::string("\0\0\0\x28\0\0\0\x14\x08\x06\0\0\0\0\0\0\0", 17);
-    std::ofstream(path, std::ios::binary) << png;
+    std::ofstream(path, std::ios::binary) << testsupport::pngHeader(40, 20);
 
     engine::Ref<engine::Sprite> sprite = getSprite(path);
     ASSERT_TRUE(sprite);

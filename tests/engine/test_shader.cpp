@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/texture/TextureCache.h"
+#include "support/ImageHeaders.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -44,7 +45,7 @@ TEST(ShaderProgram, ATextureUniformKeepsItsTextureThroughAPurge) {
     fs::create_directories(dir);
     {
         std::ofstream out(dir / "mask.png", std::ios::binary);
-        out << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x08", 24);
+        out << testsupport::pngHeader(16, 8);
     }
     std::string previousRoot = files().resourceRoot();
     files().setResourceRoot(dir.string());

@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
 #include "support/EngineFixture.h"
+#include "support/ImageHeaders.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -19,16 +20,7 @@ using namespace engine;
 
 namespace {
 
-std::string be32(uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-            static_cast<char>(v)};
-}
-
-// The start of a PNG: enough for the texture cache to read its size.
-std::string png(uint32_t w, uint32_t h) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) +
-           std::string("\x08\x06\x00\x00\x00", 5) + be32(0);
-}
+using testsupport::pngHeader;
 
 class SpriteTest : public testsupport::EngineFixture {
 protected:
@@ -38,8 +30,8 @@ protected:
                ("sprite-test-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_ / "ui");
-        std::ofstream(dir_ / "ui/icon.png", std::ios::binary) << png(48, 32);
-        std::ofstream(dir_ / "ui/panel.png", std::ios::binary) << png(30, 30);
+        std::ofstream(dir_ / "ui/icon.png", std::ios::binary) << pngHeader(48, 32);
+        std::ofstream(dir_ / "ui/panel.png", std::ios::binary) << pngHeader(30, 30);
         previousRoot_ = files().resourceRoot();
         files().setResourceRoot(dir_.string());
     }

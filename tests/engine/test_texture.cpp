@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/texture/ImageInfo.h"
 #include "engine/texture/TextureCache.h"
+#include "support/ImageHeaders.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -26,11 +27,7 @@ std::string be(uint32_t v, int bytes) {
     return out;
 }
 
-// The start of a PNG file: signature and the IHDR chunk.
-std::string pngHeader(uint32_t width, uint32_t height) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13, 4) + "IHDR" + be(width, 4) + be(height, 4) +
-           std::string("\x08\x06\x00\x00\x00", 5) + be(0x12345678, 4);
-}
+using testsupport::pngHeader;
 
 // A JPEG start: SOI, a JFIF segment, optionally a few padding bytes, then the frame header.
 std::string jpegHeader(uint32_t width, uint32_t height, char frameMarker = '\xc0') {

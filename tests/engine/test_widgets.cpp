@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "support/EngineFixture.h"
+#include "support/ImageHeaders.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -31,15 +32,7 @@ using namespace engine;
 
 namespace {
 
-std::string be32(uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-            static_cast<char>(v)};
-}
-
-std::string png(uint32_t w, uint32_t h) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) +
-           std::string("\x08\x06\x00\x00\x00", 5) + be32(0);
-}
+using testsupport::pngHeader;
 
 class WidgetTest : public testsupport::EngineFixture {
 protected:
@@ -52,7 +45,7 @@ protected:
                                   {"icon_down.png", 48u, 32u},
                                   {"panel.png", 30u, 30u},
                                   {"digits.png", 230u, 27u}}) {
-            std::ofstream(dir_ / "ui" / name, std::ios::binary) << png(w, h);
+            std::ofstream(dir_ / "ui" / name, std::ios::binary) << pngHeader(w, h);
         }
         previousRoot_ = files().resourceRoot();
         files().setResourceRoot(dir_.string());
