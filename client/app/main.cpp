@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "client/app/Options.h"
+#include "client/app/Wiring.h"
 #include "client/frame/Modules.h"
 #include "client/frame/ScreenStack.h"
 #include "client/login/BuildConfig.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::setLogLevel(opts.logLevel);
+    client::wireClient();
 
     auto& files = engine::files();
     files.setResourceRoot(opts.resDir);

@@ -88,7 +88,6 @@ TEST_F(FullScreenTest, CloseAllCallsTheSeventySevenScreensInGroupOrder) {
     std::set<std::string_view> names;
     for (const auto& e : entries) {
         EXPECT_TRUE(e.name.starts_with("CloseUI_")) << e.name;
-        EXPECT_NE(e.close, nullptr);
         names.insert(e.name);
     }
     EXPECT_EQ(names.size(), 77u) << "no screen twice";
@@ -118,6 +117,9 @@ TEST_F(FullScreenTest, CloseAllCallsTheSeventySevenScreensInGroupOrder) {
         {76, "CloseUI_OpenService_Activity"},
     };
     for (const auto& [index, name] : marks) EXPECT_EQ(entries[index].name, name) << index;
+    // The bag window's subsystem attached its close function (a name whose subsystem is not
+    // built yet has none, and closing does nothing for it).
+    EXPECT_NE(entries[24].close, nullptr);
 
     // An open screen of the list is closed; with nothing open, nothing happens.
     clearLayoutTable();
