@@ -22,6 +22,7 @@
 #include <memory>
 #include <thread>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
@@ -38,7 +39,6 @@
 #include "client/items/DropsManager.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/EnterGame.h"
 #include "client/login/LoginGame.h"
 #include "client/login/LoginScreen.h"

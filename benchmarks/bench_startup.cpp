@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
@@ -28,7 +29,6 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/items/DropsManager.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"

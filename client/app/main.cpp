@@ -11,9 +11,9 @@
 
 #include "client/app/Options.h"
 #include "client/app/Wiring.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Modules.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"

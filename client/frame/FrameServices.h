@@ -38,9 +38,8 @@ struct FrameServices {
         return std::string(t);
     };
     std::function<engine::Node*(const std::string& text, std::function<void()> onOk)>
-        singleOkNotice = [](const std::string&, std::function<void()>) -> engine::Node* {
-        return nullptr;
-    };
+        singleOkNotice =
+            [](const std::string&, std::function<void()>) -> engine::Node* { return nullptr; };
     std::function<void()> closeSingleOkNotice = [] {};
 
     // The channel bridge: the iOS channel's logout and the channel's own exit.

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "about_login.pb.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/Settings.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/ChannelVerify.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"

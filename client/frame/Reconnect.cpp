@@ -162,8 +162,8 @@ void Connected_Succ() {
 
 void On_Net_Error() {
     cancelPending();
-    engine::Node* dialog = frameServices().singleOkNotice(
-        kNetErrorText, [] { engine::Director::instance().end(); });
+    engine::Node* dialog =
+        frameServices().singleOkNotice(kNetErrorText, [] { engine::Director::instance().end(); });
     if (!dialog) {
         engine::logWarn(kTag, "connection-failure dialog not shown: a notice is open already");
         return;

@@ -7,6 +7,7 @@
 
 #include "client/equip/EquipManager.h"
 #include "client/equip/FightValManager.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Modules.h"
 #include "client/frame/PlatformBridge.h"
@@ -18,7 +19,6 @@
 #include "client/frame/Timer.h"
 #include "client/items/DropsManager.h"
 #include "client/kit/Dialogs.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"

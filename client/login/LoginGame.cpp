@@ -4,6 +4,7 @@
 
 #include "about_login.pb.h"
 #include "client/effects/Fades.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Parse.h"
@@ -16,7 +17,6 @@
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
 #include "client/hud/BasicSetting.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/LoginSettings.h"

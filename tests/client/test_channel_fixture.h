@@ -11,6 +11,7 @@
 
 #include "bridge/PhoneBridge.h"
 #include "client/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Layout.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
@@ -20,7 +21,6 @@
 #include "client/frame/Timer.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Aggregator.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/Entry.h"
 #include "client/login/LoginGame.h"

@@ -10,6 +10,7 @@
 
 #include "client/FrameFixture.h"
 #include "client/effects/Animation.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -26,7 +27,6 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/HelpPage.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
 #include "client/login/FullDownload.h"
 #include "client/login/LoginScreen.h"

@@ -14,6 +14,7 @@
 
 #include "about_login.pb.h"
 #include "client/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -25,7 +26,6 @@
 #include "client/hud/AutoFight.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
 #include "client/login/LoginGame.h"

@@ -8,12 +8,12 @@
 
 #include "about_login.pb.h"
 #include "client/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Layout.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/Settings.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"

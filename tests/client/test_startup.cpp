@@ -13,6 +13,7 @@
 #include "client/duels/DaoHuInfo.h"
 #include "client/effects/Animation.h"
 #include "client/equip/FightValManager.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -29,7 +30,6 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/HelpPage.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"
@@ -412,7 +412,8 @@ TEST_F(StartupTest, TheFirstScreenFollowsThePlatformAndTheChannel) {
         defineClientModules();
         // The channel modules would register the real channel entries over the recording ones
         // below; this test is about which entries the first-screen table starts.
-        for (const char* path : {"src/AboutSDK", "src/YijieInterface", "src/tools/G_JNI_SDK_MANAGER"}) {
+        for (const char* path :
+             {"src/AboutSDK", "src/YijieInterface", "src/tools/G_JNI_SDK_MANAGER"}) {
             defineModule(path, [] {});
         }
         ASSERT_TRUE(require(kPerLoadModule));

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "client/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
 #include "client/login/UpdateScreen.h"
 #include "client/login/UpdateView.h"
@@ -56,8 +56,8 @@ public:
         game = native::GameDirector::getInstance().get_game_scene();
         clearLayoutTable();
         resetScreenBuilder();
-        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/startup/update.json"),
-                  0);
+        ASSERT_GT(
+            loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/startup/update.json"), 0);
         applyBuildConfiguration(thisBuild());
         resetUpdateScreen();
         resetEntry();

@@ -1,6 +1,7 @@
 // The build configuration: the globals that say which build this is (channel, platform label,
-// edition, base package version, review mode, store ids). The entry sets them first thing,
-// from the settings of the build (thisBuild); tests set them at run time to play any build.
+// edition, base package version, review mode, store ids), shared by the whole client. The
+// login road's entry sets them first thing, from the settings of the build (thisBuild); tests
+// set them at run time to play any build.
 // Loading the main module completes what a build left unset (the start-up driver).
 //
 // A text left empty and a number without value count as unset.
@@ -14,9 +15,11 @@
 #include <optional>
 #include <string>
 
-#include "client/login/Channel.h"
-
 namespace client {
+
+// The build's distribution channel: "无", "UC", "易接", "安智", "39", "华为", "征游", "九度",
+// "木蚂蚁", "腾讯", "GGOD", "LJ"; empty until the build sets it.
+extern std::string Game_SDK;
 
 // Sub-channel under the aggregator channel "易接" ("360" sends its own channel number).
 extern std::string Game_SDK_Sub;

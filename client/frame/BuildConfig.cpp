@@ -1,4 +1,4 @@
-#include "client/login/BuildConfig.h"
+#include "client/frame/BuildConfig.h"
 
 #include "native/update/UpdateSettings.h"
 
@@ -13,6 +13,7 @@ std::string g_testUpdateHost = "127.0.0.1";
 
 }  // namespace
 
+std::string Game_SDK;
 std::string Game_SDK_Sub;
 bool Game_EX_CHANNEL = false;
 bool Game_SDK_Due_SerList = false;
