@@ -1,6 +1,9 @@
 #include "client/app/Wiring.h"
 
 #include "client/app/CloseAll.h"
+#include "client/copies/Register.h"
+#include "client/effects/Register.h"
+#include "client/hud/Register.h"
 #include "client/instances/Register.h"
 #include "client/items/Register.h"
 #include "client/kit/FullScreen.h"
@@ -21,11 +24,14 @@ void wireClient() {
     // The subsystems, layer by layer: the framework, then the features, then the HUD. Where
     // several subsystems register for the same moment, they run in this order.
     registerKit();
+    registerEffects();
     registerLogin();
     registerWorld();
     registerItems();
     registerInstances();
+    registerCopies();
     registerShop();
+    registerHud();
 }
 
 }  // namespace client

@@ -1,10 +1,23 @@
 #include "client/items/Register.h"
 
+#include <optional>
+
+#include "client/items/ItemBase.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/FullScreen.h"
+#include "client/kit/KitServices.h"
 
 namespace client {
 
-void registerItems() { attachCloseAll("CloseUI_BagWnd", CloseUI_BagWnd); }
+void registerItems() {
+    KitServices& kit = kitServices();
+    kit.item = [](int64_t itemId) -> std::optional<ItemLook> {
+        const Item_Base_Data* item = findItemBase(itemId);
+        if (!item) return std::nullopt;
+        return ItemLook{item->szName, item->nQuality};
+    };
+    kit.showItem = Rich_TextBox_Check_Item;
+    attachCloseAll("CloseUI_BagWnd", CloseUI_BagWnd);
+}
 
 }  // namespace client

@@ -7,7 +7,7 @@
 #include "client/frame/DebugLog.h"
 #include "client/frame/Parse.h"
 #include "client/frame/Registry.h"
-#include "client/items/ItemBase.h"
+#include "client/kit/KitServices.h"
 #include "client/kit/SysMsg.h"
 #include "engine/core/Log.h"
 
@@ -78,19 +78,19 @@ void Tips_GotItems(int64_t itemId, int64_t count) {
     if (itemId == kGoldItemID) {
         text += "获得金币+" + std::to_string(count);
     } else {
-        const Item_Base_Data* item = findItemBase(itemId);
+        const std::optional<ItemLook> item = kitServices().item(itemId);
         if (!item) {
             engine::logWarn("kit", "got item ", itemId,
                             " has no row in mydb_item_base_tbl; no tip");
             return;
         }
-        if (item->nQuality < 0 || item->nQuality >= static_cast<int>(kQualityColors.size())) {
-            engine::logWarn("kit", "got item ", itemId, " has quality ", item->nQuality,
+        if (item->quality < 0 || item->quality >= static_cast<int>(kQualityColors.size())) {
+            engine::logWarn("kit", "got item ", itemId, " has quality ", item->quality,
                             " outside 0-5; named in white");
         }
         text += "获得";
-        text += gotItemQualityColor(item->nQuality);
-        text += item->szName;
+        text += gotItemQualityColor(item->quality);
+        text += item->name;
         text += kOrange;
         text += "×" + std::to_string(count);
     }

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "client/frame/FrameServices.h"
+#include "client/kit/KitServices.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
+#include "client/world/MapInfo.h"
+#include "client/world/WaySearch.h"
 
 namespace client {
 
@@ -17,6 +20,16 @@ void registerWorld() {
         const Actor_Data* role = Player_GetPlayers();
         if (!role) return std::nullopt;
         return role->Name;
+    };
+
+    KitServices& kit = kitServices();
+    kit.mapName = [](int mapId) -> std::optional<std::string> {
+        const MapInfo_Data* map = findMapInfo(mapId);
+        if (!map) return std::nullopt;
+        return map->MapName;
+    };
+    kit.walkTo = [](const PlaceLink& place) {
+        Map_WaySearch(place.map, place.x, place.y, place.name, place.kind, place.extra);
     };
 }
 

@@ -1,4 +1,5 @@
-// The world's registration (called from client/app/): what it tells the frame and the kit.
+// The world's registration (called from client/app/): where the world stands for the frame,
+// and the map names and walks of the kit's position links.
 #pragma once
 
 namespace client {
