@@ -1,11 +1,15 @@
 #include "client/copies/Register.h"
 
+#include "client/copies/NewMultiplyRule.h"
 #include "client/copies/RoomCalls.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/kit/KitServices.h"
 
 namespace client {
 
 void registerCopies() {
+    addModules([] { defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule); });
     addRichTextFunction(kRoomCallLink, roomCallLink);
     addRichTextFunction(kCopyRoomLink, copyRoomLink);
 }

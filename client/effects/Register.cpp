@@ -2,11 +2,22 @@
 
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/kit/KitServices.h"
+#include "engine/core/Error.h"
 
 namespace client {
 
 void registerEffects() {
+    addModules([] {
+        defineModule("res/NewEffect/Effect_LL_Ani_3", [] {
+            if (!loadEffectAniTable()) {
+                throw engine::ScriptError(
+                    "res/NewEffect/Effect_LL_Ani_3.json: missing or malformed");
+            }
+        });
+    });
     KitServices& kit = kitServices();
     // As rich text shows an emoticon within a line: centred, 99999 loops, the last frame held.
     kit.inlineAnimation = [](const std::string& name) {

@@ -1,7 +1,7 @@
 // What the frame asks of the layers above it. The frame knows no subsystem: each answer below
 // is installed by the subsystem that owns it when that subsystem registers (from client/app/).
 // Until then every answer is the one of a client without that subsystem: no world (map 0, no
-// main role), sound on, no rich text and no notice, no channel to leave.
+// main role), sound on, no rich text and no notice, no channel exit.
 #pragma once
 
 #include <functional>
@@ -42,8 +42,7 @@ struct FrameServices {
             [](const std::string&, std::function<void()>) -> engine::Node* { return nullptr; };
     std::function<void()> closeSingleOkNotice = [] {};
 
-    // The channel bridge: the iOS channel's logout and the channel's own exit.
-    std::function<void()> channelLogout = [] {};
+    // The channel bridge: the channel's own exit (channel "39").
     std::function<void()> channelExit = [] {};
 };
 

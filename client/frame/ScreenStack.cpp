@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "client/frame/FrameServices.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
-#include "client/world/Actors.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -156,8 +156,7 @@ void __G__TRACKBACK__(const std::string& message, const std::string& trace) {
         if (s.reportSent) return;
         s.reportSent = true;
 
-        const Actor_Data* role = Player_GetPlayers();
-        const std::string name = role ? role->Name : kNoRoleName;
+        const std::string name = frameServices().mainRoleName().value_or(kNoRoleName);
         engine::HttpRequest request;
         request.method = engine::HttpRequest::Method::Post;
         request.url = s.serviceHost + kCrashReportPath;

@@ -1,5 +1,5 @@
-// The HUD's registration (called from client/app/): the player's sound switches for the frame
-// and the kit.
+// The HUD's registration (called from client/app/): the settings module, and the player's sound
+// switches for the frame and the kit.
 #pragma once
 
 namespace client {

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "client/frame/DataTables.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/FullScreen.h"
@@ -10,6 +13,12 @@
 namespace client {
 
 void registerItems() {
+    addDataModules([] {
+        defineModule("src/config/mydb_item_base_tbl", [] {
+            const DataTable& t = loadDataTable("mydb_item_base_tbl");
+            loadItemBaseText(readConfigText(t.file), t.file);
+        });
+    });
     KitServices& kit = kitServices();
     kit.item = [](int64_t itemId) -> std::optional<ItemLook> {
         const Item_Base_Data* item = findItemBase(itemId);

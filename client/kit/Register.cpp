@@ -1,16 +1,49 @@
 #include "client/kit/Register.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "client/frame/DataTables.h"
 #include "client/frame/FrameServices.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/kit/Dialogs.h"
+#include "client/kit/FullScreen.h"
+#include "client/kit/HelpPage.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
+#include "client/kit/SysMsg.h"
+#include "client/kit/Tools.h"
+#include "engine/core/Error.h"
 
 namespace client {
+namespace {
 
-void registerKit() {
+void defineKitDataModules() {
+    defineModule("src/config/mydb_Sysmsg_tbl", [] {
+        const DataTable& t = loadDataTable("mydb_Sysmsg_tbl");
+        if (!loadSysMsgTable(t.file)) throw engine::ScriptError(t.file + ": unreadable");
+    });
+    defineModule("src/config/Help", [] {
+        const std::string file = "res/config/Help.json";
+        if (!loadHelpTexts(readConfigText(file), file)) {
+            throw engine::ScriptError(file + ": not an object of help texts");
+        }
+    });
+}
+
+void defineKitModules() {
+    defineSystemToolsModule();
+    // The kit's tools module also brings the full-screen counter's handler, which the route
+    // table's second batch binds.
+    defineModule(kRichTextModule, [] {
+        loadSystemTools();
+        loadFullScreenModule();
+    });
+}
+
+void serveTheFrame() {
     FrameServices& frame = frameServices();
     frame.richText = [](engine::Node* widget, const std::string& text, const std::string& align,
                         float wrapWidth) {
@@ -21,6 +54,14 @@ void registerKit() {
         return UI_Tips_SingleOK(text, std::move(onOk));
     };
     frame.closeSingleOkNotice = CloseUI_Tips_SingleOK;
+}
+
+}  // namespace
+
+void registerKit() {
+    addDataModules(defineKitDataModules);
+    addModules(defineKitModules);
+    serveTheFrame();
 }
 
 }  // namespace client

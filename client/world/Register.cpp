@@ -3,16 +3,28 @@
 #include <optional>
 #include <string>
 
+#include "client/frame/DataTables.h"
 #include "client/frame/FrameServices.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/kit/KitServices.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
+#include "client/world/PlayerMsg.h"
 #include "client/world/WaySearch.h"
 
 namespace client {
 
 void registerWorld() {
+    addDataModules([] {
+        defineModule("src/config/mydb_mapinfo_tbl", [] {
+            const DataTable& t = loadDataTable("mydb_mapinfo_tbl");
+            loadMapInfoText(readConfigText(t.file), t.file);
+        });
+    });
+    addModules(definePlayerMsgModule);
+
     FrameServices& frame = frameServices();
     frame.nowMapId = GameScene_GetNowMapID;
     frame.onPrologueMap = [] { return GameScene_GetNowMapID() == kPrologueMapID; };

@@ -5,6 +5,7 @@
 
 #include "bridge/DesktopChannel.h"
 #include "client/login/ChannelVerify.h"
+#include "client/login/FirstScreen.h"
 #include "client/test_channel_fixture.h"
 #include "engine/input/Input.h"
 

@@ -12,7 +12,7 @@
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Timer.h"
 #include "client/login/Channel.h"
-#include "client/world/Actors.h"
+#include "client/world/ActorSheets.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"

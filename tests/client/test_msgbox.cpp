@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "client/FrameFixture.h"
-#include "client/frame/BagFullPrompt.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/Settings.h"
+#include "client/items/BagFullPrompt.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"

@@ -14,6 +14,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/Settings.h"
+#include "client/login/FirstScreen.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"

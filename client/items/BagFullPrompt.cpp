@@ -1,4 +1,4 @@
-#include "client/frame/BagFullPrompt.h"
+#include "client/items/BagFullPrompt.h"
 
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemScreens.h"
