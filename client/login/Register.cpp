@@ -6,9 +6,12 @@
 #include "client/frame/Registry.h"
 #include "client/frame/Startup.h"
 #include "client/login/Channel.h"
+#include "client/login/EnterGame.h"
 #include "client/login/LoginGame.h"
 #include "client/login/LoginModules.h"
 #include "client/login/LoginScreen.h"
+#include "client/login/Notice.h"
+#include "client/world/LoginHooks.h"
 
 namespace client {
 
@@ -25,6 +28,16 @@ void registerLogin() {
     setLoaderSkip([] { return isModuleLoaded(kLoginScreenModule) && getLoginMainNode(); });
     setReconnectLogin([] { Login_Game(); });
     frameServices().channelExit = Game_SDK_EXIT;
+
+    LoginHooks& world = loginHooks();
+    world.banNotice = [] { return UI_BanAccount(); };
+    world.enterGame = EnterGame;
+    world.inWorld = [](int level, int64_t balance) {
+        wait_entergame(true);
+        SDK_NEED_INFO_DATA.roleLevel = level;
+        SDK_NEED_INFO_DATA.balance = balance;
+        SDK_RoleReport();
+    };
 }
 
 }  // namespace client

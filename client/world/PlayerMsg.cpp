@@ -8,9 +8,7 @@
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/Channel.h"
-#include "client/login/EnterGame.h"
-#include "client/login/Notice.h"
+#include "client/world/LoginHooks.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -21,7 +19,7 @@ constexpr const char* kTag = "world";
 
 }  // namespace
 
-void CallBack_1_51(const MSG&) { PushUI(UI_BanAccount()); }
+void CallBack_1_51(const MSG&) { PushUI(loginHooks().banNotice()); }
 
 void CallBack_2_10(const MSG& message) {
     netData::stChangeGameSvrCmd cmd;
@@ -31,16 +29,13 @@ void CallBack_2_10(const MSG& message) {
     record.btReloginType = 1;
     engine::logInfo(kTag, "server switch to game server ", cmd.gamesvr_id_type(), " at port ",
                     cmd.port());
-    EnterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
+    loginHooks().enterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
 }
 
 void CallBack_2_64(const MSG& message) {
     netData::stCretCharBase base;
     if (!parseBody(message, base)) return;
-    wait_entergame(true);
-    SDK_NEED_INFO_DATA.roleLevel = base.dwlevel();
-    SDK_NEED_INFO_DATA.balance = base.dwzhugold();
-    SDK_RoleReport();
+    loginHooks().inWorld(base.dwlevel(), base.dwzhugold());
 }
 
 void loadPlayerMsgModule() {
