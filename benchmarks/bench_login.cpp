@@ -22,6 +22,7 @@
 #include <memory>
 #include <thread>
 
+#include "client/app/Wiring.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
@@ -34,6 +35,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/items/DropsManager.h"
@@ -83,33 +85,10 @@ void freshRun() {
     native::SocketEngine::getInstance().stop_service();
     engine::http().waitIdle();
     engine::mainQueue().drain();
-    resetStartup();
-    resetRegistry();
-    clearDataTables();
-    clearLayoutTable();
-    resetScreenBuilder();
-    resetScreenStack();
-    resetTimers();
-    loadTimeModule();
-    resetLoginGame();
-    resetLoginScreen();
-    resetServerSelect();
-    resetServerList();
-    resetRoles();
-    resetEnterGame();
-    resetNotice();
-    resetWorld();
-    resetReconnect();
-    resetDialogs();
-    resetSysMsg();
-    CloseUI_Loading_2();
-    ChuangJiaBaoManager::reset();
-    DropsManager::reset();
-    debugOverlay().reset();
-    LuaDirector::get_instance().reset();
+    wireClient();
+    resetClientState();
     engine::Director::instance().reset();
     native::GameDirector::getInstance().reset();
-    Game_stUserReLoginGameSvr = {};
     engine::setTargetPlatform(engine::TargetPlatform::Windows);
     applyBuildConfiguration(thisBuild());
 }

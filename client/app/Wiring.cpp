@@ -19,9 +19,12 @@
 #include "client/login/Register.h"
 #include "client/login/UpdateView.h"
 #include "client/pets/PetDataManage.h"
+#include "client/pets/Register.h"
 #include "client/quests/ChuangJiaBaoManager.h"
+#include "client/quests/Register.h"
 #include "client/shop/Register.h"
 #include "client/treasure/DeployInfo.h"
+#include "client/treasure/Register.h"
 #include "client/world/Register.h"
 #include "client/world/TapOffset.h"
 
@@ -62,13 +65,17 @@ void wireClient() {
     setCloseAllNames(closeAllNames());
 
     // The subsystems, layer by layer: the framework, then the features, then the HUD. Where
-    // several subsystems register for the same moment, they run in this order.
+    // several subsystems register for the same moment (a connection moment, the state reset),
+    // they run in this order.
     registerFrame();
     registerKit();
     registerEffects();
     registerLogin();
     registerWorld();
     registerItems();
+    registerQuests();
+    registerPets();
+    registerTreasure();
     registerInstances();
     registerCopies();
     registerDuels();

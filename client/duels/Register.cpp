@@ -3,11 +3,13 @@
 #include "client/duels/DaoHuInfo.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
 
 namespace client {
 
 void registerDuels() {
     addModules([] { defineModule(kDaoHuInfoModule, loadDaoHuInfoModule); });
+    addStateReset("help list switch", [] { CloseTouch_List = nullptr; });
 }
 
 }  // namespace client

@@ -2,8 +2,10 @@
 
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
+#include "client/effects/ShaderPulse.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/KitServices.h"
 #include "engine/core/Error.h"
 
@@ -27,6 +29,8 @@ void registerEffects() {
         return InlineAnimation{box, frame ? frame->getContentSize() : engine::Size{}};
     };
     kit.outlinedFont = FUN_Shader_Font;
+    addStateReset("animation table", clearEffectAniTable);
+    addStateReset("shader pulse", resetShaderPulse);
 }
 
 }  // namespace client

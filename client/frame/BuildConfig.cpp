@@ -6,10 +6,13 @@ namespace client {
 namespace {
 
 // Where the iOS services of this build answer; tests and local runs point it at the peer.
-std::string g_iosServiceHost = "http://127.0.0.1:8080/";
+constexpr const char* kIosServiceHost = "http://127.0.0.1:8080/";
+constexpr const char* kTestUpdateHost = "127.0.0.1";
+
+std::string g_iosServiceHost = kIosServiceHost;
 // The update services keep the resource host among their settings.
 std::string g_resourceHost = native::update::settings::kResourceHost;
-std::string g_testUpdateHost = "127.0.0.1";
+std::string g_testUpdateHost = kTestUpdateHost;
 
 }  // namespace
 
@@ -56,6 +59,12 @@ void clearBuildConfiguration() {
     Game_BasePKG_Ver.reset();
     IOS_APP_ID = 0;
     IOS_APPVerID.clear();
+}
+
+void resetBuildHosts() {
+    g_iosServiceHost = kIosServiceHost;
+    g_resourceHost = native::update::settings::kResourceHost;
+    g_testUpdateHost = kTestUpdateHost;
 }
 
 const std::string& iosServiceHost() { return g_iosServiceHost; }

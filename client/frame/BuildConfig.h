@@ -68,6 +68,8 @@ BuildConfiguration thisBuild();
 void applyBuildConfiguration(const BuildConfiguration& build);
 // Every configuration global unset (a build that sets nothing; tests).
 void clearBuildConfiguration();
+// The three hosts below back to the build's own (tests).
+void resetBuildHosts();
 
 // The iOS service host (a setting of the build), ending with '/'.
 const std::string& iosServiceHost();

@@ -1,4 +1,5 @@
-// The frame's registration (called from client/app/): its own modules.
+// The frame's registration (called from client/app/): its own modules and how its state is
+// reset.
 #pragma once
 
 namespace client {

@@ -194,6 +194,8 @@ void resetScreenStack() {
     if (s.topLayer) s.topLayer->removeFromParent();
     s.topLayer.reset();
     s.reportSent = false;
+    s.serviceHost = kDefaultServiceHost;
+    _ios_bug_report = iosBugReportEarly;
 }
 
 }  // namespace client

@@ -5,6 +5,9 @@
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
+#include "client/hud/AutoFight.h"
+#include "client/hud/MainHud.h"
 #include "client/hud/Settings.h"
 
 namespace client {
@@ -15,6 +18,9 @@ void registerHud() {
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
     frame.soundEffectsOn = [] { return g_GetBasicSetings().soundEffect; };
+    addStateReset("settings", resetSettingsModule);
+    addStateReset("auto-fight", resetAutoFight);
+    addStateReset("main HUD", [] { setPlayerHeadNode(nullptr); });
 }
 
 }  // namespace client

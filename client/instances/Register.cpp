@@ -1,6 +1,7 @@
 #include "client/instances/Register.h"
 
 #include "client/frame/Reconnect.h"
+#include "client/frame/StateReset.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/FullScreen.h"
 
@@ -13,6 +14,10 @@ void registerInstances() {
     onConnection(ConnectionMoment::SpinnerShown, g_ClearYZLandInit);
     onConnection(ConnectionMoment::LoginAcceptedLater, CloseUI_ChallengeBoss);
     onConnection(ConnectionMoment::LoginAcceptedLater, CloseUI_YZ_Land);
+    addStateReset("boss screens", [] {
+        g_ChallengeBossInit = false;
+        g_YZLandInit = false;
+    });
 }
 
 }  // namespace client

@@ -5,6 +5,8 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
+#include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/FullScreen.h"
@@ -27,6 +29,9 @@ void registerItems() {
     };
     kit.showItem = Rich_TextBox_Check_Item;
     attachCloseAll("CloseUI_BagWnd", CloseUI_BagWnd);
+    addStateReset("item table", clearItemBaseTable);
+    addStateReset("drops", DropsManager::reset);
+    addStateReset("bag window", CloseUI_BagWnd);
 }
 
 }  // namespace client

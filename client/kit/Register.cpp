@@ -8,13 +8,20 @@
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/HelpPage.h"
+#include "client/kit/Keyboard.h"
+#include "client/kit/ListViewPlus.h"
+#include "client/kit/Marquee.h"
+#include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
+#include "client/kit/TouchHelpers.h"
+#include "client/kit/Tween.h"
 #include "engine/core/Error.h"
 
 namespace client {
@@ -56,12 +63,35 @@ void serveTheFrame() {
     frame.closeSingleOkNotice = CloseUI_Tips_SingleOK;
 }
 
+void addKitResets() {
+    addStateReset("dialogs", resetDialogs);
+    addStateReset("help pages", resetHelpPage);
+    addStateReset("keyboard", resetKeyboard);
+    addStateReset("list views", resetListViews);
+    addStateReset("system messages", [] {
+        resetSysMsg();
+        clearSysMsgTable();
+    });
+    addStateReset("message boxes", [] {
+        CloseUI_SysTipsVorte1();
+        CloseUI_SysTipsVorte2();
+        CloseUI_SysTipsVorte3();
+        CloseUI_SysTipsVorte4();
+    });
+    addStateReset("full-screen counter", resetFullScreen);
+    addStateReset("kit tools", resetKitTools);
+    addStateReset("tweens", resetTweens);
+    addStateReset("touch and sound helpers", resetTouchHelpers);
+    addStateReset("marquee", resetMarquee);
+}
+
 }  // namespace
 
 void registerKit() {
     addDataModules(defineKitDataModules);
     addModules(defineKitModules);
     serveTheFrame();
+    addKitResets();
 }
 
 }  // namespace client

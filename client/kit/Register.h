@@ -1,5 +1,5 @@
-// The kit's registration (called from client/app/): its modules, and what it gives the frame
-// below it (rich text, the one-button notice).
+// The kit's registration (called from client/app/): its modules, what it gives the frame below
+// it (rich text, the one-button notice) and how its state is reset.
 #pragma once
 
 namespace client {

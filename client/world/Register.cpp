@@ -7,12 +7,16 @@
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/KitServices.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
+#include "client/world/MapLoading.h"
 #include "client/world/PlayerMsg.h"
+#include "client/world/TapOffset.h"
 #include "client/world/WaySearch.h"
+#include "client/world/World.h"
 
 namespace client {
 
@@ -43,6 +47,13 @@ void registerWorld() {
     kit.walkTo = [](const PlaceLink& place) {
         Map_WaySearch(place.map, place.x, place.y, place.name, place.kind, place.extra);
     };
+
+    addStateReset("map table", clearMapInfoTable);
+    addStateReset("world", [] {
+        resetWorld();
+        CloseUI_Loading_2();
+        SetOffSet(0, 0);
+    });
 }
 
 }  // namespace client

@@ -9,6 +9,7 @@
 #include "client/FrameFixture.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/StateReset.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/FullScreen.h"
@@ -23,10 +24,6 @@ class FullScreenTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        resetFullScreen();
-        resetSysMsg();
-        clearSysMsgTable();
-        clearItemBaseTable();
         GameScene_SetMap(1001);
         // The got-item row as a tip at position 3, which waits in its queue until the pump
         // runs, so the texts can be read there.
@@ -43,14 +40,7 @@ protected:
         CallbackMsg(28, 179, findHandler("CallBack_28_179"));
     }
     void TearDown() override {
-        CloseUI_BagWnd();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetSysMsg();
-        clearSysMsgTable();
-        clearItemBaseTable();
-        resetFullScreen();
-        GameScene_SetMap(0);
+        resetClientState();
         FrameFixture::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "FrameFixture.h"
 #include "client/frame/ImageCache.h"
 #include "client/frame/PlatformBridge.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/login/Channel.h"
 #include "client/world/ActorSheets.h"
@@ -34,18 +35,9 @@ protected:
         FrameFixture::SetUp();
         previousRoot_ = engine::files().resourceRoot();
         engine::files().setResourceRoot(dir_.string());
-        resetTimers();
-        resetImageCache();
-        Player_RemoveAll();
-        Game_SDK.clear();
     }
     void TearDown() override {
-        resetImageCache();
-        resetTimers();
-        Player_RemoveAll();
-        Game_SDK.clear();
-        setIosStaticCall(nullptr);
-        setAndroidStaticCall(nullptr);
+        resetClientState();
         const std::string root = dir_.string();
         engine::textureCache().removeIf(
             [&](const std::string& key) { return key.rfind(root, 0) == 0; });
