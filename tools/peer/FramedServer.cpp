@@ -77,6 +77,20 @@ struct FramedConnection {
     bool closed = false;
 };
 
+namespace {
+
+// An event of a connection, its fields of the server and the connection filled in.
+Event eventOf(Event::Kind kind, const FramedConnection& conn) {
+    Event e;
+    e.kind = kind;
+    e.server = conn.server;
+    e.connection = conn.id;
+    e.local = conn.local;
+    return e;
+}
+
+}  // namespace
+
 FramedServer::FramedServer(PeerCore& core, std::string name, const ServerScript& script)
     : Service(core), name_(std::move(name)), script_(script) {}
 
@@ -110,12 +124,7 @@ void FramedServer::clear() {
 
 void FramedServer::start(const Connection& conn) {
     engine::logInfo(kTag, conn->name(), ": a client connected to ", conn->local);
-    Event e;
-    e.kind = Event::Kind::Connected;
-    e.server = conn->server;
-    e.connection = conn->id;
-    e.local = conn->local;
-    core_.record(std::move(e));
+    core_.record(eventOf(Event::Kind::Connected, *conn));
     runActions(conn, script_.onConnect, nullptr);
     read(conn);
 }
@@ -165,11 +174,7 @@ void FramedServer::onFrame(const Connection& conn, uint16_t cmd, const std::stri
         text = "(a body of " + std::to_string(body.size()) + " bytes that is no " + type + ")";
     }
     engine::logInfo(kTag, "recv ", conn->name(), " ", commandText(cmd), " ", text);
-    Event e;
-    e.kind = Event::Kind::Message;
-    e.server = conn->server;
-    e.connection = conn->id;
-    e.local = conn->local;
+    Event e = eventOf(Event::Kind::Message, *conn);
     e.cmd = cmd;
     e.type = message ? type : std::string();
     e.body = body;
@@ -282,16 +287,10 @@ void FramedServer::writeNext(const Connection& conn) {
 void FramedServer::finishClose(const Connection& conn, const std::string& how) {
     if (conn->closed) return;
     conn->closed = true;
-    asio::error_code ec;
-    conn->socket.shutdown(tcp::socket::shutdown_both, ec);
-    conn->socket.close(ec);
+    closeSocket(conn->socket);
     connections_.erase(conn);
     engine::logInfo(kTag, conn->name(), ": ", how);
-    Event e;
-    e.kind = Event::Kind::Closed;
-    e.server = conn->server;
-    e.connection = conn->id;
-    e.local = conn->local;
+    Event e = eventOf(Event::Kind::Closed, *conn);
     e.text = how;
     core_.record(std::move(e));
 }

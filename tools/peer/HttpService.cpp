@@ -317,9 +317,7 @@ void HttpService::respond(const Connection& conn, std::string bytes) {
 void HttpService::close(const Connection& conn) {
     if (conn->closed) return;
     conn->closed = true;
-    asio::error_code ec;
-    conn->socket.shutdown(tcp::socket::shutdown_both, ec);
-    conn->socket.close(ec);
+    closeSocket(conn->socket);
     connections_.erase(conn);
 }
 

@@ -103,6 +103,12 @@ Listener& Service::addListener(std::string server) {
     return *listeners_.back();
 }
 
+void closeSocket(tcp::socket& socket) {
+    asio::error_code ec;
+    socket.shutdown(tcp::socket::shutdown_both, ec);
+    socket.close(ec);
+}
+
 std::string endpointText(const tcp::endpoint& e) {
     std::string host = e.address().to_string();
     if (e.address().is_v6()) host = "[" + host + "]";

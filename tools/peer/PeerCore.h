@@ -135,6 +135,9 @@ protected:
     std::vector<std::unique_ptr<Listener>> listeners_;
 };
 
+// Shuts a connection's socket down both ways and closes it; errors do not matter then.
+void closeSocket(asio::ip::tcp::socket& socket);
+
 // "127.0.0.1:40123", "[::1]:40123".
 std::string endpointText(const asio::ip::tcp::endpoint& endpoint);
 
