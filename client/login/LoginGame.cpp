@@ -213,7 +213,7 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
         const std::optional<DevServerEntry> entry = chosenDevServer();
         const std::string choice = std::to_string(loginServerChoice());
         g_record.ip = ip.value_or(entry ? entry->IP : loginSettings().lanTestPrefix + choice);
-        g_record.port = port.value_or(entry ? entry->DK : kLanTestPort);
+        g_record.port = port.value_or(entry ? entry->DK : loginSettings().localLoginPort);
         g_record.account = account.value_or(Get_NULL_MyCount());
         g_record.password = password.value_or("");
     }

@@ -1,6 +1,7 @@
 // The login exchange with the login server: 1-1, the account login 1-53 with its check string
 // and digest, the token 1-11, the verdict 1-4 and what follows it, the reply time-out, the
 // connection record, and the developer login screen that starts it.
+#include "client/login/LocalServices.h"
 #include "client/test_login_fixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EditBox.h"
@@ -307,6 +308,41 @@ TEST_F(LoginExchangeTest, TheLoginButtonUsesTheDeveloperTableOrTheLanPrefix) {
     EXPECT_EQ(loginConnectionRecord().ip, "127.0.0.5");
     EXPECT_EQ(loginConnectionRecord().port, kLanTestPort);
     EXPECT_EQ(log.count("server 5 has no readable IP and DK"), 1);
+}
+
+TEST_F(LoginExchangeTest, MovedLocalServicesAreWhereTheLocalAddressesGo) {
+    useDevTable(R"({
+        "1": {"name": "本地一服", "IP": "127.0.0.1", "DK": 8001, "Zoneid": 1},
+        "2": {"name": "本地二服", "IP": "127.0.0.1", "DK": 8002, "Zoneid": 2},
+        "3": {"name": "外服", "IP": "10.0.0.3", "DK": 8001, "Zoneid": 3}
+    })");
+    struct Shipped {
+        ~Shipped() {
+            useLocalServices(
+                {ServiceAddress{"127.0.0.1", 8080}, ServiceAddress{kLocalLoginHost, kLanTestPort}});
+        }
+    } restore;
+    useLocalServices({ServiceAddress{"127.0.0.1", 41000}, ServiceAddress{"127.0.0.2", 41001}});
+    EXPECT_EQ(serviceHost(), "http://127.0.0.1:41000/");
+    EXPECT_EQ(iosServiceHost(), "http://127.0.0.1:41000/");
+    EXPECT_EQ(resourceHost(), "http://127.0.0.1:41000");
+    EXPECT_EQ(loginSettings().lanTestHost, "http://127.0.0.1:41000/");
+    EXPECT_EQ(loginSettings().builtInServerIp, "127.0.0.2");
+
+    // Only the entries at the shipped local login server move.
+    struct Case {
+        int entry;
+        std::string ip;
+        int port;
+    };
+    for (const Case& c : {Case{1, "127.0.0.2", 41001}, Case{2, "127.0.0.1", 8002},
+                          Case{3, "10.0.0.3", 8001}, Case{9, "127.0.0.9", 41001}}) {
+        resetLoginGame();
+        setLoginServerChoice(c.entry);
+        Login_Game();
+        EXPECT_EQ(loginConnectionRecord().ip, c.ip) << c.entry;
+        EXPECT_EQ(loginConnectionRecord().port, c.port) << c.entry;
+    }
 }
 
 TEST_F(LoginExchangeTest, AnEmptyAccountBoxLogsInNowhere) {
