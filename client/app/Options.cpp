@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 namespace client {
 namespace {
@@ -102,6 +103,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         return "--screenshot needs a window, not --headless";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> checkFolders(const Options& o) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.resDir, ec)) return std::nullopt;
+    return "the shipped data folder '" + o.resDir + "' " +
+           (std::filesystem::exists(o.resDir, ec) ? "is not a folder" : "does not exist") +
+           " (name it with --res)";
 }
 
 bool wantsWindow(const Options& o, bool displayPresent) {

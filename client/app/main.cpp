@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
         std::cout << client::usageText();
         return 0;
     }
+    if (auto err = client::checkFolders(opts)) {
+        std::fprintf(stderr, "game-client: %s\n", err->c_str());
+        return 2;
+    }
     engine::setLogLevel(opts.logLevel);
 
     auto& files = engine::files();

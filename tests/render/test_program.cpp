@@ -79,4 +79,22 @@ TEST(render_program, AScreenshotThatCannotBeWrittenEndsTheRunWithAnErrorStatus) 
     }
 }
 
+TEST(render_program, AMissingDataFolderIsRefusedBeforeTheRunStarts) {
+    const std::string scratch = rendertest::scratchFolder();
+    std::ofstream(scratch + "/not-a-folder") << "x";
+    const std::pair<std::string, const char*> cases[] = {
+        {scratch + "/no-such-res", "does not exist"},
+        {scratch + "/not-a-folder", "is not a folder"},
+    };
+    for (const auto& [res, why] : cases) {
+        SCOPED_TRACE(res);
+        const ChildRun run = runClient({"--res", res, "--headless", "--frames", "2"});
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find("game-client: the shipped data folder '" + res + "' " + why),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("stopped after"), std::string::npos) << "the run started";
+    }
+}
+
 }  // namespace
