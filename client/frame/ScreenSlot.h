@@ -4,16 +4,18 @@
 //
 //     ScreenSlot& page() {
 //         static ScreenSlot slot("LogTest", {.logTag = "devscreens",
-//                                            .missing = {.before = "control ", .after = " is
-//                                            missing"}});
+//                                            .missing = SlotMissingLine::isMissing("control"),
+//                                            .tap = {.enableTouch = true}});
 //         return slot;
 //     }
 //     engine::Node* UI_LogTest() {
 //         if (page().isOpen()) return nullptr;
 //         engine::Node* root = page().open("no log page");  // logs a missing layout
 //         if (!root) return nullptr;
-//         page().onTap(kNextButton, [] { turnPage(+1); });    // on the ended phase (2)
-//         page().timer(tick, 0.5, std::nullopt, "翻页");       // deleted when the page closes
+//         page().onTap(kNext, [] { turnPage(+1); });        // on the ended phase (2)
+//         page().onTap(kClose, CloseUI_LogTest, {.sound = playButtonSound});
+//         page().timer(blink, 0.5, std::nullopt, "闪烁");    // deleted when the page closes
+//         if (auto* title = page().find<engine::Text>(kTitle)) title->setString("日志");
 //         return root;
 //     }
 //     void CloseUI_LogTest() { page().close(); }
