@@ -6,8 +6,8 @@
 namespace client {
 
 void EquipManager::init() {
-    CallbackMsg(3, 43, &EquipManager::recvEquipOnBack);
-    CallbackMsg(3, 30, &EquipManager::recvFastPutBack);
+    CallbackMsg(3, 43, &EquipManager::recvEquipOnBack, {"EquipManager::recvEquipOnBack", "equip"});
+    CallbackMsg(3, 30, &EquipManager::recvFastPutBack, {"EquipManager::recvFastPutBack", "equip"});
 }
 
 void EquipManager::recvEquipOnBack(const MSG& message) {

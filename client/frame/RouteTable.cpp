@@ -155,11 +155,12 @@ RouteBatch makeBatchB() {
     return batch;
 }
 
-void bindBatch(const RouteBatch& batch, const char* which) {
+// `label` names the batch in the bindings' labels.
+void bindBatch(const RouteBatch& batch, const char* which, const char* label) {
     for (const auto& binding : batch.bindings) {
         MsgHandler fn = binding.defined ? findHandler(binding.handler) : MsgHandler();
         if (!fn) engine::logDebug("routes", which, ": no handler ", binding.handler);
-        CallbackMsg(binding.a, binding.b, std::move(fn));
+        CallbackMsg(binding.a, binding.b, std::move(fn), {binding.handler, label});
     }
     for (const auto& call : batch.registrars) {
         Registrar fn = findRegistrar(call.name);
@@ -206,8 +207,12 @@ const std::vector<int>& registrarCommands(const std::string& name) {
 }
 
 void bindRegistrarCommands(const std::string& name) {
+    const bool inBatchA = std::ranges::any_of(
+        routeBatchA().registrars, [&](const RegistrarCall& c) { return c.name == name; });
+    const char* batch = inBatchA ? "A" : "B";
     for (int cmd : registrarCommands(name)) {
-        CallbackMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)));
+        CallbackMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)),
+                    {handlerName(cmd), batch + (":" + name)});
     }
 }
 
@@ -215,9 +220,9 @@ std::string handlerName(int cmd) {
     return "CallBack_" + std::to_string(cmd_family(cmd)) + "_" + std::to_string(cmd_index(cmd));
 }
 
-void Res_Msg_RegisterBatchA() { bindBatch(routeBatchA(), "batch A"); }
+void Res_Msg_RegisterBatchA() { bindBatch(routeBatchA(), "batch A", "A"); }
 
-void Res_Msg_RegisterBatchB() { bindBatch(routeBatchB(), "batch B"); }
+void Res_Msg_RegisterBatchB() { bindBatch(routeBatchB(), "batch B", "B"); }
 
 void CallBack_18_31(const MSG& message) {
     netData::stBeginTest body;

@@ -52,8 +52,10 @@ void DropsManager::reset() {
 }
 
 DropsManager::DropsManager() {
-    g_register_msg(make_cmd(2, 213), &DropsManager::deal_stSeeDropItem, this);
-    g_register_msg(make_cmd(3, 55), &DropsManager::deal_stPickupItemRet, this);
+    g_register_msg(make_cmd(2, 213), &DropsManager::deal_stSeeDropItem, this,
+                   {"DropsManager::deal_stSeeDropItem", "items"});
+    g_register_msg(make_cmd(3, 55), &DropsManager::deal_stPickupItemRet, this,
+                   {"DropsManager::deal_stPickupItemRet", "items"});
 }
 
 void DropsManager::RewardMoveToBag(const std::vector<int>& icons,

@@ -138,8 +138,9 @@ void onMainRoleMap(const std::string& displayName, const MSG& message) {
     AutoFight_IsClose();
     UpdateAutoFightBtn();
     g_SetActivityVisible(map.mapid());
-    CallbackMsg(20, 77, findHandler("CallBack_20_77"));
-    CallbackMsg(2, 40, [map, displayName](const MSG& m) { onAppearance(map, displayName, m); });
+    CallbackMsg(20, 77, findHandler("CallBack_20_77"), {"CallBack_20_77", "login"});
+    CallbackMsg(2, 40, [map, displayName](const MSG& m) { onAppearance(map, displayName, m); },
+                {"onAppearance", "login"});
 }
 
 // 1-6: the game server's answer to the login.
@@ -161,7 +162,8 @@ void onReLoginRet(const std::string& displayName, const MSG& message) {
             return;
         }
     }
-    CallbackMsg(2, 1, [displayName](const MSG& m) { onMainRoleMap(displayName, m); });
+    CallbackMsg(2, 1, [displayName](const MSG& m) { onMainRoleMap(displayName, m); },
+                {"onMainRoleMap", "login"});
 }
 
 }  // namespace
@@ -187,7 +189,8 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
         roleCreationReported();
     }
     send_msg(make_cmd(1, 5), login);
-    CallbackMsg(1, 6, [displayName](const MSG& m) { onReLoginRet(displayName, m); });
+    CallbackMsg(1, 6, [displayName](const MSG& m) { onReLoginRet(displayName, m); },
+                {"onReLoginRet", "login"});
 }
 
 void wait_entergame(bool force) {

@@ -48,7 +48,10 @@ ReplyWait g_wait;
 // Binds a-b to the handler registered under its name, for the handlers whose work belongs to
 // other subsystems but that must work before the world exists. A name nobody registered
 // leaves the command unbound, with the dispatcher's registration-failure line.
-void bindByName(int a, int b) { CallbackMsg(a, b, findHandler(handlerName(make_cmd(a, b)))); }
+void bindByName(int a, int b) {
+    const std::string name = handlerName(make_cmd(a, b));
+    CallbackMsg(a, b, findHandler(name), {name, "login"});
+}
 
 void cancelWait() {
     Timer_Delete(g_wait.timer);
@@ -197,8 +200,8 @@ void onPreLoginRet(const MSG&) {
     Game_stUserReLoginGameSvr.szAccount = account;
     Save_Local_Data(0, "account", account);
     Save_Local_Data(0, "ServerChoice", std::to_string(loginServerChoice()));
-    CallbackMsg(1, 4, onLoginRet);
-    CallbackMsg(1, 11, onUpdateToken);
+    CallbackMsg(1, 4, onLoginRet, {"onLoginRet", "login"});
+    CallbackMsg(1, 11, onUpdateToken, {"onUpdateToken", "login"});
     bindByName(18, 28);
     bindByName(9, 52);
     awaitLoginReply({make_cmd(1, 4), make_cmd(1, 11)});
@@ -235,7 +238,7 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
     preLogin.set_dwcheckcode(loginSecrets().clientCheckCode);
     preLogin.set_fclientver(0);
     send_msg(make_cmd(1, 1), preLogin);
-    CallbackMsg(1, 2, onPreLoginRet);
+    CallbackMsg(1, 2, onPreLoginRet, {"onPreLoginRet", "login"});
     bindByName(1, 51);
     bindByName(2, 214);
     bindByName(2, 215);

@@ -120,7 +120,7 @@ void onCreateRet(const MSG& message) {
         if (id) pushMsg(*id);
         return;
     }
-    CallbackMsg(1, 48, onRoleListAfterCreation);
+    CallbackMsg(1, 48, onRoleListAfterCreation, {"onRoleListAfterCreation", "login"});
 }
 
 // 1-8: the game server of the chosen role. Bound once per run; it enters with the role name
@@ -245,7 +245,7 @@ void onRoleCreatePressed() {
     create.set_sex(state().sex);
     create.set_oldzoneid(get_serverID());
     send_msg(make_cmd(1, 44), create);
-    CallbackMsg(1, 45, onCreateRet);
+    CallbackMsg(1, 45, onCreateRet, {"onCreateRet", "login"});
 }
 
 void setAllowedNameCharacters(std::optional<std::string> characters) {
@@ -288,7 +288,9 @@ void PlayerEnterGame(const std::string& name) {
     send_msg(make_cmd(1, 7), select);
     Game_stUserReLoginGameSvr.szPlayerName = name;
     const int cmd = make_cmd(1, 8);
-    if (!LuaDirector::get_instance().has_registerd(cmd)) CallbackMsg(1, 8, onSelectRet);
+    if (!LuaDirector::get_instance().has_registerd(cmd)) {
+        CallbackMsg(1, 8, onSelectRet, {"onSelectRet", "login"});
+    }
     awaitLoginReply({cmd});
 }
 

@@ -28,7 +28,8 @@ void ChuangJiaBaoManager::reset() {
 }
 
 ChuangJiaBaoManager::ChuangJiaBaoManager() {
-    g_register_msg(make_cmd(9, 5), &ChuangJiaBaoManager::deal_stQuestDialog, this);
+    g_register_msg(make_cmd(9, 5), &ChuangJiaBaoManager::deal_stQuestDialog, this,
+                   {"ChuangJiaBaoManager::deal_stQuestDialog", "quests"});
 }
 
 void ChuangJiaBaoManager::deal_stQuestDialog(const MSG& message) {
