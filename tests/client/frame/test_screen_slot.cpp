@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "client/FrameFixture.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/Timer.h"
+#include "client/support/FrameFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Widget.h"
 #include "native/GameDirector.h"
