@@ -116,12 +116,14 @@ TEST(Http, FailuresCompleteOnceWithAReason) {
     std::string refusedUrl = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
 
     TestHttpServer* self = nullptr;
-    TestHttpServer server([&self](const SeenRequest& r) {
-        if (r.target == "/slow") self->hold();
-        if (r.target == "/big") return answer(200, std::string(5000, 'b'));
-        if (r.target == "/big-unsized") return answer(200, std::string(5000, 'b'), false);
-        return answer(200, "small");
-    });
+    TestHttpServer server(
+        [&self](const SeenRequest& r) {
+            if (r.target == "/slow") self->hold();
+            if (r.target == "/big") return answer(200, std::string(5000, 'b'));
+            if (r.target == "/big-unsized") return answer(200, std::string(5000, 'b'), false);
+            return answer(200, "small");
+        },
+        testsupport::Serving::Concurrently);
     self = &server;
 
     HttpClient client;
@@ -223,10 +225,12 @@ TEST(Http, RedirectsAreFollowedWithinLimitsAndOverHttpOnly) {
 
 TEST(Http, RequestsStillRunningWhenTheClientGoesCompleteAsCancelled) {
     TestHttpServer* self = nullptr;
-    TestHttpServer server([&self](const SeenRequest&) {
-        self->hold();
-        return answer(200, "late");
-    });
+    TestHttpServer server(
+        [&self](const SeenRequest&) {
+            self->hold();
+            return answer(200, "late");
+        },
+        testsupport::Serving::Concurrently);
     self = &server;
     Completions done;
     {

@@ -1,8 +1,10 @@
 // A small HTTP server on 127.0.0.1, at a port of the system's choice, for tests: one request
 // per connection, read up to its Content-Length, kept in the order the connections arrived,
-// and answered with what its handler gives: a body sent with 200, or a whole raw answer. Each
-// connection has a thread of its own, so a handler may hold its connection (hold()) while
-// others are answered, until release().
+// and answered with what its handler gives: a body sent with 200, or a whole raw answer.
+// Connections are answered one at a time in arrival order, so answers reach the client in the
+// order it asked; a server made Serving::Concurrently gives each connection a thread of its
+// own, so a handler may hold its connection (hold()) while others are answered, until
+// release().
 #pragma once
 
 #include <arpa/inet.h>
@@ -60,12 +62,16 @@ struct HttpAnswer {
     bool isRaw = false;
 };
 
+enum class Serving { OneAtATime, Concurrently };
+
 class TestHttpServer {
 public:
-    // The handler gives the answer; it runs on the connection's thread.
+    // The handler gives the answer; it runs on the server's thread, or on the connection's own
+    // when serving concurrently.
     using Handler = std::function<HttpAnswer(const HttpRequest&)>;
 
-    explicit TestHttpServer(Handler handler) : handler_(std::move(handler)) {
+    explicit TestHttpServer(Handler handler, Serving serving = Serving::OneAtATime)
+        : handler_(std::move(handler)), serving_(serving) {
         listen_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -117,7 +123,11 @@ private:
         for (int order = 0;; ++order) {
             int c = accept(listen_, nullptr, nullptr);
             if (c < 0) break;
-            connections.emplace_back([this, c, order] { answerOn(c, order); });
+            if (serving_ == Serving::OneAtATime) {
+                answerOn(c, order);
+            } else {
+                connections.emplace_back([this, c, order] { answerOn(c, order); });
+            }
         }
         for (auto& t : connections) t.join();
     }
@@ -200,6 +210,7 @@ private:
     Handler handler_;
     int listen_ = -1;
     int port_ = 0;
+    Serving serving_;
     std::thread thread_;
     mutable std::mutex mutex_;
     std::condition_variable releasedCv_;
