@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 namespace client {
 namespace {
@@ -29,9 +30,10 @@ std::string usageText() {
            "  --data-dir DIR     user's writable folder (default: XDG data home)\n"
            "  --platform NAME    windows, android, ios, iphone or ipad (default windows)\n"
            "  --size WxH         visible size in design pixels (default 960x640)\n"
-           "  --headless         run without a window\n"
+           "  --headless         run without a window; without --frames or --seconds it\n"
+           "                     runs until interrupted (Ctrl-C) and takes no input\n"
            "  --window           run in a window (the default where there is a display)\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames (default: no limit)\n"
            "  --seconds T        stop after T seconds\n"
            "  --screenshot PATH  write the last frame as a PNG (after --frames or --seconds)\n"
            "  --screenshot-every N\n"
@@ -102,6 +104,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         return "--screenshot needs a window, not --headless";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> checkFolders(const Options& o) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.resDir, ec)) return std::nullopt;
+    return "the shipped data folder '" + o.resDir + "' " +
+           (std::filesystem::exists(o.resDir, ec) ? "is not a folder" : "does not exist") +
+           " (name it with --res)";
 }
 
 bool wantsWindow(const Options& o, bool displayPresent) {

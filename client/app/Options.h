@@ -32,6 +32,10 @@ struct Options {
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
 std::string usageText();
 
+// Checks that the folders the run reads from are there (the shipped data folder); an error
+// text when one is not.
+std::optional<std::string> checkFolders(const Options& options);
+
 // Whether the run opens a window, given whether the machine has a display.
 bool wantsWindow(const Options& options, bool displayPresent);
 // Where the screenshot of a frame goes when one is written every N frames: the screenshot's

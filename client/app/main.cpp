@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
         std::cout << client::usageText();
         return 0;
     }
+    if (auto err = client::checkFolders(opts)) {
+        std::fprintf(stderr, "game-client: %s\n", err->c_str());
+        return 2;
+    }
     engine::setLogLevel(opts.logLevel);
 
     auto& files = engine::files();
@@ -82,18 +86,22 @@ int main(int argc, char** argv) {
     client::gameUpdate(build);
 
     const double start = engine::clock().now();
-    while (!director.hasEnded()) {
+    std::string failedShot;  // a screenshot that could not be written ends the run
+    while (!director.hasEnded() && failedShot.empty()) {
         double frameStart = engine::clock().now();
         director.mainLoopStep();
         const uint64_t frame = director.frameCount();
         bool last = (opts.frames >= 0 && frame >= static_cast<uint64_t>(opts.frames)) ||
                     (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds);
         if (window && !director.hasEnded() && !opts.screenshot.empty()) {
+            auto save = [&](const std::string& path) {
+                if (failedShot.empty() && !window->saveScreenshot(path)) failedShot = path;
+            };
             if (opts.screenshotEvery > 0 &&
                 frame % static_cast<uint64_t>(opts.screenshotEvery) == 0) {
-                window->saveScreenshot(client::numberedScreenshot(opts.screenshot, frame));
+                save(client::numberedScreenshot(opts.screenshot, frame));
             }
-            if (last) window->saveScreenshot(opts.screenshot);
+            if (last) save(opts.screenshot);
         }
         if (last) break;
         if (window) continue;  // the window keeps the frame interval itself
@@ -110,5 +118,11 @@ int main(int argc, char** argv) {
     director.reset();
     director.setBackend(nullptr);
     engine::setAudio(nullptr);
+    if (!failedShot.empty()) {
+        std::fprintf(stderr,
+                     "game-client: the screenshot %s could not be written (why is in the log)\n",
+                     failedShot.c_str());
+        return 1;
+    }
     return 0;
 }
