@@ -6,8 +6,8 @@
 namespace client {
 
 void EquipManager::init() {
-    bindMsg(3, 43, &EquipManager::recvEquipOnBack);
-    bindMsg(3, 30, &EquipManager::recvFastPutBack);
+    bindMsg(3, 43, &EquipManager::recvEquipOnBack, {"EquipManager::recvEquipOnBack", "equip"});
+    bindMsg(3, 30, &EquipManager::recvFastPutBack, {"EquipManager::recvFastPutBack", "equip"});
 }
 
 void EquipManager::recvEquipOnBack(const netData::stCretWearItemRet&) {}

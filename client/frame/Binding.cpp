@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -51,9 +52,9 @@ std::string bindingMismatch(int cmd, const TypedHandler& handler) {
            ", but the command table lists " + listed(it->second) + " for it from the server";
 }
 
-void bindMsg(int a, int b, TypedHandler handler) {
+void bindMsg(int a, int b, TypedHandler handler, BindingLabel label) {
     if (!handler) {
-        CallbackMsg(a, b, MsgHandler());
+        CallbackMsg(a, b, MsgHandler(), std::move(label));
         return;
     }
     const int cmd = make_cmd(a, b);
@@ -62,7 +63,9 @@ void bindMsg(int a, int b, TypedHandler handler) {
         LuaDirector::get_instance().unregister_msg(cmd);
         return;
     }
-    CallbackMsg(a, b, [handler = std::move(handler)](const MSG& message) { handler(message); });
+    CallbackMsg(
+        a, b, [handler = std::move(handler)](const MSG& message) { handler(message); },
+        std::move(label));
 }
 
 }  // namespace client

@@ -17,7 +17,10 @@
 // findHandler("CallBack_2_79"))). bindMsg checks the handler against the command table: a
 // body type that the table does not list for the command from server to client (or a command
 // the table does not list at all) is an error line and leaves the command unbound. The last
-// binding wins, as with CallbackMsg, on which bindMsg sits.
+// binding wins, as with CallbackMsg, on which bindMsg sits. Each binding carries its label,
+// the handler's name and the batch or subsystem that binds it:
+//
+//     bindMsg(1, 11, onUpdateToken, {"onUpdateToken", "login"});
 #pragma once
 
 #include <google/protobuf/descriptor.h>
@@ -158,6 +161,8 @@ std::string bindingMismatch(int cmd, const TypedHandler& handler);
 
 // Binds handler to a-b after the check above; an empty handler leaves a-b unbound with the
 // dispatcher's registration-failure line, a handler that does not fit with an error line.
-void bindMsg(int a, int b, TypedHandler handler);
+// label (the handler's name and who binds it) is kept beside the binding, as CallbackMsg keeps
+// it; a command left unbound keeps none.
+void bindMsg(int a, int b, TypedHandler handler, BindingLabel label = {});
 
 }  // namespace client

@@ -154,11 +154,12 @@ RouteBatch makeBatchB() {
     return batch;
 }
 
-void bindBatch(const RouteBatch& batch, const char* which) {
+// `label` names the batch in the bindings' labels.
+void bindBatch(const RouteBatch& batch, const char* which, const char* label) {
     for (const auto& binding : batch.bindings) {
         TypedHandler fn = binding.defined ? findHandler(binding.handler) : TypedHandler();
         if (!fn) engine::logDebug("routes", which, ": no handler ", binding.handler);
-        bindMsg(binding.a, binding.b, std::move(fn));
+        bindMsg(binding.a, binding.b, std::move(fn), {binding.handler, label});
     }
     for (const auto& call : batch.registrars) {
         Registrar fn = findRegistrar(call.name);
@@ -205,8 +206,12 @@ const std::vector<int>& registrarCommands(const std::string& name) {
 }
 
 void bindRegistrarCommands(const std::string& name) {
+    const bool inBatchA = std::ranges::any_of(
+        routeBatchA().registrars, [&](const RegistrarCall& c) { return c.name == name; });
+    const char* batch = inBatchA ? "A" : "B";
     for (int cmd : registrarCommands(name)) {
-        bindMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)));
+        bindMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)),
+                {handlerName(cmd), batch + (":" + name)});
     }
 }
 
@@ -214,9 +219,9 @@ std::string handlerName(int cmd) {
     return "CallBack_" + std::to_string(cmd_family(cmd)) + "_" + std::to_string(cmd_index(cmd));
 }
 
-void Res_Msg_RegisterBatchA() { bindBatch(routeBatchA(), "batch A"); }
+void Res_Msg_RegisterBatchA() { bindBatch(routeBatchA(), "batch A", "A"); }
 
-void Res_Msg_RegisterBatchB() { bindBatch(routeBatchB(), "batch B"); }
+void Res_Msg_RegisterBatchB() { bindBatch(routeBatchB(), "batch B", "B"); }
 
 void CallBack_18_31(const netData::stBeginTest&) { g_testBegin = engine::nowSeconds(); }
 

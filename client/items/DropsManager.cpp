@@ -52,8 +52,10 @@ void DropsManager::reset() {
 }
 
 DropsManager::DropsManager() {
-    bindMsg(2, 213, TypedHandler(&DropsManager::deal_stSeeDropItem, this));
-    bindMsg(3, 55, TypedHandler(&DropsManager::deal_stPickupItemRet, this));
+    bindMsg(2, 213, TypedHandler(&DropsManager::deal_stSeeDropItem, this),
+            {"DropsManager::deal_stSeeDropItem", "items"});
+    bindMsg(3, 55, TypedHandler(&DropsManager::deal_stPickupItemRet, this),
+            {"DropsManager::deal_stPickupItemRet", "items"});
 }
 
 void DropsManager::RewardMoveToBag(const std::vector<int>& icons,

@@ -134,10 +134,12 @@ void onMainRoleMap(const std::string& displayName, const netData::stMainPlayerCh
     AutoFight_IsClose();
     UpdateAutoFightBtn();
     g_SetActivityVisible(map.mapid());
-    bindMsg(20, 77, findHandler("CallBack_20_77"));
-    bindMsg(2, 40, [map, displayName](const netData::stCretChangeFeature& look) {
-        onAppearance(map, displayName, look);
-    });
+    bindMsg(20, 77, findHandler("CallBack_20_77"), {"CallBack_20_77", "login"});
+    bindMsg(2, 40,
+            [map, displayName](const netData::stCretChangeFeature& look) {
+                onAppearance(map, displayName, look);
+            },
+            {"onAppearance", "login"});
 }
 
 // 1-6: the game server's answer to the login.
@@ -153,9 +155,11 @@ void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRe
             return;
         }
     }
-    bindMsg(2, 1, [displayName](const netData::stMainPlayerChangeMap& map) {
-        onMainRoleMap(displayName, map);
-    });
+    bindMsg(2, 1,
+            [displayName](const netData::stMainPlayerChangeMap& map) {
+                onMainRoleMap(displayName, map);
+            },
+            {"onMainRoleMap", "login"});
 }
 
 }  // namespace
@@ -188,7 +192,8 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
                 onReLoginRet(displayName, ret);
             })
                 .before(Res_Msg_RegisterBatchA)
-                .onBadBody(On_Net_Error));
+                .onBadBody(On_Net_Error),
+            {"onReLoginRet", "login"});
 }
 
 void wait_entergame(bool force) {

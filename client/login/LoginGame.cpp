@@ -48,7 +48,10 @@ ReplyWait g_wait;
 // Binds a-b to the handler registered under its name, for the handlers whose work belongs to
 // other subsystems but that must work before the world exists. A name nobody registered
 // leaves the command unbound, with the dispatcher's registration-failure line.
-void bindByName(int a, int b) { bindMsg(a, b, findHandler(handlerName(make_cmd(a, b)))); }
+void bindByName(int a, int b) {
+    const std::string name = handlerName(make_cmd(a, b));
+    bindMsg(a, b, findHandler(name), {name, "login"});
+}
 
 void cancelWait() {
     Timer_Delete(g_wait.timer);
@@ -190,8 +193,9 @@ void onPreLoginRet() {
     Save_Local_Data(0, "ServerChoice", std::to_string(loginServerChoice()));
     // The verdict's arrival ends the reply wait whatever its body; without a readable verdict
     // the login cannot go on: as refused.
-    bindMsg(1, 4, TypedHandler(onLoginRet).before(loginReplyArrived).onBadBody(On_Net_Error));
-    bindMsg(1, 11, onUpdateToken);
+    bindMsg(1, 4, TypedHandler(onLoginRet).before(loginReplyArrived).onBadBody(On_Net_Error),
+            {"onLoginRet", "login"});
+    bindMsg(1, 11, onUpdateToken, {"onUpdateToken", "login"});
     bindByName(18, 28);
     bindByName(9, 52);
     awaitLoginReply({make_cmd(1, 4), make_cmd(1, 11)});
@@ -228,7 +232,7 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
     preLogin.set_dwcheckcode(loginSecrets().clientCheckCode);
     preLogin.set_fclientver(0);
     send_msg(make_cmd(1, 1), preLogin);
-    bindMsg(1, 2, onPreLoginRet);
+    bindMsg(1, 2, onPreLoginRet, {"onPreLoginRet", "login"});
     bindByName(1, 51);
     bindByName(2, 214);
     bindByName(2, 215);

@@ -125,7 +125,7 @@ void onCreateRet(const netData::stCreatePlayerCmdRet& ret) {
         if (id) pushMsg(*id);
         return;
     }
-    bindMsg(1, 48, onRoleListAfterCreation);
+    bindMsg(1, 48, onRoleListAfterCreation, {"onRoleListAfterCreation", "login"});
 }
 
 // 1-8: the game server of the chosen role. Bound once per run (its arrival ends the reply
@@ -254,7 +254,7 @@ void onRoleCreatePressed() {
     create.set_sex(state().sex);
     create.set_oldzoneid(get_serverID());
     send_msg(make_cmd(1, 44), create);
-    bindMsg(1, 45, onCreateRet);
+    bindMsg(1, 45, onCreateRet, {"onCreateRet", "login"});
 }
 
 void setAllowedNameCharacters(std::optional<std::string> characters) {
@@ -298,7 +298,8 @@ void PlayerEnterGame(const std::string& name) {
     Game_stUserReLoginGameSvr.szPlayerName = name;
     const int cmd = make_cmd(1, 8);
     if (!LuaDirector::get_instance().has_registerd(cmd)) {
-        bindMsg(1, 8, TypedHandler(onSelectRet).before(loginReplyArrived));
+        bindMsg(1, 8, TypedHandler(onSelectRet).before(loginReplyArrived),
+                {"onSelectRet", "login"});
     }
     awaitLoginReply({cmd});
 }

@@ -28,7 +28,8 @@ void ChuangJiaBaoManager::reset() {
 }
 
 ChuangJiaBaoManager::ChuangJiaBaoManager() {
-    bindMsg(9, 5, TypedHandler(&ChuangJiaBaoManager::deal_stQuestDialog, this));
+    bindMsg(9, 5, TypedHandler(&ChuangJiaBaoManager::deal_stQuestDialog, this),
+            {"ChuangJiaBaoManager::deal_stQuestDialog", "quests"});
 }
 
 void ChuangJiaBaoManager::deal_stQuestDialog(const netData::stQuestDialog& dialog) {

@@ -45,6 +45,7 @@ void loadPlayerMsgModule() {
 }
 
 void definePlayerMsgModule() {
+    ModuleDefiner definer("world");
     defineModule(kPlayerMsgModule, [] {
         for (const std::string& inner : nestedRequests(kPlayerMsgModule)) {
             if (!require(inner)) {

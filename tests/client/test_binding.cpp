@@ -121,6 +121,22 @@ TEST_F(BindingTest, ABodyThatDoesNotParseIsDroppedOrGoesToTheHandlersFailure) {
                                                "arrived, 0 dropped", "failed, 1 dropped"}));
 }
 
+// The label travels with the binding; a refused or empty binding leaves none behind, even
+// where an earlier binding had one.
+TEST_F(BindingTest, TheLabelStaysBesideTheBindingAndGoesWithIt) {
+    const auto& labels = LuaDirector::get_instance().binding_labels();
+    bindMsg(1, 11, [](const netData::stUserUpdateToken&) {}, {"onUpdateToken", "login"});
+    ASSERT_EQ(labels.count(make_cmd(1, 11)), 1u);
+    EXPECT_EQ(labels.at(make_cmd(1, 11)).handler, "onUpdateToken");
+    EXPECT_EQ(labels.at(make_cmd(1, 11)).by, "login");
+
+    bindMsg(1, 11, [](const netData::stUserLoginRet&) {}, {"wrong", "login"});
+    EXPECT_EQ(labels.count(make_cmd(1, 11)), 0u);
+    bindMsg(1, 2, [] {}, {"onPreLoginRet", "login"});
+    bindMsg(1, 2, TypedHandler(), {"onPreLoginRet", "login"});
+    EXPECT_EQ(labels.count(make_cmd(1, 2)), 0u);
+}
+
 TEST_F(BindingTest, TheRegistryKeepsTheTypeAndTheFunctionOfEachName) {
     registerHandler("CallBack_1_11", [](const netData::stUserUpdateToken&) {});
     registerHandler("CallBack_1_2", [] {});
