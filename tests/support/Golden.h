@@ -1,10 +1,9 @@
 // Golden files: what a test produces, compared line by line with a file kept under
-// tests/client/golden/. They pin behaviour that must not change while code moves.
+// tests/client/integration/golden/. They pin behaviour that must not change while code moves.
 //
 // To write the files from this run instead of comparing (after a change that is meant to
 // change them), run the tests with UPDATE_GOLDEN=1, for instance
-//   UPDATE_GOLDEN=1 build/test/tests/client_tests --gtest_filter='Golden*'
-//   UPDATE_GOLDEN=1 build/test/tests/e2e_tests --gtest_filter='Golden*'
+//   UPDATE_GOLDEN=1 build/test/tests/integration_tests --gtest_filter='Golden*'
 // and review the difference before committing it.
 #pragma once
 
@@ -21,7 +20,7 @@
 namespace testsupport {
 
 inline std::string goldenFile(const std::string& name) {
-    return std::string(CLIENT_SOURCE_DIR) + "/tests/client/golden/" + name;
+    return std::string(CLIENT_SOURCE_DIR) + "/tests/client/integration/golden/" + name;
 }
 
 inline bool updatingGoldenFiles() {
