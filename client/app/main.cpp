@@ -11,6 +11,7 @@
 
 #include "client/app/Options.h"
 #include "client/frame/Modules.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
@@ -113,7 +114,9 @@ int main(int argc, char** argv) {
     if (!window && director.runningScene()) {
         std::cout << "on screen:\n" << engine::dumpTree(director.runningScene(), 6);
     }
-    // The scene's nodes go while everything they report to on destruction still exists.
+    // The screens' and the scene's nodes go while everything they report to on destruction
+    // still exists.
+    client::releaseScreenSlots();
     native::GameDirector::getInstance().reset();
     director.reset();
     director.setBackend(nullptr);

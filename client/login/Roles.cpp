@@ -13,6 +13,7 @@
 #include "client/frame/NumberText.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/BuildConfig.h"
@@ -35,42 +36,32 @@ constexpr int kFadeInStep = 5;
 
 struct State {
     int32_t zoneId = 0;
-    engine::Ref<engine::Node> root;
     int sex = 0;
     std::optional<std::set<std::string>> allowed;
     bool reportPending = false;
 };
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
 State& state() {
-    static State* s = new State;
-    return *s;
+    static State s;
+    return s;
 }
 
-engine::Node* widget(int tag) {
-    State& s = state();
-    return s.root ? FindWidByTag(s.root.get(), tag, kRoleCreateLayout) : nullptr;
+ScreenSlot& screen() {
+    static ScreenSlot slot(kRoleCreateLayout, {.logTag = kTag,
+                                               .namedLookups = true,
+                                               .missing = SlotMissingLine::isMissing(
+                                                   "role creation: widget", engine::LogLevel::Warn),
+                                               .tap = {.enableTouch = true}});
+    return slot;
 }
 
-engine::EditBox* nameBox() { return dynamic_cast<engine::EditBox*>(widget(kRoleNameBoxTag)); }
-
-void onEnded(int tag, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(widget(tag));
-    if (!w) {
-        engine::logWarn(kTag, "role creation: widget ", tag, " is missing");
-        return;
-    }
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
-}
+engine::EditBox* nameBox() { return screen().find<engine::EditBox>(kRoleNameBoxTag); }
 
 // The sex buttons show the choice, and the name box a new random name.
 void refresh() {
     State& s = state();
-    engine::Node* female = widget(kRoleFemaleButtonTag);
-    engine::Node* male = widget(kRoleMaleButtonTag);
+    engine::Node* female = screen().find(kRoleFemaleButtonTag);
+    engine::Node* male = screen().find(kRoleMaleButtonTag);
     FUN_Shader_Close(s.sex == 0 ? female : male);
     FUN_Shader_Paint(s.sex == 0 ? male : female);
     if (engine::EditBox* box = nameBox()) box->setText(randomRoleName());
@@ -157,44 +148,37 @@ void set_serverID(int64_t id) {
 
 engine::Node* UI_RoleCreate() {
     CloseUI_RoleCreate();
-    engine::Ref<engine::Layout> root = LoadUI(kRoleCreateLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kRoleCreateLayout, "\" is missing; no role creation");
-        return nullptr;
-    }
-    state().root = root;
+    engine::Node* root = screen().open("no role creation");
+    if (!root) return nullptr;
     if (engine::Node* select = getServerListNode()) {
         if (engine::Node* account = FindWidByTag(select, kServerSelectAccountButtonTag)) {
             account->setVisible(false);
         }
     }
     InitUI_RoleCreate();
-    return root.get();
+    return root;
 }
 
 void InitUI_RoleCreate() {
-    State& s = state();
-    if (!s.root) return;
-    UI_FadeIn(s.root.get(), kFadeInStep);
-    onEnded(kRoleFemaleButtonTag, [] { setRoleCreateSex(0); });
-    onEnded(kRoleMaleButtonTag, [] { setRoleCreateSex(1); });
-    onEnded(kRoleRandomNameButtonTag, [] {
+    ScreenSlot& create = screen();
+    if (!create.isOpen()) return;
+    UI_FadeIn(create.root(), kFadeInStep);
+    create.onTap(kRoleFemaleButtonTag, [] { setRoleCreateSex(0); });
+    create.onTap(kRoleMaleButtonTag, [] { setRoleCreateSex(1); });
+    create.onTap(kRoleRandomNameButtonTag, [] {
         if (engine::EditBox* box = nameBox()) box->setText(randomRoleName());
     });
-    onEnded(kRoleCreateButtonTag, onRoleCreatePressed);
-    s.sex = 0;
+    create.onTap(kRoleCreateButtonTag, onRoleCreatePressed);
+    state().sex = 0;
     refresh();
     SDK_UserEnterGame();
 }
 
 void UpdateUI_RoleCreate() { refresh(); }
 
-void CloseUI_RoleCreate() {
-    engine::Ref<engine::Node> root = std::move(state().root);
-    if (root) root->removeFromParent();
-}
+void CloseUI_RoleCreate() { screen().close(); }
 
-engine::Node* roleCreateRoot() { return state().root.get(); }
+engine::Node* roleCreateRoot() { return screen().root(); }
 
 int roleCreateSex() { return state().sex; }
 

@@ -12,6 +12,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenSlot.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/EngineFixture.h"
@@ -41,6 +42,7 @@ protected:
         client::loadGlobals();
     }
     void TearDown() override {
+        client::releaseScreenSlots();
         client::LuaDirector::get_instance().reset();
         client::resetRegistry();
         client::debugOverlay().reset();
