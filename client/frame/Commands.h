@@ -1,7 +1,8 @@
 // Commands, sending and dispatch: the command number of a message, the one send path of every
 // feature (send_msg), the dispatcher LuaDirector that hands each received message to the one
 // handler bound to its command, and offline mode, in which nothing is sent and received
-// messages wait in a queue for a later replay (DoGROUPLISTDATA).
+// messages wait in a queue for a later replay (DoGROUPLISTDATA). Features bind their handlers
+// through the typed binding (Binding.h), which sits on CallbackMsg.
 #pragma once
 
 #include <cstdint>

@@ -21,7 +21,7 @@ struct Module {
 };
 
 struct Registry {
-    std::unordered_map<std::string, MsgHandler> handlers;
+    std::unordered_map<std::string, TypedHandler> handlers;
     std::unordered_map<std::string, Registrar> registrars;
     std::map<std::string, Module> modules;
     std::string definer;  // of the innermost ModuleDefiner
@@ -46,14 +46,14 @@ Registry& registry() {
 
 }  // namespace
 
-void registerHandler(const std::string& name, MsgHandler fn) {
+void registerHandler(const std::string& name, TypedHandler fn) {
     registry().handlers[name] = std::move(fn);
 }
 
-MsgHandler findHandler(const std::string& name) {
+TypedHandler findHandler(const std::string& name) {
     auto& handlers = registry().handlers;
     auto it = handlers.find(name);
-    return it == handlers.end() ? MsgHandler() : it->second;
+    return it == handlers.end() ? TypedHandler() : it->second;
 }
 
 void registerRegistrar(const std::string& name, Registrar fn) {

@@ -1,24 +1,24 @@
 // The by-name registry that every subsystem fills with what it defines: message handlers
-// (CallBack_9_17, CallBack_2_40_ChangeFeature ...), registrars (functions that create a
-// feature's manager and bind its commands, such as Pet_RegisterMsg), and modules, the units
-// of loading keyed by their original paths ("src/Main/Item"), whose load function require()
-// runs once.
+// with their body types (CallBack_9_17, CallBack_2_40_ChangeFeature ...; see Binding.h), registrars
+// (functions that create a feature's manager and bind its commands, such as Pet_RegisterMsg), and
+// modules, the units of loading keyed by their original paths ("src/Main/Item"), whose load
+// function require() runs once.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "client/frame/Commands.h"
+#include "client/frame/Binding.h"
 
 namespace client {
 
 using Registrar = std::function<void()>;
 
 // A later registration under the same name replaces the earlier one.
-void registerHandler(const std::string& name, MsgHandler fn);
+void registerHandler(const std::string& name, TypedHandler fn);
 // The handler registered under name; empty when there is none.
-MsgHandler findHandler(const std::string& name);
+TypedHandler findHandler(const std::string& name);
 
 void registerRegistrar(const std::string& name, Registrar fn);
 // The registrar registered under name; empty when there is none.

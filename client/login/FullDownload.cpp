@@ -8,7 +8,6 @@
 #include "about_logic_4.pb.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
-#include "client/frame/Parse.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -355,9 +354,7 @@ void SetVisibleUI_gameOut(bool shown) { gameOut().setVisible(shown); }
 
 std::optional<bool> GetVisibleUI_gameOut() { return gameOut().visible(); }
 
-void CallBack_2_79(const MSG& message) {
-    netData::stDownloadPrize prize;
-    if (!parseBody(message, prize)) return;
+void CallBack_2_79(const netData::stDownloadPrize& prize) {
     Download& d = download();
     Reward reward;
     reward.items.assign(prize.iteminfos().begin(), prize.iteminfos().end());
@@ -374,9 +371,7 @@ void CallBack_2_79(const MSG& message) {
     d.reward = std::move(reward);
 }
 
-void CallBack_2_87(const MSG& message) {
-    netData::stQueryDownloadPrize answer;
-    if (!parseBody(message, answer)) return;
+void CallBack_2_87(const netData::stQueryDownloadPrize& answer) {
     const int code = answer.thecode();
     if (code == 2) return;
     if (code != 0) {

@@ -6,11 +6,11 @@
 #include "about_login.pb.h"
 #include "client/effects/Fades.h"
 #include "client/effects/NodeLooks.h"
+#include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/NumberText.h"
-#include "client/frame/Parse.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -88,9 +88,7 @@ std::string namePart(int mark) {
 }
 
 // 1-48: the account's roles after the creation; the first is the new one.
-void onRoleListAfterCreation(const MSG& message) {
-    netData::stUpdateUserList list;
-    if (!parseBody(message, list)) return;
+void onRoleListAfterCreation(const netData::stUpdateUserList& list) {
     if (list.players_size() == 0) {
         engine::logWarn(kTag, "the role list after a creation is empty; nothing to enter with");
         return;
@@ -111,24 +109,19 @@ void onRoleListAfterCreation(const MSG& message) {
 }
 
 // 1-45: the verdict on the creation.
-void onCreateRet(const MSG& message) {
-    netData::stCreatePlayerCmdRet ret;
-    if (!parseBody(message, ret)) return;
+void onCreateRet(const netData::stCreatePlayerCmdRet& ret) {
     if (ret.errorcode() != 0) {
         const std::optional<int> id =
             sysMsgIdOfCode(kRoleCreateErrorBase, -int64_t{ret.errorcode()});
         if (id) pushMsg(*id);
         return;
     }
-    CallbackMsg(1, 48, onRoleListAfterCreation, {"onRoleListAfterCreation", "login"});
+    bindMsg(1, 48, onRoleListAfterCreation, {"onRoleListAfterCreation", "login"});
 }
 
-// 1-8: the game server of the chosen role. Bound once per run; it enters with the role name
-// chosen last.
-void onSelectRet(const MSG& message) {
-    loginReplyArrived();
-    netData::stUserSelPlayerRet ret;
-    if (!parseBody(message, ret)) return;
+// 1-8: the game server of the chosen role. Bound once per run (its arrival ends the reply
+// wait whatever its body); it enters with the role name chosen last.
+void onSelectRet(const netData::stUserSelPlayerRet& ret) {
     if (ret.nerrorcode() != 0) {
         engine::logWarn(kTag, "role choice refused with code ", ret.nerrorcode());
         return;
@@ -245,7 +238,7 @@ void onRoleCreatePressed() {
     create.set_sex(state().sex);
     create.set_oldzoneid(get_serverID());
     send_msg(make_cmd(1, 44), create);
-    CallbackMsg(1, 45, onCreateRet, {"onCreateRet", "login"});
+    bindMsg(1, 45, onCreateRet, {"onCreateRet", "login"});
 }
 
 void setAllowedNameCharacters(std::optional<std::string> characters) {
@@ -289,7 +282,8 @@ void PlayerEnterGame(const std::string& name) {
     Game_stUserReLoginGameSvr.szPlayerName = name;
     const int cmd = make_cmd(1, 8);
     if (!LuaDirector::get_instance().has_registerd(cmd)) {
-        CallbackMsg(1, 8, onSelectRet, {"onSelectRet", "login"});
+        bindMsg(1, 8, TypedHandler(onSelectRet).before(loginReplyArrived),
+                {"onSelectRet", "login"});
     }
     awaitLoginReply({cmd});
 }

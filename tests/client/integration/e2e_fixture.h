@@ -42,6 +42,7 @@
 #include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
+#include "client/login/Entry.h"
 #include "client/login/LoginGame.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/LoginSettings.h"
@@ -145,6 +146,7 @@ protected:
         client::LuaDirector::get_instance().init();
         client::loadGlobals();
         client::defineClientModules();
+        if (withEntryModules_) client::defineEntryModules();
         ASSERT_TRUE(client::require(client::kPerLoadModule));
         client::runFunctionMain();
         frames(19, 0.1f);
@@ -278,6 +280,9 @@ protected:
 
     std::shared_ptr<peer::ManualTime> time_;
     std::unique_ptr<peer::Peer> peer_;
+    // Whether startClient defines the entry's modules as the program's entry does before the
+    // main module (the full-content download's module with its handlers).
+    bool withEntryModules_ = false;
 };
 
 }  // namespace e2e

@@ -7,6 +7,7 @@
 
 #include "about_activities_2.pb.h"
 #include "client/support/FrameFixture.h"
+#include "client/frame/Binding.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/items/ItemBase.h"
@@ -40,7 +41,7 @@ protected:
                                    "test items"),
                   3);
         loadFullScreenModule();
-        CallbackMsg(28, 179, findHandler("CallBack_28_179"));
+        bindMsg(28, 179, findHandler("CallBack_28_179"));
     }
     void TearDown() override {
         CloseUI_BagWnd();

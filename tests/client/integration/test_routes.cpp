@@ -44,8 +44,8 @@ protected:
             }
         }
     }
-    MsgHandler recorder(const std::string& name) {
-        return [this, name](const MSG&) { calls.push_back(name); };
+    TypedHandler recorder(const std::string& name) {
+        return [this, name] { calls.push_back(name); };
     }
     // The handler names that a message on cmd reaches, joined by ",": "" when it is dropped.
     std::string reached(int a, int b) {

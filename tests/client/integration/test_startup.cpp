@@ -237,9 +237,10 @@ TEST_F(StartupTest, ThePostLoadSetUpCreatesTheManagersAndStartsTheClocks) {
     }
     EXPECT_EQ(probes, 1);
     // The definitions in force are the ones loaded last.
-    MsgHandler clan = findHandler("CallBack_6_5");
+    TypedHandler clan = findHandler("CallBack_6_5");
     ASSERT_TRUE(clan);
-    EXPECT_EQ(*clan.target<void (*)(const MSG&)>(), &JiaZu_Show_CallBack_6_5);
+    EXPECT_EQ(*clan.target<void (*)(const netData::stCertSendClan2Player&)>(),
+              &JiaZu_Show_CallBack_6_5);
     ASSERT_TRUE(CloseTouch_List);
     EXPECT_EQ(*CloseTouch_List.target<void (*)(bool)>(), &DaoHu_Info_CloseTouch_List);
     ASSERT_TRUE(_ios_bug_report);
@@ -412,7 +413,8 @@ TEST_F(StartupTest, TheFirstScreenFollowsThePlatformAndTheChannel) {
         defineClientModules();
         // The channel modules would register the real channel entries over the recording ones
         // below; this test is about which entries the first-screen table starts.
-        for (const char* path : {"src/AboutSDK", "src/YijieInterface", "src/tools/G_JNI_SDK_MANAGER"}) {
+        for (const char* path :
+             {"src/AboutSDK", "src/YijieInterface", "src/tools/G_JNI_SDK_MANAGER"}) {
             defineModule(path, [] {});
         }
         ASSERT_TRUE(require(kPerLoadModule));

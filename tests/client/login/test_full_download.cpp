@@ -10,6 +10,7 @@
 #include "about_logic_4.pb.h"
 #include "client/support/FrameFixture.h"
 #include "client/effects/NodeLooks.h"
+#include "client/frame/Binding.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -95,8 +96,8 @@ protected:
         ResourceDownload_Instance = &native::update::CResourceDownload::getInstance();
         ResourceDownload_Instance->registerScriptHandler(DownloadRes_onEvent);
         // The route table binds these two on the game-server login.
-        CallbackMsg(2, 79, CallBack_2_79);
-        CallbackMsg(2, 87, CallBack_2_87);
+        bindMsg(2, 79, CallBack_2_79);
+        bindMsg(2, 87, CallBack_2_87);
     }
     void TearDown() override {
         engine::http().waitIdle();

@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         LoginFixture::SetUp();
         // A handler of each batch, to see the batch bound.
-        registerHandler("CallBack_10_2", [](const MSG&) {});
-        registerHandler("CallBack_2_40_ChangeFeature", [this](const MSG&) { ++worldAppearances; });
+        registerHandler("CallBack_10_2", [] {});
+        registerHandler("CallBack_2_40_ChangeFeature", [this] { ++worldAppearances; });
     }
     // Logged in to the login server, the role chosen and 1-5 sent.
     void toGameServer() {
