@@ -7,7 +7,7 @@
 namespace client {
 
 void registerClan() {
-    addModules([] {
+    addModules("clan", [] {
         defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
         defineModule(kJiaZuShowModule, loadJiaZuShowModule);
     });

@@ -9,7 +9,7 @@
 namespace client {
 
 void registerCopies() {
-    addModules([] { defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule); });
+    addModules("copies", [] { defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule); });
     addRichTextFunction(kRoomCallLink, roomCallLink);
     addRichTextFunction(kCopyRoomLink, copyRoomLink);
 }

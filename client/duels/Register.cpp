@@ -8,7 +8,7 @@
 namespace client {
 
 void registerDuels() {
-    addModules([] { defineModule(kDaoHuInfoModule, loadDaoHuInfoModule); });
+    addModules("duels", [] { defineModule(kDaoHuInfoModule, loadDaoHuInfoModule); });
     addStateReset("help list switch", [] { CloseTouch_List = nullptr; });
 }
 

@@ -12,7 +12,7 @@
 namespace client {
 
 void registerEffects() {
-    addModules([] {
+    addModules("effects", [] {
         defineModule("res/NewEffect/Effect_LL_Ani_3", [] {
             if (!loadEffectAniTable()) {
                 throw engine::ScriptError(

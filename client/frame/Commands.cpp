@@ -52,17 +52,22 @@ void LuaDirector::init() {
         [](const native::SMessage& message) { get_instance().msg_handler(MSG(message)); });
 }
 
-void LuaDirector::register_lua_msg(int cmd, MsgHandler fn) {
+void LuaDirector::register_lua_msg(int cmd, MsgHandler fn, BindingLabel label) {
     if (!fn) {
         map_.erase(cmd);
+        labels_.erase(cmd);
         cclog("error:消息" + std::to_string(cmd_family(cmd)) + "-" +
               std::to_string(cmd_index(cmd)) + "注册失败！函数为空");
         return;
     }
     map_[cmd] = std::make_shared<const MsgHandler>(std::move(fn));
+    labels_[cmd] = std::move(label);
 }
 
-void LuaDirector::unregister_msg(int cmd) { map_.erase(cmd); }
+void LuaDirector::unregister_msg(int cmd) {
+    map_.erase(cmd);
+    labels_.erase(cmd);
+}
 
 bool LuaDirector::has_registerd(int cmd) const { return map_.count(cmd) != 0; }
 
@@ -88,14 +93,15 @@ void LuaDirector::msg_handler(const MSG& message) {
 
 void LuaDirector::reset() {
     map_.clear();
+    labels_.clear();
     offline_.clear();
 }
 
-void CallbackMsg(int a, int b, MsgHandler fn) {
+void CallbackMsg(int a, int b, MsgHandler fn, BindingLabel label) {
     LuaDirector& director = LuaDirector::get_instance();
     const int cmd = make_cmd(a, b);
     if (director.has_registerd(cmd)) director.unregister_msg(cmd);
-    director.register_lua_msg(cmd, std::move(fn));
+    director.register_lua_msg(cmd, std::move(fn), std::move(label));
 }
 
 void send_msg(int cmd, const google::protobuf::MessageLite* message) {

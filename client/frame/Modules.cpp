@@ -20,7 +20,8 @@ constexpr const char* kScreens = kScreenModules;
 // The subsystems' module definitions: registered once, when the client is wired.
 struct Definitions {
     std::vector<std::function<void()>> data;
-    std::vector<std::function<void()>> modules;
+    // The subsystem that registered them, and the definitions.
+    std::vector<std::pair<std::string, std::function<void()>>> modules;
 };
 
 Definitions& definitions() {
@@ -551,22 +552,36 @@ void addDataModules(std::function<void()> define) {
     definitions().data.push_back(std::move(define));
 }
 
-void addModules(std::function<void()> define) {
-    definitions().modules.push_back(std::move(define));
+void addModules(std::string subsystem, std::function<void()> define) {
+    definitions().modules.emplace_back(std::move(subsystem), std::move(define));
 }
 
 void defineClientModules() {
     const std::set<std::string> paths = everyRequestedPath();
-    // Nothing to do yet, apart from what the module requests in turn.
-    for (const std::string& path : paths) {
-        defineModule(path, [path] { requireNested(path); });
+    {
+        // Nothing to do yet, apart from what the module requests in turn.
+        ModuleDefiner definer("empty");
+        for (const std::string& path : paths) {
+            defineModule(path, [path] { requireNested(path); });
+        }
     }
-    defineDataModules(paths);
-    // Tables whose rows a subsystem keeps in records of its own, then the subsystems' modules.
-    for (const auto& define : definitions().data) define();
-    for (const auto& define : definitions().modules) define();
+    {
+        ModuleDefiner definer("data");
+        defineDataModules(paths);
+    }
+    // Tables whose rows a subsystem keeps in records of its own, then each subsystem's
+    // modules, recorded under the subsystem that registered them.
+    for (const auto& define : definitions().data) {
+        ModuleDefiner definer("data");
+        define();
+    }
+    for (const auto& [subsystem, define] : definitions().modules) {
+        ModuleDefiner definer(subsystem);
+        define();
+    }
 
     // The shared globals: the kit's tools first, then the globals and the loader's steps.
+    ModuleDefiner definer("frame");
     defineModule(kGlobalModule, [] {
         requireNested(kGlobalModule);
         loadGlobals();

@@ -41,9 +41,11 @@ inline constexpr const char* kScreenModules = "res/UIEditor/Code/";
 
 // The subsystems' modules, registered from client/app/ (each subsystem when it registers).
 // addDataModules: the table modules whose rows a subsystem keeps in records of its own, which
-// replace the plain data modules of their tables; addModules: the subsystem's own modules.
+// replace the plain data modules of their tables (recorded as defined by "data", as the plain
+// ones); addModules: the subsystem's own modules, recorded as defined by `subsystem`, its
+// folder ("login", "kit", ...).
 void addDataModules(std::function<void()> define);
-void addModules(std::function<void()> define);
+void addModules(std::string subsystem, std::function<void()> define);
 
 // The text of a file of res/config/ for a data module; engine::ScriptError naming it when it
 // is missing.

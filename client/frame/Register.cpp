@@ -73,7 +73,7 @@ void addFrameResets() {
 }  // namespace
 
 void registerFrame() {
-    addModules(defineFrameOwnModules);
+    addModules("frame", defineFrameOwnModules);
     addFrameResets();
 }
 

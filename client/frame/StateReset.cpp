@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "client/frame/ScreenSlot.h"
+
 namespace client {
 namespace {
 
@@ -24,6 +26,8 @@ void addStateReset(std::string name, std::function<void()> reset) {
 
 void resetClientState() {
     for (const Reset& r : resets()) r.run();
+    // Whatever a screen still holds once its module's own reset has run.
+    releaseScreenSlots();
 }
 
 std::vector<std::string> stateResetNames() {

@@ -13,8 +13,9 @@
 namespace client {
 
 void registerHud() {
-    addModules(
-        [] { defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule); });
+    addModules("hud", [] {
+        defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
+    });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
     frame.soundEffectsOn = [] { return g_GetBasicSetings().soundEffect; };

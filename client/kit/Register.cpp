@@ -89,7 +89,7 @@ void addKitResets() {
 
 void registerKit() {
     addDataModules(defineKitDataModules);
-    addModules(defineKitModules);
+    addModules("kit", defineKitModules);
     serveTheFrame();
     addKitResets();
 }

@@ -79,7 +79,7 @@ void addLoginResets() {
 }  // namespace
 
 void registerLogin() {
-    addModules(defineLoginRoadModules);
+    addModules("login", defineLoginRoadModules);
     // The login screen opens only after the loader's last step; a step that finds it open has
     // nothing left to load for it.
     setLoaderSkip([] { return isModuleLoaded(kLoginScreenModule) && getLoginMainNode(); });

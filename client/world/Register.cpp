@@ -27,7 +27,7 @@ void registerWorld() {
             loadMapInfoText(readConfigText(t.file), t.file);
         });
     });
-    addModules(definePlayerMsgModule);
+    addModules("world", definePlayerMsgModule);
 
     FrameServices& frame = frameServices();
     frame.nowMapId = GameScene_GetNowMapID;
