@@ -32,10 +32,19 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++t_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
@@ -173,8 +182,9 @@ BENCHMARK(BM_TapReachesLastButton)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 
-// 200 nodes, each with a running action and a touch listener, removed (with cleanup) and
-// freed among range(0) unrelated nodes that have the same.
+// 200 nodes of one screen, each with a running action and a touch listener, removed (with
+// cleanup) and freed, among range(0) unrelated nodes elsewhere in the scene (in groups of 100)
+// that have the same.
 static void BM_Remove200AmongRunningActions(benchmark::State& state) {
     World w;
     auto refuse = [] {
@@ -189,12 +199,22 @@ static void BM_Remove200AmongRunningActions(benchmark::State& state) {
         input().addTouchListener(n.get(), refuse());
         return n.get();
     };
-    for (int64_t i = 0; i < state.range(0); ++i) busyNode(w.scene.get());
+    Node* group = nullptr;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        if (i % 100 == 0) {
+            Ref<Node> g = Node::create();
+            w.scene->addChild(g.get());
+            group = g.get();
+        }
+        busyNode(group);
+    }
+    Ref<Node> screen = Node::create();
+    w.scene->addChild(screen.get());
     std::vector<Node*> doomed;
     double elapsed = 0;
     for (auto _ : state) {
         doomed.clear();
-        for (int i = 0; i < 200; ++i) doomed.push_back(busyNode(w.scene.get()));
+        for (int i = 0; i < 200; ++i) doomed.push_back(busyNode(screen.get()));
         const auto start = WallClock::now();
         for (Node* n : doomed) n->removeFromParent();
         const double took = seconds(WallClock::now() - start);
