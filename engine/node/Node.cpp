@@ -289,8 +289,30 @@ Ref<Node> Node::clone() const {
     return copy;
 }
 
-NodeCallbackGuard::NodeCallbackGuard(Node* node) {
-    for (Node* n = node; n; n = n->getParent()) held_.emplace_back(n);
+namespace {
+// The nodes every live guard holds, innermost guard last. Guards nest like the calls they
+// wrap, so one list serves them all and keeps its room from one call to the next: a guard
+// allocates nothing once the list has grown to the deepest nesting seen.
+std::vector<Node*>& heldByGuards() {
+    static std::vector<Node*> held;
+    return held;
+}
+}  // namespace
+
+NodeCallbackGuard::NodeCallbackGuard(Node* node) : first_(heldByGuards().size()) {
+    for (Node* n = node; n; n = n->getParent()) {
+        n->retain();
+        heldByGuards().push_back(n);
+    }
+}
+
+NodeCallbackGuard::~NodeCallbackGuard() {
+    std::vector<Node*>& held = heldByGuards();
+    // The node first, then its ancestors. A release that frees a node may run a guard of its
+    // own: it stacks above this one's entries and is gone again when the release returns.
+    const size_t end = held.size();
+    for (size_t i = first_; i < end; ++i) held[i]->release();
+    held.resize(first_);
 }
 
 }  // namespace engine

@@ -1,0 +1,86 @@
+// Action steps: what they allocate (counted by this program's own operator new) and the hold
+// they keep on a node whose own action removes it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/action/Action.h"
+#include "support/EngineFixture.h"
+
+namespace {
+thread_local size_t t_allocations = 0;
+}  // namespace
+
+// Every allocation of the program passes here; the count is per thread.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++t_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++t_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using namespace engine;
+
+class ActionSteps : public testsupport::EngineFixture {};
+
+TEST_F(ActionSteps, StepsOfRunningActionsAllocateNothing) {
+    // Nodes a few levels down, each with an endless turn, a tween and a delay in sequence.
+    Node* parent = scene.get();
+    std::vector<Node*> nodes;
+    for (int depth = 0; depth < 6; ++depth) {
+        Ref<Node> n = Node::create();
+        parent->addChild(n.get());
+        runAction(n.get(), RepeatForever(RotateBy(1.0f, 360)));
+        runAction(n.get(), Sequence({DelayTime(10), MoveBy(10, {100, 0})}));
+        nodes.push_back(n.get());
+        parent = n.get();
+    }
+    actionManager().update(1.0f / 60);  // the first step of each action starts it
+    const size_t before = t_allocations;
+    for (int i = 0; i < 100; ++i) actionManager().update(1.0f / 60);
+    EXPECT_EQ(t_allocations - before, 0u);
+    EXPECT_GT(nodes.back()->getRotation(), 500);  // they did step
+}
+
+TEST_F(ActionSteps, ANodeThatRemovesItsScreenFromItsOwnActionLivesUntilTheStepReturns) {
+    NodeHandle screen, button;
+    bool sawTreeAfterRemoval = false;
+    {
+        Ref<Node> s = Node::create(), b = Node::create();
+        s->addChild(b.get());
+        scene->addChild(s.get());
+        screen = NodeHandle(s.get());
+        button = NodeHandle(b.get());
+        Node* raw = b.get();
+        runAction(b.get(), CallFunc([raw, &sawTreeAfterRemoval] {
+                      Node* parent = raw->getParent();
+                      parent->removeFromParent();  // only the tree held the screen
+                      // Nested guards (a callback inside a callback) keep the same hold.
+                      NodeCallbackGuard inner(raw);
+                      sawTreeAfterRemoval =
+                          parent->getChildrenCount() == 1 && raw->getParent() == parent;
+                  }));
+    }
+    frames(1);
+    EXPECT_TRUE(sawTreeAfterRemoval);
+    EXPECT_FALSE(screen.alive());
+    EXPECT_FALSE(button.alive());
+}
