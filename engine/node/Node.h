@@ -168,6 +168,9 @@ private:
 
 // Looks a live node up by id; null when it no longer exists.
 Node* findNodeById(uint64_t id);
+// Changes whenever any node gains or loses a child, changes its local z-order, or enters or
+// leaves the running scene: what is ordered by the tree stays valid while it stays the same.
+uint64_t treeGeneration();
 // How many nodes exist now (for leak checks in tests).
 size_t liveNodeCount();
 
