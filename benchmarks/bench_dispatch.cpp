@@ -86,6 +86,7 @@ const Traffic& traffic(size_t bodySize) {
 }
 
 int64_t g_sum = 0;
+int g_parsed = 0;
 
 bool sizesHold(const Traffic& t, size_t bodySize) {
     for (const auto& b : t.bodies) {
@@ -104,10 +105,12 @@ void bindHandlers() {
     CallbackMsg(2, 31, [](const MSG& m) {
         netData::stCretMoveRet body;
         if (parseBody(m, body)) g_sum += body.ncurx();
+        ++g_parsed;
     });
     CallbackMsg(3, 2, [](const MSG& m) {
         netData::stCretUpdateItem body;
         if (parseBody(m, body)) g_sum += body.item().dwcount();
+        ++g_parsed;
     });
 }
 
@@ -131,27 +134,25 @@ void BM_DispatchAgainstBareParse(benchmark::State& state) {
     const Traffic& t = traffic(bodySize);
     if (!sizesHold(t, bodySize)) return state.SkipWithError("a body is not of the size named");
     bindHandlers();
-    int delivered = 0;
+    // The socket engine's own sink.
     auto side = std::make_shared<native::MainSide>();
     side->liveGeneration = 1;
-    side->sink = [&delivered](const native::SMessage& m) {
-        ++delivered;
-        native::GameDirector::getInstance().deliver(m);
-    };
-    native::Inbound::Post inPlace = [](std::function<void()> work) { work(); };
+    side->sink.set(
+        [](const native::SMessage& m) { native::GameDirector::getInstance().deliver(m); });
+    native::Inbound::Post inPlace = [](std::function<void()> work, size_t) { work(); };
     double bare = 0, dispatch = 0;
     for (auto _ : state) {
         auto start = WallClock::now();
         bareParse(t);
         auto middle = WallClock::now();
-        delivered = 0;
+        g_parsed = 0;
         native::Inbound inbound(1u << 20, 1, side, queued ? native::Inbound::Post{} : inPlace);
         for (size_t at = 0; at < t.stream.size(); at += kReadSize) {
             inbound.read(std::string_view(t.stream).substr(at, kReadSize));
             if (queued) engine::mainQueue().drain();
         }
         auto end = WallClock::now();
-        if (delivered != kFrames) return state.SkipWithError("frames lost on the way");
+        if (g_parsed != kFrames) return state.SkipWithError("frames lost on the way");
         bare += seconds(middle - start);
         dispatch += seconds(end - middle);
         state.SetIterationTime(seconds(end - middle));

@@ -1,5 +1,9 @@
 #include "native/Inbound.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 
@@ -8,41 +12,70 @@ namespace {
 
 constexpr std::string_view kTag = "socket";
 
+// The frames of one read: the bytes they came in and where each body lies in them.
+struct Batch {
+    struct Frame {
+        uint16_t cmd;
+        size_t at;
+        size_t size;
+    };
+    std::string bytes;
+    std::vector<Frame> frames;
+};
+
 }  // namespace
 
 Inbound::Inbound(uint32_t maxBody, uint64_t generation, std::weak_ptr<MainSide> main, Post post)
     : decoder_(maxBody), generation_(generation), main_(std::move(main)), post_(std::move(post)) {
-    if (!post_) post_ = [](std::function<void()> work) { engine::mainQueue().post(std::move(work)); };
+    if (!post_) {
+        post_ = [](std::function<void()> work, size_t messages) {
+            engine::mainQueue().post(std::move(work), messages);
+        };
+    }
 }
 
 bool Inbound::read(std::string_view bytes) {
     decoder_.feed(bytes);
-    framing::Frame frame;
-    for (;;) {
-        auto status = decoder_.next(frame);
-        if (status == framing::Decoder::Status::NeedMore) return true;
-        if (status == framing::Decoder::Status::Malformed) return false;
-        post_([main = main_, generation = generation_,
-               message = SMessage(frame.cmd, std::move(frame.body))] {
-            auto side = main.lock();
-            if (!side || side->liveGeneration != generation || !side->sink) return;
-            auto sink = side->sink;  // the sink may replace itself
-            sink(message);
-        });
+    Batch batch;
+    framing::FrameView frame;
+    framing::Decoder::Status status;
+    while ((status = decoder_.next(frame)) == framing::Decoder::Status::Frame) {
+        batch.frames.push_back({frame.cmd, frame.at, frame.body.size()});
     }
+    if (batch.frames.empty()) return status != framing::Decoder::Status::Malformed;
+    batch.bytes = decoder_.takeBuffer();
+    const size_t count = batch.frames.size();
+    post_(
+        [main = main_, generation = generation_, batch = std::move(batch)] {
+            auto side = main.lock();
+            if (!side) return;
+            SMessage message;  // one for the whole read: its body keeps its room
+            for (const Batch::Frame& f : batch.frames) {
+                // Asked again for each message: a handler may close the connection or take
+                // the sink away.
+                if (side->liveGeneration != generation || !side->sink) continue;
+                message.assign(f.cmd, std::string_view(batch.bytes).substr(f.at, f.size));
+                // Each message inside the boundary of its own, as if it had come alone.
+                engine::guardedCall("main queue", [&] { side->sink(message); });
+            }
+        },
+        count);
+    return status != framing::Decoder::Status::Malformed;
 }
 
 void Inbound::postLost() {
-    post_([main = main_, generation = generation_] {
-        auto side = main.lock();
-        if (!side || side->liveGeneration != generation) return;
-        if (!side->errorHook) {
-            engine::logWarn(kTag, "connection lost and no error hook is set");
-            return;
-        }
-        auto hook = side->errorHook;  // the hook may replace itself
-        hook();
-    });
+    post_(
+        [main = main_, generation = generation_] {
+            auto side = main.lock();
+            if (!side || side->liveGeneration != generation) return;
+            if (!side->errorHook) {
+                engine::logWarn(kTag, "connection lost and no error hook is set");
+                return;
+            }
+            auto hook = side->errorHook;  // the hook may replace itself
+            hook();
+        },
+        1);
 }
 
 }  // namespace native

@@ -10,29 +10,31 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/ReplaceableCall.h"
 #include "native/Framing.h"
 #include "native/SMessage.h"
 
 namespace native {
 
 // What the main thread owns: the generation of the live connection (0: none) and the hooks.
+// The sink may replace itself while it runs.
 struct MainSide {
     uint64_t liveGeneration = 0;
-    std::function<void(const SMessage&)> sink;
+    engine::ReplaceableCall<const SMessage&> sink;
     std::function<void()> errorHook;
 };
 
 class Inbound {
 public:
-    // How work reaches the main thread: the main-thread queue unless given (the benchmarks
-    // run it in place to measure the rest).
-    using Post = std::function<void(std::function<void()> work)>;
+    // How work reaches the main thread, with the number of messages it carries: the
+    // main-thread queue unless given (the benchmarks run it in place to measure the rest).
+    using Post = std::function<void(std::function<void()> work, size_t messages)>;
 
     Inbound(uint32_t maxBody, uint64_t generation, std::weak_ptr<MainSide> main, Post post = {});
 
-    // Worker thread. Decodes what one read brought and posts the whole frames; false once the
-    // stream is malformed (a body length over the limit): the frames before it are posted, the
-    // stream cannot be trusted any more.
+    // Worker thread. Decodes what one read brought and posts the whole frames, all in one
+    // piece of work; false once the stream is malformed (a body length over the limit): the
+    // frames before it are posted, the stream cannot be trusted any more.
     bool read(std::string_view bytes);
     // Worker thread. Posts the report of a lost connection for the error hook.
     void postLost();

@@ -249,7 +249,7 @@ SocketEngine::SocketEngine() : impl_(std::make_unique<Impl>()) {
     // The queue the worker posts to must outlive this singleton, whose destructor stops the
     // worker: made first, it is destroyed last.
     engine::mainQueue();
-    impl_->main->sink = [](const SMessage& m) { GameDirector::getInstance().deliver(m); };
+    impl_->main->sink.set([](const SMessage& m) { GameDirector::getInstance().deliver(m); });
 }
 
 SocketEngine::~SocketEngine() { impl_->stop(); }
@@ -316,7 +316,7 @@ void SocketEngine::send(const SMessage& message) {
 bool SocketEngine::isConnected() const { return impl_->current && impl_->current->isOpen(); }
 
 void SocketEngine::setMessageSink(std::function<void(const SMessage&)> sink) {
-    impl_->main->sink = std::move(sink);
+    impl_->main->sink.set(std::move(sink));
 }
 
 void SocketEngine::setErrorHook(std::function<void()> hook) {
