@@ -137,8 +137,9 @@ void BM_DispatchAgainstBareParse(benchmark::State& state) {
     // The socket engine's own sink.
     auto side = std::make_shared<native::MainSide>();
     side->liveGeneration = 1;
-    side->sink.set(
-        [](const native::SMessage& m) { native::GameDirector::getInstance().deliver(m); });
+    side->sink.set([&director = native::GameDirector::getInstance()](const native::SMessage& m) {
+        director.deliver(m);
+    });
     native::Inbound::Post inPlace = [](std::function<void()> work, size_t) { work(); };
     double bare = 0, dispatch = 0;
     for (auto _ : state) {

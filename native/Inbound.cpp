@@ -1,5 +1,6 @@
 #include "native/Inbound.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@ constexpr std::string_view kTag = "socket";
 // The frames of one read: the bytes they came in and where each body lies in them.
 struct Batch {
     struct Frame {
-        uint16_t cmd;
         size_t at;
-        size_t size;
+        uint32_t size;
+        uint16_t cmd;
     };
     std::string bytes;
     std::vector<Frame> frames;
@@ -37,10 +38,12 @@ Inbound::Inbound(uint32_t maxBody, uint64_t generation, std::weak_ptr<MainSide> 
 bool Inbound::read(std::string_view bytes) {
     decoder_.feed(bytes);
     Batch batch;
+    // Room for as many frames as the bytes could hold if they were small ones.
+    batch.frames.reserve(std::min<size_t>(decoder_.buffered() / (framing::kHeaderSize + 8), 8192));
     framing::FrameView frame;
     framing::Decoder::Status status;
     while ((status = decoder_.next(frame)) == framing::Decoder::Status::Frame) {
-        batch.frames.push_back({frame.cmd, frame.at, frame.body.size()});
+        batch.frames.push_back({frame.at, static_cast<uint32_t>(frame.body.size()), frame.cmd});
     }
     if (batch.frames.empty()) return status != framing::Decoder::Status::Malformed;
     batch.bytes = decoder_.takeBuffer();

@@ -50,8 +50,8 @@ LuaDirector& LuaDirector::get_instance() {
 void LuaDirector::init() {
     // The message lends its body to the MSG that handlers see: no copy per message.
     native::GameDirector::getInstance().register_lua_msg_handler(
-        [](const native::SMessage& message) {
-            get_instance().msg_handler(MSG(message.get_msg_id(), &message.get_the_data()));
+        [this](const native::SMessage& message) {
+            msg_handler(MSG(message.get_msg_id(), &message.get_the_data()));
         });
 }
 
