@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
@@ -12,40 +10,13 @@
 #include "engine/input/Input.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "tests/support/CountingAllocator.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 using namespace engine;
-
-namespace {
-thread_local uint64_t t_allocations = 0;
-}  // namespace
-
-// The library's deletes free what these news allocate with malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++t_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -89,11 +60,12 @@ static void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         Director::instance().scheduler().schedule([&calls](float) { ++calls; }, 0);
     }
-    const uint64_t before = t_allocations;
+    const uint64_t before = testsupport::allocationsOnThisThread();
     for (auto _ : state) Director::instance().runFrames(1, 1.0f / 60, &w.clock);
     benchmark::DoNotOptimize(calls);
-    state.counters["allocs_per_frame"] = static_cast<double>(t_allocations - before) /
-                                         static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(testsupport::allocationsOnThisThread() - before) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Frame);
 
@@ -115,12 +87,13 @@ static void BM_ActionSteps(benchmark::State& state) {
         runAction(n.get(), RepeatForever(RotateBy(1.0f, 360)));
     }
     actionManager().update(1.0f / 60);
-    const uint64_t before = t_allocations;
+    const uint64_t before = testsupport::allocationsOnThisThread();
     const auto start = WallClock::now();
     for (auto _ : state) actionManager().update(1.0f / 60);
     const double elapsed = seconds(WallClock::now() - start);
     const double steps = static_cast<double>(state.iterations()) * count;
-    state.counters["allocs_per_step"] = static_cast<double>(t_allocations - before) / steps;
+    state.counters["allocs_per_step"] =
+        static_cast<double>(testsupport::allocationsOnThisThread() - before) / steps;
     state.counters["step_ns"] = elapsed * 1e9 / steps;
     actionManager().clear();
 }

@@ -433,8 +433,8 @@ IntervalPtr EaseSineOut(IntervalPtr a) {
 }
 
 ActionManager::ActionManager() {
-    hooks_ = addNodeHooks(
-        {[this](Node& n) { stopAll(&n); }, [this](uint64_t id) { stopAllOf(id); }});
+    hooks_ =
+        addNodeHooks({[this](Node& n) { stopAll(&n); }, [this](uint64_t id) { stopAllOf(id); }});
 }
 
 ActionManager::~ActionManager() { removeNodeHooks(hooks_); }

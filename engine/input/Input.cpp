@@ -40,12 +40,12 @@ bool inRunningScene(const Node* node) { return !node || node->isRunning(); }
 }  // namespace
 
 InputDispatcher::InputDispatcher() {
-    hooks_ = addNodeHooks(
-        {nullptr, [this](uint64_t id) {
-             removeEntriesOf(id);
-             std::erase_if(keys_, [id](const KeyEntry& k) { return k.nodeId == id; });
-             if (focusOwner_ == id) clearTextFocus(id);
-         }});
+    hooks_ =
+        addNodeHooks({nullptr, [this](uint64_t id) {
+                          removeEntriesOf(id);
+                          std::erase_if(keys_, [id](const KeyEntry& k) { return k.nodeId == id; });
+                          if (focusOwner_ == id) clearTextFocus(id);
+                      }});
 }
 
 InputDispatcher::~InputDispatcher() { removeNodeHooks(hooks_); }
@@ -143,7 +143,8 @@ const std::vector<uint32_t>& InputDispatcher::dispatchOrder() {
     std::vector<std::pair<int, uint32_t>> before, after;
     for (uint32_t i = 0; i < listeners_.size(); ++i) {
         const Entry& e = listeners_[i];
-        if (e.listener && e.nodeId == 0) (e.priority < 0 ? before : after).push_back({e.priority, i});
+        if (e.listener && e.nodeId == 0)
+            (e.priority < 0 ? before : after).push_back({e.priority, i});
     }
     auto byPriority = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(before.begin(), before.end(), byPriority);

@@ -2,42 +2,13 @@
 // they keep on a node whose own action removes it, and which actions stop when nodes go.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "support/CountingAllocator.h"
 #include "support/EngineFixture.h"
-
-namespace {
-thread_local size_t t_allocations = 0;
-}  // namespace
-
-// Every allocation of the program passes here; the count is per thread.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++t_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace engine;
 
@@ -46,8 +17,7 @@ class ActionSteps : public testsupport::EngineFixture {};
 // An endless action that notes each of its steps.
 class Noting final : public Action {
 public:
-    Noting(std::vector<std::string>& log, std::string name)
-        : log_(log), name_(std::move(name)) {}
+    Noting(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void step(float) override { log_.push_back(name_); }
     bool isDone() const override { return false; }
     ActionPtr clone() const override { return std::make_shared<Noting>(log_, name_); }
@@ -70,9 +40,9 @@ TEST_F(ActionSteps, StepsOfRunningActionsAllocateNothing) {
         parent = n.get();
     }
     actionManager().update(1.0f / 60);  // the first step of each action starts it
-    const size_t before = t_allocations;
+    const size_t before = testsupport::allocationsOnThisThread();
     for (int i = 0; i < 100; ++i) actionManager().update(1.0f / 60);
-    EXPECT_EQ(t_allocations - before, 0u);
+    EXPECT_EQ(testsupport::allocationsOnThisThread() - before, 0u);
     EXPECT_GT(nodes.back()->getRotation(), 500);  // they did step
 }
 
