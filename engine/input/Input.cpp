@@ -203,7 +203,10 @@ void InputDispatcher::touchBegan(int id, Vec2 p) {
         bool claimed = false;
         callFor(node, "touch began", [&] { claimed = l->onBegan(a.touch); });
         if (claimed) {
-            a.claimed.push_back(holderOf(l));
+            // Positions hold during a dispatch: the entry is this listener's unless it was
+            // removed meanwhile.
+            const TouchListenerPtr& entry = listeners_[i].listener;
+            a.claimed.push_back(entry ? entry : holderOf(l));
             if (l->swallow) break;
         }
     }
