@@ -3,7 +3,9 @@
 // later one's is in force, and the route table binds it by name.
 #pragma once
 
-#include "client/frame/Commands.h"
+namespace netData {
+class stCertSendClan2Player;
+}  // namespace netData
 
 namespace client {
 
@@ -11,8 +13,8 @@ inline constexpr const char* kJiaZuShow2Module = "res/UIEditor/Code/JiaZu_Show_2
 inline constexpr const char* kJiaZuShowModule = "res/UIEditor/Code/JiaZu_Show";
 
 // The definitions of CallBack_6_5 (6-5 stCertSendClan2Player) of the two modules.
-void JiaZu_Show_2_CallBack_6_5(const MSG& message);
-void JiaZu_Show_CallBack_6_5(const MSG& message);
+void JiaZu_Show_2_CallBack_6_5(const netData::stCertSendClan2Player& clan);
+void JiaZu_Show_CallBack_6_5(const netData::stCertSendClan2Player& clan);
 
 // What each module does when it loads: registers its CallBack_6_5.
 void loadJiaZuShow2Module();

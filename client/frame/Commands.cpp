@@ -72,9 +72,10 @@ const MsgHandler* LuaDirector::handlerOf(int cmd) {
     return slot.fn;
 }
 
-void LuaDirector::register_lua_msg(int cmd, MsgHandler fn) {
+void LuaDirector::register_lua_msg(int cmd, MsgHandler fn, BindingLabel label) {
     if (!fn) {
         unbind(cmd);
+        labels_.erase(cmd);
         cclog("error:消息" + std::to_string(cmd_family(cmd)) + "-" +
               std::to_string(cmd_index(cmd)) + "注册失败！函数为空");
         return;
@@ -82,9 +83,13 @@ void LuaDirector::register_lua_msg(int cmd, MsgHandler fn) {
     auto handler = std::make_shared<const MsgHandler>(std::move(fn));
     unbind(cmd);
     map_[cmd] = std::move(handler);
+    labels_[cmd] = std::move(label);
 }
 
-void LuaDirector::unregister_msg(int cmd) { unbind(cmd); }
+void LuaDirector::unregister_msg(int cmd) {
+    unbind(cmd);
+    labels_.erase(cmd);
+}
 
 bool LuaDirector::has_registerd(int cmd) const { return map_.count(cmd) != 0; }
 
@@ -119,14 +124,15 @@ void LuaDirector::reset() {
         for (auto& [cmd, fn] : map_) unboundDuringDispatch_.push_back(std::move(fn));
     }
     map_.clear();
+    labels_.clear();
     offline_.clear();
 }
 
-void CallbackMsg(int a, int b, MsgHandler fn) {
+void CallbackMsg(int a, int b, MsgHandler fn, BindingLabel label) {
     LuaDirector& director = LuaDirector::get_instance();
     const int cmd = make_cmd(a, b);
     if (director.has_registerd(cmd)) director.unregister_msg(cmd);
-    director.register_lua_msg(cmd, std::move(fn));
+    director.register_lua_msg(cmd, std::move(fn), std::move(label));
 }
 
 void send_msg(int cmd, const google::protobuf::MessageLite* message) {

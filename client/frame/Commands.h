@@ -1,7 +1,8 @@
 // Commands, sending and dispatch: the command number of a message, the one send path of every
 // feature (send_msg), the dispatcher LuaDirector that hands each received message to the one
 // handler bound to its command, and offline mode, in which nothing is sent and received
-// messages wait in a queue for a later replay (DoGROUPLISTDATA).
+// messages wait in a queue for a later replay (DoGROUPLISTDATA). Features bind their handlers
+// through the typed binding (Binding.h), which sits on CallbackMsg.
 #pragma once
 
 #include <array>
@@ -65,6 +66,15 @@ private:
 
 using MsgHandler = std::function<void(const MSG&)>;
 
+// Who bound a command, kept beside the binding for tests that pin the bindings in force: the
+// handler's name (its registry name where it is bound by name, else the function's own) and
+// the batch or subsystem that bound it ("A", "B", "login", ...). Only a record: dispatch
+// never reads it.
+struct BindingLabel {
+    std::string handler;
+    std::string by;
+};
+
 // The offline flag: while true, send_msg sends nothing and received messages are queued
 // instead of dispatched. The story scenes set and clear it.
 extern bool Test_OffLine_Mode;
@@ -78,7 +88,7 @@ public:
     void init();
     // Stores fn under cmd, replacing what was there. An empty fn logs the registration
     // failure and leaves cmd without a handler.
-    void register_lua_msg(int cmd, MsgHandler fn);
+    void register_lua_msg(int cmd, MsgHandler fn, BindingLabel label = {});
     void unregister_msg(int cmd);
     bool has_registerd(int cmd) const;
     // Calls the handler bound to the message's command (looked up before the call, so a
@@ -89,6 +99,8 @@ public:
     const std::unordered_map<int, std::shared_ptr<const MsgHandler>>& msg_handler_map() const {
         return map_;
     }
+    // The label of each bound command.
+    const std::unordered_map<int, BindingLabel>& binding_labels() const { return labels_; }
 
     // The messages received in offline mode, in arrival order; never cleared during a run.
     struct QueuedMessage {
@@ -112,6 +124,7 @@ private:
         const MsgHandler* fn = nullptr;
     };
     std::array<Recent, 64> recent_{};
+    std::unordered_map<int, BindingLabel> labels_;
     std::vector<QueuedMessage> offline_;
     // Handlers unbound or replaced while a message is being dispatched, kept until it returns:
     // a handler may rebind or unbind its own command.
@@ -120,16 +133,16 @@ private:
 };
 
 // Binds fn to a-b, unbinding any earlier handler first: the last binding wins.
-void CallbackMsg(int a, int b, MsgHandler fn);
+void CallbackMsg(int a, int b, MsgHandler fn, BindingLabel label = {});
 
 // Binds a manager's method: a message on cmd calls (obj->*method)(message). The object must
 // outlive the binding (managers rebind when they are created anew). A missing method or object
 // counts as an absent handler: the registration failure is logged and cmd is left unbound.
 template <class T>
-void g_register_msg(int cmd, void (T::*method)(const MSG&), T* obj) {
+void g_register_msg(int cmd, void (T::*method)(const MSG&), T* obj, BindingLabel label = {}) {
     MsgHandler fn;
     if (method && obj) fn = [method, obj](const MSG& message) { (obj->*method)(message); };
-    LuaDirector::get_instance().register_lua_msg(cmd, std::move(fn));
+    LuaDirector::get_instance().register_lua_msg(cmd, std::move(fn), std::move(label));
 }
 
 // Sends message under cmd on the current connection; nothing (an empty body) when message is

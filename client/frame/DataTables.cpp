@@ -151,8 +151,16 @@ DataValue readField(const json& v, const FieldRule* rule, const std::string& fil
                 break;
         }
         if (!ok) {
+            // A whole number past 64 bits reads as a large unsigned or a double without a
+            // fraction: say that it is out of range, not that it is of another kind.
+            const bool whole =
+                v.is_number_integer() ||
+                (v.is_number_float() && v.get<double>() == std::floor(v.get<double>()));
             failField(file, row, field,
-                      std::string("must be ") + typeName(rule->type) + ", found " + kindOf(v));
+                      std::string("must be ") + typeName(rule->type) + ", found " +
+                          (rule->type == FieldType::Integer && whole
+                               ? v.dump() + ", out of the 64-bit range"
+                               : std::string(kindOf(v))));
         }
         return out;
     }
@@ -184,7 +192,7 @@ int64_t DataRow::integer(const std::string& field, int64_t fallback) const {
             return static_cast<int64_t>(*d);
         }
         engine::logWarn("data", "row ", id, ": field ", field, " = ", *d,
-                        " is past the whole numbers; reads ", fallback);
+                        " is out of the 64-bit range; reads ", fallback);
     }
     return fallback;
 }

@@ -576,39 +576,68 @@ std::string dataTableOfModule(const std::string& path) {
 
 void defineClientModules() {
     const std::set<std::string> paths = everyRequestedPath();
-    // Nothing to do yet, apart from what the module requests in turn.
-    for (const std::string& path : paths) {
-        defineModule(path, [path] { requireNested(path); });
+    {
+        // Nothing to do yet, apart from what the module requests in turn.
+        ModuleDefiner definer("empty");
+        for (const std::string& path : paths) {
+            defineModule(path, [path] { requireNested(path); });
+        }
     }
-    defineDataModules(paths);
+    {
+        ModuleDefiner definer("data");
+        defineDataModules(paths);
+    }
 
     defineFrameModules();
     defineLayoutModules();
     defineSystemToolsModule();
-    // The kit's tools module also brings the full-screen counter's handler, which the route
-    // table's second batch binds.
-    defineModule(kRichTextModule, [] {
-        loadSystemTools();
-        loadFullScreenModule();
-    });
-    defineModule("src/effect3D/effect_UI", loadTimerFacility);
-    defineModule("src/tools/Time", loadTimeModule);
-    defineModule("res/NewEffect/Effect_LL_Ani_3", [] {
-        if (!loadEffectAniTable()) {
-            throw engine::ScriptError("res/NewEffect/Effect_LL_Ani_3.json: missing or malformed");
-        }
-    });
-    defineModule(std::string(kScreens) + "UI_SystemSet2", loadSettingsModule);
-    defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule);
-    defineModule(kDaoHuInfoModule, loadDaoHuInfoModule);
-    defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
-    defineModule(kJiaZuShowModule, loadJiaZuShowModule);
+    {
+        // The kit's tools module also brings the full-screen counter's handler, which the route
+        // table's second batch binds.
+        ModuleDefiner definer("kit");
+        defineModule(kRichTextModule, [] {
+            loadSystemTools();
+            loadFullScreenModule();
+        });
+    }
+    {
+        ModuleDefiner definer("frame");
+        defineModule("src/effect3D/effect_UI", loadTimerFacility);
+        defineModule("src/tools/Time", loadTimeModule);
+    }
+    {
+        ModuleDefiner definer("effects");
+        defineModule("res/NewEffect/Effect_LL_Ani_3", [] {
+            if (!loadEffectAniTable()) {
+                throw engine::ScriptError(
+                    "res/NewEffect/Effect_LL_Ani_3.json: missing or malformed");
+            }
+        });
+    }
+    {
+        ModuleDefiner definer("hud");
+        defineModule(std::string(kScreens) + "UI_SystemSet2", loadSettingsModule);
+    }
+    {
+        ModuleDefiner definer("copies");
+        defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule);
+    }
+    {
+        ModuleDefiner definer("duels");
+        defineModule(kDaoHuInfoModule, loadDaoHuInfoModule);
+    }
+    {
+        ModuleDefiner definer("clan");
+        defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
+        defineModule(kJiaZuShowModule, loadJiaZuShowModule);
+    }
     defineLoginModules();
     // The channel bridge: first-screen channel entries and the functions the phone calls back.
     defineChannelModules();
     definePlayerMsgModule();
 
     // The shared globals: the kit's tools first, then the globals and the loader's steps.
+    ModuleDefiner definer("frame");
     defineModule(kGlobalModule, [] {
         requireNested(kGlobalModule);
         loadGlobals();

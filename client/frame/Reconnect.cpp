@@ -6,7 +6,7 @@
 
 #include "client/duels/DuelScreens.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/instances/InstanceScreens.h"
@@ -47,10 +47,8 @@ constexpr int kGiveUpAttempt = 4;
 struct State {
     int attempts = 0;
     std::string address;
-    // The reconnect screen.
-    engine::Ref<engine::Node> root;
     float angle = 0;
-    // The spinner's "转圈" timer; it ends by itself on the first frame after the screen closed.
+    // The spinner's "转圈" timer; it ends on the first frame after the screen closed.
     int spinTimer = 0;
     // The "重连" timer while it has not fired; 0 when none is pending.
     int pendingTimer = 0;
@@ -58,10 +56,15 @@ struct State {
     engine::NodeHandle netErrorDialog;
 };
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
 State& state() {
-    static State& s = *new State;
+    static State s;
     return s;
+}
+
+// The reconnect screen.
+ScreenSlot& screen() {
+    static ScreenSlot slot(kLayout, {.logTag = kTag, .emptyOnClose = true});
+    return slot;
 }
 
 bool atMapWithoutRetry() {
@@ -173,40 +176,32 @@ void setIpv6(const std::string& address) { state().address = address; }
 const std::string& getIpv6() { return state().address; }
 
 engine::Node* UI_Reconnect() {
-    State& s = state();
-    if (s.root) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kLayout, "\" is missing; no reconnect screen");
-        return nullptr;
-    }
-    s.root = root;
-    if (engine::Node* dim = FindWidByTag(root.get(), kDimTag)) dim->setOpacity(kDimOpacity);
+    if (screen().isOpen()) return nullptr;
+    engine::Node* root = screen().open("no reconnect screen");
+    if (!root) return nullptr;
+    if (engine::Node* dim = screen().find(kDimTag)) dim->setOpacity(kDimOpacity);
     InitUI_Reconnect();
-    return root.get();
+    return root;
 }
 
 void InitUI_Reconnect() {
+    if (!screen().isOpen()) return;
     State& s = state();
-    if (!s.root) return;
     s.angle = 0;
     // One spinner per open screen, however often the set-up runs.
-    Timer_Delete(s.spinTimer);
-    const engine::NodeHandle open(s.root.get());
-    s.spinTimer = Timer_Create(
-        [open]() -> bool {
+    screen().deleteTimer(s.spinTimer);
+    s.spinTimer = screen().timer(
+        [] {
             State& now = state();
-            if (!now.root || now.root.get() != open.get()) return false;
             now.angle += kSpinStep;
             if (now.angle >= kFullTurn) now.angle = 0;
-            if (engine::Node* image = FindWidByTag(now.root.get(), kSpinnerTag)) {
+            if (engine::Node* image = screen().find(kSpinnerTag)) {
                 image->setAnchorPoint({0.5f, 0.5f});
                 image->setRotation(-now.angle);
             }
-            return true;
         },
-        "转圈");
-    if (engine::Node* text = FindWidByTag(s.root.get(), kTextTag)) {
+        "转圈", ScreenSlot::TimerEnd::NextTick);
+    if (engine::Node* text = screen().find(kTextTag)) {
         MMR_EditRichText_Plus(text, kText, "居中", std::nullopt, std::nullopt, kTextWidth);
     }
     g_ClearChallengeBossInit();
@@ -215,22 +210,11 @@ void InitUI_Reconnect() {
 
 void UpdateUI_Reconnect() {}
 
-void CloseUI_Reconnect() {
-    State& s = state();
-    if (!s.root) return;
-    engine::Ref<engine::Node> root = std::move(s.root);
-    root->removeAllChildren();
-    root->removeFromParent();
-}
+void CloseUI_Reconnect() { screen().close(); }
 
-void SetVisibleUI_Reconnect(bool visible) {
-    if (state().root) state().root->setVisible(visible);
-}
+void SetVisibleUI_Reconnect(bool visible) { screen().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_Reconnect() {
-    if (!state().root) return std::nullopt;
-    return state().root->isVisible();
-}
+std::optional<bool> GetVisibleUI_Reconnect() { return screen().visible(); }
 
 void installReconnect() { native::SocketEngine::getInstance().setErrorHook(On_Service_Error); }
 
@@ -247,7 +231,7 @@ void resetReconnect() {
     cancelPending();
     CloseUI_Reconnect();
     State& s = state();
-    Timer_Delete(s.spinTimer);
+    screen().deleteTimer(s.spinTimer);
     s.spinTimer = 0;
     s.attempts = 0;
     s.address.clear();

@@ -10,7 +10,6 @@
 #include "client/equip/EquipScreens.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/Parse.h"
 #include "client/frame/Registry.h"
 #include "client/hud/HudScreens.h"
 #include "client/instances/InstanceScreens.h"
@@ -196,16 +195,16 @@ void Tips_GotItems(int64_t itemId, int64_t count) {
     pushMsg(kGotItemMsgID, text);
 }
 
-void CallBack_28_179(const MSG& message) {
-    cclog("收到了获取道具的 28-179");
-    netData::stPlayerGotItem got;
-    if (!parseBody(message, got)) return;
+void CallBack_28_179(const netData::stPlayerGotItem& got) {
     for (const netData::ItemInfoGotItem& info : got.infos()) {
         Tips_GotItems(info.itemid(), info.itemnum());
     }
 }
 
-void loadFullScreenModule() { registerHandler("CallBack_28_179", CallBack_28_179); }
+void loadFullScreenModule() {
+    registerHandler("CallBack_28_179",
+                    TypedHandler(CallBack_28_179).before([] { cclog("收到了获取道具的 28-179"); }));
+}
 
 void resetFullScreen() { g_fullScreenCount = 0; }
 

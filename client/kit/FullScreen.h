@@ -12,6 +12,10 @@
 
 #include "client/frame/Commands.h"
 
+namespace netData {
+class stPlayerGotItem;
+}  // namespace netData
+
 namespace client {
 
 // Full-screen screens call it with true when they open and false when they close. The count
@@ -46,9 +50,10 @@ std::string_view gotItemQualityColor(int quality);
 // item table shows nothing (a log line).
 void Tips_GotItems(int64_t itemId, int64_t count);
 // 28-179 stPlayerGotItem: one tip per entry of infos, in order.
-void CallBack_28_179(const MSG& message);
+void CallBack_28_179(const netData::stPlayerGotItem& got);
 
-// What the module does when it loads: registers CallBack_28_179 for the route table.
+// What the module does when it loads: registers CallBack_28_179 for the route table, with its
+// arrival line logged before the body is read.
 void loadFullScreenModule();
 
 // Back to a count of 0 (tests).

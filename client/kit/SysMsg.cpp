@@ -11,6 +11,7 @@
 
 #include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/Marquee.h"
 #include "client/kit/MsgBox.h"
@@ -165,7 +166,13 @@ struct State {
 };
 
 State& state() {
-    static State& s = *new State;  // lives to the end of the run, past the statics' teardown
+    static State s;
+    // The line stacks go with the screens when the frame resets or the program ends.
+    static const ReleaseHook release([] {
+        for (auto& manager : s.managers) {
+            if (manager) manager->close();
+        }
+    });
     return s;
 }
 

@@ -105,6 +105,8 @@ std::optional<int> playEffect(const std::string& path) {
     return engine::audio().playEffect(full);
 }
 
+void playButtonSound() { playEffect(kButtonSound); }
+
 void resetTouchHelpers() {
     for (const auto& [node, timer] : longPress) Timer_Delete(timer);
     longPress.clear();

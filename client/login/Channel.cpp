@@ -432,6 +432,7 @@ void loadChannelBridgeModule() {
 }
 
 void defineChannelModules() {
+    ModuleDefiner definer("login");
     defineModule(kJniSdkManagerModule, loadJniSdkManagerModule);
     defineModule(kYijieInterfaceModule, [] {});
     defineModule(kChannelBridgeModule, [] {

@@ -31,8 +31,9 @@ struct LoginConnectionRecord {
 };
 
 // Logs in to the login server. Every argument is optional: a missing ip is the developer-table
-// entry of the login screen's server choice (or the LAN test prefix and the choice, port
-// 8001), a missing account the login screen's typed account, a missing password "".
+// entry of the login screen's server choice (or the LAN test prefix and the choice, at the
+// local login server's port, 8001 as shipped), a missing account the login screen's typed
+// account, a missing password "".
 void Login_Game(std::optional<std::string> ip = std::nullopt,
                 std::optional<int> port = std::nullopt,
                 std::optional<std::string> account = std::nullopt,

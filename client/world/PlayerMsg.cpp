@@ -4,7 +4,6 @@
 #include "about_login.pb.h"
 #include "client/frame/Modules.h"
 #include "client/frame/NumberText.h"
-#include "client/frame/Parse.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
@@ -21,11 +20,9 @@ constexpr const char* kTag = "world";
 
 }  // namespace
 
-void CallBack_1_51(const MSG&) { PushUI(UI_BanAccount()); }
+void CallBack_1_51() { PushUI(UI_BanAccount()); }
 
-void CallBack_2_10(const MSG& message) {
-    netData::stChangeGameSvrCmd cmd;
-    if (!parseBody(message, cmd)) return;
+void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
     record.gamesvr_id_type = cmd.gamesvr_id_type();
     record.btReloginType = 1;
@@ -34,9 +31,7 @@ void CallBack_2_10(const MSG& message) {
     EnterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
 }
 
-void CallBack_2_64(const MSG& message) {
-    netData::stCretCharBase base;
-    if (!parseBody(message, base)) return;
+void CallBack_2_64(const netData::stCretCharBase& base) {
     wait_entergame(true);
     SDK_NEED_INFO_DATA.roleLevel = base.dwlevel();
     SDK_NEED_INFO_DATA.balance = base.dwzhugold();
@@ -50,6 +45,7 @@ void loadPlayerMsgModule() {
 }
 
 void definePlayerMsgModule() {
+    ModuleDefiner definer("world");
     defineModule(kPlayerMsgModule, [] {
         for (const std::string& inner : nestedRequests(kPlayerMsgModule)) {
             if (!require(inner)) {

@@ -14,6 +14,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/kit/MsgBox.h"
@@ -59,6 +60,7 @@ public:
         resetSysMsg();
         clearSysMsgTable();
         resetScreenStack();
+        releaseScreenSlots();
         resetTimers();
         resetShaderPulse();
         clearLayoutTable();
