@@ -218,6 +218,11 @@ void wait_entergame(bool force) {
     closeLoginScreens();
     g_AutoFight_Map(GameScene_GetNowMapID());
     GameScene_MapLoaded();
+    // The one line of the default log that says the road reached the world.
+    if (const Actor_Data* role = Player_GetPlayers()) {
+        engine::logInfo(kTag, "the role entered map ", GameScene_GetNowMapID(), " at (", role->PosX,
+                        ", ", role->PosY, ")");
+    }
 }
 
 bool enterGameLoadedMark() { return g_loadedMark; }

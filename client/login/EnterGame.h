@@ -27,8 +27,9 @@ namespace client {
 void EnterGame(const std::string& name, const std::string& addressText, int port);
 
 // The client is in the world: 2-9, the relation lists, the login screens closed, the map's
-// auto-fight setting, the map marked as entered. Without force only once the loading screen
-// is nearly done (and then its mark is cleared).
+// auto-fight setting, the map marked as entered, and an info line naming the map and the
+// main role's cell. Without force only once the loading screen is nearly done (and then its
+// mark is cleared).
 void wait_entergame(bool force);
 
 // The loading screen of the last entry is nearly done and no wait_entergame took the mark.

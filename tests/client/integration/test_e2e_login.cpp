@@ -67,6 +67,7 @@ TEST_F(LoginRoadTest, FromTheLoginScreenIntoTheWorld) {
     EXPECT_EQ(role->Name, "云中君");
     EXPECT_EQ(role->ClanName, "青云门");
     EXPECT_EQ(GameScene_GetNowMapID(), 1001);
+    EXPECT_EQ(log.count("the role entered map 1001 at (52, 38)"), 1);
     EXPECT_FALSE(getLoginMainNode());
     EXPECT_TRUE(GameScene_IsMapLoaded());
     EXPECT_EQ(engine::keyValueStore().getString("account"), "tester");

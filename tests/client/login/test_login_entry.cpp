@@ -129,9 +129,11 @@ TEST_F(LoginEntryTest, AWholeEntryMakesTheWorldAndEndsWith2_9AndTheRelationLists
     ASSERT_TRUE(loadingRoot());
     EXPECT_EQ(loadingRoot()->getOpacity(), 255);
 
-    // The world's base values say the client is in the world.
+    // The world's base values say the client is in the world, and the default log says where.
     EXPECT_EQ(socket.count(make_cmd(2, 9)), 0);
+    engine::setLogLevel(engine::LogLevel::Info);
     answerBase();
+    EXPECT_EQ(log.count("login: the role entered map 1001 at (52, 38)"), 1);
     EXPECT_EQ(socket.last<netData::stUserSelPlayer>(make_cmd(2, 9)).szname(), "");
     std::vector<int> types;
     for (const auto& s : socket.sent()) {
