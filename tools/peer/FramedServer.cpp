@@ -244,7 +244,10 @@ void FramedServer::sendAction(const Connection& conn, const Action& action,
                               const Message* request) {
     std::string body;
     std::string text = "(no body)";
-    if (!action.type.empty()) {
+    if (action.raw) {
+        body = *action.raw;
+        text = "(" + std::to_string(body.size()) + " bytes as written)";
+    } else if (!action.type.empty()) {
         try {
             auto message = newMessage(action.type);
             fromJson(resolve(action.body, core_.context(request, nullptr)), *message);

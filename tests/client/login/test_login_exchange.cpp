@@ -247,6 +247,39 @@ TEST_F(LoginExchangeTest, AMissingVerdictInTheWorldCountsAsAFailedReconnect) {
     EXPECT_EQ(socket.count(make_cmd(1, 7)), 0);
 }
 
+TEST_F(LoginExchangeTest, ARepeatedVerdictChoosesTheRoleOnceALogin) {
+    for (const bool onTheLoginScreen : {false, true}) {
+        SCOPED_TRACE(onTheLoginScreen ? "on the login screen" : "without it");
+        resetLoginGame();
+        resetLoginScreen();
+        resetRoles();
+        socket.clear();
+        log.clear();
+        if (onTheLoginScreen) {
+            SetMainUI(UI_Login());
+            frames(2);
+        }
+        login();
+        answerPreLogin();
+        answerLogin({"云中君"});
+        answerLogin({"云中君"});
+        // Nor does a repeat that does not parse end the login.
+        socket.feed(make_cmd(1, 4), "\x08\xff");
+        frames(60);  // the title fades before the choice
+        EXPECT_EQ(socket.count(make_cmd(1, 7)), 1);
+        EXPECT_TRUE(loginReplyAwaited()) << "the repeat ended the wait for 1-8";
+        EXPECT_FALSE(netErrorShown());
+        EXPECT_EQ(log.count("repeated login verdict is ignored"), 2);
+
+        // The next login chooses again.
+        resetLoginScreen();
+        login();
+        answerPreLogin();
+        answerLogin({"云中君"});
+        EXPECT_EQ(socket.count(make_cmd(1, 7)), 2);
+    }
+}
+
 TEST_F(LoginExchangeTest, TheScreensReplaceTheServerAndAccountTheReconnectionReusesThem) {
     testsupport::LoopbackPeer second;
     login("first");
