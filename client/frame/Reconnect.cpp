@@ -155,13 +155,15 @@ void Try_reconnect() {
 }
 
 void Connected_Succ() {
-    state().attempts = 0;
+    // The attempt count stays: the game-server leg may still fail (Reconnect_Completed).
     CloseUI_Reconnect();
     frameServices().closeSingleOkNotice();
     run(ConnectionMoment::LoginAccepted);
     Timer_Create([] { run(ConnectionMoment::LoginAcceptedLater); }, kStaleScreensSeconds, 0.0,
                  std::string("关闭废弃UI"));
 }
+
+void Reconnect_Completed() { state().attempts = 0; }
 
 void On_Net_Error() {
     cancelPending();

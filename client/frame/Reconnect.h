@@ -1,8 +1,10 @@
 // Connection loss and reconnection. When the socket fails, the client either gives up with the
 // connection-failure dialog, whose confirmation ends the game (on the login screens and on the
 // prologue map), or, in the world, shows the reconnect spinner and logs in again a few seconds
-// later with the address and account of the first login. A successful login resets the
-// attempt count and closes the spinner and the screens a re-entry would leave stale.
+// later with the address and account of the first login. A successful login closes the
+// spinner and the screens a re-entry would leave stale; the attempt count starts again only
+// when the game server has let the role in as well, so that a game server that never answers
+// still ends in the failure dialog after four attempts.
 //
 // One reconnection is pending at a time: a "重连" timer that has not fired yet. A connection
 // error while one is pending keeps its deadline; the 5 s retry after a failed connect replaces
@@ -29,6 +31,9 @@ void On_Service_Error();
 void Try_reconnect();
 // Called by the login when the login server accepts the login.
 void Connected_Succ();
+// Called by the entry when the game server has let the role in: the reconnection, if one was
+// under way, is complete and the attempt count is back to zero.
+void Reconnect_Completed();
 // Shows the connection-failure dialog; its confirmation ends the game.
 void On_Net_Error();
 

@@ -118,6 +118,8 @@ void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& 
         On_Net_Error();
         return;
     }
+    // The game server has let the role in: a reconnection under way is complete.
+    Reconnect_Completed();
     const ActorKey key = playerActorKey(map.dwtmpid());
     if (GameScene_GetNowMapID() == 0) {
         createMainRole(map, look, key, displayName);

@@ -4,8 +4,9 @@
 //
 // connect; 1-1 pre-login; on 1-2 the account login 1-53 (the check string and its keyed
 // digest, the channel and zone numbers); 1-11 keeps the login token; on 1-4 an error code ends
-// the game through the connection-failure dialog, success resets the reconnection
-// (Connected_Succ) and enters with the first listed role or opens role creation. Only the
+// the game through the connection-failure dialog, success closes the reconnection's screens
+// (Connected_Succ; the attempt count starts again once the game server has let the role in)
+// and enters with the first listed role or opens role creation. Only the
 // first 1-4 of a login is acted on: a repeated verdict is logged and ignored, so that one
 // login chooses its role once.
 //

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "about_login.pb.h"
-#include "client/support/FrameFixture.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Reconnect.h"
 #include "client/frame/ScreenBuilder.h"
@@ -19,6 +18,7 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/Dialogs.h"
 #include "client/login/LoginGame.h"
+#include "client/support/FrameFixture.h"
 #include "client/world/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -289,14 +289,17 @@ TEST_F(ReconnectTest, FailureDialogIsFinal) {
     EXPECT_FALSE(engine::Director::instance().hasEnded());
 }
 
-TEST_F(ReconnectTest, SuccessBetweenFailuresResetsTheCount) {
+TEST_F(ReconnectTest, OnlyACompletedReconnectionBetweenFailuresResetsTheCount) {
     // The login's own calls, without running the timers they schedule.
     Try_reconnect();
     Try_reconnect();
     EXPECT_EQ(reconnectAttempts(), 2);
+    // The login server let the account in; the game server has not answered yet.
     Connected_Succ();
-    EXPECT_EQ(reconnectAttempts(), 0);
+    EXPECT_EQ(reconnectAttempts(), 2);
     EXPECT_FALSE(GetVisibleUI_Reconnect().has_value());
+    Reconnect_Completed();
+    EXPECT_EQ(reconnectAttempts(), 0);
     for (int i = 0; i < 3; ++i) Try_reconnect();
     EXPECT_FALSE(netErrorShown()) << "three failures are each followed by another attempt";
     Try_reconnect();

@@ -6,8 +6,8 @@
 #include "about_relation.pb.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
-#include "test_login_fixture.h"
 #include "client/world/GameScene.h"
+#include "test_login_fixture.h"
 
 using namespace client;
 
@@ -262,6 +262,43 @@ TEST_F(LoginEntryTest, AnswersInTimeEndTheWaitsAndInTheWorldASilentReEntryIsAFai
     EXPECT_FALSE(net().isConnected());
     EXPECT_FALSE(LuaDirector::get_instance().has_registerd(make_cmd(1, 6)));
     EXPECT_TRUE(worldLayer());
+}
+
+TEST_F(LoginEntryTest, ReconnectionsWhoseGameServerStaysSilentGiveUpAfterFour) {
+    toGameServer();
+    enter(70001);
+    answerBase();
+    // Each reconnection: the login server lets the account in, the game server is silent
+    // after 1-5; the next one logs in when its timer fires.
+    auto silentGameServer = [this](int attempt) {
+        answerPreLogin();
+        answerLogin({"云中君"});
+        answerSelect();
+        run(loginSettings().replyTimeoutSeconds + 0.5);
+        // The client has closed its connections: the listener takes them off its queue.
+        while (server.accept(0)) {
+        }
+        server.dropClient();
+        EXPECT_EQ(reconnectAttempts(), attempt);
+        EXPECT_EQ(netErrorShown(), attempt == 4);
+        EXPECT_EQ(reconnectPending(), attempt < 4);
+        if (attempt < 4) run(5);
+    };
+    // The connection dropped; three silent reconnections, then one that comes back into the
+    // world starts the count again.
+    Login_Game();
+    for (int attempt = 1; attempt <= 3; ++attempt) silentGameServer(attempt);
+    answerPreLogin();
+    answerLogin({"云中君"});
+    answerSelect();
+    enter(70002);
+    EXPECT_EQ(reconnectAttempts(), 0);
+    EXPECT_FALSE(reconnectPending());
+
+    // Dropped again: the fourth silent reconnection in a row gives up.
+    Login_Game();
+    for (int attempt = 1; attempt <= 4; ++attempt) silentGameServer(attempt);
+    EXPECT_TRUE(netErrorShown());
 }
 
 TEST_F(LoginEntryTest, ARefusedGameLoginStillBindsBatchAThenFails) {
