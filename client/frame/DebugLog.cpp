@@ -46,7 +46,9 @@ void decideDebugMode() {
 }
 
 void cclogLine(const std::string& line, const std::string& first) {
-    engine::logLine(engine::LogLevel::Info, "cclog", line);
+    // The console line is a developer's diagnostic: at the debug level, so that a healthy run
+    // at the default level stays short; --log-level debug shows it.
+    engine::logAt(engine::LogLevel::Debug, "cclog", line);
     addLog(std::string_view(first));
 }
 

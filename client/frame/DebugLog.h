@@ -67,11 +67,12 @@ requires(!std::is_arithmetic_v<T>) std::string logText(const T& value) {
 template <class T>
 concept LogTable = std::ranges::range<T> && !std::convertible_to<const T&, std::string_view>;
 
-// Writes one console line (the values' texts joined by tabs) and hands `first` to addLog.
+// Writes one console line at the debug level (the values' texts joined by tabs) and hands
+// `first` to addLog.
 void cclogLine(const std::string& line, const std::string& first);
 
 // Outside debug mode nothing at all. In debug mode: a table as first value prints nothing;
-// otherwise every value goes on one console line and the first one to the overlay.
+// otherwise every value goes on one console line (debug level) and the first one to the overlay.
 template <class First, class... Rest>
 void cclog(const First& first, const Rest&... rest) {
     if (!isDebugMode()) return;

@@ -230,7 +230,7 @@ int loadLayoutPart(int part) {
     int added = 0;
     for (const auto& [name, path] : found)
         added += loadLayoutFile(path.lexically_normal().string());
-    engine::logInfo(kTag, "part ", part, ": ", added, " layouts from ", found.size(), " files");
+    engine::logDebug(kTag, "part ", part, ": ", added, " layouts from ", found.size(), " files");
     return added;
 }
 

@@ -164,8 +164,9 @@ void bindBatch(const RouteBatch& batch, const char* which, const char* label) {
     for (const auto& call : batch.registrars) {
         Registrar fn = findRegistrar(call.name);
         if (!fn) {
-            engine::logWarn("routes", which, ": registrar ", call.name,
-                            " is not registered; skipped");
+            // Expected while subsystems are still missing from this client: a diagnostic.
+            engine::logDebug("routes", which, ": registrar ", call.name,
+                             " is not registered; skipped");
             continue;
         }
         engine::guarded(call.name.c_str(), fn);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/frame/ScreenSlot.h"
+#include "engine/texture/TextureCache.h"
 
 namespace client {
 namespace {
@@ -28,6 +29,9 @@ void resetClientState() {
     for (const Reset& r : resets()) r.run();
     // Whatever a screen still holds once its module's own reset has run.
     releaseScreenSlots();
+    // A fresh run has reported no image yet: what a walk logs does not depend on the tests
+    // that ran before it in the same process.
+    engine::textureCache().resetReports();
 }
 
 std::vector<std::string> stateResetNames() {

@@ -99,7 +99,7 @@ std::optional<int> playEffect(const std::string& path) {
     const std::string resPath = "res/" + path;
     const std::string full = engine::files().fullPath(resPath);
     if (full.empty()) {
-        engine::logWarn("sound", "sound effect \"", resPath, "\" not found");
+        engine::logDebug("sound", "sound effect \"", resPath, "\" not found");
         return std::nullopt;
     }
     return engine::audio().playEffect(full);

@@ -44,7 +44,7 @@ engine::Node* createWorld(int mapId, int x, int y, const ActorKey& roleKey) {
     Player_Create(roleKey, 0);
     Player_SetMainRole(roleKey);
     Player_SetPos(roleKey, x, y, true);
-    engine::logInfo(kTag, "world created on map ", mapId, " with ", roleKey, " at ", x, ",", y);
+    engine::logDebug(kTag, "world created on map ", mapId, " with ", roleKey, " at ", x, ",", y);
     return layer.get();
 }
 

@@ -215,7 +215,7 @@ Image SdlBackend::screenshot() {
 bool SdlBackend::saveScreenshot(const std::string& path) {
     Image image = screenshot();
     if (!savePng(image, path)) return false;
-    logInfo(kTag, "screenshot ", path);
+    logDebug(kTag, "screenshot ", path);
     return true;
 }
 

@@ -58,7 +58,21 @@ TexturePtr TextureCache::insert(const std::string& key, int width, int height) {
 }
 
 void TextureCache::reportFailure(const std::string& path) {
-    if (reported_.insert(path).second) logWarn(kTag, "cannot load the image \"", path, "\"");
+    if (!reported_.insert(path).second) return;
+    ++unsummarised_;
+    logDebug(kTag, "cannot load the image \"", path, "\"");
+}
+
+void TextureCache::logMissingSummary() {
+    if (unsummarised_ == 0) return;
+    logWarn(kTag, unsummarised_, unsummarised_ == 1 ? " image" : " images",
+            " could not be loaded (--log-level debug names each)");
+    unsummarised_ = 0;
+}
+
+void TextureCache::resetReports() {
+    reported_.clear();
+    unsummarised_ = 0;
 }
 
 TexturePtr TextureCache::addImage(const std::string& path) {

@@ -31,8 +31,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The cached texture, or the image loaded now. Null (and one log line per path) when the
-    // file is missing or is not a readable image.
+    // The cached texture, or the image loaded now. Null when the file is missing or is not a
+    // readable image: the path is logged once per process, at debug level, and counted for the
+    // next summary (logMissingSummary).
     TexturePtr addImage(const std::string& path);
     // done runs on the main thread with the texture, or with null when the load failed. It
     // always runs, even for a cached texture (then at the next drain). Requests for a path
@@ -52,6 +53,14 @@ public:
     size_t bytesHeld() const;
     // "count,kilobytes held".
     std::string summary() const;
+
+    // Images that could not be loaded since the last summary, each path counted once.
+    size_t missingSinceSummary() const { return unsummarised_; }
+    // One warning with that count, which starts again at zero; nothing when it is zero. A game
+    // that does not ship every image would otherwise warn once for each of them.
+    void logMissingSummary();
+    // Forgets which paths were reported and the count, as at the start of a process (tests).
+    void resetReports();
 
     // Blocks until the worker has no load left and has posted every completion. For tests:
     // waitIdle() then drain the main queue.
@@ -73,6 +82,7 @@ private:
     // Loads in flight, by key.
     std::map<std::string, Load> loading_;
     std::set<std::string> reported_;
+    size_t unsummarised_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     std::mutex mutex_;

@@ -181,8 +181,7 @@ bool CResourceDownload::prepareUnpack() {
         }
         if (pack.file.minBaseVersion > basePackageVersion()) {
             engine::logError(kTag, "pack ", pack.file.pack, " needs base package ",
-                             pack.file.minBaseVersion, ", this one is ",
-                             basePackageVersion());
+                             pack.file.minBaseVersion, ", this one is ", basePackageVersion());
             if (downloaded) removeDownloaded(path, pack.file.pack);
             endUnpack(kUnpackFailed, pack.file.pack);
             return false;
@@ -192,8 +191,8 @@ bool CResourceDownload::prepareUnpack() {
         run.pending.push_back(std::move(pack));
     }
     run.prepared = true;
-    engine::logInfo(kTag, "unpack run: ", run.pending.size(), " pack(s) to install, ", run.count,
-                    " of ", run.total, " file(s) already in place");
+    engine::logDebug(kTag, "unpack run: ", run.pending.size(), " pack(s) to install, ", run.count,
+                     " of ", run.total, " file(s) already in place");
     return true;
 }
 

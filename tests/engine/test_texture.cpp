@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/ImageInfo.h"
@@ -146,6 +147,46 @@ TEST_F(TextureCacheTest, AMissingOrBrokenImageGivesNullAndOneLogLinePerPath) {
     EXPECT_EQ(log.count("ui/missing.png"), 1);
     EXPECT_EQ(log.count("ui/bad.png"), 1);
     EXPECT_EQ(cache.count(), 0u);
+}
+
+TEST_F(TextureCacheTest, MissingImagesAreNamedAtDebugLevelAndCountedInOneWarning) {
+    TextureCache cache;
+    testsupport::LogCapture debugLevel;  // lets the debug lines through
+    std::vector<std::string> lines;
+    const int id = addLogObserver([&](LogLevel level, std::string_view tag, std::string_view text) {
+        if (tag != "texture") return;
+        lines.push_back((level == LogLevel::Debug  ? "debug "
+                         : level == LogLevel::Warn ? "warn "
+                                                   : "? ") +
+                        std::string(text));
+    });
+    cache.addImage("ui/missing.png");
+    cache.addImage("ui/missing.png");
+    cache.addImage("ui/bad.png");
+    cache.addImageAsync("ui/gone.png", nullptr);
+    settle(cache);
+    EXPECT_EQ(cache.missingSinceSummary(), 3u);
+    cache.logMissingSummary();
+    EXPECT_EQ(cache.missingSinceSummary(), 0u);
+    cache.logMissingSummary();         // nothing new: no line
+    cache.addImage("ui/missing.png");  // named once per process
+    cache.logMissingSummary();
+    cache.addImage("ui/other.png");
+    cache.logMissingSummary();
+    cache.resetReports();  // as a fresh process
+    cache.addImage("ui/missing.png");
+    removeLogObserver(id);
+    const std::vector<std::string> expected = {
+        "debug cannot load the image \"ui/missing.png\"",
+        "debug cannot load the image \"ui/bad.png\"",
+        "debug cannot load the image \"ui/gone.png\"",
+        "warn 3 images could not be loaded (--log-level debug names each)",
+        "debug cannot load the image \"ui/other.png\"",
+        "warn 1 image could not be loaded (--log-level debug names each)",
+        "debug cannot load the image \"ui/missing.png\"",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(cache.missingSinceSummary(), 1u);
 }
 
 TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadAndShareOneLoad) {

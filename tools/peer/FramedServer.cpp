@@ -123,7 +123,7 @@ void FramedServer::clear() {
 }
 
 void FramedServer::start(const Connection& conn) {
-    engine::logInfo(kTag, conn->name(), ": a client connected to ", conn->local);
+    engine::logDebug(kTag, conn->name(), ": a client connected to ", conn->local);
     core_.record(eventOf(Event::Kind::Connected, *conn));
     runActions(conn, script_.onConnect, nullptr);
     read(conn);
@@ -173,7 +173,7 @@ void FramedServer::onFrame(const Connection& conn, uint16_t cmd, const std::stri
     } else {
         text = "(a body of " + std::to_string(body.size()) + " bytes that is no " + type + ")";
     }
-    engine::logInfo(kTag, "recv ", conn->name(), " ", commandText(cmd), " ", text);
+    engine::logDebug(kTag, "recv ", conn->name(), " ", commandText(cmd), " ", text);
     Event e = eventOf(Event::Kind::Message, *conn);
     e.cmd = cmd;
     e.type = message ? type : std::string();
@@ -185,7 +185,7 @@ void FramedServer::onFrame(const Connection& conn, uint16_t cmd, const std::stri
     if (message && type == "stPhoneLogin") {
         std::string why;
         verdict = digestVerdict(*message, why);
-        engine::logInfo(kTag, conn->name(), " ", commandText(cmd), " login check: ", why);
+        engine::logDebug(kTag, conn->name(), " ", commandText(cmd), " login check: ", why);
     }
     std::shared_ptr<Message> parsed(std::move(message));
     for (const Rule& rule : script_.rules) {
@@ -259,7 +259,7 @@ void FramedServer::sendAction(const Connection& conn, const Action& action,
             return;
         }
     }
-    engine::logInfo(kTag, "send ", conn->name(), " ", commandText(action.cmd), " ", text);
+    engine::logDebug(kTag, "send ", conn->name(), " ", commandText(action.cmd), " ", text);
     write(conn, native::framing::encode(action.cmd, body));
 }
 
@@ -292,7 +292,7 @@ void FramedServer::finishClose(const Connection& conn, const std::string& how) {
     conn->closed = true;
     closeSocket(conn->socket);
     connections_.erase(conn);
-    engine::logInfo(kTag, conn->name(), ": ", how);
+    engine::logDebug(kTag, conn->name(), ": ", how);
     Event e = eventOf(Event::Kind::Closed, *conn);
     e.text = how;
     core_.record(std::move(e));

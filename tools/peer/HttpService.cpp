@@ -194,7 +194,7 @@ void HttpService::onRequest(const Connection& conn) {
     if (!request.body.empty() && !http::isFormBody(request)) {
         line += " body: " + quoteText(cut(decoded));
     }
-    engine::logInfo(kTag, conn->name(), " ", line);
+    engine::logDebug(kTag, conn->name(), " ", line);
     Event e;
     e.kind = Event::Kind::Http;
     e.server = "http";
@@ -257,13 +257,13 @@ std::string HttpService::buildAnswer(const HttpConnection& conn, const HttpRule&
     try {
         if (rule.hasJson) {
             std::string body = resolve(rule.json, core_.context(nullptr, &request.params)).dump();
-            engine::logInfo(kTag, conn.name(), " answer ", rule.status, " ", quoteText(cut(body)));
+            engine::logDebug(kTag, conn.name(), " answer ", rule.status, " ", quoteText(cut(body)));
             return http::answer(rule.status, rule.contentType, body);
         }
         if (rule.file.empty() && rule.prefix.empty()) {
             std::string body = resolve(Json(rule.body), core_.context(nullptr, &request.params))
                                    .get<std::string>();
-            engine::logInfo(kTag, conn.name(), " answer ", rule.status, " ", quoteText(cut(body)));
+            engine::logDebug(kTag, conn.name(), " answer ", rule.status, " ", quoteText(cut(body)));
             return http::answer(rule.status, rule.contentType, body);
         }
     } catch (const ScenarioError& e) {
@@ -296,9 +296,9 @@ std::string HttpService::buildAnswer(const HttpConnection& conn, const HttpRule&
     if (!in.read(body.data(), static_cast<std::streamsize>(length))) {
         return failed(500, "the file could not be read");
     }
-    engine::logInfo(kTag, conn.name(), " answer ",
-                    range == http::Range::Partial ? 206 : rule.status, " with ",
-                    file.filename().string(), " (", length, " of ", size, " bytes)");
+    engine::logDebug(kTag, conn.name(), " answer ",
+                     range == http::Range::Partial ? 206 : rule.status, " with ",
+                     file.filename().string(), " (", length, " of ", size, " bytes)");
     if (range == http::Range::Partial) {
         return http::answer(206, rule.contentType, body,
                             {"Content-Range: bytes " + std::to_string(first) + "-" +

@@ -57,9 +57,9 @@ bool PackService::listen(std::string& error) {
             return false;
         }
         rule.dir = out.string();
-        engine::logInfo(kTag, "pack ", written.pack, " (version ", written.version, ", ",
-                        written.files.size(), " files) and ", pack.versionFileName,
-                        " served under ", rule.prefix);
+        engine::logDebug(kTag, "pack ", written.pack, " (version ", written.version, ", ",
+                         written.files.size(), " files) and ", pack.versionFileName,
+                         " served under ", rule.prefix);
     }
     return true;
 }

@@ -20,8 +20,8 @@ void usage() {
     std::cerr << "usage: game-peer --scenario FILE [options]\n"
                  "  --scenario FILE      the scenario to play (JSON)\n"
                  "  --files DIR          folder of the files it serves (default: the scenario's)\n"
-           "  --update-key FILE    private key (PEM) that signs the scenario's update packs\n"
-           "                       (default: the development key)\n"
+                 "  --update-key FILE    private key (PEM) that signs the scenario's update packs\n"
+                 "                       (default: the development key)\n"
                  "  --bind ADDR          loopback address of every server (default 127.0.0.1)\n"
                  "  --alias ADDR         second address of the game server (default 127.0.0.99;\n"
                  "                       \"\" for none)\n"
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     while (peer.running() && !g_signal && !(once && peer.ended())) {
         peer.waitStopped(0.1);
     }
-    if (g_signal) engine::logInfo("peer", "stopping on signal ", static_cast<int>(g_signal));
+    if (g_signal) engine::logDebug("peer", "stopping on signal ", static_cast<int>(g_signal));
     peer.stop();
     return 0;
 }

@@ -63,6 +63,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
+#include "engine/texture/TextureCache.h"
 #include "engine/ui/EditBox.h"
 #include "native/GameDirector.h"
 #include "native/SocketEngine.h"
@@ -81,6 +82,8 @@ protected:
         time_ = std::make_shared<peer::ManualTime>(0);
     }
     void TearDown() override {
+        // As the client ends a run: the count of the images it could not load.
+        engine::textureCache().logMissingSummary();
         native::SocketEngine::getInstance().stop_service();
         native::SocketEngine::getInstance().setErrorHook(nullptr);
         if (peer_) peer_->stop();

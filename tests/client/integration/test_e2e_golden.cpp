@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "e2e_fixture.h"
+#include "engine/texture/TextureCache.h"
 #include "engine/ui/ListView.h"
 #include "support/Golden.h"
 #include "support/GoldenLog.h"
@@ -70,6 +71,8 @@ TEST_F(GoldenWalkTest, TheLoginRoadRequestsBindsAndLogsAsBefore) {
     EXPECT_TRUE(peer_->waitEnded(5));
     // The peer has answered every relation list: the four 10-2 are on their way.
     ASSERT_TRUE(until([&received] { return received[make_cmd(10, 2)] == 4; }));
+    // As the client ends a run: the images it could not load, in one line.
+    engine::textureCache().logMissingSummary();
     walkLog.stop();
 
     testsupport::expectGolden("loader_steps.txt", requests);
