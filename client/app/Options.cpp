@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -61,6 +62,22 @@ bool toServices(const std::string& s, LocalServices& out) {
     return true;
 }
 
+// "N:X,Y": a frame count and a point.
+bool toTap(const std::string& text, std::vector<Options::Tap>& out) {
+    const size_t colon = text.find(':');
+    const size_t comma = text.find(',', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || comma == std::string::npos) return false;
+    int frame = 0;
+    double x = 0, y = 0;
+    if (!toInt(text.substr(0, colon), frame) || frame < 0 ||
+        !toDouble(text.substr(colon + 1, comma - colon - 1), x) ||
+        !toDouble(text.substr(comma + 1), y) || !std::isfinite(x) || !std::isfinite(y)) {
+        return false;
+    }
+    out.push_back({static_cast<uint64_t>(frame), static_cast<float>(x), static_cast<float>(y)});
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -78,6 +95,8 @@ std::string usageText() {
            "  --screenshot-every N\n"
            "                     also write every Nth frame, numbered, beside PATH\n"
            "  --log-level L      trace, debug, info, warn, error or off (default info)\n"
+           "  --tap N:X,Y        after frame N, tap the point X,Y (design pixels, from the\n"
+           "                     bottom left); may be given more than once\n"
            "  --services http=HOST:PORT,login=HOST:PORT\n"
            "                     where the local HTTP services and login server answer, either\n"
            "                     or both (default http=127.0.0.1:8080,login=127.0.0.1:8001)\n"
@@ -135,6 +154,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !toServices(v, o.services)) {
                 return "--services needs http=HOST:PORT,login=HOST:PORT (either or both)";
             }
+        } else if (a == "--tap") {
+            if (!value(v) || !toTap(v, o.taps)) return "--tap needs FRAME:X,Y";
         } else if (a == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, o.logLevel)) {
                 return "--log-level needs trace, debug, info, warn, error or off";

@@ -26,6 +26,13 @@ struct Options {
     int frames = -1;                  // stop after this many frames (-1: no limit)
     double seconds = -1;              // stop after this much time (-1: no limit)
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // Taps to make: at the end of a frame, a tap at a point in design pixels (scripted runs).
+    struct Tap {
+        uint64_t frame = 0;
+        float x = 0;
+        float y = 0;
+    };
+    std::vector<Tap> taps;
     LocalServices services;  // where the local services answer; unset: the shipped defaults
     bool help = false;
 };

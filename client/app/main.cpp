@@ -21,10 +21,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/debug/TreeDump.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 
 int main(int argc, char** argv) {
@@ -96,6 +98,9 @@ int main(int argc, char** argv) {
         double frameStart = engine::clock().now();
         director.mainLoopStep();
         const uint64_t frame = director.frameCount();
+        for (const client::Options::Tap& tap : opts.taps) {
+            if (tap.frame == frame) engine::input().tap({tap.x, tap.y});
+        }
         bool last = (opts.frames >= 0 && frame >= static_cast<uint64_t>(opts.frames)) ||
                     (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds);
         if (window && !director.hasEnded() && !opts.screenshot.empty()) {
@@ -113,6 +118,7 @@ int main(int argc, char** argv) {
         double rest = director.animationInterval() - (engine::clock().now() - frameStart);
         if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
+    engine::textureCache().logMissingSummary();
     engine::logInfo("client", "stopped after ", director.frameCount(), " frames");
     // Without a window, show what is on screen as a tree dump.
     if (!window && director.runningScene()) {

@@ -62,6 +62,17 @@ TEST(Options, LocalServicesByNameEitherOrBoth) {
     EXPECT_FALSE(one.services.login);
 }
 
+TEST(Options, TapsInTheOrderGiven) {
+    Options o;
+    ASSERT_FALSE(parseOptions({"--tap", "400:480,120.5", "--tap", "0:-1,2"}, o));
+    ASSERT_EQ(o.taps.size(), 2u);
+    EXPECT_EQ(o.taps[0].frame, 400u);
+    EXPECT_FLOAT_EQ(o.taps[0].x, 480);
+    EXPECT_FLOAT_EQ(o.taps[0].y, 120.5f);
+    EXPECT_EQ(o.taps[1].frame, 0u);
+    EXPECT_FLOAT_EQ(o.taps[1].x, -1);
+}
+
 TEST(Options, AWindowWhereThereIsADisplayOrAScreenshotIsWanted) {
     struct Case {
         std::vector<std::string> args;
@@ -115,6 +126,13 @@ TEST(Options, RejectsBadInput) {
         {"--services", "game=127.0.0.1:9000"},
         {"--services", "http=127.0.0.1:1,http=127.0.0.1:2"},
         {"--services", "http=127.0.0.1:1,"},
+        {"--tap"},
+        {"--tap", "400"},
+        {"--tap", "400:1"},
+        {"--tap", "-1:1,2"},
+        {"--tap", "x:1,2"},
+        {"--tap", "4:1,nan"},
+        {"--tap", "4:1,2,3"},
     };
     for (const auto& args : bad) {
         Options o;
