@@ -1,5 +1,6 @@
 #include "client/world/MapInfo.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "client/frame/JsonRows.h"
@@ -12,6 +13,22 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kTag = "world";
+
+// A file name is a positive whole number; anything else leaves the map without one.
+void readFileName(const json& row, const std::string& file, int id, MapInfo_Data& map) {
+    auto it = row.find("MapFileName");
+    if (it == row.end()) return;
+    if (it->is_number()) {
+        const double d = it->get<double>();
+        if (d == std::floor(d) && d >= 1 && d < 9.2233720368547758e18) {
+            map.MapFileName = it->is_number_float() ? static_cast<int64_t>(d) : it->get<int64_t>();
+            return;
+        }
+    }
+    map.MapFileNameText = it->dump();
+    engine::logError(kTag, file, ": row \"", id, "\": MapFileName ", map.MapFileNameText,
+                     " is not a file name number; the map's tables cannot be loaded");
+}
 
 MapInfoTable& table() {
     static MapInfoTable t;
@@ -29,7 +46,7 @@ const MapInfo_Data* findMapInfo(int mapId) {
 
 int loadMapInfoText(const std::string& text, const std::string& file) {
     return jsonrows::readRows<int>(
-        kTag, text, file, "map rows", [](int id, const json& row) -> const char* {
+        kTag, text, file, "map rows", [&file](int id, const json& row) -> const char* {
             MapInfo_Data map;
             map.id = id;
             if (!jsonrows::textField(row, "MapName", map.MapName)) return "MapName";
@@ -37,6 +54,8 @@ int loadMapInfoText(const std::string& text, const std::string& file) {
                 return "Recommendedgrade";
             }
             if (!jsonrows::wholeField(row, "Pathfinding", map.Pathfinding)) return "Pathfinding";
+            if (!jsonrows::wholeField(row, "MapType", map.MapType)) return "MapType";
+            readFileName(row, file, id, map);
             table()[id] = std::move(map);
             return nullptr;
         });
