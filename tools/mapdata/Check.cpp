@@ -150,30 +150,35 @@ private:
         return out;
     }
 
-    // The walkable cells reachable from `from` by the eight steps. The grid answers cells off
-    // the rectangle too (by their keys), so a step that finds one of them free leaves the map:
-    // `escape` is where.
-    std::set<int64_t> reach(const MapTables& t, const std::vector<MapCell>& from,
+    // The walkable cells reachable from `from` by the eight steps (a flag per cell of the
+    // map). The grid answers cells off the rectangle too (by their keys), so a step that finds
+    // one of them free leaves the map: `escape` is where.
+    std::vector<bool> reach(const MapTables& t, const std::vector<MapCell>& from,
                             std::optional<MapCell>& escape) const {
         const int64_t w = t.info->Width;
-        auto free = [&](MapCell c) { return !t.way->blocked(c.x, c.y, w); };
-        std::set<int64_t> seen;
-        std::deque<MapCell> open;
+        std::vector<bool> seen(static_cast<size_t>(t.info->cellCount()), false);
+        std::vector<MapCell> open;
+        auto visit = [&](MapCell c) {
+            const auto at = static_cast<size_t>(c.x + c.y * w);
+            if (seen[at]) return;
+            seen[at] = true;
+            open.push_back(c);
+        };
         for (MapCell c : from) {
-            if (walkable(t, c.x, c.y) && seen.insert(c.x + c.y * w).second) open.push_back(c);
+            if (walkable(t, c.x, c.y)) visit(c);
         }
         while (!open.empty()) {
-            const MapCell c = open.front();
-            open.pop_front();
+            const MapCell c = open.back();
+            open.pop_back();
             for (int64_t dy = -1; dy <= 1; ++dy)
                 for (int64_t dx = -1; dx <= 1; ++dx) {
                     const MapCell n{c.x + dx, c.y + dy};
-                    if (!free(n)) continue;
+                    if (t.way->blocked(n.x, n.y, w)) continue;
                     if (!inside(*t.info, n.x, n.y, 0)) {
                         escape = n;
                         continue;
                     }
-                    if (seen.insert(n.x + n.y * w).second) open.push_back(n);
+                    visit(n);
                 }
         }
         return seen;
@@ -299,14 +304,15 @@ private:
                 return k >= cells && k < cells + w;
             });
             std::optional<MapCell> escape;
-            const std::set<int64_t> area = reach(*t, seeds(1003, *t), escape);
+            const std::vector<bool> area = reach(*t, seeds(1003, *t), escape);
             bool outline = true;
             for (int64_t k : keys) {
                 const MapCell c = client::mapCellOfIndex(k, w);
                 bool touches = false;
                 for (int64_t dy = -1; dy <= 1; ++dy)
                     for (int64_t dx = -1; dx <= 1; ++dx)
-                        touches |= inside(*t->info, c.x + dx, c.y + dy, 0) && area.count(c.x + dx + (c.y + dy) * w);
+                        touches |= inside(*t->info, c.x + dx, c.y + dy, 0) &&
+                                   area[static_cast<size_t>(c.x + dx + (c.y + dy) * w)];
                 outline &= touches;
             }
             if (keys.size() != 175 || below != 8 || !outline) {
