@@ -15,6 +15,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
+#include "client/login/LocalServices.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     engine::setWindowSize({static_cast<float>(opts.width), static_cast<float>(opts.height)});
     engine::logInfo("client", "platform ", engine::targetPlatformName(platform), ", visible size ",
                     opts.width, "x", opts.height, ", data in ", files.writableFolder());
+    client::useLocalServices(opts.services);
 
     // The window (and with it drawing, input, sound and captures) comes before anything is
     // built, so that the first screens can already capture themselves.

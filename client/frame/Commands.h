@@ -5,6 +5,7 @@
 // through the typed binding (Binding.h), which sits on CallbackMsg.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,17 +34,34 @@ public:
     MSG() = default;
     MSG(int id, std::string data) : id_(id), data_(std::move(data)) {}
     explicit MSG(const native::SMessage& m) : id_(m.get_msg_id()), data_(m.get_the_data()) {}
+    // A copy owns its body, also the copy of a message whose body the dispatcher lent it.
+    MSG(const MSG& other) : id_(other.id_), data_(other.get_the_data()) {}
+    MSG(MSG&& other) : id_(other.id_), data_(other.lent_ ? *other.lent_ : std::move(other.data_)) {}
+    MSG& operator=(const MSG& other) {
+        if (this != &other) setdata(other.id_, other.get_the_data());
+        return *this;
+    }
+    MSG& operator=(MSG&& other) {
+        if (this != &other) setdata(other.id_, other.lent_ ? *other.lent_ : std::move(other.data_));
+        return *this;
+    }
 
     int get_msg_id() const { return id_; }
-    const std::string& get_the_data() const { return data_; }
+    const std::string& get_the_data() const { return lent_ ? *lent_ : data_; }
     void setdata(int id, std::string data) {
         id_ = id;
         data_ = std::move(data);
+        lent_ = nullptr;
     }
 
 private:
+    friend class LuaDirector;
+    // A live message's body, lent by the native message for as long as its dispatch runs.
+    MSG(int id, const std::string* lent) : id_(id), lent_(lent) {}
+
     int id_ = 0;
     std::string data_;
+    const std::string* lent_ = nullptr;
 };
 
 using MsgHandler = std::function<void(const MSG&)>;
@@ -96,9 +114,22 @@ public:
 
 private:
     LuaDirector() = default;
+    void unbind(int cmd);
+    const MsgHandler* handlerOf(int cmd);
     std::unordered_map<int, std::shared_ptr<const MsgHandler>> map_;
+    // The handlers of commands seen lately, so that a stream of messages seldom hashes: a slot
+    // per command number modulo its size, all emptied whenever a binding changes.
+    struct Recent {
+        int cmd = -1;
+        const MsgHandler* fn = nullptr;
+    };
+    std::array<Recent, 64> recent_{};
     std::unordered_map<int, BindingLabel> labels_;
     std::vector<QueuedMessage> offline_;
+    // Handlers unbound or replaced while a message is being dispatched, kept until it returns:
+    // a handler may rebind or unbind its own command.
+    std::vector<std::shared_ptr<const MsgHandler>> unboundDuringDispatch_;
+    int dispatching_ = 0;
 };
 
 // Binds fn to a-b, unbinding any earlier handler first: the last binding wins.

@@ -18,6 +18,7 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Channel.h"
+#include "client/login/LoginGame.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Roles.h"
 #include "client/login/ServerSelect.h"
@@ -106,6 +107,7 @@ void rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& 
 // 2-40 after the 2-1 of this entry.
 void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& displayName,
                   const netData::stCretChangeFeature& look) {
+    loginReplyArrived();
     closeLoginScreens();
     Res_Msg_RegisterBatchB();
     if (look.dwtmpid() != map.dwtmpid()) {
@@ -140,6 +142,8 @@ void onMainRoleMap(const std::string& displayName, const netData::stMainPlayerCh
                 onAppearance(map, displayName, look);
             },
             {"onAppearance", "login"});
+    // Should 2-40 not come, neither it nor a late 2-1 may continue the abandoned entry.
+    awaitLoginReply({make_cmd(2, 1), make_cmd(2, 40)});
 }
 
 // 1-6: the game server's answer to the login.
@@ -160,6 +164,7 @@ void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRe
                 onMainRoleMap(displayName, map);
             },
             {"onMainRoleMap", "login"});
+    awaitLoginReply({make_cmd(2, 1)});
 }
 
 }  // namespace
@@ -185,15 +190,19 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
         roleCreationReported();
     }
     send_msg(make_cmd(1, 5), login);
-    // Batch A is bound at the answer's arrival, before its body is read; an answer that does
-    // not parse fails the entry.
+    // The answer's arrival ends the reply wait and binds batch A, before its body is read; an
+    // answer that does not parse fails the entry.
     bindMsg(1, 6,
             TypedHandler([displayName](const netData::stUserReLoginRet& ret) {
                 onReLoginRet(displayName, ret);
             })
-                .before(Res_Msg_RegisterBatchA)
+                .before([] {
+                    loginReplyArrived();
+                    Res_Msg_RegisterBatchA();
+                })
                 .onBadBody(On_Net_Error),
             {"onReLoginRet", "login"});
+    awaitLoginReply({make_cmd(1, 6)});
 }
 
 void wait_entergame(bool force) {
@@ -209,6 +218,11 @@ void wait_entergame(bool force) {
     closeLoginScreens();
     g_AutoFight_Map(GameScene_GetNowMapID());
     GameScene_MapLoaded();
+    // The one line of the default log that says the road reached the world.
+    if (const Actor_Data* role = Player_GetPlayers()) {
+        engine::logInfo(kTag, "the role entered map ", GameScene_GetNowMapID(), " at (", role->PosX,
+                        ", ", role->PosY, ")");
+    }
 }
 
 bool enterGameLoadedMark() { return g_loadedMark; }

@@ -45,6 +45,10 @@ struct ReplyWait {
 };
 ReplyWait g_wait;
 
+// The verdicts (1-4) of the login attempt under way. Only the first is acted on: a server
+// that sends the verdict again would otherwise choose the role a second time.
+int g_verdicts = 0;
+
 // Binds a-b to the handler registered under its name, for the handlers whose work belongs to
 // other subsystems but that must work before the world exists. A name nobody registered
 // leaves the command unbound, with the dispatcher's registration-failure line.
@@ -149,8 +153,25 @@ void continueByPlatform(const netData::stUserLoginRet& ret) {
     moveCurtains(root);
 }
 
+// A 1-4 arrived: the first of the attempt ends the reply wait, whatever its body.
+void verdictArrived() {
+    if (++g_verdicts == 1) loginReplyArrived();
+}
+
+bool repeatedVerdict() {
+    if (g_verdicts <= 1) return false;
+    engine::logWarn(kTag, "a repeated login verdict is ignored: the role is chosen once a login");
+    return true;
+}
+
+// A verdict that does not parse: the login cannot go on, as refused (unless it is a repeat).
+void onUnreadableVerdict() {
+    if (!repeatedVerdict()) On_Net_Error();
+}
+
 // 1-4: the login server's verdict on the account login.
 void onLoginRet(const netData::stUserLoginRet& ret) {
+    if (repeatedVerdict()) return;
     if (ret.nerrorcode() != 0) {
         engine::logWarn(kTag, "login refused with code ", ret.nerrorcode());
         On_Net_Error();
@@ -191,9 +212,9 @@ void onPreLoginRet() {
     Game_stUserReLoginGameSvr.szAccount = account;
     Save_Local_Data(0, "account", account);
     Save_Local_Data(0, "ServerChoice", std::to_string(loginServerChoice()));
-    // The verdict's arrival ends the reply wait whatever its body; without a readable verdict
-    // the login cannot go on: as refused.
-    bindMsg(1, 4, TypedHandler(onLoginRet).before(loginReplyArrived).onBadBody(On_Net_Error),
+    // The first verdict's arrival ends the reply wait whatever its body; without a readable
+    // verdict the login cannot go on: as refused.
+    bindMsg(1, 4, TypedHandler(onLoginRet).before(verdictArrived).onBadBody(onUnreadableVerdict),
             {"onLoginRet", "login"});
     bindMsg(1, 11, onUpdateToken, {"onUpdateToken", "login"});
     bindByName(18, 28);
@@ -210,11 +231,12 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
         const std::optional<DevServerEntry> entry = chosenDevServer();
         const std::string choice = std::to_string(loginServerChoice());
         g_record.ip = ip.value_or(entry ? entry->IP : loginSettings().lanTestPrefix + choice);
-        g_record.port = port.value_or(entry ? entry->DK : kLanTestPort);
+        g_record.port = port.value_or(entry ? entry->DK : loginSettings().localLoginPort);
         g_record.account = account.value_or(Get_NULL_MyCount());
         g_record.password = password.value_or("");
     }
     cancelWait();
+    g_verdicts = 0;
     // A lost connection from now on goes to the reconnection.
     installReconnect();
     native::SocketEngine& socket = native::SocketEngine::getInstance();
@@ -282,6 +304,7 @@ bool loginReplyAwaited() { return g_wait.timer != 0; }
 
 void resetLoginGame() {
     cancelWait();
+    g_verdicts = 0;
     g_record = {};
 }
 

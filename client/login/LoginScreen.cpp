@@ -8,6 +8,7 @@
 #include "client/frame/Storage.h"
 #include "client/kit/Keyboard.h"
 #include "client/login/LoginGame.h"
+#include "client/login/LoginSettings.h"
 #include "client/login/ServerSelect.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EditBox.h"
@@ -82,6 +83,12 @@ std::optional<DevServerEntry> devServerEntry(int number) {
         engine::logWarn(kTag, table->file, ": server ", number,
                         " has no readable IP and DK; not used");
         return std::nullopt;
+    }
+    // An entry at the shipped local login server follows it where it was moved.
+    const LoginSettings& settings = loginSettings();
+    if (e.IP == kLocalLoginHost && e.DK == kLanTestPort) {
+        e.IP = settings.localLoginHost;
+        e.DK = settings.localLoginPort;
     }
     return e;
 }

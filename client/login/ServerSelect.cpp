@@ -174,7 +174,7 @@ ServerList builtInList() {
     e.id = 1;
     e.name = loginSettings().builtInServerName;
     e.ip = loginSettings().builtInServerIp;
-    e.port = kLanTestPort;
+    e.port = loginSettings().localLoginPort;
     e.state = 2;
     return {e};
 }

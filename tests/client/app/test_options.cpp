@@ -43,6 +43,25 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(w.screenshotEvery, 30);
 }
 
+TEST(Options, LocalServicesByNameEitherOrBoth) {
+    Options o;
+    EXPECT_FALSE(o.services.http);
+    EXPECT_FALSE(o.services.login);
+    ASSERT_FALSE(parseOptions({"--services", "login=127.0.0.1:40112,http=localhost:40111"}, o));
+    ASSERT_TRUE(o.services.http && o.services.login);
+    EXPECT_EQ(o.services.http->host, "localhost");
+    EXPECT_EQ(o.services.http->port, 40111);
+    EXPECT_EQ(o.services.login->host, "127.0.0.1");
+    EXPECT_EQ(o.services.login->port, 40112);
+
+    Options one;
+    ASSERT_FALSE(parseOptions({"--services", "http=[::1]:8080"}, one));
+    ASSERT_TRUE(one.services.http);
+    EXPECT_EQ(one.services.http->host, "::1");
+    EXPECT_EQ(client::serviceUrl(*one.services.http), "http://[::1]:8080/");
+    EXPECT_FALSE(one.services.login);
+}
+
 TEST(Options, AWindowWhereThereIsADisplayOrAScreenshotIsWanted) {
     struct Case {
         std::vector<std::string> args;
@@ -85,6 +104,17 @@ TEST(Options, RejectsBadInput) {
         {"--screenshot-every", "0", "--screenshot", "x.png"},
         {"--screenshot-every", "5"},  // nothing to number
         {"--headless", "--screenshot", "x.png"},
+        {"--services"},
+        {"--services", ""},
+        {"--services", "127.0.0.1:8080"},
+        {"--services", "http=127.0.0.1"},
+        {"--services", "http=:8080"},
+        {"--services", "http=127.0.0.1:0"},
+        {"--services", "http=127.0.0.1:65536"},
+        {"--services", "http=127.0.0.1:80x"},
+        {"--services", "game=127.0.0.1:9000"},
+        {"--services", "http=127.0.0.1:1,http=127.0.0.1:2"},
+        {"--services", "http=127.0.0.1:1,"},
     };
     for (const auto& args : bad) {
         Options o;

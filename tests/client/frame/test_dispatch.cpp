@@ -197,4 +197,31 @@ TEST_F(DispatchTest, TheNativeHookDeliversEveryReceivedMessageToTheDispatcher) {
     native::GameDirector::getInstance().reset();
 }
 
+// A live message reaches its handler without a copy of its body; what the handler keeps of it
+// is a copy of its own, and the handler's own state lives on while it rebinds its command.
+TEST_F(DispatchTest, ALiveMessageCopiedByItsHandlerKeepsItsBodyAfterTheDispatch) {
+    LuaDirector::get_instance().init();
+    std::vector<MSG> kept;
+    const std::string label(64, 'h');  // stored with the handler, not in place
+    CallbackMsg(2, 40, [&kept, label](const MSG& m) {
+        kept.push_back(m);
+        MSG moved(std::move(kept.back()));
+        kept.back() = moved;
+        CallbackMsg(2, 40, [&kept](const MSG& next) { kept.push_back(next); });
+        kept.back().setdata(kept.back().get_msg_id(), kept.back().get_the_data() + label);
+    });
+    {
+        native::SMessage live(make_cmd(2, 40), std::string(40, 'a'));
+        native::GameDirector::getInstance().deliver(live);
+        live.assign(make_cmd(2, 40), "second");
+        native::GameDirector::getInstance().deliver(live);
+        live.assign(make_cmd(2, 40), "overwritten");
+    }
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].get_the_data(), std::string(40, 'a') + label);
+    EXPECT_EQ(kept[1].get_msg_id(), make_cmd(2, 40));
+    EXPECT_EQ(kept[1].get_the_data(), "second");
+    native::GameDirector::getInstance().reset();
+}
+
 }  // namespace

@@ -65,6 +65,7 @@
 #include "engine/ui/EditBox.h"
 #include "native/GameDirector.h"
 #include "native/SocketEngine.h"
+#include "native/update/UpdateSettings.h"
 #include "tools/peer/Peer.h"
 
 namespace e2e {
@@ -112,24 +113,33 @@ protected:
         return "http://127.0.0.1:" + std::to_string(at().http.port) + "/";
     }
 
-    // Starts the client on a platform as the program does, its hosts and its developer server
-    // table (entry 7, the first choice) pointing at the peer, and runs the loader to its first
-    // screen.
+    // How the client finds the peer: set up by the test (its hosts, and a developer server
+    // table in the update folder whose entry 7 is the peer's login server), or already pointed
+    // there by the test the way the program's --services option does it (the shipped table).
+    enum class Pointing { ByTest, Already };
+
+    // Starts the client on a platform as the program does, pointed at the peer, and runs the
+    // loader to its first screen.
     void startClient(engine::TargetPlatform platform = engine::TargetPlatform::Windows,
-                     const client::BuildConfiguration* build = nullptr) {
+                     const client::BuildConfiguration* build = nullptr,
+                     Pointing pointing = Pointing::ByTest) {
         const auto update = dir_ / "update";
         std::filesystem::create_directories(update / "config");
-        std::ofstream(update / "config" / "CommonConfigs.json")
-            << R"({"7": {"name": "本地测试服", "IP": "127.0.0.1", "DK": )" << at().login.port
-            << R"(, "Zoneid": 1}})";
+        if (pointing == Pointing::ByTest) {
+            std::ofstream(update / "config" / "CommonConfigs.json")
+                << R"({"7": {"name": "本地测试服", "IP": "127.0.0.1", "DK": )" << at().login.port
+                << R"(, "Zoneid": 1}})";
+        }
         engine::files().setResourceRoot(std::string(CLIENT_SOURCE_DIR) + "/res");
         engine::files().setUpdateFolder(update.string());
         engine::setTargetPlatform(platform);
         client::applyBuildConfiguration(build ? *build : client::thisBuild());
         if (engine::isIOS(platform)) client::Game_Tgt = "IOS";
-        client::setServiceHost(httpHost());
-        client::setIosServiceHost(httpHost());
-        client::loginSettings().lanTestHost = httpHost();
+        if (pointing == Pointing::ByTest) {
+            client::setServiceHost(httpHost());
+            client::setIosServiceHost(httpHost());
+            client::loginSettings().lanTestHost = httpHost();
+        }
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().create_game_scene();
         native::GameDirector::getInstance().run_game_scene();
@@ -264,6 +274,7 @@ protected:
         client::setAndroidStaticCall(nullptr);
         client::setServiceHost("http://127.0.0.1:8080/");
         client::setIosServiceHost("http://127.0.0.1:8080/");
+        client::setResourceHost(native::update::settings::kResourceHost);
         client::applyBuildConfiguration(client::thisBuild());
     }
 

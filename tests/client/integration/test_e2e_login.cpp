@@ -24,6 +24,19 @@ protected:
     bool inTheWorld(size_t relationLists = 4) {
         return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), relationLists);
     }
+    // No dialog before the reply time-out; after it the failure dialog, and the connection to
+    // that server ("login", "game") closed by the client.
+    void expectTheReplyToTimeOut(const std::string& server) {
+        run(loginSettings().replyTimeoutSeconds - 1);
+        EXPECT_FALSE(netErrorShown());
+        ASSERT_TRUE(until([] { return netErrorShown(); }));
+        ASSERT_TRUE(until([this, &server] {
+            for (const auto& e : peer_->events()) {
+                if (e.kind == peer::Event::Kind::Closed && e.server == server) return true;
+            }
+            return false;
+        }));
+    }
 };
 
 TEST_F(LoginRoadTest, FromTheLoginScreenIntoTheWorld) {
@@ -54,6 +67,7 @@ TEST_F(LoginRoadTest, FromTheLoginScreenIntoTheWorld) {
     EXPECT_EQ(role->Name, "云中君");
     EXPECT_EQ(role->ClanName, "青云门");
     EXPECT_EQ(GameScene_GetNowMapID(), 1001);
+    EXPECT_EQ(log.count("the role entered map 1001 at (52, 38)"), 1);
     EXPECT_FALSE(getLoginMainNode());
     EXPECT_TRUE(GameScene_IsMapLoaded());
     EXPECT_EQ(engine::keyValueStore().getString("account"), "tester");
@@ -168,16 +182,28 @@ TEST_F(LoginRoadTest, ASilentLoginServerTimesOutIntoTheFailureDialog) {
     startClient();
     loginFromTheLoginScreen();
     ASSERT_TRUE(peerGot(cmd(1, 1)));
-    run(loginSettings().replyTimeoutSeconds - 1);
-    EXPECT_FALSE(netErrorShown());
-    ASSERT_TRUE(until([] { return netErrorShown(); }));
-    ASSERT_TRUE(until([this] {
-        for (const auto& e : peer_->events()) {
-            if (e.kind == peer::Event::Kind::Closed && e.server == "login") return true;
-        }
-        return false;
-    }));
+    expectTheReplyToTimeOut("login");
     EXPECT_TRUE(peer_->messages(cmd(1, 53)).empty());
+}
+
+TEST_F(LoginRoadTest, AGameServerSilentAfterTheGameLoginTimesOutIntoTheFailureDialog) {
+    startPeer("game-silent.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(1, 5)));
+    expectTheReplyToTimeOut("game");
+    EXPECT_FALSE(worldLayer());
+    EXPECT_TRUE(peer_->messages(cmd(2, 9)).empty());
+}
+
+TEST_F(LoginRoadTest, AnUnreadableMapChangeTimesOutIntoTheFailureDialog) {
+    startPeer("bad-map.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(1, 5)));
+    ASSERT_TRUE(until([this] { return log.count("message 2-1 dropped") > 0; }));
+    expectTheReplyToTimeOut("game");
+    EXPECT_FALSE(worldLayer());
 }
 
 TEST_F(LoginRoadTest, ADroppedConnectionInTheWorldLogsInAgainAndReEnters) {

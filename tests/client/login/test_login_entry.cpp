@@ -129,9 +129,11 @@ TEST_F(LoginEntryTest, AWholeEntryMakesTheWorldAndEndsWith2_9AndTheRelationLists
     ASSERT_TRUE(loadingRoot());
     EXPECT_EQ(loadingRoot()->getOpacity(), 255);
 
-    // The world's base values say the client is in the world.
+    // The world's base values say the client is in the world, and the default log says where.
     EXPECT_EQ(socket.count(make_cmd(2, 9)), 0);
+    engine::setLogLevel(engine::LogLevel::Info);
     answerBase();
+    EXPECT_EQ(log.count("login: the role entered map 1001 at (52, 38)"), 1);
     EXPECT_EQ(socket.last<netData::stUserSelPlayer>(make_cmd(2, 9)).szname(), "");
     std::vector<int> types;
     for (const auto& s : socket.sent()) {
@@ -188,6 +190,78 @@ TEST_F(LoginEntryTest, TheLoadingScreenMarksTheMapAndAnUnforcedWaitTakesTheMark)
     wait_entergame(false);
     EXPECT_FALSE(enterGameLoadedMark());
     EXPECT_EQ(socket.count(make_cmd(2, 9)), 1);
+}
+
+// A game server that stops answering on the way into the world: after the answers it gave,
+// the next one does not come, or comes and does not parse.
+struct SilenceCase {
+    const char* name;
+    int answered;     // 0: nothing after 1-5; 1: 1-6; 2: 1-6 and 2-1
+    bool unreadable;  // the next answer comes, as bytes that do not parse
+    std::vector<int> unbound;
+};
+void PrintTo(const SilenceCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginEntrySilenceTest : public LoginEntryTest,
+                              public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(LoginEntrySilenceTest, TheEntryTimesOutIntoTheFailureDialog) {
+    const SilenceCase& c = GetParam();
+    toGameServer();
+    if (c.answered >= 1) answerReLogin();
+    if (c.answered >= 2) answerMap(70001);
+    if (c.unreadable) socket.feed(make_cmd(2, c.answered == 1 ? 1 : 40), "\x08\xff");
+    EXPECT_TRUE(loginReplyAwaited());
+    run(loginSettings().replyTimeoutSeconds - 0.5);
+    EXPECT_FALSE(netErrorShown());
+    EXPECT_TRUE(net().isConnected());
+    run(1);
+    EXPECT_TRUE(netErrorShown());
+    EXPECT_FALSE(net().isConnected());
+    EXPECT_EQ(log.count("did not answer within"), 1);
+    for (int cmd : c.unbound) {
+        EXPECT_FALSE(LuaDirector::get_instance().has_registerd(cmd))
+            << cmd_family(cmd) << "-" << cmd_index(cmd);
+    }
+    // The answers that were missing come late and continue nothing.
+    if (c.answered < 1) answerReLogin();
+    if (c.answered < 2) answerMap(70001);
+    answerAppearance(70001);
+    EXPECT_FALSE(worldLayer());
+    EXPECT_EQ(socket.count(make_cmd(2, 24)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LoginEntrySilenceTest,
+    ::testing::Values(SilenceCase{"No1_6", 0, false, {make_cmd(1, 6)}},
+                      SilenceCase{"No2_1", 1, false, {make_cmd(2, 1)}},
+                      SilenceCase{"Unreadable2_1", 1, true, {make_cmd(2, 1)}},
+                      SilenceCase{"No2_40", 2, false, {make_cmd(2, 1), make_cmd(2, 40)}},
+                      SilenceCase{"Unreadable2_40", 2, true, {make_cmd(2, 1), make_cmd(2, 40)}}),
+    [](const ::testing::TestParamInfo<SilenceCase>& info) { return info.param.name; });
+
+TEST_F(LoginEntryTest, AnswersInTimeEndTheWaitsAndInTheWorldASilentReEntryIsAFailedReconnect) {
+    toGameServer();
+    enter(70001);
+    answerBase();
+    run(loginSettings().replyTimeoutSeconds + 1);
+    EXPECT_FALSE(netErrorShown());
+    EXPECT_TRUE(net().isConnected());
+    EXPECT_EQ(log.count("did not answer within"), 0);
+
+    // The connection dropped; the reconnection logs in again, and the game server is silent.
+    Login_Game();
+    answerPreLogin();
+    answerLogin({"云中君"});
+    answerSelect();
+    ASSERT_EQ(socket.count(make_cmd(1, 5)), 2);
+    run(loginSettings().replyTimeoutSeconds + 0.5);
+    EXPECT_FALSE(netErrorShown());
+    EXPECT_EQ(reconnectAttempts(), 1);
+    EXPECT_TRUE(reconnectPending());
+    EXPECT_FALSE(net().isConnected());
+    EXPECT_FALSE(LuaDirector::get_instance().has_registerd(make_cmd(1, 6)));
+    EXPECT_TRUE(worldLayer());
 }
 
 TEST_F(LoginEntryTest, ARefusedGameLoginStillBindsBatchAThenFails) {

@@ -1,6 +1,7 @@
 // The login exchange with the login server: 1-1, the account login 1-53 with its check string
 // and digest, the token 1-11, the verdict 1-4 and what follows it, the reply time-out, the
 // connection record, and the developer login screen that starts it.
+#include "client/login/LocalServices.h"
 #include "test_login_fixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EditBox.h"
@@ -246,6 +247,39 @@ TEST_F(LoginExchangeTest, AMissingVerdictInTheWorldCountsAsAFailedReconnect) {
     EXPECT_EQ(socket.count(make_cmd(1, 7)), 0);
 }
 
+TEST_F(LoginExchangeTest, ARepeatedVerdictChoosesTheRoleOnceALogin) {
+    for (const bool onTheLoginScreen : {false, true}) {
+        SCOPED_TRACE(onTheLoginScreen ? "on the login screen" : "without it");
+        resetLoginGame();
+        resetLoginScreen();
+        resetRoles();
+        socket.clear();
+        log.clear();
+        if (onTheLoginScreen) {
+            SetMainUI(UI_Login());
+            frames(2);
+        }
+        login();
+        answerPreLogin();
+        answerLogin({"云中君"});
+        answerLogin({"云中君"});
+        // Nor does a repeat that does not parse end the login.
+        socket.feed(make_cmd(1, 4), "\x08\xff");
+        frames(60);  // the title fades before the choice
+        EXPECT_EQ(socket.count(make_cmd(1, 7)), 1);
+        EXPECT_TRUE(loginReplyAwaited()) << "the repeat ended the wait for 1-8";
+        EXPECT_FALSE(netErrorShown());
+        EXPECT_EQ(log.count("repeated login verdict is ignored"), 2);
+
+        // The next login chooses again.
+        resetLoginScreen();
+        login();
+        answerPreLogin();
+        answerLogin({"云中君"});
+        EXPECT_EQ(socket.count(make_cmd(1, 7)), 2);
+    }
+}
+
 TEST_F(LoginExchangeTest, TheScreensReplaceTheServerAndAccountTheReconnectionReusesThem) {
     testsupport::LoopbackPeer second;
     login("first");
@@ -307,6 +341,41 @@ TEST_F(LoginExchangeTest, TheLoginButtonUsesTheDeveloperTableOrTheLanPrefix) {
     EXPECT_EQ(loginConnectionRecord().ip, "127.0.0.5");
     EXPECT_EQ(loginConnectionRecord().port, kLanTestPort);
     EXPECT_EQ(log.count("server 5 has no readable IP and DK"), 1);
+}
+
+TEST_F(LoginExchangeTest, MovedLocalServicesAreWhereTheLocalAddressesGo) {
+    useDevTable(R"({
+        "1": {"name": "本地一服", "IP": "127.0.0.1", "DK": 8001, "Zoneid": 1},
+        "2": {"name": "本地二服", "IP": "127.0.0.1", "DK": 8002, "Zoneid": 2},
+        "3": {"name": "外服", "IP": "10.0.0.3", "DK": 8001, "Zoneid": 3}
+    })");
+    struct Shipped {
+        ~Shipped() {
+            useLocalServices(
+                {ServiceAddress{"127.0.0.1", 8080}, ServiceAddress{kLocalLoginHost, kLanTestPort}});
+        }
+    } restore;
+    useLocalServices({ServiceAddress{"127.0.0.1", 41000}, ServiceAddress{"127.0.0.2", 41001}});
+    EXPECT_EQ(serviceHost(), "http://127.0.0.1:41000/");
+    EXPECT_EQ(iosServiceHost(), "http://127.0.0.1:41000/");
+    EXPECT_EQ(resourceHost(), "http://127.0.0.1:41000");
+    EXPECT_EQ(loginSettings().lanTestHost, "http://127.0.0.1:41000/");
+    EXPECT_EQ(loginSettings().builtInServerIp, "127.0.0.2");
+
+    // Only the entries at the shipped local login server move.
+    struct Case {
+        int entry;
+        std::string ip;
+        int port;
+    };
+    for (const Case& c : {Case{1, "127.0.0.2", 41001}, Case{2, "127.0.0.1", 8002},
+                          Case{3, "10.0.0.3", 8001}, Case{9, "127.0.0.9", 41001}}) {
+        resetLoginGame();
+        setLoginServerChoice(c.entry);
+        Login_Game();
+        EXPECT_EQ(loginConnectionRecord().ip, c.ip) << c.entry;
+        EXPECT_EQ(loginConnectionRecord().port, c.port) << c.entry;
+    }
 }
 
 TEST_F(LoginExchangeTest, AnEmptyAccountBoxLogsInNowhere) {
