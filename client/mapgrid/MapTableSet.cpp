@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/frame/DataTables.h"
+#include "client/frame/JsonRows.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 
@@ -72,26 +73,6 @@ void fail(const std::string& where, const std::string& what) {
     throw engine::ScriptError(where + ": " + what);
 }
 
-bool readWhole(const json& value, int64_t& out) {
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned() &&
-            value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
-            return false;
-        }
-        out = value.get<int64_t>();
-        return true;
-    }
-    if (!value.is_number_float()) return false;
-    const double d = value.get<double>();
-    // 2^63 itself does not fit.
-    if (!std::isfinite(d) || d != std::floor(d) || d < -9.2233720368547758e18 ||
-        d >= 9.2233720368547758e18) {
-        return false;
-    }
-    out = static_cast<int64_t>(d);
-    return true;
-}
-
 const json& field(const json& record, const char* name, const std::string& where) {
     auto it = record.find(name);
     if (it == record.end()) fail(where, std::string("no field \"") + name + "\"");
@@ -100,7 +81,7 @@ const json& field(const json& record, const char* name, const std::string& where
 
 int64_t whole(const json& record, const char* name, const std::string& where) {
     int64_t out = 0;
-    if (!readWhole(field(record, name, where), out)) {
+    if (!jsonrows::wholeNumber(field(record, name, where), out)) {
         fail(where, std::string("field \"") + name + "\" is not a whole number");
     }
     return out;

@@ -93,8 +93,6 @@ inline size_t mapListVisitCount(int64_t count, size_t entries) {
 // when the field is absent or has another form.
 namespace mapjson {
 
-// A whole number (an integral JSON number within 64 bits).
-bool readWhole(const nlohmann::json& value, int64_t& out);
 int64_t whole(const nlohmann::json& record, const char* field, const std::string& where);
 std::optional<int64_t> optionalWhole(const nlohmann::json& record, const char* field,
                                      const std::string& where);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "client/frame/JsonRows.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -18,7 +19,7 @@ std::vector<int64_t> readIndices(const json& list, const char* name, const std::
     out.reserve(list.size());
     for (const json& value : list) {
         int64_t n = 0;
-        if (!mapjson::readWhole(value, n)) {
+        if (!jsonrows::wholeNumber(value, n)) {
             mapjson::fail(where, std::string(name) + " holds " + value.dump() +
                                      ", not a whole number");
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/frame/JsonRows.h"
 #include "client/frame/Registry.h"
 #include "client/mapgrid/CellSets.h"
 #include "client/mapgrid/MapGridModules.h"
@@ -45,7 +46,7 @@ std::vector<int64_t> catalogueNames(const nlohmann::json& doc, const std::string
     std::vector<int64_t> names;
     for (const nlohmann::json& value : doc) {
         int64_t name = 0;
-        if (!mapjson::readWhole(value, name) || name < 1) {
+        if (!jsonrows::wholeNumber(value, name) || name < 1) {
             mapjson::fail(where, value.dump() + " is not a map file name");
         }
         names.push_back(name);

@@ -1,6 +1,5 @@
 #include "client/world/MapInfo.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "client/frame/JsonRows.h"
@@ -18,12 +17,10 @@ constexpr const char* kTag = "world";
 void readFileName(const json& row, const std::string& file, int id, MapInfo_Data& map) {
     auto it = row.find("MapFileName");
     if (it == row.end()) return;
-    if (it->is_number()) {
-        const double d = it->get<double>();
-        if (d == std::floor(d) && d >= 1 && d < 9.2233720368547758e18) {
-            map.MapFileName = it->is_number_float() ? static_cast<int64_t>(d) : it->get<int64_t>();
-            return;
-        }
+    int64_t name = 0;
+    if (jsonrows::wholeNumber(*it, name) && name >= 1) {
+        map.MapFileName = name;
+        return;
     }
     map.MapFileNameText = it->dump();
     engine::logError(kTag, file, ": row \"", id, "\": MapFileName ", map.MapFileNameText,

@@ -1,6 +1,7 @@
 // The walkability grid: any integer key answered (key 0, negative keys, keys past the last row,
 // keys past the bits), edits that touch the blocked set only, cells off the map answered by the
-// key they land on, the shipped grids of 1001 and 1003, and the grids that do not load.
+// key they land on, the shipped grids of 1001 and 1003, and the grids that do not load. A
+// test allocates nothing (counted by this program's own operator new).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "client/mapgrid/WalkGrid.h"
 #include "client/support/MapTablesFixture.h"
 #include "engine/core/Error.h"
+#include "support/CountingAllocator.h"
 
 using namespace client;
 
@@ -40,6 +42,18 @@ TEST_F(WalkGridTest, AnyKeyIsAnsweredAndEditsCountEachKeyOnce) {
     for (int64_t key : {3, -8, 5000, 42}) set.erase(key);
     EXPECT_EQ(set.size(), 5u);
     EXPECT_EQ(set.keys(), (std::vector<int64_t>{-3, 0, 5, 70, 1000}));
+}
+
+TEST_F(WalkGridTest, ATestAllocatesNothing) {
+    // 1003 holds keys past its bits' range as well: both paths of a test.
+    Map_Way_Data way = shipped(1003);
+    way.setAble(-3, -3, 62, false);
+    size_t blocked = 0;
+    const size_t before = testsupport::allocationsOnThisThread();
+    for (int64_t y = -2; y < 31; ++y)
+        for (int64_t x = -2; x < 64; ++x) blocked += way.blocked(x, y, 62);
+    EXPECT_EQ(testsupport::allocationsOnThisThread() - before, 0u);
+    EXPECT_GE(blocked, 176u) << "every key was met, some cells off the map twice";
 }
 
 TEST_F(WalkGridTest, CellsOffTheMapAnswerAsTheKeyTheyLandOn) {
