@@ -24,6 +24,8 @@
 #include <memory>
 #include <thread>
 
+#include "client/app/Wiring.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
@@ -35,12 +37,12 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/items/DropsManager.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
 #include "client/login/LoginGame.h"
@@ -89,33 +91,10 @@ void freshRun(engine::TargetPlatform platform) {
     native::SocketEngine::getInstance().stop_service();
     engine::http().waitIdle();
     engine::mainQueue().drain();
-    resetStartup();
-    resetRegistry();
-    clearDataTables();
-    clearLayoutTable();
-    resetScreenBuilder();
-    resetScreenStack();
-    resetTimers();
-    loadTimeModule();
-    resetLoginGame();
-    resetLoginScreen();
-    resetServerSelect();
-    resetServerList();
-    resetRoles();
-    resetEnterGame();
-    resetNotice();
-    resetWorld();
-    resetReconnect();
-    resetDialogs();
-    resetSysMsg();
-    CloseUI_Loading_2();
-    ChuangJiaBaoManager::reset();
-    DropsManager::reset();
-    debugOverlay().reset();
-    LuaDirector::get_instance().reset();
+    wireClient();
+    resetClientState();
     engine::Director::instance().reset();
     native::GameDirector::getInstance().reset();
-    Game_stUserReLoginGameSvr = {};
     engine::setTargetPlatform(platform);
     applyBuildConfiguration(thisBuild());
     // A channel without an SDK login of its own: the login screen comes first.

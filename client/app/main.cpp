@@ -10,10 +10,11 @@
 #include <thread>
 
 #include "client/app/Options.h"
+#include "client/app/Wiring.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Modules.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
 #include "client/login/LocalServices.h"
 #include "engine/core/Clock.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::setLogLevel(opts.logLevel);
+    client::wireClient();
 
     auto& files = engine::files();
     files.setResourceRoot(opts.resDir);

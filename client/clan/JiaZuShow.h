@@ -1,6 +1,7 @@
 // The two clan overview screen modules, JiaZu_Show_2 (loaded by loader step 9) and JiaZu_Show
 // (step 10). Each defines the handler CallBack_6_5 of the clan data 6-5 when it loads; the
 // later one's is in force, and the route table binds it by name.
+// Least form: the screens are not built; each handler only reads the clan data.
 #pragma once
 
 namespace netData {

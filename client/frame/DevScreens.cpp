@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "client/frame/FrameModules.h"
+#include "client/frame/FrameServices.h"
 #include "client/frame/LocalServer.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/Storage.h"
-#include "client/kit/RichText.h"
-#include "client/kit/RichTextSafety.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
@@ -166,11 +165,11 @@ void InitUI_NoobsDlg() {
     // The stored reports come from device storage: shown as plain text, never as markup.
     std::string text;
     for (int i = 1; i <= kReportsShown; ++i) {
-        text += RichText_Escape(Load_Local_Data(0, "errorCode" + std::to_string(i)));
+        text += frameServices().escapeRichText(Load_Local_Data(0, "errorCode" + std::to_string(i)));
         text += "\n";
     }
     if (engine::Node* area = reports().find(kReportsText)) {
-        MMR_EditRichText_Plus(area, text, {}, std::nullopt, std::nullopt, kReportsWidth);
+        frameServices().richText(area, text, {}, kReportsWidth);
     }
 }
 

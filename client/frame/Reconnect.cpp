@@ -1,21 +1,16 @@
 #include "client/frame/Reconnect.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "client/duels/DuelScreens.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameServices.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceScreens.h"
-#include "client/kit/Dialogs.h"
-#include "client/kit/RichText.h"
-#include "client/login/LoginGame.h"
-#include "client/shop/ShopScreens.h"
-#include "client/treasure/TreasureScreens.h"
-#include "client/world/GameScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "native/SocketEngine.h"
@@ -67,9 +62,24 @@ ScreenSlot& screen() {
     return slot;
 }
 
+// The registrations: made once, when the client is wired, and kept for the run.
+struct Registered {
+    std::map<ConnectionMoment, std::vector<std::function<void()>>> moments;
+    std::function<void()> login = [] {};
+};
+
+Registered& registered() {
+    static Registered r;
+    return r;
+}
+
+void run(ConnectionMoment moment) {
+    for (const auto& fn : registered().moments[moment]) fn();
+}
+
 bool atMapWithoutRetry() {
-    const int map = GameScene_GetNowMapID();
-    return map == 0 || map == kPrologueMapID;
+    const int map = frameServices().nowMapId();
+    return map == 0 || frameServices().onPrologueMap();
 }
 
 void cancelPending() {
@@ -95,7 +105,7 @@ void scheduleLogin(double seconds, bool replace) {
         [id] {
             State& now = state();
             if (now.pendingTimer == *id) now.pendingTimer = 0;
-            Login_Game();
+            registered().login();
         },
         seconds, 0.0, std::string("重连"));
     s.pendingTimer = *id;
@@ -116,7 +126,7 @@ void On_Service_Error() {
         On_Net_Error();
         return;
     }
-    CloseUI_WuXingMain();
+    run(ConnectionMoment::Lost);
     pushReconnectScreen();
     scheduleLogin(kFirstRetrySeconds, false);
 }
@@ -126,7 +136,7 @@ void Try_reconnect() {
         engine::logInfo(kTag, "failed connect while the failure dialog is up; no reconnection");
         return;
     }
-    if (GameScene_GetNowMapID() == 0) {
+    if (frameServices().nowMapId() == 0) {
         On_Net_Error();
         return;
     }
@@ -134,12 +144,12 @@ void Try_reconnect() {
     ++s.attempts;
     if (s.attempts >= kGiveUpAttempt) {
         engine::logWarn(kTag, "connect failed ", s.attempts, " times in a row; giving up");
-        CloseUI_Tips_SingleOK();
+        frameServices().closeSingleOkNotice();
         CloseUI_Reconnect();
         On_Net_Error();
         return;
     }
-    CloseUI_Tips_SingleOK();
+    frameServices().closeSingleOkNotice();
     pushReconnectScreen();
     scheduleLogin(kNextRetrySeconds, true);
 }
@@ -147,22 +157,16 @@ void Try_reconnect() {
 void Connected_Succ() {
     state().attempts = 0;
     CloseUI_Reconnect();
-    CloseUI_Tips_SingleOK();
-    CloseUI_DaoHu_TiaoZhan_Main();
-    CloseUI_DaoHu_Mian();
-    Timer_Create(
-        [] {
-            CloseUI_ChallengeBoss();
-            CloseUI_YZ_Land();
-            CloseUI_VIP_Info();
-        },
-        kStaleScreensSeconds, 0.0, std::string("关闭废弃UI"));
+    frameServices().closeSingleOkNotice();
+    run(ConnectionMoment::LoginAccepted);
+    Timer_Create([] { run(ConnectionMoment::LoginAcceptedLater); }, kStaleScreensSeconds, 0.0,
+                 std::string("关闭废弃UI"));
 }
 
 void On_Net_Error() {
     cancelPending();
     engine::Node* dialog =
-        UI_Tips_SingleOK(kNetErrorText, [] { engine::Director::instance().end(); });
+        frameServices().singleOkNotice(kNetErrorText, [] { engine::Director::instance().end(); });
     if (!dialog) {
         engine::logWarn(kTag, "connection-failure dialog not shown: a notice is open already");
         return;
@@ -202,10 +206,9 @@ void InitUI_Reconnect() {
         },
         "转圈", ScreenSlot::TimerEnd::NextTick);
     if (engine::Node* text = screen().find(kTextTag)) {
-        MMR_EditRichText_Plus(text, kText, "居中", std::nullopt, std::nullopt, kTextWidth);
+        frameServices().richText(text, kText, "居中", kTextWidth);
     }
-    g_ClearChallengeBossInit();
-    g_ClearYZLandInit();
+    run(ConnectionMoment::SpinnerShown);
 }
 
 void UpdateUI_Reconnect() {}
@@ -217,6 +220,12 @@ void SetVisibleUI_Reconnect(bool visible) { screen().setVisible(visible); }
 std::optional<bool> GetVisibleUI_Reconnect() { return screen().visible(); }
 
 void installReconnect() { native::SocketEngine::getInstance().setErrorHook(On_Service_Error); }
+
+void onConnection(ConnectionMoment moment, std::function<void()> fn) {
+    registered().moments[moment].push_back(std::move(fn));
+}
+
+void setReconnectLogin(std::function<void()> login) { registered().login = std::move(login); }
 
 int reconnectAttempts() { return state().attempts; }
 

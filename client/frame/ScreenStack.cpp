@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "client/frame/FrameServices.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
-#include "client/world/Actors.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -147,8 +147,7 @@ void __G__TRACKBACK__(const std::string& message, const std::string& trace) {
         if (s.reportSent) return;
         s.reportSent = true;
 
-        const Actor_Data* role = Player_GetPlayers();
-        const std::string name = role ? role->Name : kNoRoleName;
+        const std::string name = frameServices().mainRoleName().value_or(kNoRoleName);
         engine::HttpRequest request;
         request.method = engine::HttpRequest::Method::Post;
         request.url = s.serviceHost + kCrashReportPath;
@@ -183,7 +182,10 @@ void iosBugReportEarly(const std::string& text) {
 
 void resetScreenStack() {
     if (engine::Ref<engine::Node> layer = top().take()) layer->removeFromParent();
-    state().reportSent = false;
+    StackState& s = state();
+    s.reportSent = false;
+    s.serviceHost = kDefaultServiceHost;
+    _ios_bug_report = iosBugReportEarly;
 }
 
 }  // namespace client

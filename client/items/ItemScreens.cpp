@@ -28,9 +28,4 @@ engine::Node* UI_BagWnd() {
 
 void CloseUI_BagWnd() { bag().close(); }
 
-// These screens are not built yet, so none of them is ever open and closing has nothing to
-// do; each screen's module takes its close function over when it is built.
-void CloseUI_BagInfoJumper3() {}
-void CloseUI_BagInfoJumper2() {}
-
 }  // namespace client

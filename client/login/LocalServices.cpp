@@ -1,7 +1,7 @@
 #include "client/login/LocalServices.h"
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/LoginSettings.h"
 #include "engine/core/Log.h"
 

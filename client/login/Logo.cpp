@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
-#include "client/login/BuildConfig.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/LoginSettings.h"
 #include "engine/core/Clock.h"

@@ -8,6 +8,7 @@
 
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
@@ -19,7 +20,6 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Aggregator.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/ChannelVerify.h"
 #include "client/login/LoginGame.h"

@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
 #include "client/login/FullDownload.h"
 #include "client/login/UpdateView.h"

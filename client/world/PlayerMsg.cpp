@@ -7,9 +7,7 @@
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/Channel.h"
-#include "client/login/EnterGame.h"
-#include "client/login/Notice.h"
+#include "client/world/LoginHooks.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -20,7 +18,7 @@ constexpr const char* kTag = "world";
 
 }  // namespace
 
-void CallBack_1_51() { PushUI(UI_BanAccount()); }
+void CallBack_1_51() { PushUI(loginHooks().banNotice()); }
 
 void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
@@ -28,14 +26,11 @@ void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
     record.btReloginType = 1;
     engine::logInfo(kTag, "server switch to game server ", cmd.gamesvr_id_type(), " at port ",
                     cmd.port());
-    EnterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
+    loginHooks().enterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
 }
 
 void CallBack_2_64(const netData::stCretCharBase& base) {
-    wait_entergame(true);
-    SDK_NEED_INFO_DATA.roleLevel = base.dwlevel();
-    SDK_NEED_INFO_DATA.balance = base.dwzhugold();
-    SDK_RoleReport();
+    loginHooks().inWorld(base.dwlevel(), base.dwzhugold());
 }
 
 void loadPlayerMsgModule() {

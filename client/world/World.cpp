@@ -1,6 +1,7 @@
 #include "client/world/World.h"
 
 #include "client/effects/ShaderPulse.h"
+#include "client/frame/DebugLog.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/Storage.h"
 #include "client/world/ControlPin.h"

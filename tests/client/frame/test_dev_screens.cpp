@@ -9,6 +9,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Storage.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -24,9 +25,6 @@ class DevScreensTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetDevScreens();
         defineFrameModules();
         ASSERT_EQ(loadLayoutFile(kLayouts + "log_test.json"), 1);
         ASSERT_EQ(loadLayoutFile(kLayouts + "error_reports.json"), 1);
@@ -34,10 +32,8 @@ protected:
         native::GameDirector::getInstance().run_game_scene();
     }
     void TearDown() override {
-        resetDevScreens();
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
         FrameFixture::TearDown();
     }
 

@@ -10,9 +10,10 @@
 #include "client/support/FrameFixture.h"
 #include "client/frame/ImageCache.h"
 #include "client/frame/PlatformBridge.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/login/Channel.h"
-#include "client/world/Actors.h"
+#include "client/world/ActorSheets.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
@@ -34,18 +35,9 @@ protected:
         FrameFixture::SetUp();
         previousRoot_ = engine::files().resourceRoot();
         engine::files().setResourceRoot(dir_.string());
-        resetTimers();
-        resetImageCache();
-        Player_RemoveAll();
-        Game_SDK.clear();
     }
     void TearDown() override {
-        resetImageCache();
-        resetTimers();
-        Player_RemoveAll();
-        Game_SDK.clear();
-        setIosStaticCall(nullptr);
-        setAndroidStaticCall(nullptr);
+        resetClientState();
         const std::string root = dir_.string();
         engine::textureCache().removeIf(
             [&](const std::string& key) { return key.rfind(root, 0) == 0; });

@@ -7,16 +7,18 @@
 #include <mutex>
 
 #include "about_login.pb.h"
-#include "client/support/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Layout.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/hud/Settings.h"
-#include "client/login/BuildConfig.h"
+#include "client/login/FirstScreen.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"
+#include "client/support/FrameFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
@@ -66,40 +68,17 @@ protected:
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
         game = native::GameDirector::getInstance().get_game_scene();
-        clearLayoutTable();
-        resetScreenBuilder();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         ASSERT_GT(loadLayoutPart(1), 0);
         ASSERT_EQ(loadLayoutText(kScreens, "screens"), 2);
-        bridge::phone().reset();
-        setIosStaticCall(nullptr);
-        resetServerSelect();
-        resetLoginScreen();
-        CloseUI_ShowNotice();
-        resetSettingsModule();
         engine::nullAudio().clearCalls();
-        IOS_DEVICE_CODE.clear();
-        IOS_CHANNEL = {};
         applyBuildConfiguration(thisBuild());
     }
     void TearDown() override {
         engine::http().waitIdle();
         engine::mainQueue().drain();
-        bridge::phone().reset();
-        setIosStaticCall(nullptr);
-        resetServerSelect();
-        resetLoginScreen();
-        CloseUI_ShowNotice();
-        resetSettingsModule();
-        IOS_DEVICE_CODE.clear();
-        IOS_CHANNEL = {};
-        _ios_bug_report = iosBugReportEarly;
-        setServiceHost("http://127.0.0.1:8080/");
-        setIosServiceHost("http://127.0.0.1:8080/");
-        applyBuildConfiguration(thisBuild());
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
         engine::files().setResourceRoot({});
         FrameFixture::TearDown();
     }

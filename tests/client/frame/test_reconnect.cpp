@@ -14,6 +14,7 @@
 #include "client/frame/Reconnect.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/Dialogs.h"
@@ -42,13 +43,6 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         setSendHook(nullptr);  // sends go to the real socket
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetScreenStack();
-        resetTimers();
-        resetDialogs();
-        resetReconnect();
-        resetLoginGame();
         ASSERT_EQ(loadLayoutFile(kLayouts + "startup/notice.json"), 1);
         ASSERT_EQ(loadLayoutFile(kLayouts + "main/reconnect.json"), 1);
         native::GameDirector::getInstance().reset();
@@ -64,15 +58,8 @@ protected:
         net().stop_service();
         net().setErrorHook(nullptr);
         net().setSettings({});
-        resetReconnect();
-        resetDialogs();
-        resetLoginGame();
-        resetTimers();
-        GameScene_SetMap(0);
-        resetScreenStack();
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
         FrameFixture::TearDown();
     }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "client/support/FrameFixture.h"
 #include "client/duels/DaoHuInfo.h"
 #include "client/effects/Animation.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -28,6 +28,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
@@ -39,7 +40,6 @@
 #include "client/kit/Keyboard.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
 #include "client/login/Entry.h"
@@ -53,6 +53,7 @@
 #include "client/login/UpdateView.h"
 #include "client/pets/PetDataManage.h"
 #include "client/quests/ChuangJiaBaoManager.h"
+#include "client/support/FrameFixture.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
@@ -77,7 +78,6 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         client::setSendHook(nullptr);  // the real socket
-        resetClient();
         time_ = std::make_shared<peer::ManualTime>(0);
     }
     void TearDown() override {
@@ -86,7 +86,7 @@ protected:
         if (peer_) peer_->stop();
         engine::http().waitIdle();
         engine::mainQueue().drain();
-        resetClient();
+        client::resetClientState();
         native::GameDirector::getInstance().reset();
         engine::files().setUpdateFolder({});
         engine::files().setResourceRoot({});
@@ -225,57 +225,6 @@ protected:
             if (e.kind == peer::Event::Kind::Connected) out.push_back(e.server + "@" + e.local);
         }
         return out;
-    }
-
-    void resetClient() {
-        client::resetStartup();
-        client::clearDataTables();
-        client::clearLayoutTable();
-        client::resetScreenBuilder();
-        client::resetScreenStack();
-        client::resetTimers();
-        client::loadTimeModule();
-        client::resetSettingsModule();
-        client::resetDialogs();
-        client::resetHelpPage();
-        client::resetKeyboard();
-        client::resetListViews();
-        client::resetSysMsg();
-        client::clearSysMsgTable();
-        client::clearItemBaseTable();
-        client::clearMapInfoTable();
-        client::clearEffectAniTable();
-        client::resetLoginGame();
-        client::resetLoginScreen();
-        client::resetServerSelect();
-        client::resetServerList();
-        client::resetRoles();
-        client::resetEnterGame();
-        client::resetNotice();
-        client::resetWorld();
-        client::resetReconnect();
-        client::resetChannelBridge();
-        client::resetAutoFight();
-        client::resetLoginSettings();
-        client::CloseUI_Loading_2();
-        client::cloaseUpdateGameView();
-        client::ChuangJiaBaoManager::reset();
-        client::DropsManager::reset();
-        client::PetDataManage.reset();
-        client::DeployInfoManage.reset();
-        client::CloseTouch_List = nullptr;
-        client::SetOffSet(0, 0);
-        client::Game_stUserReLoginGameSvr = {};
-        client::IOS_CHANNEL = {};
-        client::IOS_DEVICE_CODE.clear();
-        client::Php_Fun_Limit = 11;
-        bridge::phone().reset();
-        client::setIosStaticCall(nullptr);
-        client::setAndroidStaticCall(nullptr);
-        client::setServiceHost("http://127.0.0.1:8080/");
-        client::setIosServiceHost("http://127.0.0.1:8080/");
-        client::setResourceHost(native::update::settings::kResourceHost);
-        client::applyBuildConfiguration(client::thisBuild());
     }
 
     std::shared_ptr<peer::ManualTime> time_;

@@ -10,6 +10,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/StateReset.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/FullScreen.h"
@@ -24,10 +25,6 @@ class FullScreenTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        resetFullScreen();
-        resetSysMsg();
-        clearSysMsgTable();
-        clearItemBaseTable();
         GameScene_SetMap(1001);
         // The got-item row as a tip at position 3, which waits in its queue until the pump
         // runs, so the texts can be read there.
@@ -44,14 +41,7 @@ protected:
         bindMsg(28, 179, findHandler("CallBack_28_179"));
     }
     void TearDown() override {
-        CloseUI_BagWnd();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetSysMsg();
-        clearSysMsgTable();
-        clearItemBaseTable();
-        resetFullScreen();
-        GameScene_SetMap(0);
+        resetClientState();
         FrameFixture::TearDown();
     }
 
@@ -89,7 +79,6 @@ TEST_F(FullScreenTest, CloseAllCallsTheSeventySevenScreensInGroupOrder) {
     std::set<std::string_view> names;
     for (const auto& e : entries) {
         EXPECT_TRUE(e.name.starts_with("CloseUI_")) << e.name;
-        EXPECT_NE(e.close, nullptr);
         names.insert(e.name);
     }
     EXPECT_EQ(names.size(), 77u) << "no screen twice";
@@ -119,6 +108,9 @@ TEST_F(FullScreenTest, CloseAllCallsTheSeventySevenScreensInGroupOrder) {
         {76, "CloseUI_OpenService_Activity"},
     };
     for (const auto& [index, name] : marks) EXPECT_EQ(entries[index].name, name) << index;
+    // The bag window's subsystem attached its close function (a name whose subsystem is not
+    // built yet has none, and closing does nothing for it).
+    EXPECT_NE(entries[24].close, nullptr);
 
     // An open screen of the list is closed; with nothing open, nothing happens.
     clearLayoutTable();

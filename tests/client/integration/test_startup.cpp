@@ -13,6 +13,7 @@
 #include "client/duels/DaoHuInfo.h"
 #include "client/effects/Animation.h"
 #include "client/equip/FightValManager.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -20,6 +21,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Storage.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
@@ -29,7 +31,6 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/HelpPage.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"
@@ -68,7 +69,6 @@ protected:
         FrameFixture::SetUp();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         engine::files().setUpdateFolder({});
-        resetAll();
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
         game = native::GameDirector::getInstance().get_game_scene();
@@ -80,40 +80,12 @@ protected:
         ASSERT_EQ(loadLayoutText(kLoginStageLayouts, "login-stage"), 2);
     }
     void TearDown() override {
-        resetAll();
+        resetClientState();
         native::GameDirector::getInstance().reset();
         engine::files().setUpdateFolder({});
         engine::files().setResourceRoot({});
         applyBuildConfiguration(thisBuild());
         FrameFixture::TearDown();
-    }
-    void resetAll() {
-        resetStartup();
-        clearDataTables();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetScreenStack();
-        resetTimers();
-        loadTimeModule();
-        resetSettingsModule();
-        resetDialogs();
-        resetHelpPage();
-        clearSysMsgTable();
-        clearItemBaseTable();
-        clearMapInfoTable();
-        clearEffectAniTable();
-        resetLoginScreen();
-        resetServerSelect();
-        CloseUI_ShowNotice();
-        cloaseUpdateGameView();
-        ChuangJiaBaoManager::reset();
-        DropsManager::reset();
-        PetDataManage.reset();
-        DeployInfoManage.reset();
-        CloseTouch_List = nullptr;
-        SetOffSet(0, 0);
-        bridge::phone().reset();
-        setIosStaticCall(nullptr);
     }
     // n loader ticks: frames of 0.1 s.
     void ticks(int n) { frames(n, 0.1f); }
@@ -272,8 +244,8 @@ TEST_F(StartupTest, TheVersionGateRefusesAnOldBasePackage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::targetPlatformName(c.platform) + std::string(" ") +
                      std::to_string(c.base.value_or(-1)));
-        resetAll();
-        resetRegistry();
+        resetClientState();
+        applyBuildConfiguration(thisBuild());
         engine::Director::instance().reset();
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
@@ -404,8 +376,7 @@ TEST_F(StartupTest, TheFirstScreenFollowsThePlatformAndTheChannel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::targetPlatformName(c.platform) + std::string(" ") + c.sdk);
-        resetAll();
-        resetRegistry();
+        resetClientState();
         engine::Director::instance().reset();
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
@@ -511,9 +482,7 @@ TEST_F(StartupTest, TheDebugOverlayOpensOnWindowsOrWithTheStoredCheatSwitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::targetPlatformName(c.platform) + std::string(" ") + c.cheat +
                      (c.developer ? " developer" : " release"));
-        resetAll();
-        resetRegistry();
-        debugOverlay().reset();
+        resetClientState();
         engine::Director::instance().reset();
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();

@@ -13,6 +13,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/Tools.h"
@@ -32,10 +33,6 @@ class DialogsTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetTimers();
-        resetDialogs();
         ASSERT_EQ(loadLayoutFile(kLayouts + "startup/notice.json"), 1);
         ASSERT_EQ(loadLayoutFile(kLayouts + "main/confirm_once.json"), 1);
         ASSERT_EQ(loadLayoutFile(kLayouts + "main/waiting.json"), 1);
@@ -44,11 +41,8 @@ protected:
     }
     void TearDown() override {
         engine::files().setResourceRoot("");
-        resetDialogs();
-        resetTimers();
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
         FrameFixture::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/HelpPage.h"
 #include "client/kit/Keyboard.h"
 #include "engine/input/Input.h"
@@ -45,9 +46,6 @@ class KeyboardTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetKeyboard();
         ASSERT_EQ(loadLayoutFile(kLayout), 1);
         setInputWords({{"kai", "开", "凯", "慨"},
                        {"ka", "卡"},
@@ -59,10 +57,8 @@ protected:
         native::GameDirector::getInstance().run_game_scene();
     }
     void TearDown() override {
-        resetKeyboard();
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
         FrameFixture::TearDown();
     }
 
@@ -235,9 +231,6 @@ class HelpPageTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetHelpPage();
         ASSERT_EQ(
             loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/help_page.json"), 1);
         setHelpTexts({{"通天塔副本",
@@ -247,10 +240,8 @@ protected:
         native::GameDirector::getInstance().run_game_scene();
     }
     void TearDown() override {
-        resetHelpPage();
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
         FrameFixture::TearDown();
     }
     static engine::ListView* list(engine::Node* root) {

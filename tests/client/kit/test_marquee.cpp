@@ -10,6 +10,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/Marquee.h"
 #include "engine/ui/Button.h"
 #include "native/GameDirector.h"
@@ -24,20 +25,13 @@ class MarqueeTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetScreenStack();
-        resetMarquee();
         ASSERT_EQ(loadLayoutFile(kTopLayer), 1);
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
     }
     void TearDown() override {
-        resetMarquee();
-        resetScreenStack();
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
         FrameFixture::TearDown();
     }
 

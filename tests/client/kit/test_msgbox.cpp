@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "client/support/FrameFixture.h"
-#include "client/frame/BagFullPrompt.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/hud/Settings.h"
+#include "client/items/BagFullPrompt.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/support/FrameFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
@@ -69,16 +70,7 @@ protected:
         engine::nullAudio().clearCalls();
     }
     void TearDown() override {
-        CloseUI_SysTipsVorte1();
-        CloseUI_SysTipsVorte2();
-        CloseUI_SysTipsVorte3();
-        CloseUI_SysTipsVorte4();
-        CloseUI_BagWnd();
-        resetSysMsg();
-        resetScreenStack();
-        clearSysMsgTable();
-        clearLayoutTable();
-        resetScreenBuilder();
+        resetClientState();
         engine::files().setResourceRoot("");
         native::GameDirector::getInstance().reset();
         FrameFixture::TearDown();

@@ -11,6 +11,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/RichText.h"
 #include "client/kit/StackedTips.h"
 #include "client/kit/SysMsg.h"
@@ -46,11 +47,7 @@ protected:
         ASSERT_GT(loadSysMsgText(kRows, "rows.json"), 0);
     }
     void TearDown() override {
-        resetSysMsg();
-        resetScreenStack();
-        clearSysMsgTable();
-        clearLayoutTable();
-        resetScreenBuilder();
+        resetClientState();
         native::GameDirector::getInstance().reset();
         FrameFixture::TearDown();
     }

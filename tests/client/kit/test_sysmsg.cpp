@@ -11,6 +11,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/Marquee.h"
 #include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"
@@ -74,11 +75,7 @@ protected:
         ASSERT_GT(loadSysMsgText(kRows, "rows.json"), 0);
     }
     void TearDown() override {
-        clearScreen();
-        clearSysMsgTable();
-        clearLayoutTable();
-        resetScreenBuilder();
-        GameScene_SetMap(0);
+        resetClientState();
         engine::files().setResourceRoot("");
         native::GameDirector::getInstance().reset();
         FrameFixture::TearDown();

@@ -10,23 +10,24 @@
 #include <vector>
 
 #include "bridge/PhoneBridge.h"
-#include "client/support/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Layout.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Aggregator.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/Entry.h"
 #include "client/login/LoginGame.h"
 #include "client/login/LoginSettings.h"
 #include "client/login/QQWeChat.h"
 #include "client/login/ServerSelect.h"
+#include "client/support/FrameFixture.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
 #include "engine/net/Http.h"
@@ -83,14 +84,10 @@ protected:
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
         game = native::GameDirector::getInstance().get_game_scene();
-        client::clearLayoutTable();
-        client::resetScreenBuilder();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         ASSERT_EQ(client::loadLayoutText(kChannelTestScreens, "screens"), 1);
         ASSERT_EQ(client::loadLayoutFile("res/layout/main/tencent_login.json"), 1);
         ASSERT_EQ(client::loadSysMsgText(kChannelTestMessages, "messages"), 1);
-        client::resetTimers();
-        clearPhone();
         client::applyBuildConfiguration(client::thisBuild());
         client::setServiceHost(host.url());
         client::setIosServiceHost(host.url());
@@ -99,22 +96,12 @@ protected:
     void TearDown() override {
         engine::http().waitIdle();
         engine::mainQueue().drain();
-        clearPhone();
-        // Tests may define client functions of their own for the phone to call.
-        bridge::phone().clearClientFunctions();
-        client::resetSysMsg();
-        client::clearSysMsgTable();
-        client::resetTimers();
-        client::setServiceHost("http://127.0.0.1:8080/");
-        client::setIosServiceHost("http://127.0.0.1:8080/");
-        client::resetLoginSettings();
-        client::applyBuildConfiguration(client::thisBuild());
+        client::resetClientState();
         native::GameDirector::getInstance().reset();
-        client::clearLayoutTable();
-        client::resetScreenBuilder();
         engine::files().setResourceRoot({});
         FrameFixture::TearDown();
     }
+    // The phone and the channel's state afresh, between the cases of one test.
     void clearPhone() {
         bridge::phone().reset();
         client::setIosStaticCall(nullptr);

@@ -5,8 +5,9 @@
 
 #include "bridge/DesktopChannel.h"
 #include "client/login/ChannelVerify.h"
-#include "test_channel_fixture.h"
+#include "client/login/FirstScreen.h"
 #include "engine/input/Input.h"
+#include "test_channel_fixture.h"
 
 using namespace client;
 using P = engine::TargetPlatform;

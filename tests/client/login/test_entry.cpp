@@ -10,6 +10,7 @@
 
 #include "client/support/FrameFixture.h"
 #include "client/effects/Animation.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -17,6 +18,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Storage.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
@@ -26,7 +28,6 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/HelpPage.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
 #include "client/login/FullDownload.h"
 #include "client/login/LoginScreen.h"
@@ -62,7 +63,7 @@ protected:
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         engine::files().setWritableFolderOverride((dir_ / "home").string());
         engine::files().setUpdateFolder({});
-        resetAll();
+        native::GameDirector::getInstance().reset();
         engine::setErrorHandler(
             [this](const std::string& message, const std::string&) { errors.push_back(message); });
         defineClientModules();
@@ -77,47 +78,12 @@ protected:
     }
     void TearDown() override {
         engine::http().waitIdle();
-        resetAll();
+        resetClientState();
+        native::GameDirector::getInstance().reset();
         engine::files().setUpdateFolder({});
         engine::files().setResourceRoot({});
         engine::files().setWritableFolderOverride({});
-        applyBuildConfiguration(thisBuild());
-        setResourceHost(native::update::settings::kResourceHost);
         FrameFixture::TearDown();
-    }
-    void resetAll() {
-        resetEntry();
-        resetUpdateScreen();
-        resetFullDownload();
-        CloseUI_CP_LOGO();
-        cloaseUpdateGameView();
-        resetStartup();
-        clearDataTables();
-        clearLayoutTable();
-        resetScreenBuilder();
-        resetScreenStack();
-        resetTimers();
-        loadTimeModule();
-        resetSettingsModule();
-        resetDialogs();
-        resetHelpPage();
-        clearSysMsgTable();
-        clearItemBaseTable();
-        clearMapInfoTable();
-        clearEffectAniTable();
-        resetLoginScreen();
-        resetServerSelect();
-        CloseUI_ShowNotice();
-        ChuangJiaBaoManager::reset();
-        DropsManager::reset();
-        PetDataManage.reset();
-        DeployInfoManage.reset();
-        bridge::phone().reset();
-        native::update::CResourceDownload::getInstance().reset();
-        native::update::setBasePackageVersion(native::update::settings::kBasePackageVersion);
-        native::GameDirector::getInstance().reset();
-        // What the main module redefines when it loads.
-        _ios_bug_report = iosBugReportEarly;
     }
     static native::GameScene* gameScene() {
         return native::GameDirector::getInstance().get_game_scene();

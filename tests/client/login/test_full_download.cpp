@@ -14,6 +14,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/hud/MainHud.h"
 #include "client/items/BagCell.h"
@@ -81,17 +82,9 @@ protected:
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().create_game_scene();
         native::GameDirector::getInstance().run_game_scene();
-        clearLayoutTable();
-        resetScreenBuilder();
         ASSERT_GT(loadLayoutFile("res/layout/main/full_download.json"), 0);
-        clearSysMsgTable();
-        resetSysMsg();
         ASSERT_EQ(loadSysMsgText(kMessages, "test"), 3);
-        clearItemBaseTable();
         ASSERT_EQ(loadItemBaseText(kItems, "test"), 4);
-        resetFullDownload();
-        resetUpdateScreen();
-        native::update::CResourceDownload::getInstance().reset();
         loadDownloadResourceFiles();
         ResourceDownload_Instance = &native::update::CResourceDownload::getInstance();
         ResourceDownload_Instance->registerScriptHandler(DownloadRes_onEvent);
@@ -101,19 +94,8 @@ protected:
     }
     void TearDown() override {
         engine::http().waitIdle();
-        resetFullDownload();
-        resetUpdateScreen();
-        resetEntry();
-        setPlayerHeadNode(nullptr);
-        DropsManager::reset();
-        native::update::CResourceDownload::getInstance().reset();
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        clearLayoutTable();
-        resetScreenBuilder();
-        clearSysMsgTable();
-        resetSysMsg();
-        clearItemBaseTable();
-        resetTimers();
         engine::files().setUpdateFolder({});
         engine::files().setResourceRoot({});
         engine::files().setWritableFolderOverride({});

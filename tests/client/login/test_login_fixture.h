@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "about_login.pb.h"
-#include "client/support/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -21,11 +21,11 @@
 #include "client/frame/Reconnect.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
 #include "client/login/LoginGame.h"
@@ -35,6 +35,7 @@
 #include "client/login/Roles.h"
 #include "client/login/ServerList.h"
 #include "client/login/ServerSelect.h"
+#include "client/support/FrameFixture.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoading.h"
 #include "client/world/PlayerMsg.h"
@@ -53,7 +54,6 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        resetAll();
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
         ASSERT_GT(client::loadLayoutPart(1), 0);
@@ -73,40 +73,11 @@ protected:
         net().stop_service();
         net().setErrorHook(nullptr);
         net().setSettings({});
-        resetAll();
+        client::resetClientState();
         native::GameDirector::getInstance().reset();
         engine::files().setResourceRoot({});
         engine::files().setUpdateFolder({});
         FrameFixture::TearDown();
-    }
-    void resetAll() {
-        client::resetLoginGame();
-        client::resetLoginScreen();
-        client::resetServerSelect();
-        client::resetServerList();
-        client::resetRoles();
-        client::resetEnterGame();
-        client::resetNotice();
-        client::resetWorld();
-        client::resetReconnect();
-        client::resetDialogs();
-        client::resetTimers();
-        client::resetScreenStack();
-        client::CloseUI_Loading_2();
-        client::clearLayoutTable();
-        client::resetScreenBuilder();
-        client::resetSysMsg();
-        client::clearSysMsgTable();
-        client::clearDataTables();
-        client::resetChannelBridge();
-        client::resetAutoFight();
-        client::resetLoginSettings();
-        client::setLoginSecrets(client::buildLoginSecrets());
-        client::clearBuildConfiguration();
-        client::Game_stUserReLoginGameSvr = {};
-        client::IOS_CHANNEL = {};
-        client::IOS_DEVICE_CODE.clear();
-        bridge::phone().reset();
     }
 
     // A data table of the test's own, read through an update folder.

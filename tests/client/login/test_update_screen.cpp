@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "client/support/FrameFixture.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
-#include "client/login/BuildConfig.h"
+#include "client/frame/StateReset.h"
 #include "client/login/Entry.h"
 #include "client/login/UpdateScreen.h"
 #include "client/login/UpdateView.h"
+#include "client/support/FrameFixture.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
@@ -49,18 +50,13 @@ public:
         engine::files().setWritableFolderOverride((dir / "home").string());
         engine::files().setResourceRoot((dir / "res").string());
         engine::files().setUpdateFolder("");
-        native::update::CResourceDownload::getInstance().reset();
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().create_game_scene();
         native::GameDirector::getInstance().run_game_scene();
         game = native::GameDirector::getInstance().get_game_scene();
-        clearLayoutTable();
-        resetScreenBuilder();
-        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/startup/update.json"),
-                  0);
+        ASSERT_GT(
+            loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/startup/update.json"), 0);
         applyBuildConfiguration(thisBuild());
-        resetUpdateScreen();
-        resetEntry();
         engine::setErrorHandler([](const std::string&, const std::string&) {});
         // The hand-over is seen as the request for the main module; the loader is not run.
         defineModule(kMainModule, [this] {
@@ -74,17 +70,8 @@ public:
     }
     void TearDown() override {
         engine::http().waitIdle();
-        resetUpdateScreen();
-        cloaseUpdateGameView();
-        resetEntry();
-        native::update::CResourceDownload::getInstance().reset();
-        native::update::setBasePackageVersion(native::update::settings::kBasePackageVersion);
+        resetClientState();
         native::GameDirector::getInstance().reset();
-        applyBuildConfiguration(thisBuild());
-        setIosServiceHost("http://127.0.0.1:8080/");
-        clearLayoutTable();
-        resetScreenBuilder();
-        bridge::phone().reset();
         engine::files().setWritableFolderOverride("");
         engine::files().setResourceRoot("");
         engine::files().setUpdateFolder("");

@@ -1,6 +1,6 @@
-// A fresh frame per test on the headless engine: no bindings, nothing registered, an empty
-// device store of its own, offline mode off, the Windows development build (debug mode on)
-// unless the test says otherwise, and the log lines captured.
+// A fresh client per test on the headless engine: the client's state reset (no bindings,
+// nothing registered, offline mode off, ...), an empty device store of its own, the Windows
+// development build (debug mode on) unless the test says otherwise, and the log lines captured.
 #pragma once
 
 #include <unistd.h>
@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "client/support/CapturingSocket.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
+#include "client/frame/StateReset.h"
+#include "client/support/CapturingSocket.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/EngineFixture.h"
@@ -35,18 +36,12 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::keyValueStore().setPath((dir_ / "device.sqlite").string());
         engine::setTargetPlatform(engine::TargetPlatform::Windows);
-        client::LuaDirector::get_instance().reset();
-        client::resetRegistry();
-        client::debugOverlay().reset();
+        client::resetClientState();
         client::setDeveloperFeatures(true);
         client::loadGlobals();
     }
     void TearDown() override {
-        client::releaseScreenSlots();
-        client::LuaDirector::get_instance().reset();
-        client::resetRegistry();
-        client::debugOverlay().reset();
-        client::Test_OffLine_Mode = false;
+        client::resetClientState();
         engine::setTargetPlatform(engine::TargetPlatform::Windows);
         engine::keyValueStore().close();
         std::filesystem::remove_all(dir_);
