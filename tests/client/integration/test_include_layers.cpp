@@ -98,6 +98,9 @@ const std::vector<Exception>& exceptions() {
          "the auto-fight button shows only on the maps that allow it"},
         {"copies", "client/duels/DaoHuInfo.h",
          "the multiplayer rules popup sets the help list switch the duel help defines"},
+        // The map tables among themselves.
+        {"mapplace", "client/mapgrid/MapTableSet.h",
+         "the placement tables are modules of the map table set: its paths, containers and form"},
         // A feature and the HUD above it.
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
     };

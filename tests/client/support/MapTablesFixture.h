@@ -1,35 +1,29 @@
-// A fresh set of map tables per test: nothing defined, loaded or filed, the shipped data as
-// the resource root with mydb_mapinfo_tbl read from it, a phone build (each module runs once
-// per run) unless the test says otherwise, and an update folder of its own where a test writes
-// made-up modules and rows, found before the shipped ones.
+// A fresh client per test (FrameFixture) with the map tables in mind: the shipped data as the
+// resource root with mydb_mapinfo_tbl read from it, a phone build (each module runs once per
+// run) unless the test says otherwise, the errors that reach the error handler kept, and an
+// update folder of its own where a test writes made-up modules, found before the shipped ones.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "client/frame/Registry.h"
-#include "client/mapgrid/MapGridModules.h"
-#include "client/mapplace/MapPlaceModules.h"
-#include "client/world/GameScene.h"
+#include "client/frame/StateReset.h"
+#include "client/support/FrameFixture.h"
 #include "client/world/MapInfo.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
-#include "support/LogCapture.h"
 
 namespace testsupport {
 
-class MapTablesFixture : public ::testing::Test {
+class MapTablesFixture : public FrameFixture {
 protected:
     void SetUp() override {
-        update_ = std::filesystem::temp_directory_path() /
-                  ("map-tables-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(update_);
+        FrameFixture::SetUp();
+        update_ = dir_ / "update";
         std::filesystem::create_directories(update_ / "res" / "map");
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         engine::files().setUpdateFolder(update_.string());
@@ -37,23 +31,17 @@ protected:
         engine::setErrorHandler([this](const std::string& message, const std::string&) {
             errors.push_back(message);
         });
-        resetTables();
         ASSERT_TRUE(client::loadMapInfoTable());
     }
     void TearDown() override {
-        resetTables();
-        client::GameScene_SetMap(0);
-        engine::setErrorHandler(nullptr);
-        engine::setTargetPlatform(engine::TargetPlatform::Windows);
         engine::files().setUpdateFolder({});
         engine::files().setResourceRoot({});
-        std::filesystem::remove_all(update_);
+        FrameFixture::TearDown();
     }
+    // The client as at the start of a run again, with the shipped map rows.
     static void resetTables() {
-        client::resetRegistry();
-        client::resetMapGridTables();
-        client::resetMapPlaceTables();
-        client::clearMapInfoTable();
+        client::resetClientState();
+        ASSERT_TRUE(client::loadMapInfoTable());
     }
     // Writes res/map/<module>.json into the update folder ("9001_Info", "mapcfg").
     void writeModule(const std::string& module, const std::string& json) {
@@ -79,7 +67,6 @@ protected:
 
     std::filesystem::path update_;
     std::vector<std::string> errors;
-    LogCapture log;
 };
 
 }  // namespace testsupport

@@ -11,7 +11,6 @@
 #include "client/mapgrid/MapHeader.h"
 #include "client/mapgrid/WalkGrid.h"
 #include "client/mapplace/Decorations.h"
-#include "client/mapplace/MapTables.h"
 #include "client/mapplace/Spawns.h"
 #include "client/support/MapTablesFixture.h"
 #include "client/world/MapLoad.h"
