@@ -108,7 +108,6 @@ bool parseId(const std::string& key, int64_t& out) {
     return ec == std::errc() && end == key.data() + key.size();
 }
 
-
 DataValue readField(const json& v, const FieldRule* rule, const std::string& file,
                     const std::string& row, const std::string& field) {
     if (rule) {

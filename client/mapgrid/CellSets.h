@@ -25,7 +25,8 @@ struct Map_Cell_Set {
     // number (an actor between rows), is negative or lies at cellCount (Width × Height) or
     // beyond finds nothing.
     bool has(double index, int64_t cellCount) const noexcept {
-        if (!(index >= 0) || index >= static_cast<double>(cellCount) || index != std::floor(index)) {
+        if (!(index >= 0) || index >= static_cast<double>(cellCount) ||
+            index != std::floor(index)) {
             return false;
         }
         return Group.contains(static_cast<int64_t>(index));

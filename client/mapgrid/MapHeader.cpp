@@ -21,7 +21,8 @@ Map_Info_Data readMapInfo(const nlohmann::json& record, const std::string& where
                                  std::to_string(limit));
     }
     header.Path = mapjson::whole(record, "Path", where);
-    if (header.Path < 1) mapjson::fail(where, "Path " + std::to_string(header.Path) + " names no map");
+    if (header.Path < 1)
+        mapjson::fail(where, "Path " + std::to_string(header.Path) + " names no map");
     header.Name = mapjson::text(record, "Name", where);
     header.WidthLimit = mapjson::optionalWhole(record, "WidthLimit", where);
     if (header.WidthLimit && (*header.WidthLimit < 0 || *header.WidthLimit > header.Width)) {

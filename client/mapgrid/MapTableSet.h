@@ -78,7 +78,8 @@ void defineMapTableModule(int64_t fileName, MapTable table, MapTableContainer<Re
     const std::string path = mapModulePath(fileName, table);
     if (!mapModuleShipped(path)) return;
     defineModule(path, [fileName, path, &container, read] {
-        container.put(fileName, std::make_shared<Record>(read(readMapModule(path), path + ".json")));
+        container.put(fileName,
+                      std::make_shared<Record>(read(readMapModule(path), path + ".json")));
     });
 }
 

@@ -20,8 +20,8 @@ std::vector<int64_t> readIndices(const json& list, const char* name, const std::
     for (const json& value : list) {
         int64_t n = 0;
         if (!jsonrows::wholeNumber(value, n)) {
-            mapjson::fail(where, std::string(name) + " holds " + value.dump() +
-                                     ", not a whole number");
+            mapjson::fail(where,
+                          std::string(name) + " holds " + value.dump() + ", not a whole number");
         }
         out.push_back(n);
     }
@@ -66,8 +66,8 @@ Map_Way_Data readMapWay(const json& record, const std::string& where) {
             const std::vector<int64_t> slots =
                 readIndices(record["LeaderCounts"], "LeaderCounts", where);
             if (slots.size() != kWaypointLines) {
-                mapjson::fail(where, "LeaderCounts has " + std::to_string(slots.size()) +
-                                         " slots, not 8");
+                mapjson::fail(where,
+                              "LeaderCounts has " + std::to_string(slots.size()) + " slots, not 8");
             }
             way.LeaderCounts.emplace();
             std::copy(slots.begin(), slots.end(), way.LeaderCounts->begin());

@@ -32,7 +32,8 @@ Map_Monster_Data readMapMonster(const json& record, const std::string& where) {
         if (!group[i].is_object()) mapjson::fail(entry, "not a spawn record");
         Map_Monster_Spawn spawn;
         spawn.ID = mapjson::whole(group[i], "ID", entry);
-        if (spawn.ID < 1) mapjson::fail(entry, "ID " + std::to_string(spawn.ID) + " names no template");
+        if (spawn.ID < 1)
+            mapjson::fail(entry, "ID " + std::to_string(spawn.ID) + " names no template");
         spawn.LogicX = mapjson::whole(group[i], "LogicX", entry);
         spawn.LogicY = mapjson::whole(group[i], "LogicY", entry);
         spawns.Group.push_back(spawn);

@@ -24,15 +24,15 @@ namespace {
 constexpr const char* kTag = "world";
 
 // The order in which a map's modules are requested.
-constexpr std::initializer_list<MapTable> kLoadOrder = {
-    MapTable::Info, MapTable::Monster, MapTable::Obj,
-    MapTable::Safe, MapTable::Trans,   MapTable::Way};
+constexpr std::initializer_list<MapTable> kLoadOrder = {MapTable::Info,  MapTable::Monster,
+                                                        MapTable::Obj,   MapTable::Safe,
+                                                        MapTable::Trans, MapTable::Way};
 
 // The order in which the catalogue resets the containers and loads a name's modules, and in
 // which the loader files a file name's records under a map id.
-constexpr std::initializer_list<MapTable> kTableOrder = {
-    MapTable::Monster, MapTable::Way, MapTable::Trans,
-    MapTable::Safe,    MapTable::Info, MapTable::Obj};
+constexpr std::initializer_list<MapTable> kTableOrder = {MapTable::Monster, MapTable::Way,
+                                                         MapTable::Trans,   MapTable::Safe,
+                                                         MapTable::Info,    MapTable::Obj};
 
 // Calls use(container) with the container of a table.
 template <class Use>
@@ -89,8 +89,7 @@ bool Map_LoadMapInfo(int mapId) {
     if (Map_Info_System().has(mapId)) return true;
     const MapInfo_Data* row = findMapInfo(mapId);
     if (!row) {
-        engine::logError(kTag, "map ", mapId,
-                         ": no row in mydb_mapinfo_tbl, so no tables to load");
+        engine::logError(kTag, "map ", mapId, ": no row in mydb_mapinfo_tbl, so no tables to load");
         return false;
     }
     if (!row->MapFileName) {
@@ -129,8 +128,8 @@ std::optional<int> Map_TileOwner(int mapId) {
             return std::nullopt;
         }
         if (static_cast<int>(visited.size()) > kMaxTileOwnerLinks) {
-            engine::logError(kTag, "map ", mapId, ": no tile-set owner within ",
-                             kMaxTileOwnerLinks, " links");
+            engine::logError(kTag, "map ", mapId, ": no tile-set owner within ", kMaxTileOwnerLinks,
+                             " links");
             return std::nullopt;
         }
         if (path > INT32_MAX) {
@@ -145,7 +144,8 @@ void defineMapCatalogueModule() {
     ModuleDefiner definer("world");
     defineModule(kMapCatalogueModule, [] {
         const std::string where = std::string(kMapCatalogueModule) + ".json";
-        const std::vector<int64_t> names = catalogueNames(readMapModule(kMapCatalogueModule), where);
+        const std::vector<int64_t> names =
+            catalogueNames(readMapModule(kMapCatalogueModule), where);
         for (MapTable table : kTableOrder) withContainer(table, [](auto& c) { c.clear(); });
         for (int64_t name : names) {
             defineMapTableModules(name);

@@ -41,16 +41,13 @@ TEST_F(MapCheckTest, EachFaultIsReported) {
         const char* reported;
     } cases[] = {
         {"a spawn on a blocked cell",
-         [](MapData& d) { d.maps[1004].monsters->Group[0].LogicX = 0; },
-         "map 1004: spawn 1 at 0,"},
+         [](MapData& d) { d.maps[1004].monsters->Group[0].LogicX = 0; }, "map 1004: spawn 1 at 0,"},
         {"two spawns on one cell",
          [](MapData& d) { d.maps[2301].monsters->Group[1] = d.maps[2301].monsters->Group[0]; },
          "map 2301: two spawns on"},
         {"a Count that is not the list's length",
-         [](MapData& d) { d.maps[2203].monsters->Count = 233; },
-         "map 2203: 234 spawns, not 234"},
-        {"a template without a row",
-         [](MapData& d) { d.monsterTemplates.rows.erase(40004); },
+         [](MapData& d) { d.maps[2203].monsters->Count = 233; }, "map 2203: 234 spawns, not 234"},
+        {"a template without a row", [](MapData& d) { d.monsterTemplates.rows.erase(40004); },
          "names template 40004, which has no row"},
         {"a waypoint walk through a blocked cell",
          [](MapData& d) {
@@ -58,14 +55,11 @@ TEST_F(MapCheckTest, EachFaultIsReported) {
              d.maps[1006].way->setAble(c.x - 1, c.y, 82, false);
          },
          "map 1006: the walk from waypoint"},
-        {"an opening in the ring",
-         [](MapData& d) { d.maps[2203].way->setAble(30, 0, 88, true); },
+        {"an opening in the ring", [](MapData& d) { d.maps[2203].way->setAble(30, 0, 88, true); },
          "map 2203: the walkable area reaches the edge at"},
-        {"an owner chain that comes back",
-         [](MapData& d) { d.maps[1007].info->Path = 2021; },
+        {"an owner chain that comes back", [](MapData& d) { d.maps[1007].info->Path = 2021; },
          "the owner chain does not end"},
-        {"a borrower of another size",
-         [](MapData& d) { d.maps[2100].info->Height = 58; },
+        {"a borrower of another size", [](MapData& d) { d.maps[2100].info->Height = 58; },
          "map 2100: 92 x 58 borrows the tiles of 2004"},
         {"a cell both half-transparent and safe",
          [](MapData& d) { d.maps[2020].trans->Group.insert(1958); },
@@ -74,10 +68,11 @@ TEST_F(MapCheckTest, EachFaultIsReported) {
          [](MapData& d) { d.maps[7114].objects->Group[0].Tag = 100; },
          "map 7114: decoration 1 carries the portals' tag 100"},
         {"a tier list in another order",
-         [](MapData& d) { std::swap(d.maps[2206].monsters->Group[0], d.maps[2206].monsters->Group[20]); },
+         [](MapData& d) {
+             std::swap(d.maps[2206].monsters->Group[0], d.maps[2206].monsters->Group[20]);
+         },
          "map 2206: the templates of its stated entries are not the design's"},
-        {"a map id naming another file",
-         [](MapData& d) { d.mapInfo[2021].MapFileName = 1007; },
+        {"a map id naming another file", [](MapData& d) { d.mapInfo[2021].MapFileName = 1007; },
          "map id 2021 does not name its own file"},
         {"a tier without its gate back",
          [](MapData& d) {

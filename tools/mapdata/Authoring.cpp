@@ -26,7 +26,9 @@ public:
 
     int64_t width() const { return width_; }
     int64_t height() const { return height_; }
-    bool inside(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    bool inside(int64_t x, int64_t y) const {
+        return x >= 0 && y >= 0 && x < width_ && y < height_;
+    }
     bool walkable(int64_t x, int64_t y) const { return inside(x, y) && open_[index(x, y)]; }
     void set(int64_t x, int64_t y, bool open) {
         if (inside(x, y)) open_[index(x, y)] = open;
@@ -43,7 +45,9 @@ public:
     // Opens every cell within `radius` (both axes) of the walks between consecutive waypoints,
     // in both directions, so that a line along them is walkable whichever way it is walked.
     void road(const Cells& waypoints, int64_t radius) {
-        auto around = [&](MapCell c) { rect(c.x - radius, c.y - radius, c.x + radius, c.y + radius, true); };
+        auto around = [&](MapCell c) {
+            rect(c.x - radius, c.y - radius, c.x + radius, c.y + radius, true);
+        };
         for (size_t i = 0; i < waypoints.size(); ++i) {
             const MapCell a{waypoints[i].x, waypoints[i].y};
             around(a);
@@ -115,9 +119,11 @@ public:
 private:
     int64_t key(Cell c) const { return c.x + c.y * canvas_.width(); }
     bool fits(Cell c, const CellRange& within) const {
-        return c.x >= std::max(within.minX, bounds_.minX) && c.x <= std::min(within.maxX, bounds_.maxX) &&
-               c.y >= std::max(within.minY, bounds_.minY) && c.y <= std::min(within.maxY, bounds_.maxY) &&
-               canvas_.walkable(c.x, c.y) && !taken_.count(key(c));
+        return c.x >= std::max(within.minX, bounds_.minX) &&
+               c.x <= std::min(within.maxX, bounds_.maxX) &&
+               c.y >= std::max(within.minY, bounds_.minY) &&
+               c.y <= std::min(within.maxY, bounds_.maxY) && canvas_.walkable(c.x, c.y) &&
+               !taken_.count(key(c));
     }
 
     const Canvas& canvas_;
@@ -178,8 +184,9 @@ void ringGrid(AuthoredMap& map) {
 void placeGroup(AuthoredMap& map, Placer& placer, int64_t id, int n, const CellRange& within,
                 int spacing = 2) {
     auto cells = placer.anywhere(n, spacing, within);
-    if (!cells) fail("map " + std::to_string(map.file) + ": template " + std::to_string(id) +
-                     " does not fit");
+    if (!cells)
+        fail("map " + std::to_string(map.file) + ": template " + std::to_string(id) +
+             " does not fit");
     placer.take(*cells);
     for (const Cell& c : *cells) map.spawns.push_back({id, c.x, c.y});
 }
@@ -216,7 +223,8 @@ void draw1001(AuthoredMap& map) {
     canvas.rect(2, 4, map.width - 3, map.height - 2, true);
     Cells inner = rectCells(2, 4, map.width - 3, map.height - 2);
     auto far = [](const Cell& c) {
-        const double dx = (static_cast<double>(c.x) - 13.5) / 12, dy = (static_cast<double>(c.y) - 11) / 7.5;
+        const double dx = (static_cast<double>(c.x) - 13.5) / 12,
+                     dy = (static_cast<double>(c.y) - 11) / 7.5;
         return dx * dx + dy * dy;
     };
     std::stable_sort(inner.begin(), inner.end(),
@@ -263,14 +271,15 @@ void draw1003(AuthoredMap& map) {
 void draw1004(AuthoredMap& map) {
     Canvas canvas(map.width, map.height, false);
     Lines lines;
-    lines.slot[0] = {{6, 40},  {10, 40}, {14, 40}, {18, 38}, {22, 36}, {26, 34}, {30, 34},
-                     {34, 34}, {38, 34}, {42, 36}, {46, 38}, {50, 40}, {54, 40}, {58, 40},
-                     {62, 40}, {66, 40}, {70, 42}, {74, 44}, {78, 44}, {82, 44}, {86, 42},
+    lines.slot[0] = {{6, 40},  {10, 40}, {14, 40}, {18, 38},  {22, 36}, {26, 34}, {30, 34},
+                     {34, 34}, {38, 34}, {42, 36}, {46, 38},  {50, 40}, {54, 40}, {58, 40},
+                     {62, 40}, {66, 40}, {70, 42}, {74, 44},  {78, 44}, {82, 44}, {86, 42},
                      {90, 40}, {94, 40}, {98, 40}, {102, 40}, {107, 40}};
     lines.slot[1] = {{30, 34}, {30, 30}, {31, 26}, {32, 22}, {33, 18}, {34, 14}, {34, 14}};
     lines.slot[2] = {{54, 40}, {55, 44}, {56, 48}, {58, 52}, {62, 54},
                      {66, 52}, {68, 48}, {69, 45}, {70, 42}};
-    lines.slot[3] = {{14, 40}, {14, 44}, {15, 48}, {16, 52}, {18, 56}, {20, 60}, {22, 64}, {24, 68}};
+    lines.slot[3] = {{14, 40}, {14, 44}, {15, 48}, {16, 52},
+                     {18, 56}, {20, 60}, {22, 64}, {24, 68}};
     lines.slot[5] = {{6, 40}, {6, 36}, {7, 32}, {8, 28}, {9, 24}, {10, 20}};
     lines.slot[6] = {{98, 40}, {99, 36}, {100, 32}, {100, 28}, {100, 24}};
     for (const Cells& line : lines.slot) canvas.road(line, 2);
@@ -325,7 +334,8 @@ Lines lines1007() {
     lines.slot[1] = {{30, 26}, {34, 22}, {38, 18}, {42, 14}, {46, 10}, {50, 8}, {50, 8}};
     lines.slot[2] = {{54, 40}, {58, 36}, {62, 32}, {66, 28}, {70, 24}, {74, 20}, {78, 16}};
     // Ends on a waypoint of line 3, which is no junction.
-    lines.slot[3] = {{70, 52}, {72, 47}, {74, 42}, {76, 37}, {77, 32}, {76, 27}, {75, 22}, {74, 20}};
+    lines.slot[3] = {{70, 52}, {72, 47}, {74, 42}, {76, 37},
+                     {77, 32}, {76, 27}, {75, 22}, {74, 20}};
     return lines;
 }
 
@@ -363,8 +373,9 @@ void draw2021(AuthoredMap& map) {
     canvas.rect(33, 48, 47, 62, false);
     canvas.disc(20, 60, 4, true);
     Lines lines;
-    lines.slot[0] = {{6, 9},   {11, 12}, {16, 15}, {21, 18}, {26, 22}, {31, 26}, {36, 30}, {41, 33},
-                     {46, 36}, {51, 39}, {56, 42}, {61, 45}, {66, 48}, {71, 51}, {76, 55}, {81, 59}};
+    lines.slot[0] = {{6, 9},   {11, 12}, {16, 15}, {21, 18}, {26, 22}, {31, 26},
+                     {36, 30}, {41, 33}, {46, 36}, {51, 39}, {56, 42}, {61, 45},
+                     {66, 48}, {71, 51}, {76, 55}, {81, 59}};
     lines.slot[1] = {{41, 33}, {45, 29}, {49, 25}, {53, 21}, {57, 17}};
     lines.slot[2] = {{61, 45}, {61, 49}, {60, 53}, {59, 57}, {58, 61}};
     for (const Cells& line : lines.slot) canvas.road(line, 2);
@@ -416,7 +427,8 @@ void draw2025(AuthoredMap& map) {
 void draw8500(AuthoredMap& map) {
     Canvas canvas(map.width, map.height, false);
     canvas.rect(8, 6, 54, 32, true);
-    for (const Cell& rock : Cells{{12, 10}, {50, 28}, {36, 26}, {10, 30}}) canvas.set(rock.x, rock.y, false);
+    for (const Cell& rock : Cells{{12, 10}, {50, 28}, {36, 26}, {10, 30}})
+        canvas.set(rock.x, rock.y, false);
     for (const Cell& c : prologueCells()) {
         if (!canvas.walkable(c.x, c.y)) fail("8500: a prologue cell is blocked");
     }
@@ -449,14 +461,18 @@ void draw8800(AuthoredMap& map, DataSet& data) {
         const Cell first = gate.cells.front();
         map.decorations.push_back(image("res/map/MapEff/" + std::to_string(gate.monster) + "_A.png",
                                         first.x * 64, (first.y - 1) * 64, gate.monster, 1));
-        data.monsters[gate.monster] = {{"MapID", int64_t{8800}}, {"Type", 1},
+        data.monsters[gate.monster] = {{"MapID", int64_t{8800}},
+                                       {"Type", 1},
                                        {"MonsterName", "城门守卫_" + std::to_string(gate.monster)},
                                        {"Level", 60},
                                        {"PointX", first.x},
                                        {"PointY", first.y}};
     }
-    data.gates[88001] = {{"SrcMapID", int64_t{8800}}, {"DstMapID", int64_t{1006}},
-                         {"SPointX", 40}, {"SPointY", 16}, {"PortalID", 1}};
+    data.gates[88001] = {{"SrcMapID", int64_t{8800}},
+                         {"DstMapID", int64_t{1006}},
+                         {"SPointX", 40},
+                         {"SPointY", 16},
+                         {"PortalID", 1}};
     map.blocked = canvas.blocked();
 }
 
@@ -503,9 +519,11 @@ bool layTierList(AuthoredMap& map, const TierSpawnList& list, const std::vector<
     for (size_t i = 0; i < stated.size(); ++i) {
         std::optional<Cells> group;
         if (i == 0) {
-            group = placer.at(stated[i].count, list.cells.minX, list.cells.minY, 1, 1, spacing, list.cells);
+            group = placer.at(stated[i].count, list.cells.minX, list.cells.minY, 1, 1, spacing,
+                              list.cells);
         } else if (i + 1 == stated.size()) {
-            group = placer.at(stated[i].count, list.cells.maxX, list.cells.maxY, -1, -1, spacing, list.cells);
+            group = placer.at(stated[i].count, list.cells.maxX, list.cells.maxY, -1, -1, spacing,
+                              list.cells);
         } else {
             group = placer.anywhere(stated[i].count, spacing, list.cells);
         }
@@ -560,7 +578,8 @@ void drawTierList(AuthoredMap& map, const TierSpawnList& list, int64_t& nextId, 
         for (const Group& g : groups) {
             auto first = std::find_if(map.spawns.begin(), map.spawns.end(),
                                       [&](const Spawn& s) { return s.id == g.id; });
-            data.monsters[g.id] = {{"MapID", list.map}, {"Type", 1},
+            data.monsters[g.id] = {{"MapID", list.map},
+                                   {"Type", 1},
                                    {"MonsterName", map.name + "妖兵_" + std::to_string(g.id)},
                                    {"Level", level},
                                    {"PointX", first->x},
@@ -578,7 +597,8 @@ struct Shape {
 
 // Headers of the names beyond the catalogue.
 Shape authoredShape(int64_t file) {
-    static const std::pair<int64_t, int64_t> sizes[] = {{40, 30}, {48, 40}, {56, 44}, {64, 48}, {36, 28}};
+    static const std::pair<int64_t, int64_t> sizes[] = {
+        {40, 30}, {48, 40}, {56, 44}, {64, 48}, {36, 28}};
     const std::string n = std::to_string(file);
     if (file == 8500) return {64, 40, 8500, "序章"};
     if (file == 8800) return {80, 60, 8800, "皇城"};
@@ -607,8 +627,11 @@ void addTierGates(DataSet& data) {
     };
     int64_t id = 22001;
     auto gate = [&](int64_t from, int64_t to, Cell at) {
-        data.gates[id++] = {{"SrcMapID", from}, {"DstMapID", to}, {"SPointX", at.x},
-                            {"SPointY", at.y},  {"PortalID", 1}};
+        data.gates[id++] = {{"SrcMapID", from},
+                            {"DstMapID", to},
+                            {"SPointX", at.x},
+                            {"SPointY", at.y},
+                            {"PortalID", 1}};
     };
     for (const Tier& t : tierTable()) {
         gate(t.field, t.first, cellOn(t.field, 0));
@@ -619,7 +642,8 @@ void addTierGates(DataSet& data) {
 }
 
 void addMapRow(DataSet& data, int64_t id, const AuthoredMap& map) {
-    const bool fight = (map.file >= 2004 && map.file <= 2350) || map.file == 8800 || map.file == 8801;
+    const bool fight =
+        (map.file >= 2004 && map.file <= 2350) || map.file == 8800 || map.file == 8801;
     data.mapInfo[id] = {{"MapName", map.name, true},
                         {"MapFileName", map.file},
                         {"Recommendedgrade", 1, true},
@@ -635,10 +659,9 @@ DataSet authorDataSet() {
     for (const HeaderRow& row : headerCatalogue()) catalogue[row.file] = &row;
     for (int64_t file : catalogueNames()) {
         auto it = catalogue.find(file);
-        const Shape shape = it != catalogue.end()
-                                ? Shape{it->second->width, it->second->height, it->second->path,
-                                        it->second->name}
-                                : authoredShape(file);
+        const Shape shape = it != catalogue.end() ? Shape{it->second->width, it->second->height,
+                                                          it->second->path, it->second->name}
+                                                  : authoredShape(file);
         data.maps[file] = blankMap(file, shape.width, shape.height, shape.path, shape.name);
     }
     for (auto& [file, map] : data.maps) {
@@ -659,15 +682,16 @@ DataSet authorDataSet() {
         }
     }
     int64_t nextId = 44001;
-    for (const TierSpawnList& list : tierSpawnLists()) drawTierList(data.maps.at(list.map), list, nextId, data);
+    for (const TierSpawnList& list : tierSpawnLists())
+        drawTierList(data.maps.at(list.map), list, nextId, data);
 
     const struct {
         int64_t id, map, type;
         const char* name;
         int64_t level;
     } templates[] = {
-        {40001, 1004, 1, "野狼_40001", 3},    {40002, 1004, 1, "山猪_40002", 5},
-        {40003, 1004, 3, "狼王_40003", 8},    {40004, 1004, 0, "熊王_40004", 10},
+        {40001, 1004, 1, "野狼_40001", 3},      {40002, 1004, 1, "山猪_40002", 5},
+        {40003, 1004, 3, "狼王_40003", 8},      {40004, 1004, 0, "熊王_40004", 10},
         {40101, 2301, 0, "魔域领主_40101", 80}, {40102, 2301, 3, "魔域统领_40102", 78},
         {40103, 2301, 1, "魔域小妖_40103", 75}, {40104, 2301, 3, "魔域护法_40104", 79},
     };
@@ -680,7 +704,7 @@ DataSet authorDataSet() {
                 break;
             }
         }
-        data.monsters[t.id] = {{"MapID", t.map}, {"Type", t.type}, {"MonsterName", t.name},
+        data.monsters[t.id] = {{"MapID", t.map},   {"Type", t.type}, {"MonsterName", t.name},
                                {"Level", t.level}, {"PointX", at.x}, {"PointY", at.y}};
     }
     addTierGates(data);

@@ -55,10 +55,10 @@ using Rows = std::map<int64_t, std::vector<Field>>;
 
 struct DataSet {
     std::map<int64_t, AuthoredMap> maps;
-    Rows mapInfo;      // mydb_mapinfo_tbl
-    Rows monsters;     // wx2_mydb_monster_tbl
-    Rows gates;        // mydb_mapgate_tbl
-    Rows siegeCells;   // mydb_CannotWalkFromMonster_tbl
+    Rows mapInfo;     // mydb_mapinfo_tbl
+    Rows monsters;    // wx2_mydb_monster_tbl
+    Rows gates;       // mydb_mapgate_tbl
+    Rows siegeCells;  // mydb_CannotWalkFromMonster_tbl
 };
 
 // Everything the generator writes. Throws std::runtime_error when an authored piece breaks a

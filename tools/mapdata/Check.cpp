@@ -133,7 +133,8 @@ private:
     // the siege's cells, the middle.
     std::vector<MapCell> seeds(int64_t name, const MapTables& t) const {
         std::vector<MapCell> out;
-        for (int64_t index : t.way->Leader) out.push_back(client::mapCellOfIndex(index, t.info->Width));
+        for (int64_t index : t.way->Leader)
+            out.push_back(client::mapCellOfIndex(index, t.info->Width));
         for (const auto& s : t.monsters->Group) out.push_back({s.LogicX, s.LogicY});
         for (const auto& [id, row] : data_.gates.rows) {
             if (fileOf(row.integer("SrcMapID")) == name) {
@@ -188,12 +189,14 @@ private:
         const client::Map_Way_Data& way = *t.way;
         const client::Map_Info_Data& h = *t.info;
         if (way.Count != static_cast<int64_t>(way.Group.size())) {
-            problem("map ", name, ": the grid's Count ", way.Count, " but ", way.Group.size(), " keys");
+            problem("map ", name, ": the grid's Count ", way.Count, " but ", way.Group.size(),
+                    " keys");
         }
         std::optional<MapCell> escape;
         reach(t, seeds(name, t), escape);
         if (escape) {
-            problem("map ", name, ": the walkable area reaches the edge at ", escape->x, ",", escape->y);
+            problem("map ", name, ": the walkable area reaches the edge at ", escape->x, ",",
+                    escape->y);
         }
         if (!way.LeaderCounts) {
             problem("map ", name, ": no LeaderCounts");
@@ -202,7 +205,8 @@ private:
         int64_t total = 0;
         for (int64_t slot : *way.LeaderCounts) total += slot;
         if (total != static_cast<int64_t>(way.Leader.size())) {
-            problem("map ", name, ": the slots add up to ", total, ", Leader holds ", way.Leader.size());
+            problem("map ", name, ": the slots add up to ", total, ", Leader holds ",
+                    way.Leader.size());
         }
         if (std::string why = client::waypointLinesProblem(way); !why.empty()) {
             problem("map ", name, ": ", why);
@@ -221,8 +225,9 @@ private:
                 for (auto [a, b] : {std::pair{c, next}, std::pair{next, c}}) {
                     for (MapCell step : client::walkSegment(a, b)) {
                         if (!walkable(t, step.x, step.y)) {
-                            problem("map ", name, ": the walk from waypoint ", a.x, ",", a.y, " to ",
-                                    b.x, ",", b.y, " crosses the blocked cell ", step.x, ",", step.y);
+                            problem("map ", name, ": the walk from waypoint ", a.x, ",", a.y,
+                                    " to ", b.x, ",", b.y, " crosses the blocked cell ", step.x,
+                                    ",", step.y);
                             break;
                         }
                     }
@@ -233,13 +238,15 @@ private:
 
     void cellSets(int64_t name, const MapTables& t) {
         const int64_t cells = t.info->cellCount();
-        for (const auto& [kind, set] : {std::pair{"half-transparent", &*t.trans}, std::pair{"safe", &*t.safe}}) {
+        for (const auto& [kind, set] :
+             {std::pair{"half-transparent", &*t.trans}, std::pair{"safe", &*t.safe}}) {
             if (set->Count != static_cast<int64_t>(set->Group.size())) {
                 problem("map ", name, ": the ", kind, " set's Count ", set->Count, " but ",
                         set->Group.size(), " members");
             }
             for (int64_t index : set->Group.keys()) {
-                if (index < 0 || index >= cells) problem("map ", name, ": ", kind, " index ", index, " is off the map");
+                if (index < 0 || index >= cells)
+                    problem("map ", name, ": ", kind, " index ", index, " is off the map");
             }
         }
         for (int64_t index : t.trans->Group.keys()) {
@@ -252,7 +259,8 @@ private:
     void spawns(int64_t name, const MapTables& t) {
         const client::Map_Monster_Data& list = *t.monsters;
         if (list.Count != static_cast<int64_t>(list.Group.size())) {
-            problem("map ", name, ": the spawn list's Count ", list.Count, " but ", list.Group.size(), " entries");
+            problem("map ", name, ": the spawn list's Count ", list.Count, " but ",
+                    list.Group.size(), " entries");
         }
         std::set<std::pair<int64_t, int64_t>> cells;
         for (size_t i = 0; i < list.Group.size(); ++i) {
@@ -279,11 +287,13 @@ private:
         }
         for (size_t i = 0; i < list.Group.size(); ++i) {
             const client::Map_Obj_Entry& d = list.Group[i];
-            if (d.Point_X < 0 || d.Point_Y < 0 || d.Point_X >= t.info->Width * client::kMapCellPixels ||
+            if (d.Point_X < 0 || d.Point_Y < 0 ||
+                d.Point_X >= t.info->Width * client::kMapCellPixels ||
                 d.Point_Y >= t.info->Height * client::kMapCellPixels) {
                 problem("map ", name, ": decoration ", i + 1, " is anchored off the map");
             }
-            if (d.Tag == 100) problem("map ", name, ": decoration ", i + 1, " carries the portals' tag 100");
+            if (d.Tag == 100)
+                problem("map ", name, ": decoration ", i + 1, " carries the portals' tag 100");
         }
     }
 
@@ -294,15 +304,15 @@ private:
             bool border = t->way->Group.size() == 361;
             for (int64_t y = 0; y < h.Height; ++y)
                 for (int64_t x = 0; x < h.Width; ++x)
-                    if (y < 4 || y == h.Height - 1 || x < 2 || x >= h.Width - 2) border &= !walkable(*t, x, y);
+                    if (y < 4 || y == h.Height - 1 || x < 2 || x >= h.Width - 2)
+                        border &= !walkable(*t, x, y);
             if (!border) problem("map 1001: not 361 keys with its border blocked");
         }
         if (const MapTables* t = tables(1003)) {
             const int64_t w = t->info->Width, cells = t->info->cellCount();
             const std::vector<int64_t> keys = t->way->Group.keys();
-            const auto below = std::count_if(keys.begin(), keys.end(), [&](int64_t k) {
-                return k >= cells && k < cells + w;
-            });
+            const auto below = std::count_if(
+                keys.begin(), keys.end(), [&](int64_t k) { return k >= cells && k < cells + w; });
             std::optional<MapCell> escape;
             const std::vector<bool> area = reach(*t, seeds(1003, *t), escape);
             bool outline = true;
@@ -340,12 +350,15 @@ private:
             for (size_t k = 1; k < lines.size(); ++k) {
                 if (lines[k].count == 0) continue;
                 const int64_t last = way.Leader[lines[k].first + lines[k].count - 1];
-                joined |= std::find(trunk, trunk + static_cast<std::ptrdiff_t>(lines[0].count), last) !=
-                          trunk + static_cast<std::ptrdiff_t>(lines[0].count);
+                joined |= std::find(trunk, trunk + static_cast<std::ptrdiff_t>(lines[0].count),
+                                    last) != trunk + static_cast<std::ptrdiff_t>(lines[0].count);
             }
-            for (size_t p = 1; p < way.Leader.size(); ++p) repeated |= way.Leader[p] == way.Leader[p - 1];
+            for (size_t p = 1; p < way.Leader.size(); ++p)
+                repeated |= way.Leader[p] == way.Leader[p - 1];
             if (!gap || !joined || !repeated) {
-                problem("map 1004: its lines lack the empty slot 5, a branch joined at both ends or a repeated waypoint");
+                problem(
+                    "map 1004: its lines lack the empty slot 5, a branch joined at both ends or a "
+                    "repeated waypoint");
             }
         }
         // The safe cells: none but two on 2020.
@@ -354,17 +367,21 @@ private:
             if (!t) continue;
             std::vector<int64_t> expected;
             if (row.file == 2020)
-                for (const Cell& c : safeCells2020()) expected.push_back(c.x + c.y * t->info->Width);
-            if (t->safe->Group.keys() != expected || t->safe->Count != static_cast<int64_t>(expected.size())) {
+                for (const Cell& c : safeCells2020())
+                    expected.push_back(c.x + c.y * t->info->Width);
+            if (t->safe->Group.keys() != expected ||
+                t->safe->Count != static_cast<int64_t>(expected.size())) {
                 problem("map ", row.file, ": the safe cells are not the design's");
             }
             const bool decorated = row.file == 1004 || row.file == 2021;
-            if (!decorated && !t->objects->Group.empty()) problem("map ", row.file, ": has decorations");
+            if (!decorated && !t->objects->Group.empty())
+                problem("map ", row.file, ": has decorations");
         }
         givenDecorations();
         if (const MapTables* t = tables(8500)) {
             for (const Cell& c : prologueCells()) {
-                if (!walkable(*t, c.x, c.y)) problem("map 8500: the prologue's cell ", c.x, ",", c.y, " is blocked");
+                if (!walkable(*t, c.x, c.y))
+                    problem("map 8500: the prologue's cell ", c.x, ",", c.y, " is blocked");
             }
         }
     }
@@ -384,7 +401,8 @@ private:
                   a[i].Light == 1 && a[i].Zorder == 1;
             ok &= plain(b[i], i + 1) && b[i].Type == 0 && b[i].Light == 0 && b[i].Zorder == 0;
         }
-        ok = ok && b[0].Path == "res/map/MapEff/xy_02.png" && b[1].Path == "res/map/MapEff/xy_01.png";
+        ok = ok && b[0].Path == "res/map/MapEff/xy_02.png" &&
+             b[1].Path == "res/map/MapEff/xy_01.png";
         for (size_t i = 0; ok && i < 2; ++i) {
             for (const client::Map_Obj_Entry* d : {&a[i], &b[i]}) {
                 ok &= d->Point_X >= kDecorationMinX && d->Point_X <= kDecorationMaxX &&
@@ -411,33 +429,44 @@ private:
             const size_t stated = spec.whole ? list.size() : kStatedEntries;
             std::vector<TemplateCount> order;
             for (size_t i = 0; i < stated; ++i) {
-                auto it = std::find_if(order.begin(), order.end(), [&](auto& o) { return o.id == list[i].ID; });
-                if (it == order.end()) order.push_back({list[i].ID, 1});
-                else ++it->count;
+                auto it = std::find_if(order.begin(), order.end(),
+                                       [&](auto& o) { return o.id == list[i].ID; });
+                if (it == order.end())
+                    order.push_back({list[i].ID, 1});
+                else
+                    ++it->count;
                 const auto& s = list[i];
-                if (s.LogicX < spec.cells.minX || s.LogicX > spec.cells.maxX || s.LogicY < spec.cells.minY ||
-                    s.LogicY > spec.cells.maxY) {
+                if (s.LogicX < spec.cells.minX || s.LogicX > spec.cells.maxX ||
+                    s.LogicY < spec.cells.minY || s.LogicY > spec.cells.maxY) {
                     problem("map ", spec.map, ": spawn ", i + 1, " lies outside the stated cells");
                 }
             }
             bool same = order.size() == spec.templates.size();
             for (size_t i = 0; same && i < order.size(); ++i) {
-                same = order[i].id == spec.templates[i].id && order[i].count == spec.templates[i].count;
+                same = order[i].id == spec.templates[i].id &&
+                       order[i].count == spec.templates[i].count;
             }
-            if (!same) problem("map ", spec.map, ": the templates of its stated entries are not the design's");
+            if (!same)
+                problem("map ", spec.map,
+                        ": the templates of its stated entries are not the design's");
             std::map<int64_t, int> runs;
             std::map<int64_t, std::vector<MapCell>> areas;
             for (size_t i = 0; i < list.size(); ++i) {
                 if (i == 0 || list[i].ID != list[i - 1].ID) ++runs[list[i].ID];
                 areas[list[i].ID].push_back({list[i].LogicX, list[i].LogicY});
                 if (!inside(*t->info, list[i].LogicX, list[i].LogicY, 2)) {
-                    problem("map ", spec.map, ": spawn ", i + 1, " lies on the two outermost rings");
+                    problem("map ", spec.map, ": spawn ", i + 1,
+                            " lies on the two outermost rings");
                 }
             }
             for (const auto& [id, n] : runs) {
-                if (n != (id == spec.twoRuns ? 2 : 1)) problem("map ", spec.map, ": template ", id, " stands in ", n, " runs");
-                if (listsOf[id].size() != 1) problem("template ", id, " stands in the lists of ", listsOf[id].size(), " maps");
-                if (!oneArea(areas[id])) problem("map ", spec.map, ": the cells of template ", id, " are not one area");
+                if (n != (id == spec.twoRuns ? 2 : 1))
+                    problem("map ", spec.map, ": template ", id, " stands in ", n, " runs");
+                if (listsOf[id].size() != 1)
+                    problem("template ", id, " stands in the lists of ", listsOf[id].size(),
+                            " maps");
+                if (!oneArea(areas[id]))
+                    problem("map ", spec.map, ": the cells of template ", id, " are not one area");
             }
         }
     }
@@ -451,7 +480,8 @@ private:
             const MapCell c = cells[open.front()];
             open.pop_front();
             for (size_t j = 0; j < cells.size(); ++j) {
-                if (!joined[j] && std::abs(cells[j].x - c.x) <= 4 && std::abs(cells[j].y - c.y) <= 4) {
+                if (!joined[j] && std::abs(cells[j].x - c.x) <= 4 &&
+                    std::abs(cells[j].y - c.y) <= 4) {
                     joined[j] = true;
                     open.push_back(j);
                 }
@@ -492,16 +522,19 @@ private:
         for (const auto& [id, row] : data_.gates.rows) {
             const int64_t from = row.integer("SrcMapID"), to = row.integer("DstMapID");
             if (!fileOf(from) || !fileOf(to)) problem("gate ", id, ": a map without a row");
-            if (!gateCellOk(row)) problem("gate ", id, ": its cell is not a walkable cell inside map ", from);
+            if (!gateCellOk(row))
+                problem("gate ", id, ": its cell is not a walkable cell inside map ", from);
             links.insert({from, to});
         }
         for (const Tier& tier : tierTable()) {
-            for (auto link : {std::pair{tier.field, tier.first}, std::pair{tier.first, tier.field},
-                              std::pair{tier.first, tier.second}, std::pair{tier.second, tier.first}}) {
+            for (auto link :
+                 {std::pair{tier.field, tier.first}, std::pair{tier.first, tier.field},
+                  std::pair{tier.first, tier.second}, std::pair{tier.second, tier.first}}) {
                 if (!links.count(link)) problem("no gate from ", link.first, " to ", link.second);
             }
             for (const auto& [from, to] : links) {
-                if (from == tier.second && to != tier.first) problem("a gate leads from ", from, " past its first tier");
+                if (from == tier.second && to != tier.first)
+                    problem("a gate leads from ", from, " past its first tier");
                 if (from == tier.first && to != tier.field && to != tier.second) {
                     problem("a gate leads from ", from, " beside its tiers");
                 }
@@ -523,9 +556,10 @@ private:
             }
             const auto& decorations = t->objects->Group;
             const std::string image = "res/map/MapEff/" + std::to_string(monster) + "_A.png";
-            if (std::none_of(decorations.begin(), decorations.end(), [&](const client::Map_Obj_Entry& d) {
-                    return d.Tag == monster && d.Type == 0 && d.Path == image;
-                })) {
+            if (std::none_of(decorations.begin(), decorations.end(),
+                             [&](const client::Map_Obj_Entry& d) {
+                                 return d.Tag == monster && d.Type == 0 && d.Path == image;
+                             })) {
                 problem("siege cell ", id, ": no still image tagged ", monster, " on 8800");
             }
         }
@@ -564,7 +598,8 @@ MapData loadMapData(const fs::path& res, std::vector<std::string>& problems) {
     const fs::path config = res / "config";
     client::clearMapInfoTable();
     const std::string mapInfoFile = (config / "mydb_mapinfo_tbl.json").string();
-    if (client::loadMapInfoText(readText(mapInfoFile), mapInfoFile) < 0) problems.push_back(mapInfoFile + ": does not read");
+    if (client::loadMapInfoText(readText(mapInfoFile), mapInfoFile) < 0)
+        problems.push_back(mapInfoFile + ": does not read");
     data.mapInfo = client::mydb_mapinfo_tbl();
     client::clearMapInfoTable();
     for (auto [table, out] : {std::pair{"wx2_mydb_monster_tbl", &data.monsterTemplates},

@@ -77,26 +77,32 @@ void writeMap(const AuthoredMap& map, const fs::path& folder) {
     info["Path"] = map.path;
     info["Name"] = map.name;
     write(base + "_Info.json", inlineObject(info) + "\n");
-    write(base + "_Way.json", "{\n  \"Count\": " + std::to_string(map.blocked.size()) +
-                                  ",\n  \"Group\": " + keySet(map.blocked) +
-                                  ",\n  \"Leader\": " + numbers(map.leader) +
-                                  ",\n  \"LeaderCounts\": " +
-                                  ordered_json(map.slots).dump(-1, ' ', false) + "\n}\n");
+    write(base + "_Way.json",
+          "{\n  \"Count\": " + std::to_string(map.blocked.size()) +
+              ",\n  \"Group\": " + keySet(map.blocked) + ",\n  \"Leader\": " + numbers(map.leader) +
+              ",\n  \"LeaderCounts\": " + ordered_json(map.slots).dump(-1, ' ', false) + "\n}\n");
     auto cellSet = [](const std::vector<int64_t>& cells) {
-        return "{\n  \"Count\": " + std::to_string(cells.size()) + ",\n  \"Group\": " +
-               keySet(cells) + "\n}\n";
+        return "{\n  \"Count\": " + std::to_string(cells.size()) +
+               ",\n  \"Group\": " + keySet(cells) + "\n}\n";
     };
     write(base + "_Trans.json", cellSet(map.trans));
     write(base + "_Safe.json", cellSet(map.safe));
     std::vector<ordered_json> spawns;
-    for (const Spawn& s : map.spawns) spawns.push_back({{"ID", s.id}, {"LogicX", s.x}, {"LogicY", s.y}});
+    for (const Spawn& s : map.spawns)
+        spawns.push_back({{"ID", s.id}, {"LogicX", s.x}, {"LogicY", s.y}});
     write(base + "_Monster.json", "{\n  \"Count\": " + std::to_string(spawns.size()) +
                                       ",\n  \"Group\": " + records(spawns) + "\n}\n");
     std::vector<ordered_json> objects;
     for (const Decoration& d : map.decorations) {
-        objects.push_back({{"Type", d.type},  {"Path", d.path},    {"Point_X", d.x},
-                           {"Point_Y", d.y},  {"Light", d.light},  {"Shine", d.shine},
-                           {"Water", d.water}, {"Zorder", d.zorder}, {"Tag", d.tag}});
+        objects.push_back({{"Type", d.type},
+                           {"Path", d.path},
+                           {"Point_X", d.x},
+                           {"Point_Y", d.y},
+                           {"Light", d.light},
+                           {"Shine", d.shine},
+                           {"Water", d.water},
+                           {"Zorder", d.zorder},
+                           {"Tag", d.tag}});
     }
     write(base + "_Obj.json", "{\n  \"Count\": " + std::to_string(objects.size()) +
                                   ",\n  \"Group\": " + records(objects) + "\n}\n");

@@ -17,8 +17,7 @@ namespace {
 class CellSetTest : public testsupport::MapTablesFixture {};
 
 Map_Cell_Set shipped(int64_t file, MapTable table) {
-    const std::string path = mapModulePath(file, table);
-    return readMapCellSet(readMapModule(path), path);
+    return testsupport::readShipped(file, table, readMapCellSet);
 }
 
 TEST_F(CellSetTest, AMemberIsFoundAtItsWholeIndexInsideTheMapOnly) {
@@ -31,7 +30,8 @@ TEST_F(CellSetTest, AMemberIsFoundAtItsWholeIndexInsideTheMapOnly) {
     for (double index : {1957.0, 1958.5, 1959.25, -1958.0, -0.5, 2880.0, 1e300}) {
         EXPECT_FALSE(safe.has(index, cells)) << index;
     }
-    const Map_Cell_Set corner = readMapCellSet(nlohmann::json::parse(R"({"Count": 2, "Group": {"0": 1, "2880": 1}})"), "s");
+    const Map_Cell_Set corner =
+        readMapCellSet(nlohmann::json::parse(R"({"Count": 2, "Group": {"0": 1, "2880": 1}})"), "s");
     EXPECT_TRUE(corner.has(0, cells)) << "the top-left cell is a member like any other";
     EXPECT_FALSE(corner.has(2880, cells)) << "a member past the last cell is never found";
     const Map_Cell_Set none = shipped(2021, MapTable::Safe);
@@ -45,8 +45,10 @@ TEST_F(CellSetTest, ABorrowerHasItsOwnHalfTransparentCells) {
     const int64_t cells = 88 * 68;
     bool onlyOwner = false, onlyBorrower = false;
     for (int64_t i = 0; i < cells; ++i) {
-        onlyOwner |= owner.has(static_cast<double>(i), cells) && !borrower.has(static_cast<double>(i), cells);
-        onlyBorrower |= borrower.has(static_cast<double>(i), cells) && !owner.has(static_cast<double>(i), cells);
+        onlyOwner |= owner.has(static_cast<double>(i), cells) &&
+                     !borrower.has(static_cast<double>(i), cells);
+        onlyBorrower |= borrower.has(static_cast<double>(i), cells) &&
+                        !owner.has(static_cast<double>(i), cells);
     }
     EXPECT_TRUE(onlyOwner);
     EXPECT_TRUE(onlyBorrower);

@@ -17,8 +17,7 @@ namespace {
 class MapHeaderTest : public testsupport::MapTablesFixture {};
 
 Map_Info_Data shipped(int64_t file) {
-    const std::string path = mapModulePath(file, MapTable::Info);
-    return readMapInfo(readMapModule(path), path + ".json");
+    return testsupport::readShipped(file, MapTable::Info, readMapInfo);
 }
 
 std::string headerError(const std::string& text) {
@@ -47,21 +46,28 @@ TEST_F(MapHeaderTest, AHeaderThatBreaksItsFormDoesNotLoad) {
         const char* error;
     } cases[] = {
         {R"({"Height": 20, "Path": 1, "Name": "a"})", "h.json: no field \"Width\""},
-        {R"({"Width": "28", "Height": 20, "Path": 1, "Name": "a"})", "field \"Width\" is not a whole number"},
-        {R"({"Width": 28.5, "Height": 20, "Path": 1, "Name": "a"})", "field \"Width\" is not a whole number"},
-        {R"({"Width": 0, "Height": 20, "Path": 1, "Name": "a"})", "a map of 0 x 20 cells: each side must be 1 to 200"},
+        {R"({"Width": "28", "Height": 20, "Path": 1, "Name": "a"})",
+         "field \"Width\" is not a whole number"},
+        {R"({"Width": 28.5, "Height": 20, "Path": 1, "Name": "a"})",
+         "field \"Width\" is not a whole number"},
+        {R"({"Width": 0, "Height": 20, "Path": 1, "Name": "a"})",
+         "a map of 0 x 20 cells: each side must be 1 to 200"},
         {R"({"Width": 28, "Height": 201, "Path": 1, "Name": "a"})", "a map of 28 x 201 cells"},
         {R"({"Width": 28, "Height": 20, "Path": 0, "Name": "a"})", "Path 0 names no map"},
         {R"({"Width": 28, "Height": 20, "Path": 1, "Name": 5})", "field \"Name\" is not a text"},
-        {R"({"Width": 28, "Height": 20, "Path": 1, "Name": "a", "WidthLimit": 29})", "WidthLimit 29"},
-        {R"({"Width": 28, "Height": 20, "Path": 1, "Name": "a", "WidthLimit": -1})", "WidthLimit -1"},
+        {R"({"Width": 28, "Height": 20, "Path": 1, "Name": "a", "WidthLimit": 29})",
+         "WidthLimit 29"},
+        {R"({"Width": 28, "Height": 20, "Path": 1, "Name": "a", "WidthLimit": -1})",
+         "WidthLimit -1"},
         {R"([28, 20])", "not a header record"},
     };
     for (const auto& c : cases) {
         const std::string error = headerError(c.text);
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
     }
-    EXPECT_EQ(headerError(R"({"Width": 200, "Height": 20, "Path": 1, "Name": "a", "WidthLimit": 0})"), "");
+    EXPECT_EQ(
+        headerError(R"({"Width": 200, "Height": 20, "Path": 1, "Name": "a", "WidthLimit": 0})"),
+        "");
     setMapSideLimit(1 << 20);
     EXPECT_EQ(mapSideLimit(), kMaxMapSideLimit);
 }

@@ -21,15 +21,15 @@ namespace {
 class WalkGridTest : public testsupport::MapTablesFixture {};
 
 Map_Way_Data shipped(int64_t file) {
-    const std::string path = mapModulePath(file, MapTable::Way);
-    return readMapWay(readMapModule(path), path + ".json");
+    return testsupport::readShipped(file, MapTable::Way, readMapWay);
 }
 
 TEST_F(WalkGridTest, AnyKeyIsAnsweredAndEditsCountEachKeyOnce) {
     CellKeySet set({0, 5, 5, -3, 1000, 70}, 100);
     EXPECT_EQ(set.size(), 5u);
     for (int64_t key : {0, 5, -3, 1000, 70}) EXPECT_TRUE(set.contains(key)) << key;
-    for (int64_t key : std::initializer_list<int64_t>{1, 4, 6, -1, 71, 99, 100, 999, INT64_MIN, INT64_MAX}) {
+    for (int64_t key :
+         std::initializer_list<int64_t>{1, 4, 6, -1, 71, 99, 100, 999, INT64_MIN, INT64_MAX}) {
         EXPECT_FALSE(set.contains(key)) << key;
     }
     // Keys inside the bits, below them and past them.
@@ -113,12 +113,16 @@ TEST_F(WalkGridTest, AGridThatBreaksItsFormDoesNotLoad) {
     };
     EXPECT_NE(error(R"({"Group": {}})").find("w.json: no field \"Count\""), std::string::npos);
     EXPECT_NE(error(R"({"Count": -1, "Group": {}})").find("Count is below 0"), std::string::npos);
-    EXPECT_NE(error(R"({"Count": 0, "Group": [1, 2]})").find("not an object of cell keys"), std::string::npos);
-    EXPECT_NE(error(R"({"Count": 1, "Group": {"1.5": 1}})").find("Group key \"1.5\""), std::string::npos);
-    EXPECT_NE(error(R"({"Count": 1, "Group": {"x": 1}})").find("Group key \"x\""), std::string::npos);
+    EXPECT_NE(error(R"({"Count": 0, "Group": [1, 2]})").find("not an object of cell keys"),
+              std::string::npos);
+    EXPECT_NE(error(R"({"Count": 1, "Group": {"1.5": 1}})").find("Group key \"1.5\""),
+              std::string::npos);
+    EXPECT_NE(error(R"({"Count": 1, "Group": {"x": 1}})").find("Group key \"x\""),
+              std::string::npos);
     // Any value marks a key; null leaves it out.
     const Map_Way_Data way = readMapWay(
-        nlohmann::json::parse(R"({"Count": 3, "Group": {"-4": true, "9": "yes", "11": null}})"), "w");
+        nlohmann::json::parse(R"({"Count": 3, "Group": {"-4": true, "9": "yes", "11": null}})"),
+        "w");
     EXPECT_TRUE(way.Group.contains(-4));
     EXPECT_TRUE(way.Group.contains(9));
     EXPECT_FALSE(way.Group.contains(11));

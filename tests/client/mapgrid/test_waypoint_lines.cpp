@@ -58,17 +58,20 @@ TEST_F(WaypointLineTest, LinesThatBreakTheRulesAreDroppedAndTheGridStays) {
          "line 2 starts on cell index 31, which is not on line 1"},
         {R"("Leader": [11, 12], "LeaderCounts": [3, 0, 0, 0, 0, 0, 0, 0])", false,
          "LeaderCounts names 3 waypoints, Leader holds 2"},
-        {R"("Leader": [11, 12], "LeaderCounts": [2, 0, 0, 0, 0, 0, 0])", false, "LeaderCounts has 7 slots, not 8"},
-        {R"("Leader": [11, 12], "LeaderCounts": [3, -1, 0, 0, 0, 0, 0, 0])", false, "a LeaderCounts slot is below 0"},
+        {R"("Leader": [11, 12], "LeaderCounts": [2, 0, 0, 0, 0, 0, 0])", false,
+         "LeaderCounts has 7 slots, not 8"},
+        {R"("Leader": [11, 12], "LeaderCounts": [3, -1, 0, 0, 0, 0, 0, 0])", false,
+         "a LeaderCounts slot is below 0"},
         {R"("Leader": [11, "12"], "LeaderCounts": [2, 0, 0, 0, 0, 0, 0, 0])", false,
          "Leader holds \"12\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         log.clear();
-        const Map_Way_Data way = readMapWay(
-            nlohmann::json::parse(std::string(R"({"Count": 1, "Group": {"0": 1}, )") + c.lines + "}"),
-            "w.json");
+        const Map_Way_Data way =
+            readMapWay(nlohmann::json::parse(std::string(R"({"Count": 1, "Group": {"0": 1}, )") +
+                                             c.lines + "}"),
+                       "w.json");
         EXPECT_TRUE(way.Group.contains(0));
         if (c.kept) {
             EXPECT_FALSE(way.Leader.empty());
@@ -77,7 +80,8 @@ TEST_F(WaypointLineTest, LinesThatBreakTheRulesAreDroppedAndTheGridStays) {
         }
         EXPECT_TRUE(way.Leader.empty());
         EXPECT_EQ(way.LeaderCounts, (std::array<int64_t, 8>{}));
-        EXPECT_EQ(log.count(std::string("w.json: ") + c.why), 1) << testing::PrintToString(log.lines());
+        EXPECT_EQ(log.count(std::string("w.json: ") + c.why), 1)
+            << testing::PrintToString(log.lines());
     }
 }
 

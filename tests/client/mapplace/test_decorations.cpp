@@ -16,8 +16,7 @@ namespace {
 class DecorationTest : public testsupport::MapTablesFixture {};
 
 Map_Obj_Data shipped(int64_t file) {
-    const std::string path = mapModulePath(file, MapTable::Obj);
-    return readMapObj(readMapModule(path), path);
+    return testsupport::readShipped(file, MapTable::Obj, readMapObj);
 }
 
 constexpr const char* kEntry =
@@ -57,7 +56,8 @@ TEST_F(DecorationTest, AnEntryReadsAllNineFieldsAndTheBuilderNeverPassesTheList)
     EXPECT_EQ(e.Zorder, 2);
     EXPECT_EQ(e.Tag, 7);
 
-    for (const char* field : {"Type", "Path", "Point_X", "Point_Y", "Light", "Shine", "Water", "Zorder", "Tag"}) {
+    for (const char* field :
+         {"Type", "Path", "Point_X", "Point_Y", "Light", "Shine", "Water", "Zorder", "Tag"}) {
         nlohmann::json entry = nlohmann::json::parse(kEntry);
         entry.erase(field);
         const nlohmann::json record = {{"Count", 1}, {"Group", {entry}}};
@@ -65,8 +65,9 @@ TEST_F(DecorationTest, AnEntryReadsAllNineFieldsAndTheBuilderNeverPassesTheList)
             readMapObj(record, "o.json");
             ADD_FAILURE() << "an entry without " << field << " loaded";
         } catch (const engine::ScriptError& err) {
-            EXPECT_NE(std::string(err.what()).find(std::string("o.json: entry 1: no field \"") + field),
-                      std::string::npos);
+            EXPECT_NE(
+                std::string(err.what()).find(std::string("o.json: entry 1: no field \"") + field),
+                std::string::npos);
         }
     }
     nlohmann::json dim = nlohmann::json::parse(kEntry);

@@ -18,8 +18,7 @@ namespace {
 class SpawnTest : public testsupport::MapTablesFixture {};
 
 Map_Monster_Data shipped(int64_t file) {
-    const std::string path = mapModulePath(file, MapTable::Monster);
-    return readMapMonster(readMapModule(path), path);
+    return testsupport::readShipped(file, MapTable::Monster, readMapMonster);
 }
 
 Map_Monster_Data parse(const std::string& text) {
@@ -30,10 +29,11 @@ TEST_F(SpawnTest, TheDistinctTemplatesKeepTheOrderOfTheirFirstEntry) {
     // On 2206 template 43073 stands in two runs, and once in the list.
     const Map_Monster_Data mo = shipped(2206);
     EXPECT_EQ(mo.Count, 182);
-    EXPECT_EQ(Map_SpawnTemplates(mo), (std::vector<int64_t>{43068, 43069, 43070, 43071, 43073, 43074,
-                                                            43075, 43072, 43076, 43077}));
+    EXPECT_EQ(Map_SpawnTemplates(mo), (std::vector<int64_t>{43068, 43069, 43070, 43071, 43073,
+                                                            43074, 43075, 43072, 43076, 43077}));
     EXPECT_EQ(Map_SpawnTemplates(shipped(2212)),
-              (std::vector<int64_t>{43136, 43137, 43139, 43140, 43141, 43142, 43143, 43144, 43138, 43145}));
+              (std::vector<int64_t>{43136, 43137, 43139, 43140, 43141, 43142, 43143, 43144, 43138,
+                                    43145}));
     const Map_Monster_Data upper = shipped(2203);
     EXPECT_EQ(upper.Count, 234);
     EXPECT_EQ(upper.Group.size(), 234u);
@@ -41,7 +41,8 @@ TEST_F(SpawnTest, TheDistinctTemplatesKeepTheOrderOfTheirFirstEntry) {
 }
 
 TEST_F(SpawnTest, ReadersVisitCountEntriesButNeverPastTheList) {
-    const std::string two = R"([{"ID": 7, "LogicX": 1, "LogicY": 1}, {"ID": 8, "LogicX": 2, "LogicY": 1}])";
+    const std::string two =
+        R"([{"ID": 7, "LogicX": 1, "LogicY": 1}, {"ID": 8, "LogicX": 2, "LogicY": 1}])";
     const Map_Monster_Data more = parse(R"({"Count": 5, "Group": )" + two + "}");
     EXPECT_EQ(more.visitCount(), 2u);
     EXPECT_EQ(Map_SpawnTemplates(more), (std::vector<int64_t>{7, 8}));
@@ -56,9 +57,12 @@ TEST_F(SpawnTest, AListThatBreaksItsFormDoesNotLoad) {
         const char* text;
         const char* error;
     } cases[] = {
-        {R"({"Count": 1, "Group": [{"ID": 7, "LogicX": 1}]})", "m.json: entry 1: no field \"LogicY\""},
-        {R"({"Count": 1, "Group": [{"ID": 0, "LogicX": 1, "LogicY": 1}]})", "ID 0 names no template"},
-        {R"({"Count": 1, "Group": [{"ID": "7", "LogicX": 1, "LogicY": 1}]})", "field \"ID\" is not a whole number"},
+        {R"({"Count": 1, "Group": [{"ID": 7, "LogicX": 1}]})",
+         "m.json: entry 1: no field \"LogicY\""},
+        {R"({"Count": 1, "Group": [{"ID": 0, "LogicX": 1, "LogicY": 1}]})",
+         "ID 0 names no template"},
+        {R"({"Count": 1, "Group": [{"ID": "7", "LogicX": 1, "LogicY": 1}]})",
+         "field \"ID\" is not a whole number"},
         {R"({"Count": 1, "Group": {"1": {}}})", "Group is not a list"},
         {R"({"Count": -1, "Group": []})", "Count is below 0"},
     };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/frame/StateReset.h"
+#include "client/mapgrid/MapTableSet.h"
 #include "client/support/FrameFixture.h"
 #include "client/world/MapInfo.h"
 #include "engine/core/Error.h"
@@ -18,6 +19,13 @@
 #include "engine/platform/Platform.h"
 
 namespace testsupport {
+
+// A shipped table as its module reads it: readShipped(2020, MapTable::Safe, readMapCellSet).
+template <class Read>
+auto readShipped(int64_t file, client::MapTable table, Read read) {
+    const std::string path = client::mapModulePath(file, table);
+    return read(client::readMapModule(path), path + ".json");
+}
 
 class MapTablesFixture : public FrameFixture {
 protected:
@@ -28,9 +36,8 @@ protected:
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         engine::files().setUpdateFolder(update_.string());
         engine::setTargetPlatform(engine::TargetPlatform::Android);
-        engine::setErrorHandler([this](const std::string& message, const std::string&) {
-            errors.push_back(message);
-        });
+        engine::setErrorHandler(
+            [this](const std::string& message, const std::string&) { errors.push_back(message); });
         ASSERT_TRUE(client::loadMapInfoTable());
     }
     void TearDown() override {
@@ -52,13 +59,15 @@ protected:
     void writeMap(int64_t file, int width, int height, int64_t path = 0,
                   const std::string& blocked = "") {
         const std::string n = std::to_string(file);
-        writeModule(n + "_Info", "{\"Width\": " + std::to_string(width) + ", \"Height\": " +
-                                     std::to_string(height) + ", \"Path\": " +
+        writeModule(n + "_Info", "{\"Width\": " + std::to_string(width) +
+                                     ", \"Height\": " + std::to_string(height) + ", \"Path\": " +
                                      std::to_string(path ? path : file) + ", \"Name\": \"t\"}");
         writeModule(n + "_Way", "{\"Count\": 0, \"Group\": {" + blocked +
                                     "}, \"Leader\": [], \"LeaderCounts\": [0,0,0,0,0,0,0,0]}");
-        for (const char* set : {"_Trans", "_Safe"}) writeModule(n + set, R"({"Count": 0, "Group": {}})");
-        for (const char* list : {"_Monster", "_Obj"}) writeModule(n + list, R"({"Count": 0, "Group": []})");
+        for (const char* set : {"_Trans", "_Safe"})
+            writeModule(n + set, R"({"Count": 0, "Group": {}})");
+        for (const char* list : {"_Monster", "_Obj"})
+            writeModule(n + list, R"({"Count": 0, "Group": []})");
     }
     // Adds rows of mydb_mapinfo_tbl.
     static void addMapRows(const std::string& json) {

@@ -33,10 +33,11 @@ TEST_F(MapCatalogueTest, RunsAfreshAndLoadsEveryNameInItsOrder) {
 
     EXPECT_FALSE(Map_Info_System().has(1002)) << "the containers are new";
     ASSERT_EQ(seen.size(), 145u * 6);
-    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 7),
-              (std::vector<std::string>{"res/map/6001_Monster", "res/map/6001_Way", "res/map/6001_Trans",
-                                        "res/map/6001_Safe", "res/map/6001_Info", "res/map/6001_Obj",
-                                        "res/map/6011_Monster"}));
+    EXPECT_EQ(
+        std::vector<std::string>(seen.begin(), seen.begin() + 7),
+        (std::vector<std::string>{"res/map/6001_Monster", "res/map/6001_Way", "res/map/6001_Trans",
+                                  "res/map/6001_Safe", "res/map/6001_Info", "res/map/6001_Obj",
+                                  "res/map/6011_Monster"}));
     EXPECT_EQ(seen.back(), "res/map/2350_Obj");
     // On a phone build the modules of 1004 had run already: they do not run again, so the new
     // containers lack 1004; every other name is there.

@@ -26,8 +26,9 @@ namespace {
 class MapLoadTest : public testsupport::MapTablesFixture {
 protected:
     static bool filedUnder(int64_t id) {
-        return Map_Info_System().has(id) || Map_Way_System().has(id) || Map_Trans_System().has(id) ||
-               Map_Safe_System().has(id) || Map_Monster_System().has(id) || Map_Obj_System().has(id);
+        return Map_Info_System().has(id) || Map_Way_System().has(id) ||
+               Map_Trans_System().has(id) || Map_Safe_System().has(id) ||
+               Map_Monster_System().has(id) || Map_Obj_System().has(id);
     }
     static bool sameRecords(int64_t a, int64_t b) {
         return Map_Info_System().get(a) == Map_Info_System().get(b) &&
@@ -89,17 +90,14 @@ TEST_F(MapLoadTest, AMapThatCannotBeLoadedGetsNothingFiledAndALogLine) {
     };
     const std::vector<Case> cases = {
         {"no row", 424242, nullptr, "map 424242: no row in mydb_mapinfo_tbl"},
-        {"no file name", 7002,
-         [] { addMapRows(R"({"7002": {"MapName": "t"}})"); },
+        {"no file name", 7002, [] { addMapRows(R"({"7002": {"MapName": "t"}})"); },
          "map 7002: MapFileName absent"},
         {"a file name as text keeps its row", 7003,
          [] { addMapRows(R"({"7003": {"MapName": "t", "MapFileName": "1004"}})"); },
          "map 7003: MapFileName \"1004\", not a file name number"},
-        {"a fractional file name", 7004,
-         [] { addMapRows(R"({"7004": {"MapFileName": 1004.5}})"); },
+        {"a fractional file name", 7004, [] { addMapRows(R"({"7004": {"MapFileName": 1004.5}})"); },
          "map 7004: MapFileName 1004.5"},
-        {"no modules", 7005,
-         [] { addMapRows(R"({"7005": {"MapFileName": 9005}})"); },
+        {"no modules", 7005, [] { addMapRows(R"({"7005": {"MapFileName": 9005}})"); },
          "module res/map/9005_Info did not load"},
         {"one module missing", 7006,
          [this] {
@@ -154,7 +152,8 @@ TEST_F(MapLoadTest, TheTileSetOwnerIsFoundAlongPathWithinEightLinks) {
         for (int i = 0; i <= links; ++i) {
             const int64_t file = 9100 + i;
             writeMap(file, 8, 8, i == links ? file : file + 1);
-            addMapRows("{\"" + std::to_string(file) + "\": {\"MapFileName\": " + std::to_string(file) + "}}");
+            addMapRows("{\"" + std::to_string(file) +
+                       "\": {\"MapFileName\": " + std::to_string(file) + "}}");
         }
     };
     chain(kMaxTileOwnerLinks);
