@@ -1,5 +1,6 @@
 #include "Write.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -44,6 +45,14 @@ std::string numbers(const std::vector<int64_t>& values) {
     return list(items, '[', ']');
 }
 
+// [1, 2, 3] on one line.
+template <class List>
+std::string inlineList(const List& values) {
+    std::string out = "[";
+    for (const auto& v : values) out += (out.size() > 1 ? ", " : "") + std::to_string(v);
+    return out + "]";
+}
+
 // {"a": 1, "b": "x"} on one line.
 std::string inlineObject(const ordered_json& object) {
     std::string out = "{";
@@ -77,10 +86,10 @@ void writeMap(const AuthoredMap& map, const fs::path& folder) {
     info["Path"] = map.path;
     info["Name"] = map.name;
     write(base + "_Info.json", inlineObject(info) + "\n");
-    write(base + "_Way.json",
-          "{\n  \"Count\": " + std::to_string(map.blocked.size()) +
-              ",\n  \"Group\": " + keySet(map.blocked) + ",\n  \"Leader\": " + numbers(map.leader) +
-              ",\n  \"LeaderCounts\": " + ordered_json(map.slots).dump(-1, ' ', false) + "\n}\n");
+    write(base + "_Way.json", "{\n  \"Count\": " + std::to_string(map.blocked.size()) +
+                                  ",\n  \"Group\": " + keySet(map.blocked) +
+                                  ",\n  \"Leader\": " + numbers(map.leader) +
+                                  ",\n  \"LeaderCounts\": " + inlineList(map.slots) + "\n}\n");
     auto cellSet = [](const std::vector<int64_t>& cells) {
         return "{\n  \"Count\": " + std::to_string(cells.size()) +
                ",\n  \"Group\": " + keySet(cells) + "\n}\n";
@@ -94,15 +103,17 @@ void writeMap(const AuthoredMap& map, const fs::path& folder) {
                                       ",\n  \"Group\": " + records(spawns) + "\n}\n");
     std::vector<ordered_json> objects;
     for (const Decoration& d : map.decorations) {
-        objects.push_back({{"Type", d.type},
-                           {"Path", d.path},
-                           {"Point_X", d.x},
-                           {"Point_Y", d.y},
-                           {"Light", d.light},
-                           {"Shine", d.shine},
-                           {"Water", d.water},
-                           {"Zorder", d.zorder},
-                           {"Tag", d.tag}});
+        objects.push_back(
+            {{"Type", d.type},
+             {"Path", d.path},
+             {"Point_X", d.x},
+             {"Point_Y", d.y},
+             {"Light", d.light},
+             {"Shine", d.shine == std::floor(d.shine) ? ordered_json(static_cast<int64_t>(d.shine))
+                                                      : ordered_json(d.shine)},
+             {"Water", d.water},
+             {"Zorder", d.zorder},
+             {"Tag", d.tag}});
     }
     write(base + "_Obj.json", "{\n  \"Count\": " + std::to_string(objects.size()) +
                                   ",\n  \"Group\": " + records(objects) + "\n}\n");
