@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "client/effects/ShaderPulse.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"

@@ -6,7 +6,7 @@
 #include "client/clan/JiaZuShow.h"
 #include "client/copies/NewMultiplyRule.h"
 #include "client/duels/DaoHuInfo.h"
-#include "client/effects/Animation.h"
+#include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/FrameModules.h"
@@ -596,6 +596,11 @@ void defineClientModules() {
     defineModule("res/NewEffect/Effect_LL_Ani_3", [] {
         if (!loadEffectAniTable()) {
             throw engine::ScriptError("res/NewEffect/Effect_LL_Ani_3.json: missing or malformed");
+        }
+    });
+    defineModule("res/NewEffect/Effect_LL_Ani_4", [] {
+        if (!loadEffectAniTable("res/NewEffect/Effect_LL_Ani_4.json", FrameTable::Second)) {
+            throw engine::ScriptError("res/NewEffect/Effect_LL_Ani_4.json: missing or malformed");
         }
     });
     defineModule(std::string(kScreens) + "UI_SystemSet2", loadSettingsModule);

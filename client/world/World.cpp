@@ -1,6 +1,6 @@
 #include "client/world/World.h"
 
-#include "client/effects/ShaderPulse.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/Storage.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
