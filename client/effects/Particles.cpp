@@ -72,8 +72,9 @@ struct Emitter {
     ParticleCallback onSpawn, onUpdate;
 };
 
+// A colour percentage as a channel value, 100 giving 255.
 uint8_t channel(double percent) {
-    return static_cast<uint8_t>(std::clamp(percent * 2.55, 0.0, 255.0));
+    return static_cast<uint8_t>(std::lround(std::clamp(percent * 2.55, 0.0, 255.0)));
 }
 
 void spawn(Emitter& e) {
