@@ -193,9 +193,11 @@ void LookTarget::removeFromParent() const {
 
 engine::ScheduleId startLookTicker(float interval, std::function<bool(float dt)> step) {
     auto id = std::make_shared<engine::ScheduleId>(0);
+    // The scheduler calls a copy of its entry: the step and its state are shared by them all.
+    auto shared = std::make_shared<std::function<bool(float)>>(std::move(step));
     *id = engine::Director::instance().scheduler().schedule(
-        [id, step = std::move(step)](float dt) {
-            if (!step(dt)) engine::Director::instance().scheduler().unschedule(*id);
+        [id, shared](float dt) {
+            if (!(*shared)(dt)) engine::Director::instance().scheduler().unschedule(*id);
         },
         interval);
     return *id;
