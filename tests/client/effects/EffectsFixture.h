@@ -1,10 +1,12 @@
 // A fresh effects layer per test on the headless engine: the timer facility started, no pause
-// flags, empty caches, a small frame table of its own, the debug log on and captured, and
+// flags, empty caches, a small frame table of its own, an empty resource folder (no sheet or
+// image arrives, whatever folder the tests run in), the debug log on and captured, and
 // helpers for steady frame sequences on the virtual clock.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "client/effects/ActorAnimation.h"
@@ -20,6 +22,7 @@
 #include "client/frame/Timer.h"
 #include "client/world/Actors.h"
 #include "engine/node/Sprite.h"
+#include "engine/platform/Files.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -74,6 +77,9 @@ class EffectsFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        engine::files().setResourceRoot(
+            (std::filesystem::temp_directory_path() / "effects-tests-no-resources").string());
+        engine::files().setUpdateFolder({});
         resetAll();
         client::loadTimerFacility();
         client::setDebugMode(true);
@@ -83,6 +89,7 @@ protected:
     void TearDown() override {
         resetAll();
         client::setDebugMode(false);
+        engine::files().setResourceRoot({});
         EngineFixture::TearDown();
     }
     static void resetAll() {

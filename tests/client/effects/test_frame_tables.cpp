@@ -136,7 +136,7 @@ TEST_F(FrameTables, ANameThatWouldLeaveTheResourcesIsNotLoadedAndLoggedOnce) {
         engine::Ref<engine::Node> root = loadAnimation_Plus_s("../../etc/fx", 0, 0, 0, true, 1);
         ASSERT_TRUE(root);
         // It plays on the placeholder, as a missing sheet would.
-        EXPECT_FALSE(frameSprite(root)->getTexture());
+        EXPECT_EQ(frameSprite(root)->getFile().find("NewEffect"), std::string::npos);
     }
     EXPECT_EQ(log.count("\"../../etc/fx\" is not a path inside the resources"), 1);
     EXPECT_TRUE(get_saved_img_data().empty());
