@@ -93,11 +93,11 @@ void queuedPlayEnded(engine::Ref<engine::Node> parent) {
 
 void playQueued(engine::Ref<engine::Node> parent) {
     const std::string name = actorState().queue.back();
-    engine::Ref<engine::Node> root = loadAnimation_Plus_s(
-        name, 0.5, 0.5, 0, true, AnimationOwner(kQueueOwner),
-        [parent](const AnimationOwner&, int frame, int, const std::any&) {
-            if (frame == -1) queuedPlayEnded(parent);
-        });
+    engine::Ref<engine::Node> root =
+        loadAnimation_Plus_s(name, 0.5, 0.5, 0, true, AnimationOwner(kQueueOwner),
+                             [parent](const AnimationOwner&, int frame, int, const std::any&) {
+                                 if (frame == -1) queuedPlayEnded(parent);
+                             });
     if (root) parent->addChild(root.get());
 }
 
@@ -105,20 +105,12 @@ void playQueued(engine::Ref<engine::Node> parent) {
 
 engine::Ref<engine::Node> loadAnimation(std::optional<std::string> requested,
                                         std::optional<double> loopsArg,
-                                        std::optional<AnimationOwner> ownerTag,
-                                        AnimationEnd onEnd, double period, bool hold,
-                                        bool additive) {
+                                        std::optional<AnimationOwner> ownerTag, AnimationEnd onEnd,
+                                        double period, bool hold, bool additive) {
     const std::string name = requested ? animationSheetName(*requested) : std::string();
     if (period == kActorPeriod && name.find("_stand") == std::string::npos) period = kQuickPeriod;
     const int64_t loops = animationLoops(loopsArg);
-    if (!requested) {
-        cclog("ERROR:无法创建特效，因为filename==nil");
-        return nullptr;
-    }
-    if (!ownerTag) {
-        cclog("ERROR:无法创建特效，因为Tag==nil");
-        return nullptr;
-    }
+    if (!animationArgumentsGiven(requested, ownerTag)) return nullptr;
     std::optional<ResolvedAnimation> animation = resolveAnimation(name, false);
     if (!animation) return nullptr;
     auto p = std::make_shared<FixedPlay>();
@@ -137,9 +129,9 @@ engine::Ref<engine::Node> loadAnimation(std::optional<std::string> requested,
     return root;
 }
 
-engine::Ref<engine::Node> loadAnimation_Lazy(std::optional<std::string> name,
-                                             std::optional<double>, std::optional<double>,
-                                             std::optional<double> loops, const std::any&,
+engine::Ref<engine::Node> loadAnimation_Lazy(std::optional<std::string> name, std::optional<double>,
+                                             std::optional<double>, std::optional<double> loops,
+                                             const std::any&,
                                              std::optional<AnimationOwner> ownerTag,
                                              AnimationEnd onEnd, const std::any&, bool holdLast,
                                              bool, bool, std::optional<double>, const std::any&,
@@ -185,22 +177,21 @@ void Animation_UI_DamageShow(engine::Node* node, int kind) {
     for (int k : kRisingKinds) rising = rising || k == kind;
     if (rising) {
         engine::runAction(
-            node, engine::Sequence({engine::ScaleTo(0.01f, 0.5f),
-                                    engine::Spawn({engine::ScaleTo(1, 1),
-                                                   engine::MoveTo(1, {0, 150}),
-                                                   engine::FadeOut(1)}),
-                                    engine::RemoveSelf()}));
+            node,
+            engine::Sequence({engine::ScaleTo(0.01f, 0.5f),
+                              engine::Spawn({engine::ScaleTo(1, 1), engine::MoveTo(1, {0, 150}),
+                                             engine::FadeOut(1)}),
+                              engine::RemoveSelf()}));
         return;
     }
     auto& random = engine::randomSource();
     const float x = static_cast<float>(random.uniformInt(1, 10) - 5);
     const float y = static_cast<float>(random.uniformInt(1, 30) + 150);
-    engine::runAction(node, engine::Sequence({engine::MoveTo(1, {x, y}),
-                                              engine::DelayTime(0.3f), engine::RemoveSelf()}));
+    engine::runAction(node, engine::Sequence({engine::MoveTo(1, {x, y}), engine::DelayTime(0.3f),
+                                              engine::RemoveSelf()}));
 }
 
-void Animation_UI_RemoveSelfByTime(const ActorKey& actorKey, engine::Node* node,
-                                   double seconds) {
+void Animation_UI_RemoveSelfByTime(const ActorKey& actorKey, engine::Node* node, double seconds) {
     const engine::NodeHandle handle(node);
     engine::Director::instance().scheduler().scheduleOnce(
         [handle, actorKey] {

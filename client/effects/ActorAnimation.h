@@ -22,9 +22,8 @@ namespace client {
 // that does not resolve.
 engine::Ref<engine::Node> loadAnimation(std::optional<std::string> name,
                                         std::optional<double> loops,
-                                        std::optional<AnimationOwner> ownerTag,
-                                        AnimationEnd onEnd, double period, bool hold = false,
-                                        bool additive = false);
+                                        std::optional<AnimationOwner> ownerTag, AnimationEnd onEnd,
+                                        double period, bool hold = false, bool additive = false);
 
 // The timed player's fifteen positions, played at 0.075 s a frame with positions 1, 4, 6, 7,
 // 9 and 15; anchor, user value, pointing, reverse and lifetime are not read.
@@ -62,8 +61,7 @@ engine::Ref<engine::Node> SkillEffect_Plus(const std::string& name, double ax, d
 // The motion of a floating combat number, which then removes the node.
 void Animation_UI_DamageShow(engine::Node* node, int kind);
 // After `seconds`, removes the node when the actor still exists and the node does.
-void Animation_UI_RemoveSelfByTime(const ActorKey& actorKey, engine::Node* node,
-                                   double seconds);
+void Animation_UI_RemoveSelfByTime(const ActorKey& actorKey, engine::Node* node, double seconds);
 // Blinks the node (opacity 255 x sin(pi x remaining)) for `seconds`, then removes it. Stops
 // when the node is gone.
 void Animation_UI_Blink(engine::Node* node, double seconds);

@@ -114,21 +114,14 @@ engine::Ref<engine::Node> play(RootForm form, const std::optional<std::string>& 
                                std::optional<double> lifetime, bool additive) {
     const int64_t loops = animationLoops(loopsArg);
     const std::string name = requested ? animationSheetName(*requested) : std::string();
-    bool freezable = loops > kFreezableLoops &&
-                     (contains(name, "_run") || contains(name, "_stand") ||
-                      contains(name, "Effect_Action/500"));
+    bool freezable =
+        loops > kFreezableLoops &&
+        (contains(name, "_run") || contains(name, "_stand") || contains(name, "Effect_Action/500"));
     if (form == RootForm::Box && loops > kFreezableLoops && ownerTag &&
         *ownerTag == AnimationOwner(kFreezableWidgetOwner)) {
         freezable = true;
     }
-    if (!requested) {
-        cclog("ERROR:无法创建特效，因为filename==nil");
-        return nullptr;
-    }
-    if (!ownerTag) {
-        cclog("ERROR:无法创建特效，因为Tag==nil");
-        return nullptr;
-    }
+    if (!animationArgumentsGiven(requested, ownerTag)) return nullptr;
     const float fx = static_cast<float>(ax.value_or(0));
     const float fy = static_cast<float>(ay.value_or(0));
     const engine::Vec2 offset = form == RootForm::Layer
@@ -171,6 +164,19 @@ engine::Ref<engine::Node> play(RootForm form, const std::optional<std::string>& 
 
 }  // namespace
 
+bool animationArgumentsGiven(const std::optional<std::string>& name,
+                             const std::optional<AnimationOwner>& ownerTag) {
+    if (!name) {
+        cclog("ERROR:无法创建特效，因为filename==nil");
+        return false;
+    }
+    if (!ownerTag) {
+        cclog("ERROR:无法创建特效，因为Tag==nil");
+        return false;
+    }
+    return true;
+}
+
 int64_t animationLoops(std::optional<double> loops) {
     if (!loops) return 0;
     if (*loops < 0 || !(*loops < static_cast<double>(kEndlessLoops))) return kEndlessLoops;
@@ -182,26 +188,20 @@ AnimationTimerLabel animationTimerLabel(const AnimationOwner& ownerTag, int64_t 
     return {"动画系统", loops >= kLongLoops ? kLongLoopLevel : 0};
 }
 
-engine::Ref<engine::Node> loadAnimation_Plus_s(std::optional<std::string> name,
-                                               std::optional<double> ax, std::optional<double> ay,
-                                               std::optional<double> loops, const std::any&,
-                                               std::optional<AnimationOwner> ownerTag,
-                                               AnimationEnd onEnd, std::any user, bool holdLast,
-                                               bool autoPoint, bool reverse,
-                                               std::optional<double> lifetime, const std::any&,
-                                               const std::any&, bool additive) {
+engine::Ref<engine::Node> loadAnimation_Plus_s(
+    std::optional<std::string> name, std::optional<double> ax, std::optional<double> ay,
+    std::optional<double> loops, const std::any&, std::optional<AnimationOwner> ownerTag,
+    AnimationEnd onEnd, std::any user, bool holdLast, bool autoPoint, bool reverse,
+    std::optional<double> lifetime, const std::any&, const std::any&, bool additive) {
     return play(RootForm::Layer, name, ax, ay, loops, ownerTag, std::move(onEnd), std::move(user),
                 holdLast, autoPoint, reverse, lifetime, additive);
 }
 
-engine::Ref<engine::Layout> loadAnimation_Plus(std::optional<std::string> name,
-                                               std::optional<double> ax, std::optional<double> ay,
-                                               std::optional<double> loops, const std::any&,
-                                               std::optional<AnimationOwner> ownerTag,
-                                               AnimationEnd onEnd, std::any user, bool holdLast,
-                                               bool autoPoint, bool reverse,
-                                               std::optional<double> lifetime, const std::any&,
-                                               const std::any&, bool additive) {
+engine::Ref<engine::Layout> loadAnimation_Plus(
+    std::optional<std::string> name, std::optional<double> ax, std::optional<double> ay,
+    std::optional<double> loops, const std::any&, std::optional<AnimationOwner> ownerTag,
+    AnimationEnd onEnd, std::any user, bool holdLast, bool autoPoint, bool reverse,
+    std::optional<double> lifetime, const std::any&, const std::any&, bool additive) {
     engine::Ref<engine::Node> root =
         play(RootForm::Box, name, ax, ay, loops, ownerTag, std::move(onEnd), std::move(user),
              holdLast, autoPoint, reverse, lifetime, additive);

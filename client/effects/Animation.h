@@ -51,16 +51,16 @@ engine::Ref<engine::Node> loadAnimation_Plus_s(
     std::optional<std::string> name, std::optional<double> ax = std::nullopt,
     std::optional<double> ay = std::nullopt, std::optional<double> loops = std::nullopt,
     const std::any& unread5 = {}, std::optional<AnimationOwner> ownerTag = std::nullopt,
-    AnimationEnd onEnd = nullptr, std::any user = {}, bool holdLast = false,
-    bool autoPoint = false, bool reverse = false, std::optional<double> lifetime = std::nullopt,
+    AnimationEnd onEnd = nullptr, std::any user = {}, bool holdLast = false, bool autoPoint = false,
+    bool reverse = false, std::optional<double> lifetime = std::nullopt,
     const std::any& unread13 = {}, const std::any& unread14 = {}, bool additive = false);
 
 engine::Ref<engine::Layout> loadAnimation_Plus(
     std::optional<std::string> name, std::optional<double> ax = std::nullopt,
     std::optional<double> ay = std::nullopt, std::optional<double> loops = std::nullopt,
     const std::any& unread5 = {}, std::optional<AnimationOwner> ownerTag = std::nullopt,
-    AnimationEnd onEnd = nullptr, std::any user = {}, bool holdLast = false,
-    bool autoPoint = false, bool reverse = false, std::optional<double> lifetime = std::nullopt,
+    AnimationEnd onEnd = nullptr, std::any user = {}, bool holdLast = false, bool autoPoint = false,
+    bool reverse = false, std::optional<double> lifetime = std::nullopt,
     const std::any& unread13 = {}, const std::any& unread14 = {}, bool additive = false);
 
 // The tag's plays stop where they are / go on. Without a tag: every tag already listed.
@@ -76,6 +76,10 @@ double animationOwnerSpeed(const AnimationOwner& ownerTag);
 // playing at speed 1. The world calls it when it deletes the actor of that key.
 void Animation_ForgetOwner(const AnimationOwner& ownerTag);
 
+// Whether a play was given a name and an owner tag; false, with the debug line for the first
+// that is missing, when not.
+bool animationArgumentsGiven(const std::optional<std::string>& name,
+                             const std::optional<AnimationOwner>& ownerTag);
 // Loop counts as the players read them: nothing 0, negative 9999999.
 int64_t animationLoops(std::optional<double> loops);
 // The comment and level of a play's timer.

@@ -20,7 +20,8 @@ inline constexpr int kCooldownLabelSize = 22;
 // countdown label (true when absent); once: nothing when a wipe runs on the node already;
 // kind: 1 the "_G" program, 2 the grey one, anything else the plain one. Nothing for a
 // missing node or one without a look target, or for a time that is not a number.
-void FUN_Shader_CD(engine::Node* node, double remaining, std::optional<double> period = std::nullopt,
+void FUN_Shader_CD(engine::Node* node, double remaining,
+                   std::optional<double> period = std::nullopt,
                    std::optional<bool> showText = std::nullopt, bool once = false,
                    std::optional<int> kind = std::nullopt);
 

@@ -34,8 +34,8 @@ constexpr std::array<std::string_view, 17> kAlternativeSheets = {
     "Skill_Action/44148_start", "Skill_Action/44149_start"};
 
 constexpr std::array<std::string_view, 7> kEnlargedEffects = {
-    "Skill_Action/43003_bomb",  "Skill_Action/43005_start", "Skill_Action/43006_bomb",
-    "Skill_Action/43201_bomb",  "Skill_Action/43208_bomb",  "Skill_Action/44148_start",
+    "Skill_Action/43003_bomb", "Skill_Action/43005_start", "Skill_Action/43006_bomb",
+    "Skill_Action/43201_bomb", "Skill_Action/43208_bomb",  "Skill_Action/44148_start",
     "Skill_Action/44149_start"};
 
 struct Tables {
@@ -167,6 +167,8 @@ const Effect_Ani_Data* findAnimation(std::string_view name) {
 bool RetChangeResourse(std::string_view name) { return among(kAlternativeSheets, name); }
 
 bool RetScaleResource(std::string_view name) { return among(kEnlargedEffects, name); }
+
+std::span<const std::string_view> alternativeSheetEffects() { return kAlternativeSheets; }
 
 std::string animationSheetName(const std::string& name) {
     return RetChangeResourse(name) ? name + "_2" : name;

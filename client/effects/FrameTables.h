@@ -19,6 +19,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +64,8 @@ const Effect_Ani_Data* findAnimation(std::string_view name);
 
 // One of the 17 skill effects with an alternative sheet (exact names).
 bool RetChangeResourse(std::string_view name);
+// Those 17 names.
+std::span<const std::string_view> alternativeSheetEffects();
 // One of the 7 skill effects drawn enlarged (exact names).
 bool RetScaleResource(std::string_view name);
 // The name a play uses: with "_2" appended when it has an alternative sheet.

@@ -206,7 +206,8 @@ void FUN_Shader_XuanWo(engine::Node* node, std::optional<double> direction,
         }
         p += static_cast<double>(dt) * by;
         program->setUniformFloat("time", static_cast<float>(p));
-        program->setUniformFloat("LenthA", static_cast<float>(std::max(len * (1 - p), kWhirlShortest)));
+        program->setUniformFloat("LenthA",
+                                 static_cast<float>(std::max(len * (1 - p), kWhirlShortest)));
         guard->leave();
         return true;
     });

@@ -193,7 +193,8 @@ bool tick(Emitter& e, double dt) {
         const double p = u.maxage > 0 ? (u.maxage - u.ageLeft) / u.maxage : 1;
         if (e.colourOverLife && u.Sender) {
             const Particle_Preset& c = e.preset;
-            u.Sender->setColor({channel(p * c.r2 + (1 - p) * c.r), channel(p * c.g2 + (1 - p) * c.g),
+            u.Sender->setColor({channel(p * c.r2 + (1 - p) * c.r),
+                                channel(p * c.g2 + (1 - p) * c.g),
                                 channel(p * c.b2 + (1 - p) * c.b)});
         }
         double opacity = 255;
@@ -312,20 +313,28 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
             int Particle_Preset::*field;
         };
         static constexpr IntField kInts[] = {
-            {"rendermode", &Particle_Preset::rendermode}, {"initsize", &Particle_Preset::initsize},
-            {"lifemin", &Particle_Preset::lifemin},       {"lifemax", &Particle_Preset::lifemax},
-            {"initposx", &Particle_Preset::initposx},     {"initposx2", &Particle_Preset::initposx2},
-            {"initposy", &Particle_Preset::initposy},     {"initposy2", &Particle_Preset::initposy2},
+            {"rendermode", &Particle_Preset::rendermode},
+            {"initsize", &Particle_Preset::initsize},
+            {"lifemin", &Particle_Preset::lifemin},
+            {"lifemax", &Particle_Preset::lifemax},
+            {"initposx", &Particle_Preset::initposx},
+            {"initposx2", &Particle_Preset::initposx2},
+            {"initposy", &Particle_Preset::initposy},
+            {"initposy2", &Particle_Preset::initposy2},
             {"initspeedx", &Particle_Preset::initspeedx},
             {"initspeedx2", &Particle_Preset::initspeedx2},
             {"initspeedy", &Particle_Preset::initspeedy},
             {"initspeedy2", &Particle_Preset::initspeedy2},
-            {"powerx", &Particle_Preset::powerx},         {"powerx2", &Particle_Preset::powerx2},
-            {"powery", &Particle_Preset::powery},         {"powery2", &Particle_Preset::powery2},
-            {"initposz", &Particle_Preset::initposz},     {"initposz2", &Particle_Preset::initposz2},
+            {"powerx", &Particle_Preset::powerx},
+            {"powerx2", &Particle_Preset::powerx2},
+            {"powery", &Particle_Preset::powery},
+            {"powery2", &Particle_Preset::powery2},
+            {"initposz", &Particle_Preset::initposz},
+            {"initposz2", &Particle_Preset::initposz2},
             {"initspeedz", &Particle_Preset::initspeedz},
             {"initspeedz2", &Particle_Preset::initspeedz2},
-            {"powerz", &Particle_Preset::powerz},         {"powerz2", &Particle_Preset::powerz2},
+            {"powerz", &Particle_Preset::powerz},
+            {"powerz2", &Particle_Preset::powerz2},
         };
         for (const IntField& f : kInts) p.*f.field = intField(o, f.name, ok);
         struct ColourField {
@@ -333,8 +342,9 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
             double Particle_Preset::*field;
         };
         static constexpr ColourField kColours[] = {
-            {"r", &Particle_Preset::r},   {"g", &Particle_Preset::g},   {"b", &Particle_Preset::b},
-            {"r2", &Particle_Preset::r2}, {"g2", &Particle_Preset::g2}, {"b2", &Particle_Preset::b2},
+            {"r", &Particle_Preset::r},   {"g", &Particle_Preset::g},
+            {"b", &Particle_Preset::b},   {"r2", &Particle_Preset::r2},
+            {"g2", &Particle_Preset::g2}, {"b2", &Particle_Preset::b2},
         };
         for (const ColourField& f : kColours) p.*f.field = numberField(o, f.name, 100, ok);
         p.createspeed = numberField(o, "createspeed", 0, ok);
@@ -366,8 +376,7 @@ engine::Ref<engine::Node> Create_Particle(const std::string& name, ParticleCallb
         return Create_3DParticle(name, std::move(onSpawn), std::move(onUpdate), fade, depthMode,
                                  lifetime);
     }
-    return create(false, name, std::move(onSpawn), std::move(onUpdate), fade, depthMode,
-                  lifetime);
+    return create(false, name, std::move(onSpawn), std::move(onUpdate), fade, depthMode, lifetime);
 }
 
 engine::Ref<engine::Node> Create_3DParticle(const std::string& name, ParticleCallback onSpawn,

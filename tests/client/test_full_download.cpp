@@ -132,7 +132,8 @@ protected:
     std::string text(int tag) const { return widget(tag) ? texts(widget(tag)) : ""; }
     bool active(int tag) const {
         auto* w = dynamic_cast<engine::Widget*>(widget(tag));
-        return w && w->isTouchEnabled() && lookTarget(w)->getShaderProgram() != ShaderControl(ShaderKey::GH);
+        return w && w->isTouchEnabled() &&
+               lookTarget(w)->getShaderProgram() != ShaderControl(ShaderKey::GH);
     }
     void tap(int tag) {
         engine::Node* w = widget(tag);

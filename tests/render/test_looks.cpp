@@ -26,6 +26,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "render/RenderFixture.h"
+#include "support/EffectsReset.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -41,17 +42,7 @@ public:
         client::loadTimerFacility();
     }
     ~Effects() { reset(); }
-    static void reset() {
-        client::resetTimers();
-        client::resetAnimations();
-        client::resetActorAnimation();
-        client::resetParticles();
-        client::resetShaderRegistry();
-        client::resetCooldownWipes();
-        client::resetTints();
-        client::resetImageCache();
-        client::clearEffectAniTable();
-    }
+    static void reset() { testsupport::resetEffects(); }
 };
 
 class render_looks : public rendertest::RenderFixture {
@@ -61,7 +52,8 @@ protected:
 
 TEST_F(render_looks, EveryShippedLookProgramBuilds) {
     std::vector<client::ShaderProgramPtr> programs;
-    for (std::string_view key : client::shaderKeys()) programs.push_back(client::ShaderControl(key));
+    for (std::string_view key : client::shaderKeys())
+        programs.push_back(client::ShaderControl(key));
     for (auto kind : {std::optional<int>(1), std::optional<int>(2), std::optional<int>()}) {
         programs.push_back(client::ShaderCD_CONTROL(kind, 30));
     }
@@ -110,9 +102,9 @@ constexpr int kColumns = 6;
 
 // The centre of cell i of a grid `rows` high, filled row by row from the top.
 Vec2 cell(size_t i, int rows) {
-    return {kCell / 2.0f + static_cast<float>(i % kColumns) * kCell,
-            static_cast<float>(rows * kCell) - kCell / 2.0f -
-                static_cast<float>(i / kColumns) * kCell};
+    return {
+        kCell / 2.0f + static_cast<float>(i % kColumns) * kCell,
+        static_cast<float>(rows * kCell) - kCell / 2.0f - static_cast<float>(i / kColumns) * kCell};
 }
 
 // Every look of the table, in the order the pictures show them.
@@ -272,10 +264,10 @@ TEST_F(render_pictures, AnimationFrames) {
         tags.emplace_back("play-" + std::to_string(i));
         client::Animation_Plus_Pause(tags.back());
         // Fixed-period plays of period 0 step once a frame; the others stay on frame 1.
-        Ref<Node> root =
-            p.frame == 1 ? client::loadAnimation_Plus_s(p.name, 0.5, 0.5, -1, true, tags.back(),
-                                                        nullptr, {}, false, p.pointed)
-                         : client::loadAnimation(p.name, -1, tags.back(), nullptr, 0);
+        Ref<Node> root = p.frame == 1
+                             ? client::loadAnimation_Plus_s(p.name, 0.5, 0.5, -1, true, tags.back(),
+                                                            nullptr, {}, false, p.pointed)
+                             : client::loadAnimation(p.name, -1, tags.back(), nullptr, 0);
         ASSERT_TRUE(root) << p.name;
         root->setPosition(p.at);
         scene->addChild(root.get());

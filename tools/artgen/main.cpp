@@ -33,8 +33,16 @@ constexpr double kPi = 3.14159265358979;
 
 // Digits of a 3 x 5 font, one row of three bits per entry, top row first.
 constexpr std::array<std::array<int, 5>, 10> kDigits = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 1, 1},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
 }};
 
 void blend(Image& image, int x, int y, Color4B c) {
@@ -44,11 +52,11 @@ void blend(Image& image, int x, int y, Color4B c) {
     const float outA = a + d.a / 255.0f * keep;
     auto mix = [&](uint8_t s, uint8_t t) {
         if (outA <= 0) return uint8_t{0};
-        return static_cast<uint8_t>(
-            std::lround((s * a + t * (d.a / 255.0f) * keep) / outA));
+        return static_cast<uint8_t>(std::lround((s * a + t * (d.a / 255.0f) * keep) / outA));
     };
-    image.set(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b),
-                     static_cast<uint8_t>(std::lround(outA * 255))});
+    image.set(x, y,
+              {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b),
+               static_cast<uint8_t>(std::lround(outA * 255))});
 }
 
 void fill(Image& image, int x0, int y0, int w, int h, Color4B c) {
@@ -110,7 +118,8 @@ int facing(const std::string& name) {
 }
 
 Image sheet(const std::string& name, const nlohmann::json& row) {
-    const int mw = row.value("mw", 1), mh = row.value("mh", 1), mwc = std::max(1, row.value("mwc", 1));
+    const int mw = row.value("mw", 1), mh = row.value("mh", 1),
+              mwc = std::max(1, row.value("mwc", 1));
     const auto& group = row.at("group");
     const int frames = static_cast<int>(group.size());
     const int rows = (frames + mwc - 1) / mwc;
@@ -170,7 +179,8 @@ Image rainStreak() {
         for (int x = 0; x < 6; ++x) {
             const double across = 1 - std::fabs(x - 2.5) / 3;
             const double along = y / 47.0;
-            image.set(x, y, {210, 225, 255, static_cast<uint8_t>(std::lround(200 * across * along))});
+            image.set(x, y,
+                      {210, 225, 255, static_cast<uint8_t>(std::lround(200 * across * along))});
         }
     return image;
 }
@@ -188,7 +198,9 @@ Image petal() {
         for (int x = 0; x < 24; ++x) {
             const double ex = (x + 0.5 - 12) / 12, ey = (y + 0.5 - 8) / 7;
             const double d = ex * ex + ey * ey;
-            if (d < 1) image.set(x, y, {250, 170, 190, static_cast<uint8_t>(std::lround(255 * (1 - d * d)))});
+            if (d < 1)
+                image.set(x, y,
+                          {250, 170, 190, static_cast<uint8_t>(std::lround(255 * (1 - d * d)))});
         }
     return image;
 }

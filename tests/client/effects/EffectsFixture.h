@@ -23,14 +23,15 @@
 #include "client/world/Actors.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
+#include "support/EffectsReset.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
 namespace effectstest {
 
 // Rows for the tests: the two rows of the table's own description, a directed animation
-// stored for directions 2 and 3, an undirected one for pointing (and its direction 6), the alternative sheets of
-// two skill effects, and a model with standing and running bodies.
+// stored for directions 2 and 3, an undirected one for pointing (and its direction 6), the
+// alternative sheets of two skill effects, and a model with standing and running bodies.
 inline const char* kFirstTable = R"({
   "Effect_Action/huoyan": {"mw": 127, "mh": 126, "mwc": 3, "mhc": 4, "group": [
     {"t": 6, "x": 196, "y": 198, "w": 127, "h": 126}, {"t": 6, "x": 196, "y": 198, "w": 127, "h": 126},
@@ -92,19 +93,7 @@ protected:
         engine::files().setResourceRoot({});
         EngineFixture::TearDown();
     }
-    static void resetAll() {
-        client::resetTimers();
-        client::resetAnimations();
-        client::resetActorAnimation();
-        client::resetParticles();
-        client::resetShaderRegistry();
-        client::resetCooldownWipes();
-        client::resetTints();
-        client::resetImageCache();
-        client::resetResourceNames();
-        client::clearEffectAniTable();
-        client::Player_RemoveAll();
-    }
+    static void resetAll() { testsupport::resetEffects(); }
 
     // Steady frame sequences on the virtual clock.
     void frames60(int n) { frames(n, 1.0f / 60); }
@@ -114,8 +103,9 @@ protected:
 
     // The frame sprite of an animation's root.
     static engine::Sprite* frameSprite(engine::Node* root) {
-        return root ? dynamic_cast<engine::Sprite*>(root->getChildByTag(client::kAnimationSpriteTag))
-                    : nullptr;
+        return root
+                   ? dynamic_cast<engine::Sprite*>(root->getChildByTag(client::kAnimationSpriteTag))
+                   : nullptr;
     }
     // How many live timers carry the comment.
     static int timers(const std::string& comment) {

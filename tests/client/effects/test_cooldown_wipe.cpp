@@ -118,7 +118,9 @@ TEST_F(CooldownWipe, KindsPickTheirProgramsAndOnceLeavesARunningWipeAlone) {
         std::optional<int> kind;
         const char* fragment;
     };
-    const Case cases[] = {{2, "PS_CD_LL_HD.fx"}, {1, "PS_CD_LL_G.fx"}, {3, "PS_CD_LL.fx"},
+    const Case cases[] = {{2, "PS_CD_LL_HD.fx"},
+                          {1, "PS_CD_LL_G.fx"},
+                          {3, "PS_CD_LL.fx"},
                           {std::nullopt, "PS_CD_LL.fx"}};
     for (const Case& c : cases) {
         FUN_Shader_CD(icon.get(), 300, std::nullopt, true, false, c.kind);

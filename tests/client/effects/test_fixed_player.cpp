@@ -17,8 +17,8 @@ constexpr const char* kRun = "Role_Action/900/900_run/A2";              // 4 fra
 
 class FixedPlayer : public effectstest::EffectsFixture {
 protected:
-    engine::Ref<engine::Node> body(const char* name, double loops, double period,
-                                   bool hold = false, int* ended = nullptr,
+    engine::Ref<engine::Node> body(const char* name, double loops, double period, bool hold = false,
+                                   int* ended = nullptr,
                                    AnimationOwner tag = AnimationOwner("Player-5")) {
         AnimationEnd onEnd = nullptr;
         if (ended) {
@@ -112,8 +112,8 @@ TEST_F(FixedPlayer, TheShortcutPlaysTheAlternativeSheetAtTheQuickPeriodEnlarged)
     int ended = 0;
     engine::Ref<engine::Node> root = loadAnimation_Lazy(
         "Skill_Action/43005_start", 0.5, 0.5, 6, true, AnimationOwner("Player-5"),
-        [&ended](const AnimationOwner&, int, int, const std::any&) { ++ended; }, 42, false,
-        false, false, 10);
+        [&ended](const AnimationOwner&, int, int, const std::any&) { ++ended; }, 42, false, false,
+        false, 10);
     ASSERT_TRUE(root);
     scene->addChild(root.get());
     EXPECT_FLOAT_EQ(root->getScale(), 1.9f);

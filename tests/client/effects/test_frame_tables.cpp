@@ -42,7 +42,8 @@ TEST_F(FrameTables, ANameResolvesDirectlyMirroredOrPointed) {
             loadAnimation_Plus_s(c.name, 0.5, 0.5, 0, true, 1, nullptr, {}, false, c.pointing);
         if (!c.entry) {
             EXPECT_FALSE(root) << c.name;
-            EXPECT_EQ(log.count(std::string("ERROR:严重的特效资源错误，资源名为") + c.name + c.line), 1)
+            EXPECT_EQ(
+                log.count(std::string("ERROR:严重的特效资源错误，资源名为") + c.name + c.line), 1)
                 << c.name;
             continue;
         }
@@ -77,7 +78,8 @@ TEST_F(FrameTables, SomeSkillEffectsPlayAnAlternativeSheetAndSomeOfThoseEnlarged
         EXPECT_FLOAT_EQ(root->getScaleX(), c.sx) << c.name;
         EXPECT_FLOAT_EQ(root->getScaleY(), c.sy) << c.name;
     }
-    EXPECT_EQ(std::string(animationSheetName("Skill_Action/43207_end")), "Skill_Action/43207_end_2");
+    EXPECT_EQ(std::string(animationSheetName("Skill_Action/43207_end")),
+              "Skill_Action/43207_end_2");
     EXPECT_EQ(std::string(animationSheetName("Skill_Action/43207_end_2")),
               "Skill_Action/43207_end_2");
     EXPECT_FALSE(RetScaleResource("Skill_Action/43004_bomb"));
@@ -93,7 +95,8 @@ TEST_F(FrameTables, FramesAreCutFromSheetCellsRowByRowAndTimedInSixtiethsTimesPo
     EXPECT_EQ(frames[9].rect, (engine::Rect{0, 378, 127, 126}));
     EXPECT_NEAR(frames[0].seconds, 0.07, 1e-4);
     // The second table is read after the first; its frames sit in their own cells.
-    std::optional<ResolvedAnimation> die = resolveAnimation("Role_Action/201002/201002_die/A0", false);
+    std::optional<ResolvedAnimation> die =
+        resolveAnimation("Role_Action/201002/201002_die/A0", false);
     ASSERT_TRUE(die);
     const AnimationFrames dying = animationFrames(*die);
     EXPECT_EQ(dying[1].rect, (engine::Rect{85, 0, 49, 75}));

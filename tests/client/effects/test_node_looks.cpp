@@ -162,8 +162,8 @@ TEST_F(NodeLooks, CutsTakeTheirAngleOrShareOnlyInRange) {
         double angle;
         float time;  // -99: unchanged
     };
-    const Case cir[] = {{0, 6.2831852f}, {359, 0.017453292f}, {90, 4.7123889f},
-                        {360, -99}, {-1, -99}};
+    const Case cir[] = {
+        {0, 6.2831852f}, {359, 0.017453292f}, {90, 4.7123889f}, {360, -99}, {-1, -99}};
     engine::Ref<engine::Node> holder = engine::Node::create();
     engine::Ref<engine::Sprite> image = engine::Sprite::create();
     holder->addChild(image.get(), 0, 1);
@@ -216,7 +216,8 @@ TEST_F(NodeLooks, AWhirlEndsWithItsCallbackOnlyWhenItRunsItsCourse) {
     frames60(31);
     EXPECT_EQ(ended, 1);
     // Backward from top; another look ends it without the call, and so does the node going.
-    FUN_Shader_XuanWo(sprite.get(), -1, [&ended] { ++ended; }, 0.2, 0.3, 1, 0.5);
+    FUN_Shader_XuanWo(
+        sprite.get(), -1, [&ended] { ++ended; }, 0.2, 0.3, 1, 0.5);
     frames60(10);
     EXPECT_NEAR(uniform(ShaderKey::XW), 0.5 - 10.0 / 60, 1e-4);
     FUN_Shader_Close(sprite.get());

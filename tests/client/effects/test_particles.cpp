@@ -170,12 +170,14 @@ TEST_F(Particles, AttractionPointsPullWithTheirStrengthOverTheDistance) {
         double x, y;
         double pullX, pullY;
     };
-    const Case cases[] = {
-        {100, 0, 50, 0}, {0, -100, 0, -50}, {-60, 80, -30, 40}, {0, 100, 0, 50}};
+    const Case cases[] = {{100, 0, 50, 0}, {0, -100, 0, -50}, {-60, 80, -30, 40}, {0, 100, 0, 50}};
     for (const Case& c : cases) {
         std::vector<double> speeds;
         engine::Ref<engine::Node> node = emit(
-            "single", [&](Particle_Unit& u) { u.Gravity.push_back({c.x, c.y, 5000}); },
+            "single",
+            [&](Particle_Unit& u) {
+                u.Gravity.push_back({c.x, c.y, 5000});
+            },
             [&](Particle_Unit& u) {
                 speeds.push_back(u.speedX);
                 speeds.push_back(u.speedY);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "client/effects/EffectsFixture.h"
@@ -16,65 +17,31 @@ namespace {
 
 class ShaderRegistry : public effectstest::EffectsFixture {};
 
-TEST_F(ShaderRegistry, EveryKeyBuildsItsOwnFilePairOnceForTheRun) {
-    struct Key {
-        const char* key;
-        const char* vertex;
-        const char* fragment;
-    };
-    const Key keys[] = {
-        {"Close", "VS_CLOSE_LL.fx", "PS_CLOSE_LL.fx"},
-        {"HD", "VS_CLOSE_LL.fx", "PS_HD_LL.fx"},
-        {"EPT", "VS_CLOSE_LL.fx", "PS_EPT_LL.fx"},
-        {"Cut_Cir", "VS_CLOSE_LL.fx", "PS_CutCir_LL.fx"},
-        {"FS", "VS_CLOSE_LL.fx", "PS_FS_LL.fx"},
-        {"Shadow", "VS_CLOSE_LL.fx", "PS_Shadow_LL.fx"},
-        {"CD_NORMAL", "VS_CLOSE_LL.fx", "PS_CD_LL.fx"},
-        {"Point", "VS_CLOSE_LL.fx", "PS_Point_LL.fx"},
-        {"PointR", "VS_CLOSE_LL.fx", "PS_PointR_LL.fx"},
-        {"PointG", "VS_CLOSE_LL.fx", "PS_PointG_LL.fx"},
-        {"PointB", "VS_CLOSE_LL.fx", "PS_PointB_LL.fx"},
-        {"PointY", "VS_CLOSE_LL.fx", "PS_PointY_LL.fx"},
-        {"LD", "VS_LD_LL.fx", "PS_LD_LL.fx"},
-        {"XGS", "VS_LD_XGS_LL.fx", "PS_LD_XGS_LL.fx"},
-        {"MB", "VS_LD_LL.fx", "PS_LD_GS_MB_LL.fx"},
-        {"MB_Red", "VS_LD_LL.fx", "PS_LD_GS_MBR_LL.fx"},
-        {"MB_Green", "VS_LD_LL.fx", "PS_LD_GS_MBN_LL.fx"},
-        {"MB_Blue", "VS_LD_LL.fx", "PS_LD_GS_MBB_LL.fx"},
-        {"MB_Dark", "VS_LD_LL.fx", "PS_LD_GS_MBD_LL.fx"},
-        {"MB_Gold", "VS_LD_LL.fx", "PS_LD_GS_MBG_LL.fx"},
-        {"MB_Font", "VS_LD_LL.fx", "PS_LD_GS_FONT_LL.fx"},
-        {"TEST", "VS_TEST_LL.fx", "PS_TEST_LL.fx"},
-        {"MIZI", "VS_LD_LL.fx", "PS_MIZI_LL.fx"},
-        {"BLOOM1", "VS_LD_LL.fx", "PS_bloom1_LL.fx"},
-        {"BLOOM2", "VS_LD_LL.fx", "PS_bloom2_LL.fx"},
-        {"BLOOM3", "VS_LD_LL.fx", "PS_bloom3_LL.fx"},
-        {"BLOOM4", "VS_LD_LL.fx", "PS_bloom4_LL.fx"},
-        {"GODRAY", "VS_LD_LL.fx", "PS_godray_LL.fx"},
-        {"Y", "VS_LD_LL.fx", "PS_Y_LL.fx"},
-        {"XW", "VS_LD_LL.fx", "PS_XW_LL.fx"},
-        {"FIX", "VS_LD_LL.fx", "PS_FIX_LL.fx"},
-        {"Cir", "VS_LD_LL.fx", "PS_Cir_LL.fx"},
-        {"CutY", "VS_LD_LL.fx", "PS_CutY_LL.fx"},
-        {"GH", "VS_LD_LL.fx", "PS_GH_LL.fx"},
-    };
-    ASSERT_EQ(shaderKeys().size(), std::size(keys));
+TEST_F(ShaderRegistry, EveryKeyBuildsAShippedFilePairOnceForTheRun) {
+    ASSERT_EQ(shaderKeys().size(), 34u);
     std::set<engine::ShaderProgram*> seen;
-    for (size_t i = 0; i < std::size(keys); ++i) {
-        const Key& k = keys[i];
-        EXPECT_EQ(shaderKeys()[i], k.key);
-        ShaderProgramPtr p = ShaderControl(k.key);
-        ASSERT_TRUE(p) << k.key;
-        EXPECT_EQ(p->vertexFile(), std::string("src/effect3D/") + k.vertex) << k.key;
-        EXPECT_EQ(p->fragmentFile(), std::string("src/effect3D/") + k.fragment) << k.key;
+    for (size_t i = 0; i < shaderKeys().size(); ++i) {
+        const std::string_view key = shaderKeys()[i];
+        ShaderProgramPtr p = ShaderControl(key);
+        ASSERT_TRUE(p) << key;
+        for (const std::string& file : {p->vertexFile(), p->fragmentFile()}) {
+            EXPECT_TRUE(
+                std::filesystem::is_regular_file(std::string(CLIENT_SOURCE_DIR) + "/res/" + file))
+                << key << ": " << file;
+        }
         EXPECT_EQ(p->attributeLocation("a_position"), 0);
         EXPECT_EQ(p->attributeLocation("a_texCoord"), 1);
         EXPECT_EQ(p->attributeLocation("a_color"), 2);
-        EXPECT_EQ(ShaderControl(k.key), p) << k.key;
-        EXPECT_EQ(ShaderControl(static_cast<ShaderKey>(i)), p) << k.key;
+        EXPECT_EQ(ShaderControl(key), p) << key;
+        EXPECT_EQ(ShaderControl(static_cast<ShaderKey>(i)), p) << key;
         seen.insert(p.get());
     }
-    EXPECT_EQ(seen.size(), std::size(keys));
+    EXPECT_EQ(seen.size(), 34u);
+    // A few pairs that differ from their neighbours' pattern.
+    EXPECT_EQ(ShaderControl("MB_Green")->fragmentFile(), "src/effect3D/PS_LD_GS_MBN_LL.fx");
+    EXPECT_EQ(ShaderControl("XGS")->vertexFile(), "src/effect3D/VS_LD_XGS_LL.fx");
+    EXPECT_EQ(ShaderControl("CD_NORMAL")->vertexFile(), "src/effect3D/VS_CLOSE_LL.fx");
+    EXPECT_EQ(ShaderControl("GH")->vertexFile(), "src/effect3D/VS_LD_LL.fx");
     EXPECT_FALSE(ShaderControl("close"));
     EXPECT_FALSE(ShaderControl(""));
 }

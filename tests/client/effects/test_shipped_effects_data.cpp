@@ -51,32 +51,45 @@ TEST_F(ShippedEffectsData, TheTwoDescribedRowsAreShippedAsTheyAreGiven) {
 
 TEST_F(ShippedEffectsData, EveryAnimationAskedForByNameHasARow) {
     const char* names[] = {
-        "Effect_Action/41006_start", "Effect_Action/43279_start",  "Effect_Action/44009_bomb",
-        "Effect_Action/44027_bomb",  "Effect_Action/44034_2_bomb", "Effect_Action/44034_bomb",
-        "Effect_Action/44042_start", "Effect_Action/44059_bomb",   "Effect_Action/44067_start",
-        "Effect_Action/44078_start", "Effect_Action/44105_bomb",   "Effect_Action/44200",
-        "Effect_Action/50107",       "Effect_Action/JN_01",        "Effect_Action/PickUp_1",
-        "Effect_Action/Selected/NPC", "Effect_Action/VIP_3",       "Effect_Action/door",
-        "Effect_Action/fuhuo",       "Effect_Action/hand01_start", "Effect_Action/hand02_start",
-        "Effect_Action/huoyan",      "Effect_Action/round_01",     "Effect_Action/round_02",
-        "Effect_Action/xubao_02",    "Skill_Action/43031_bomb",    "Skill_Action/43114_bomb",
-        "Emot_Action/01",            "Emot_Action/40",
+        "Effect_Action/41006_start",
+        "Effect_Action/43279_start",
+        "Effect_Action/44009_bomb",
+        "Effect_Action/44027_bomb",
+        "Effect_Action/44034_2_bomb",
+        "Effect_Action/44034_bomb",
+        "Effect_Action/44042_start",
+        "Effect_Action/44059_bomb",
+        "Effect_Action/44067_start",
+        "Effect_Action/44078_start",
+        "Effect_Action/44105_bomb",
+        "Effect_Action/44200",
+        "Effect_Action/50107",
+        "Effect_Action/JN_01",
+        "Effect_Action/PickUp_1",
+        "Effect_Action/Selected/NPC",
+        "Effect_Action/VIP_3",
+        "Effect_Action/door",
+        "Effect_Action/fuhuo",
+        "Effect_Action/hand01_start",
+        "Effect_Action/hand02_start",
+        "Effect_Action/huoyan",
+        "Effect_Action/round_01",
+        "Effect_Action/round_02",
+        "Effect_Action/xubao_02",
+        "Skill_Action/43031_bomb",
+        "Skill_Action/43114_bomb",
+        "Emot_Action/01",
+        "Emot_Action/40",
     };
     for (const char* name : names) {
         EXPECT_TRUE(resolveAnimation(animationSheetName(name), false)) << name;
     }
     // Every effect with an alternative sheet has both rows.
-    const char* swapped[] = {
-        "Skill_Action/43001_start", "Skill_Action/43003_bomb",  "Skill_Action/43004_bomb",
-        "Skill_Action/43004_start", "Skill_Action/43005_start", "Skill_Action/43006_start",
-        "Skill_Action/43006_bomb",  "Skill_Action/43012_bomb",  "Skill_Action/43014_bomb",
-        "Skill_Action/43101_bomb",  "Skill_Action/43116_bomb",  "Skill_Action/43201_bomb",
-        "Skill_Action/43205_bomb",  "Skill_Action/43207_end",   "Skill_Action/43208_bomb",
-        "Skill_Action/44148_start", "Skill_Action/44149_start"};
-    for (const char* name : swapped) {
-        EXPECT_TRUE(RetChangeResourse(name)) << name;
+    ASSERT_EQ(alternativeSheetEffects().size(), 17u);
+    for (std::string_view effect : alternativeSheetEffects()) {
+        const std::string name(effect);
         EXPECT_TRUE(findAnimation(name)) << name;
-        EXPECT_TRUE(findAnimation(std::string(name) + "_2")) << name;
+        EXPECT_TRUE(findAnimation(name + "_2")) << name;
     }
     // The player's body and weapon in every action and stored direction.
     for (const char* action : {"_die", "_fight_gongji", "_fight_qingkan", "_magic_cetui",
@@ -93,12 +106,13 @@ TEST_F(ShippedEffectsData, EveryAnimationAskedForByNameHasARow) {
 }
 
 TEST_F(ShippedEffectsData, EveryParticleNameAskedForHasAPresetAndTheFourGivenRowsAreExact) {
-    const char* names[] = {"星星闪烁", "火星四溅", "反向扩散", "反向扩散1", "火焰燃烧1", "火焰",
-                           "火焰2", "火焰3", "桃花飘飘", "花火", "大雨", "大雪纷飞", "附魔1",
-                           "附魔2", "附魔3", "附魔4", "坐骑火焰1", "战骑气球", "火墙1", "火墙2",
-                           "回血特效1", "回血特效2", "Luna", "发散星1", "发散星2", "发散星3",
-                           "发散星4", "发散星5", "发散星3_低帧", "发散星5_低帧", "瀑布下",
-                           "瀑布下2", "瀑布下3", "瀑布下4", "场景火焰1"};
+    const char* names[] = {"星星闪烁",  "火星四溅",  "反向扩散", "反向扩散1",    "火焰燃烧1",
+                           "火焰",      "火焰2",     "火焰3",    "桃花飘飘",     "花火",
+                           "大雨",      "大雪纷飞",  "附魔1",    "附魔2",        "附魔3",
+                           "附魔4",     "坐骑火焰1", "战骑气球", "火墙1",        "火墙2",
+                           "回血特效1", "回血特效2", "Luna",     "发散星1",      "发散星2",
+                           "发散星3",   "发散星4",   "发散星5",  "发散星3_低帧", "发散星5_低帧",
+                           "瀑布下",    "瀑布下2",   "瀑布下3",  "瀑布下4",      "场景火焰1"};
     for (const char* name : names) EXPECT_TRUE(Get_Particle(name)) << name;
     struct Row {
         const char* name;
@@ -110,18 +124,34 @@ TEST_F(ShippedEffectsData, EveryParticleNameAskedForHasAPresetAndTheFourGivenRow
         int rendermode;
     };
     const Row rows[] = {
-        {"火焰", "res/Particle/file/04.png", 0, 1.5,
+        {"火焰",
+         "res/Particle/file/04.png",
+         0,
+         1.5,
          {300, 1500, -200, 960, 0, 0, -45, 222, 73, 180, 27, 175, 0, 158},
-         {100, 42, 100, 69, 21, 0}, 1},
-        {"大雨", "res/Particle/LineRain.png", 1, 0.5,
+         {100, 42, 100, 69, 21, 0},
+         1},
+        {"大雨",
+         "res/Particle/LineRain.png",
+         1,
+         0.5,
          {200, 200, -600, 700, 320, 320, -1280, -1280, -3600, -3600, -32, -32, -90, 0},
-         {100, 100, 100, 100, 100, 100}, 0},
-        {"火焰2", "res/Particle/file/08.png", 0, 0.1,
+         {100, 100, 100, 100, 100, 100},
+         0},
+        {"火焰2",
+         "res/Particle/file/08.png",
+         0,
+         0.1,
          {900, 4000, -300, 960, 0, 0, -45, 188, 105, 180, 74, 94, 1, 175},
-         {100, 100, 100, 0, 0, 0}, 1},
-        {"火焰3", "res/Particle/file/02.png", 0, 1.5,
+         {100, 100, 100, 0, 0, 0},
+         1},
+        {"火焰3",
+         "res/Particle/file/02.png",
+         0,
+         1.5,
          {300, 1300, -200, 960, 0, 0, -29, 91, 121, 212, -20, 211, -20, 177},
-         {100, 45, 100, 78, 43, 0}, 1},
+         {100, 45, 100, 78, 43, 0},
+         1},
     };
     for (const Row& r : rows) {
         const Particle_Preset* p = Get_Particle(r.name);
@@ -130,11 +160,11 @@ TEST_F(ShippedEffectsData, EveryParticleNameAskedForHasAPresetAndTheFourGivenRow
         EXPECT_EQ(p->initsize, r.initsize) << r.name;
         EXPECT_EQ(p->createspeed, r.createspeed) << r.name;
         EXPECT_EQ(p->rendermode, r.rendermode) << r.name;
-        EXPECT_EQ((std::array<int, 14>{p->lifemin, p->lifemax, p->initposx, p->initposx2,
-                                       p->initposy, p->initposy2, p->initspeedx, p->initspeedx2,
-                                       p->initspeedy, p->initspeedy2, p->powerx, p->powerx2,
-                                       p->powery, p->powery2}),
-                  r.ranges)
+        EXPECT_EQ(
+            (std::array<int, 14>{p->lifemin, p->lifemax, p->initposx, p->initposx2, p->initposy,
+                                 p->initposy2, p->initspeedx, p->initspeedx2, p->initspeedy,
+                                 p->initspeedy2, p->powerx, p->powerx2, p->powery, p->powery2}),
+            r.ranges)
             << r.name;
         EXPECT_EQ((std::array<double, 6>{p->r, p->g, p->b, p->r2, p->g2, p->b2}), r.colours)
             << r.name;

@@ -35,10 +35,9 @@ protected:
                                      AnimationOwner tag, Ended* ended = nullptr,
                                      bool holdLast = false,
                                      std::optional<double> lifetime = std::nullopt) {
-        engine::Ref<engine::Node> root =
-            loadAnimation_Plus_s(name, 0.5, 0.5, loops, true, tag,
-                                 ended ? recorder(*ended) : nullptr, 7, holdLast, false, false,
-                                 lifetime);
+        engine::Ref<engine::Node> root = loadAnimation_Plus_s(name, 0.5, 0.5, loops, true, tag,
+                                                              ended ? recorder(*ended) : nullptr, 7,
+                                                              holdLast, false, false, lifetime);
         if (root) scene->addChild(root.get());
         return root;
     }
