@@ -1,5 +1,6 @@
 #include "client/app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,44 @@ bool toDouble(const std::string& s, double& out) {
     }
 }
 
+// "HOST:PORT", the port from 1 to 65535; an IPv6 host may stand in brackets.
+bool toAddress(const std::string& s, ServiceAddress& out) {
+    const size_t colon = s.rfind(':');
+    if (colon == std::string::npos) return false;
+    std::string host = s.substr(0, colon);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    int port = 0;
+    if (host.empty() || !toInt(s.substr(colon + 1), port) || port <= 0 || port > 65535) {
+        return false;
+    }
+    out = {host, port};
+    return true;
+}
+
+// "http=HOST:PORT,login=HOST:PORT", either part alone or both in any order.
+bool toServices(const std::string& s, LocalServices& out) {
+    LocalServices services;
+    size_t start = 0;
+    while (start <= s.size()) {
+        const size_t comma = std::min(s.find(',', start), s.size());
+        const std::string part = s.substr(start, comma - start);
+        const size_t equals = part.find('=');
+        if (equals == std::string::npos) return false;
+        const std::string name = part.substr(0, equals);
+        std::optional<ServiceAddress>* slot = name == "http"    ? &services.http
+                                              : name == "login" ? &services.login
+                                                                : nullptr;
+        ServiceAddress address;
+        if (!slot || *slot || !toAddress(part.substr(equals + 1), address)) return false;
+        *slot = address;
+        start = comma + 1;
+    }
+    out = services;
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -39,6 +78,9 @@ std::string usageText() {
            "  --screenshot-every N\n"
            "                     also write every Nth frame, numbered, beside PATH\n"
            "  --log-level L      trace, debug, info, warn, error or off (default info)\n"
+           "  --services http=HOST:PORT,login=HOST:PORT\n"
+           "                     where the local HTTP services and login server answer, either\n"
+           "                     or both (default http=127.0.0.1:8080,login=127.0.0.1:8001)\n"
            "  --help             this text\n";
 }
 
@@ -88,6 +130,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         } else if (a == "--seconds") {
             if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds >= 0)) {
                 return "--seconds needs a time";
+            }
+        } else if (a == "--services") {
+            if (!value(v) || !toServices(v, o.services)) {
+                return "--services needs http=HOST:PORT,login=HOST:PORT (either or both)";
             }
         } else if (a == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, o.logLevel)) {

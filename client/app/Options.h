@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/login/LocalServices.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -25,6 +26,7 @@ struct Options {
     int frames = -1;                  // stop after this many frames (-1: no limit)
     double seconds = -1;              // stop after this much time (-1: no limit)
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    LocalServices services;  // where the local services answer; unset: the shipped defaults
     bool help = false;
 };
 

@@ -10,10 +10,13 @@
 #include <thread>
 
 #include "client/app/Options.h"
+#include "client/app/Wiring.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Modules.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
+#include "client/login/LocalServices.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::setLogLevel(opts.logLevel);
+    client::wireClient();
 
     auto& files = engine::files();
     files.setResourceRoot(opts.resDir);
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
     engine::setWindowSize({static_cast<float>(opts.width), static_cast<float>(opts.height)});
     engine::logInfo("client", "platform ", engine::targetPlatformName(platform), ", visible size ",
                     opts.width, "x", opts.height, ", data in ", files.writableFolder());
+    client::useLocalServices(opts.services);
 
     // The window (and with it drawing, input, sound and captures) comes before anything is
     // built, so that the first screens can already capture themselves.
@@ -113,7 +118,9 @@ int main(int argc, char** argv) {
     if (!window && director.runningScene()) {
         std::cout << "on screen:\n" << engine::dumpTree(director.runningScene(), 6);
     }
-    // The scene's nodes go while everything they report to on destruction still exists.
+    // The screens' and the scene's nodes go while everything they report to on destruction
+    // still exists.
+    client::releaseScreenSlots();
     native::GameDirector::getInstance().reset();
     director.reset();
     director.setBackend(nullptr);

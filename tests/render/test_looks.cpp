@@ -17,6 +17,7 @@
 #include "client/effects/Particles.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/ImageCache.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "engine/core/MainQueue.h"
 #include "engine/node/Sprite.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "render/RenderFixture.h"
-#include "support/EffectsReset.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -34,7 +34,7 @@ using rendertest::Image;
 
 namespace {
 
-// The effects layer fresh for a test, and fresh again after it.
+// The client (the effects layer among it) fresh for a test, and fresh again after it.
 class Effects {
 public:
     Effects() {
@@ -42,7 +42,7 @@ public:
         client::loadTimerFacility();
     }
     ~Effects() { reset(); }
-    static void reset() { testsupport::resetEffects(); }
+    static void reset() { client::resetClientState(); }
 };
 
 class render_looks : public rendertest::RenderFixture {

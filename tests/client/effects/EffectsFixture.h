@@ -19,11 +19,11 @@
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ImageCache.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/world/Actors.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
-#include "support/EffectsReset.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -93,7 +93,7 @@ protected:
         engine::files().setResourceRoot({});
         EngineFixture::TearDown();
     }
-    static void resetAll() { testsupport::resetEffects(); }
+    static void resetAll() { client::resetClientState(); }
 
     // Steady frame sequences on the virtual clock.
     void frames60(int n) { frames(n, 1.0f / 60); }
