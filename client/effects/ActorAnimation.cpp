@@ -121,7 +121,7 @@ engine::Ref<engine::Node> loadAnimation(std::optional<std::string> requested,
     p->onEnd = std::move(onEnd);
     p->root = engine::Node::create();
     p->sprite = setUpAnimationSprite(*p->root, *animation, p->frames.front(), kCentreOffset,
-                                     additive, p->owner == Player_GetMainRole());
+                                     additive, isMainRoleKey(p->owner));
     const AnimationTimerLabel label = animationTimerLabel(p->owner, loops);
     engine::Ref<engine::Node> root = p->root;
     Timer_Create([p] { return p->root && call(*p); }, period, std::nullopt, label.comment,
@@ -196,7 +196,7 @@ void Animation_UI_RemoveSelfByTime(const ActorKey& actorKey, engine::Node* node,
     engine::Director::instance().scheduler().scheduleOnce(
         [handle, actorKey] {
             engine::Node* n = handle.get();
-            if (n && Player_GetPlayers(actorKey)) n->removeFromParent();
+            if (n && actorExists(actorKey)) n->removeFromParent();
         },
         static_cast<float>(seconds));
 }

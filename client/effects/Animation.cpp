@@ -69,7 +69,7 @@ bool abandon(TimedPlay& p) {
 }
 
 bool tick(TimedPlay& p, double dt) {
-    if (p.freezable && Get_Now_DFPS() < kFreezeFps && !(p.owner == Player_GetMainRole())) {
+    if (p.freezable && Get_Now_DFPS() < kFreezeFps && !isMainRoleKey(p.owner)) {
         p.root.reset();
         return false;
     }
@@ -151,7 +151,7 @@ engine::Ref<engine::Node> play(RootForm form, const std::optional<std::string>& 
         box->setAnchorPoint({fx, fy});
         p->root = box;
     }
-    const bool mainRole = p->owner == Player_GetMainRole();
+    const bool mainRole = isMainRoleKey(p->owner);
     p->sprite =
         setUpAnimationSprite(*p->root, *animation, p->frames.front(), offset, additive, mainRole);
     p->drawn = 1;
@@ -184,7 +184,7 @@ int64_t animationLoops(std::optional<double> loops) {
 }
 
 AnimationTimerLabel animationTimerLabel(const AnimationOwner& ownerTag, int64_t loops) {
-    if (ownerTag == Player_GetMainRole()) return {"动画系统_主角", 0};
+    if (isMainRoleKey(ownerTag)) return {"动画系统_主角", 0};
     return {"动画系统", loops >= kLongLoops ? kLongLoopLevel : 0};
 }
 

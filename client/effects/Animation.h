@@ -23,8 +23,8 @@
 #include <optional>
 #include <string>
 
+#include "client/effects/ActorKey.h"
 #include "client/effects/FrameTables.h"
-#include "client/world/Actors.h"
 #include "engine/node/Ref.h"
 #include "engine/ui/Layout.h"
 
