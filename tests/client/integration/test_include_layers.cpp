@@ -223,6 +223,7 @@ TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
         {"client/frame/Timer.cpp", "client/world/Actors.h", false},
         {"client/kit/RichText.cpp", "client/effects/Animation.h", false},
         {"client/effects/Fades.cpp", "client/kit/Tools.h", true},
+        {"client/effects/Animation.h", "client/world/Actors.h", false},
         {"client/world/PlayerMsg.cpp", "client/login/EnterGame.h", false},
         {"client/login/EnterGame.cpp", "client/world/World.h", true},
         {"client/login/EnterGame.cpp", "client/world/WaySearch.h", false},
