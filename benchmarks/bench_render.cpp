@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "client/app/Wiring.h"
-#include "client/effects/ShaderPulse.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"

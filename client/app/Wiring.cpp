@@ -18,6 +18,8 @@
 #include "client/login/FirstScreen.h"
 #include "client/login/Register.h"
 #include "client/login/UpdateView.h"
+#include "client/mapgrid/Register.h"
+#include "client/mapplace/Register.h"
 #include "client/pets/PetDataManage.h"
 #include "client/pets/Register.h"
 #include "client/quests/ChuangJiaBaoManager.h"
@@ -70,6 +72,8 @@ void wireClient() {
     registerFrame();
     registerKit();
     registerEffects();
+    registerMapGrid();
+    registerMapPlace();
     registerLogin();
     registerWorld();
     registerItems();

@@ -1,181 +1,262 @@
 #include "client/effects/Animation.h"
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <map>
+#include <memory>
 
 #include "client/frame/DebugLog.h"
-#include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
-#include "engine/core/Log.h"
-#include "engine/node/Sprite.h"
-#include "engine/platform/Files.h"
 
 namespace client {
 namespace {
 
-using nlohmann::json;
-
-constexpr const char* kTag = "effects";
 // Loops at or above this count play without end in practice.
-constexpr int kEndlessLoops = 9999999;
+constexpr int64_t kEndlessLoops = 9999999;
+// Endless loops past this count may freeze.
+constexpr int64_t kFreezableLoops = 10000;
+// Plays of this many loops or more run at a timer level of their own.
+constexpr int64_t kLongLoops = 99999;
+constexpr int kLongLoopLevel = 9;
+// Scaled seconds gathered before a tick may step.
+constexpr double kStepGate = 0.016;
+// Below this averaged frame rate freezable plays freeze.
+constexpr int kFreezeFps = 30;
+constexpr double kHeldFrameSeconds = 9999999;
 
-EffectAniTable& table() {
-    static EffectAniTable t;
-    return t;
+struct Owners {
+    std::map<AnimationOwner, bool> plays;
+    std::map<AnimationOwner, double> speeds;
+};
+
+Owners& owners() {
+    static Owners o;
+    return o;
 }
 
-bool readNumber(const json& obj, const char* field, double& out) {
-    auto it = obj.find(field);
-    if (it == obj.end() || !it->is_number()) return false;
-    out = it->get<double>();
-    // Every number of a row is kept as a float.
-    return std::isfinite(out) && std::fabs(out) <= std::numeric_limits<float>::max();
+struct TimedPlay {
+    AnimationFrames frames;
+    size_t index = 1;  // from 1; frames.size() + 1 once past the last
+    size_t drawn = 0;  // 0: none yet
+    double clock = 0;
+    double gate = 0;
+    int64_t loopsLeft = 0;
+    std::optional<double> lifetime;
+    bool freezable = false;
+    AnimationOwner owner{int64_t{0}};
+    AnimationEnd onEnd;
+    std::any user;
+    engine::Ref<engine::Node> root;
+    engine::Ref<engine::Sprite> sprite;
+    engine::Vec2 offset;
+};
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
 }
 
-// One row; false with the first field that does not read.
-bool readRow(const json& row, Effect_Ani_Data& out, std::string& bad) {
-    if (!row.is_object()) return bad = "the row", false;
-    double mw, mh, mwc, mhc = 1;
-    if (!readNumber(row, "mw", mw) || mw <= 0) return bad = "mw", false;
-    if (!readNumber(row, "mh", mh) || mh <= 0) return bad = "mh", false;
-    if (!readNumber(row, "mwc", mwc) || mwc < 1 || mwc != std::floor(mwc) || mwc > 1e6) {
-        return bad = "mwc", false;
+// The play ends by itself: its root leaves its parent and onEnd is called.
+bool finish(TimedPlay& p) {
+    engine::Ref<engine::Node> root = std::move(p.root);
+    root->removeFromParent();
+    if (p.onEnd) p.onEnd(p.owner, -1, 0, p.user);
+    return false;
+}
+
+// The root was taken off by the caller: the play lets go without onEnd.
+bool abandon(TimedPlay& p) {
+    if (p.sprite) p.sprite->removeFromParent();
+    p.root.reset();
+    return false;
+}
+
+bool tick(TimedPlay& p, double dt) {
+    if (p.freezable && Get_Now_DFPS() < kFreezeFps && !isMainRoleKey(p.owner)) {
+        p.root.reset();
+        return false;
     }
-    if (row.contains("mhc") && (!readNumber(row, "mhc", mhc) || mhc < 1 || mhc > 1e6)) {
-        return bad = "mhc", false;
+    if (!animationOwnerPlays(p.owner)) {
+        // A paused play still notices that its root was taken away.
+        return p.root->getParent() ? true : abandon(p);
     }
-    auto group = row.find("group");
-    if (group == row.end() || !group->is_array() || group->empty()) return bad = "group", false;
-    out = Effect_Ani_Data{static_cast<float>(mw),
-                          static_cast<float>(mh),
-                          static_cast<int>(mwc),
-                          static_cast<int>(mhc),
-                          {}};
-    for (const json& f : *group) {
-        double t, x, y, w, h;
-        if (!f.is_object() || !readNumber(f, "t", t) || t < 0 || !readNumber(f, "x", x) ||
-            !readNumber(f, "y", y) || !readNumber(f, "w", w) || w < 0 || !readNumber(f, "h", h) ||
-            h < 0) {
-            return bad = "group[" + std::to_string(out.group.size()) + "]", false;
+    p.gate += dt * animationOwnerSpeed(p.owner);
+    if (p.gate < kStepGate) return true;
+    p.gate -= kStepGate;
+    if (!p.root->getParent()) return abandon(p);
+    if (p.lifetime) {
+        *p.lifetime -= dt;
+        if (*p.lifetime <= 0) return finish(p);
+    }
+    const size_t n = p.frames.size();
+    if (p.index > n && p.loopsLeft <= 0) return finish(p);
+    p.clock += dt;
+    if (p.clock >= p.frames[p.index - 1].seconds) {
+        ++p.index;
+        if (p.index == n + 1 && p.loopsLeft <= 0) return true;
+        if (p.index > n) {
+            --p.loopsLeft;
+            p.index = 1;
         }
-        out.group.push_back({t, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                             static_cast<float>(h)});
+        p.clock = 0;
+    }
+    if (p.index != p.drawn) {
+        showAnimationFrame(*p.sprite, p.frames[p.index - 1], p.offset);
+        p.drawn = p.index;
     }
     return true;
 }
 
-// The frame's texture rectangle in the sheet: cells of mw x mh, mwc to a row, from the top-left.
-engine::Rect frameRect(const Effect_Ani_Data& data, size_t index) {
-    const size_t column = index % static_cast<size_t>(data.mwc);
-    const size_t row = index / static_cast<size_t>(data.mwc);
-    const Effect_Ani_Frame& f = data.group[index];
-    return {static_cast<float>(column) * data.mw, static_cast<float>(row) * data.mh, f.w, f.h};
-}
+enum class RootForm { Layer, Box };
 
-void showFrame(engine::Sprite& sprite, const Effect_Ani_Data& data, size_t index) {
-    const Effect_Ani_Frame& f = data.group[index];
-    sprite.setTextureRect(frameRect(data, index));
-    sprite.setPosition(f.x + f.w / 2, f.y + f.h / 2);
+engine::Ref<engine::Node> play(RootForm form, const std::optional<std::string>& requested,
+                               std::optional<double> ax, std::optional<double> ay,
+                               std::optional<double> loopsArg,
+                               const std::optional<AnimationOwner>& ownerTag, AnimationEnd onEnd,
+                               std::any user, bool holdLast, bool autoPoint, bool reverse,
+                               std::optional<double> lifetime, bool additive) {
+    const int64_t loops = animationLoops(loopsArg);
+    const std::string name = requested ? animationSheetName(*requested) : std::string();
+    bool freezable =
+        loops > kFreezableLoops &&
+        (contains(name, "_run") || contains(name, "_stand") || contains(name, "Effect_Action/500"));
+    if (form == RootForm::Box && loops > kFreezableLoops && ownerTag &&
+        *ownerTag == AnimationOwner(kFreezableWidgetOwner)) {
+        freezable = true;
+    }
+    if (!animationArgumentsGiven(requested, ownerTag)) return nullptr;
+    const float fx = static_cast<float>(ax.value_or(0));
+    const float fy = static_cast<float>(ay.value_or(0));
+    const engine::Vec2 offset = form == RootForm::Layer
+                                    ? engine::Vec2{-kAnimationBox * fx, -kAnimationBox * fy}
+                                    : engine::Vec2{0, 0};
+    std::optional<ResolvedAnimation> animation = resolveAnimation(name, autoPoint);
+    if (!animation) return nullptr;
+    if (reverse) {
+        cclog("error:动画倒播已不再支持");
+        return nullptr;
+    }
+    auto p = std::make_shared<TimedPlay>();
+    p->frames = animationFrames(*animation);
+    if (holdLast) p->frames.back().seconds = kHeldFrameSeconds;
+    p->loopsLeft = loops;
+    p->lifetime = lifetime;
+    p->freezable = freezable;
+    p->owner = *ownerTag;
+    p->onEnd = std::move(onEnd);
+    p->user = std::move(user);
+    p->offset = offset;
+    if (form == RootForm::Layer) {
+        p->root = engine::Node::create();
+    } else {
+        engine::Ref<engine::Layout> box = engine::Layout::create({kAnimationBox, kAnimationBox});
+        box->setTouchEnabled(false);
+        box->setAnchorPoint({fx, fy});
+        p->root = box;
+    }
+    const bool mainRole = isMainRoleKey(p->owner);
+    p->sprite =
+        setUpAnimationSprite(*p->root, *animation, p->frames.front(), offset, additive, mainRole);
+    p->drawn = 1;
+    const AnimationTimerLabel label = animationTimerLabel(p->owner, loops);
+    engine::Ref<engine::Node> root = p->root;
+    Timer_Create([p](double dt) { return p->root && tick(*p, dt); }, std::nullopt, std::nullopt,
+                 label.comment, label.level);
+    return root;
 }
 
 }  // namespace
 
-const EffectAniTable& Effect_LL_Ani() { return table(); }
-
-int loadEffectAniText(const std::string& text, const std::string& file) {
-    json doc = json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        engine::logError(kTag, file, ": not a JSON object of animations");
-        return -1;
-    }
-    int taken = 0;
-    for (const auto& [name, row] : doc.items()) {
-        Effect_Ani_Data data;
-        std::string bad;
-        if (!readRow(row, data, bad)) {
-            engine::logError(kTag, file, ": animation \"", name, "\": ", bad, " does not read");
-            continue;
-        }
-        table()[name] = std::move(data);
-        ++taken;
-    }
-    return taken;
-}
-
-bool loadEffectAniTable(const std::string& path) {
-    std::string text;
-    if (!engine::files().readFile(path, text)) {
-        engine::logError(kTag, path, ": missing or unreadable");
+bool animationArgumentsGiven(const std::optional<std::string>& name,
+                             const std::optional<AnimationOwner>& ownerTag) {
+    if (!name) {
+        cclog("ERROR:无法创建特效，因为filename==nil");
         return false;
     }
-    return loadEffectAniText(text, path) >= 0;
+    if (!ownerTag) {
+        cclog("ERROR:无法创建特效，因为Tag==nil");
+        return false;
+    }
+    return true;
 }
 
-void clearEffectAniTable() { table().clear(); }
+int64_t animationLoops(std::optional<double> loops) {
+    if (!loops) return 0;
+    if (*loops < 0 || !(*loops < static_cast<double>(kEndlessLoops))) return kEndlessLoops;
+    return static_cast<int64_t>(*loops);
+}
 
-engine::Ref<engine::Layout> loadAnimation_Plus(const std::string& name, float ax, float ay,
-                                               int loops, bool holdLast, int ownerTag) {
-    auto it = table().find(name);
-    if (it == table().end()) {
-        cclog("ERROR:严重的特效资源错误，资源名为" + name + "的普通特效不存在");
-        return nullptr;
+AnimationTimerLabel animationTimerLabel(const AnimationOwner& ownerTag, int64_t loops) {
+    if (isMainRoleKey(ownerTag)) return {"动画系统_主角", 0};
+    return {"动画系统", loops >= kLongLoops ? kLongLoopLevel : 0};
+}
+
+engine::Ref<engine::Node> loadAnimation_Plus_s(
+    std::optional<std::string> name, std::optional<double> ax, std::optional<double> ay,
+    std::optional<double> loops, const std::any&, std::optional<AnimationOwner> ownerTag,
+    AnimationEnd onEnd, std::any user, bool holdLast, bool autoPoint, bool reverse,
+    std::optional<double> lifetime, const std::any&, const std::any&, bool additive) {
+    return play(RootForm::Layer, name, ax, ay, loops, ownerTag, std::move(onEnd), std::move(user),
+                holdLast, autoPoint, reverse, lifetime, additive);
+}
+
+engine::Ref<engine::Layout> loadAnimation_Plus(
+    std::optional<std::string> name, std::optional<double> ax, std::optional<double> ay,
+    std::optional<double> loops, const std::any&, std::optional<AnimationOwner> ownerTag,
+    AnimationEnd onEnd, std::any user, bool holdLast, bool autoPoint, bool reverse,
+    std::optional<double> lifetime, const std::any&, const std::any&, bool additive) {
+    engine::Ref<engine::Node> root =
+        play(RootForm::Box, name, ax, ay, loops, ownerTag, std::move(onEnd), std::move(user),
+             holdLast, autoPoint, reverse, lifetime, additive);
+    return engine::Ref<engine::Layout>(static_cast<engine::Layout*>(root.get()));
+}
+
+void Animation_Plus_Pause(std::optional<AnimationOwner> ownerTag) {
+    auto& plays = owners().plays;
+    if (ownerTag) {
+        plays[*ownerTag] = false;
+    } else {
+        for (auto& [tag, on] : plays) on = false;
     }
-    const Effect_Ani_Data& data = it->second;
-    if (loops < 0) loops = kEndlessLoops;
+}
 
-    auto root = engine::Layout::create({kAnimationBox, kAnimationBox});
-    root->setTouchEnabled(false);
-    root->setAnchorPoint({ax, ay});
+void Animation_Plus_Play(std::optional<AnimationOwner> ownerTag) {
+    auto& plays = owners().plays;
+    if (ownerTag) {
+        plays[*ownerTag] = true;
+    } else {
+        for (auto& [tag, on] : plays) on = true;
+    }
+}
 
-    const std::string sheet = "res/NewEffect/" + name + "/ALL.png";
-    auto sprite = getSprite(sheet);
-    if (!sprite) sprite = engine::Sprite::create();
-    sprite->setAnchorPoint({0.5f, 0.5f});
-    showFrame(*sprite, data, 0);
-    root->addChild(sprite, 0, kAnimationSpriteTag);
+void Animation_Plus_PlaySpeed(std::optional<AnimationOwner> ownerTag, double factor) {
+    auto& speeds = owners().speeds;
+    if (ownerTag) {
+        speeds[*ownerTag] = factor;
+    } else {
+        for (auto& [tag, f] : speeds) f = factor;
+    }
+}
 
-    // The play holds its box until it ends; it ends when the box has left its parent.
-    struct Play {
-        engine::Ref<engine::Layout> root;
-        engine::Ref<engine::Sprite> sprite;
-        Effect_Ani_Data data;
-        size_t index = 0;
-        double clock = 0;
-        int loopsLeft;
-        bool holdLast;
-        bool holding = false;
-    };
-    auto play = std::make_shared<Play>(Play{root, sprite, data, 0, 0, loops, holdLast});
-    Timer_Create(
-        [play](double dt) -> bool {
-            if (!play->root->getParent()) {
-                play->root.reset();
-                return false;
-            }
-            if (play->holding) return true;
-            play->clock += dt;
-            const double shown = play->data.group[play->index].t * kAnimationTimeUnit;
-            if (play->clock < shown) return true;
-            play->clock = 0;
-            if (play->index + 1 < play->data.group.size()) {
-                ++play->index;
-            } else if (play->loopsLeft > 0) {
-                --play->loopsLeft;
-                play->index = 0;
-            } else if (play->holdLast) {
-                play->holding = true;
-                return true;
-            } else {
-                play->root->removeFromParent();
-                play->root.reset();
-                return false;
-            }
-            showFrame(*play->sprite, play->data, play->index);
-            return true;
-        },
-        std::nullopt, std::nullopt, "动画系统", 0);
-    return root;
+bool animationOwnerPlays(const AnimationOwner& ownerTag) {
+    const auto& plays = owners().plays;
+    if (plays.empty()) return true;
+    auto it = plays.find(ownerTag);
+    return it == plays.end() || it->second;
+}
+
+double animationOwnerSpeed(const AnimationOwner& ownerTag) {
+    const auto& speeds = owners().speeds;
+    if (speeds.empty()) return 1;
+    auto it = speeds.find(ownerTag);
+    return it == speeds.end() ? 1 : it->second;
+}
+
+void Animation_ForgetOwner(const AnimationOwner& ownerTag) {
+    owners().plays.erase(ownerTag);
+    owners().speeds.erase(ownerTag);
+}
+
+void resetAnimations() {
+    owners().plays.clear();
+    owners().speeds.clear();
 }
 
 }  // namespace client

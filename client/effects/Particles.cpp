@@ -1,16 +1,19 @@
 #include "client/effects/Particles.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "client/effects/ResourceNames.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Random.h"
+#include "engine/ui/Layout.h"
 
 namespace client {
 namespace {
@@ -20,21 +23,31 @@ constexpr const char* kPresetFile = "res/Particle/Particle.json";
 constexpr int kMaxSpawnPerTick = 20;
 constexpr double kLongestTick = 0.5;
 constexpr double kSpawnUnitMs = 16.67;
+constexpr double kDefaultFade = 0.2;
+constexpr double kEndlessSpawning = 99999999;
+// The depth variant's eye, and the nearest depth it still draws.
+constexpr double kEyeDepth = 500;
+constexpr double kNearest = 100;
+constexpr int kWorldPlaceMode = 2;
 
 struct Presets {
     bool loaded = false;
     std::vector<Particle_Preset> list;
 };
 
-Presets& presets() {
-    static Presets p;
-    return p;
+struct Module {
+    Presets presets;
+    int level = 2;
+    engine::Random random{static_cast<uint64_t>(engine::clock().epochSeconds())};
+};
+
+Module& module() {
+    static Module m;
+    return m;
 }
 
-int g_level = 2;
-
 void ensureLoaded() {
-    Presets& p = presets();
+    Presets& p = module().presets;
     if (p.loaded) return;
     p.loaded = true;
     std::string text;
@@ -51,12 +64,18 @@ struct Emitter {
     std::vector<Particle_Unit> units;
     double budget = 0;
     double spawnLeft = 0;
-    double fade = 0.2;
+    double fade = kDefaultFade;
     bool tintAtSpawn = false;
     bool colourOverLife = false;
+    bool depth = false;
+    int depthMode = 0;
     ParticleCallback onSpawn, onUpdate;
-    int timer = 0;
 };
+
+// A colour percentage as a channel value, 100 giving 255.
+uint8_t channel(double percent) {
+    return static_cast<uint8_t>(std::lround(std::clamp(percent * 2.55, 0.0, 255.0)));
+}
 
 void spawn(Emitter& e) {
     if (!e.node) return;
@@ -69,19 +88,24 @@ void spawn(Emitter& e) {
     u.speedY = static_cast<double>(Rnd(p.initspeedy, p.initspeedy2));
     u.PowerX = static_cast<double>(Rnd(p.powerx, p.powerx2));
     u.PowerY = static_cast<double>(Rnd(p.powery, p.powery2));
-    engine::Ref<engine::Sprite> sprite = getSprite(p.img);
-    if (!sprite) return;
+    if (e.depth) {
+        u.PosZ = static_cast<double>(Rnd(p.initposz, p.initposz2));
+        u.speedZ = static_cast<double>(Rnd(p.initspeedz, p.initspeedz2));
+        u.PowerZ = static_cast<double>(Rnd(p.powerz, p.powerz2));
+    }
+    // A missing image gives a sprite that draws nothing: the particle still lives its life.
+    engine::Ref<engine::Sprite> sprite =
+        safeResourceName(p.img, "particle image") ? getSprite(p.img) : nullptr;
+    if (!sprite) sprite = engine::Sprite::create();
+    if (p.rendermode == 1) sprite->setBlendFunc(engine::BlendFunc::additive());
     u.Sender = sprite.get();
     u.nowr = p.r, u.nowg = p.g, u.nowb = p.b;
-    if (e.tintAtSpawn) {
-        sprite->setColor({static_cast<uint8_t>(p.r * 2.55), static_cast<uint8_t>(p.g * 2.55),
-                          static_cast<uint8_t>(p.b * 2.55)});
-    }
+    if (e.tintAtSpawn) sprite->setColor({channel(p.r), channel(p.g), channel(p.b)});
     sprite->setPosition(static_cast<float>(u.PosX), static_cast<float>(u.PosY));
     sprite->setOpacity(0);
     if (e.onSpawn) e.onSpawn(u);
+    e.units.push_back(std::move(u));
     e.node->addChild(sprite.get());
-    e.units.push_back(u);
 }
 
 void close(Emitter& e) {
@@ -91,7 +115,45 @@ void close(Emitter& e) {
     e.units.clear();
     if (e.node) e.node->removeFromParent();
     e.node.reset();
-    cclog("[tips:]粒子关闭");
+    cclog(e.depth ? "[tips:]粒子（3D）关闭" : "[tips:]粒子关闭");
+}
+
+// The pull of the attraction points on a particle, in pixels per second squared.
+engine::Vec2 pull(const Particle_Unit& u) {
+    double px = 0, py = 0;
+    for (const Particle_Gravity& point : u.Gravity) {
+        const double dx = u.PosX - point.x;
+        const double dy = u.PosY - point.y;
+        const double distance = std::sqrt(dx * dx + dy * dy);
+        if (distance == 0) continue;  // on the point itself: no direction to pull in
+        const double f = point.g / distance;
+        if (dx == 0) {
+            py += dy > 0 ? -f : f;
+            continue;
+        }
+        const double theta = std::atan(dy / dx);
+        const double across = std::fabs(f * std::cos(theta));
+        const double up = std::fabs(f * std::sin(theta));
+        px += dx >= 0 ? -across : across;
+        py += dy >= 0 ? -up : up;
+    }
+    return {static_cast<float>(px), static_cast<float>(py)};
+}
+
+void draw(const Emitter& e, const Particle_Unit& u, engine::Vec2 world) {
+    engine::Sprite* s = u.Sender;
+    if (!e.depth) {
+        s->setPosition(static_cast<float>(u.PosX), static_cast<float>(u.PosY));
+        return;
+    }
+    const double distance = kEyeDepth - u.PosZ;
+    s->setVisible(distance >= kNearest);
+    if (distance < kNearest) return;
+    const double k = kEyeDepth / distance;
+    s->setPosition(static_cast<float>((u.PosX + world.x) * k),
+                   static_cast<float>((u.PosY + world.y) * k));
+    s->setScale(static_cast<float>(k));
+    s->setLocalZOrder(static_cast<int>(std::clamp(u.PosZ, double(INT_MIN), double(INT_MAX))));
 }
 
 // One frame of the emitter; false once it has closed.
@@ -103,53 +165,96 @@ bool tick(Emitter& e, double dt) {
     }
     e.spawnLeft -= dt;
     const double ms = std::floor(dt * 1000);
+    const engine::Vec2 world = e.depth && e.depthMode == kWorldPlaceMode
+                                   ? e.node->convertToWorldSpace({0, 0})
+                                   : engine::Vec2{0, 0};
     bool alive = false;
-    for (auto it = e.units.begin(); it != e.units.end();) {
-        Particle_Unit& u = *it;
+    for (size_t i = 0; i < e.units.size();) {
+        Particle_Unit& u = e.units[i];
         u.ageLeft -= ms;
         if (u.ageLeft <= 0) {
             if (u.Sender) u.Sender->removeFromParent();
-            it = e.units.erase(it);
+            // The order of the particles does not matter: the last one takes this place.
+            if (i + 1 != e.units.size()) u = std::move(e.units.back());
+            e.units.pop_back();
             continue;
         }
         alive = true;
         if (e.onUpdate) e.onUpdate(u);
-        u.speedX += u.PowerX * dt;
-        u.speedY += u.PowerY * dt;
+        const engine::Vec2 g = e.depth ? engine::Vec2{0, 0} : pull(u);
+        u.speedX += (u.PowerX + g.x) * dt;
+        u.speedY += (u.PowerY + g.y) * dt;
         u.PosX += u.speedX * dt;
         u.PosY += u.speedY * dt;
+        if (e.depth) {
+            u.speedZ += u.PowerZ * dt;
+            u.PosZ += u.speedZ * dt;
+        }
         const double p = u.maxage > 0 ? (u.maxage - u.ageLeft) / u.maxage : 1;
         if (e.colourOverLife && u.Sender) {
             const Particle_Preset& c = e.preset;
-            auto mix = [p](double a, double b) {
-                return static_cast<uint8_t>((p * b + (1 - p) * a) * 2.55);
-            };
-            u.Sender->setColor({mix(c.r, c.r2), mix(c.g, c.g2), mix(c.b, c.b2)});
+            u.Sender->setColor({channel(p * c.r2 + (1 - p) * c.r),
+                                channel(p * c.g2 + (1 - p) * c.g),
+                                channel(p * c.b2 + (1 - p) * c.b)});
         }
         double opacity = 255;
-        if (e.fade > 0 && p < e.fade) {
+        if (p < e.fade) {
             opacity = 255 * p / e.fade;
-        } else if (e.fade > 0 && 1 - p < e.fade) {
+        } else if (1 - p < e.fade) {
             opacity = 255 * (1 - p) / e.fade;
         }
         if (u.Sender) {
-            u.Sender->setOpacity(static_cast<int>(opacity));
-            u.Sender->setPosition(static_cast<float>(u.PosX), static_cast<float>(u.PosY));
+            u.Sender->setOpacity(static_cast<int>(std::clamp(opacity, 0.0, 255.0)));
+            draw(e, u, world);
         }
-        ++it;
+        ++i;
     }
     double add = e.preset.createspeed * ms / kSpawnUnitMs;
-    if (g_level == 1) add /= 2;
+    if (module().level == 1) add /= 2;
     e.budget += add;
     for (int n = 0; n < kMaxSpawnPerTick && e.budget >= 1; ++n) {
         e.budget -= 1;
         if (e.spawnLeft >= 0) spawn(e);
     }
+    if (e.depth) alive = !e.units.empty();
     if (!alive && (e.preset.createspeed == 0 || e.spawnLeft < 0)) {
         close(e);
         return false;
     }
     return true;
+}
+
+engine::Ref<engine::Node> create(bool depth, const std::string& name, ParticleCallback onSpawn,
+                                 ParticleCallback onUpdate, std::optional<double> fade,
+                                 std::optional<int> depthMode, std::optional<double> lifetime) {
+    engine::Ref<engine::Layout> node = engine::Layout::create();
+    node->setTouchEnabled(false);
+    const int level = module().level;
+    if (level == 0) return node;
+    const Particle_Preset* preset = Get_Particle(name);
+    if (!preset) {
+        cclog("error:然而名为" + name + "的粒子特效并不存在");
+        return nullptr;
+    }
+    auto e = std::make_shared<Emitter>();
+    e->node = node;
+    e->preset = *preset;
+    e->fade = fade.value_or(kDefaultFade);
+    e->spawnLeft = lifetime.value_or(kEndlessSpawning);
+    e->depth = depth;
+    e->depthMode = depthMode.value_or(0);
+    e->onSpawn = std::move(onSpawn);
+    e->onUpdate = std::move(onUpdate);
+    const Particle_Preset& p = e->preset;
+    const bool plainStart = p.r == 100 && p.g == 100 && p.b == 100;
+    const bool plainEnd = p.r2 == 100 && p.g2 == 100 && p.b2 == 100;
+    e->tintAtSpawn = !plainStart;
+    e->colourOverLife = !(plainStart && plainEnd);
+    const int initial = level == 2 ? p.initsize : p.initsize / 2;
+    for (int i = 0; i < initial; ++i) spawn(*e);
+    Timer_Create([e](double dt) { return e->node && tick(*e, dt); },
+                 (depth ? "粒子（3D）：" : "粒子：") + name);
+    return node;
 }
 
 int intField(const nlohmann::json& o, const char* name, bool& ok) {
@@ -166,7 +271,7 @@ int intField(const nlohmann::json& o, const char* name, bool& ok) {
 
 double numberField(const nlohmann::json& o, const char* name, double fallback, bool& ok) {
     if (!o.contains(name)) return fallback;
-    if (!o[name].is_number()) {
+    if (!o[name].is_number() || !std::isfinite(o[name].get<double>())) {
         ok = false;
         return fallback;
     }
@@ -175,10 +280,14 @@ double numberField(const nlohmann::json& o, const char* name, double fallback, b
 
 }  // namespace
 
+engine::Random& particleRandom() { return module().random; }
+
+void seedParticleRandom(uint64_t seed) { module().random.seed(seed); }
+
 int64_t Rnd(int64_t a, int64_t b) {
     if (b < a) std::swap(a, b);
     if (a == b) return a;
-    return a + engine::randomSource().uniformInt(1, b - a);
+    return a + particleRandom().uniformInt(1, b - a);
 }
 
 int loadParticlePresets(const std::string& text, const std::string& file) {
@@ -199,29 +308,46 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
         Particle_Preset p;
         p.name = o["name"].get<std::string>();
         p.img = o["img"].get<std::string>();
-        p.rendermode = intField(o, "rendermode", ok);
-        p.initsize = intField(o, "initsize", ok);
+        struct IntField {
+            const char* name;
+            int Particle_Preset::*field;
+        };
+        static constexpr IntField kInts[] = {
+            {"rendermode", &Particle_Preset::rendermode},
+            {"initsize", &Particle_Preset::initsize},
+            {"lifemin", &Particle_Preset::lifemin},
+            {"lifemax", &Particle_Preset::lifemax},
+            {"initposx", &Particle_Preset::initposx},
+            {"initposx2", &Particle_Preset::initposx2},
+            {"initposy", &Particle_Preset::initposy},
+            {"initposy2", &Particle_Preset::initposy2},
+            {"initspeedx", &Particle_Preset::initspeedx},
+            {"initspeedx2", &Particle_Preset::initspeedx2},
+            {"initspeedy", &Particle_Preset::initspeedy},
+            {"initspeedy2", &Particle_Preset::initspeedy2},
+            {"powerx", &Particle_Preset::powerx},
+            {"powerx2", &Particle_Preset::powerx2},
+            {"powery", &Particle_Preset::powery},
+            {"powery2", &Particle_Preset::powery2},
+            {"initposz", &Particle_Preset::initposz},
+            {"initposz2", &Particle_Preset::initposz2},
+            {"initspeedz", &Particle_Preset::initspeedz},
+            {"initspeedz2", &Particle_Preset::initspeedz2},
+            {"powerz", &Particle_Preset::powerz},
+            {"powerz2", &Particle_Preset::powerz2},
+        };
+        for (const IntField& f : kInts) p.*f.field = intField(o, f.name, ok);
+        struct ColourField {
+            const char* name;
+            double Particle_Preset::*field;
+        };
+        static constexpr ColourField kColours[] = {
+            {"r", &Particle_Preset::r},   {"g", &Particle_Preset::g},
+            {"b", &Particle_Preset::b},   {"r2", &Particle_Preset::r2},
+            {"g2", &Particle_Preset::g2}, {"b2", &Particle_Preset::b2},
+        };
+        for (const ColourField& f : kColours) p.*f.field = numberField(o, f.name, 100, ok);
         p.createspeed = numberField(o, "createspeed", 0, ok);
-        p.lifemin = intField(o, "lifemin", ok);
-        p.lifemax = intField(o, "lifemax", ok);
-        p.initposx = intField(o, "initposx", ok);
-        p.initposx2 = intField(o, "initposx2", ok);
-        p.initposy = intField(o, "initposy", ok);
-        p.initposy2 = intField(o, "initposy2", ok);
-        p.initspeedx = intField(o, "initspeedx", ok);
-        p.initspeedx2 = intField(o, "initspeedx2", ok);
-        p.initspeedy = intField(o, "initspeedy", ok);
-        p.initspeedy2 = intField(o, "initspeedy2", ok);
-        p.powerx = intField(o, "powerx", ok);
-        p.powerx2 = intField(o, "powerx2", ok);
-        p.powery = intField(o, "powery", ok);
-        p.powery2 = intField(o, "powery2", ok);
-        p.r = numberField(o, "r", 100, ok);
-        p.g = numberField(o, "g", 100, ok);
-        p.b = numberField(o, "b", 100, ok);
-        p.r2 = numberField(o, "r2", 100, ok);
-        p.g2 = numberField(o, "g2", 100, ok);
-        p.b2 = numberField(o, "b2", 100, ok);
         if (!ok) {
             engine::logError(kTag, file, " preset \"", p.name,
                              "\": a field is not a number; left out");
@@ -229,14 +355,14 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
         }
         list.push_back(std::move(p));
     }
-    presets().list = std::move(list);
-    presets().loaded = true;
-    return static_cast<int>(presets().list.size());
+    module().presets.list = std::move(list);
+    module().presets.loaded = true;
+    return static_cast<int>(module().presets.list.size());
 }
 
 const Particle_Preset* Get_Particle(const std::string& name) {
     ensureLoaded();
-    for (const auto& p : presets().list) {
+    for (const auto& p : module().presets.list) {
         if (p.name == name) return &p;
     }
     return nullptr;
@@ -244,37 +370,34 @@ const Particle_Preset* Get_Particle(const std::string& name) {
 
 engine::Ref<engine::Node> Create_Particle(const std::string& name, ParticleCallback onSpawn,
                                           ParticleCallback onUpdate, std::optional<double> fade,
+                                          std::optional<int> depthMode,
                                           std::optional<double> lifetime) {
-    engine::Ref<engine::Node> node = engine::Node::create();
-    if (g_level == 0) return node;
-    const Particle_Preset* preset = Get_Particle(name);
-    if (!preset) {
-        cclog("error:然而名为" + name + "的粒子特效并不存在");
-        return nullptr;
+    if (depthMode) {
+        return Create_3DParticle(name, std::move(onSpawn), std::move(onUpdate), fade, depthMode,
+                                 lifetime);
     }
-    auto e = std::make_shared<Emitter>();
-    e->node = node;
-    e->preset = *preset;
-    e->fade = fade.value_or(0.2);
-    e->spawnLeft = lifetime.value_or(99999999);
-    e->onSpawn = std::move(onSpawn);
-    e->onUpdate = std::move(onUpdate);
-    const Particle_Preset& p = e->preset;
-    const bool plainStart = p.r == 100 && p.g == 100 && p.b == 100;
-    const bool plainEnd = p.r2 == 100 && p.g2 == 100 && p.b2 == 100;
-    e->tintAtSpawn = !plainStart;
-    e->colourOverLife = !(plainStart && plainEnd);
-    const int initial = g_level == 2 ? p.initsize : p.initsize / 2;
-    for (int i = 0; i < initial; ++i) spawn(*e);
-    e->timer = Timer_Create([e](double dt) { return tick(*e, dt); }, "粒子：" + name);
-    return node;
+    return create(false, name, std::move(onSpawn), std::move(onUpdate), fade, depthMode, lifetime);
+}
+
+engine::Ref<engine::Node> Create_3DParticle(const std::string& name, ParticleCallback onSpawn,
+                                            ParticleCallback onUpdate, std::optional<double> fade,
+                                            std::optional<int> depthMode,
+                                            std::optional<double> lifetime) {
+    return create(true, name, std::move(onSpawn), std::move(onUpdate), fade, depthMode, lifetime);
 }
 
 void Particle_SetLevel(double level) {
     if (!std::isfinite(level) || level < 0 || level > 2) return;
-    g_level = static_cast<int>(std::floor(level));
+    module().level = static_cast<int>(std::floor(level));
 }
 
-int Particle_GetLevel() { return g_level; }
+int Particle_GetLevel() { return module().level; }
+
+void resetParticles() {
+    Module& m = module();
+    m.presets = Presets{};
+    m.level = 2;
+    m.random.seed(static_cast<uint64_t>(engine::clock().epochSeconds()));
+}
 
 }  // namespace client

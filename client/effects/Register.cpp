@@ -1,8 +1,14 @@
 #include "client/effects/Register.h"
 
+#include "client/effects/ActorAnimation.h"
 #include "client/effects/Animation.h"
+#include "client/effects/CooldownWipe.h"
+#include "client/effects/Fades.h"
+#include "client/effects/FrameTables.h"
 #include "client/effects/NodeLooks.h"
-#include "client/effects/ShaderPulse.h"
+#include "client/effects/Particles.h"
+#include "client/effects/ResourceNames.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
@@ -19,6 +25,12 @@ void registerEffects() {
                     "res/NewEffect/Effect_LL_Ani_3.json: missing or malformed");
             }
         });
+        defineModule("res/NewEffect/Effect_LL_Ani_4", [] {
+            if (!loadEffectAniTable("res/NewEffect/Effect_LL_Ani_4.json", FrameTable::Second)) {
+                throw engine::ScriptError(
+                    "res/NewEffect/Effect_LL_Ani_4.json: missing or malformed");
+            }
+        });
     });
     KitServices& kit = kitServices();
     // As rich text shows an emoticon within a line: centred, 99999 loops, the last frame held.
@@ -29,8 +41,14 @@ void registerEffects() {
         return InlineAnimation{box, frame ? frame->getContentSize() : engine::Size{}};
     };
     kit.outlinedFont = FUN_Shader_Font;
-    addStateReset("animation table", clearEffectAniTable);
-    addStateReset("shader pulse", resetShaderPulse);
+    addStateReset("animations", resetAnimations);
+    addStateReset("actor animation", resetActorAnimation);
+    addStateReset("particles", resetParticles);
+    addStateReset("shader registry", resetShaderRegistry);
+    addStateReset("cooldown wipes", resetCooldownWipes);
+    addStateReset("tints", resetTints);
+    addStateReset("resource names", resetResourceNames);
+    addStateReset("animation tables", clearEffectAniTable);
 }
 
 }  // namespace client

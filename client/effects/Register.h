@@ -1,5 +1,5 @@
-// The effects' registration (called from client/app/): the animation table's module, and the
-// animations and the font look that the kit's rich text shows.
+// The effects' registration (called from client/app/): the two animation tables' modules, the
+// animations and the font look that the kit's rich text shows, and the effects' state resets.
 #pragma once
 
 namespace client {

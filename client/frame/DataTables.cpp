@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "client/frame/JsonRows.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -107,24 +108,6 @@ bool parseId(const std::string& key, int64_t& out) {
     return ec == std::errc() && end == key.data() + key.size();
 }
 
-// A JSON number as a whole number in range, or false.
-bool wholeNumber(const json& v, int64_t& out) {
-    if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)) return false;
-        out = v.get<int64_t>();
-        return true;
-    }
-    if (!v.is_number_float()) return false;
-    const double d = v.get<double>();
-    // 2^63 is the first double past the range.
-    if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 ||
-        d >= 9223372036854775808.0) {
-        return false;
-    }
-    out = static_cast<int64_t>(d);
-    return true;
-}
-
 DataValue readField(const json& v, const FieldRule* rule, const std::string& file,
                     const std::string& row, const std::string& field) {
     if (rule) {
@@ -133,7 +116,7 @@ DataValue readField(const json& v, const FieldRule* rule, const std::string& fil
         switch (rule->type) {
             case FieldType::Integer: {
                 int64_t n = 0;
-                ok = wholeNumber(v, n);
+                ok = jsonrows::wholeNumber(v, n);
                 out = n;
                 break;
             }
@@ -165,7 +148,7 @@ DataValue readField(const json& v, const FieldRule* rule, const std::string& fil
         return out;
     }
     int64_t n = 0;
-    if (wholeNumber(v, n)) return n;
+    if (jsonrows::wholeNumber(v, n)) return n;
     if (v.is_number()) return v.get<double>();
     if (v.is_string()) return v.get<std::string>();
     if (v.is_boolean()) return v.get<bool>();

@@ -235,6 +235,20 @@ uint32_t _lshift(double a, int n) { return n >= 1 && n <= 31 ? whole(a) << n : 0
 
 }  // namespace bit
 
+bool isResourcePath(std::string_view path) {
+    if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
+    if (path.find(':') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 engine::Ref<engine::Sprite> getSprite(const std::string& path) {
     engine::textureCache().addImage(path);
     return engine::Sprite::create(path);

@@ -95,6 +95,11 @@ uint32_t _lshift(double a, int n);
 
 }  // namespace bit
 
+// A relative path that stays inside the resource folders: not empty, no leading '/' or '\\',
+// no ':' (a drive or a scheme), no NUL and no ".." part. Names that come from data or from the
+// server are checked with it before anything looks them up.
+bool isResourcePath(std::string_view path);
+
 // A new sprite of the image at path, the image first added to the texture cache. Nothing when
 // the image is missing or unreadable (the cache logs the path once).
 engine::Ref<engine::Sprite> getSprite(const std::string& path);

@@ -67,20 +67,6 @@ bool whole(std::string_view text, double low, double high) {
 
 bool numeric(std::string_view text) { return tonumber(text).has_value(); }
 
-// A relative path that stays inside the resource folders.
-bool safePath(std::string_view path) {
-    if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
-    if (path.find(':') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 bool validFont(const std::string& payload) {
     const std::vector<std::string> f = Split(payload, ",");
     if (f.size() != 4 || !whole(f[0], 0, 99) || !whole(f[1], 1, 99)) return false;
@@ -102,7 +88,7 @@ bool validImage(const std::string& payload) {
     const std::vector<std::string> f = Split(payload, ",");
     if (f.size() != 1 && f.size() != 3) return false;
     if (f.size() == 3 && (!numeric(f[1]) || !numeric(f[2]))) return false;
-    return safePath(f[0]);
+    return isResourcePath(f[0]);
 }
 
 bool validFunction(const std::string& payload) {
@@ -120,7 +106,7 @@ bool validPayload(char kind, const std::string& payload) {
         case 'I': return whole(payload, 0, 9.0e15);
         case 'P': return validPlace(payload);
         case 'T': return validImage(payload);
-        case 'A': return safePath(payload);
+        case 'A': return isResourcePath(payload);
         case 'S': return validFunction(payload);
         default: return false;
     }

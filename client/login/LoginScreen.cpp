@@ -1,6 +1,8 @@
 #include "client/login/LoginScreen.h"
 
-#include "client/effects/ShaderPulse.h"
+#include "client/effects/ActorAnimation.h"
+#include "client/effects/NodeLooks.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"

@@ -4,32 +4,14 @@
 // after a lost connection rebuilds it under its new key and removes every other actor.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 
+#include "client/effects/ActorKey.h"
+
 namespace client {
-
-// An actor key: a text as the world names its actors ("Player-70001"); a whole number stands
-// for its decimal text (the main role's key is 1 until game entry sets one).
-class ActorKey {
-public:
-    ActorKey(int64_t n) : text_(std::to_string(n)) {}
-    ActorKey(std::string text) : text_(std::move(text)) {}
-    ActorKey(const char* text) : text_(text ? text : "") {}
-    const std::string& text() const { return text_; }
-    auto operator<=>(const ActorKey&) const = default;
-
-private:
-    std::string text_;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const ActorKey& key) {
-    return out << key.text();
-}
 
 // The key of a player actor: "Player-" and its temporary id.
 ActorKey playerActorKey(uint32_t tmpId);

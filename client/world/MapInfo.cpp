@@ -13,6 +13,20 @@ using nlohmann::json;
 
 constexpr const char* kTag = "world";
 
+// A file name is a positive whole number; anything else leaves the map without one.
+void readFileName(const json& row, const std::string& file, int id, MapInfo_Data& map) {
+    auto it = row.find("MapFileName");
+    if (it == row.end()) return;
+    int64_t name = 0;
+    if (jsonrows::wholeNumber(*it, name) && name >= 1) {
+        map.MapFileName = name;
+        return;
+    }
+    map.MapFileNameText = it->dump();
+    engine::logError(kTag, file, ": row \"", id, "\": MapFileName ", map.MapFileNameText,
+                     " is not a file name number; the map's tables cannot be loaded");
+}
+
 MapInfoTable& table() {
     static MapInfoTable t;
     return t;
@@ -29,7 +43,7 @@ const MapInfo_Data* findMapInfo(int mapId) {
 
 int loadMapInfoText(const std::string& text, const std::string& file) {
     return jsonrows::readRows<int>(
-        kTag, text, file, "map rows", [](int id, const json& row) -> const char* {
+        kTag, text, file, "map rows", [&file](int id, const json& row) -> const char* {
             MapInfo_Data map;
             map.id = id;
             if (!jsonrows::textField(row, "MapName", map.MapName)) return "MapName";
@@ -37,6 +51,8 @@ int loadMapInfoText(const std::string& text, const std::string& file) {
                 return "Recommendedgrade";
             }
             if (!jsonrows::wholeField(row, "Pathfinding", map.Pathfinding)) return "Pathfinding";
+            if (!jsonrows::wholeField(row, "MapType", map.MapType)) return "MapType";
+            readFileName(row, file, id, map);
             table()[id] = std::move(map);
             return nullptr;
         });

@@ -28,6 +28,10 @@ void registerWorld() {
         });
     });
     addModules("world", definePlayerMsgModule);
+    actorQueries() = {
+        .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
+        .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
+    };
 
     FrameServices& frame = frameServices();
     frame.nowMapId = GameScene_GetNowMapID;

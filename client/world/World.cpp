@@ -1,6 +1,6 @@
 #include "client/world/World.h"
 
-#include "client/effects/ShaderPulse.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/Storage.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "client/effects/ShaderPulse.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"

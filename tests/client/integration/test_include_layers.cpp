@@ -98,6 +98,9 @@ const std::vector<Exception>& exceptions() {
          "the auto-fight button shows only on the maps that allow it"},
         {"copies", "client/duels/DaoHuInfo.h",
          "the multiplayer rules popup sets the help list switch the duel help defines"},
+        // The map tables among themselves.
+        {"mapplace", "client/mapgrid/MapTableSet.h",
+         "the placement tables are modules of the map table set: its paths, containers and form"},
         // A feature and the HUD above it.
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
     };
@@ -220,6 +223,7 @@ TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
         {"client/frame/Timer.cpp", "client/world/Actors.h", false},
         {"client/kit/RichText.cpp", "client/effects/Animation.h", false},
         {"client/effects/Fades.cpp", "client/kit/Tools.h", true},
+        {"client/effects/Animation.h", "client/world/Actors.h", false},
         {"client/world/PlayerMsg.cpp", "client/login/EnterGame.h", false},
         {"client/login/EnterGame.cpp", "client/world/World.h", true},
         {"client/login/EnterGame.cpp", "client/world/WaySearch.h", false},

@@ -9,7 +9,7 @@
 
 #include "about_logic_4.pb.h"
 #include "client/support/FrameFixture.h"
-#include "client/effects/NodeLooks.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
@@ -115,7 +115,8 @@ protected:
     std::string text(int tag) const { return widget(tag) ? texts(widget(tag)) : ""; }
     bool active(int tag) const {
         auto* w = dynamic_cast<engine::Widget*>(widget(tag));
-        return w && w->isTouchEnabled() && lookTarget(w)->getShaderProgram() != paintLookProgram();
+        return w && w->isTouchEnabled() &&
+               lookTarget(w)->getShaderProgram() != ShaderControl(ShaderKey::GH);
     }
     void tap(int tag) {
         engine::Node* w = widget(tag);

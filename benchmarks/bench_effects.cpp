@@ -1,0 +1,143 @@
+// The effects layer: one headless frame with 1,000 animation plays (half timed, half
+// fixed-period), 20 emitters at the full effect level and 200 running looks, reported as the
+// median frame in milliseconds (target: 1 ms or less); and a look put again on a node that
+// already wears it, in nanoseconds (target: 100 ns or less, one identity comparison).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "client/effects/ActorAnimation.h"
+#include "client/effects/Animation.h"
+#include "client/effects/NodeLooks.h"
+#include "client/effects/Particles.h"
+#include "client/effects/ShaderRegistry.h"
+#include "client/frame/ImageCache.h"
+#include "client/frame/Timer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+
+using namespace engine;
+
+namespace {
+
+// Bodies of a few models, as the world draws them, and a skill effect.
+const char* kRows = R"({
+  "Role_Action/1/1_stand/A4": {"mw": 96, "mh": 128, "mwc": 4, "group": [
+    {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128},
+    {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128}]},
+  "Role_Action/1/1_run/A2": {"mw": 96, "mh": 128, "mwc": 4, "group": [
+    {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128},
+    {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128},
+    {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}]},
+  "Skill_Action/fx": {"mw": 128, "mh": 128, "mwc": 4, "group": [
+    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128},
+    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128},
+    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128},
+    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}]}
+})";
+
+// The fire preset: about sixty live particles an emitter once it has run a second and a half.
+const char* kPresets = R"([{"name": "火焰", "img": "res/Particle/file/04.png", "rendermode": 1,
+  "initsize": 0, "createspeed": 1.5, "lifemin": 300, "lifemax": 1500, "initposx": -200,
+  "initposx2": 960, "initposy": 0, "initposy2": 0, "initspeedx": -45, "initspeedx2": 222,
+  "initspeedy": 73, "initspeedy2": 180, "powerx": 27, "powerx2": 175, "powery": 0,
+  "powery2": 158, "r": 100, "g": 42, "b": 100, "r2": 69, "g2": 21, "b2": 0}])";
+
+struct World {
+    VirtualClock clock;
+    Ref<Scene> scene = Scene::create();
+    World() {
+        setClock(&clock);
+        setTargetPlatform(TargetPlatform::Android);
+        // No art: the frame sprites keep their stand-in, as on a first run before any sheet.
+        files().setResourceRoot(
+            (std::filesystem::temp_directory_path() / "bench-effects-no-resources").string());
+        Director::instance().reset();
+        Director::instance().runWithScene(scene);
+        reset();
+        client::loadTimerFacility();
+        client::loadEffectAniText(kRows, "bench");
+        client::loadParticlePresets(kPresets, "bench");
+        client::seedParticleRandom(1);
+    }
+    ~World() {
+        reset();
+        Director::instance().reset();
+        files().setResourceRoot({});
+        setTargetPlatform(TargetPlatform::Windows);
+        setClock(nullptr);
+    }
+    static void reset() {
+        client::resetTimers();
+        client::resetAnimations();
+        client::resetParticles();
+        client::resetShaderRegistry();
+        client::resetImageCache();
+        client::clearEffectAniTable();
+    }
+    void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
+};
+
+void BM_FrameOfEffects(benchmark::State& state) {
+    World w;
+    const char* bodies[] = {"Role_Action/1/1_stand/A4", "Role_Action/1/1_run/A2"};
+    for (int i = 0; i < 500; ++i) {
+        const client::AnimationOwner owner("Monster-" + std::to_string(i));
+        Ref<Node> timed =
+            client::loadAnimation_Plus_s("Skill_Action/fx", 0.5, 0.5, -1, true, owner);
+        Ref<Node> body = client::loadAnimation(bodies[i % 2], -1, owner, nullptr, 0.15);
+        w.scene->addChild(timed.get());
+        w.scene->addChild(body.get());
+    }
+    for (int i = 0; i < 20; ++i) {
+        Ref<Node> emitter = client::Create_Particle("火焰");
+        w.scene->addChild(emitter.get());
+    }
+    client::FUN_Shader_Admin_Init();
+    std::vector<Ref<Sprite>> marked;
+    for (int i = 0; i < 200; ++i) {
+        Ref<Sprite> s = Sprite::create();
+        w.scene->addChild(s.get());
+        if (i % 3 == 0) {
+            client::FUN_Shader_MiaoBian(s.get(), 1 + i % 5);
+        } else if (i % 3 == 1) {
+            client::FUN_Shader_Point_Y(s.get());
+        } else {
+            client::FUN_Shader_Shine(s.get(), 99999, 0.05);
+        }
+        marked.push_back(s);
+    }
+    // Past the failed sheet loads and up to the emitters' steady state.
+    w.frames(120);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w.frames(1);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["timers"] = static_cast<double>(client::Timer_TickedCount());
+}
+BENCHMARK(BM_FrameOfEffects)->Unit(benchmark::kMillisecond);
+
+void BM_LookPutAgainOnANodeThatWearsIt(benchmark::State& state) {
+    World w;
+    Ref<Sprite> s = Sprite::create();
+    w.scene->addChild(s.get());
+    client::FUN_Shader_Close(s.get());
+    for (auto _ : state) {
+        client::FUN_Shader_Close(s.get());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LookPutAgainOnANodeThatWearsIt);
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The cooldown cover with a bright edge: the part still to run ("time", in radians)
+// darkened, a light line where it ends, the rest clear; a negative "time" lights the image.
+#ifdef GL_ES
+precision mediump float;
+#endif
+
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform float time;
+
+// The angle of the point around the image's centre, clockwise from twelve o'clock, 0 to 2 pi.
+float turn() {
+    vec2 p = v_texCoord - vec2(0.5);
+    float a = atan(p.x, -p.y);
+    return a < 0.0 ? a + 6.2831853 : a;
+}
+
+void main() {
+    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+    if (time < 0.0) {
+        gl_FragColor = vec4(min(c.rgb + vec3(0.6 * -time), vec3(1.0)), c.a);
+        return;
+    }
+    float a = turn();
+    float edge = 6.2831853 - time;
+    float covered = step(edge, a);
+    float line = (1.0 - smoothstep(0.0, 0.08, abs(a - edge))) * step(0.001, time);
+    vec3 rgb = c.rgb * (1.0 - 0.65 * covered) + vec3(1.0, 0.95, 0.7) * line * 0.8;
+    gl_FragColor = vec4(min(rgb, vec3(1.0)), c.a);
+}
