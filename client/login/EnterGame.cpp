@@ -130,7 +130,7 @@ void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& 
     send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req());
     g_loadedMark = false;
     PushUI(UI_Loading_2(
-        nullptr, [] { g_loadedMark = true; }, std::nullopt, true));
+        nullptr, [] { g_loadedMark = true; }, 4, true));
 }
 
 // 2-1 of this entry: the main role's map and cell.

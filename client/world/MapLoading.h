@@ -1,6 +1,9 @@
-// The map loading screen: shown while the world's map loads, a bar and its percentage that
-// rise by `speed` each frame. At 99 it calls onNearlyDone (the entry then lets the server know
-// the client is in the world); at 100 it closes itself.
+// The map loading screen (layout "Loading界面2"): it fades in over the world, turns a ring
+// with a percentage, shows a random tip from `loadingTips` and some ambient animation, calls
+// onShown once it is fully opaque and onNearlyDone once its percentage reaches 99, holds, fades
+// out and closes itself. Every duration counts frames: at the fixed speed of 4 the fade-in
+// takes 22 frames (one when opaque), onNearlyDone comes on the 90th frame after the opening,
+// and the screen closes on the 105th frame after it was shown.
 #pragma once
 
 #include <functional>
@@ -10,18 +13,36 @@
 
 namespace client {
 
-inline constexpr int kLoadingBarTag = 1;
-inline constexpr int kLoadingTextTag = 2;
+inline constexpr int kLoadingBackgroundTag = 47639;
+inline constexpr int kLoadingBlockTag = 7326;
+inline constexpr int kLoadingWaterTag = 43414;
+inline constexpr int kLoadingRingTag = 14885;
+inline constexpr int kLoadingPercentTag = 40630;
+inline constexpr int kLoadingSwayLeftTag = 62914;
+inline constexpr int kLoadingSwayRightTag = 23501;
+inline constexpr int kLoadingCloudTag = 8542;
+inline constexpr int kLoadingTipTag = 38460;
 
-// Returns the screen's root for PushUI; nothing while one is open. onShown runs at its first
-// frame; speed is percent per frame (2 when absent); opaque shows it at full opacity at once,
-// otherwise it fades in.
+// The root for PushUI; nothing while the screen is open. speed has no effect (the screen
+// always steps by 4); opaque starts the fade-in at full opacity, for this opening only.
 engine::Node* UI_Loading_2(std::function<void()> onShown = nullptr,
                            std::function<void()> onNearlyDone = nullptr,
                            std::optional<double> speed = std::nullopt, bool opaque = false);
+bool Is_Loading_2();
+// Starts the closing sequence: once the screen is shown it holds, fades out and closes.
+void FinishUI_Loading_2();
+// Closes at once: every timer of this opening ends, the opaque option and the shown mark go.
 void CloseUI_Loading_2();
+// Changes nothing (the map change calls it when a second load is asked for).
+void ChangeFun_Loading_2(std::function<void()> fn);
+// The effects, the tip and the fade-in of the open screen.
+void InitUI_Loading_2();
+void UpdateUI_Loading_2();
+void SetVisibleUI_Loading_2(bool visible);
+std::optional<bool> GetVisibleUI_Loading_2();
+
 engine::Node* loadingRoot();
-// The percentage shown (0 while closed).
-double loadingPercent();
+// The percentage the screen shows (0 while closed).
+int loadingPercent();
 
 }  // namespace client

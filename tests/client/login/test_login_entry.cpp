@@ -184,7 +184,7 @@ TEST_F(LoginEntryTest, TheLoadingScreenMarksTheMapAndAnUnforcedWaitTakesTheMark)
     enter(70001);
     wait_entergame(false);
     EXPECT_EQ(socket.count(make_cmd(2, 9)), 0);
-    frames(60);
+    frames(120);
     EXPECT_FALSE(loadingRoot());
     EXPECT_TRUE(enterGameLoadedMark());
     wait_entergame(false);
