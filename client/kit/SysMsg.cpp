@@ -5,9 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
+#include <list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
 
 #include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
@@ -155,8 +159,74 @@ struct TipQueue {
     int showCount = 0;
 };
 
+// The pairs inside their repeat window. The list keeps them in the order they were let
+// through; the index finds a pair in constant time; and for each window length the pairs of
+// that length wait in the order they end, so pruning looks only at the first of each length.
+class RecentPairs {
+public:
+    // Drops every pair whose window has passed at `now`.
+    void prune(double now) {
+        for (auto w = windows_.begin(); w != windows_.end();) {
+            std::deque<Entry>& ending = w->second;
+            while (!ending.empty() && now > ending.front()->nLastTime + ending.front()->frequency) {
+                index_.erase(keyOf(*ending.front()));
+                list_.erase(ending.front());
+                ending.pop_front();
+                stale_ = true;
+            }
+            w = ending.empty() ? windows_.erase(w) : std::next(w);
+        }
+    }
+    bool contains(int id, const std::optional<std::string>& text) const {
+        return index_.count(Key{id, text.has_value(), text ? std::string_view(*text) : ""}) != 0;
+    }
+    void add(SysMsgRecent pair) {
+        list_.push_back(std::move(pair));
+        const Entry entry = std::prev(list_.end());
+        index_.emplace(keyOf(*entry), entry);
+        std::deque<Entry>& ending = windows_[entry->frequency];
+        // The clock runs forward, so the newest pair of a length ends last; a clock set back
+        // puts it among the others.
+        auto at = ending.end();
+        while (at != ending.begin() && (*std::prev(at))->nLastTime > entry->nLastTime) --at;
+        ending.insert(at, entry);
+        stale_ = true;
+    }
+    const std::vector<SysMsgRecent>& view() const {
+        if (stale_) {
+            view_.assign(list_.begin(), list_.end());
+            stale_ = false;
+        }
+        return view_;
+    }
+
+private:
+    using Entry = std::list<SysMsgRecent>::iterator;
+    struct Key {
+        int id;
+        bool hasText;
+        std::string_view text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            const size_t h = std::hash<std::string_view>{}(k.text);
+            return h ^ (std::hash<int>{}(k.id) * 0x9e3779b97f4a7c15ULL + k.hasText);
+        }
+    };
+    static Key keyOf(const SysMsgRecent& r) {
+        return Key{r._nMsgId, r._sMsg.has_value(), r._sMsg ? std::string_view(*r._sMsg) : ""};
+    }
+
+    std::list<SysMsgRecent> list_;
+    std::unordered_map<Key, Entry, KeyHash> index_;
+    std::unordered_map<double, std::deque<Entry>> windows_;
+    mutable std::vector<SysMsgRecent> view_;
+    mutable bool stale_ = false;
+};
+
 struct State {
-    std::vector<SysMsgRecent> recent;
+    RecentPairs recent;
     std::array<TipQueue, kPositions> queues;
     engine::ScheduleId pump = 0;
     std::array<std::shared_ptr<MsgBoxManager>, kPositions> managers;
@@ -178,12 +248,10 @@ TipQueue& queueAt(int position) { return state().queues[static_cast<size_t>(posi
 // still be refused.
 bool passesRepeatCheck(const SysMsgRow& row, const std::optional<std::string>& text) {
     const double now = engine::clock().now();
-    std::vector<SysMsgRecent>& recent = state().recent;
-    std::erase_if(recent, [now](const SysMsgRecent& r) { return now > r.nLastTime + r.frequency; });
-    for (const SysMsgRecent& r : recent) {
-        if (r._nMsgId == row.id && r._sMsg == text) return false;
-    }
-    recent.push_back({row.id, text, now, row.frequency});
+    RecentPairs& recent = state().recent;
+    recent.prune(now);
+    if (recent.contains(row.id, text)) return false;
+    recent.add({row.id, text, now, row.frequency});
     return true;
 }
 
@@ -398,7 +466,7 @@ void pushMsg(std::optional<int> id, std::optional<std::string> text, SysTipsCall
     }
 }
 
-const std::vector<SysMsgRecent>& sysMsgRecentList() { return state().recent; }
+const std::vector<SysMsgRecent>& sysMsgRecentList() { return state().recent.view(); }
 
 std::vector<SysMsg_QueueEntry> sysMsgQueue(int position) {
     if (!validPosition(position)) return {};
