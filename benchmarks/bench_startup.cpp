@@ -34,6 +34,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/items/DropsManager.h"
+#include "client/items/ItemBase.h"
 #include "client/login/BuildConfig.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
@@ -219,3 +220,20 @@ static void BM_FindAndReadTableFile(benchmark::State& state) {
     engine::files().setUpdateFolder({});
 }
 BENCHMARK(BM_FindAndReadTableFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The item table's text read into a table, and into the item records, apart.
+static void BM_ItemTableReadersAtFullScale(benchmark::State& state) {
+    const benchdata::Generated& data = scaleData();
+    std::string text;
+    engine::files().setResourceRoot((data.root / "res").string());
+    engine::files().readFile("res/config/mydb_item_base_tbl.json", text);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(readDataTable("mydb_item_base_tbl", text, "bench").rows.size());
+        } else {
+            benchmark::DoNotOptimize(loadItemBaseText(text, "bench"));
+        }
+    }
+    state.SetLabel(state.range(0) == 0 ? "table rows" : "item records");
+}
+BENCHMARK(BM_ItemTableReadersAtFullScale)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -534,7 +534,7 @@ void defineDataModules(const std::set<std::string>& paths) {
     // Tables whose rows other parts of the client keep in records of their own.
     defineModule("src/config/mydb_item_base_tbl", [] {
         const DataTable& t = loadDataTable("mydb_item_base_tbl");
-        loadItemBaseText(readConfigFile(t.file), t.file);
+        if (!loadItemBaseRows(t)) loadItemBaseText(readConfigFile(t.file), t.file);
     });
     defineModule("src/config/mydb_mapinfo_tbl", [] {
         const DataTable& t = loadDataTable("mydb_mapinfo_tbl");

@@ -29,7 +29,7 @@ const MapInfo_Data* findMapInfo(int mapId) {
 
 int loadMapInfoText(const std::string& text, const std::string& file) {
     return jsonrows::readRows<int>(
-        kTag, text, file, "map rows", [](int id, const json& row) -> const char* {
+        kTag, text, file, "map rows", [](int id, const auto& row) -> const char* {
             MapInfo_Data map;
             map.id = id;
             if (!jsonrows::textField(row, "MapName", map.MapName)) return "MapName";
