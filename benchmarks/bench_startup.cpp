@@ -25,6 +25,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FastJson.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -221,19 +222,23 @@ static void BM_FindAndReadTableFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FindAndReadTableFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The item table's text read into a table, and into the item records, apart.
+// The item table's text read into table rows, into the item records, and only parsed.
 static void BM_ItemTableReadersAtFullScale(benchmark::State& state) {
     const benchdata::Generated& data = scaleData();
     std::string text;
     engine::files().setResourceRoot((data.root / "res").string());
     engine::files().readFile("res/config/mydb_item_base_tbl.json", text);
     for (auto _ : state) {
-        if (state.range(0) == 0) {
-            benchmark::DoNotOptimize(readDataTable("mydb_item_base_tbl", text, "bench").rows.size());
+        if (state.range(0) == 2) {
+            benchmark::DoNotOptimize(client::fastjson::parse(text).has_value());
+        } else if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(
+                readDataTable("mydb_item_base_tbl", text, "bench").rows.size());
         } else {
             benchmark::DoNotOptimize(loadItemBaseText(text, "bench"));
         }
     }
-    state.SetLabel(state.range(0) == 0 ? "table rows" : "item records");
+    static const char* labels[] = {"table rows", "item records", "simdjson parse alone"};
+    state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_ItemTableReadersAtFullScale)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemTableReadersAtFullScale)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

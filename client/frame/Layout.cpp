@@ -198,8 +198,7 @@ constexpr std::string_view kRecordFields[] = {
     "Enable", "ImgPathA", "ImgPathB", "ImgPathC", "LayoutMode", "ListViewMode",
     "Text",   "Width",    "Height",   "Zorder",   "posX",       "posY"};
 
-UI_Layout_Sprite quickRecord(Element r) {
-    UI_Layout_Sprite s;
+void quickRecord(Element r, UI_Layout_Sprite& s) {
     uint32_t seen = 0;
     size_t next = 0;  // the editor writes the fields in this order: try the next one first
     for (auto [key, value] : quickObject(r)) {
@@ -231,7 +230,6 @@ UI_Layout_Sprite quickRecord(Element r) {
         }
     }
     if (seen != (1u << std::size(kRecordFields)) - 1) throw GiveUp{};
-    return s;
 }
 
 UI_Layout_Entry quickEntry(Element e, const std::string& file) {
@@ -260,7 +258,7 @@ UI_Layout_Entry quickEntry(Element e, const std::string& file) {
     simdjson::dom::array records;
     if (sprites->get_array().get(records)) throw GiveUp{};
     out.Sprite.reserve(records.size());
-    for (Element r : records) out.Sprite.push_back(quickRecord(r));
+    for (Element r : records) quickRecord(r, out.Sprite.emplace_back());
     if (out.SpriteCount < 0 || out.SpriteCount > static_cast<int>(out.Sprite.size())) {
         throw GiveUp{};
     }
@@ -289,12 +287,12 @@ std::optional<std::vector<std::pair<std::string, UI_Layout_Entry>>> quickRead(
 }
 
 void keep(const std::string& name, UI_Layout_Entry entry) {
-    auto it = table().find(name);
-    if (it != table().end() && it->second.file != entry.file) {
+    auto [it, fresh] = table().try_emplace(name);
+    if (!fresh && it->second.file != entry.file) {
         engine::logWarn(kTag, entry.file, ": layout \"", name, "\" replaces the one of ",
                         it->second.file);
     }
-    table()[name] = std::move(entry);
+    it->second = std::move(entry);
 }
 
 // The folders that may hold part n: under each search path, first the update folder's.
