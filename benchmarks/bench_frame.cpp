@@ -79,11 +79,9 @@ void BM_LoadImgWithWaitingRequests(benchmark::State& state) {
     state.counters["per_call"] = perOperation(2.0 * n);
 }
 BENCHMARK(BM_LoadImgWithWaitingRequests)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int n : {250, 500, 1000, 2000, 4000}) b->Arg(n);
+    })
     ->Unit(benchmark::kMicrosecond);
 
 void BM_OverlayLinesThenAFrame(benchmark::State& state) {

@@ -88,16 +88,44 @@ static void BM_RichText500MixedCharacters(benchmark::State& state) {
 }
 BENCHMARK(BM_RichText500MixedCharacters)->Unit(benchmark::kMicrosecond);
 
+namespace {
+
+// A system message of the kind that shows nothing, with a repeat window, on a virtual clock.
+struct SilentMessage {
+    static constexpr int kId = 9001;
+    engine::VirtualClock clock;
+    explicit SilentMessage(double window) {
+        engine::setLogLevel(engine::LogLevel::Error);
+        engine::setClock(&clock);
+        clearSysMsgTable();
+        resetSysMsg();
+        loadSysMsgText(R"({"9001": {"CONTENT": "x", "ENUM_TIPS_TYPE": 7, "frequency": )" +
+                           std::to_string(window) + "}}",
+                       "bench");
+    }
+    ~SilentMessage() {
+        clearSysMsgTable();
+        resetSysMsg();
+        engine::setClock(nullptr);
+    }
+};
+
+benchmark::Counter perPush(double pushes) {
+    return benchmark::Counter(
+        pushes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void queueSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {250, 500, 1000, 2000, 4000}) b->Arg(n);
+}
+
+}  // namespace
+
 static void BM_PushMsgRepeatCheck(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    engine::VirtualClock clock;
-    engine::setLogLevel(engine::LogLevel::Error);
-    engine::setClock(&clock);
-    clearSysMsgTable();
-    resetSysMsg();
-    constexpr int kId = 9001;
-    loadSysMsgText(R"({"9001": {"CONTENT": "x", "ENUM_TIPS_TYPE": 7, "frequency": 3600}})",
-                   "bench");
+    SilentMessage message(3600);
+    engine::VirtualClock& clock = message.clock;
+    constexpr int kId = SilentMessage::kId;
     std::vector<std::string> texts;
     for (int i = 0; i < n; ++i) texts.push_back("获得物品 " + std::to_string(i) + " 个");
     size_t kept = 0;
@@ -112,31 +140,17 @@ static void BM_PushMsgRepeatCheck(benchmark::State& state) {
     }
     if (kept != static_cast<size_t>(n)) state.SkipWithError("the recent list lost pairs");
     state.counters["recent"] = n;
-    state.counters["per_push"] = benchmark::Counter(
-        2.0 * n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    clearSysMsgTable();
-    resetSysMsg();
-    engine::setClock(nullptr);
+    state.counters["per_push"] = perPush(2.0 * n);
 }
-BENCHMARK(BM_PushMsgRepeatCheck)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushMsgRepeatCheck)->Apply(queueSizes)->Unit(benchmark::kMicrosecond);
 
 // The same check in a steady stream: a message with a 1 s window pushed n times a second, each
 // push a new text, so about n pairs are inside their window and each push lets one expire.
 static void BM_PushMsgSlidingWindow(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    engine::VirtualClock clock;
-    engine::setLogLevel(engine::LogLevel::Error);
-    engine::setClock(&clock);
-    clearSysMsgTable();
-    resetSysMsg();
-    constexpr int kId = 9002;
-    loadSysMsgText(R"({"9002": {"CONTENT": "x", "ENUM_TIPS_TYPE": 7, "frequency": 1}})", "bench");
+    SilentMessage message(1);
+    engine::VirtualClock& clock = message.clock;
+    constexpr int kId = SilentMessage::kId;
     std::vector<std::string> texts;
     for (int i = 0; i < 4 * n; ++i) texts.push_back("经验 +" + std::to_string(i));
     // Fill the window first.
@@ -156,16 +170,6 @@ static void BM_PushMsgSlidingWindow(benchmark::State& state) {
         state.SkipWithError("the window does not hold about n pairs");
     }
     state.counters["recent"] = static_cast<double>(inWindow);
-    state.counters["per_push"] = benchmark::Counter(
-        n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    clearSysMsgTable();
-    resetSysMsg();
-    engine::setClock(nullptr);
+    state.counters["per_push"] = perPush(n);
 }
-BENCHMARK(BM_PushMsgSlidingWindow)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushMsgSlidingWindow)->Apply(queueSizes)->Unit(benchmark::kMicrosecond);
