@@ -178,8 +178,9 @@ BENCHMARK(BM_LayoutMainPartAtFullScale)->Unit(benchmark::kMillisecond);
 
 // One large table through its loader module (the item table also fills the item records).
 static void BM_TableModuleAtFullScale(benchmark::State& state) {
-    static const char* tables[] = {benchdata::kItemTable, benchdata::kQuestTable,
-                                   benchdata::kMonsterTable, "mydb_skill_tbl"};
+    static const char* tables[] = {benchdata::kItemTable,    benchdata::kQuestTable,
+                                   benchdata::kMonsterTable, "mydb_skill_tbl",
+                                   "mydb_Sysmsg_tbl",        "mydb_mapinfo_tbl"};
     const std::string table = tables[state.range(0)];
     const benchdata::Generated& data = scaleData();
     engine::files().setResourceRoot((data.root / "res").string());
@@ -203,7 +204,7 @@ static void BM_TableModuleAtFullScale(benchmark::State& state) {
     resetRegistry();
     clearDataTables();
 }
-BENCHMARK(BM_TableModuleAtFullScale)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableModuleAtFullScale)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // Finding and reading a shipped table file, as every table load does.
 static void BM_FindAndReadTableFile(benchmark::State& state) {

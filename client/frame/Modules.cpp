@@ -542,7 +542,8 @@ void defineDataModules(const std::set<std::string>& paths) {
     });
     defineModule("src/config/mydb_Sysmsg_tbl", [] {
         const DataTable& t = loadDataTable("mydb_Sysmsg_tbl");
-        if (!loadSysMsgTable(t.file)) throw engine::ScriptError(t.file + ": unreadable");
+        if (!loadSysMsgRows(t) && !loadSysMsgTable(t.file))
+            throw engine::ScriptError(t.file + ": unreadable");
     });
     defineModule("src/config/Help", [] {
         const std::string file = "res/config/Help.json";

@@ -12,8 +12,10 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 
 #include "client/frame/Colors.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/Marquee.h"
@@ -149,6 +151,60 @@ std::optional<SysMsgRow> readRow(const std::string& key, const json& value,
         r.text("msgstr1", row.msgstr1) && r.whole("type", row.type);
     if (!ok) return std::nullopt;
     return row;
+}
+
+// readRow() of a row the data tables loaded already (their declared types hold); false when
+// a field does not read as readRow() wants it, so that the text is read again and names it.
+bool rowFromTable(int64_t id, const DataRow& from, SysMsgRow& row) {
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) return false;
+    row.id = static_cast<int>(id);
+    auto number = [&from](const char* field, std::optional<double>& out) {
+        const std::optional<DataValue> v = from.value(field);
+        if (!v) return true;
+        if (const auto* n = std::get_if<int64_t>(&*v)) out = static_cast<double>(*n);
+        if (const auto* d = std::get_if<double>(&*v)) out = *d;
+        return out && std::isfinite(*out);
+    };
+    auto real = [&](const char* field, double& out) {
+        std::optional<double> d;
+        if (!number(field, d)) return false;
+        if (d) out = *d;
+        return true;
+    };
+    auto whole = [&](const char* field, auto& out) {
+        std::optional<double> d;
+        if (!number(field, d)) return false;
+        if (!d) return true;
+        if (*d != std::floor(*d) || *d < std::numeric_limits<int>::min() ||
+            *d > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        out = static_cast<int>(*d);
+        return true;
+    };
+    auto text = [&from](const char* field, std::string& out) {
+        std::optional<DataValue> v = from.value(field);
+        if (!v) return true;
+        auto* s = std::get_if<std::string>(&*v);
+        if (s) out = std::move(*s);
+        return s != nullptr;
+    };
+    auto flag = [&from](const char* field, std::optional<bool>& out) {
+        const std::optional<DataValue> v = from.value(field);
+        if (!v) return true;
+        const auto* b = std::get_if<bool>(&*v);
+        if (b) out = *b;
+        return b != nullptr;
+    };
+    return text("CONTENT", row.CONTENT) && whole("ENUM_TIPS_TYPE", row.ENUM_TIPS_TYPE) &&
+           whole("ENUM_TIPS_POS", row.ENUM_TIPS_POS) && flag("Enabled", row.Enabled) &&
+           flag("Enable", row.Enable) && real("frequency", row.frequency) &&
+           whole("ALIGN", row.ALIGN) && whole("ROW_WIDTH", row.ROW_WIDTH) &&
+           whole("MAX_CONTENT_CONST", row.MAX_CONTENT_CONST) && whole("MAX_MSG", row.MAX_MSG) &&
+           real("RESIDENCE_TIME", row.RESIDENCE_TIME) && real("MOVE", row.MOVE) &&
+           real("MOBILE_DISTANCE", row.MOBILE_DISTANCE) && real("OUT_OF_TIME", row.OUT_OF_TIME) &&
+           whole("BACK_GROUND_TYPE", row.BACK_GROUND_TYPE) && real("INTERVAL", row.INTERVAL) &&
+           text("msgstr1", row.msgstr1) && whole("type", row.type);
 }
 
 // ---- the module's state ----
@@ -369,6 +425,16 @@ int loadSysMsgText(const std::string& text, const std::string& file) {
         ++taken;
     }
     return taken;
+}
+
+bool loadSysMsgRows(const DataTable& rows) {
+    std::vector<SysMsgRow> read(rows.rows.size());
+    size_t i = 0;
+    for (const auto& [id, row] : rows.rows) {
+        if (!rowFromTable(id, row, read[i++])) return false;
+    }
+    for (SysMsgRow& row : read) table()[row.id] = std::move(row);
+    return true;
 }
 
 bool loadSysMsgTable(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/items/ItemBase.h"
+#include "client/kit/SysMsg.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 #include "support/LogCapture.h"
@@ -233,17 +234,35 @@ TEST_F(DataTableTest, ATableWithItsOwnReaderIsRefusedWholeByItsModule) {
     engine::setErrorHandler(nullptr);
 }
 
-TEST_F(DataTableTest, TheItemModuleTakesItsRecordsFromTheTableOrNamesTheRowThatDoesNotRead) {
+TEST_F(DataTableTest, ModulesTakeTheirRecordsFromTheTableOrNameTheRowThatDoesNotRead) {
     testsupport::LogCapture log;
     defineClientModules();
+    // Whole numbers the tables take, past what the records hold: read again from the text,
+    // which names the row and leaves it out.
     write("shipped", "mydb_item_base_tbl",
           R"({"1": {"szName": "a", "IconID": 3}, "2": {"szName": "b", "IconID": 1099511627776}})");
     EXPECT_TRUE(require("src/config/mydb_item_base_tbl"));
     ASSERT_TRUE(findItemBase(1));
     EXPECT_EQ(findItemBase(1)->IconID, 3);
-    EXPECT_FALSE(findItemBase(2));  // a whole number, but past an icon number
+    EXPECT_FALSE(findItemBase(2));
     EXPECT_EQ(log.count("row \"2\": IconID does not read"), 1);
+    write("shipped", "mydb_Sysmsg_tbl",
+          R"({"5": {"CONTENT": "a", "frequency": 2}, "6": {"ENUM_TIPS_TYPE": 1099511627776}})");
+    EXPECT_TRUE(require("src/config/mydb_Sysmsg_tbl"));
+    ASSERT_TRUE(findSysMsgRow(5));
+    EXPECT_EQ(findSysMsgRow(5)->frequency, 2);
+    EXPECT_FALSE(findSysMsgRow(6));
+    EXPECT_EQ(log.count("row 6: field ENUM_TIPS_TYPE is not a whole number"), 1);
+    // Rows that read come straight from the table.
+    log.clear();
+    write("shipped", "mydb_Sysmsg_tbl", R"({"7": {"CONTENT": "b", "Enabled": false}})");
+    EXPECT_TRUE(require("src/config/mydb_Sysmsg_tbl"));
+    ASSERT_TRUE(findSysMsgRow(7));
+    EXPECT_EQ(findSysMsgRow(7)->CONTENT, "b");
+    EXPECT_EQ(findSysMsgRow(7)->Enabled, false);
+    EXPECT_EQ(log.count("sysmsg"), 0);
     clearItemBaseTable();
+    clearSysMsgTable();
 }
 
 TEST_F(DataTableTest, EveryTableAndDataModuleOfTheStartIsShippedAndLoads) {
