@@ -1,7 +1,9 @@
 #include "client/frame/DataTables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -194,7 +196,7 @@ public:
     // The rule of a field of the current row; false when the row has that field already.
     bool field(std::string_view name, const FieldRule*& rule) {
         uint32_t number = 0;
-        if (position_ < previous_.size() && store_->names[previous_[position_]] == name) {
+        if (position_ < previous_.size() && same(store_->names[previous_[position_]], name)) {
             number = previous_[position_];
         } else {
             number = numberOf(name);
@@ -238,6 +240,9 @@ public:
     }
 
 private:
+    static bool same(const std::string& a, std::string_view b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), b.size()) == 0;
+    }
     DataRow::Field& push(uint8_t kind) {
         DataRow::Field& f = store_->fields.emplace_back();
         f.name = current_;
@@ -272,41 +277,49 @@ private:
 
 using fastjson::GiveUp;
 
-// wholeNumber() of a simdjson value.
-bool quickWhole(simdjson::dom::element v, int64_t& out) {
-    switch (v.type()) {
-        case simdjson::dom::element_type::INT64: out = int64_t(v); return true;
-        case simdjson::dom::element_type::DOUBLE: {
-            const double d = double(v);
-            if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 ||
-                d >= 9223372036854775808.0) {
-                return false;
-            }
-            out = static_cast<int64_t>(d);
-            return true;
-        }
-        default: return false;
+// wholeNumber() of a simdjson double.
+bool quickWhole(double d, int64_t& out) {
+    // 2^63 is the first double past the range.
+    if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 ||
+        d >= 9223372036854775808.0) {
+        return false;
     }
+    out = static_cast<int64_t>(d);
+    return true;
 }
 
-// readField() of a simdjson value, into the row; GiveUp where readField() would fail.
+// readField() of a simdjson value, into the row, by one look at its kind; GiveUp where
+// readField() would fail.
 void quickField(simdjson::dom::element v, const FieldRule* rule, RowBuilder& rows) {
-    int64_t n = 0;
-    std::string_view text;
-    bool flag = false;
-    if (!rule || rule->type == FieldType::Integer) {
-        if (quickWhole(v, n)) return rows.integer(n);
-        if (rule) throw GiveUp{};
+    using Kind = simdjson::dom::element_type;
+    const FieldType wanted = rule ? rule->type : FieldType::Integer;
+    switch (v.type()) {
+        case Kind::INT64:
+            if (!rule || wanted == FieldType::Integer) return rows.integer(int64_t(v));
+            if (wanted == FieldType::Number) return rows.number(static_cast<double>(int64_t(v)));
+            break;
+        case Kind::UINT64:  // past the signed range: a number, never a whole one
+            if (!rule || wanted == FieldType::Number) {
+                return rows.number(static_cast<double>(uint64_t(v)));
+            }
+            break;
+        case Kind::DOUBLE: {
+            const double d = double(v);
+            int64_t n = 0;
+            if ((!rule || wanted == FieldType::Integer) && quickWhole(d, n)) {
+                return rows.integer(n);
+            }
+            if (!rule || wanted == FieldType::Number) return rows.number(d);
+            break;
+        }
+        case Kind::STRING:
+            if (!rule || wanted == FieldType::Text) return rows.text(std::string_view(v));
+            break;
+        case Kind::BOOL:
+            if (!rule || wanted == FieldType::Flag) return rows.flag(bool(v));
+            break;
+        default: break;
     }
-    if (!rule || rule->type == FieldType::Number) {
-        if (std::optional<double> d = fastjson::number(v)) return rows.number(*d);
-        if (rule) throw GiveUp{};
-    }
-    if (!rule || rule->type == FieldType::Text) {
-        if (!v.get_string().get(text)) return rows.text(text);
-        if (rule) throw GiveUp{};
-    }
-    if (!v.get_bool().get(flag)) return rows.flag(flag);
     throw GiveUp{};
 }
 
@@ -331,8 +344,13 @@ std::optional<DataTable> quickReadTable(const std::string& table, const std::str
                 quickField(field, rule, rows);
             }
             // A repeated id, or a repeated key, which the nlohmann reader takes as one row.
+            // Ids usually rise through a file: then the row goes in at the end at once.
             const int64_t id = row.id;
-            if (!out.rows.emplace(id, std::move(row)).second) throw GiveUp{};
+            if (!out.rows.empty() && id > out.rows.rbegin()->first) {
+                out.rows.emplace_hint(out.rows.end(), id, std::move(row));
+            } else if (!out.rows.emplace(id, std::move(row)).second) {
+                throw GiveUp{};
+            }
         }
     } catch (const GiveUp&) {
         return std::nullopt;
@@ -344,9 +362,16 @@ std::optional<DataTable> quickReadTable(const std::string& table, const std::str
 
 const DataRow::Field* DataRow::find(const std::string& field) const {
     if (!store) return nullptr;
+    if (store->asked != field) {
+        const auto& names = store->names;
+        const auto it = std::find(names.begin(), names.end(), field);
+        store->asked = field;
+        store->askedKnown = it != names.end();
+        store->askedNumber = static_cast<uint32_t>(it - names.begin());
+    }
+    if (!store->askedKnown) return nullptr;
     for (uint32_t i = first; i < first + count; ++i) {
-        const Field& f = store->fields[i];
-        if (store->names[f.name] == field) return &f;
+        if (store->fields[i].name == store->askedNumber) return &store->fields[i];
     }
     return nullptr;
 }

@@ -69,6 +69,11 @@ struct DataRow {
         std::vector<std::string> names;
         std::vector<Field> fields;
         std::string texts;
+        // The name asked for last and its number: reading one field of every row looks the
+        // name up once (main thread only, as all client code).
+        mutable std::string asked;
+        mutable uint32_t askedNumber = 0;
+        mutable bool askedKnown = false;
     };
     std::shared_ptr<const Store> store;
     uint32_t first = 0;  // the row's fields are store->fields[first, first + count)

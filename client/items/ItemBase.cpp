@@ -53,7 +53,10 @@ bool loadItemBaseRows(const DataTable& rows) {
         Item_Base_Data& item = items.emplace_back();
         if (readItem(id, row, item)) return false;
     }
-    for (Item_Base_Data& item : items) table()[item.id] = std::move(item);
+    for (Item_Base_Data& item : items) {
+        // The table's rows come in id order: each goes in at the end at once.
+        table().insert_or_assign(table().end(), item.id, std::move(item));
+    }
     return true;
 }
 
