@@ -52,6 +52,10 @@ struct DataRow {
     // How the rows of a table keep their fields: all of them in one block shared by the rows,
     // field names numbered once and texts side by side, so that a table of thousands of rows
     // costs neither an allocation per row nor one per field.
+    struct TextSpan {
+        uint32_t at;  // in Store::texts
+        uint32_t size;
+    };
     struct Field {
         uint32_t name;
         uint8_t kind;  // the DataValue alternative
@@ -59,10 +63,7 @@ struct DataRow {
             int64_t integer;
             double number;
             bool flag;
-            struct {
-                uint32_t at;
-                uint32_t size;
-            } text;
+            TextSpan text;
         };
     };
     struct Store {
