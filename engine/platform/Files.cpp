@@ -76,14 +76,16 @@ std::vector<std::string> Files::searchPaths() const {
 std::string Files::fullPath(const std::string& path) const {
     if (path.empty()) return {};
     if (path.front() == '/') return present(path) ? path : std::string();
+    static const std::string kHere = ".";
     const std::string_view prefix = "res/";
     const bool shipped = std::string_view(path).substr(0, prefix.size()) == prefix;
-    const std::string_view unprefixed = std::string_view(path).substr(prefix.size());
+    const std::string_view unprefixed =
+        shipped ? std::string_view(path).substr(prefix.size()) : std::string_view();
     std::string candidate;
     auto found = [&candidate] { return fs::path(candidate).lexically_normal().string(); };
     for (const std::string* folder : {&updateFolder_, &resourceRoot_}) {
         if (folder == &updateFolder_ && folder->empty()) continue;
-        const std::string& base = folder->empty() ? std::string(".") : *folder;
+        const std::string& base = folder->empty() ? kHere : *folder;
         join(candidate, base, path);
         if (present(candidate)) return found();
         if (shipped) {
