@@ -1,8 +1,14 @@
-// The receive path against the bare protobuf parse: one million small frames decoded from a
-// byte stream and dispatched through the game director and LuaDirector to handlers that parse
-// their bodies, side by side with parsing the same bodies directly.
+// The receive path against the bare protobuf parse of the same bytes, side by side in each
+// iteration: 100,000 frames of one size decoded from a byte stream handed over in socket-read
+// pieces and dispatched through the game director and LuaDirector to a handler that parses its
+// body, against parsing the same bodies directly. range(0): the body size (13: a step, 72: an
+// item); range(1): 1 through the main-thread queue (posted by the connection's inbound side and
+// drained after each read, as the frame does), 0 run in place.
+//
+// Counters: bare_ns and dispatch_ns (per message), ratio (dispatch over bare).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,75 +18,84 @@
 #include "client/frame/DebugLog.h"
 #include "client/frame/Parse.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
 #include "engine/platform/Platform.h"
 #include "native/Framing.h"
 #include "native/GameDirector.h"
+#include "native/Inbound.h"
 
 using namespace client;
 
 namespace {
 
-constexpr int kFrames = 1000000;
+using WallClock = std::chrono::steady_clock;
+
+constexpr int kFrames = 100000;
 constexpr size_t kReadSize = 64 * 1024;  // what one socket read hands the decoder
 
 const int kMove = make_cmd(2, 31);
-const int kValue = make_cmd(2, 5);
 const int kItem = make_cmd(3, 2);
 
+// A step of 13 bytes: a four-byte varint id, an error code and two two-byte coordinates.
+std::string moveBody(int i) {
+    netData::stCretMoveRet m;
+    m.set_dwtmpid(3000000 + i % 500);
+    m.set_moveerrorcode(0);
+    m.set_ncurx(200 + i % 200);
+    m.set_ncury(150 + i % 150);
+    return m.SerializeAsString();
+}
+
+// An item of 72 bytes: its fields, then affixes of one- and two-byte values to the size.
+std::string itemBody(int i) {
+    netData::stCretUpdateItem m;
+    netData::stItem& item = *m.mutable_item();
+    item.set_i64itemid(int64_t{1} << 40 | i);
+    item.set_dwbaseid(1000 + i % 300);
+    item.set_btlocation(3);
+    item.set_btindex(i % 100);
+    item.set_dwcount(1 + i % 20);
+    item.set_btbinding(1);
+    item.set_dwversion(7);
+    for (size_t size = m.ByteSizeLong(); size < 72; size = m.ByteSizeLong()) {
+        item.add_affix(72 - size == 3 ? 300 : 1);
+    }
+    return m.SerializeAsString();
+}
+
 struct Traffic {
-    std::vector<int> cmds;
+    int cmd = 0;
     std::vector<std::string> bodies;
     std::string stream;  // the frames as they arrive on the socket
 };
 
-// A mix of three small messages the server sends often: a step, a value change, an item.
-const Traffic& traffic() {
-    static const Traffic t = [] {
-        Traffic out;
-        for (int i = 0; i < kFrames; ++i) {
-            std::string body;
-            int cmd;
-            switch (i % 3) {
-                case 0: {
-                    netData::stCretMoveRet m;
-                    m.set_dwtmpid(100000 + i % 500);
-                    m.set_ncurx(i % 200);
-                    m.set_ncury(i % 150);
-                    body = m.SerializeAsString();
-                    cmd = kMove;
-                    break;
-                }
-                case 1: {
-                    netData::stCretValueChange m;
-                    m.set_type(3);
-                    m.set_changed(-25);
-                    m.set_finalvalue(i % 9000);
-                    body = m.SerializeAsString();
-                    cmd = kValue;
-                    break;
-                }
-                default: {
-                    netData::stCretUpdateItem m;
-                    m.mutable_item()->set_i64itemid(int64_t{1} << 40 | i);
-                    m.mutable_item()->set_dwbaseid(1000 + i % 300);
-                    m.mutable_item()->set_dwcount(1 + i % 20);
-                    m.mutable_item()->set_btlocation(3);
-                    body = m.SerializeAsString();
-                    cmd = kItem;
-                }
-            }
-            out.stream += native::framing::encode(static_cast<uint16_t>(cmd), body);
-            out.cmds.push_back(cmd);
-            out.bodies.push_back(std::move(body));
-        }
-        return out;
-    }();
+Traffic makeTraffic(int cmd, std::string (*body)(int)) {
+    Traffic t;
+    t.cmd = cmd;
+    for (int i = 0; i < kFrames; ++i) {
+        t.bodies.push_back(body(i));
+        t.stream += native::framing::encode(static_cast<uint16_t>(cmd), t.bodies.back());
+    }
     return t;
 }
 
-// The three handlers, parsing through the one parse helper as every handler does.
-int64_t g_sum = 0;
+const Traffic& traffic(size_t bodySize) {
+    static const Traffic moves = makeTraffic(kMove, moveBody);
+    static const Traffic items = makeTraffic(kItem, itemBody);
+    return bodySize == 13 ? moves : items;
+}
 
+int64_t g_sum = 0;
+int g_parsed = 0;
+
+bool sizesHold(const Traffic& t, size_t bodySize) {
+    for (const auto& b : t.bodies) {
+        if (b.size() != bodySize) return false;
+    }
+    return true;
+}
+
+// The handlers parse through the one parse helper, as every handler does.
 void bindHandlers() {
     engine::setLogLevel(engine::LogLevel::Warn);
     engine::setTargetPlatform(engine::TargetPlatform::Android);
@@ -90,61 +105,75 @@ void bindHandlers() {
     CallbackMsg(2, 31, [](const MSG& m) {
         netData::stCretMoveRet body;
         if (parseBody(m, body)) g_sum += body.ncurx();
-    });
-    CallbackMsg(2, 5, [](const MSG& m) {
-        netData::stCretValueChange body;
-        if (parseBody(m, body)) g_sum += body.finalvalue();
+        ++g_parsed;
     });
     CallbackMsg(3, 2, [](const MSG& m) {
         netData::stCretUpdateItem body;
         if (parseBody(m, body)) g_sum += body.item().dwcount();
+        ++g_parsed;
     });
 }
 
-void BM_DecodeAndDispatch(benchmark::State& state) {
-    const Traffic& t = traffic();
-    bindHandlers();
-    native::GameDirector& director = native::GameDirector::getInstance();
-    for (auto _ : state) {
-        native::framing::Decoder decoder(1u << 20);
-        native::framing::Frame frame;
-        int delivered = 0;
-        for (size_t at = 0; at < t.stream.size(); at += kReadSize) {
-            decoder.feed(std::string_view(t.stream).substr(at, kReadSize));
-            while (decoder.next(frame) == native::framing::Decoder::Status::Frame) {
-                director.deliver(native::SMessage(frame.cmd, std::move(frame.body)));
-                ++delivered;
-            }
+void bareParse(const Traffic& t) {
+    for (const auto& bytes : t.bodies) {
+        if (t.cmd == kMove) {
+            netData::stCretMoveRet body;
+            if (body.ParseFromString(bytes)) g_sum += body.ncurx();
+        } else {
+            netData::stCretUpdateItem body;
+            if (body.ParseFromString(bytes)) g_sum += body.item().dwcount();
         }
-        if (delivered != kFrames) state.SkipWithError("frames lost in decoding");
+    }
+}
+
+double seconds(WallClock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_DispatchAgainstBareParse(benchmark::State& state) {
+    const auto bodySize = static_cast<size_t>(state.range(0));
+    const bool queued = state.range(1) != 0;
+    const Traffic& t = traffic(bodySize);
+    if (!sizesHold(t, bodySize)) return state.SkipWithError("a body is not of the size named");
+    bindHandlers();
+    // The socket engine's own sink.
+    auto side = std::make_shared<native::MainSide>();
+    side->liveGeneration = 1;
+    side->sink.set([&director = native::GameDirector::getInstance()](const native::SMessage& m) {
+        director.deliver(m);
+    });
+    native::Inbound::Post inPlace = [](std::function<void()> work, size_t) { work(); };
+    double bare = 0, dispatch = 0;
+    for (auto _ : state) {
+        auto start = WallClock::now();
+        bareParse(t);
+        auto middle = WallClock::now();
+        g_parsed = 0;
+        native::Inbound inbound(1u << 20, 1, side, queued ? native::Inbound::Post{} : inPlace);
+        for (size_t at = 0; at < t.stream.size(); at += kReadSize) {
+            inbound.read(std::string_view(t.stream).substr(at, kReadSize));
+            if (queued) engine::mainQueue().drain();
+        }
+        auto end = WallClock::now();
+        if (g_parsed != kFrames) return state.SkipWithError("frames lost on the way");
+        bare += seconds(middle - start);
+        dispatch += seconds(end - middle);
+        state.SetIterationTime(seconds(end - middle));
     }
     benchmark::DoNotOptimize(g_sum);
+    const double perMessage = 1e9 / (static_cast<double>(state.iterations()) * kFrames);
+    state.counters["bare_ns"] = bare * perMessage;
+    state.counters["dispatch_ns"] = dispatch * perMessage;
+    state.counters["ratio"] = dispatch / bare;
     state.SetItemsProcessed(state.iterations() * kFrames);
     native::GameDirector::getInstance().reset();
     LuaDirector::get_instance().reset();
 }
-BENCHMARK(BM_DecodeAndDispatch)->Unit(benchmark::kMillisecond);
-
-void BM_BareParse(benchmark::State& state) {
-    const Traffic& t = traffic();
-    for (auto _ : state) {
-        for (size_t i = 0; i < t.bodies.size(); ++i) {
-            const int cmd = t.cmds[i];
-            if (cmd == kMove) {
-                netData::stCretMoveRet body;
-                if (body.ParseFromString(t.bodies[i])) g_sum += body.ncurx();
-            } else if (cmd == kValue) {
-                netData::stCretValueChange body;
-                if (body.ParseFromString(t.bodies[i])) g_sum += body.finalvalue();
-            } else {
-                netData::stCretUpdateItem body;
-                if (body.ParseFromString(t.bodies[i])) g_sum += body.item().dwcount();
-            }
-        }
-    }
-    benchmark::DoNotOptimize(g_sum);
-    state.SetItemsProcessed(state.iterations() * kFrames);
-}
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DispatchAgainstBareParse)
+    ->ArgNames({"bytes", "queued"})
+    ->Args({13, 0})
+    ->Args({13, 1})
+    ->Args({72, 0})
+    ->Args({72, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

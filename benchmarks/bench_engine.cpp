@@ -1,5 +1,8 @@
-// Engine costs per frame and per lookup, in nanoseconds per operation.
+// Engine costs per frame, per lookup, per touch and per removal. Allocations are counted on
+// the main thread by the program's own operator new.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
@@ -7,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "tests/support/CountingAllocator.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +19,10 @@
 using namespace engine;
 
 namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+double seconds(WallClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct World {
     VirtualClock clock;
@@ -52,10 +60,44 @@ static void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         Director::instance().scheduler().schedule([&calls](float) { ++calls; }, 0);
     }
+    const uint64_t before = testsupport::allocationsOnThisThread();
     for (auto _ : state) Director::instance().runFrames(1, 1.0f / 60, &w.clock);
     benchmark::DoNotOptimize(calls);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(testsupport::allocationsOnThisThread() - before) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Frame);
+
+// One step of range(0) running actions on nodes three levels deep (groups of 100 under the
+// scene), as the action manager takes them each frame.
+static void BM_ActionSteps(benchmark::State& state) {
+    World w;
+    const auto count = static_cast<int>(state.range(0));
+    Node* group = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (i % 100 == 0) {
+            Ref<Node> outer = Node::create(), inner = Node::create();
+            w.scene->addChild(outer.get());
+            outer->addChild(inner.get());
+            group = inner.get();
+        }
+        Ref<Node> n = Node::create();
+        group->addChild(n.get());
+        runAction(n.get(), RepeatForever(RotateBy(1.0f, 360)));
+    }
+    actionManager().update(1.0f / 60);
+    const uint64_t before = testsupport::allocationsOnThisThread();
+    const auto start = WallClock::now();
+    for (auto _ : state) actionManager().update(1.0f / 60);
+    const double elapsed = seconds(WallClock::now() - start);
+    const double steps = static_cast<double>(state.iterations()) * count;
+    state.counters["allocs_per_step"] =
+        static_cast<double>(testsupport::allocationsOnThisThread() - before) / steps;
+    state.counters["step_ns"] = elapsed * 1e9 / steps;
+    actionManager().clear();
+}
+BENCHMARK(BM_ActionSteps)->Arg(1000)->Arg(4000)->Arg(16000);
 
 // Child lookup by tag among 10,000 children (the last one: the worst case).
 static void BM_ChildByTag(benchmark::State& state) {
@@ -82,22 +124,88 @@ static void BM_TouchDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchDispatch);
 
-// Widget hit testing: a tap that falls through 5,000 touch-enabled buttons to the last one.
-static void BM_WidgetHitTest(benchmark::State& state) {
+// A tap on range(0) touch-enabled buttons at one z-order that reaches the one last in dispatch
+// order (the first added, lowest in the scene): every button above it is asked and refuses.
+static void BM_TapReachesLastButton(benchmark::State& state) {
     World w;
     int hits = 0;
-    for (int i = 0; i < 5000; ++i) {
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
         Ref<Button> b = Button::create();
         b->setContentSize({20, 20});
-        b->setPosition(static_cast<float>(i % 40) * 24, static_cast<float>(i / 40) * 4 + 100);
+        // The first one at the tapped point, the others in rows above it.
+        if (i > 0) {
+            b->setPosition(static_cast<float>(i % 40) * 24, static_cast<float>(i / 40) * 4 + 100);
+        }
         b->setTouchEnabled(true);
-        b->addTouchEventListener([&hits](Widget*, int phase) { hits += phase == 2; });
-        w.scene->addChild(b.get(), i % 3);
+        if (i == 0) b->addTouchEventListener([&hits](Widget*, int phase) { hits += phase == 2; });
+        w.scene->addChild(b.get(), 0);
     }
-    for (auto _ : state) input().tap({5, 5});  // lands on no button: every one is tested
-    benchmark::DoNotOptimize(hits);
+    const auto start = WallClock::now();
+    for (auto _ : state) input().tap({5, 5});
+    const double elapsed = seconds(WallClock::now() - start);
+    if (hits != state.iterations()) state.SkipWithError("a tap missed the button");
+    state.counters["tap_ms"] = elapsed * 1e3 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WidgetHitTest);
+BENCHMARK(BM_TapReachesLastButton)
+    ->Arg(625)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+
+// 200 nodes of one screen, each with a running action and a touch listener, removed (with
+// cleanup) and freed, among range(0) unrelated nodes elsewhere in the scene (in groups of 100)
+// that have the same.
+static void BM_Remove200AmongRunningActions(benchmark::State& state) {
+    World w;
+    auto refuse = [] {
+        auto l = std::make_shared<TouchListener>();
+        l->onBegan = [](const Touch&) { return false; };
+        return l;
+    };
+    auto busyNode = [&](Node* parent) {
+        Ref<Node> n = Node::create();
+        parent->addChild(n.get());
+        runAction(n.get(), RepeatForever(RotateBy(1.0f, 360)));
+        input().addTouchListener(n.get(), refuse());
+        return n.get();
+    };
+    Node* group = nullptr;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        if (i % 100 == 0) {
+            Ref<Node> g = Node::create();
+            w.scene->addChild(g.get());
+            group = g.get();
+        }
+        busyNode(group);
+    }
+    Ref<Node> screen = Node::create();
+    w.scene->addChild(screen.get());
+    std::vector<Node*> doomed;
+    double elapsed = 0;
+    for (auto _ : state) {
+        doomed.clear();
+        for (int i = 0; i < 200; ++i) doomed.push_back(busyNode(screen.get()));
+        const auto start = WallClock::now();
+        for (Node* n : doomed) n->removeFromParent();
+        const double took = seconds(WallClock::now() - start);
+        elapsed += took;
+        state.SetIterationTime(took);
+        actionManager().update(0);  // the stopped actions leave the list
+    }
+    state.counters["removals_us"] = elapsed * 1e6 / static_cast<double>(state.iterations());
+    actionManager().clear();
+}
+BENCHMARK(BM_Remove200AmongRunningActions)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Texture cache lookups by path among 500 cached textures.
 static void BM_TextureCacheFind(benchmark::State& state) {

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "client/app/Wiring.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ImageCache.h"
-#include "client/frame/Timer.h"
+#include "client/frame/StateReset.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -33,14 +34,12 @@ struct World {
     World() {
         engine::setLogLevel(engine::LogLevel::Error);
         engine::setClock(&clock);
+        wireClient();
+        resetClientState();
         engine::Director::instance().reset();
-        resetTimers();
-        resetImageCache();
     }
     ~World() {
-        resetImageCache();
-        resetTimers();
-        debugOverlay().reset();
+        resetClientState();
         native::GameDirector::getInstance().reset();
         engine::Director::instance().reset();
         engine::setClock(nullptr);

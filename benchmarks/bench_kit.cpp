@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/Wiring.h"
 #include "client/effects/Animation.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemBase.h"
@@ -41,6 +42,9 @@ struct Setup {
 
     Setup() {
         engine::setLogLevel(engine::LogLevel::Error);
+        // The item and map names and the emoticons reach the rich text as the program wires
+        // them.
+        wireClient();
         engine::setClock(&clock);
         engine::Director::instance().reset();
         engine::Director::instance().runWithScene(engine::Scene::create());

@@ -5,11 +5,13 @@
 //
 // The road holds two waits by design that run on the virtual clock here: the title's fade on
 // the login screen (about 52 frames) and the loading screen's count to 99 (50 frames). The
-// benchmark runs frames back to back, so what it measures is the work the road costs.
+// benchmark runs a frame whenever work is waiting for the main thread and otherwise after a
+// short sleep, so frames do not spin while the peer answers.
 //
 // Counters: wall_ms (pressing to 2-9 received by the peer, per login), main_thread_ms (CPU
-// time of the main thread in that span: handlers, frames, the blocking connects), frames (the
-// frames it took) and longest_frame_ms (the slowest of them).
+// time of the main thread inside the press and the frames: handlers, frames, the blocking
+// connects; not the benchmark's own waiting), frames (the frames it took) and
+// longest_frame_ms (the slowest of them); on the windows and the android platform settings.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -22,6 +24,8 @@
 #include <memory>
 #include <thread>
 
+#include "client/app/Wiring.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
@@ -33,12 +37,13 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/items/DropsManager.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
+#include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
 #include "client/login/LoginGame.h"
 #include "client/login/LoginScreen.h"
@@ -70,6 +75,9 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
+// How long the loop sleeps before a frame when nothing waits for the main thread.
+constexpr auto kIdleWait = std::chrono::microseconds(500);
+
 double ms(WallClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 double threadCpuMs() {
@@ -79,39 +87,18 @@ double threadCpuMs() {
 }
 
 // Everything a run leaves behind, gone, so each login starts from a fresh client.
-void freshRun() {
+void freshRun(engine::TargetPlatform platform) {
     native::SocketEngine::getInstance().stop_service();
     engine::http().waitIdle();
     engine::mainQueue().drain();
-    resetStartup();
-    resetRegistry();
-    clearDataTables();
-    clearLayoutTable();
-    resetScreenBuilder();
-    resetScreenStack();
-    resetTimers();
-    loadTimeModule();
-    resetLoginGame();
-    resetLoginScreen();
-    resetServerSelect();
-    resetServerList();
-    resetRoles();
-    resetEnterGame();
-    resetNotice();
-    resetWorld();
-    resetReconnect();
-    resetDialogs();
-    resetSysMsg();
-    CloseUI_Loading_2();
-    ChuangJiaBaoManager::reset();
-    DropsManager::reset();
-    debugOverlay().reset();
-    LuaDirector::get_instance().reset();
+    wireClient();
+    resetClientState();
     engine::Director::instance().reset();
     native::GameDirector::getInstance().reset();
-    Game_stUserReLoginGameSvr = {};
-    engine::setTargetPlatform(engine::TargetPlatform::Windows);
+    engine::setTargetPlatform(platform);
     applyBuildConfiguration(thisBuild());
+    // A channel without an SDK login of its own: the login screen comes first.
+    Game_SDK = "GGOD";
 }
 
 void tap(const engine::Node* widget) {
@@ -123,7 +110,7 @@ engine::Node* loginWidget(int tag) { return FindWidByTag(getLoginMainNode(), tag
 
 }  // namespace
 
-static void BM_LoginToWorld(benchmark::State& state) {
+static void BM_LoginToWorld(benchmark::State& state, engine::TargetPlatform platform) {
     const char* res = std::getenv("CLIENT_RES");
     const std::string resRoot = res ? res : "res";
     const std::filesystem::path dir =
@@ -152,7 +139,7 @@ static void BM_LoginToWorld(benchmark::State& state) {
     size_t seen = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        freshRun();
+        freshRun(platform);
         engine::keyValueStore().setPath((dir / "device.sqlite").string());
         engine::files().setResourceRoot(resRoot);
         engine::files().setUpdateFolder((dir / "update").string());
@@ -176,18 +163,20 @@ static void BM_LoginToWorld(benchmark::State& state) {
         state.ResumeTiming();
 
         const auto start = WallClock::now();
-        const double cpuStart = threadCpuMs();
+        double cpuStart = threadCpuMs();
         tap(loginWidget(kLoginButtonTag));
+        cpu += threadCpuMs() - cpuStart;
         const auto deadline = start + std::chrono::seconds(20);
         while (peer.messages(9 * 256 + 2).size() <= seen && WallClock::now() < deadline) {
+            if (engine::mainQueue().pending() == 0) std::this_thread::sleep_for(kIdleWait);
             const auto before = WallClock::now();
+            cpuStart = threadCpuMs();
             engine::Director::instance().runFrames(1, 1.0f / 60, &clock);
+            cpu += threadCpuMs() - cpuStart;
             longest = std::max(longest, ms(WallClock::now() - before));
             ++frames;
-            std::this_thread::yield();
         }
         wall += ms(WallClock::now() - start);
-        cpu += threadCpuMs() - cpuStart;
         if (peer.messages(9 * 256 + 2).size() <= seen) {
             state.SkipWithError("the client did not reach the world");
             break;
@@ -199,9 +188,14 @@ static void BM_LoginToWorld(benchmark::State& state) {
     state.counters["main_thread_ms"] = cpu / n;
     state.counters["frames"] = static_cast<double>(frames) / n;
     state.counters["longest_frame_ms"] = longest;
-    freshRun();
+    freshRun(engine::TargetPlatform::Windows);
     peer.stop();
     engine::setClock(nullptr);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_LoginToWorld)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoginToWorld, windows, engine::TargetPlatform::Windows)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoginToWorld, android, engine::TargetPlatform::Android)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);

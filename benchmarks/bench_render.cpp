@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "client/app/Wiring.h"
 #include "client/effects/ShaderPulse.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
@@ -121,6 +122,7 @@ static void BM_LoginScreen(benchmark::State& state) {
     setClock(&clock);
     Director& director = Director::instance();
     director.reset();
+    client::wireClient();
     client::loadGlobals();
     native::GameDirector::getInstance().run_game_scene();
     if (client::loadLayoutPart(1) == 0) {

@@ -22,6 +22,8 @@
 #include <string>
 
 #include "benchmarks/ScaleData.h"
+#include "client/app/Wiring.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
@@ -32,11 +34,11 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"
@@ -61,21 +63,8 @@ double ms(WallClock::duration d) { return std::chrono::duration<double, std::mil
 
 // Everything a start leaves behind, gone, so each iteration starts as a fresh run.
 void freshRun(engine::TargetPlatform platform) {
-    resetStartup();
-    resetRegistry();
-    clearDataTables();
-    clearLayoutTable();
-    resetScreenBuilder();
-    resetScreenStack();
-    resetTimers();
-    loadTimeModule();
-    resetLoginScreen();
-    resetServerSelect();
-    CloseUI_ShowNotice();
-    ChuangJiaBaoManager::reset();
-    DropsManager::reset();
-    debugOverlay().reset();
-    LuaDirector::get_instance().reset();
+    wireClient();
+    resetClientState();
     engine::Director::instance().reset();
     native::GameDirector::getInstance().reset();
     engine::setTargetPlatform(platform);

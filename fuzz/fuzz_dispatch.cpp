@@ -1,7 +1,9 @@
 // Arbitrary bodies dispatched to every command of the command table. Every command gets a
 // handler that parses its body, through the one parse helper, as each of the types that
-// travel under it; on top, the route table binds both batches to such handlers by name (and
-// its own timing-test handlers), with registrars that bind their commands the same way.
+// travel under it. The route table binds both batches by name first (its named handlers are
+// stand-ins that read no body, and its own timing-test handlers are the real ones), with
+// registrars that bind their commands; then every command but the timing test's goes back to
+// its parsing handler, so the dispatch of each body reaches a parse.
 //
 // Input: two bytes choose the command (an index into the known commands, or past their end
 // a raw command number, which is mostly unbound), the rest is the body.
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Parse.h"
@@ -75,7 +78,7 @@ std::vector<int> setUp() {
     for (const RouteBatch* batch : {&routeBatchA(), &routeBatchB()}) {
         for (const auto& binding : batch->bindings) {
             commands.insert(binding.cmd());
-            registerHandler(binding.handler, parsingHandler(binding.cmd()));
+            registerHandler(binding.handler, TypedHandler([] {}));
         }
         for (const auto& call : batch->registrars) {
             commands.insert(call.commands.begin(), call.commands.end());
@@ -89,6 +92,10 @@ std::vector<int> setUp() {
     loadRouteTable();  // the real 18-31 and 18-32
     Res_Msg_RegisterBatchA();
     Res_Msg_RegisterBatchB();
+    for (int cmd : commands) {
+        if (cmd == make_cmd(18, 31) || cmd == make_cmd(18, 32)) continue;
+        LuaDirector::get_instance().register_lua_msg(cmd, parsingHandler(cmd));
+    }
     return {commands.begin(), commands.end()};
 }
 

@@ -22,6 +22,14 @@ struct Frame {
     std::string body;
 };
 
+// A frame seen in the decoder's buffer: valid until the decoder is fed again. at is where its
+// body starts in the buffer (see Decoder::takeBuffer).
+struct FrameView {
+    uint16_t cmd = 0;
+    std::string_view body;
+    size_t at = 0;
+};
+
 inline std::string encode(uint16_t cmd, std::string_view body) {
     std::string out;
     out.reserve(kHeaderSize + body.size());
@@ -55,23 +63,49 @@ public:
 
     enum class Status { NeedMore, Frame, Malformed };
 
-    void feed(std::string_view bytes) { buffer_.append(bytes); }
+    void feed(std::string_view bytes) {
+        compact();
+        buffer_.append(bytes);
+    }
 
     // Takes the next whole frame out of the buffer. Malformed: the declared length is over
     // the limit; the stream cannot be trusted any more.
     Status next(Frame& out) {
+        FrameView view;
+        Status status = next(view);
+        if (status == Status::Frame) {
+            out.cmd = view.cmd;
+            out.body.assign(view.body);
+        }
+        return status;
+    }
+
+    // The same without a copy of the body: it is seen where it lies in the buffer.
+    Status next(FrameView& out) {
         if (malformed_) return Status::Malformed;
-        if (buffer_.size() - pos_ < kHeaderSize) return compact(), Status::NeedMore;
+        if (buffer_.size() - pos_ < kHeaderSize) return Status::NeedMore;
         Header h = decodeHeader(reinterpret_cast<const unsigned char*>(buffer_.data() + pos_));
         if (h.length > maxBody_) {
             malformed_ = true;
             return Status::Malformed;
         }
-        if (buffer_.size() - pos_ - kHeaderSize < h.length) return compact(), Status::NeedMore;
+        if (buffer_.size() - pos_ - kHeaderSize < h.length) return Status::NeedMore;
         out.cmd = h.cmd;
-        out.body.assign(buffer_, pos_ + kHeaderSize, h.length);
+        out.at = pos_ + kHeaderSize;
+        out.body = std::string_view(buffer_).substr(out.at, h.length);
         pos_ += kHeaderSize + h.length;
         return Status::Frame;
+    }
+
+    // Hands over the buffer that holds the frames taken out so far, at the places their views
+    // gave, and keeps only the bytes not taken yet: the frames of a read change hands without
+    // a copy of each body.
+    std::string takeBuffer() {
+        std::string rest = buffer_.substr(pos_);
+        std::string taken = std::move(buffer_);
+        buffer_ = std::move(rest);
+        pos_ = 0;
+        return taken;
     }
 
     size_t buffered() const { return buffer_.size() - pos_; }

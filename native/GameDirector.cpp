@@ -60,7 +60,7 @@ GameDirector& GameDirector::getInstance() {
     return director;
 }
 
-void GameDirector::register_lua_msg_handler(MessageHandler fn) { handler_ = std::move(fn); }
+void GameDirector::register_lua_msg_handler(MessageHandler fn) { handler_.set(std::move(fn)); }
 
 void GameDirector::create_game_scene() { scene_ = GameScene::create(); }
 
@@ -75,12 +75,11 @@ void GameDirector::deliver(const SMessage& message) {
                         message.get_msg_id() >> 8, " dropped: no message handler registered");
         return;
     }
-    auto handler = handler_;  // the handler may register another one while it runs
-    engine::guarded("message handler", [&] { handler(message); });
+    engine::guardedCall("message handler", [&] { handler_(message); });
 }
 
 void GameDirector::reset() {
-    handler_ = nullptr;
+    handler_.set(nullptr);
     scene_.reset();
 }
 

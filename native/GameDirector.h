@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Director.h"
+#include "engine/core/ReplaceableCall.h"
 #include "native/SMessage.h"
 
 namespace native {
@@ -50,7 +51,8 @@ public:
 
 private:
     GameDirector() = default;
-    MessageHandler handler_;
+    // The handler may register another one while it runs.
+    engine::ReplaceableCall<const SMessage&> handler_;
     engine::Ref<GameScene> scene_;
 };
 

@@ -21,6 +21,12 @@ public:
     void add_char(uint8_t byte) { body_.push_back(static_cast<char>(byte)); }
     // Appends many bytes at once (our own code's bulk form of add_char).
     void add_bytes(std::string_view bytes) { body_.append(bytes); }
+    // Makes this the message cmd with body, in the room its earlier body had (our own code's,
+    // for a receiver that reuses one message).
+    void assign(uint16_t cmd, std::string_view body) {
+        cmd_ = cmd;
+        body_.assign(body);
+    }
 
     uint16_t get_msg_id() const { return cmd_; }
     const std::string& get_the_data() const { return body_; }

@@ -13,6 +13,7 @@
 #include "engine/core/MainQueue.h"
 #include "native/Framing.h"
 #include "native/GameDirector.h"
+#include "native/Inbound.h"
 
 namespace native {
 namespace {
@@ -36,16 +37,6 @@ std::chrono::steady_clock::duration toDuration(double seconds) {
         std::chrono::duration<double>(seconds < 0 ? 0 : seconds));
 }
 
-// What the main thread owns: the generation of the live connection (0: none) and the hooks.
-// Work that the worker posts for the main thread holds this weakly and runs only while its
-// connection's generation is still the live one, so nothing of a closed connection reaches
-// the handlers of a newer one.
-struct MainSide {
-    uint64_t liveGeneration = 0;
-    std::function<void(const SMessage&)> sink;
-    std::function<void()> errorHook;
-};
-
 // One connection. Everything but `open_` and `answer()` is touched on the worker thread only.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
@@ -54,9 +45,7 @@ public:
         : socket_(io),
           resolver_(io),
           deadline_(io),
-          generation_(generation),
-          decoder_(maxBody),
-          main_(std::move(main)) {}
+          inbound_(maxBody, generation, std::move(main)) {}
 
     std::future<bool> answer() { return answer_.get_future(); }
     bool isOpen() const { return open_.load(); }
@@ -143,15 +132,8 @@ private:
         if (closed_) return;
         if (ec == asio::error::eof) return fail("closed by the other side");
         if (ec) return fail("read error: " + ec.message());
-        decoder_.feed(std::string_view(readBuffer_.data(), n));
-        framing::Frame frame;
-        for (;;) {
-            auto status = decoder_.next(frame);
-            if (status == framing::Decoder::Status::NeedMore) break;
-            if (status == framing::Decoder::Status::Malformed) {
-                return fail("malformed frame: body length over the limit");
-            }
-            postMessage(SMessage(frame.cmd, std::move(frame.body)));
+        if (!inbound_.read(std::string_view(readBuffer_.data(), n))) {
+            return fail("malformed frame: body length over the limit");
         }
         startRead();
     }
@@ -178,26 +160,7 @@ private:
         if (closed_) return;
         engine::logWarn(kTag, "connection to ", target_, " lost: ", reason);
         shutDown();
-        engine::mainQueue().post([main = main_, generation = generation_] {
-            auto side = main.lock();
-            if (!side || side->liveGeneration != generation) return;
-            if (!side->errorHook) {
-                engine::logWarn(kTag, "connection lost and no error hook is set");
-                return;
-            }
-            auto hook = side->errorHook;  // the hook may replace itself
-            hook();
-        });
-    }
-
-    void postMessage(SMessage message) {
-        engine::mainQueue().post(
-            [main = main_, generation = generation_, message = std::move(message)] {
-                auto side = main.lock();
-                if (!side || side->liveGeneration != generation || !side->sink) return;
-                auto sink = side->sink;  // the sink may replace itself
-                sink(message);
-            });
+        inbound_.postLost();
     }
 
     void shutDown() {
@@ -213,9 +176,7 @@ private:
     tcp::socket socket_;
     tcp::resolver resolver_;
     asio::steady_timer deadline_;
-    uint64_t generation_;
-    framing::Decoder decoder_;
-    std::weak_ptr<MainSide> main_;
+    Inbound inbound_;
     std::promise<bool> answer_;
     std::atomic<bool> open_{false};
     bool settled_ = false;
@@ -288,7 +249,8 @@ SocketEngine::SocketEngine() : impl_(std::make_unique<Impl>()) {
     // The queue the worker posts to must outlive this singleton, whose destructor stops the
     // worker: made first, it is destroyed last.
     engine::mainQueue();
-    impl_->main->sink = [](const SMessage& m) { GameDirector::getInstance().deliver(m); };
+    impl_->main->sink.set(
+        [&director = GameDirector::getInstance()](const SMessage& m) { director.deliver(m); });
 }
 
 SocketEngine::~SocketEngine() { impl_->stop(); }
@@ -355,7 +317,7 @@ void SocketEngine::send(const SMessage& message) {
 bool SocketEngine::isConnected() const { return impl_->current && impl_->current->isOpen(); }
 
 void SocketEngine::setMessageSink(std::function<void(const SMessage&)> sink) {
-    impl_->main->sink = std::move(sink);
+    impl_->main->sink.set(std::move(sink));
 }
 
 void SocketEngine::setErrorHook(std::function<void()> hook) {

@@ -1,7 +1,9 @@
 #include "client/app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 namespace client {
 namespace {
@@ -21,6 +23,44 @@ bool toDouble(const std::string& s, double& out) {
     }
 }
 
+// "HOST:PORT", the port from 1 to 65535; an IPv6 host may stand in brackets.
+bool toAddress(const std::string& s, ServiceAddress& out) {
+    const size_t colon = s.rfind(':');
+    if (colon == std::string::npos) return false;
+    std::string host = s.substr(0, colon);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    int port = 0;
+    if (host.empty() || !toInt(s.substr(colon + 1), port) || port <= 0 || port > 65535) {
+        return false;
+    }
+    out = {host, port};
+    return true;
+}
+
+// "http=HOST:PORT,login=HOST:PORT", either part alone or both in any order.
+bool toServices(const std::string& s, LocalServices& out) {
+    LocalServices services;
+    size_t start = 0;
+    while (start <= s.size()) {
+        const size_t comma = std::min(s.find(',', start), s.size());
+        const std::string part = s.substr(start, comma - start);
+        const size_t equals = part.find('=');
+        if (equals == std::string::npos) return false;
+        const std::string name = part.substr(0, equals);
+        std::optional<ServiceAddress>* slot = name == "http"    ? &services.http
+                                              : name == "login" ? &services.login
+                                                                : nullptr;
+        ServiceAddress address;
+        if (!slot || *slot || !toAddress(part.substr(equals + 1), address)) return false;
+        *slot = address;
+        start = comma + 1;
+    }
+    out = services;
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -29,14 +69,18 @@ std::string usageText() {
            "  --data-dir DIR     user's writable folder (default: XDG data home)\n"
            "  --platform NAME    windows, android, ios, iphone or ipad (default windows)\n"
            "  --size WxH         visible size in design pixels (default 960x640)\n"
-           "  --headless         run without a window\n"
+           "  --headless         run without a window; without --frames or --seconds it\n"
+           "                     runs until interrupted (Ctrl-C) and takes no input\n"
            "  --window           run in a window (the default where there is a display)\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames (default: no limit)\n"
            "  --seconds T        stop after T seconds\n"
            "  --screenshot PATH  write the last frame as a PNG (after --frames or --seconds)\n"
            "  --screenshot-every N\n"
            "                     also write every Nth frame, numbered, beside PATH\n"
            "  --log-level L      trace, debug, info, warn, error or off (default info)\n"
+           "  --services http=HOST:PORT,login=HOST:PORT\n"
+           "                     where the local HTTP services and login server answer, either\n"
+           "                     or both (default http=127.0.0.1:8080,login=127.0.0.1:8001)\n"
            "  --help             this text\n";
 }
 
@@ -87,6 +131,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds >= 0)) {
                 return "--seconds needs a time";
             }
+        } else if (a == "--services") {
+            if (!value(v) || !toServices(v, o.services)) {
+                return "--services needs http=HOST:PORT,login=HOST:PORT (either or both)";
+            }
         } else if (a == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, o.logLevel)) {
                 return "--log-level needs trace, debug, info, warn, error or off";
@@ -102,6 +150,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         return "--screenshot needs a window, not --headless";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> checkFolders(const Options& o) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.resDir, ec)) return std::nullopt;
+    return "the shipped data folder '" + o.resDir + "' " +
+           (std::filesystem::exists(o.resDir, ec) ? "is not a folder" : "does not exist") +
+           " (name it with --res)";
 }
 
 bool wantsWindow(const Options& o, bool displayPresent) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/login/LocalServices.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -25,12 +26,17 @@ struct Options {
     int frames = -1;                  // stop after this many frames (-1: no limit)
     double seconds = -1;              // stop after this much time (-1: no limit)
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    LocalServices services;  // where the local services answer; unset: the shipped defaults
     bool help = false;
 };
 
 // Parses argv; an error text on bad input.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
 std::string usageText();
+
+// Checks that the folders the run reads from are there (the shipped data folder); an error
+// text when one is not.
+std::optional<std::string> checkFolders(const Options& options);
 
 // Whether the run opens a window, given whether the machine has a display.
 bool wantsWindow(const Options& options, bool displayPresent);

@@ -10,10 +10,13 @@
 #include <thread>
 
 #include "client/app/Options.h"
+#include "client/app/Wiring.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Modules.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
+#include "client/login/LocalServices.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -35,7 +38,12 @@ int main(int argc, char** argv) {
         std::cout << client::usageText();
         return 0;
     }
+    if (auto err = client::checkFolders(opts)) {
+        std::fprintf(stderr, "game-client: %s\n", err->c_str());
+        return 2;
+    }
     engine::setLogLevel(opts.logLevel);
+    client::wireClient();
 
     auto& files = engine::files();
     files.setResourceRoot(opts.resDir);
@@ -48,6 +56,7 @@ int main(int argc, char** argv) {
     engine::setWindowSize({static_cast<float>(opts.width), static_cast<float>(opts.height)});
     engine::logInfo("client", "platform ", engine::targetPlatformName(platform), ", visible size ",
                     opts.width, "x", opts.height, ", data in ", files.writableFolder());
+    client::useLocalServices(opts.services);
 
     // The window (and with it drawing, input, sound and captures) comes before anything is
     // built, so that the first screens can already capture themselves.
@@ -82,18 +91,22 @@ int main(int argc, char** argv) {
     client::gameUpdate(build);
 
     const double start = engine::clock().now();
-    while (!director.hasEnded()) {
+    std::string failedShot;  // a screenshot that could not be written ends the run
+    while (!director.hasEnded() && failedShot.empty()) {
         double frameStart = engine::clock().now();
         director.mainLoopStep();
         const uint64_t frame = director.frameCount();
         bool last = (opts.frames >= 0 && frame >= static_cast<uint64_t>(opts.frames)) ||
                     (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds);
         if (window && !director.hasEnded() && !opts.screenshot.empty()) {
+            auto save = [&](const std::string& path) {
+                if (failedShot.empty() && !window->saveScreenshot(path)) failedShot = path;
+            };
             if (opts.screenshotEvery > 0 &&
                 frame % static_cast<uint64_t>(opts.screenshotEvery) == 0) {
-                window->saveScreenshot(client::numberedScreenshot(opts.screenshot, frame));
+                save(client::numberedScreenshot(opts.screenshot, frame));
             }
-            if (last) window->saveScreenshot(opts.screenshot);
+            if (last) save(opts.screenshot);
         }
         if (last) break;
         if (window) continue;  // the window keeps the frame interval itself
@@ -105,10 +118,18 @@ int main(int argc, char** argv) {
     if (!window && director.runningScene()) {
         std::cout << "on screen:\n" << engine::dumpTree(director.runningScene(), 6);
     }
-    // The scene's nodes go while everything they report to on destruction still exists.
+    // The screens' and the scene's nodes go while everything they report to on destruction
+    // still exists.
+    client::releaseScreenSlots();
     native::GameDirector::getInstance().reset();
     director.reset();
     director.setBackend(nullptr);
     engine::setAudio(nullptr);
+    if (!failedShot.empty()) {
+        std::fprintf(stderr,
+                     "game-client: the screenshot %s could not be written (why is in the log)\n",
+                     failedShot.c_str());
+        return 1;
+    }
     return 0;
 }

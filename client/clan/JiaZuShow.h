@@ -1,9 +1,12 @@
 // The two clan overview screen modules, JiaZu_Show_2 (loaded by loader step 9) and JiaZu_Show
 // (step 10). Each defines the handler CallBack_6_5 of the clan data 6-5 when it loads; the
 // later one's is in force, and the route table binds it by name.
+// Least form: the screens are not built; each handler only reads the clan data.
 #pragma once
 
-#include "client/frame/Commands.h"
+namespace netData {
+class stCertSendClan2Player;
+}  // namespace netData
 
 namespace client {
 
@@ -11,8 +14,8 @@ inline constexpr const char* kJiaZuShow2Module = "res/UIEditor/Code/JiaZu_Show_2
 inline constexpr const char* kJiaZuShowModule = "res/UIEditor/Code/JiaZu_Show";
 
 // The definitions of CallBack_6_5 (6-5 stCertSendClan2Player) of the two modules.
-void JiaZu_Show_2_CallBack_6_5(const MSG& message);
-void JiaZu_Show_CallBack_6_5(const MSG& message);
+void JiaZu_Show_2_CallBack_6_5(const netData::stCertSendClan2Player& clan);
+void JiaZu_Show_CallBack_6_5(const netData::stCertSendClan2Player& clan);
 
 // What each module does when it loads: registers its CallBack_6_5.
 void loadJiaZuShow2Module();

@@ -1,23 +1,17 @@
 #include "client/equip/EquipManager.h"
 
 #include "about_package.pb.h"
-#include "client/frame/Parse.h"
+#include "client/frame/Binding.h"
 
 namespace client {
 
 void EquipManager::init() {
-    CallbackMsg(3, 43, &EquipManager::recvEquipOnBack);
-    CallbackMsg(3, 30, &EquipManager::recvFastPutBack);
+    bindMsg(3, 43, &EquipManager::recvEquipOnBack, {"EquipManager::recvEquipOnBack", "equip"});
+    bindMsg(3, 30, &EquipManager::recvFastPutBack, {"EquipManager::recvFastPutBack", "equip"});
 }
 
-void EquipManager::recvEquipOnBack(const MSG& message) {
-    netData::stCretWearItemRet answer;
-    parseBody(message, answer);
-}
+void EquipManager::recvEquipOnBack(const netData::stCretWearItemRet&) {}
 
-void EquipManager::recvFastPutBack(const MSG& message) {
-    netData::stCretWearAllEquipRet answer;
-    parseBody(message, answer);
-}
+void EquipManager::recvFastPutBack(const netData::stCretWearAllEquipRet&) {}
 
 }  // namespace client

@@ -2,7 +2,10 @@
 // whole set (3-30). Its messages are bound by the start-up before any login.
 #pragma once
 
-#include "client/frame/Commands.h"
+namespace netData {
+class stCretWearItemRet;
+class stCretWearAllEquipRet;
+}  // namespace netData
 
 namespace client {
 
@@ -10,9 +13,9 @@ struct EquipManager {
     // Binds 3-43 to recvEquipOnBack and 3-30 to recvFastPutBack.
     static void init();
     // 3-43 stCretWearItemRet.
-    static void recvEquipOnBack(const MSG& message);
+    static void recvEquipOnBack(const netData::stCretWearItemRet& answer);
     // 3-30 stCretWearAllEquipRet.
-    static void recvFastPutBack(const MSG& message);
+    static void recvFastPutBack(const netData::stCretWearAllEquipRet& answer);
 };
 
 }  // namespace client

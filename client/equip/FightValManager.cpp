@@ -1,6 +1,7 @@
 #include "client/equip/FightValManager.h"
 
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextAtlas.h"
 
@@ -10,23 +11,23 @@ namespace {
 constexpr float kPaneRightOfMiddle = 100;
 constexpr float kPaneY = 160;
 
-// Never destroyed: the pane may outlive the program's statics at exit.
-engine::Ref<engine::Layout>& thePane() {
-    static auto* p = new engine::Ref<engine::Layout>;
-    return *p;
+// The pane, built in code, for the rest of the run.
+ScreenSlot& thePane() {
+    static ScreenSlot slot;
+    return slot;
 }
 
 }  // namespace
 
 void FightValManager::init() {
-    if (thePane()) return;
+    if (thePane().isOpen()) return;
     engine::Ref<engine::Layout> pane = engine::Layout::create();
     pane->setPosition({visibleSize.width / 2 + kPaneRightOfMiddle, kPaneY});
     pane->addChild(engine::TextAtlas::create());
     pane->setVisible(false);
-    thePane() = pane;
+    thePane().hold(pane.get());
 }
 
-engine::Node* FightValManager::pane() { return thePane().get(); }
+engine::Node* FightValManager::pane() { return thePane().root(); }
 
 }  // namespace client

@@ -48,21 +48,48 @@ LuaDirector& LuaDirector::get_instance() {
 }
 
 void LuaDirector::init() {
+    // The message lends its body to the MSG that handlers see: no copy per message.
     native::GameDirector::getInstance().register_lua_msg_handler(
-        [](const native::SMessage& message) { get_instance().msg_handler(MSG(message)); });
+        [this](const native::SMessage& message) {
+            msg_handler(MSG(message.get_msg_id(), &message.get_the_data()));
+        });
 }
 
-void LuaDirector::register_lua_msg(int cmd, MsgHandler fn) {
+void LuaDirector::unbind(int cmd) {
+    auto it = map_.find(cmd);
+    if (it == map_.end()) return;
+    recent_.fill({});
+    if (dispatching_ > 0) unboundDuringDispatch_.push_back(std::move(it->second));
+    map_.erase(it);
+}
+
+const MsgHandler* LuaDirector::handlerOf(int cmd) {
+    Recent& slot = recent_[static_cast<unsigned>(cmd) % recent_.size()];
+    if (slot.cmd == cmd) return slot.fn;
+    auto it = map_.find(cmd);
+    if (it == map_.end()) return nullptr;
+    slot = {cmd, it->second.get()};
+    return slot.fn;
+}
+
+void LuaDirector::register_lua_msg(int cmd, MsgHandler fn, BindingLabel label) {
     if (!fn) {
-        map_.erase(cmd);
+        unbind(cmd);
+        labels_.erase(cmd);
         cclog("error:消息" + std::to_string(cmd_family(cmd)) + "-" +
               std::to_string(cmd_index(cmd)) + "注册失败！函数为空");
         return;
     }
-    map_[cmd] = std::make_shared<const MsgHandler>(std::move(fn));
+    auto handler = std::make_shared<const MsgHandler>(std::move(fn));
+    unbind(cmd);
+    map_[cmd] = std::move(handler);
+    labels_[cmd] = std::move(label);
 }
 
-void LuaDirector::unregister_msg(int cmd) { map_.erase(cmd); }
+void LuaDirector::unregister_msg(int cmd) {
+    unbind(cmd);
+    labels_.erase(cmd);
+}
 
 bool LuaDirector::has_registerd(int cmd) const { return map_.count(cmd) != 0; }
 
@@ -76,26 +103,36 @@ void LuaDirector::msg_handler(const MSG& message) {
     if (isDebugMode() && engine::targetPlatform() == engine::TargetPlatform::Windows) {
         cclog("WARNING:收到消息 " + familyAndId(cmd));
     }
-    auto it = map_.find(cmd);
-    if (it == map_.end()) {
+    const MsgHandler* fn = handlerOf(cmd);
+    if (!fn) {
         if (isDebugMode()) cclog("error:没有注册或成功注册如下消息： " + familyAndId(cmd));
         return;
     }
-    // Holding the handler keeps it alive while it rebinds or unbinds its own command.
-    std::shared_ptr<const MsgHandler> fn = it->second;
+    // What is unbound while the handler runs lives on until the dispatch returns, so the
+    // handler may rebind or unbind its own command.
+    ++dispatching_;
     callGuarded(*fn, message);
+    if (--dispatching_ == 0 && !unboundDuringDispatch_.empty()) {
+        auto ended = std::move(unboundDuringDispatch_);  // an ending handler may bind anew
+        unboundDuringDispatch_.clear();
+    }
 }
 
 void LuaDirector::reset() {
+    recent_.fill({});
+    if (dispatching_ > 0) {
+        for (auto& [cmd, fn] : map_) unboundDuringDispatch_.push_back(std::move(fn));
+    }
     map_.clear();
+    labels_.clear();
     offline_.clear();
 }
 
-void CallbackMsg(int a, int b, MsgHandler fn) {
+void CallbackMsg(int a, int b, MsgHandler fn, BindingLabel label) {
     LuaDirector& director = LuaDirector::get_instance();
     const int cmd = make_cmd(a, b);
     if (director.has_registerd(cmd)) director.unregister_msg(cmd);
-    director.register_lua_msg(cmd, std::move(fn));
+    director.register_lua_msg(cmd, std::move(fn), std::move(label));
 }
 
 void send_msg(int cmd, const google::protobuf::MessageLite* message) {

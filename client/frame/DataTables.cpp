@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "client/frame/FastJson.h"
+#include "client/frame/JsonRows.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -112,24 +113,6 @@ bool parseId(std::string_view key, int64_t& out) {
     return ec == std::errc() && end == key.data() + key.size();
 }
 
-// A JSON number as a whole number in range, or false.
-bool wholeNumber(const json& v, int64_t& out) {
-    if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)) return false;
-        out = v.get<int64_t>();
-        return true;
-    }
-    if (!v.is_number_float()) return false;
-    const double d = v.get<double>();
-    // 2^63 is the first double past the range.
-    if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 ||
-        d >= 9223372036854775808.0) {
-        return false;
-    }
-    out = static_cast<int64_t>(d);
-    return true;
-}
-
 DataValue readField(const json& v, const FieldRule* rule, const std::string& file,
                     const std::string& row, const std::string& field) {
     if (rule) {
@@ -138,7 +121,7 @@ DataValue readField(const json& v, const FieldRule* rule, const std::string& fil
         switch (rule->type) {
             case FieldType::Integer: {
                 int64_t n = 0;
-                ok = wholeNumber(v, n);
+                ok = jsonrows::wholeNumber(v, n);
                 out = n;
                 break;
             }
@@ -156,13 +139,21 @@ DataValue readField(const json& v, const FieldRule* rule, const std::string& fil
                 break;
         }
         if (!ok) {
+            // A whole number past 64 bits reads as a large unsigned or a double without a
+            // fraction: say that it is out of range, not that it is of another kind.
+            const bool whole =
+                v.is_number_integer() ||
+                (v.is_number_float() && v.get<double>() == std::floor(v.get<double>()));
             failField(file, row, field,
-                      std::string("must be ") + typeName(rule->type) + ", found " + kindOf(v));
+                      std::string("must be ") + typeName(rule->type) + ", found " +
+                          (rule->type == FieldType::Integer && whole
+                               ? v.dump() + ", out of the 64-bit range"
+                               : std::string(kindOf(v))));
         }
         return out;
     }
     int64_t n = 0;
-    if (wholeNumber(v, n)) return n;
+    if (jsonrows::wholeNumber(v, n)) return n;
     if (v.is_number()) return v.get<double>();
     if (v.is_string()) return v.get<std::string>();
     if (v.is_boolean()) return v.get<bool>();
@@ -409,7 +400,7 @@ int64_t DataRow::integer(const std::string& field, int64_t fallback) const {
             return static_cast<int64_t>(*d);
         }
         engine::logWarn("data", "row ", id, ": field ", field, " = ", *d,
-                        " is past the whole numbers; reads ", fallback);
+                        " is out of the 64-bit range; reads ", fallback);
     }
     return fallback;
 }

@@ -19,6 +19,7 @@
 
 namespace client {
 
+bool Is_Debug_Mode = false;
 bool USE_FRESH_BRID_MODE = true;
 
 namespace {

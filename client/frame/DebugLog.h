@@ -35,6 +35,10 @@ bool isDebugMode();
 void decideDebugMode();
 void setDebugMode(bool on);
 
+// The hidden debug mode: false at start, set when the world is created while the stored key
+// "Cheat" (scope 0) is "True"; never cleared.
+extern bool Is_Debug_Mode;
+
 // Flag read by the main HUD; true.
 extern bool USE_FRESH_BRID_MODE;
 

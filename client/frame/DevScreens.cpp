@@ -1,18 +1,15 @@
 #include "client/frame/DevScreens.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "client/frame/FrameModules.h"
+#include "client/frame/FrameServices.h"
 #include "client/frame/LocalServer.h"
 #include "client/frame/Registry.h"
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/Storage.h"
-#include "client/kit/RichText.h"
-#include "client/kit/RichTextSafety.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
 
 namespace client {
 namespace {
@@ -38,37 +35,29 @@ constexpr int kReportsText = 22831;
 constexpr float kReportsWidth = 864;
 constexpr int kReportsShown = 19;
 
-struct LogPage {
-    engine::Ref<engine::Node> root;
-    LogTestState state;
-};
+// What the developer screens say of a control they do not find.
+const ScreenSlot::MissingLine kMissingControl =
+    SlotMissingLine::isMissing("developer screen control");
 
-// Never destroyed: the roots may outlive the program's statics at exit.
-LogPage& logPage() {
-    static LogPage& p = *new LogPage;
-    return p;
+// The log page's state lasts the run, also across closing and reopening the page.
+LogTestState& logState() {
+    static LogTestState s;
+    return s;
 }
 
-engine::Ref<engine::Node>& reportsRoot() {
-    static engine::Ref<engine::Node>& r = *new engine::Ref<engine::Node>;
-    return r;
+ScreenSlot& logPage() {
+    static ScreenSlot slot(kLogLayout,
+                           {.logTag = kTag, .emptyOnClose = true, .missing = kMissingControl});
+    return slot;
 }
 
-void onEnded(engine::Node* root, int tag, std::function<void()> action) {
-    auto* widget = dynamic_cast<engine::Widget*>(FindWidByTag(root, tag));
-    if (!widget) {
-        engine::logError(kTag, "developer screen control ", tag, " is missing");
-        return;
-    }
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+ScreenSlot& reports() {
+    static ScreenSlot slot(kReportsLayout, {.logTag = kTag, .missing = kMissingControl});
+    return slot;
 }
 
 void setLine(int tag, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Text*>(FindWidByTag(logPage().root.get(), tag))) {
-        label->setString(text);
-    }
+    if (auto* label = logPage().find<engine::Text>(tag)) label->setString(text);
 }
 
 void clearLines() {
@@ -76,16 +65,15 @@ void clearLines() {
 }
 
 void showCounter() {
-    const LogTestState& s = logPage().state;
-    auto* counter = dynamic_cast<engine::Text*>(FindWidByTag(logPage().root.get(), kCounter));
-    if (counter) {
+    const LogTestState& s = logState();
+    if (auto* counter = logPage().find<engine::Text>(kCounter)) {
         counter->setString(std::to_string(s.page) + "/" + std::to_string(s.pages.size()));
     }
 }
 
 // The 16 labels from the page shown; an empty text where the page has no line.
 void showPage() {
-    const LogTestState& s = logPage().state;
+    const LogTestState& s = logState();
     const std::vector<std::string>* page =
         s.page >= 1 && s.page <= static_cast<int>(s.pages.size()) ? &s.pages[s.page - 1] : nullptr;
     for (int i = 0; i < kLinesPerPage; ++i) {
@@ -95,7 +83,7 @@ void showPage() {
 }
 
 void turnPage(int step) {
-    LogTestState& s = logPage().state;
+    LogTestState& s = logState();
     const int pages = static_cast<int>(s.pages.size());
     if (pages > 0) s.page = std::clamp(s.page + step, 1, pages);
     showCounter();
@@ -103,7 +91,7 @@ void turnPage(int step) {
 }
 
 void toggleRecording() {
-    LogTestState& s = logPage().state;
+    LogTestState& s = logState();
     s.recording = !s.recording;
     if (require(kLocalServerModule)) Get_Sprite_Reload();
 }
@@ -111,59 +99,43 @@ void toggleRecording() {
 }  // namespace
 
 engine::Node* UI_LogTest() {
-    LogPage& p = logPage();
-    if (p.root) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kLogLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kLogLayout, "\" is missing; no log page");
-        return nullptr;
-    }
-    p.root = root;
-    onEnded(root.get(), kNextButton, [] { turnPage(+1); });
-    onEnded(root.get(), kPrevButton, [] { turnPage(-1); });
-    onEnded(root.get(), kRecordButton, toggleRecording);
+    ScreenSlot& page = logPage();
+    if (page.isOpen()) return nullptr;
+    engine::Node* root = page.open("no log page");
+    if (!root) return nullptr;
+    page.onTap(kNextButton, [] { turnPage(+1); });
+    page.onTap(kPrevButton, [] { turnPage(-1); });
+    page.onTap(kRecordButton, toggleRecording);
     InitUI_LogTest();
-    return root.get();
+    return root;
 }
 
 void InitUI_LogTest() {
-    LogPage& p = logPage();
-    if (!p.root) return;
+    ScreenSlot& page = logPage();
+    if (!page.isOpen()) return;
     for (int tag = kFirstLine; tag <= kLastLine; ++tag) {
-        if (engine::Node* line = FindWidByTag(p.root.get(), tag)) {
+        if (engine::Node* line = page.find(tag)) {
             if (auto* label = dynamic_cast<engine::Text*>(line)) label->setString("");
             line->setPosition(kLineX, -(tag - kFirstLine) * kLineStep);
         }
     }
-    if (engine::Node* mark = FindWidByTag(p.root.get(), kRecordingMark)) {
+    if (engine::Node* mark = page.find(kRecordingMark)) {
         mark->setOpacity(kRecordingMarkOpacity);
-        mark->setVisible(p.state.recording);
+        mark->setVisible(logState().recording);
     }
 }
 
 void UpdateUI_LogTest() {}
 
-void CloseUI_LogTest() {
-    LogPage& p = logPage();
-    if (!p.root) return;
-    engine::Ref<engine::Node> root = std::move(p.root);
-    root->removeAllChildren();
-    root->removeFromParent();
-}
+void CloseUI_LogTest() { logPage().close(); }
 
-void SetVisibleUI_LogTest(bool visible) {
-    if (logPage().root) logPage().root->setVisible(visible);
-}
+void SetVisibleUI_LogTest(bool visible) { logPage().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_LogTest() {
-    if (!logPage().root) return std::nullopt;
-    return logPage().root->isVisible();
-}
+std::optional<bool> GetVisibleUI_LogTest() { return logPage().visible(); }
 
 void Set_LogTest(const std::string& text) {
-    LogPage& p = logPage();
-    LogTestState& s = p.state;
-    if (!s.recording || !p.root) return;
+    LogTestState& s = logState();
+    if (!s.recording || !logPage().isOpen()) return;
     if (s.slot == kFirstLine) {
         s.pages.emplace_back();
         s.page = static_cast<int>(s.pages.size());
@@ -177,56 +149,42 @@ void Set_LogTest(const std::string& text) {
     s.slot = s.slot == kLastLine ? kFirstLine : s.slot + 1;
 }
 
-const LogTestState& logTestState() { return logPage().state; }
+const LogTestState& logTestState() { return logState(); }
 
 engine::Node* UI_NoobsDlg() {
-    engine::Ref<engine::Node>& root = reportsRoot();
-    if (root) return nullptr;
-    engine::Ref<engine::Layout> built = LoadUI(kReportsLayout);
-    if (!built) {
-        engine::logError(kTag, "layout \"", kReportsLayout, "\" is missing; no report viewer");
-        return nullptr;
-    }
-    root = built;
-    onEnded(built.get(), kReportsClose, CloseUI_NoobsDlg);
+    if (reports().isOpen()) return nullptr;
+    engine::Node* root = reports().open("no report viewer");
+    if (!root) return nullptr;
+    reports().onTap(kReportsClose, CloseUI_NoobsDlg);
     InitUI_NoobsDlg();
-    return built.get();
+    return root;
 }
 
 void InitUI_NoobsDlg() {
-    engine::Node* root = reportsRoot().get();
-    if (!root) return;
+    if (!reports().isOpen()) return;
     // The stored reports come from device storage: shown as plain text, never as markup.
     std::string text;
     for (int i = 1; i <= kReportsShown; ++i) {
-        text += RichText_Escape(Load_Local_Data(0, "errorCode" + std::to_string(i)));
+        text += frameServices().escapeRichText(Load_Local_Data(0, "errorCode" + std::to_string(i)));
         text += "\n";
     }
-    if (engine::Node* area = FindWidByTag(root, kReportsText)) {
-        MMR_EditRichText_Plus(area, text, {}, std::nullopt, std::nullopt, kReportsWidth);
+    if (engine::Node* area = reports().find(kReportsText)) {
+        frameServices().richText(area, text, {}, kReportsWidth);
     }
 }
 
 void UpdateUI_NoobsDlg() {}
 
-void CloseUI_NoobsDlg() {
-    engine::Ref<engine::Node> root = std::move(reportsRoot());
-    if (root) root->removeFromParent();
-}
+void CloseUI_NoobsDlg() { reports().close(); }
 
-void SetVisibleUI_NoobsDlg(bool visible) {
-    if (reportsRoot()) reportsRoot()->setVisible(visible);
-}
+void SetVisibleUI_NoobsDlg(bool visible) { reports().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_NoobsDlg() {
-    if (!reportsRoot()) return std::nullopt;
-    return reportsRoot()->isVisible();
-}
+std::optional<bool> GetVisibleUI_NoobsDlg() { return reports().visible(); }
 
 void resetDevScreens() {
     CloseUI_LogTest();
     CloseUI_NoobsDlg();
-    logPage().state = LogTestState{};
+    logState() = LogTestState{};
 }
 
 }  // namespace client

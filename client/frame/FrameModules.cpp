@@ -7,6 +7,7 @@
 namespace client {
 
 void defineFrameModules() {
+    ModuleDefiner definer("frame");
     defineModule("src/Global", loadGlobals);
     defineModule("src/Res_Msg", loadRouteTable);
     defineModule(kLocalServerModule, nullptr);

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/frame/BuildConfig.h"
+#include "client/frame/FrameServices.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Timer.h"
-#include "client/login/Channel.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -199,22 +200,7 @@ void Clean_UnUse_Texture() {
     engine::textureCache().purgeUnused();
 }
 
-void Del_Player_Texture(ActorKey key) {
-    const Actor_Data* actor = Player_GetPlayers(key);
-    if (!actor) return;
-    const Actor_Data* mainRole = Player_GetPlayers();
-    int weapon = actor->WuQi_Ani_ID;
-    int clothes = actor->YiFu_Ani_ID;
-    if (mainRole && mainRole->WuQi_Ani_ID == weapon) weapon = 0;
-    if (mainRole && mainRole->YiFu_Ani_ID == clothes) clothes = 0;
-    for (const auto& [otherKey, other] : Player_GetAllPlayers()) {
-        if (otherKey == key) continue;
-        if (weapon != 0 && other.WuQi_Ani_ID == weapon) weapon = 0;
-        if (clothes != 0 && other.YiFu_Ani_ID == clothes) clothes = 0;
-    }
-    std::vector<std::string> ids;
-    if (weapon != 0) ids.push_back(std::to_string(weapon));
-    if (clothes != 0) ids.push_back(std::to_string(clothes));
+void dropSheetsNaming(const std::vector<std::string>& ids) {
     if (ids.empty()) return;
     SavedImages& loaded = cache().loaded;
     std::vector<std::string> marked;
@@ -242,7 +228,7 @@ void WaitExitGame() {
 
 void ExitGame() {
     if (engine::isIOS()) iosLogout();
-    if (Game_SDK == "39") Game_SDK_EXIT();
+    if (Game_SDK == "39") frameServices().channelExit();
     engine::Director::instance().end();
 }
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
-#include "client/world/Actors.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -45,10 +45,10 @@ void Loading_IMG_Thread();
 const SavedImages& get_saved_img_data();
 // Forgets every loaded sheet and drops every cached texture that no node holds (map change).
 void Clean_UnUse_Texture();
-// Drops the sheets of an actor that is being removed: those of its weapon and clothes
-// animations, unless the main role or another actor in view wears the same one. Sprites that
-// show such a sheet keep showing it.
-void Del_Player_Texture(ActorKey key);
+// Drops every loaded sheet whose path holds one of the texts, from the table and from the
+// texture cache (the world drops a leaving actor's animations this way). Sprites that show
+// such a sheet keep showing it.
+void dropSheetsNaming(const std::vector<std::string>& ids);
 
 // Leaves the game after the player confirmed it: on iOS the channel's logout, elsewhere the
 // running scene is left.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,6 +25,24 @@ template <class Id>
 bool parseId(std::string_view key, Id& out) {
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), out);
     return ec == std::errc() && end == key.data() + key.size();
+}
+
+// A JSON number that is a whole number within 64 bits (an integral float counts), or false.
+inline bool wholeNumber(const nlohmann::json& v, int64_t& out) {
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)) return false;
+        out = v.get<int64_t>();
+        return true;
+    }
+    if (!v.is_number_float()) return false;
+    const double d = v.get<double>();
+    // 2^63 is the first double past the range.
+    if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 ||
+        d >= 9223372036854775808.0) {
+        return false;
+    }
+    out = static_cast<int64_t>(d);
+    return true;
 }
 
 // An absent field keeps out; a present one must be a whole number that fits an int.

@@ -372,6 +372,7 @@ int loadLayoutPart(int part) {
 }
 
 void defineLayoutModules() {
+    ModuleDefiner definer("frame");
     defineModule("res/UI_Layout_Config", [] { loadLayoutPart(1); });
     defineModule("res/UI_Layout_Config2", [] { loadLayoutPart(2); });
 }

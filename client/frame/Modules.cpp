@@ -2,39 +2,32 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
-#include "client/clan/JiaZuShow.h"
-#include "client/copies/NewMultiplyRule.h"
-#include "client/duels/DaoHuInfo.h"
-#include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/FrameModules.h"
-#include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Startup.h"
-#include "client/frame/TimeManager.h"
-#include "client/frame/Timer.h"
-#include "client/hud/Settings.h"
-#include "client/items/ItemBase.h"
-#include "client/kit/Dialogs.h"
-#include "client/kit/FullScreen.h"
-#include "client/kit/HelpPage.h"
-#include "client/kit/SysMsg.h"
-#include "client/kit/Tools.h"
-#include "client/login/Channel.h"
-#include "client/login/LoginModules.h"
-#include "client/login/LoginScreen.h"
-#include "client/world/MapInfo.h"
-#include "client/world/PlayerMsg.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 
 namespace client {
 namespace {
 
-constexpr const char* kScreens = "res/UIEditor/Code/";
+constexpr const char* kScreens = kScreenModules;
+
+// The subsystems' module definitions: registered once, when the client is wired.
+struct Definitions {
+    std::vector<std::function<void()>> data;
+    // The subsystem that registered them, and the definitions.
+    std::vector<std::pair<std::string, std::function<void()>>> modules;
+};
+
+Definitions& definitions() {
+    static Definitions d;
+    return d;
+}
 
 // One step's request list as it is written down.
 class Step {
@@ -475,7 +468,7 @@ const std::map<std::string, std::vector<std::string>>& nested() {
         {kPerLoadModule,
          {"res/UI_Layout_Config", "src/DownloadResourceFiles", "src/config/ResourceZipPath"}},
         {kMainModule, {kAboutSdkModule, kGlobalModule, kNoticeDataModule}},
-        {kGlobalModule, {kRichTextModule}},
+        {kGlobalModule, {"src/tools/SystemTools"}},
         {"src/Main/UI_FUNCTION", {"src/config/FUNCTION_LIMIT"}},
         {"src/Main/game",
          {"src/Main/Skill", "src/Main/Player_AI", "src/config/RoleConfig", "src/Main/Player",
@@ -519,38 +512,12 @@ void requireNested(const std::string& path) {
     }
 }
 
-std::string readConfigFile(const std::string& file) {
-    std::string text;
-    if (!engine::files().readFile(file, text)) throw engine::ScriptError(file + ": missing");
-    return text;
-}
-
 void defineDataModules(const std::set<std::string>& paths) {
     for (const std::string& path : paths) {
         const std::string table = dataTableOfModule(path);
         if (table.empty()) continue;
         defineModule(path, [table] { loadDataTable(table); });
     }
-    // Tables whose rows other parts of the client keep in records of their own.
-    defineModule("src/config/mydb_item_base_tbl", [] {
-        const DataTable& t = loadDataTable("mydb_item_base_tbl");
-        if (!loadItemBaseRows(t)) loadItemBaseText(readConfigFile(t.file), t.file);
-    });
-    defineModule("src/config/mydb_mapinfo_tbl", [] {
-        const DataTable& t = loadDataTable("mydb_mapinfo_tbl");
-        loadMapInfoText(readConfigFile(t.file), t.file);
-    });
-    defineModule("src/config/mydb_Sysmsg_tbl", [] {
-        const DataTable& t = loadDataTable("mydb_Sysmsg_tbl");
-        if (!loadSysMsgRows(t) && !loadSysMsgTable(t.file))
-            throw engine::ScriptError(t.file + ": unreadable");
-    });
-    defineModule("src/config/Help", [] {
-        const std::string file = "res/config/Help.json";
-        if (!loadHelpTexts(readConfigFile(file), file)) {
-            throw engine::ScriptError(file + ": not an object of help texts");
-        }
-    });
 }
 
 }  // namespace
@@ -575,41 +542,46 @@ std::string dataTableOfModule(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
+std::string readConfigText(const std::string& file) {
+    std::string text;
+    if (!engine::files().readFile(file, text)) throw engine::ScriptError(file + ": missing");
+    return text;
+}
+
+void addDataModules(std::function<void()> define) {
+    definitions().data.push_back(std::move(define));
+}
+
+void addModules(std::string subsystem, std::function<void()> define) {
+    definitions().modules.emplace_back(std::move(subsystem), std::move(define));
+}
+
 void defineClientModules() {
     const std::set<std::string> paths = everyRequestedPath();
-    // Nothing to do yet, apart from what the module requests in turn.
-    for (const std::string& path : paths) {
-        defineModule(path, [path] { requireNested(path); });
-    }
-    defineDataModules(paths);
-
-    defineFrameModules();
-    defineLayoutModules();
-    defineSystemToolsModule();
-    // The kit's tools module also brings the full-screen counter's handler, which the route
-    // table's second batch binds.
-    defineModule(kRichTextModule, [] {
-        loadSystemTools();
-        loadFullScreenModule();
-    });
-    defineModule("src/effect3D/effect_UI", loadTimerFacility);
-    defineModule("src/tools/Time", loadTimeModule);
-    defineModule("res/NewEffect/Effect_LL_Ani_3", [] {
-        if (!loadEffectAniTable()) {
-            throw engine::ScriptError("res/NewEffect/Effect_LL_Ani_3.json: missing or malformed");
+    {
+        // Nothing to do yet, apart from what the module requests in turn.
+        ModuleDefiner definer("empty");
+        for (const std::string& path : paths) {
+            defineModule(path, [path] { requireNested(path); });
         }
-    });
-    defineModule(std::string(kScreens) + "UI_SystemSet2", loadSettingsModule);
-    defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule);
-    defineModule(kDaoHuInfoModule, loadDaoHuInfoModule);
-    defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
-    defineModule(kJiaZuShowModule, loadJiaZuShowModule);
-    defineLoginModules();
-    // The channel bridge: first-screen channel entries and the functions the phone calls back.
-    defineChannelModules();
-    definePlayerMsgModule();
+    }
+    {
+        ModuleDefiner definer("data");
+        defineDataModules(paths);
+    }
+    // Tables whose rows a subsystem keeps in records of its own, then each subsystem's
+    // modules, recorded under the subsystem that registered them.
+    for (const auto& define : definitions().data) {
+        ModuleDefiner definer("data");
+        define();
+    }
+    for (const auto& [subsystem, define] : definitions().modules) {
+        ModuleDefiner definer(subsystem);
+        define();
+    }
 
     // The shared globals: the kit's tools first, then the globals and the loader's steps.
+    ModuleDefiner definer("frame");
     defineModule(kGlobalModule, [] {
         requireNested(kGlobalModule);
         loadGlobals();

@@ -9,6 +9,7 @@
 // slot under its own name.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,26 @@ const std::vector<std::string>& nestedRequests(const std::string& path);
 // res/config/, or empty.
 std::string dataTableOfModule(const std::string& path);
 
-// Defines every module of the client in the module registry.
+// Where the screen modules stand: "res/UIEditor/Code/" and the screen's name.
+inline constexpr const char* kScreenModules = "res/UIEditor/Code/";
+
+// The subsystems' modules, registered from client/app/ (each subsystem when it registers).
+// addDataModules: the table modules whose rows a subsystem keeps in records of its own, which
+// replace the plain data modules of their tables (recorded as defined by "data", as the plain
+// ones); addModules: the subsystem's own modules, recorded as defined by `subsystem`, its
+// folder ("login", "kit", ...).
+void addDataModules(std::function<void()> define);
+void addModules(std::string subsystem, std::function<void()> define);
+
+// The text of a file of res/config/ for a data module; engine::ScriptError naming it when it
+// is missing.
+std::string readConfigText(const std::string& file);
+
+// Defines every module of the client in the module registry: first a module with nothing to
+// do (but its own requests) for every requested path, then the plain data modules, then the
+// registered data modules and the registered modules in the order they were registered, last
+// the start modules (the shared globals, "src/perLoad", the main module). A later definition
+// of a path replaces an earlier one.
 void defineClientModules();
 
 }  // namespace client

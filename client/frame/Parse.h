@@ -1,12 +1,14 @@
 // Reading a received body into its message type. A body that does not parse would leave a
 // half-filled message behind, so parseBody logs the command and answers false, and the
-// handler drops the message:
+// message is dropped:
 //
 //     netData::stCretItems items;
 //     if (!parseBody(message, items)) return;
 //
-// An empty body parses into a message whose every field reads its default. Handlers that read
-// no body (an arrival that only matters as such) parse nothing.
+// The typed binding (Binding.h) reads every handler's body this way, so handlers receive the
+// parsed message and never call it themselves. An empty body parses into a message whose
+// every field reads its default. Handlers that read no body (an arrival that only matters as
+// such) parse nothing.
 #pragma once
 
 #include <google/protobuf/message_lite.h>

@@ -5,27 +5,18 @@
 #include <utility>
 
 #include "about_login.pb.h"
-#include "client/frame/DebugLog.h"
+#include "client/frame/BuildConfig.h"
+#include "client/frame/FrameServices.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/Settings.h"
-#include "client/login/BuildConfig.h"
-#include "client/login/ChannelVerify.h"
-#include "client/login/LoginScreen.h"
-#include "client/login/Notice.h"
-#include "client/login/ServerSelect.h"
-#include "client/world/TapOffset.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/net/Http.h"
-#include "engine/storage/KeyValueStore.h"
 
 namespace client {
 namespace {
 
 constexpr const char* kTag = "bridge";
 constexpr const char* kAppController = "AppController";
-constexpr int kReloadServerWhenNone = 5;
 
 IosStaticCall& iosCall() {
     static IosStaticCall call;
@@ -37,16 +28,8 @@ AndroidStaticCall& androidCall() {
     return call;
 }
 
-int g_reloadServer = 0;
-
 BridgeArgs withIgnoredAnswer(BridgeRecord values) {
     return BridgeArgs{std::move(values), [](const BridgeRecord&) {}};
-}
-
-const std::string& valueOf(const BridgeRecord& r, const std::string& name) {
-    static const std::string empty;
-    auto it = r.find(name);
-    return it == r.end() ? empty : it->second;
 }
 
 }  // namespace
@@ -143,85 +126,12 @@ void callBackApplicationDidEnterBackground() {
 
 void callBackApplicationWillEnterForeground() {
     engine::logInfo(kTag, "callBackApplicationWillEnterForeground");
-    if (g_GetBasicSetings().music) {
+    if (frameServices().musicOn()) {
         engine::audio().resumeMusic();
     } else {
         engine::audio().pauseMusic();
     }
 }
-
-void iosChannelLoginGGod() {
-    cclog("GGOD iOS login");
-    BridgeArgs args{{}, [](const BridgeRecord& answer) { callbackGGodSdk(answer); }};
-    g_luaoc_instance().callStaticMethod(kAppController, "gameLogin", args);
-}
-
-void iosChannelLoginYiJie() {
-    cclog("易接 iOS login");
-    BridgeArgs args{{}, [](const BridgeRecord& answer) { callbackYiJieSdk(answer); }};
-    g_luaoc_instance().callStaticMethod(kAppController, "gameLogin", args);
-}
-
-void callbackGGodSdk(const BridgeRecord& answer) {
-    const std::string& info = valueOf(answer, "info");
-    const std::string& idfa = valueOf(answer, "idfa");
-    const std::string& channel = valueOf(answer, "channel");
-    cclog("callbackGGodSdk id:", info);
-    cclog("callbackGGodSdk idfa:", idfa);
-    cclog("callbackGGodSdk channel:", channel);
-    setAccout(info);
-    IOS_DEVICE_CODE = idfa;
-    int64_t number = 0;
-    IOS_CHANNEL = readChannelNumber(channel, number)
-                      ? IosChannelValue{IosChannelValue::Kind::Number, number}
-                      : IosChannelValue{};
-    setServerUiVisible(true);
-    if (!Game_IOS_DEBUG) PushUI(UI_ShowNotice());
-    engine::http().post(
-        iosServiceHost() + kDeviceIdPath, "idfa=" + IOS_DEVICE_CODE,
-        [](const engine::HttpResponse& reply) {
-            // Without an answer the sub-channel stays as it was.
-            if (!reply.ok) return;
-            set_Sub_Channel(reply.body);
-            cclog("php返回值为=" + reply.body);
-        },
-        "application/x-www-form-urlencoded");
-}
-
-void callbackYiJieSdk(const BridgeRecord& answer) {
-    const std::string& info = valueOf(answer, "info");
-    if (info != "success") {
-        cclog("易接 iOS login failed:", info);
-        return;
-    }
-    auto channel = answer.find("channel");
-    int64_t number = 0;
-    if (channel == answer.end()) {
-        IOS_CHANNEL = IosChannelValue{};
-    } else if (readChannelNumber(channel->second, number)) {
-        IOS_CHANNEL = IosChannelValue{IosChannelValue::Kind::Number, number};
-    } else {
-        IOS_CHANNEL = IosChannelValue{IosChannelValue::Kind::Absent, 0};
-    }
-    loginCheck(answer);
-}
-
-void ReloadingGame() {
-    deleteWorld();
-    const std::string stored = engine::keyValueStore().getString("ServerChoice");
-    int64_t server = kReloadServerWhenNone;
-    if (!stored.empty() && !readChannelNumber(stored, server)) {
-        engine::logWarn(kTag, "stored ServerChoice \"", stored, "\" is not a number; using ",
-                        kReloadServerWhenNone);
-        server = kReloadServerWhenNone;
-    }
-    g_reloadServer = static_cast<int>(server);
-    engine::logInfo(kTag, "reloading: back to the start screen for server ", g_reloadServer);
-    setLoginServerChoice(g_reloadServer);
-    SetMainUI(UI_Login());
-}
-
-int reloadServerChoice() { return g_reloadServer; }
 
 void definePlatformBridges() {
     Game_stUserReLoginGameSvr = ReLoginRecord{};

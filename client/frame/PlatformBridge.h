@@ -2,8 +2,7 @@
 // the wrapper through which every call into the iOS application controller goes, the static
 // calls of the Android application, the iOS crash breadcrumbs, the two globals that the iOS
 // channel logins fill, the login record that the login fills and the game-server login request
-// copies, the application's background and foreground callbacks, the iOS channel logins that
-// the first screen starts, and the native layer's way back to the start screen.
+// copies, and the application's background and foreground callbacks.
 //
 // The phone side is the phone bridge stand-in (bridge/PhoneBridge.h); a test may install its
 // own phone side instead.
@@ -128,26 +127,6 @@ void callBackApplicationDidEnterBackground();
 // The application came back: a console line, then the background music resumes when the
 // player's music setting is on (also while the settings are not loaded yet), else pauses.
 void callBackApplicationWillEnterForeground();
-
-// The iOS channel logins of the first screen: each calls the application controller's
-// gameLogin; its answer reaches callbackGGodSdk or callbackYiJieSdk.
-void iosChannelLoginGGod();
-void iosChannelLoginYiJie();
-// GGOD's answer {info, idfa, channel}: the account, the device id and the channel; shows the
-// enter controls and (outside store review) the notice; posts the device id to the iOS
-// service host, whose answer becomes the sub-channel.
-void callbackGGodSdk(const BridgeRecord& answer);
-// 易接's answer {info, channel, ...}: on "success" the channel, then the login check.
-void callbackYiJieSdk(const BridgeRecord& answer);
-// Where GGOD posts the device id, under the iOS service host.
-inline constexpr const char* kDeviceIdPath = "apple_apiln/appidfa.php";
-
-// The native layer's way back to the start screen: the world is deleted and the login screen,
-// for the server chosen last (the engine's "ServerChoice", 5 when none), becomes the main
-// screen.
-void ReloadingGame();
-// The server ReloadingGame chose last (0 before any reload).
-int reloadServerChoice();
 
 // What the main module defines of this layer when it loads: the login record afresh, the
 // chunking breadcrumbs in place of the early ones. IOS_DEVICE_CODE and IOS_CHANNEL keep what

@@ -1,21 +1,16 @@
 #include "client/frame/Reconnect.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "client/duels/DuelScreens.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/FrameServices.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceScreens.h"
-#include "client/kit/Dialogs.h"
-#include "client/kit/RichText.h"
-#include "client/login/LoginGame.h"
-#include "client/shop/ShopScreens.h"
-#include "client/treasure/TreasureScreens.h"
-#include "client/world/GameScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "native/SocketEngine.h"
@@ -47,10 +42,8 @@ constexpr int kGiveUpAttempt = 4;
 struct State {
     int attempts = 0;
     std::string address;
-    // The reconnect screen.
-    engine::Ref<engine::Node> root;
     float angle = 0;
-    // The spinner's "转圈" timer; it ends by itself on the first frame after the screen closed.
+    // The spinner's "转圈" timer; it ends on the first frame after the screen closed.
     int spinTimer = 0;
     // The "重连" timer while it has not fired; 0 when none is pending.
     int pendingTimer = 0;
@@ -58,15 +51,35 @@ struct State {
     engine::NodeHandle netErrorDialog;
 };
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
 State& state() {
-    static State& s = *new State;
+    static State s;
     return s;
 }
 
+// The reconnect screen.
+ScreenSlot& screen() {
+    static ScreenSlot slot(kLayout, {.logTag = kTag, .emptyOnClose = true});
+    return slot;
+}
+
+// The registrations: made once, when the client is wired, and kept for the run.
+struct Registered {
+    std::map<ConnectionMoment, std::vector<std::function<void()>>> moments;
+    std::function<void()> login = [] {};
+};
+
+Registered& registered() {
+    static Registered r;
+    return r;
+}
+
+void run(ConnectionMoment moment) {
+    for (const auto& fn : registered().moments[moment]) fn();
+}
+
 bool atMapWithoutRetry() {
-    const int map = GameScene_GetNowMapID();
-    return map == 0 || map == kPrologueMapID;
+    const int map = frameServices().nowMapId();
+    return map == 0 || frameServices().onPrologueMap();
 }
 
 void cancelPending() {
@@ -92,7 +105,7 @@ void scheduleLogin(double seconds, bool replace) {
         [id] {
             State& now = state();
             if (now.pendingTimer == *id) now.pendingTimer = 0;
-            Login_Game();
+            registered().login();
         },
         seconds, 0.0, std::string("重连"));
     s.pendingTimer = *id;
@@ -113,7 +126,7 @@ void On_Service_Error() {
         On_Net_Error();
         return;
     }
-    CloseUI_WuXingMain();
+    run(ConnectionMoment::Lost);
     pushReconnectScreen();
     scheduleLogin(kFirstRetrySeconds, false);
 }
@@ -123,7 +136,7 @@ void Try_reconnect() {
         engine::logInfo(kTag, "failed connect while the failure dialog is up; no reconnection");
         return;
     }
-    if (GameScene_GetNowMapID() == 0) {
+    if (frameServices().nowMapId() == 0) {
         On_Net_Error();
         return;
     }
@@ -131,12 +144,12 @@ void Try_reconnect() {
     ++s.attempts;
     if (s.attempts >= kGiveUpAttempt) {
         engine::logWarn(kTag, "connect failed ", s.attempts, " times in a row; giving up");
-        CloseUI_Tips_SingleOK();
+        frameServices().closeSingleOkNotice();
         CloseUI_Reconnect();
         On_Net_Error();
         return;
     }
-    CloseUI_Tips_SingleOK();
+    frameServices().closeSingleOkNotice();
     pushReconnectScreen();
     scheduleLogin(kNextRetrySeconds, true);
 }
@@ -144,22 +157,16 @@ void Try_reconnect() {
 void Connected_Succ() {
     state().attempts = 0;
     CloseUI_Reconnect();
-    CloseUI_Tips_SingleOK();
-    CloseUI_DaoHu_TiaoZhan_Main();
-    CloseUI_DaoHu_Mian();
-    Timer_Create(
-        [] {
-            CloseUI_ChallengeBoss();
-            CloseUI_YZ_Land();
-            CloseUI_VIP_Info();
-        },
-        kStaleScreensSeconds, 0.0, std::string("关闭废弃UI"));
+    frameServices().closeSingleOkNotice();
+    run(ConnectionMoment::LoginAccepted);
+    Timer_Create([] { run(ConnectionMoment::LoginAcceptedLater); }, kStaleScreensSeconds, 0.0,
+                 std::string("关闭废弃UI"));
 }
 
 void On_Net_Error() {
     cancelPending();
     engine::Node* dialog =
-        UI_Tips_SingleOK(kNetErrorText, [] { engine::Director::instance().end(); });
+        frameServices().singleOkNotice(kNetErrorText, [] { engine::Director::instance().end(); });
     if (!dialog) {
         engine::logWarn(kTag, "connection-failure dialog not shown: a notice is open already");
         return;
@@ -173,66 +180,52 @@ void setIpv6(const std::string& address) { state().address = address; }
 const std::string& getIpv6() { return state().address; }
 
 engine::Node* UI_Reconnect() {
-    State& s = state();
-    if (s.root) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kLayout, "\" is missing; no reconnect screen");
-        return nullptr;
-    }
-    s.root = root;
-    if (engine::Node* dim = FindWidByTag(root.get(), kDimTag)) dim->setOpacity(kDimOpacity);
+    if (screen().isOpen()) return nullptr;
+    engine::Node* root = screen().open("no reconnect screen");
+    if (!root) return nullptr;
+    if (engine::Node* dim = screen().find(kDimTag)) dim->setOpacity(kDimOpacity);
     InitUI_Reconnect();
-    return root.get();
+    return root;
 }
 
 void InitUI_Reconnect() {
+    if (!screen().isOpen()) return;
     State& s = state();
-    if (!s.root) return;
     s.angle = 0;
     // One spinner per open screen, however often the set-up runs.
-    Timer_Delete(s.spinTimer);
-    const engine::NodeHandle open(s.root.get());
-    s.spinTimer = Timer_Create(
-        [open]() -> bool {
+    screen().deleteTimer(s.spinTimer);
+    s.spinTimer = screen().timer(
+        [] {
             State& now = state();
-            if (!now.root || now.root.get() != open.get()) return false;
             now.angle += kSpinStep;
             if (now.angle >= kFullTurn) now.angle = 0;
-            if (engine::Node* image = FindWidByTag(now.root.get(), kSpinnerTag)) {
+            if (engine::Node* image = screen().find(kSpinnerTag)) {
                 image->setAnchorPoint({0.5f, 0.5f});
                 image->setRotation(-now.angle);
             }
-            return true;
         },
-        "转圈");
-    if (engine::Node* text = FindWidByTag(s.root.get(), kTextTag)) {
-        MMR_EditRichText_Plus(text, kText, "居中", std::nullopt, std::nullopt, kTextWidth);
+        "转圈", ScreenSlot::TimerEnd::NextTick);
+    if (engine::Node* text = screen().find(kTextTag)) {
+        frameServices().richText(text, kText, "居中", kTextWidth);
     }
-    g_ClearChallengeBossInit();
-    g_ClearYZLandInit();
+    run(ConnectionMoment::SpinnerShown);
 }
 
 void UpdateUI_Reconnect() {}
 
-void CloseUI_Reconnect() {
-    State& s = state();
-    if (!s.root) return;
-    engine::Ref<engine::Node> root = std::move(s.root);
-    root->removeAllChildren();
-    root->removeFromParent();
-}
+void CloseUI_Reconnect() { screen().close(); }
 
-void SetVisibleUI_Reconnect(bool visible) {
-    if (state().root) state().root->setVisible(visible);
-}
+void SetVisibleUI_Reconnect(bool visible) { screen().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_Reconnect() {
-    if (!state().root) return std::nullopt;
-    return state().root->isVisible();
-}
+std::optional<bool> GetVisibleUI_Reconnect() { return screen().visible(); }
 
 void installReconnect() { native::SocketEngine::getInstance().setErrorHook(On_Service_Error); }
+
+void onConnection(ConnectionMoment moment, std::function<void()> fn) {
+    registered().moments[moment].push_back(std::move(fn));
+}
+
+void setReconnectLogin(std::function<void()> login) { registered().login = std::move(login); }
 
 int reconnectAttempts() { return state().attempts; }
 
@@ -247,7 +240,7 @@ void resetReconnect() {
     cancelPending();
     CloseUI_Reconnect();
     State& s = state();
-    Timer_Delete(s.spinTimer);
+    screen().deleteTimer(s.spinTimer);
     s.spinTimer = 0;
     s.attempts = 0;
     s.address.clear();

@@ -12,6 +12,7 @@
 // Also here: the host of the login connection, which the game-server connections reuse.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,24 @@ std::optional<bool> GetVisibleUI_Reconnect();
 
 // Hooks On_Service_Error into the socket engine.
 void installReconnect();
+
+// What connection loss and login success do to the subsystems' screens. The subsystems
+// register it (from client/app/); each moment runs its functions in registration order.
+enum class ConnectionMoment {
+    // The connection dropped in the world; the reconnect screen opens next.
+    Lost,
+    // The reconnect screen has been set up (InitUI_Reconnect).
+    SpinnerShown,
+    // The login server accepted a login (Connected_Succ), after the spinner and the notice
+    // closed.
+    LoginAccepted,
+    // 0.6 s later: the screens a re-entry would leave stale.
+    LoginAcceptedLater,
+};
+void onConnection(ConnectionMoment moment, std::function<void()> fn);
+// The login that a pending reconnection runs, with the address and account of the first
+// login (the login road installs it).
+void setReconnectLogin(std::function<void()> login);
 
 // State, for diagnostics and tests.
 int reconnectAttempts();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -16,13 +17,20 @@ enum class ModuleState { Defined, Loading, Loaded };
 struct Module {
     std::function<void()> load;
     ModuleState state = ModuleState::Defined;
+    std::string definer;
 };
 
 struct Registry {
-    std::unordered_map<std::string, MsgHandler> handlers;
+    std::unordered_map<std::string, TypedHandler> handlers;
     std::unordered_map<std::string, Registrar> registrars;
     std::map<std::string, Module> modules;
+    std::string definer;  // of the innermost ModuleDefiner
+    RequireObserver observer;
 };
+
+// How many loads are running, one inside the other (kept apart from the registry, which a
+// load function may reset).
+int g_loadDepth = 0;
 
 // The development reload: on the windows platform a module whose path holds "src/" or "res/"
 // runs again at every request, so edited data and screens take effect without a restart.
@@ -38,14 +46,14 @@ Registry& registry() {
 
 }  // namespace
 
-void registerHandler(const std::string& name, MsgHandler fn) {
+void registerHandler(const std::string& name, TypedHandler fn) {
     registry().handlers[name] = std::move(fn);
 }
 
-MsgHandler findHandler(const std::string& name) {
+TypedHandler findHandler(const std::string& name) {
     auto& handlers = registry().handlers;
     auto it = handlers.find(name);
-    return it == handlers.end() ? MsgHandler() : it->second;
+    return it == handlers.end() ? TypedHandler() : it->second;
 }
 
 void registerRegistrar(const std::string& name, Registrar fn) {
@@ -61,9 +69,22 @@ Registrar findRegistrar(const std::string& name) {
 void defineModule(const std::string& path, std::function<void()> load) {
     Module& m = registry().modules[path];
     m.load = std::move(load);
+    m.definer = registry().definer;
+}
+
+ModuleDefiner::ModuleDefiner(std::string definer)
+    : previous_(std::exchange(registry().definer, std::move(definer))) {}
+
+ModuleDefiner::~ModuleDefiner() { registry().definer = std::move(previous_); }
+
+std::string moduleDefiner(const std::string& path) {
+    auto& modules = registry().modules;
+    auto it = modules.find(path);
+    return it == modules.end() ? std::string() : it->second.definer;
 }
 
 bool require(const std::string& path) {
+    if (registry().observer) registry().observer(path, g_loadDepth);
     auto& modules = registry().modules;
     auto it = modules.find(path);
     if (it == modules.end()) {
@@ -78,7 +99,9 @@ bool require(const std::string& path) {
     it->second.state = ModuleState::Loading;
     // Copied: the load function may redefine its own module.
     std::function<void()> load = it->second.load;
+    ++g_loadDepth;
     const bool ok = !load || engine::guarded(path.c_str(), load);
+    --g_loadDepth;
     modules[path].state = ok ? ModuleState::Loaded : ModuleState::Defined;
     return ok;
 }
@@ -88,6 +111,8 @@ bool isModuleLoaded(const std::string& path) {
     auto it = modules.find(path);
     return it != modules.end() && it->second.state == ModuleState::Loaded;
 }
+
+void setRequireObserver(RequireObserver observer) { registry().observer = std::move(observer); }
 
 std::vector<std::string> definedModules() {
     std::vector<std::string> out;

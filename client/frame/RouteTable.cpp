@@ -9,7 +9,6 @@
 
 #include "about_equip_2.pb.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/Parse.h"
 #include "client/frame/Registry.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
@@ -155,11 +154,12 @@ RouteBatch makeBatchB() {
     return batch;
 }
 
-void bindBatch(const RouteBatch& batch, const char* which) {
+// `label` names the batch in the bindings' labels.
+void bindBatch(const RouteBatch& batch, const char* which, const char* label) {
     for (const auto& binding : batch.bindings) {
-        MsgHandler fn = binding.defined ? findHandler(binding.handler) : MsgHandler();
+        TypedHandler fn = binding.defined ? findHandler(binding.handler) : TypedHandler();
         if (!fn) engine::logDebug("routes", which, ": no handler ", binding.handler);
-        CallbackMsg(binding.a, binding.b, std::move(fn));
+        bindMsg(binding.a, binding.b, std::move(fn), {binding.handler, label});
     }
     for (const auto& call : batch.registrars) {
         Registrar fn = findRegistrar(call.name);
@@ -206,8 +206,12 @@ const std::vector<int>& registrarCommands(const std::string& name) {
 }
 
 void bindRegistrarCommands(const std::string& name) {
+    const bool inBatchA = std::ranges::any_of(
+        routeBatchA().registrars, [&](const RegistrarCall& c) { return c.name == name; });
+    const char* batch = inBatchA ? "A" : "B";
     for (int cmd : registrarCommands(name)) {
-        CallbackMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)));
+        bindMsg(cmd_family(cmd), cmd_index(cmd), findHandler(handlerName(cmd)),
+                {handlerName(cmd), batch + (":" + name)});
     }
 }
 
@@ -215,19 +219,13 @@ std::string handlerName(int cmd) {
     return "CallBack_" + std::to_string(cmd_family(cmd)) + "_" + std::to_string(cmd_index(cmd));
 }
 
-void Res_Msg_RegisterBatchA() { bindBatch(routeBatchA(), "batch A"); }
+void Res_Msg_RegisterBatchA() { bindBatch(routeBatchA(), "batch A", "A"); }
 
-void Res_Msg_RegisterBatchB() { bindBatch(routeBatchB(), "batch B"); }
+void Res_Msg_RegisterBatchB() { bindBatch(routeBatchB(), "batch B", "B"); }
 
-void CallBack_18_31(const MSG& message) {
-    netData::stBeginTest body;
-    if (!parseBody(message, body)) return;
-    g_testBegin = engine::nowSeconds();
-}
+void CallBack_18_31(const netData::stBeginTest&) { g_testBegin = engine::nowSeconds(); }
 
-void CallBack_18_32(const MSG& message) {
-    netData::stEndTest body;
-    if (!parseBody(message, body)) return;
+void CallBack_18_32(const netData::stEndTest&) {
     cclog("error:【测试】 18-31 ~ 18-32 所耗时间为 " + logText(engine::nowSeconds() - g_testBegin));
 }
 

@@ -3,7 +3,8 @@
 // the relogin request (1-6), before the reply's code is read; batch B when the main role's
 // first appearance (the 2-40 after the next 2-1) arrives. Both run again at every re-entry.
 //
-// A batch is a list of bindings (command a-b to a handler found by name in the registry) and
+// A batch is a list of bindings (command a-b to a handler found by name in the registry, bound
+// with bindMsg, which checks the handler's body type against the command table) and
 // of registrar calls (a feature's function that creates its manager and binds the feature's
 // own commands, each to the handler named after it). A handler name nobody registered leaves
 // its command unbound, with the dispatcher's registration-failure line; a registrar nobody
@@ -13,7 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "client/frame/Commands.h"
+#include "client/frame/Binding.h"
+
+namespace netData {
+class stBeginTest;
+class stEndTest;
+}  // namespace netData
 
 namespace client {
 
@@ -55,8 +61,8 @@ void Res_Msg_RegisterBatchA();
 void Res_Msg_RegisterBatchB();
 
 // The server timing test: 18-31 remembers the wall-clock time, 18-32 logs the seconds since.
-void CallBack_18_31(const MSG& message);
-void CallBack_18_32(const MSG& message);
+void CallBack_18_31(const netData::stBeginTest& message);
+void CallBack_18_32(const netData::stEndTest& message);
 
 // What the route module does when it loads: registers its own two handlers. Registered as
 // "src/Res_Msg".

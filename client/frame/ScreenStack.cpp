@@ -2,9 +2,10 @@
 
 #include <exception>
 
+#include "client/frame/FrameServices.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
-#include "client/world/Actors.h"
+#include "client/frame/ScreenSlot.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -29,16 +30,19 @@ const std::string kNoRoleName = "未登入游戏就挂了";
 const std::string kDefaultServiceHost = "http://127.0.0.1:8080/";
 
 struct StackState {
-    // Kept from its creation to the end of the run (or CloseUI_Spc_Msg).
-    engine::Ref<engine::Node> topLayer;
     bool reportSent = false;
     std::string serviceHost = kDefaultServiceHost;
 };
 
-// Never destroyed, so the layer is not freed while the program's statics go away.
 StackState& state() {
-    static StackState& s = *new StackState;
+    static StackState s;
     return s;
+}
+
+// The top layer, kept from its creation to the end of the run (or CloseUI_Spc_Msg).
+ScreenSlot& top() {
+    static ScreenSlot slot(kTopLayout, {.logTag = "screens", .emptyOnClose = true});
+    return slot;
 }
 
 native::GameScene* gameScene() {
@@ -72,41 +76,28 @@ void PushUI(engine::Node* node, bool snapshot) {
     if (native::GameScene* scene = gameScene()) scene->pushMessage(node, node->getLocalZOrder());
 }
 
-engine::Node* topLayer() { return state().topLayer.get(); }
+engine::Node* topLayer() { return top().root(); }
 
 engine::Node* UI_Spc_Msg() {
-    if (topLayer()) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kTopLayout);
+    if (top().isOpen()) return nullptr;
+    engine::Node* root = top().open();
     if (!root) {
         engine::logError("screens", "the top layer's layout \"", kTopLayout, "\" is missing");
         return nullptr;
     }
-    state().topLayer = root;
     InitUI_Spc_Msg();
-    return root.get();
+    return root;
 }
 
 void InitUI_Spc_Msg() {
     if (engine::Node* layer = topLayer()) layer->setLocalZOrder(kTopLayerInitZ);
 }
 
-void CloseUI_Spc_Msg() {
-    engine::Node* layer = topLayer();
-    if (!layer) return;
-    layer->removeAllChildren();
-    layer->removeFromParent();
-    state().topLayer.reset();
-}
+void CloseUI_Spc_Msg() { top().close(); }
 
-void SetVisibleUI_Spc_Msg(bool shown) {
-    if (engine::Node* layer = topLayer()) layer->setVisible(shown);
-}
+void SetVisibleUI_Spc_Msg(bool shown) { top().setVisible(shown); }
 
-std::optional<bool> GetVisibleUI_Spc_Msg() {
-    engine::Node* layer = topLayer();
-    if (!layer) return std::nullopt;
-    return layer->isVisible();
-}
+std::optional<bool> GetVisibleUI_Spc_Msg() { return top().visible(); }
 
 void UpdateUI_Spc_Msg() {}
 
@@ -156,8 +147,7 @@ void __G__TRACKBACK__(const std::string& message, const std::string& trace) {
         if (s.reportSent) return;
         s.reportSent = true;
 
-        const Actor_Data* role = Player_GetPlayers();
-        const std::string name = role ? role->Name : kNoRoleName;
+        const std::string name = frameServices().mainRoleName().value_or(kNoRoleName);
         engine::HttpRequest request;
         request.method = engine::HttpRequest::Method::Post;
         request.url = s.serviceHost + kCrashReportPath;
@@ -191,10 +181,11 @@ void iosBugReportEarly(const std::string& text) {
 }
 
 void resetScreenStack() {
+    if (engine::Ref<engine::Node> layer = top().take()) layer->removeFromParent();
     StackState& s = state();
-    if (s.topLayer) s.topLayer->removeFromParent();
-    s.topLayer.reset();
     s.reportSent = false;
+    s.serviceHost = kDefaultServiceHost;
+    _ios_bug_report = iosBugReportEarly;
 }
 
 }  // namespace client

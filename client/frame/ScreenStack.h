@@ -71,7 +71,8 @@ std::string formEncode(const std::string& value);
 extern std::function<void(const std::string& text)> _ios_bug_report;
 void iosBugReportEarly(const std::string& text);
 
-// Back to no top layer and no report sent (tests).
+// Back to no top layer, no report sent, the built-in service host and the early breadcrumbs
+// (tests).
 void resetScreenStack();
 
 }  // namespace client

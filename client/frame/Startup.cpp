@@ -1,13 +1,12 @@
 #include "client/frame/Startup.h"
 
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "client/equip/EquipManager.h"
-#include "client/equip/FightValManager.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
@@ -16,23 +15,11 @@
 #include "client/frame/Storage.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
-#include "client/items/DropsManager.h"
-#include "client/kit/Dialogs.h"
-#include "client/login/BuildConfig.h"
-#include "client/login/LoginScreen.h"
-#include "client/login/Notice.h"
-#include "client/login/ServerSelect.h"
-#include "client/login/UpdateView.h"
-#include "client/pets/PetDataManage.h"
-#include "client/quests/ChuangJiaBaoManager.h"
-#include "client/treasure/DeployInfo.h"
-#include "client/world/TapOffset.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/storage/KeyValueStore.h"
 
 namespace client {
 namespace {
@@ -60,8 +47,8 @@ void versionGate(bool ios) {
     require(kTipsSingleOkModule);
     cclog("客户端需要更新！");
     // The game scene is the only scene: leaving it ends the application.
-    PushUI(UI_Tips_SingleOK(ios ? kVersionGateTextIos : kVersionGateText,
-                            [] { engine::Director::instance().end(); }));
+    PushUI(frameServices().singleOkNotice(ios ? kVersionGateTextIos : kVersionGateText,
+                                          [] { engine::Director::instance().end(); }));
 }
 
 void applyPlatformDefaults() {
@@ -85,100 +72,22 @@ void applyPlatformDefaults() {
     }
 }
 
-// A stored tap offset: empty counts as 0, and so does a text that is not a number.
-double storedOffset(const char* key) {
-    const std::string text = engine::keyValueStore().getString(key);
-    if (text.empty()) return 0;
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        engine::logWarn(kTag, "stored ", key, " \"", text, "\" is not a number; counted as 0");
-        return 0;
-    }
-    return value;
-}
+// The registrations of the subsystems' part of the start: made once, when the client is wired.
+struct Road {
+    std::function<bool()> loaderSkip = [] { return false; };
+    std::vector<std::function<void()>> afterLoad;
+};
 
-void callChannelEntry(const char* name) {
-    if (Registrar entry = findRegistrar(name)) {
-        entry();
-    } else {
-        engine::logError(kTag, "channel entry ", name, " is not available; not started");
-    }
-}
-
-// The server-select screen with its enter controls hidden until a channel login reports an
-// account.
-void pushHiddenServerSelect() {
-    PushUI(UI_SererListUi());
-    setServerUiVisible(false);
-}
-
-void openFirstScreen() {
-    const engine::TargetPlatform platform = engine::targetPlatform();
-    if (engine::isIOS(platform)) {
-        if (Game_SDK == "GGOD") {
-            pushHiddenServerSelect();
-            iosChannelLoginGGod();
-        } else if (Game_SDK == "易接") {
-            pushHiddenServerSelect();
-            iosChannelLoginYiJie();
-        } else if (Game_SDK == "LJ") {
-            PushUI(UI_SererListUi());
-        } else {
-            SetMainUI(UI_Login());
-        }
-        return;
-    }
-    if (platform != engine::TargetPlatform::Android) {
-        SetMainUI(UI_Login());
-        return;
-    }
-    const std::string& sdk = Game_SDK;
-    if (sdk == "UC") {
-        pushHiddenServerSelect();
-        callChannelEntry(kUcLoginEntry);
-        callChannelEntry(kUcAccountPollEntry);
-    } else if (sdk == "无") {
-        PushUI(UI_SererListUi());
-    } else if (sdk == "易接") {
-        pushHiddenServerSelect();
-        callChannelEntry(kYiJieLoginEntry);
-    } else if (sdk == "安智" || sdk == "39" || sdk == "征游" || sdk == "九度" || sdk == "木蚂蚁" ||
-               sdk == "腾讯") {
-        pushHiddenServerSelect();
-        callChannelEntry(kReLoginEntry);
-    } else if (sdk == "华为") {
-        pushHiddenServerSelect();
-        callChannelEntry(kInitSdkEntry);
-    } else {
-        SetMainUI(UI_Login());
-    }
-}
-
-void postLoadSetup() {
-    // The managers bind their messages before any login.
-    ChuangJiaBaoManager::get_instance();
-    DropsManager::get_instance();
-    EquipManager::init();
-    FightValManager::init();
-    TimeManager.CreateGameTimer();
-    TimeManager.SynServerTimeSeconds(engine::clock().epochSeconds());
-    PetDataManage = CPetDataManage::create();
-    PetDataManage->initList();
-    DeployInfoManage = CDeployInfo::create();
-    DeployInfoManage->init();
-    SetOffSet(storedOffset("offSizeX"), storedOffset("offSizeY"));
-    openFirstScreen();
-    if (!engine::isIOS()) PushUI(UI_ShowNotice());
-    readVisibleSize();
-    Timer_Create(Timer_Refresh, 1.0, std::nullopt, std::string("清理内存"));
+Road& road() {
+    static Road r;
+    return r;
 }
 
 void tick(const std::shared_ptr<Loader>& loader) {
     if (loader->next <= static_cast<int>(g_Require_Func_List.size())) {
         // The login screen opens only after the last step; a step that finds it open has
         // nothing left to load for it.
-        if (isModuleLoaded(kLoginScreenModule) && getLoginMainNode()) {
+        if (road().loaderSkip()) {
             ++loader->next;
             return;
         }
@@ -188,8 +97,7 @@ void tick(const std::shared_ptr<Loader>& loader) {
               logText(engine::clock().now() - start));
     } else {
         loaderScheduler().unschedule(loader->entry);
-        cloaseUpdateGameView();
-        postLoadSetup();
+        for (const auto& step : road().afterLoad) step();
         const bool cheat = developerFeatures() && Load_Local_Data(0, "Cheat") == "True";
         if (cheat || engine::targetPlatform() == engine::TargetPlatform::Windows) debugInfo();
     }
@@ -239,6 +147,20 @@ void loadMainModule() {
 }
 
 bool versionGateRefused() { return g_versionGate; }
+
+void setLoaderSkip(std::function<bool()> skip) { road().loaderSkip = std::move(skip); }
+
+void setAfterLoad(std::vector<std::function<void()>> steps) { road().afterLoad = std::move(steps); }
+
+void startServerClock() {
+    TimeManager.CreateGameTimer();
+    TimeManager.SynServerTimeSeconds(engine::clock().epochSeconds());
+}
+
+void startMemoryProbe() {
+    readVisibleSize();
+    Timer_Create(Timer_Refresh, 1.0, std::nullopt, std::string("清理内存"));
+}
 
 int loaderNextStep() { return g_lastLoader ? g_lastLoader->next : 0; }
 

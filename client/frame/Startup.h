@@ -6,9 +6,10 @@
 // g_Require_Func_List) and the notice data, defines the platform layer, completes the build
 // configuration per platform and refuses to start a base package older than 57 (the version
 // gate: a one-button notice whose OK ends the application). functionMain then runs one loader
-// step per 0.1 s scheduler tick while the update screen stays up, and on the 18th tick closes
-// the update screen, creates the shared managers and opens the first screen chosen by the
-// platform and the channel.
+// step per 0.1 s scheduler tick while the update screen stays up, and on the 18th tick runs
+// the steps after the loader: closing the update screen, creating the shared managers,
+// opening the first screen chosen by the platform and the channel... Those steps belong to
+// the subsystems; client/app/ lists them in their order.
 //
 // A step stops at the first module that does not load; its error goes to the error handler
 // and the step runs again at the next tick, finding loaded what it loaded before.
@@ -58,6 +59,16 @@ inline constexpr const char* kUcAccountPollEntry = "g_JNI_SDK_MANAGER:getAccount
 inline constexpr const char* kYiJieLoginEntry = "Get_yijie():login";
 inline constexpr const char* kReLoginEntry = "SDK_ReLogin";
 inline constexpr const char* kInitSdkEntry = "Init_SDK";
+
+// The subsystems' part of the start, set from client/app/. loaderSkip tells whether a step
+// has nothing left to load (the login screen is open already); none skips until it is set.
+// afterLoad are the steps after the last one, run in order on the 18th tick.
+void setLoaderSkip(std::function<bool()> skip);
+void setAfterLoad(std::vector<std::function<void()>> steps);
+// The frame's own steps after the loader: the server clock's timer, started at the device's
+// time; the visible size read again and the 1 s texture-memory probe.
+void startServerClock();
+void startMemoryProbe();
 
 // True on the Windows, respectively Android, target platform.
 bool b_IsWindows();

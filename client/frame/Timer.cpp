@@ -8,8 +8,6 @@
 
 #include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
-#include "client/skills/SkillBar.h"
-#include "client/world/Actors.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Error.h"
@@ -99,6 +97,12 @@ void clearTimers(Facility& f) {
     ++f.generation;
 }
 
+// A registration: kept when the facility starts afresh.
+std::function<void(int, int)>& frameRateReader() {
+    static std::function<void(int, int)> reader;
+    return reader;
+}
+
 engine::Scheduler& engineScheduler() { return engine::Director::instance().scheduler(); }
 
 // The whole part of 1 / seconds; 0 for a frame that took no time or went back.
@@ -166,7 +170,7 @@ void tick() {
     const double dt = now - f.previousTick;
     f.fps = wholeRate(dt);
     if (Is_Debug_Mode || engine::targetPlatform() == engine::TargetPlatform::Windows) {
-        ShowFps(f.fps, f.ticked);
+        if (frameRateReader()) frameRateReader()(f.fps, f.ticked);
     }
     f.ticked = 0;
     ++f.blockFrames;
@@ -380,6 +384,10 @@ void Timer_DebugInfo() {
 }
 
 int Timer_TickedCount() { return facility().ticked; }
+
+void setFrameRateReader(std::function<void(int fps, int timers)> reader) {
+    frameRateReader() = std::move(reader);
+}
 
 void setTextureSummarySource(std::function<std::string()> source) {
     facility().summarySource = std::move(source);

@@ -1,5 +1,6 @@
 // Auto-fight as the rest of the client reaches it: whether it runs, stopping it, and the map
 // rule on arrival. The fighting itself (targets, skills, pick-up) grows here with the HUD.
+// Least form: no fighting yet, only its running flag and the map rule.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // The main HUD as the other subsystems reach it. The HUD itself (head, function buttons, bag
 // button) grows here; so far it is the root that the HUD registers once it is built.
+// Least form: only the root the HUD registers and the hidden download button.
 #pragma once
 
 #include "engine/node/Node.h"

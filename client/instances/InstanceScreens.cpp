@@ -2,17 +2,8 @@
 
 namespace client {
 
-// These screens are not built yet, so none of them is ever open and closing has nothing to
-// do; each screen's module takes its close function over when it is built.
-void CloseUI_Main_FuBen() {}
-void CloseUI_Single_FuBen_Enter() {}
-void CloseUI_Single_FuBenTips() {}
-void CloseUI_Single_FuBenSweep() {}
-void CloseUI_Main_FuBen_Enter() {}
-void CloseUI_TTT_ReWard() {}
-void CloseUI_TTT_Floor_Reward() {}
-void CloseUI_TTT_SDang() {}
-void CloseUI_TTT_SDang_ShopTip() {}
+// These screens are not built yet, so neither is ever open and closing has nothing to do;
+// each screen's module takes its close function over when it is built.
 void CloseUI_ChallengeBoss() {}
 void CloseUI_YZ_Land() {}
 

@@ -1,27 +1,10 @@
-// The instance, tower and boss screens as the other subsystems reach them: each close function
-// closes its screen when it is open and does nothing otherwise.
+// The boss screens of the instances as the login road and the reconnection reach them: each
+// close function closes its screen when it is open and does nothing otherwise.
+// Least form: no screen is built yet, so nothing is ever open; the flags are only kept.
 #pragma once
 
 namespace client {
 
-// The instance hub.
-void CloseUI_Main_FuBen();
-// Personal instance entry.
-void CloseUI_Single_FuBen_Enter();
-// Personal instance tips.
-void CloseUI_Single_FuBenTips();
-// Personal instance sweep.
-void CloseUI_Single_FuBenSweep();
-// Instance entry dialog.
-void CloseUI_Main_FuBen_Enter();
-// Sky tower rewards.
-void CloseUI_TTT_ReWard();
-// Sky tower floor rewards.
-void CloseUI_TTT_Floor_Reward();
-// Sky tower sweep.
-void CloseUI_TTT_SDang();
-// Sky tower sweep shop tip.
-void CloseUI_TTT_SDang_ShopTip();
 // The boss challenge list.
 void CloseUI_ChallengeBoss();
 // The wasteland boss field.

@@ -10,7 +10,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "items";
-constexpr const char* kButtonSound = "sound/button.wav";
 constexpr int kNumFontSize = 18;
 const engine::Vec2 kNumCorner{74, 8};
 constexpr int kNumZOrder = 2;

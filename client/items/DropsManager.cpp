@@ -4,8 +4,8 @@
 
 #include "about_logic_1.pb.h"
 #include "about_package.pb.h"
+#include "client/frame/Binding.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/Parse.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/hud/MainHud.h"
@@ -52,8 +52,10 @@ void DropsManager::reset() {
 }
 
 DropsManager::DropsManager() {
-    g_register_msg(make_cmd(2, 213), &DropsManager::deal_stSeeDropItem, this);
-    g_register_msg(make_cmd(3, 55), &DropsManager::deal_stPickupItemRet, this);
+    bindMsg(2, 213, TypedHandler(&DropsManager::deal_stSeeDropItem, this),
+            {"DropsManager::deal_stSeeDropItem", "items"});
+    bindMsg(3, 55, TypedHandler(&DropsManager::deal_stPickupItemRet, this),
+            {"DropsManager::deal_stPickupItemRet", "items"});
 }
 
 void DropsManager::RewardMoveToBag(const std::vector<int>& icons,
@@ -107,16 +109,8 @@ void DropsManager::RewardMoveToBag(const std::vector<int>& icons,
         kFlightStagger, std::nullopt, std::string("移动到背包"));
 }
 
-void DropsManager::deal_stSeeDropItem(const MSG& message) {
-    netData::stSeeDropItem drop;
-    if (!parseBody(message, drop)) return;
-    ++seen_;
-}
+void DropsManager::deal_stSeeDropItem(const netData::stSeeDropItem&) { ++seen_; }
 
-void DropsManager::deal_stPickupItemRet(const MSG& message) {
-    netData::stPickupItemRet answer;
-    if (!parseBody(message, answer)) return;
-    ++pickups_;
-}
+void DropsManager::deal_stPickupItemRet(const netData::stPickupItemRet&) { ++pickups_; }
 
 }  // namespace client

@@ -7,6 +7,11 @@
 #include "client/frame/Commands.h"
 #include "engine/math/Geometry.h"
 
+namespace netData {
+class stSeeDropItem;
+class stPickupItemRet;
+}  // namespace netData
+
 namespace client {
 
 class DropsManager {
@@ -17,9 +22,9 @@ public:
     static void reset();
 
     // 2-213 stSeeDropItem: a drop came into view.
-    void deal_stSeeDropItem(const MSG& message);
+    void deal_stSeeDropItem(const netData::stSeeDropItem& drop);
     // 3-55 stPickupItemRet: the answer to a pick-up.
-    void deal_stPickupItemRet(const MSG& message);
+    void deal_stPickupItemRet(const netData::stPickupItemRet& answer);
 
     // Flies one icon ("res/img/icon/" + id + ".png") per entry of icons to the HUD's bag
     // button. Every icon is made at once at its start: points[k] for icon k (the screen centre

@@ -43,6 +43,7 @@ void clearItemBaseTable();
 
 // Opens the tip of item template itemId. The tip screen belongs to the bag, which this
 // client does not build yet, so a known template is only logged; an unknown one is reported.
+// Least form: no tip screen yet.
 void Rich_TextBox_Check_Item(int64_t itemId);
 
 }  // namespace client

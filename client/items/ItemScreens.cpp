@@ -1,40 +1,31 @@
 #include "client/items/ItemScreens.h"
 
-#include <utility>
-
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
+constexpr const char* kBagLayout = "背包新01";
+
 // The open bag window.
-engine::Ref<engine::Node>& bagRoot() {
-    static engine::Ref<engine::Node>& root = *new engine::Ref<engine::Node>;
-    return root;
+ScreenSlot& bag() {
+    static ScreenSlot slot(kBagLayout, {.logTag = "items"});
+    return slot;
 }
 
 }  // namespace
 
 engine::Node* UI_BagWnd() {
     CloseUI_BagWnd();
-    engine::Ref<engine::Layout> root = LoadUI("背包新01");
+    engine::Node* root = bag().open();
     if (!root) {
-        engine::logError("items", "the bag window's layout \"背包新01\" is missing");
+        engine::logError("items", "the bag window's layout \"", kBagLayout, "\" is missing");
         return nullptr;
     }
-    bagRoot() = root;
-    return root.get();
+    return root;
 }
 
-void CloseUI_BagWnd() {
-    engine::Ref<engine::Node> root = std::move(bagRoot());
-    if (root) root->removeFromParent();
-}
-
-// These screens are not built yet, so none of them is ever open and closing has nothing to
-// do; each screen's module takes its close function over when it is built.
-void CloseUI_BagInfoJumper3() {}
-void CloseUI_BagInfoJumper2() {}
+void CloseUI_BagWnd() { bag().close(); }
 
 }  // namespace client

@@ -1,5 +1,6 @@
-// The bag and item screens as the other subsystems reach them: each close function closes its
-// screen when it is open and does nothing otherwise.
+// The bag window as the other subsystems reach it: its close function closes it when it is
+// open and does nothing otherwise.
+// Least form: the window is its layout only (no cells, no pages, no item actions).
 #pragma once
 
 #include "engine/node/Node.h"
@@ -11,9 +12,5 @@ namespace client {
 engine::Node* UI_BagWnd();
 // The bag.
 void CloseUI_BagWnd();
-// Item-source jumper.
-void CloseUI_BagInfoJumper3();
-// Item-source jumper, older form.
-void CloseUI_BagInfoJumper2();
 
 }  // namespace client

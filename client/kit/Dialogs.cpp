@@ -3,19 +3,17 @@
 #include <utility>
 
 #include "client/frame/ScreenBuilder.h"
-#include "client/frame/Timer.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
 
 namespace client {
 namespace {
 
 constexpr const char* kTag = "dialogs";
-constexpr const char* kButtonSound = "sound/button.wav";
 constexpr int kDimTag = 99999;
 
 constexpr const char* kNoticeLayout = "通用提示";
@@ -37,13 +35,16 @@ constexpr int kWaitingSpinner = 28802;
 constexpr float kSpinStep = 2.5f;
 constexpr float kFullTurn = 360;
 
+// What the dialogs say of a missing layout, and of a control they do not find.
+constexpr const char* kNotShown = "the dialog is not shown";
+const ScreenSlot::Options kDialog{.logTag = kTag,
+                                  .missing = SlotMissingLine::isMissing("dialog control")};
+
 struct Notice {
-    engine::Ref<engine::Node> root;
     std::function<void()> onOk;
 };
 
 struct Confirm {
-    engine::Ref<engine::Node> root;
     std::string text;
     std::function<void(bool)> onOk;
     std::function<void()> onCancel;
@@ -51,69 +52,48 @@ struct Confirm {
 };
 
 struct Waiting {
-    engine::Ref<engine::Node> root;
     float angle = 0;
     int timer = 0;
 };
 
-// Never destroyed: the roots may outlive the program's statics at exit.
 Notice& notice() {
-    static Notice& n = *new Notice;
+    static Notice n;
     return n;
 }
 Confirm& confirm() {
-    static Confirm& c = *new Confirm;
+    static Confirm c;
     return c;
 }
 Waiting& waiting() {
-    static Waiting& w = *new Waiting;
+    static Waiting w;
     return w;
 }
 
-engine::Ref<engine::Node> build(const char* layout) {
-    engine::Ref<engine::Layout> root = LoadUI(layout);
-    if (!root)
-        engine::logError(kTag, "layout \"", layout, "\" is missing; the dialog is not shown");
-    return root;
+ScreenSlot& noticeScreen() {
+    static ScreenSlot slot(kNoticeLayout, kDialog);
+    return slot;
 }
-
-void onEnded(engine::Node* root, int tag, std::function<void()> action) {
-    auto* widget = dynamic_cast<engine::Widget*>(FindWidByTag(root, tag));
-    if (!widget) {
-        engine::logError(kTag, "dialog control ", tag, " is missing");
-        return;
-    }
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+ScreenSlot& confirmScreen() {
+    static ScreenSlot slot(kConfirmLayout, kDialog);
+    return slot;
 }
-
-void setVisible(engine::Node* root, bool visible) {
-    if (root) root->setVisible(visible);
-}
-
-std::optional<bool> visibility(const engine::Node* root) {
-    if (!root) return std::nullopt;
-    return root->isVisible();
-}
-
-// Removes the root from its parent; the caller has already taken it out of its record.
-void removeRoot(engine::Ref<engine::Node> root) {
-    if (root) root->removeFromParent();
+ScreenSlot& waitingScreen() {
+    static ScreenSlot slot(kWaitingLayout, kDialog);
+    return slot;
 }
 
 void tickBox() {
     Confirm& c = confirm();
-    if (!c.root) return;
+    if (!confirmScreen().isOpen()) return;
     c.ticked = !c.ticked;
-    if (engine::Node* mark = FindWidByTag(c.root.get(), kConfirmMark)) mark->setVisible(c.ticked);
+    if (engine::Node* mark = confirmScreen().find(kConfirmMark)) mark->setVisible(c.ticked);
 }
 
 // OK and cancel call back first and close afterwards, unless the callback closed the dialog.
 void answer(bool ok) {
     Confirm& c = confirm();
-    if (!c.root) return;
-    const engine::Node* open = c.root.get();
+    const engine::Node* open = confirmScreen().root();
+    if (!open) return;
     if (ok) {
         auto onOk = c.onOk;
         if (onOk) onOk(c.ticked);
@@ -121,23 +101,19 @@ void answer(bool ok) {
         auto onCancel = c.onCancel;
         if (onCancel) onCancel();
     }
-    if (confirm().root.get() == open) CloseUI_TipsOnce();
+    if (confirmScreen().root() == open) CloseUI_TipsOnce();
 }
 
 }  // namespace
 
 engine::Node* UI_Tips_SingleOK(const std::string& text, std::function<void()> onOk) {
-    Notice& n = notice();
-    if (n.root) return nullptr;
-    engine::Ref<engine::Node> root = build(kNoticeLayout);
+    ScreenSlot& screen = noticeScreen();
+    if (screen.isOpen()) return nullptr;
+    engine::Node* root = screen.open(kNotShown);
     if (!root) return nullptr;
-    n.root = root;
-    n.onOk = std::move(onOk);
-    onEnded(root.get(), kNoticeOk, [] {
-        playEffect(kButtonSound);
-        CloseUI_Tips_SingleOK();
-    });
-    engine::Node* widget = FindWidByTag(root.get(), kNoticeText);
+    notice().onOk = std::move(onOk);
+    screen.onTap(kNoticeOk, CloseUI_Tips_SingleOK, {.sound = playButtonSound});
+    engine::Node* widget = screen.find(kNoticeText);
     if (!widget) {
         engine::logError(kTag, "layout \"", kNoticeLayout, "\" has no text widget ", kNoticeText);
     } else if (richTextLoaded()) {
@@ -146,7 +122,7 @@ engine::Node* UI_Tips_SingleOK(const std::string& text, std::function<void()> on
         label->setFontSize(kPlainFontSize);
         label->setString(text);
     }
-    return root.get();
+    return root;
 }
 
 void InitUI_Tips_SingleOK() {}
@@ -154,42 +130,42 @@ void InitUI_Tips_SingleOK() {}
 void UpdateUI_Tips_SingleOK() {}
 
 void CloseUI_Tips_SingleOK() {
-    Notice& n = notice();
-    if (!n.root) return;
-    std::function<void()> onOk = std::move(n.onOk);
-    n.onOk = nullptr;
-    removeRoot(std::move(n.root));
+    if (!noticeScreen().isOpen()) return;
+    std::function<void()> onOk = std::move(notice().onOk);
+    notice().onOk = nullptr;
+    noticeScreen().close();
     if (onOk) onOk();
 }
 
-void SetVisibleUI_Tips_SingleOK(bool visible) { setVisible(notice().root.get(), visible); }
+void SetVisibleUI_Tips_SingleOK(bool visible) { noticeScreen().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_Tips_SingleOK() { return visibility(notice().root.get()); }
+std::optional<bool> GetVisibleUI_Tips_SingleOK() { return noticeScreen().visible(); }
 
 engine::Node* UI_TipsOnce(const std::string& text, std::function<void(bool)> onOk,
                           std::function<void()> onCancel) {
-    Confirm& c = confirm();
-    if (c.root) return nullptr;
-    engine::Ref<engine::Node> root = build(kConfirmLayout);
+    ScreenSlot& screen = confirmScreen();
+    if (screen.isOpen()) return nullptr;
+    engine::Node* root = screen.open(kNotShown);
     if (!root) return nullptr;
     if (!onOk || !onCancel) engine::logWarn(kTag, "UI_TipsOnce opened without both callbacks");
-    c.root = root;
+    Confirm& c = confirm();
     c.text = text;
     c.onOk = std::move(onOk);
     c.onCancel = std::move(onCancel);
     InitUI_TipsOnce();
-    onEnded(root.get(), kConfirmBox, tickBox);
-    onEnded(root.get(), kConfirmOk, [] { answer(true); });
-    onEnded(root.get(), kConfirmCancel, [] { answer(false); });
-    return root.get();
+    screen.onTap(kConfirmBox, tickBox);
+    screen.onTap(kConfirmOk, [] { answer(true); });
+    screen.onTap(kConfirmCancel, [] { answer(false); });
+    return root;
 }
 
 void InitUI_TipsOnce() {
+    ScreenSlot& screen = confirmScreen();
+    if (!screen.isOpen()) return;
     Confirm& c = confirm();
-    if (!c.root) return;
     c.ticked = false;
-    if (engine::Node* mark = FindWidByTag(c.root.get(), kConfirmMark)) mark->setVisible(false);
-    if (engine::Node* widget = FindWidByTag(c.root.get(), kConfirmText)) {
+    if (engine::Node* mark = screen.find(kConfirmMark)) mark->setVisible(false);
+    if (engine::Node* widget = screen.find(kConfirmText)) {
         MMR_EditRichText_Plus(widget, c.text, "居中", std::nullopt, std::nullopt, kConfirmWidth);
     }
 }
@@ -197,81 +173,72 @@ void InitUI_TipsOnce() {
 void UpdateUI_TipsOnce() {}
 
 void CloseUI_TipsOnce() {
-    Confirm& c = confirm();
-    if (!c.root) return;
-    c.onOk = nullptr;
-    c.onCancel = nullptr;
-    removeRoot(std::move(c.root));
+    if (!confirmScreen().isOpen()) return;
+    confirm().onOk = nullptr;
+    confirm().onCancel = nullptr;
+    confirmScreen().close();
 }
 
-void SetVisibleUI_TipsOnce(bool visible) { setVisible(confirm().root.get(), visible); }
+void SetVisibleUI_TipsOnce(bool visible) { confirmScreen().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_TipsOnce() { return visibility(confirm().root.get()); }
+std::optional<bool> GetVisibleUI_TipsOnce() { return confirmScreen().visible(); }
 
 std::optional<bool> tipsOnceTicked() {
-    if (!confirm().root) return std::nullopt;
+    if (!confirmScreen().isOpen()) return std::nullopt;
     return confirm().ticked;
 }
 
 engine::Node* UI_Waiting() {
-    Waiting& w = waiting();
-    if (w.root) return nullptr;
-    engine::Ref<engine::Node> root = build(kWaitingLayout);
+    ScreenSlot& screen = waitingScreen();
+    if (screen.isOpen()) return nullptr;
+    engine::Node* root = screen.open(kNotShown);
     if (!root) return nullptr;
-    w.root = root;
     // It still covers the scene and takes its touches, without darkening it.
-    if (engine::Node* dim = FindWidByTag(root.get(), kDimTag)) dim->setOpacity(0);
+    if (engine::Node* dim = screen.find(kDimTag)) dim->setOpacity(0);
     InitUI_Waiting();
-    return root.get();
+    return root;
 }
 
 void InitUI_Waiting() {
-    Waiting& w = waiting();
-    if (!w.root) return;
-    engine::Node* spinner = FindWidByTag(w.root.get(), kWaitingSpinner);
+    ScreenSlot& screen = waitingScreen();
+    if (!screen.isOpen()) return;
+    engine::Node* spinner = screen.find(kWaitingSpinner);
     if (!spinner) {
         engine::logError(kTag, "layout \"", kWaitingLayout, "\" has no spinner ", kWaitingSpinner);
         return;
     }
     ChangeAnchor(spinner, 0.5f, 0.5f);
+    Waiting& w = waiting();
     w.angle = 0;
-    Timer_Delete(w.timer);
-    const engine::NodeHandle open(w.root.get());
-    w.timer = Timer_Create(
-        [open]() -> bool {
+    screen.deleteTimer(w.timer);
+    w.timer = screen.timer(
+        [] {
             Waiting& s = waiting();
-            if (!s.root || s.root.get() != open.get()) return false;
             s.angle += kSpinStep;
             if (s.angle >= kFullTurn) s.angle = 0;
-            if (engine::Node* image = FindWidByTag(s.root.get(), kWaitingSpinner)) {
+            if (engine::Node* image = waitingScreen().find(kWaitingSpinner)) {
                 image->setRotation(s.angle);
             }
-            return true;
         },
-        "转圈");
+        "转圈", ScreenSlot::TimerEnd::NextTick);
 }
 
 void UpdateUI_Waiting() {}
 
-void CloseUI_Waiting() {
-    Waiting& w = waiting();
-    if (!w.root) return;
-    removeRoot(std::move(w.root));
-}
+void CloseUI_Waiting() { waitingScreen().close(); }
 
-void SetVisibleUI_Waiting(bool visible) { setVisible(waiting().root.get(), visible); }
+void SetVisibleUI_Waiting(bool visible) { waitingScreen().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_Waiting() { return visibility(waiting().root.get()); }
+std::optional<bool> GetVisibleUI_Waiting() { return waitingScreen().visible(); }
 
 float waitingSpinnerAngle() { return waiting().angle; }
 
 void resetDialogs() {
-    Notice& n = notice();
-    n.onOk = nullptr;
-    removeRoot(std::move(n.root));
+    notice().onOk = nullptr;
+    noticeScreen().close();
     CloseUI_TipsOnce();
     CloseUI_Waiting();
-    Timer_Delete(waiting().timer);
+    waitingScreen().deleteTimer(waiting().timer);
     waiting() = Waiting{};
 }
 

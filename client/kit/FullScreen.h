@@ -2,7 +2,8 @@
 // - the full-screen counter, which tells the world whether a screen covering the whole map is
 //   open (while it is, the main role does not walk);
 // - CloseAll_UI_List, which closes every feature screen that might stand in the way of a
-//   forced guide step;
+//   forced guide step: the screens' names in their order are one table of client/app/, and
+//   each subsystem attaches the close function of its screen to its name;
 // - the got-item tips, one system message per item the server just gave the player (28-179).
 #pragma once
 
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "client/frame/Commands.h"
+
+namespace netData {
+class stPlayerGotItem;
+}  // namespace netData
 
 namespace client {
 
@@ -24,15 +29,22 @@ void Cls_FULLSCREEN_UI_OPEN_MODE();
 bool Get_FULLSCREEN_UI_OPEN_MODE();
 int fullScreenCount();
 
-// Calls the close function of each of the 77 feature screens, in the order of the list below;
-// each closes its screen when it is open.
+// Calls the close function attached to each name of the list, in the list's order; each
+// closes its screen when it is open. A name with nothing attached does nothing.
 void CloseAll_UI_List();
 struct CloseAllEntry {
     std::string_view name;
+    // Null while nothing is attached (the screen's subsystem is not built yet).
     void (*close)();
 };
 // The list CloseAll_UI_List runs, in its order.
 const std::vector<CloseAllEntry>& CloseAll_UI_Entries();
+// Sets the names of the list, in order, with nothing attached (client/app/, once, before the
+// subsystems attach).
+void setCloseAllNames(const std::vector<std::string_view>& names);
+// Attaches a screen's close function to its name; false, with a log line, for a name the list
+// does not hold.
+bool attachCloseAll(std::string_view name, void (*close)());
 
 // The item id of gold in the got-item list.
 inline constexpr int64_t kGoldItemID = 9399999;
@@ -46,9 +58,10 @@ std::string_view gotItemQualityColor(int quality);
 // item table shows nothing (a log line).
 void Tips_GotItems(int64_t itemId, int64_t count);
 // 28-179 stPlayerGotItem: one tip per entry of infos, in order.
-void CallBack_28_179(const MSG& message);
+void CallBack_28_179(const netData::stPlayerGotItem& got);
 
-// What the module does when it loads: registers CallBack_28_179 for the route table.
+// What the module does when it loads: registers CallBack_28_179 for the route table, with its
+// arrival line logged before the body is read.
 void loadFullScreenModule();
 
 // Back to a count of 0 (tests).

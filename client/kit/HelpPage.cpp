@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "client/frame/DebugLog.h"
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/Widget.h"
 
 namespace client {
 namespace {
@@ -33,9 +32,9 @@ Texts& texts() {
     return t;
 }
 
-engine::Ref<engine::Node>& pageRoot() {
-    static engine::Ref<engine::Node>& r = *new engine::Ref<engine::Node>;
-    return r;
+ScreenSlot& page() {
+    static ScreenSlot slot(kLayout, {.logTag = kTag});
+    return slot;
 }
 
 }  // namespace
@@ -79,33 +78,23 @@ void setHelpTexts(HelpTexts value) {
 }
 
 engine::Node* UI_GongLue(const std::string& topic) {
-    engine::Ref<engine::Node>& root = pageRoot();
-    if (root) return nullptr;
-    engine::Ref<engine::Layout> built = LoadUI(kLayout);
-    if (!built) {
-        engine::logError(kTag, "layout \"", kLayout, "\" is missing; no help page");
-        return nullptr;
-    }
-    root = built;
-    if (auto* close = dynamic_cast<engine::Widget*>(FindWidByTag(built.get(), kCloseButton))) {
-        close->addTouchEventListener([](engine::Widget*, int phase) {
-            if (phase == engine::kTouchEnded) CloseUI_GongLue();
-        });
-    }
+    if (page().isOpen()) return nullptr;
+    engine::Node* root = page().open("no help page");
+    if (!root) return nullptr;
+    page().onTap(kCloseButton, CloseUI_GongLue);
     InitUI_GongLue(topic);
-    return built.get();
+    return root;
 }
 
 void InitUI_GongLue(const std::string& topic) {
-    engine::Node* root = pageRoot().get();
-    if (!root) return;
+    if (!page().isOpen()) return;
     const HelpTexts& all = Help_Data_UI_Config_GongLue();
     auto it = all.find(topic);
     if (it == all.end()) {
         engine::logWarn(kTag, "no help text for topic \"", topic, "\"");
         return;
     }
-    auto* list = dynamic_cast<engine::ListView*>(FindWidByTag(root, kList));
+    auto* list = page().find<engine::ListView>(kList);
     if (!list) {
         engine::logError(kTag, "layout \"", kLayout, "\" has no list ", kList);
         return;
@@ -125,19 +114,11 @@ void InitUI_GongLue(const std::string& topic) {
 
 void UpdateUI_GongLue() {}
 
-void CloseUI_GongLue() {
-    engine::Ref<engine::Node> root = std::move(pageRoot());
-    if (root) root->removeFromParent();
-}
+void CloseUI_GongLue() { page().close(); }
 
-void SetVisibleUI_GongLue(bool visible) {
-    if (pageRoot()) pageRoot()->setVisible(visible);
-}
+void SetVisibleUI_GongLue(bool visible) { page().setVisible(visible); }
 
-std::optional<bool> GetVisibleUI_GongLue() {
-    if (!pageRoot()) return std::nullopt;
-    return pageRoot()->isVisible();
-}
+std::optional<bool> GetVisibleUI_GongLue() { return page().visible(); }
 
 void resetHelpPage() {
     CloseUI_GongLue();

@@ -5,11 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
 
 namespace client {
 namespace {
@@ -77,14 +76,19 @@ constexpr std::array<SignKey, 18> kSigns = {{
 }};
 
 struct Keyboard {
-    engine::Ref<engine::Node> root;
     KeyboardCallback callback;
     KeyboardState state;
 };
 
 Keyboard& board() {
-    static Keyboard& k = *new Keyboard;
+    static Keyboard k;
     return k;
+}
+
+ScreenSlot& screen() {
+    static ScreenSlot slot(
+        kLayout, {.logTag = kTag, .missing = SlotMissingLine::layoutHasNo(kLayout, "key")});
+    return slot;
 }
 
 struct WordsTable {
@@ -102,31 +106,18 @@ bool isSyllable(const std::string& s) {
            std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-engine::Node* find(int tag) { return FindWidByTag(board().root.get(), tag); }
-
 void setLabel(int tag, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Text*>(find(tag))) label->setString(text);
+    if (auto* label = screen().find<engine::Text>(tag)) label->setString(text);
 }
 
 void setShown(int tag, bool shown) {
-    if (engine::Node* node = find(tag)) node->setVisible(shown);
+    if (engine::Node* node = screen().find(tag)) node->setVisible(shown);
 }
 
 std::string joined(const std::vector<std::string>& pieces) {
     std::string out;
     for (const std::string& p : pieces) out += p;
     return out;
-}
-
-void onEnded(int tag, std::function<void()> action) {
-    auto* widget = dynamic_cast<engine::Widget*>(find(tag));
-    if (!widget) {
-        engine::logError(kTag, "layout \"", kLayout, "\" has no key ", tag);
-        return;
-    }
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
 }
 
 void showCaseLabel() { setLabel(kCaseLabel, board().state.upperCase ? "大写" : "小写"); }
@@ -174,21 +165,22 @@ void confirm() {
     if (!k.callback) return;
     KeyboardCallback callback = k.callback;
     const std::string text = joined(k.state.pieces);
-    const engine::Node* open = k.root.get();
+    const engine::Node* open = screen().root();
     callback(text);
     // The callback may have opened a keyboard of its own; that one stays.
-    if (k.root.get() == open) CloseUI_Keyboard();
+    if (screen().root() == open) CloseUI_Keyboard();
 }
 
 void bindKeys() {
-    for (const Key& key : kLetters) onEnded(key.tag, [c = key.letter] { typeLetter(c); });
-    for (const SignKey& key : kSigns) onEnded(key.tag, [t = key.text] { typePiece(t); });
-    onEnded(kBackspace, backspace);
-    onEnded(kCaseButton, [] {
+    ScreenSlot& keys = screen();
+    for (const Key& key : kLetters) keys.onTap(key.tag, [c = key.letter] { typeLetter(c); });
+    for (const SignKey& key : kSigns) keys.onTap(key.tag, [t = key.text] { typePiece(t); });
+    keys.onTap(kBackspace, backspace);
+    keys.onTap(kCaseButton, [] {
         board().state.upperCase = !board().state.upperCase;
         showCaseLabel();
     });
-    onEnded(kLanguageButton, [] {
+    keys.onTap(kLanguageButton, [] {
         KeyboardState& s = board().state;
         s.pinyin.clear();
         s.chineseMode = !s.chineseMode;
@@ -196,12 +188,12 @@ void bindKeys() {
         UpdateUI_Keyboard();
     });
     for (int k = 1; k <= kPerPage; ++k) {
-        onEnded(kCandidateButtons[k - 1], [k] { chooseCandidate(k); });
+        keys.onTap(kCandidateButtons[k - 1], [k] { chooseCandidate(k); });
     }
-    onEnded(kPrevButton, [] { UpdateUI_Keyboard(board().state.page - 1); });
-    onEnded(kNextButton, [] { UpdateUI_Keyboard(board().state.page + 1); });
-    onEnded(kConfirmButton, confirm);
-    onEnded(kCloseButton, CloseUI_Keyboard);
+    keys.onTap(kPrevButton, [] { UpdateUI_Keyboard(board().state.page - 1); });
+    keys.onTap(kNextButton, [] { UpdateUI_Keyboard(board().state.page + 1); });
+    keys.onTap(kConfirmButton, confirm);
+    keys.onTap(kCloseButton, CloseUI_Keyboard);
 }
 
 }  // namespace
@@ -261,25 +253,23 @@ engine::Node* UI_Keyboard(KeyboardCallback callback, const std::string& hint) {
     k.state.pieces.clear();
     k.state.candidates.clear();
     k.state.page = 1;
-    engine::Ref<engine::Layout> root = LoadUI(kLayout);
+    engine::Node* root = screen().open("no keyboard");
     if (!root) {
-        engine::logError(kTag, "layout \"", kLayout, "\" is missing; no keyboard");
         k.callback = nullptr;
         return nullptr;
     }
-    k.root = root;
     setLabel(kHintLabel, hint);
     bindKeys();
     showCaseLabel();
     showLanguageLabel();
     UpdateUI_Keyboard();
-    return root.get();
+    return root;
 }
 
 void CloseUI_Keyboard() {
     Keyboard& k = board();
-    if (!k.root) return;
-    engine::Ref<engine::Node> root = std::move(k.root);
+    engine::Ref<engine::Node> root = screen().take();
+    if (!root) return;
     k.callback = nullptr;
     k.state.pinyin.clear();
     root->removeFromParent();
@@ -287,7 +277,7 @@ void CloseUI_Keyboard() {
 
 void UpdateUI_Keyboard(std::optional<int> page) {
     Keyboard& k = board();
-    if (!k.root) return;
+    if (!screen().isOpen()) return;
     KeyboardState& s = k.state;
     s.candidates.clear();
     for (const InputWordsEntry& entry : InputWords()) {
@@ -321,7 +311,7 @@ void UpdateUI_Keyboard(std::optional<int> page) {
 
 const KeyboardState& keyboardState() { return board().state; }
 
-engine::Node* keyboardRoot() { return board().root.get(); }
+engine::Node* keyboardRoot() { return screen().root(); }
 
 void resetKeyboard() {
     CloseUI_Keyboard();

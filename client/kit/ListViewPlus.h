@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "client/frame/ScreenSlot.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -156,11 +157,12 @@ const MMR_ListView_Data* findListViewData(const engine::Node* listView);
 void resetListViews();
 
 // The shared form of a list-item module: a model row built on first use from a layout and held
-// for the whole run, a cache of the rows made (each a clone of the model, filled once when it
-// is made), and the data. With perRow above 1 a row holds perRow entries: the first fills the
-// row itself, each further one a clone of the model added to the row (k - 1) x (model height +
-// spacing) along x (mode 0) or y. A feature's module keeps one of these and returns
-// functions() from its list function; the module must outlive the lists that use it.
+// for the whole run (the frame's reset lets it go), a cache of the rows made (each a clone of
+// the model, filled once when it is made), and the data. With perRow above 1 a row holds perRow
+// entries: the first fills the row itself, each further one a clone of the model added to the
+// row (k - 1) x (model height + spacing) along x (mode 0) or y. A feature's module keeps one of
+// these and returns functions() from its list function; the module must outlive the lists that
+// use it.
 class ListItemModule {
 public:
     // Fills a widget with entry `entry` (counted from 1) of data().
@@ -205,6 +207,11 @@ private:
     int mode_ = 0;
     int perRow_ = 1;
     float spacing_ = 0;
+    // The model and the rows go with the screens when the frame resets or the program ends.
+    ReleaseHook release_{[this] {
+        model_.reset();
+        close();
+    }};
 };
 
 }  // namespace client

@@ -103,8 +103,7 @@ void SystemBoard::onDone() {
 }
 
 SystemBoard& systemBoard() {
-    // Never destroyed: the strip may outlive the program's statics at exit.
-    static SystemBoard& board = *new SystemBoard;
+    static SystemBoard board;
     return board;
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "client/frame/ScreenSlot.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Layout.h"
@@ -83,6 +84,9 @@ public:
 private:
     void onPassed();
     void onDone();
+
+    // The strip and the texts go with the screens when the frame resets or the program ends.
+    ReleaseHook release_{[this] { close(); }};
 };
 
 SystemBoard& systemBoard();

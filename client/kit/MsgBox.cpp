@@ -4,17 +4,15 @@
 #include <utility>
 #include <vector>
 
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
 #include "client/kit/TouchHelpers.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Widget.h"
 
 namespace client {
 namespace {
 
 constexpr const char* kTag = "msgbox";
-constexpr const char* kClickSound = "sound/button.wav";
 constexpr float kStyle2Width = 358;
 
 struct Control {
@@ -75,35 +73,39 @@ const StyleDef& styleDef(int style) {
 
 // The open box of one style.
 struct Box {
-    engine::Ref<engine::Node> root;
     SysTipsCallback callback;
     bool checked = false;
 };
 
 Box& box(int style) {
-    static std::array<Box, 4>& boxes = *new std::array<Box, 4>;  // outlives the statics
+    static std::array<Box, 4> boxes;
     return boxes[static_cast<size_t>(style - 1)];
 }
 
-engine::Node* find(const StyleDef& s, int tag) {
-    engine::Node* root = box(s.style).root.get();
-    if (!root) return nullptr;
-    engine::Node* found = FindWidByTag(root, tag, s.layoutHint ? s.layout : "");
-    if (!found) engine::logError(kTag, "layout \"", s.layout, "\" has no widget ", tag);
-    return found;
+ScreenSlot::Options slotOptions(const StyleDef& s) {
+    return {.logTag = kTag,
+            .namedLookups = s.layoutHint,
+            .emptyOnClose = true,
+            .missing = SlotMissingLine::layoutHasNo(s.layout, "widget"),
+            .tap = {.enableTouch = true}};
+}
+
+ScreenSlot& screen(int style) {
+    static std::array<ScreenSlot, 4> slots{{
+        ScreenSlot(styleDef(1).layout, slotOptions(styleDef(1))),
+        ScreenSlot(styleDef(2).layout, slotOptions(styleDef(2))),
+        ScreenSlot(styleDef(3).layout, slotOptions(styleDef(3))),
+        ScreenSlot(styleDef(4).layout, slotOptions(styleDef(4))),
+    }};
+    return slots[static_cast<size_t>(style - 1)];
 }
 
 void close(int style) {
-    Box& b = box(style);
-    b.callback = nullptr;
-    if (!b.root) return;
-    engine::Ref<engine::Node> root = std::move(b.root);
-    root->removeAllChildren();
-    root->removeFromParent();
+    box(style).callback = nullptr;
+    screen(style).close();
 }
 
 void onResult(const StyleDef& s, const Control& control) {
-    if (!control.silent) playEffect(kClickSound);
     Box& b = box(s.style);
     SysTipsCallback callback = std::move(b.callback);
     const std::optional<bool> checked = s.checkBox ? std::optional<bool>(b.checked) : std::nullopt;
@@ -113,24 +115,14 @@ void onResult(const StyleDef& s, const Control& control) {
 
 void setChecked(const StyleDef& s, bool checked) {
     box(s.style).checked = checked;
-    if (engine::Node* tick = find(s, s.tickTag)) tick->setVisible(checked);
-}
-
-// Binds a handler that acts on the ended phase of a touch on the widget with the tag.
-void bind(const StyleDef& s, int tag, std::function<void()> action) {
-    auto* widget = dynamic_cast<engine::Widget*>(find(s, tag));
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+    if (engine::Node* tick = screen(s.style).need(s.tickTag)) tick->setVisible(checked);
 }
 
 void init(int style, int id, const std::optional<std::string>& text) {
     const StyleDef& s = styleDef(style);
-    if (!box(style).root) return;
+    if (!screen(style).isOpen()) return;
     if (s.checkBox) setChecked(s, box(style).checked);
-    engine::Node* widget = find(s, s.textTag);
+    engine::Node* widget = screen(style).need(s.textTag);
     if (!widget) return;
     const SysMsgRow* row = findSysMsgRow(id);
     if (!row) engine::logWarn(kTag, "box ", style, ": message ", id, " has no row");
@@ -145,25 +137,28 @@ engine::Node* open(int style, int id, SysTipsCallback callback, bool ticked,
                    const std::optional<std::string>& text) {
     const StyleDef& s = styleDef(style);
     close(style);
-    engine::Ref<engine::Layout> root = LoadUI(s.layout);
+    ScreenSlot& slot = screen(style);
+    engine::Node* root = slot.open();
     if (!root) {
         engine::logError(kTag, "box ", style, ": layout \"", s.layout, "\" is missing; message ",
                          id, " is not shown");
         return nullptr;
     }
-    Box& b = box(style);
-    b.root = root;
     for (const Control& control : s.controls) {
-        bind(s, control.tag, [&s, &control] { onResult(s, control); });
+        ScreenSlot::Tap how{.enableTouch = true,
+                            .sound = control.silent ? nullptr : playButtonSound};
+        slot.onTap(
+            control.tag, [&s, &control] { onResult(s, control); }, how);
     }
     if (s.checkBox) {
-        bind(s, s.frameTag, [&s] { setChecked(s, true); });
-        bind(s, s.tickTag, [&s] { setChecked(s, false); });
+        slot.onTap(s.frameTag, [&s] { setChecked(s, true); });
+        slot.onTap(s.tickTag, [&s] { setChecked(s, false); });
     }
+    Box& b = box(style);
     b.callback = std::move(callback);
     b.checked = s.checkBox && ticked;
     init(style, id, text);
-    return root.get();
+    return root;
 }
 
 }  // namespace
@@ -209,7 +204,7 @@ void CloseUI_SysTipsVorte4() { close(4); }
 
 engine::Node* sysTipsBoxRoot(int style) {
     if (style < 1 || style > 4) return nullptr;
-    return box(style).root.get();
+    return screen(style).root();
 }
 
 bool sysTipsChecked(int style) { return (style == 3 || style == 4) && box(style).checked; }

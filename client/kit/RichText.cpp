@@ -7,14 +7,9 @@
 #include <limits>
 #include <unordered_map>
 
-#include "client/copies/RoomCalls.h"
-#include "client/effects/Animation.h"
-#include "client/effects/NodeLooks.h"
 #include "client/frame/StringTools.h"
-#include "client/items/ItemBase.h"
+#include "client/kit/KitServices.h"
 #include "client/kit/RichTextSafety.h"
-#include "client/world/MapInfo.h"
-#include "client/world/WaySearch.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Button.h"
@@ -31,8 +26,6 @@ using engine::Ref;
 constexpr const char* kTag = "richtext";
 constexpr const char* kCentre = "居中";
 constexpr const char* kRight = "右对齐";
-constexpr const char* kRoomCall = "招魂幡";
-constexpr const char* kCopyRoom = "多人副本";
 
 constexpr Color4B kItemLinkColor{0, 132, 255, 255};
 constexpr Color4B kPlaceLinkColor{0, 132, 255, 255};
@@ -89,14 +82,6 @@ std::optional<int64_t> wholeNumber(std::string_view text) {
     std::optional<double> v = tonumber(text);
     if (!v || *v != std::floor(*v) || std::fabs(*v) > 9.0e15) return std::nullopt;
     return static_cast<int64_t>(*v);
-}
-
-// A whole number that fits an int.
-bool readInt(std::string_view text, int& out) {
-    std::optional<double> v = tonumber(text);
-    if (!v || *v != std::floor(*v) || *v < INT32_MIN || *v > INT32_MAX) return false;
-    out = static_cast<int>(*v);
-    return true;
 }
 
 unsigned char colourPart(double v) {
@@ -314,7 +299,7 @@ Ref<Node> Layouter::linkPiece(const std::string& text, Color4B color,
         if (phase == engine::kTouchEnded) tap();
     });
     piece->addChild(button.get());
-    if (run_.style == 1 || run_.style == 11) FUN_Shader_Font(piece.get());
+    if (run_.style == 1 || run_.style == 11) kitServices().outlinedFont(piece.get());
     return piece;
 }
 
@@ -347,10 +332,10 @@ void Layouter::link(const std::string& text, Color4B color,
 
 void Layouter::itemLink(const std::string& payload) {
     const std::optional<int64_t> id = wholeNumber(payload);
-    const Item_Base_Data* item = id ? findItemBase(*id) : nullptr;
+    const std::optional<ItemLook> item = id ? kitServices().item(*id) : std::nullopt;
     std::string text;
     if (item) {
-        text = "[" + item->szName + "]";
+        text = "[" + item->name + "]";
     } else {
         engine::logWarn(kTag, "error:道具" + payload + "在表mydb_item_base_tbl中不存在");
     }
@@ -358,7 +343,7 @@ void Layouter::itemLink(const std::string& payload) {
     link(
         text, kItemLinkColor, [tag](engine::Button& b) { b.setTag(tag); },
         [id] {
-            if (id) Rich_TextBox_Check_Item(*id);
+            if (id) kitServices().showItem(*id);
         });
 }
 
@@ -370,12 +355,12 @@ void Layouter::placeLink(const std::string& payload) {
         engine::logWarn(kTag, "position tag \"", payload, "\" does not read: nothing shown");
         return;
     }
-    const MapInfo_Data* map = *mapId >= INT32_MIN && *mapId <= INT32_MAX
-                                  ? findMapInfo(static_cast<int>(*mapId))
-                                  : nullptr;
+    const std::optional<std::string> map = *mapId >= INT32_MIN && *mapId <= INT32_MAX
+                                               ? kitServices().mapName(static_cast<int>(*mapId))
+                                               : std::nullopt;
     std::string text;
     if (map) {
-        text = "[" + map->MapName + "(" + fields[1] + "," + fields[2] + ")]";
+        text = "[" + *map + "(" + fields[1] + "," + fields[2] + ")]";
     } else {
         engine::logWarn(kTag, "error:地图" + fields[0] + "在表mydb_mapinfo_tbl中不存在");
     }
@@ -386,8 +371,8 @@ void Layouter::placeLink(const std::string& payload) {
         [fields] {
             std::optional<std::string> name = field(fields, 3);
             if (name) name = RichText_Unescape(*name);
-            Map_WaySearch(fields[0], fields[1], fields[2], name, field(fields, 4),
-                          field(fields, 5));
+            kitServices().walkTo(
+                {fields[0], fields[1], fields[2], name, field(fields, 4), field(fields, 5)});
         });
 }
 
@@ -442,13 +427,12 @@ void Layouter::image(const std::string& payload) {
 }
 
 void Layouter::animation(const std::string& payload) {
-    Ref<engine::Layout> box = loadAnimation_Plus(payload, 0.5f, 0.5f, 99999, true, 1);
-    if (!box) {
+    InlineAnimation shown = kitServices().inlineAnimation(payload);
+    if (!shown.node) {
         engine::logWarn(kTag, "animation \"", payload, "\" cannot be shown");
         return;
     }
-    Node* frame = box->getChildByTag(kAnimationSpriteTag);
-    inlineItem(box, frame ? frame->getContentSize() : engine::Size{}, {}, true);
+    inlineItem(shown.node, shown.size, {}, true);
 }
 
 }  // namespace
@@ -574,28 +558,12 @@ std::vector<std::string> Tools_String(std::string_view text) {
 }
 
 bool Rich_TextBox_AcceptsFunction(std::string_view name) {
-    return name == kRoomCall || name == kCopyRoom;
+    return static_cast<bool>(findRichTextFunction(name));
 }
 
 void Rich_TextBox_Function(const std::optional<std::string>& name, const std::string& arguments) {
     if (!name) return;
-    const std::vector<std::string> pieces = Split(arguments, "|");
-    int index = 0;
-    const bool indexReads = readInt(pieces[0], index);
-    if (*name == kRoomCall) {
-        if (!indexReads || pieces.size() < 2) {
-            engine::logWarn(kTag, "room call \"", arguments, "\" does not read");
-            return;
-        }
-        Multiplayer_ZhaoHuan(index, RichText_Unescape(pieces[1]));
-    } else if (*name == kCopyRoom) {
-        int copy = 0;
-        if (!indexReads || pieces.size() < 2 || !readInt(pieces[1], copy)) {
-            engine::logWarn(kTag, "copy room \"", arguments, "\" does not read");
-            return;
-        }
-        SendMsg_28_197(index, copy);
-    }
+    if (RichTextFunction action = findRichTextFunction(*name)) action(arguments);
 }
 
 size_t richTextMeasuringLabelCount() { return measuringLabels().size(); }

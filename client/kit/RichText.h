@@ -83,12 +83,13 @@ int g_nGetUtfStrLen(std::string_view text);
 // continuation bytes 0x80-0xBF that follow it. Bytes that start no character are dropped.
 std::vector<std::string> Tools_String(std::string_view text);
 
-// The action of a function link. arguments is split at "|". "招魂幡" answers a room call
-// (room index, leader name), "多人副本" asks to enter a multiplayer copy room (room index,
-// copy id); any other name, or none, does nothing. Arguments that do not read are logged.
+// The action of a function link: the action the subsystems registered under its name gets
+// the arguments (for instance "招魂幡" answers a room call, "多人副本" asks to enter a
+// multiplayer copy room, both with the arguments split at "|"); any other name, or none, does
+// nothing.
 void Rich_TextBox_Function(const std::optional<std::string>& name, const std::string& arguments);
 
-// The function names Rich_TextBox_Function acts on.
+// The function names Rich_TextBox_Function acts on: those registered.
 bool Rich_TextBox_AcceptsFunction(std::string_view name);
 
 // The character measuring labels, one per font size (diagnostics and tests).

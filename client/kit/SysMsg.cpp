@@ -17,12 +17,13 @@
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameServices.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/Marquee.h"
 #include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"
 #include "client/kit/StackedTips.h"
-#include "client/world/GameScene.h"
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -291,7 +292,13 @@ struct State {
 };
 
 State& state() {
-    static State& s = *new State;  // lives to the end of the run, past the statics' teardown
+    static State s;
+    // The line stacks go with the screens when the frame resets or the program ends.
+    static const ReleaseHook release([] {
+        for (auto& manager : s.managers) {
+            if (manager) manager->close();
+        }
+    });
     return s;
 }
 
@@ -473,7 +480,7 @@ std::optional<int> sysMsgIdOfCode(int base, int64_t offset) {
 
 void pushMsg(std::optional<int> id, std::optional<std::string> text, SysTipsCallback callback,
              bool ticked) {
-    if (GameScene_GetNowMapID() == kPrologueMapID) return;
+    if (frameServices().onPrologueMap()) return;
     if (!id) {
         cclog("ERROR:错误代码不能为nil");
         return;

@@ -304,7 +304,10 @@ int floatingTipCount() { return tipsShown; }
 
 void loadSystemTools() {}
 
-void defineSystemToolsModule() { defineModule(kModule, loadSystemTools); }
+void defineSystemToolsModule() {
+    ModuleDefiner definer("kit");
+    defineModule(kModule, loadSystemTools);
+}
 
 bool richTextLoaded() { return isModuleLoaded(kModule); }
 

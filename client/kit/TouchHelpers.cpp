@@ -3,9 +3,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "client/frame/FrameServices.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
-#include "client/hud/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/node/Node.h"
@@ -82,7 +82,7 @@ bool CheckBtnClickCD(const engine::Widget* button) {
 }
 
 void playMusic(const std::string& path) {
-    const bool musicOn = g_GetBasicSetings().music;
+    const bool musicOn = frameServices().musicOn();
     if (path == lastMusic) return;
     lastMusic = path;
     const std::string full = engine::files().fullPath(path);
@@ -95,7 +95,7 @@ void playMusic(const std::string& path) {
 }
 
 std::optional<int> playEffect(const std::string& path) {
-    if (!g_GetBasicSetings().soundEffect) return std::nullopt;
+    if (!frameServices().soundEffectsOn()) return std::nullopt;
     const std::string resPath = "res/" + path;
     const std::string full = engine::files().fullPath(resPath);
     if (full.empty()) {
@@ -104,6 +104,8 @@ std::optional<int> playEffect(const std::string& path) {
     }
     return engine::audio().playEffect(full);
 }
+
+void playButtonSound() { playEffect(kButtonSound); }
 
 void resetTouchHelpers() {
     for (const auto& [node, timer] : longPress) Timer_Delete(timer);

@@ -51,6 +51,9 @@ void playMusic(const std::string& path);
 // Plays a sound effect from a path under the resource folder ("sound/button.wav") once and
 // returns its id; nothing when sound effects are off or the file is missing.
 std::optional<int> playEffect(const std::string& path);
+// The sound of a button press, as playEffect plays it; a screen slot's tap can play it first.
+inline constexpr const char* kButtonSound = "sound/button.wav";
+void playButtonSound();
 
 // Back to no pending presses, no passed button and no music requested (tests).
 void resetTouchHelpers();

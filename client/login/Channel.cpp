@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
@@ -11,7 +12,6 @@
 #include "client/frame/Timer.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Aggregator.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/ChannelVerify.h"
 #include "client/login/QQWeChat.h"
 #include "client/login/ServerSelect.h"
@@ -135,7 +135,6 @@ void bindBackKey() {
 
 }  // namespace
 
-std::string Game_SDK;
 SdkNeedInfoData SDK_NEED_INFO_DATA;
 
 std::string GetSDKDATA_JSON() {
@@ -432,6 +431,7 @@ void loadChannelBridgeModule() {
 }
 
 void defineChannelModules() {
+    ModuleDefiner definer("login");
     defineModule(kJniSdkManagerModule, loadJniSdkManagerModule);
     defineModule(kYijieInterfaceModule, [] {});
     defineModule(kChannelBridgeModule, [] {

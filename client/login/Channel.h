@@ -20,15 +20,12 @@
 #include <vector>
 
 #include "bridge/PhoneBridge.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/PlatformBridge.h"
 
 namespace client {
 
 class YijieInterface;
-
-// The build's distribution channel: "无", "UC", "易接", "安智", "39", "华为", "征游", "九度",
-// "木蚂蚁", "腾讯", "GGOD", "LJ"; empty until the build sets it.
-extern std::string Game_SDK;
 
 // The module of the channel bridge in the module registry.
 inline constexpr const char* kChannelBridgeModule = "src/AboutSDK";

@@ -4,10 +4,10 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_2.pb.h"
 #include "about_login.pb.h"
+#include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/Parse.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
@@ -18,6 +18,7 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Channel.h"
+#include "client/login/LoginGame.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/Roles.h"
 #include "client/login/ServerSelect.h"
@@ -105,9 +106,8 @@ void rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& 
 
 // 2-40 after the 2-1 of this entry.
 void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& displayName,
-                  const MSG& message) {
-    netData::stCretChangeFeature look;
-    if (!parseBody(message, look)) return;
+                  const netData::stCretChangeFeature& look) {
+    loginReplyArrived();
     closeLoginScreens();
     Res_Msg_RegisterBatchB();
     if (look.dwtmpid() != map.dwtmpid()) {
@@ -132,24 +132,22 @@ void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& 
 }
 
 // 2-1 of this entry: the main role's map and cell.
-void onMainRoleMap(const std::string& displayName, const MSG& message) {
-    netData::stMainPlayerChangeMap map;
-    if (!parseBody(message, map)) return;
+void onMainRoleMap(const std::string& displayName, const netData::stMainPlayerChangeMap& map) {
     AutoFight_IsClose();
     UpdateAutoFightBtn();
     g_SetActivityVisible(map.mapid());
-    CallbackMsg(20, 77, findHandler("CallBack_20_77"));
-    CallbackMsg(2, 40, [map, displayName](const MSG& m) { onAppearance(map, displayName, m); });
+    bindMsg(20, 77, findHandler("CallBack_20_77"), {"CallBack_20_77", "login"});
+    bindMsg(2, 40,
+            [map, displayName](const netData::stCretChangeFeature& look) {
+                onAppearance(map, displayName, look);
+            },
+            {"onAppearance", "login"});
+    // Should 2-40 not come, neither it nor a late 2-1 may continue the abandoned entry.
+    awaitLoginReply({make_cmd(2, 1), make_cmd(2, 40)});
 }
 
 // 1-6: the game server's answer to the login.
-void onReLoginRet(const std::string& displayName, const MSG& message) {
-    Res_Msg_RegisterBatchA();
-    netData::stUserReLoginRet ret;
-    if (!parseBody(message, ret)) {
-        On_Net_Error();
-        return;
-    }
+void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRet& ret) {
     if (ret.nerrorcode() != 0) {
         // After a server switch the code is not acted on: the switch goes on.
         if (Game_stUserReLoginGameSvr.btReloginType == 1) {
@@ -161,7 +159,12 @@ void onReLoginRet(const std::string& displayName, const MSG& message) {
             return;
         }
     }
-    CallbackMsg(2, 1, [displayName](const MSG& m) { onMainRoleMap(displayName, m); });
+    bindMsg(2, 1,
+            [displayName](const netData::stMainPlayerChangeMap& map) {
+                onMainRoleMap(displayName, map);
+            },
+            {"onMainRoleMap", "login"});
+    awaitLoginReply({make_cmd(2, 1)});
 }
 
 }  // namespace
@@ -187,7 +190,19 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
         roleCreationReported();
     }
     send_msg(make_cmd(1, 5), login);
-    CallbackMsg(1, 6, [displayName](const MSG& m) { onReLoginRet(displayName, m); });
+    // The answer's arrival ends the reply wait and binds batch A, before its body is read; an
+    // answer that does not parse fails the entry.
+    bindMsg(1, 6,
+            TypedHandler([displayName](const netData::stUserReLoginRet& ret) {
+                onReLoginRet(displayName, ret);
+            })
+                .before([] {
+                    loginReplyArrived();
+                    Res_Msg_RegisterBatchA();
+                })
+                .onBadBody(On_Net_Error),
+            {"onReLoginRet", "login"});
+    awaitLoginReply({make_cmd(1, 6)});
 }
 
 void wait_entergame(bool force) {
@@ -203,6 +218,11 @@ void wait_entergame(bool force) {
     closeLoginScreens();
     g_AutoFight_Map(GameScene_GetNowMapID());
     GameScene_MapLoaded();
+    // The one line of the default log that says the road reached the world.
+    if (const Actor_Data* role = Player_GetPlayers()) {
+        engine::logInfo(kTag, "the role entered map ", GameScene_GetNowMapID(), " at (", role->PosX,
+                        ", ", role->PosY, ")");
+    }
 }
 
 bool enterGameLoadedMark() { return g_loadedMark; }

@@ -12,6 +12,10 @@
 // The same road serves the re-entry after a lost connection and the server switch (2-10):
 // the running world stays and only the main role is rebuilt. The code of a server switch's
 // 1-6 is not acted on.
+//
+// Each answer of the game server up to 2-40 (1-6 after 1-5, 2-1 after 1-6, 2-40 after 2-1) is
+// awaited for the login's reply time-out (awaitLoginReply): a silent server, or one whose 2-1
+// or 2-40 does not parse (logged and dropped), ends the entry as the login's time-out does.
 #pragma once
 
 #include <string>
@@ -23,8 +27,9 @@ namespace client {
 void EnterGame(const std::string& name, const std::string& addressText, int port);
 
 // The client is in the world: 2-9, the relation lists, the login screens closed, the map's
-// auto-fight setting, the map marked as entered. Without force only once the loading screen
-// is nearly done (and then its mark is cleared).
+// auto-fight setting, the map marked as entered, and an info line naming the map and the
+// main role's cell. Without force only once the loading screen is nearly done (and then its
+// mark is cleared).
 void wait_entergame(bool force);
 
 // The loading screen of the last entry is nearly done and no wait_entergame took the mark.

@@ -197,6 +197,7 @@ bool entryStarted() { return state().started; }
 bool entryWaiting() { return state().wait != 0; }
 
 void defineEntryModules() {
+    ModuleDefiner definer("login");
     // The update screen and the logo are compiled in: loading them has nothing to do.
     defineModule(kUpdateViewModule, [] {});
     defineModule(kLogoModule, [] {});

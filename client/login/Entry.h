@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-#include "client/login/BuildConfig.h"
+#include "client/frame/BuildConfig.h"
 
 namespace native::update {
 class CResourceDownload;

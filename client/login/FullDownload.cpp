@@ -8,11 +8,9 @@
 #include "about_logic_4.pb.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
-#include "client/frame/Parse.h"
 #include "client/frame/Registry.h"
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/frame/Timer.h"
 #include "client/hud/MainHud.h"
 #include "client/items/BagCell.h"
 #include "client/items/DropsManager.h"
@@ -54,8 +52,6 @@ struct Reward {
 };
 
 struct NextVersion {
-    engine::Ref<engine::Node> root;
-    engine::Ref<engine::Node> prompt;
     engine::Vec2 hintBase;
     int dotsTimer = 0;
     int dotsFrame = 0;
@@ -69,27 +65,37 @@ struct Download {
     bool started = false;
 };
 
-// Never destroyed: the roots may outlive the program's statics at exit.
 Download& download() {
-    static Download& d = *new Download;
+    static Download d;
     return d;
 }
 
-engine::Node* screenWidget(int tag) {
-    engine::Node* root = download().screen.root.get();
-    return root ? FindWidByTag(root, tag, kNextVersionLayout) : nullptr;
+ScreenSlot::Options downloadOptions(const char* layout) {
+    return {.logTag = kTag,
+            .namedLookups = true,
+            .missing = SlotMissingLine::layoutHasNo(layout, "control")};
+}
+
+ScreenSlot& nextVersion() {
+    static ScreenSlot slot(kNextVersionLayout, downloadOptions(kNextVersionLayout));
+    return slot;
+}
+
+ScreenSlot& gameOut() {
+    static ScreenSlot slot(kGameOutLayout, downloadOptions(kGameOutLayout));
+    return slot;
 }
 
 void setShown(int tag, bool shown) {
-    if (engine::Node* w = screenWidget(tag)) w->setVisible(shown);
+    if (engine::Node* w = nextVersion().find(tag)) w->setVisible(shown);
 }
 
 void setText(int tag, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Text*>(screenWidget(tag))) label->setString(text);
+    if (auto* label = nextVersion().find<engine::Text>(tag)) label->setString(text);
 }
 
 void richText(int tag, const std::string& text, float width, const std::string& align = {}) {
-    if (engine::Node* w = screenWidget(tag)) {
+    if (engine::Node* w = nextVersion().find(tag)) {
         MMR_EditRichText_Plus(w, text, align, std::nullopt, std::nullopt, width);
     }
 }
@@ -97,8 +103,8 @@ void richText(int tag, const std::string& text, float width, const std::string& 
 // A button and its caption take the grey look and the button stops reacting, or both get
 // their normal look back and the button reacts again.
 void setButtonActive(int button, int caption, bool active) {
-    engine::Node* b = screenWidget(button);
-    engine::Node* c = screenWidget(caption);
+    engine::Node* b = nextVersion().find(button);
+    engine::Node* c = nextVersion().find(caption);
     if (active) {
         FUN_Shader_Close(b);
         FUN_Shader_Close(c);
@@ -109,20 +115,9 @@ void setButtonActive(int button, int caption, bool active) {
     if (auto* w = dynamic_cast<engine::Widget*>(b)) w->setTouchEnabled(active);
 }
 
-void onEnded(engine::Node* root, int tag, const char* layout, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(FindWidByTag(root, tag, layout));
-    if (!w) {
-        engine::logError(kTag, "layout \"", layout, "\" has no control ", tag);
-        return;
-    }
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
-}
-
 void stopDots() {
     NextVersion& s = download().screen;
-    Timer_Delete(s.dotsTimer);
+    nextVersion().deleteTimer(s.dotsTimer);
     s.dotsTimer = 0;
 }
 
@@ -134,19 +129,19 @@ void showDownloading() {
     stopDots();
     NextVersion& s = download().screen;
     s.dotsFrame = 0;
-    s.dotsTimer = Timer_Create(
+    s.dotsTimer = nextVersion().timer(
         [] {
             NextVersion& screen = download().screen;
             setText(kNextDotsTag, kDotsFrames[screen.dotsFrame]);
             screen.dotsFrame = (screen.dotsFrame + 1) % 3;
         },
-        1.0, std::nullopt, std::string("下载中"));
+        1.0, std::nullopt, "下载中");
 }
 
 enum class HintState { Completed, Pending };
 
 void showHint(HintState state) {
-    engine::Node* hint = screenWidget(kNextHintTag);
+    engine::Node* hint = nextVersion().find(kNextHintTag);
     if (!hint) return;
     hint->setVisible(true);
     const std::optional<Reward>& reward = download().reward;
@@ -169,7 +164,7 @@ void refillCells() {
     Download& d = download();
     d.centres.clear();
     for (size_t i = 0; i < std::size(kNextCellTags); ++i) {
-        engine::Node* slot = screenWidget(kNextCellTags[i]);
+        engine::Node* slot = nextVersion().find(kNextCellTags[i]);
         if (!slot) continue;
         while (engine::Node* old = slot->getChildByName("sender")) old->removeFromParent();
         if (!d.reward || i >= d.reward->items.size()) continue;
@@ -260,28 +255,26 @@ int g_downloadResourceTotal = -1;
 bool isdownLoadOver = false;
 
 engine::Node* UI_gameNextVersion() {
-    NextVersion& s = download().screen;
-    if (s.root || engine::isIOS()) return nullptr;
+    ScreenSlot& screen = nextVersion();
+    if (screen.isOpen() || engine::isIOS()) return nullptr;
     setPushBarEnabled(false);
-    engine::Ref<engine::Layout> root = LoadUI(kNextVersionLayout);
+    engine::Node* root = screen.open("not shown");
     if (!root) {
-        engine::logError(kTag, "layout \"", kNextVersionLayout, "\" is missing; not shown");
         setPushBarEnabled(true);
         return nullptr;
     }
-    s = NextVersion{};
-    s.root = root;
-    onEnded(root.get(), kNextDownloadTag, kNextVersionLayout, onDownloadButton);
-    onEnded(root.get(), kNextClaimTag, kNextVersionLayout, onClaimButton);
-    onEnded(root.get(), kNextCloseTag, kNextVersionLayout, CloseUI_gameNextVersion);
+    download().screen = NextVersion{};
+    screen.onTap(kNextDownloadTag, onDownloadButton);
+    screen.onTap(kNextClaimTag, onClaimButton);
+    screen.onTap(kNextCloseTag, CloseUI_gameNextVersion);
     InitUI_gameNextVersion();
     UpdateUI_gameNextVersion();
-    return root.get();
+    return root;
 }
 
 void InitUI_gameNextVersion() {
     NextVersion& s = download().screen;
-    if (!s.root) return;
+    if (!nextVersion().isOpen()) return;
     richText(
         kNextIntroTag,
         run(0, g_rich_color.PaleGold, "        欢迎道友来到岚渊的世界，当前游戏包只能体验") +
@@ -289,50 +282,44 @@ void InitUI_gameNextVersion() {
             run(0, g_rich_color.PaleGold,
                 "之前的内容，点击下方按钮更新完整游戏包，每个角色首次更新还可以领取丰厚奖励！"),
         kIntroWidth);
-    if (auto* wifi = dynamic_cast<engine::Text*>(screenWidget(kNextWifiTag))) {
+    if (auto* wifi = nextVersion().find<engine::Text>(kNextWifiTag)) {
         wifi->setString("建议在WIFI网络下载新版本");
         wifi->setFontSize(kWifiFontSize);
         wifi->setColor(g_color.Orange);
         wifi->setTextHorizontalAlignment(engine::TextHAlignment::Center);
     }
-    if (auto* dots = dynamic_cast<engine::Text*>(screenWidget(kNextDotsTag))) {
+    if (auto* dots = nextVersion().find<engine::Text>(kNextDotsTag)) {
         dots->setTextVerticalAlignment(engine::TextVAlignment::Center);
     }
-    if (engine::Node* hint = screenWidget(kNextHintTag)) s.hintBase = hint->getPosition();
+    if (engine::Node* hint = nextVersion().find(kNextHintTag)) s.hintBase = hint->getPosition();
     for (int tag : {kNextDownloadingTag, kNextDotsTag}) {
-        if (engine::Node* w = screenWidget(tag))
+        if (engine::Node* w = nextVersion().find(tag))
             w->setPositionY(w->getPositionY() + kDownloadingRaise);
     }
     if (download().started) showDownloading();
 }
 
 void UpdateUI_gameNextVersion() {
-    if (!download().screen.root) return;
+    if (!nextVersion().isOpen()) return;
     refillCells();
     applyStateRules();
 }
 
 void CloseUI_gameNextVersion() {
-    NextVersion& s = download().screen;
-    if (!s.root) return;
+    if (!nextVersion().isOpen()) return;
     CloseUI_gameOut();
     stopDots();
     setPushBarEnabled(true);
-    engine::Ref<engine::Node> root = std::move(s.root);
-    s = NextVersion{};
+    engine::Ref<engine::Node> root = nextVersion().take();
+    download().screen = NextVersion{};
     root->removeFromParent();
 }
 
-void SetVisibleUI_gameNextVersion(bool shown) {
-    if (download().screen.root) download().screen.root->setVisible(shown);
-}
+void SetVisibleUI_gameNextVersion(bool shown) { nextVersion().setVisible(shown); }
 
-std::optional<bool> GetVisibleUI_gameNextVersion() {
-    if (!download().screen.root) return std::nullopt;
-    return download().screen.root->isVisible();
-}
+std::optional<bool> GetVisibleUI_gameNextVersion() { return nextVersion().visible(); }
 
-engine::Node* g_getGameNextVersionUI() { return download().screen.root.get(); }
+engine::Node* g_getGameNextVersionUI() { return nextVersion().root(); }
 
 std::optional<int> g_getActionGot() {
     if (!download().reward) return std::nullopt;
@@ -342,24 +329,18 @@ std::optional<int> g_getActionGot() {
 bool g_getisDownLod() { return download().started; }
 
 engine::Node* UI_gameOut() {
-    NextVersion& s = download().screen;
-    if (s.prompt || !s.root || !isdownLoadOver) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kGameOutLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kGameOutLayout, "\" is missing; not shown");
-        return nullptr;
-    }
-    s.prompt = root;
-    onEnded(root.get(), kGameOutLeaveTag, kGameOutLayout, leaveGame);
-    onEnded(root.get(), kGameOutCloseTag, kGameOutLayout, CloseUI_gameOut);
+    ScreenSlot& prompt = gameOut();
+    if (prompt.isOpen() || !nextVersion().isOpen() || !isdownLoadOver) return nullptr;
+    engine::Node* root = prompt.open("not shown");
+    if (!root) return nullptr;
+    prompt.onTap(kGameOutLeaveTag, leaveGame);
+    prompt.onTap(kGameOutCloseTag, CloseUI_gameOut);
     InitUI_gameOut();
-    return root.get();
+    return root;
 }
 
 void InitUI_gameOut() {
-    engine::Node* prompt = download().screen.prompt.get();
-    if (!prompt) return;
-    if (engine::Node* text = FindWidByTag(prompt, kGameOutTextTag, kGameOutLayout)) {
+    if (engine::Node* text = gameOut().find(kGameOutTextTag)) {
         MMR_EditRichText_Plus(text, run(0, g_rich_color.Orange, "下载完成，请重启游戏进行安装。"),
                               "居中", std::nullopt, std::nullopt, kPromptWidth);
     }
@@ -367,23 +348,13 @@ void InitUI_gameOut() {
 
 void UpdateUI_gameOut() {}
 
-void CloseUI_gameOut() {
-    engine::Ref<engine::Node> prompt = std::move(download().screen.prompt);
-    if (prompt) prompt->removeFromParent();
-}
+void CloseUI_gameOut() { gameOut().close(); }
 
-void SetVisibleUI_gameOut(bool shown) {
-    if (download().screen.prompt) download().screen.prompt->setVisible(shown);
-}
+void SetVisibleUI_gameOut(bool shown) { gameOut().setVisible(shown); }
 
-std::optional<bool> GetVisibleUI_gameOut() {
-    if (!download().screen.prompt) return std::nullopt;
-    return download().screen.prompt->isVisible();
-}
+std::optional<bool> GetVisibleUI_gameOut() { return gameOut().visible(); }
 
-void CallBack_2_79(const MSG& message) {
-    netData::stDownloadPrize prize;
-    if (!parseBody(message, prize)) return;
+void CallBack_2_79(const netData::stDownloadPrize& prize) {
     Download& d = download();
     Reward reward;
     reward.items.assign(prize.iteminfos().begin(), prize.iteminfos().end());
@@ -400,9 +371,7 @@ void CallBack_2_79(const MSG& message) {
     d.reward = std::move(reward);
 }
 
-void CallBack_2_87(const MSG& message) {
-    netData::stQueryDownloadPrize answer;
-    if (!parseBody(message, answer)) return;
+void CallBack_2_87(const netData::stQueryDownloadPrize& answer) {
     const int code = answer.thecode();
     if (code == 2) return;
     if (code != 0) {

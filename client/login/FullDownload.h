@@ -15,6 +15,11 @@
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 
+namespace netData {
+class stDownloadPrize;
+class stQueryDownloadPrize;
+}  // namespace netData
+
 namespace client {
 
 inline constexpr const char* kNextVersionLayout = "更新01";
@@ -77,10 +82,10 @@ std::optional<bool> GetVisibleUI_gameOut();
 
 // 2-79 stDownloadPrize: the reward items and whether this role took it (replaced at every
 // arrival; nothing is redrawn until the next refresh).
-void CallBack_2_79(const MSG& message);
+void CallBack_2_79(const netData::stDownloadPrize& prize);
 // 2-87 stQueryDownloadPrize, the answer to a claim: 0 the icons fly to the bag and the screen
 // closes; 2 nothing; any other code the system message 80000 + code.
-void CallBack_2_87(const MSG& message);
+void CallBack_2_87(const netData::stQueryDownloadPrize& answer);
 
 // Starts the resource downloader's full-content download.
 void DownloadRes_StartDownload();

@@ -4,9 +4,10 @@
 
 #include "about_login.pb.h"
 #include "client/effects/Fades.h"
+#include "client/frame/Binding.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/Parse.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
@@ -16,7 +17,6 @@
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
 #include "client/hud/BasicSetting.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/LoginSettings.h"
@@ -45,10 +45,17 @@ struct ReplyWait {
 };
 ReplyWait g_wait;
 
+// The verdicts (1-4) of the login attempt under way. Only the first is acted on: a server
+// that sends the verdict again would otherwise choose the role a second time.
+int g_verdicts = 0;
+
 // Binds a-b to the handler registered under its name, for the handlers whose work belongs to
 // other subsystems but that must work before the world exists. A name nobody registered
 // leaves the command unbound, with the dispatcher's registration-failure line.
-void bindByName(int a, int b) { CallbackMsg(a, b, findHandler(handlerName(make_cmd(a, b)))); }
+void bindByName(int a, int b) {
+    const std::string name = handlerName(make_cmd(a, b));
+    bindMsg(a, b, findHandler(name), {name, "login"});
+}
 
 void cancelWait() {
     Timer_Delete(g_wait.timer);
@@ -146,15 +153,25 @@ void continueByPlatform(const netData::stUserLoginRet& ret) {
     moveCurtains(root);
 }
 
+// A 1-4 arrived: the first of the attempt ends the reply wait, whatever its body.
+void verdictArrived() {
+    if (++g_verdicts == 1) loginReplyArrived();
+}
+
+bool repeatedVerdict() {
+    if (g_verdicts <= 1) return false;
+    engine::logWarn(kTag, "a repeated login verdict is ignored: the role is chosen once a login");
+    return true;
+}
+
+// A verdict that does not parse: the login cannot go on, as refused (unless it is a repeat).
+void onUnreadableVerdict() {
+    if (!repeatedVerdict()) On_Net_Error();
+}
+
 // 1-4: the login server's verdict on the account login.
-void onLoginRet(const MSG& message) {
-    loginReplyArrived();
-    netData::stUserLoginRet ret;
-    if (!parseBody(message, ret)) {
-        // Without a readable verdict the login cannot go on: as refused.
-        On_Net_Error();
-        return;
-    }
+void onLoginRet(const netData::stUserLoginRet& ret) {
+    if (repeatedVerdict()) return;
     if (ret.nerrorcode() != 0) {
         engine::logWarn(kTag, "login refused with code ", ret.nerrorcode());
         On_Net_Error();
@@ -167,9 +184,7 @@ void onLoginRet(const MSG& message) {
 }
 
 // 1-11: the login token for the game server; every one replaces the one before.
-void onUpdateToken(const MSG& message) {
-    netData::stUserUpdateToken update;
-    if (!parseBody(message, update)) return;
+void onUpdateToken(const netData::stUserUpdateToken& update) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
     record.tokencheck = update.tokencheck();
     const netData::stLoginToken& t = update.logintoken();
@@ -178,7 +193,7 @@ void onUpdateToken(const MSG& message) {
 }
 
 // 1-2: the answer to the pre-login; its arrival alone starts the account login.
-void onPreLoginRet(const MSG&) {
+void onPreLoginRet() {
     const std::string& account = g_record.account;
     if (get_serverID() == 0) {
         const std::optional<DevServerEntry> entry = chosenDevServer();
@@ -197,8 +212,11 @@ void onPreLoginRet(const MSG&) {
     Game_stUserReLoginGameSvr.szAccount = account;
     Save_Local_Data(0, "account", account);
     Save_Local_Data(0, "ServerChoice", std::to_string(loginServerChoice()));
-    CallbackMsg(1, 4, onLoginRet);
-    CallbackMsg(1, 11, onUpdateToken);
+    // The first verdict's arrival ends the reply wait whatever its body; without a readable
+    // verdict the login cannot go on: as refused.
+    bindMsg(1, 4, TypedHandler(onLoginRet).before(verdictArrived).onBadBody(onUnreadableVerdict),
+            {"onLoginRet", "login"});
+    bindMsg(1, 11, onUpdateToken, {"onUpdateToken", "login"});
     bindByName(18, 28);
     bindByName(9, 52);
     awaitLoginReply({make_cmd(1, 4), make_cmd(1, 11)});
@@ -213,11 +231,12 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
         const std::optional<DevServerEntry> entry = chosenDevServer();
         const std::string choice = std::to_string(loginServerChoice());
         g_record.ip = ip.value_or(entry ? entry->IP : loginSettings().lanTestPrefix + choice);
-        g_record.port = port.value_or(entry ? entry->DK : kLanTestPort);
+        g_record.port = port.value_or(entry ? entry->DK : loginSettings().localLoginPort);
         g_record.account = account.value_or(Get_NULL_MyCount());
         g_record.password = password.value_or("");
     }
     cancelWait();
+    g_verdicts = 0;
     // A lost connection from now on goes to the reconnection.
     installReconnect();
     native::SocketEngine& socket = native::SocketEngine::getInstance();
@@ -235,7 +254,7 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
     preLogin.set_dwcheckcode(loginSecrets().clientCheckCode);
     preLogin.set_fclientver(0);
     send_msg(make_cmd(1, 1), preLogin);
-    CallbackMsg(1, 2, onPreLoginRet);
+    bindMsg(1, 2, onPreLoginRet, {"onPreLoginRet", "login"});
     bindByName(1, 51);
     bindByName(2, 214);
     bindByName(2, 215);
@@ -285,6 +304,7 @@ bool loginReplyAwaited() { return g_wait.timer != 0; }
 
 void resetLoginGame() {
     cancelWait();
+    g_verdicts = 0;
     g_record = {};
 }
 

@@ -5,6 +5,9 @@
 
 namespace client {
 
-void defineLoginModules() { defineModule(kGb2312Module, loadGb2312Module); }
+void defineLoginModules() {
+    ModuleDefiner definer("login");
+    defineModule(kGb2312Module, loadGb2312Module);
+}
 
 }  // namespace client

@@ -3,11 +3,12 @@
 #include "client/effects/ShaderPulse.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
-#include "client/frame/Timer.h"
 #include "client/kit/Keyboard.h"
 #include "client/login/LoginGame.h"
+#include "client/login/LoginSettings.h"
 #include "client/login/ServerSelect.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EditBox.h"
@@ -23,37 +24,27 @@ constexpr const char* kSwapToServerSelect = "开";
 constexpr double kInitDelaySeconds = 0.01;
 
 struct State {
-    engine::Ref<engine::Node> root;
     int choice = kDefaultServerChoice;
     std::string typedAccount;
     std::string subChannel;
     std::string lastSeen;
 };
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
 State& state() {
-    static State* s = new State;
-    return *s;
+    static State s;
+    return s;
 }
 
-engine::Node* widget(int tag) {
-    State& s = state();
-    return s.root ? FindWidByTag(s.root.get(), tag, kLoginLayout) : nullptr;
-}
-
-void onEnded(int tag, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(widget(tag));
-    if (!w) {
-        engine::logWarn(kTag, "login screen: widget ", tag, " is missing");
-        return;
-    }
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+ScreenSlot& screen() {
+    static ScreenSlot slot(kLoginLayout, {.logTag = kTag,
+                                          .namedLookups = true,
+                                          .missing = SlotMissingLine::isMissing(
+                                              "login screen: widget", engine::LogLevel::Warn)});
+    return slot;
 }
 
 void showChoice() {
-    if (auto* label = dynamic_cast<engine::Text*>(widget(kLoginServerLabelTag))) {
+    if (auto* label = screen().find<engine::Text>(kLoginServerLabelTag)) {
         label->setString(kServerLabelPrefix + std::to_string(state().choice));
     }
 }
@@ -69,7 +60,7 @@ std::optional<int> readNumber(const std::string& text) {
 }
 
 void onLoginButton() {
-    auto* box = dynamic_cast<engine::EditBox*>(widget(kLoginAccountBoxTag));
+    auto* box = screen().find<engine::EditBox>(kLoginAccountBoxTag);
     if (!box || box->getText().empty()) return;
     Login_Game();
 }
@@ -93,6 +84,12 @@ std::optional<DevServerEntry> devServerEntry(int number) {
                         " has no readable IP and DK; not used");
         return std::nullopt;
     }
+    // An entry at the shipped local login server follows it where it was moved.
+    const LoginSettings& settings = loginSettings();
+    if (e.IP == kLocalLoginHost && e.DK == kLanTestPort) {
+        e.IP = settings.localLoginHost;
+        e.DK = settings.localLoginPort;
+    }
     return e;
 }
 
@@ -100,34 +97,27 @@ engine::Node* UI_Login() {
     CloseUI_Login();
     FUN_Shader_Admin_Init();
     Per_loadAnimation_Normal();
-    engine::Ref<engine::Layout> root = LoadUI(kLoginLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kLoginLayout, "\" is missing; no login screen");
-        return nullptr;
-    }
-    State& s = state();
-    s.root = root;
-    s.lastSeen.clear();
-    onEnded(kLoginServerListButtonTag, [] { PushUI(UI_SererListUi()); });
-    onEnded(kLoginButtonTag, onLoginButton);
-    onEnded(kLoginServerChoiceButtonTag, onServerChoiceButton);
-    if (engine::Node* bg = widget(kLoginBackgroundTag)) {
+    ScreenSlot& login = screen();
+    engine::Node* root = login.open("no login screen");
+    if (!root) return nullptr;
+    state().lastSeen.clear();
+    login.onTap(kLoginServerListButtonTag, [] { PushUI(UI_SererListUi()); });
+    login.onTap(kLoginButtonTag, onLoginButton);
+    login.onTap(kLoginServerChoiceButtonTag, onServerChoiceButton);
+    if (engine::Node* bg = login.find(kLoginBackgroundTag)) {
         ChangeAnchor(bg, 0.5f, 0.5f);
         bg->setScale(visibleSize.width / 1136, visibleSize.height / 640);
     }
-    FUN_Shader_Shine(widget(kLoginTitleTag));
-    const engine::NodeHandle open(root.get());
-    Timer_Create(
-        [open] {
-            if (open.alive() && open.get() == state().root.get()) InitUI_Login();
-        },
-        kInitDelaySeconds, 0.0, std::string("登陆界面初始化"));
-    return root.get();
+    FUN_Shader_Shine(login.find(kLoginTitleTag));
+    login.timer(InitUI_Login, kInitDelaySeconds, 0.0, "登陆界面初始化",
+                ScreenSlot::TimerEnd::NextTick);
+    return root;
 }
 
 void InitUI_Login() {
+    ScreenSlot& login = screen();
+    if (!login.isOpen()) return;
     State& s = state();
-    if (!s.root) return;
     const std::string stored = Load_Local_Data(0, "ServerChoice");
     if (!stored.empty()) {
         if (const std::optional<int> n = readNumber(stored)) {
@@ -137,7 +127,7 @@ void InitUI_Login() {
             engine::logWarn(kTag, "stored ServerChoice is not a number; kept ", s.choice);
         }
     }
-    auto* box = dynamic_cast<engine::EditBox*>(widget(kLoginAccountBoxTag));
+    auto* box = login.find<engine::EditBox>(kLoginAccountBoxTag);
     if (!box) {
         engine::logWarn(kTag, "login screen: the account box is missing");
         return;
@@ -145,33 +135,28 @@ void InitUI_Login() {
     box->setTouchEnabled(true);
     box->setOpacity(0);
     box->setText(Load_Local_Data(0, "account"));
-    const engine::NodeHandle open(s.root.get());
     const engine::NodeHandle boxHandle(box);
-    Timer_Create(
-        [open, boxHandle]() -> bool {
+    login.timer(
+        [boxHandle]() -> bool {
             State& now = state();
-            if (!open.alive() || open.get() != now.root.get()) return false;
             auto* b = dynamic_cast<engine::EditBox*>(boxHandle.get());
             if (!b) return false;
             if (b->getText() == now.lastSeen) return true;
             now.lastSeen = b->getText();
-            if (auto* label = dynamic_cast<engine::Text*>(widget(kLoginAccountLabelTag))) {
+            if (auto* label = screen().find<engine::Text>(kLoginAccountLabelTag)) {
                 label->setString(now.lastSeen);
             }
             now.typedAccount = now.lastSeen;
             return true;
         },
-        std::string("登陆界面输入框跟踪"));
+        "登陆界面输入框跟踪", ScreenSlot::TimerEnd::NextTick);
 }
 
 void UpdateUI_Login() {}
 
-void CloseUI_Login() {
-    engine::Ref<engine::Node> root = std::move(state().root);
-    if (root) root->removeFromParent();
-}
+void CloseUI_Login() { screen().close(); }
 
-engine::Node* getLoginMainNode() { return state().root.get(); }
+engine::Node* getLoginMainNode() { return screen().root(); }
 
 void set_Sub_Channel(const std::string& text) { state().subChannel = text; }
 

@@ -17,4 +17,4 @@ set(CLIENT_LOGIN_CHECK_CODE "1280920113" CACHE STRING
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/LoginSecrets.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/client/login/LoginSecrets.h @ONLY)
-target_include_directories(client_lib PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
+target_include_directories(client_login PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)

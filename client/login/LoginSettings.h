@@ -35,15 +35,24 @@ bool setLoginSecrets(const LoginSecrets& secrets);
 // The build's values in use again.
 void applyBuildLoginSecrets();
 
+// The shipped local login server: the developer server table names it for its local entries;
+// the developer login without a table entry and the built-in entry use its port.
+inline constexpr const char* kLocalLoginHost = "127.0.0.1";
+inline constexpr int kLanTestPort = 8001;
+
 struct LoginSettings {
     // The developer login without a table entry goes to this prefix followed by the server
-    // choice, at kLanTestPort.
+    // choice, at localLoginPort.
     std::string lanTestPrefix = "127.0.0.";
+    // Where the local login server answers (the program's --services moves it): the developer
+    // server table's entries at kLocalLoginHost and kLanTestPort go here instead.
+    std::string localLoginHost = kLocalLoginHost;
+    int localLoginPort = kLanTestPort;
     // Where Windows builds and the debug mode fetch the server list ("lyjUC/serverlist.php"),
     // ending with '/'.
     std::string lanTestHost = "http://127.0.0.1:8080/";
-    // Channel "无": the built-in entry of its one-server list.
-    std::string builtInServerIp = "127.0.0.1";
+    // Channel "无": the built-in entry of its one-server list (at localLoginPort).
+    std::string builtInServerIp = kLocalLoginHost;
     std::string builtInServerName = "【青云门】";
     // Seconds the login and role-selection replies (1-2, 1-4, 1-8) may take.
     double replyTimeoutSeconds = 15;
@@ -54,9 +63,6 @@ struct LoginSettings {
     // The customer-service group the ban notice names.
     std::string customerServiceGroup = "100000000";
 };
-
-// The port of the developer login without a table entry, and of the built-in entry.
-inline constexpr int kLanTestPort = 8001;
 
 LoginSettings& loginSettings();
 

@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenBuilder.h"
-#include "client/login/BuildConfig.h"
+#include "client/frame/ScreenSlot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
@@ -25,7 +26,6 @@ constexpr int kHoldStep = 3;
 constexpr int kFadeOutStep = 2;
 
 struct Logo {
-    engine::Ref<engine::Node> root;
     engine::NodeHandle image;
     int fadeIn = 0;
     int hold = 255;
@@ -35,10 +35,14 @@ struct Logo {
     std::function<void()> done;
 };
 
-// Never destroyed: the root may outlive the program's statics at exit.
 Logo& logo() {
-    static Logo& l = *new Logo;
+    static Logo l;
     return l;
+}
+
+ScreenSlot& screen() {
+    static ScreenSlot slot(kLogoLayout, {.logTag = kTag});
+    return slot;
 }
 
 void setImageOpacity(int opacity) {
@@ -67,16 +71,14 @@ void fadeStep() {
 
 engine::Node* UI_CP_LOGO(std::function<void()> done) {
     Logo& l = logo();
-    if (l.root) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kLogoLayout);
+    if (screen().isOpen()) return nullptr;
+    engine::Node* root = screen().open("the logo is skipped");
     if (!root) {
-        engine::logError(kTag, "layout \"", kLogoLayout, "\" is missing; the logo is skipped");
         if (done) scheduler().scheduleOnce(std::move(done), 0);
         return nullptr;
     }
     l = Logo{};
-    l.root = root;
-    auto* image = FindWidByTag<engine::ImageView>(root.get(), kLogoImageTag);
+    auto* image = screen().find<engine::ImageView>(kLogoImageTag);
     if (image) {
         l.image = engine::NodeHandle(image);
         image->setOpacity(0);
@@ -103,12 +105,12 @@ engine::Node* UI_CP_LOGO(std::function<void()> done) {
     } else {
         InitUI_CP_LOGO(std::move(done));
     }
-    return root.get();
+    return root;
 }
 
 void InitUI_CP_LOGO(std::function<void()> done) {
     Logo& l = logo();
-    if (!l.root) return;
+    if (!screen().isOpen()) return;
     if (l.fade) scheduler().unschedule(l.fade);
     l.fadeIn = 0;
     l.hold = 255;
@@ -121,24 +123,19 @@ void UpdateUI_CP_LOGO() {}
 
 void CloseUI_CP_LOGO() {
     Logo& l = logo();
-    if (!l.root) return;
+    if (!screen().isOpen()) return;
     if (l.fade) scheduler().unschedule(l.fade);
     if (l.splash) scheduler().unschedule(l.splash);
-    engine::Ref<engine::Node> root = std::move(l.root);
+    engine::Ref<engine::Node> root = screen().take();
     l = Logo{};
     root->removeAllChildren();
     root->removeFromParent();
 }
 
-void SetVisibleUI_CP_LOGO(bool shown) {
-    if (logo().root) logo().root->setVisible(shown);
-}
+void SetVisibleUI_CP_LOGO(bool shown) { screen().setVisible(shown); }
 
-std::optional<bool> GetVisibleUI_CP_LOGO() {
-    if (!logo().root) return std::nullopt;
-    return logo().root->isVisible();
-}
+std::optional<bool> GetVisibleUI_CP_LOGO() { return screen().visible(); }
 
-engine::Node* logoRoot() { return logo().root.get(); }
+engine::Node* logoRoot() { return screen().root(); }
 
 }  // namespace client

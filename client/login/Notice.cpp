@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ctime>
 
-#include "client/frame/ScreenBuilder.h"
+#include "client/frame/BuildConfig.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/LoginSettings.h"
 #include "engine/core/Clock.h"
@@ -33,42 +33,30 @@ constexpr int kBanZOrder = 999999;
 constexpr float kBanTextWidth = 400;
 constexpr double kNoticeTimeoutSeconds = 10;
 
-struct State {
-    engine::Ref<engine::Node> notice;
-    bool notToday = false;
-    engine::Ref<engine::Node> ban;
-};
+// The notice's "not again today" tick.
+bool g_notToday = false;
 
-// Never destroyed: the screens' roots may outlive the program's statics at exit.
-State& state() {
-    static State* s = new State;
-    return *s;
+ScreenSlot& notice() {
+    static ScreenSlot slot(kNoticeLayout, {.logTag = kTag,
+                                           .namedLookups = true,
+                                           .missing = SlotMissingLine::isMissing(
+                                               "notice: widget", engine::LogLevel::Warn),
+                                           .tap = {.enableTouch = true}});
+    return slot;
 }
 
-engine::Node* noticeWidget(int tag) {
-    State& s = state();
-    return s.notice ? FindWidByTag(s.notice.get(), tag, kNoticeLayout) : nullptr;
-}
-
-void onEnded(int tag, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(noticeWidget(tag));
-    if (!w) {
-        engine::logWarn(kTag, "notice: widget ", tag, " is missing");
-        return;
-    }
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+ScreenSlot& ban() {
+    static ScreenSlot slot(kBanLayout, {.logTag = kTag, .namedLookups = true});
+    return slot;
 }
 
 void showTick() {
-    if (engine::Node* tick = noticeWidget(kNoticeTickTag)) tick->setVisible(state().notToday);
+    if (engine::Node* tick = notice().find(kNoticeTickTag)) tick->setVisible(g_notToday);
 }
 
 // Lays the notice's text out in a panel, the list view's one item.
 void fill(const std::string& markup) {
-    auto* list = dynamic_cast<engine::ListView*>(noticeWidget(kNoticeListTag));
+    auto* list = notice().find<engine::ListView>(kNoticeListTag);
     if (!list) {
         engine::logWarn(kTag, "notice: the list view is missing; the notice is not shown");
         return;
@@ -110,37 +98,31 @@ engine::Node* UI_ShowNotice(bool force) {
     const bool today = Load_Local_Data(0, "ShowDate") == noticeToday();
     const bool notToday = today && Load_Local_Data(0, "isNotShowToday") == "true";
     if (!force && notToday) return nullptr;
-    State& s = state();
-    if (s.notice) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kNoticeLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kNoticeLayout, "\" is missing; no notice");
-        return nullptr;
-    }
-    s.notice = root;
-    s.notToday = notToday;
+    if (notice().isOpen()) return nullptr;
+    engine::Node* root = notice().open("no notice");
+    if (!root) return nullptr;
+    g_notToday = notToday;
     InitUI_ShowNotice();
-    return root.get();
+    return root;
 }
 
 void InitUI_ShowNotice() {
-    State& s = state();
-    if (!s.notice) return;
-    onEnded(kNoticeToggleTag, onNoticeToggle);
-    onEnded(kNoticeCloseTag, onNoticeClose);
-    onEnded(kNoticeKeepTag, onNoticeKeep);
+    ScreenSlot& screen = notice();
+    if (!screen.isOpen()) return;
+    screen.onTap(kNoticeToggleTag, onNoticeToggle);
+    screen.onTap(kNoticeCloseTag, onNoticeClose);
+    screen.onTap(kNoticeKeepTag, onNoticeKeep);
     showTick();
     if (Game_SDK == "无") {
         fill(kOfflineNoticeText);
         return;
     }
-    const engine::NodeHandle open(s.notice.get());
+    const engine::NodeHandle open(screen.root());
     engine::HttpRequest request;
     request.url = noticeUrl();
     request.timeoutSeconds = kNoticeTimeoutSeconds;
     engine::http().send(std::move(request), [open](const engine::HttpResponse& r) {
-        State& now = state();
-        if (!now.notice || now.notice.get() != open.get()) return;  // closed meanwhile
+        if (!notice().isOpen() || notice().root() != open.get()) return;  // closed meanwhile
         if (!r.ok) engine::logWarn(kTag, "the notice could not be fetched: ", r.error);
         // An error page is laid out as it comes; the markup is checked as received text.
         fill(RichText_Validate(r.ok ? r.body : std::string(), kRichTextNotice));
@@ -149,38 +131,30 @@ void InitUI_ShowNotice() {
 
 void UpdateUI_ShowNotice() {}
 
-void CloseUI_ShowNotice() {
-    engine::Ref<engine::Node> root = std::move(state().notice);
-    if (root) root->removeFromParent();
-}
+void CloseUI_ShowNotice() { notice().close(); }
 
-void SetVisibleUI_ShowNotice(bool show) {
-    if (state().notice) state().notice->setVisible(show);
-}
+void SetVisibleUI_ShowNotice(bool show) { notice().setVisible(show); }
 
-std::optional<bool> GetVisibleUI_ShowNotice() {
-    if (!state().notice) return std::nullopt;
-    return state().notice->isVisible();
-}
+std::optional<bool> GetVisibleUI_ShowNotice() { return notice().visible(); }
 
-engine::Node* noticeRoot() { return state().notice.get(); }
+engine::Node* noticeRoot() { return notice().root(); }
 
-bool noticeNotToday() { return state().notToday; }
+bool noticeNotToday() { return g_notToday; }
 
 void onNoticeToggle() {
-    playEffect("sound/button.wav");
-    state().notToday = !state().notToday;
+    playButtonSound();
+    g_notToday = !g_notToday;
     showTick();
 }
 
 void onNoticeClose() {
-    playEffect("sound/button.wav");
+    playButtonSound();
     CloseUI_ShowNotice();
 }
 
 void onNoticeKeep() {
-    playEffect("sound/button.wav");
-    const bool notToday = state().notToday;
+    playButtonSound();
+    const bool notToday = g_notToday;
     CloseUI_ShowNotice();
     Save_Local_Data(0, "ShowDate", noticeToday());
     Save_Local_Data(0, "isNotShowToday", notToday ? "true" : "false");
@@ -192,26 +166,18 @@ std::string banAccountText() {
 }
 
 engine::Node* UI_BanAccount() {
-    State& s = state();
-    if (s.ban) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kBanLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kBanLayout, "\" is missing; no ban notice");
-        return nullptr;
-    }
-    s.ban = root;
+    if (ban().isOpen()) return nullptr;
+    engine::Node* root = ban().open("no ban notice");
+    if (!root) return nullptr;
     root->setLocalZOrder(kBanZOrder);
     InitUI_BanAccount();
-    return root.get();
+    return root;
 }
 
 void InitUI_BanAccount() {
-    State& s = state();
-    if (!s.ban) return;
-    if (engine::Node* backdrop = FindWidByTag(s.ban.get(), kBanBackdropTag, kBanLayout)) {
-        backdrop->setOpacity(255);
-    }
-    engine::Node* text = FindWidByTag(s.ban.get(), kBanTextTag, kBanLayout);
+    if (!ban().isOpen()) return;
+    if (engine::Node* backdrop = ban().find(kBanBackdropTag)) backdrop->setOpacity(255);
+    engine::Node* text = ban().find(kBanTextTag);
     if (!text) {
         engine::logWarn(kTag, "ban notice: the text area is missing");
         return;
@@ -221,26 +187,18 @@ void InitUI_BanAccount() {
 
 void UpdateUI_BanAccount() {}
 
-void CloseUI_BanAccount() {
-    engine::Ref<engine::Node> root = std::move(state().ban);
-    if (root) root->removeFromParent();
-}
+void CloseUI_BanAccount() { ban().close(); }
 
-void SetVisibleUI_BanAccount(bool show) {
-    if (state().ban) state().ban->setVisible(show);
-}
+void SetVisibleUI_BanAccount(bool show) { ban().setVisible(show); }
 
-std::optional<bool> GetVisibleUI_BanAccount() {
-    if (!state().ban) return std::nullopt;
-    return state().ban->isVisible();
-}
+std::optional<bool> GetVisibleUI_BanAccount() { return ban().visible(); }
 
-engine::Node* banAccountRoot() { return state().ban.get(); }
+engine::Node* banAccountRoot() { return ban().root(); }
 
 void resetNotice() {
     CloseUI_ShowNotice();
     CloseUI_BanAccount();
-    state().notToday = false;
+    g_notToday = false;
 }
 
 }  // namespace client

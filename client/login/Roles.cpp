@@ -6,16 +6,17 @@
 #include "about_login.pb.h"
 #include "client/effects/Fades.h"
 #include "client/effects/NodeLooks.h"
+#include "client/frame/Binding.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/NumberText.h"
-#include "client/frame/Parse.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/EnterGame.h"
 #include "client/login/LoginGame.h"
@@ -35,42 +36,32 @@ constexpr int kFadeInStep = 5;
 
 struct State {
     int32_t zoneId = 0;
-    engine::Ref<engine::Node> root;
     int sex = 0;
     std::optional<std::set<std::string>> allowed;
     bool reportPending = false;
 };
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
 State& state() {
-    static State* s = new State;
-    return *s;
+    static State s;
+    return s;
 }
 
-engine::Node* widget(int tag) {
-    State& s = state();
-    return s.root ? FindWidByTag(s.root.get(), tag, kRoleCreateLayout) : nullptr;
+ScreenSlot& screen() {
+    static ScreenSlot slot(kRoleCreateLayout, {.logTag = kTag,
+                                               .namedLookups = true,
+                                               .missing = SlotMissingLine::isMissing(
+                                                   "role creation: widget", engine::LogLevel::Warn),
+                                               .tap = {.enableTouch = true}});
+    return slot;
 }
 
-engine::EditBox* nameBox() { return dynamic_cast<engine::EditBox*>(widget(kRoleNameBoxTag)); }
-
-void onEnded(int tag, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(widget(tag));
-    if (!w) {
-        engine::logWarn(kTag, "role creation: widget ", tag, " is missing");
-        return;
-    }
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
-}
+engine::EditBox* nameBox() { return screen().find<engine::EditBox>(kRoleNameBoxTag); }
 
 // The sex buttons show the choice, and the name box a new random name.
 void refresh() {
     State& s = state();
-    engine::Node* female = widget(kRoleFemaleButtonTag);
-    engine::Node* male = widget(kRoleMaleButtonTag);
+    engine::Node* female = screen().find(kRoleFemaleButtonTag);
+    engine::Node* male = screen().find(kRoleMaleButtonTag);
     FUN_Shader_Close(s.sex == 0 ? female : male);
     FUN_Shader_Paint(s.sex == 0 ? male : female);
     if (engine::EditBox* box = nameBox()) box->setText(randomRoleName());
@@ -97,9 +88,7 @@ std::string namePart(int mark) {
 }
 
 // 1-48: the account's roles after the creation; the first is the new one.
-void onRoleListAfterCreation(const MSG& message) {
-    netData::stUpdateUserList list;
-    if (!parseBody(message, list)) return;
+void onRoleListAfterCreation(const netData::stUpdateUserList& list) {
     if (list.players_size() == 0) {
         engine::logWarn(kTag, "the role list after a creation is empty; nothing to enter with");
         return;
@@ -120,24 +109,19 @@ void onRoleListAfterCreation(const MSG& message) {
 }
 
 // 1-45: the verdict on the creation.
-void onCreateRet(const MSG& message) {
-    netData::stCreatePlayerCmdRet ret;
-    if (!parseBody(message, ret)) return;
+void onCreateRet(const netData::stCreatePlayerCmdRet& ret) {
     if (ret.errorcode() != 0) {
         const std::optional<int> id =
             sysMsgIdOfCode(kRoleCreateErrorBase, -int64_t{ret.errorcode()});
         if (id) pushMsg(*id);
         return;
     }
-    CallbackMsg(1, 48, onRoleListAfterCreation);
+    bindMsg(1, 48, onRoleListAfterCreation, {"onRoleListAfterCreation", "login"});
 }
 
-// 1-8: the game server of the chosen role. Bound once per run; it enters with the role name
-// chosen last.
-void onSelectRet(const MSG& message) {
-    loginReplyArrived();
-    netData::stUserSelPlayerRet ret;
-    if (!parseBody(message, ret)) return;
+// 1-8: the game server of the chosen role. Bound once per run (its arrival ends the reply
+// wait whatever its body); it enters with the role name chosen last.
+void onSelectRet(const netData::stUserSelPlayerRet& ret) {
     if (ret.nerrorcode() != 0) {
         engine::logWarn(kTag, "role choice refused with code ", ret.nerrorcode());
         return;
@@ -164,44 +148,37 @@ void set_serverID(int64_t id) {
 
 engine::Node* UI_RoleCreate() {
     CloseUI_RoleCreate();
-    engine::Ref<engine::Layout> root = LoadUI(kRoleCreateLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kRoleCreateLayout, "\" is missing; no role creation");
-        return nullptr;
-    }
-    state().root = root;
+    engine::Node* root = screen().open("no role creation");
+    if (!root) return nullptr;
     if (engine::Node* select = getServerListNode()) {
         if (engine::Node* account = FindWidByTag(select, kServerSelectAccountButtonTag)) {
             account->setVisible(false);
         }
     }
     InitUI_RoleCreate();
-    return root.get();
+    return root;
 }
 
 void InitUI_RoleCreate() {
-    State& s = state();
-    if (!s.root) return;
-    UI_FadeIn(s.root.get(), kFadeInStep);
-    onEnded(kRoleFemaleButtonTag, [] { setRoleCreateSex(0); });
-    onEnded(kRoleMaleButtonTag, [] { setRoleCreateSex(1); });
-    onEnded(kRoleRandomNameButtonTag, [] {
+    ScreenSlot& create = screen();
+    if (!create.isOpen()) return;
+    UI_FadeIn(create.root(), kFadeInStep);
+    create.onTap(kRoleFemaleButtonTag, [] { setRoleCreateSex(0); });
+    create.onTap(kRoleMaleButtonTag, [] { setRoleCreateSex(1); });
+    create.onTap(kRoleRandomNameButtonTag, [] {
         if (engine::EditBox* box = nameBox()) box->setText(randomRoleName());
     });
-    onEnded(kRoleCreateButtonTag, onRoleCreatePressed);
-    s.sex = 0;
+    create.onTap(kRoleCreateButtonTag, onRoleCreatePressed);
+    state().sex = 0;
     refresh();
     SDK_UserEnterGame();
 }
 
 void UpdateUI_RoleCreate() { refresh(); }
 
-void CloseUI_RoleCreate() {
-    engine::Ref<engine::Node> root = std::move(state().root);
-    if (root) root->removeFromParent();
-}
+void CloseUI_RoleCreate() { screen().close(); }
 
-engine::Node* roleCreateRoot() { return state().root.get(); }
+engine::Node* roleCreateRoot() { return screen().root(); }
 
 int roleCreateSex() { return state().sex; }
 
@@ -261,7 +238,7 @@ void onRoleCreatePressed() {
     create.set_sex(state().sex);
     create.set_oldzoneid(get_serverID());
     send_msg(make_cmd(1, 44), create);
-    CallbackMsg(1, 45, onCreateRet);
+    bindMsg(1, 45, onCreateRet, {"onCreateRet", "login"});
 }
 
 void setAllowedNameCharacters(std::optional<std::string> characters) {
@@ -304,7 +281,10 @@ void PlayerEnterGame(const std::string& name) {
     send_msg(make_cmd(1, 7), select);
     Game_stUserReLoginGameSvr.szPlayerName = name;
     const int cmd = make_cmd(1, 8);
-    if (!LuaDirector::get_instance().has_registerd(cmd)) CallbackMsg(1, 8, onSelectRet);
+    if (!LuaDirector::get_instance().has_registerd(cmd)) {
+        bindMsg(1, 8, TypedHandler(onSelectRet).before(loginReplyArrived),
+                {"onSelectRet", "login"});
+    }
     awaitLoginReply({cmd});
 }
 

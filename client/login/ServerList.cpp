@@ -2,6 +2,7 @@
 
 #include "client/effects/NodeLooks.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/kit/TouchHelpers.h"
@@ -16,31 +17,25 @@ constexpr const char* kTag = "login";
 constexpr int kRecentZOrder = 1111;
 
 struct State {
-    engine::Ref<engine::Node> root;
     int page = 2;
     std::optional<ServerList> first;
     std::optional<ServerList> second;
     std::vector<ServerRow> rows;
 };
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
 State& state() {
-    static State* s = new State;
-    return *s;
+    static State s;
+    return s;
 }
 
-engine::Node* widget(int tag) {
-    State& s = state();
-    return s.root ? FindWidByTag(s.root.get(), tag, kServerListLayout) : nullptr;
+ScreenSlot& screen() {
+    static ScreenSlot slot(kServerListLayout, {.logTag = kTag, .namedLookups = true});
+    return slot;
 }
 
 void onEnded(engine::Node* node, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(node);
-    if (!w) return;
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+    ScreenSlot::bindTap(dynamic_cast<engine::Widget*>(node), std::move(action),
+                        {.enableTouch = true});
 }
 
 // One slot of an item (left or right): its button, name line and state image.
@@ -76,16 +71,16 @@ void fillRow(engine::Widget* item, int index) {
 }
 
 ListItemModule& items() {
-    static ListItemModule* m = new ListItemModule(kServerItemLayout, fillRow);
-    return *m;
+    static ListItemModule m(kServerItemLayout, fillRow);
+    return m;
 }
 
-// The template's copy for the recent panel.
+// The template's copy for the recent panel; the template is built once and never shown.
 engine::Ref<engine::Node> itemCopy() {
-    static engine::Ref<engine::Layout>* model = new engine::Ref<engine::Layout>;
-    if (!*model) *model = LoadUI(kServerItemLayout);
-    if (!*model) return nullptr;
-    return (*model)->clone();
+    static ScreenSlot model(kServerItemLayout);
+    model.open();
+    if (!model.isOpen()) return nullptr;
+    return model.root()->clone();
 }
 
 const std::optional<ServerList>& shownList() {
@@ -110,7 +105,7 @@ std::optional<ServerEntry> recentEntry(const std::string& key) {
 }
 
 void showRecent() {
-    engine::Node* area = widget(kServerListRecentTag);
+    engine::Node* area = screen().find(kServerListRecentTag);
     if (!area) return;
     const std::string page = std::to_string(state().page);
     const std::optional<ServerEntry> first = recentEntry("ServerId_1" + page);
@@ -150,36 +145,32 @@ std::string serverSlotText(const ServerEntry& entry) {
 
 engine::Node* UI_ServerList(std::optional<ServerList> first, std::optional<ServerList> second) {
     State& s = state();
-    if (s.root) return nullptr;
+    if (screen().isOpen()) return nullptr;
     if (first) s.first = std::move(first);
     if (second) s.second = std::move(second);
-    engine::Ref<engine::Layout> root = LoadUI(kServerListLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kServerListLayout, "\" is missing; no server list");
-        return nullptr;
-    }
-    s.root = root;
+    engine::Node* root = screen().open("no server list");
+    if (!root) return nullptr;
     InitUI_ServerList();
-    return root.get();
+    return root;
 }
 
 void InitUI_ServerList() {
     State& s = state();
-    if (!s.root) return;
+    if (!screen().isOpen()) return;
     if (!s.second) {
         s.page = 1;
-        if (engine::Node* tab = widget(kServerListTab2Tag)) tab->setVisible(false);
+        if (engine::Node* tab = screen().find(kServerListTab2Tag)) tab->setVisible(false);
     }
     const std::optional<ServerList>& list = shownList();
     s.rows = list ? buildServerRows(*list) : std::vector<ServerRow>{};
-    engine::Node* tab1 = widget(kServerListTab1Tag);
-    engine::Node* tab2 = widget(kServerListTab2Tag);
+    engine::Node* tab1 = screen().find(kServerListTab1Tag);
+    engine::Node* tab2 = screen().find(kServerListTab2Tag);
     FUN_Shader_Close(s.page == 1 ? tab1 : tab2);
     FUN_Shader_Paint(s.page == 1 ? tab2 : tab1);
     onEnded(tab1, [] { switchTo(1); });
     onEnded(tab2, [] { switchTo(2); });
     showRecent();
-    auto* view = dynamic_cast<engine::Widget*>(widget(kServerListViewTag));
+    auto* view = screen().find<engine::Widget>(kServerListViewTag);
     if (!view) {
         engine::logWarn(kTag, "server list: the list view is missing");
         return;
@@ -190,25 +181,16 @@ void InitUI_ServerList() {
 void UpdateUI_ServerList() {}
 
 void CloseUI_ServerList() {
-    State& s = state();
-    if (!s.root) return;
-    if (auto* view = dynamic_cast<engine::Widget*>(widget(kServerListViewTag))) {
-        Cls_MMR_ListView(view);
-    }
-    engine::Ref<engine::Node> root = std::move(s.root);
-    root->removeFromParent();
+    if (!screen().isOpen()) return;
+    if (auto* view = screen().find<engine::Widget>(kServerListViewTag)) Cls_MMR_ListView(view);
+    screen().close();
 }
 
-void SetVisibleUI_ServerList(bool show) {
-    if (state().root) state().root->setVisible(show);
-}
+void SetVisibleUI_ServerList(bool show) { screen().setVisible(show); }
 
-std::optional<bool> GetVisibleUI_ServerList() {
-    if (!state().root) return std::nullopt;
-    return state().root->isVisible();
-}
+std::optional<bool> GetVisibleUI_ServerList() { return screen().visible(); }
 
-engine::Node* getServerListMainNode() { return state().root.get(); }
+engine::Node* getServerListMainNode() { return screen().root(); }
 
 void setSerListPage(int page) { state().page = page == 1 ? 1 : 2; }
 
@@ -238,7 +220,7 @@ void SetDataUI_server_Item(const ListData& rows, std::optional<int> mode, std::o
 bool UpdateUI_server_Item(int index) { return items().update(index); }
 
 void onServerTapped(int entry) {
-    playEffect("sound/button.wav");
+    playButtonSound();
     const int page = state().page;
     CloseUI_ServerList();
     UpdateUI_SererListUi(page, entry);

@@ -8,9 +8,11 @@
 
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/frame/StringTools.h"
@@ -18,7 +20,6 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Aggregator.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Channel.h"
 #include "client/login/ChannelVerify.h"
 #include "client/login/LoginGame.h"
@@ -66,7 +67,6 @@ constexpr float kCloudEndX = 1136;
 constexpr double kCloseDelaySeconds = 0.1;
 
 struct State {
-    engine::Ref<engine::Node> root;
     bool controlsShown = true;
     int page = 1;
     int entry = 1;
@@ -78,43 +78,29 @@ struct State {
     int pending = 0;
     // Answers of an earlier fetch (or of a closed screen) are dropped.
     int fetch = 0;
-    std::vector<int> timers;
 };
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
 State& state() {
-    static State* s = new State;
-    return *s;
+    static State s;
+    return s;
 }
 
-engine::Node* widget(int tag) {
-    State& s = state();
-    return s.root ? FindWidByTag(s.root.get(), tag, kServerSelectLayout) : nullptr;
-}
-
-template <class T>
-T* widgetAs(int tag) {
-    return dynamic_cast<T*>(widget(tag));
-}
-
-void onEnded(int tag, std::function<void()> action) {
-    auto* w = widgetAs<engine::Widget>(tag);
-    if (!w) {
-        engine::logWarn(kTag, "server select: widget ", tag, " is missing");
-        return;
-    }
-    w->setTouchEnabled(true);
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+ScreenSlot& screen() {
+    static ScreenSlot slot(
+        kServerSelectLayout,
+        {.logTag = kTag,
+         .namedLookups = true,
+         .missing = SlotMissingLine::isMissing("server select: widget", engine::LogLevel::Warn),
+         .tap = {.enableTouch = true}});
+    return slot;
 }
 
 void setEnabled(int tag, bool enabled) {
-    if (auto* w = widgetAs<engine::Widget>(tag)) w->setEnabled(enabled);
+    if (auto* w = screen().find<engine::Widget>(tag)) w->setEnabled(enabled);
 }
 
 void setShown(int tag, bool shown) {
-    if (engine::Node* n = widget(tag)) n->setVisible(shown);
+    if (engine::Node* n = screen().find(tag)) n->setVisible(shown);
 }
 
 void applyControls(bool shown) {
@@ -136,7 +122,7 @@ const ServerEntry* entryOf(const std::optional<ServerList>& list, int entry) {
 }
 
 void showCurrent(const ServerEntry& e) {
-    if (auto* line = widgetAs<engine::Text>(kServerSelectLineTag)) {
+    if (auto* line = screen().find<engine::Text>(kServerSelectLineTag)) {
         line->setString(serverLineText(e));
         line->setAnchorPoint({0, line->getAnchorPoint().y});
         line->setPositionX(kLineCentreX - line->getContentSize().width / 2);
@@ -144,7 +130,7 @@ void showCurrent(const ServerEntry& e) {
         FUN_Shader_Font(line);
     }
     const std::string image = serverStateImage(e.state);
-    if (auto* stateImage = widgetAs<engine::ImageView>(kServerSelectStateTag)) {
+    if (auto* stateImage = screen().find<engine::ImageView>(kServerSelectStateTag)) {
         if (!image.empty()) stateImage->loadTexture(image);
     }
 }
@@ -188,14 +174,14 @@ ServerList builtInList() {
     e.id = 1;
     e.name = loginSettings().builtInServerName;
     e.ip = loginSettings().builtInServerIp;
-    e.port = kLanTestPort;
+    e.port = loginSettings().localLoginPort;
     e.state = 2;
     return {e};
 }
 
 void showListFailed() {
     engine::Node* dialog = UI_Tips_SingleOK(kListFailedText, [] {
-        if (state().root) InitUI_SererListUi();
+        if (screen().isOpen()) InitUI_SererListUi();
     });
     if (!dialog) {
         engine::logWarn(kTag, "server list failure notice not shown: a notice is open already");
@@ -207,7 +193,7 @@ void showListFailed() {
 // One answer of the fetch `fetch`: the list it makes, or nothing when it failed.
 void onAnswer(int fetch, bool secondList, std::optional<ServerList> list) {
     State& s = state();
-    if (fetch != s.fetch || !s.root) return;  // a later fetch, or the screen closed
+    if (fetch != s.fetch || !screen().isOpen()) return;  // a later fetch, or the screen closed
     if (!list || list->empty()) {
         s.pending = -1;  // this fetch cannot finish; the notice asks again
         showListFailed();
@@ -308,14 +294,14 @@ void onEnterButton() {
 
 // The account box of channel "无", or null.
 engine::EditBox* accountBox() {
-    auto* button = widget(kServerSelectAccountButtonTag);
+    auto* button = screen().find(kServerSelectAccountButtonTag);
     return button
                ? dynamic_cast<engine::EditBox*>(button->getChildByTag(kServerSelectAccountBoxTag))
                : nullptr;
 }
 
 void addAccountBox() {
-    engine::Node* button = widget(kServerSelectAccountButtonTag);
+    engine::Node* button = screen().find(kServerSelectAccountButtonTag);
     if (!button) return;
     engine::Ref<engine::EditBox> box = engine::EditBox::create({200, 50}, kAccountBoxImage);
     box->setTag(kServerSelectAccountBoxTag);
@@ -327,7 +313,7 @@ void addAccountBox() {
 }
 
 void showVersion() {
-    auto* text = widgetAs<engine::Text>(kServerSelectVersionTag);
+    auto* text = screen().find<engine::Text>(kServerSelectVersionTag);
     if (!text) return;
     const int minor = Client_ver % 1000;
     char digits[8];
@@ -335,25 +321,19 @@ void showVersion() {
     text->setString("Ver " + std::to_string(Client_ver / 1000) + "." + digits);
 }
 
-// The decorations' timers end by themselves once the screen they were made for is gone.
-bool stillOpen(const engine::NodeHandle& open) {
-    State& s = state();
-    return s.root && s.root.get() == open.get();
-}
-
-void startInkDots(const engine::NodeHandle& open) {
+// The decorations' timers go when the screen closes.
+void startInkDots() {
     auto wait = std::make_shared<double>(0.1);
-    state().timers.push_back(Timer_Create(
-        [open, wait](double dt) -> bool {
-            if (!stillOpen(open)) return false;
+    screen().timer(
+        [wait](double dt) -> bool {
             *wait -= dt;
             if (*wait > 0) return true;
             *wait = static_cast<double>(engine::randomSource().uniformInt(1, 2000)) / 1000.0;
-            engine::Node* root = state().root.get();
+            engine::Node* root = screen().root();
             engine::Ref<engine::Sprite> dot = getSprite(kInkDotImage);
             if (!dot) return true;
-            const int z = widget(kServerSelectBackgroundTag)
-                              ? widget(kServerSelectBackgroundTag)->getLocalZOrder() + 1
+            const int z = screen().find(kServerSelectBackgroundTag)
+                              ? screen().find(kServerSelectBackgroundTag)->getLocalZOrder() + 1
                               : 1;
             dot->setPosition(static_cast<float>(100 + engine::randomSource().uniformInt(1, 940)),
                              static_cast<float>(40 + engine::randomSource().uniformInt(1, 540)));
@@ -366,29 +346,27 @@ void startInkDots(const engine::NodeHandle& open) {
                                 engine::RemoveSelf()}));
             return true;
         },
-        std::string("服务器界面墨点")));
+        "服务器界面墨点");
 }
 
-void startBranches(const engine::NodeHandle& open) {
-    if (engine::Node* right = widget(kServerSelectBranchRightTag)) ChangeAnchor(right, 1, 0);
+void startBranches() {
+    if (engine::Node* right = screen().find(kServerSelectBranchRightTag)) ChangeAnchor(right, 1, 0);
     auto t = std::make_shared<double>(0);
-    state().timers.push_back(Timer_Create(
-        [open, t](double dt) -> bool {
-            if (!stillOpen(open)) return false;
+    screen().timer(
+        [t](double dt) {
             *t += 3 * dt;
-            if (engine::Node* left = widget(kServerSelectBranchLeftTag)) {
+            if (engine::Node* left = screen().find(kServerSelectBranchLeftTag)) {
                 left->setRotation(static_cast<float>(2 * std::sin(*t)));
             }
-            if (engine::Node* right = widget(kServerSelectBranchRightTag)) {
+            if (engine::Node* right = screen().find(kServerSelectBranchRightTag)) {
                 right->setRotation(static_cast<float>(2 * std::cos(*t)));
             }
-            return true;
         },
-        std::string("服务器界面树枝")));
+        "服务器界面树枝");
 }
 
 void startBlossom() {
-    engine::Node* background = widget(kServerSelectBackgroundTag);
+    engine::Node* background = screen().find(kServerSelectBackgroundTag);
     if (!background) return;
     engine::Ref<engine::Node> emitter = Create_Particle(
         kBlossomPreset,
@@ -404,45 +382,49 @@ void startBlossom() {
         },
         0.5);
     if (!emitter) return;
-    state().root->addChild(emitter.get(), background->getLocalZOrder() + 1);
+    screen().root()->addChild(emitter.get(), background->getLocalZOrder() + 1);
 }
 
-void startCloud(const engine::NodeHandle& open) {
-    if (engine::Node* cloud = widget(kServerSelectCloudTag)) cloud->setPositionX(kCloudStartX);
-    state().timers.push_back(Timer_Create(
-        [open]() -> bool {
-            if (!stillOpen(open)) return false;
-            engine::Node* cloud = widget(kServerSelectCloudTag);
+void startCloud() {
+    if (engine::Node* cloud = screen().find(kServerSelectCloudTag)) {
+        cloud->setPositionX(kCloudStartX);
+    }
+    screen().timer(
+        []() -> bool {
+            engine::Node* cloud = screen().find(kServerSelectCloudTag);
             if (!cloud) return false;
             float x = cloud->getPositionX() + 2;
             if (x > kCloudEndX) x = kCloudStartX;
             cloud->setPositionX(x);
             return true;
         },
-        std::string("服务器界面云")));
+        "服务器界面云");
 }
 
 void bindControls() {
-    onEnded(kServerSelectNoticeButtonTag, [] { PushUI(UI_ShowNotice(true)); });
-    onEnded(kServerSelectAccountButtonTag, onAccountButton);
-    onEnded(kServerSelectEnterButtonTag, onEnterButton);
-    onEnded(kServerSelectListButtonTag, onListButton);
+    ScreenSlot& select = screen();
+    select.onTap(kServerSelectNoticeButtonTag, [] { PushUI(UI_ShowNotice(true)); });
+    select.onTap(kServerSelectAccountButtonTag, onAccountButton);
+    select.onTap(kServerSelectEnterButtonTag, onEnterButton);
+    select.onTap(kServerSelectListButtonTag, onListButton);
     for (int i = 0; i < 4; ++i) {
-        onEnded(kServerSelectDebugButtonTags[i], [i] { onServerSelectDebugTap(i + 1); });
+        select.onTap(kServerSelectDebugButtonTags[i], [i] { onServerSelectDebugTap(i + 1); });
         // They take taps without being seen.
-        if (engine::Node* hidden = widget(kServerSelectDebugButtonTags[i])) hidden->setOpacity(0);
+        if (engine::Node* hidden = select.find(kServerSelectDebugButtonTags[i])) {
+            hidden->setOpacity(0);
+        }
     }
 }
 
 void skin() {
     if (Game_SET_UI_SERVERLISTUI == 1) {
         for (int tag : kServerSelectDecorationTags) setShown(tag, false);
-        if (auto* bg = widgetAs<engine::ImageView>(kServerSelectBackgroundTag)) {
+        if (auto* bg = screen().find<engine::ImageView>(kServerSelectBackgroundTag)) {
             bg->loadTexture(kReviewBackground);
         }
     }
     if (Game_Ver_Name == "岚渊纪") {
-        if (auto* button = widgetAs<engine::Button>(kServerSelectAccountButtonTag)) {
+        if (auto* button = screen().find<engine::Button>(kServerSelectAccountButtonTag)) {
             button->loadTextureNormal(kEditionAccountImage);
         }
     }
@@ -565,21 +547,14 @@ std::string serverLineText(const ServerEntry& entry) {
 }
 
 engine::Node* UI_SererListUi() {
-    State& s = state();
-    if (s.root) return nullptr;
-    engine::Ref<engine::Layout> root = LoadUI(kServerSelectLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kServerSelectLayout,
-                         "\" is missing; no server-select screen");
-        return nullptr;
-    }
-    s.root = root;
-    s.controlsShown = true;
-    const engine::NodeHandle open(root.get());
+    if (screen().isOpen()) return nullptr;
+    engine::Node* root = screen().open("no server-select screen");
+    if (!root) return nullptr;
+    state().controlsShown = true;
     bindControls();
-    if (engine::Node* bar = widget(kServerSelectBarTag)) bar->setOpacity(kBarOpacity);
-    if (auto* line = widgetAs<engine::Text>(kServerSelectLineTag)) line->setString("");
-    if (engine::Node* bg = widget(kServerSelectBackgroundTag)) {
+    if (engine::Node* bar = screen().find(kServerSelectBarTag)) bar->setOpacity(kBarOpacity);
+    if (auto* line = screen().find<engine::Text>(kServerSelectLineTag)) line->setString("");
+    if (engine::Node* bg = screen().find(kServerSelectBackgroundTag)) {
         ChangeAnchor(bg, 0.5f, 0.5f);
         bg->setScale(visibleSize.width / 1136, visibleSize.height / 640);
     }
@@ -587,18 +562,18 @@ engine::Node* UI_SererListUi() {
     if (Game_SDK == "无") addAccountBox();
     InitUI_SererListUi();
     showVersion();
-    startInkDots(open);
-    startBranches(open);
+    startInkDots();
+    startBranches();
     startBlossom();
-    startCloud(open);
-    return root.get();
+    startCloud();
+    return root;
 }
 
 void InitUI_SererListUi() {
     State& s = state();
-    if (!s.root) return;
+    if (!screen().isOpen()) return;
     if (Load_Local_Data(0, "Cheat") == "True") {
-        if (engine::Node* b = widget(kServerSelectAccountButtonTag)) b->setColor(kRed);
+        if (engine::Node* b = screen().find(kServerSelectAccountButtonTag)) b->setColor(kRed);
     }
     setEnabled(kServerSelectEnterButtonTag, false);
     const int fetch = ++s.fetch;
@@ -648,26 +623,19 @@ void UpdateUI_SererListUi(std::optional<int> page, std::optional<int> entry) {
 
 void CloseUI_SererListUi() {
     State& s = state();
-    if (!s.root) return;
-    FUN_Shader_Close(widget(kServerSelectLineTag));
-    FUN_Shader_Close(widget(kServerSelectDecorationTags[0]));
-    for (int id : s.timers) Timer_Delete(id);
-    s.timers.clear();
-    engine::Ref<engine::Node> root = std::move(s.root);
+    if (!screen().isOpen()) return;
+    FUN_Shader_Close(screen().find(kServerSelectLineTag));
+    FUN_Shader_Close(screen().find(kServerSelectDecorationTags[0]));
+    engine::Ref<engine::Node> root = screen().take();
     ++s.fetch;
     s.pending = 0;
     Timer_Create([root] { root->removeFromParent(); }, kCloseDelaySeconds, 0.0,
                  std::string("delay"));
 }
 
-void SetVisibleUI_SererListUi(bool show) {
-    if (state().root) state().root->setVisible(show);
-}
+void SetVisibleUI_SererListUi(bool show) { screen().setVisible(show); }
 
-std::optional<bool> GetVisibleUI_SererListUi() {
-    if (!state().root) return std::nullopt;
-    return state().root->isVisible();
-}
+std::optional<bool> GetVisibleUI_SererListUi() { return screen().visible(); }
 
 void g_onLoginEvent() {
     State& s = state();
@@ -712,17 +680,16 @@ void g_onLoginEvent() {
 }
 
 void setServerUiVisible(bool show) {
-    State& s = state();
-    if (!s.root) return;
-    applyControls(show || !s.account.empty());
+    if (!screen().isOpen()) return;
+    applyControls(show || !state().account.empty());
 }
 
 void ServerUI_setAllVisible(bool show) {
-    if (!state().root) return;
+    if (!screen().isOpen()) return;
     applyControls(show);
 }
 
-bool serverUiVisible() { return state().root && state().controlsShown; }
+bool serverUiVisible() { return screen().isOpen() && state().controlsShown; }
 
 void setAccout(const std::string& account) { state().account = account; }
 
@@ -738,7 +705,7 @@ int Get_NowSer_Page() { return state().page; }
 
 int Get_NowSer_Entry() { return state().entry; }
 
-engine::Node* getServerListNode() { return state().root.get(); }
+engine::Node* getServerListNode() { return screen().root(); }
 
 RecentServers updateRecentServers(RecentServers slots, const std::string& entry) {
     if (slots.first.empty()) {
@@ -769,7 +736,7 @@ void onServerSelectDebugTap(int button) {
             setShown(kServerSelectDebugButtonTags[firstButton - 1], false);
         }
     };
-    engine::Node* account = widget(kServerSelectAccountButtonTag);
+    engine::Node* account = screen().find(kServerSelectAccountButtonTag);
     if (button == sequence[static_cast<size_t>(s.debugPosition - 1)]) {
         ++s.debugPosition;
         if (s.debugPosition == 7) {
@@ -790,10 +757,7 @@ int serverSelectPendingAnswers() { return state().pending; }
 
 void resetServerSelect() {
     State& s = state();
-    for (int id : s.timers) Timer_Delete(id);
-    s.timers.clear();
-    engine::Ref<engine::Node> root = std::move(s.root);
-    if (root) root->removeFromParent();
+    screen().close();
     const int fetch = s.fetch + 1;
     s = State{};
     s.fetch = fetch;

@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "client/frame/BuildConfig.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Startup.h"
-#include "client/login/BuildConfig.h"
 #include "client/login/Entry.h"
 #include "client/login/FullDownload.h"
 #include "client/login/UpdateView.h"
@@ -61,34 +61,21 @@ struct Screen {
 
 struct Update {
     std::shared_ptr<CurAssetsManager> manager;
-    engine::Ref<engine::Node> msgBox;
     Screen screen;
 };
 
-// Never destroyed: the box may outlive the program's statics at exit.
 Update& update() {
-    static Update& u = *new Update;
+    static Update u;
     return u;
 }
 
-engine::Node* widget(int tag) {
-    engine::Node* root = updateGameView();
-    return root ? FindWidByTag(root, tag, kUpdateLayout) : nullptr;
+ScreenSlot& msgBox() {
+    static ScreenSlot slot(kUpdateMsgBoxLayout, updateScreenOptions(kUpdateMsgBoxLayout));
+    return slot;
 }
 
 void setShown(int tag, bool shown) {
-    if (engine::Node* w = widget(tag)) w->setVisible(shown);
-}
-
-void onEnded(engine::Node* root, int tag, const char* layout, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(FindWidByTag(root, tag, layout));
-    if (!w) {
-        engine::logError(kTag, "layout \"", layout, "\" has no control ", tag);
-        return;
-    }
-    w->addTouchEventListener([action = std::move(action)](engine::Widget*, int phase) {
-        if (phase == engine::kTouchEnded) action();
-    });
+    if (engine::Node* w = updateGameViewSlot().find(tag)) w->setVisible(shown);
 }
 
 // Leaving the game: the game scene is the only scene, so leaving it ends the application.
@@ -174,48 +161,53 @@ void runSplashFade(engine::Node* splash) {
                                                 engine::CallFunc(startCheck)}));
 }
 
-void setUpScreen(engine::Node* root) {
-    if (auto* background =
-            FindWidByTag<engine::ImageView>(root, kUpdateBackgroundTag, kUpdateLayout)) {
+void setUpScreen() {
+    ScreenSlot& screen = updateGameViewSlot();
+    if (auto* background = screen.find<engine::ImageView>(kUpdateBackgroundTag)) {
         if (Game_Ver_Name == kEditionWithOwnBackground) background->loadTexture(kEditionBackground);
         ChangeAnchor(background, 0.5f, 0.5f);
         background->setScale(visibleSize.width / kImageWidth, visibleSize.height / kImageHeight);
     }
     for (int tag : {kUpdateSpinner1Tag, kUpdateSpinner2Tag}) {
-        if (engine::Node* spinner = FindWidByTag(root, tag, kUpdateLayout)) {
+        if (engine::Node* spinner = screen.find(tag)) {
             ChangeAnchor(spinner, 0.5f, 0.5f);
             engine::runAction(spinner, engine::RepeatForever(engine::RotateBy(kSpinSeconds, -360)));
         }
     }
-    if (auto* info = FindWidByTag<engine::Text>(root, kUpdateInfoTag, kUpdateLayout)) {
+    if (auto* info = screen.find<engine::Text>(kUpdateInfoTag)) {
         info->setTextHorizontalAlignment(engine::TextHAlignment::Center);
     }
     updateGameView_infoVisible(false);
-    onEnded(root, kUpdateStartTag, kUpdateLayout, [] {
+    screen.onTap(kUpdateStartTag, [] {
         setShown(kUpdateStartTag, false);
         startCheck();
     });
-    auto* first =
-        dynamic_cast<engine::Widget*>(FindWidByTag(root, kUpdateSplash1Tag, kUpdateLayout));
-    auto* second =
-        dynamic_cast<engine::Widget*>(FindWidByTag(root, kUpdateSplash2Tag, kUpdateLayout));
+    auto* first = screen.find<engine::Widget>(kUpdateSplash1Tag);
+    auto* second = screen.find<engine::Widget>(kUpdateSplash2Tag);
+    const ScreenSlot::Tap touchable{.enableTouch = true};
     if (first) {
-        first->setTouchEnabled(true);
-        onEnded(root, kUpdateSplash1Tag, kUpdateLayout, [] {
-            setShown(kUpdateSplash1Tag, false);
-            if (engine::Node* splash = widget(kUpdateSplash2Tag)) runSplashFade(splash);
-        });
+        screen.onTap(
+            kUpdateSplash1Tag,
+            [] {
+                setShown(kUpdateSplash1Tag, false);
+                if (engine::Node* splash = updateGameViewSlot().find(kUpdateSplash2Tag)) {
+                    runSplashFade(splash);
+                }
+            },
+            touchable);
     }
     if (second) {
-        second->setTouchEnabled(true);
         second->setVisible(true);
-        onEnded(root, kUpdateSplash2Tag, kUpdateLayout, [] {
-            if (engine::Node* splash = widget(kUpdateSplash2Tag)) {
-                engine::stopAllActions(splash);
-                splash->setVisible(false);
-            }
-            startCheck();
-        });
+        screen.onTap(
+            kUpdateSplash2Tag,
+            [] {
+                if (engine::Node* splash = updateGameViewSlot().find(kUpdateSplash2Tag)) {
+                    engine::stopAllActions(splash);
+                    splash->setVisible(false);
+                }
+                startCheck();
+            },
+            touchable);
         runSplashFade(second);
     } else {
         engine::logError(kTag, "the update screen has no splash ", kUpdateSplash2Tag,
@@ -381,20 +373,14 @@ void GameUpdateTool::startUpdate() {
 void GameUpdateTool::pushMsgBox(const std::string& text, std::function<void()> onConfirm,
                                 std::function<void()> onCancel, bool showWarning) {
     closeUpdateMsgBox();
-    engine::Ref<engine::Layout> root = LoadUI(kUpdateMsgBoxLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kUpdateMsgBoxLayout, "\" is missing; \"", text,
-                         "\" is not shown");
-        return;
-    }
-    update().msgBox = root;
-    if (auto* warning =
-            FindWidByTag<engine::Text>(root.get(), kMsgBoxWarningTag, kUpdateMsgBoxLayout)) {
+    ScreenSlot& box = msgBox();
+    engine::Node* root = box.open("\"" + text + "\" is not shown");
+    if (!root) return;
+    if (auto* warning = box.find<engine::Text>(kMsgBoxWarningTag)) {
         warning->setTextHorizontalAlignment(engine::TextHAlignment::Center);
         warning->setVisible(showWarning);
     }
-    if (engine::Node* place = FindWidByTag(root.get(), kMsgBoxTextTag, kUpdateMsgBoxLayout);
-        place && place->getParent()) {
+    if (engine::Node* place = box.find(kMsgBoxTextTag); place && place->getParent()) {
         engine::Ref<engine::Text> label = engine::Text::create(text, "Arial", kMsgFontSize);
         label->setName(kMsgBoxTextName);
         label->setTextHorizontalAlignment(engine::TextHAlignment::Center);
@@ -413,9 +399,9 @@ void GameUpdateTool::pushMsgBox(const std::string& text, std::function<void()> o
             if (callback) callback();
         };
     };
-    onEnded(root.get(), kMsgBoxConfirmTag, kUpdateMsgBoxLayout, answer(std::move(onConfirm)));
-    onEnded(root.get(), kMsgBoxCancelTag, kUpdateMsgBoxLayout, answer(std::move(onCancel)));
-    PushUI(root.get());
+    box.onTap(kMsgBoxConfirmTag, answer(std::move(onConfirm)));
+    box.onTap(kMsgBoxCancelTag, answer(std::move(onCancel)));
+    PushUI(root);
 }
 
 engine::Node* createUpdateGameView() {
@@ -423,14 +409,10 @@ engine::Node* createUpdateGameView() {
     Screen& s = update().screen;
     if (s.pendingStart) scheduler().unschedule(s.pendingStart);
     s = Screen{};
-    engine::Ref<engine::Layout> root = LoadUI(kUpdateLayout);
-    if (!root) {
-        engine::logError(kTag, "layout \"", kUpdateLayout, "\" is missing; no update screen");
-        return nullptr;
-    }
-    setUpdateGameView(root.get());
-    setUpScreen(root.get());
-    return root.get();
+    engine::Node* root = updateGameViewSlot().open("no update screen");
+    if (!root) return nullptr;
+    setUpScreen();
+    return root;
 }
 
 void updateGameView_checkingVisible(bool shown) { setShown(kUpdateCheckingTag, shown); }
@@ -443,7 +425,7 @@ void updateGameView_infoVisible(bool shown) {
 void updateGameView_loadingVisible(bool shown) { setShown(kUpdateLoadingTag, shown); }
 
 void updateGameView_setDetail(const std::string& text) {
-    if (auto* info = dynamic_cast<engine::Text*>(widget(kUpdateInfoTag))) info->setString(text);
+    if (auto* info = updateGameViewSlot().find<engine::Text>(kUpdateInfoTag)) info->setString(text);
 }
 
 void DownloadRes_onEvent(const std::string& kind, int code, int count, int total,
@@ -501,12 +483,9 @@ std::optional<bool> reviewModeFromAnswer(const std::string& body) {
 
 native::update::CurAssetsManager* updateManager() { return update().manager.get(); }
 
-engine::Node* updateMsgBox() { return update().msgBox.get(); }
+engine::Node* updateMsgBox() { return msgBox().root(); }
 
-void closeUpdateMsgBox() {
-    engine::Ref<engine::Node> box = std::move(update().msgBox);
-    if (box) box->removeFromParent();
-}
+void closeUpdateMsgBox() { msgBox().close(); }
 
 const std::string& unpackFailureLine() { return update().screen.unpackFailure; }
 

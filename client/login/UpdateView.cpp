@@ -1,23 +1,26 @@
 #include "client/login/UpdateView.h"
 
+#include <string>
+
+#include "client/login/UpdateScreen.h"
+
 namespace client {
-namespace {
 
-// Never destroyed: the screen's root may outlive the program's statics at exit.
-engine::Ref<engine::Node>& root() {
-    static auto* r = new engine::Ref<engine::Node>;
-    return *r;
+ScreenSlot::Options updateScreenOptions(const char* layout) {
+    return {.logTag = "update",
+            .namedLookups = true,
+            .missing = SlotMissingLine::layoutHasNo(layout, "control")};
 }
 
-}  // namespace
-
-void setUpdateGameView(engine::Node* view) { root() = engine::Ref<engine::Node>(view); }
-
-engine::Node* updateGameView() { return root().get(); }
-
-void cloaseUpdateGameView() {
-    engine::Ref<engine::Node> r = std::move(root());
-    if (r) r->removeFromParent();
+ScreenSlot& updateGameViewSlot() {
+    static ScreenSlot slot(kUpdateLayout, updateScreenOptions(kUpdateLayout));
+    return slot;
 }
+
+void setUpdateGameView(engine::Node* view) { updateGameViewSlot().hold(view); }
+
+engine::Node* updateGameView() { return updateGameViewSlot().root(); }
+
+void cloaseUpdateGameView() { updateGameViewSlot().close(); }
 
 }  // namespace client

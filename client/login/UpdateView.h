@@ -5,9 +5,16 @@
 // it is the root that the update flow shows and that the start-up driver closes.
 #pragma once
 
+#include "client/frame/ScreenSlot.h"
 #include "engine/node/Node.h"
 
 namespace client {
+
+// The update screen's slot: its layout "热更新", and its root while it is open.
+ScreenSlot& updateGameViewSlot();
+// How the update phase's screens look their widgets up (by the layout's name) and what they
+// log of a missing control.
+ScreenSlot::Options updateScreenOptions(const char* layout);
 
 // Keeps root as the open update screen (the update flow has pushed it).
 void setUpdateGameView(engine::Node* root);

@@ -1,8 +1,8 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 
 #include "about_quest.pb.h"
+#include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
-#include "client/frame/Parse.h"
 
 namespace client {
 
@@ -28,12 +28,11 @@ void ChuangJiaBaoManager::reset() {
 }
 
 ChuangJiaBaoManager::ChuangJiaBaoManager() {
-    g_register_msg(make_cmd(9, 5), &ChuangJiaBaoManager::deal_stQuestDialog, this);
+    bindMsg(9, 5, TypedHandler(&ChuangJiaBaoManager::deal_stQuestDialog, this),
+            {"ChuangJiaBaoManager::deal_stQuestDialog", "quests"});
 }
 
-void ChuangJiaBaoManager::deal_stQuestDialog(const MSG& message) {
-    netData::stQuestDialog dialog;
-    if (!parseBody(message, dialog)) return;
+void ChuangJiaBaoManager::deal_stQuestDialog(const netData::stQuestDialog& dialog) {
     menu_ = collect(Return_UTF8(dialog.menu()));
     ++received_;
 }

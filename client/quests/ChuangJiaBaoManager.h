@@ -6,6 +6,10 @@
 #include "client/frame/Commands.h"
 #include "client/frame/StringTools.h"
 
+namespace netData {
+class stQuestDialog;
+}  // namespace netData
+
 namespace client {
 
 class ChuangJiaBaoManager {
@@ -16,7 +20,7 @@ public:
     static void reset();
 
     // 9-5 stQuestDialog: reads the dialog's menu (server code page) with collect.
-    void deal_stQuestDialog(const MSG& message);
+    void deal_stQuestDialog(const netData::stQuestDialog& dialog);
 
     // The menu of the last dialog, as collect read it.
     const XmlList& lastMenu() const { return menu_; }

@@ -1,17 +1,10 @@
-// The payment, VIP and shop screens as the other subsystems reach them: each close function closes
-// its screen when it is open and does nothing otherwise.
+// The VIP screen as the login road and the reconnection reach it: closing it closes it when it
+// is open and does nothing otherwise.
+// Least form: the screen is not built yet, so it is never open.
 #pragma once
 
 namespace client {
 
-// The shop.
-void CloseUI_Shop();
-// The shared buy dialog.
-void CloseUI_PurchaseWnd();
-// Recharge.
-void CloseUI_PayUi();
-// First charge.
-void CloseUI_firstPay();
 // The VIP screen.
 void CloseUI_VIP_Info();
 

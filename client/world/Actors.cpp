@@ -22,8 +22,6 @@ Registry& registry() {
 
 }  // namespace
 
-bool Is_Debug_Mode = false;
-
 ActorKey playerActorKey(uint32_t tmpId) { return ActorKey(kPlayerPrefix + std::to_string(tmpId)); }
 
 const Actor_Data* Player_GetPlayers() {

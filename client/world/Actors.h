@@ -63,10 +63,6 @@ struct Actor_Data {
 
 using ActorRegistry = std::map<ActorKey, Actor_Data>;
 
-// The hidden debug mode: false when the world module loads, set when the world is created
-// while the stored key "Cheat" (scope 0) is "True"; never cleared.
-extern bool Is_Debug_Mode;
-
 // The main role's record, or null while no world exists (update, login, role choice).
 const Actor_Data* Player_GetPlayers();
 // That actor's record, or null.

@@ -1,5 +1,6 @@
 // The virtual joystick as the other subsystems reach it. The joystick itself grows here with
 // the world; so far it is the switch of its input, which screens turn off while they are open.
+// Least form: only the input switch; no joystick is drawn.
 #pragma once
 
 namespace client {

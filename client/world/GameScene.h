@@ -1,6 +1,7 @@
 // The world scene as the rest of the client sees it: which map the world is on, and whether
 // the map has been fully entered. The map loading itself (tiles, actors, camera) grows here
 // with the world.
+// Least form: only the map id and its entered mark; no tiles, actors or camera.
 #pragma once
 
 namespace client {

@@ -2,12 +2,16 @@
 // before the world loads it.
 //
 // The table is res/config/mydb_mapinfo_tbl.json: one JSON object from map id to row,
-//     { "1001": { "MapName": "岚渊城", "Recommendedgrade": 1, "Pathfinding": 1 }, ... }
+//     { "1001": { "MapName": "岚渊城", "MapFileName": 1001, "Recommendedgrade": 1,
+//                 "Pathfinding": 1, "MapType": 0 }, ... }
 // A row whose id is not a whole number, or whose field has the wrong type, is reported with
-// the file, the row and the field, and left out; an absent field takes its default.
+// the file, the row and the field, and left out; an absent field takes its default. A
+// MapFileName of the wrong type is reported and the row kept: the map then names no file.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace client {
@@ -17,6 +21,12 @@ struct MapInfo_Data {
     std::string MapName;       // display name
     int Recommendedgrade = 0;  // the level the auto-walk asks for
     int Pathfinding = 1;       // 0: no auto-walk to or on this map
+    int MapType = 0;           // bit 0 set: players may attack players here
+    // The file name of the map's six table modules (res/map/<MapFileName>_Info ...): a positive
+    // whole number; absent when the row has none or one of another form.
+    std::optional<int64_t> MapFileName;
+    // What the row held instead, as JSON text, when MapFileName is not a file name number.
+    std::string MapFileNameText;
 };
 
 using MapInfoTable = std::map<int, MapInfo_Data>;

@@ -4,13 +4,10 @@
 #include "about_login.pb.h"
 #include "client/frame/Modules.h"
 #include "client/frame/NumberText.h"
-#include "client/frame/Parse.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
-#include "client/login/Channel.h"
-#include "client/login/EnterGame.h"
-#include "client/login/Notice.h"
+#include "client/world/LoginHooks.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -21,26 +18,19 @@ constexpr const char* kTag = "world";
 
 }  // namespace
 
-void CallBack_1_51(const MSG&) { PushUI(UI_BanAccount()); }
+void CallBack_1_51() { PushUI(loginHooks().banNotice()); }
 
-void CallBack_2_10(const MSG& message) {
-    netData::stChangeGameSvrCmd cmd;
-    if (!parseBody(message, cmd)) return;
+void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
     record.gamesvr_id_type = cmd.gamesvr_id_type();
     record.btReloginType = 1;
     engine::logInfo(kTag, "server switch to game server ", cmd.gamesvr_id_type(), " at port ",
                     cmd.port());
-    EnterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
+    loginHooks().enterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
 }
 
-void CallBack_2_64(const MSG& message) {
-    netData::stCretCharBase base;
-    if (!parseBody(message, base)) return;
-    wait_entergame(true);
-    SDK_NEED_INFO_DATA.roleLevel = base.dwlevel();
-    SDK_NEED_INFO_DATA.balance = base.dwzhugold();
-    SDK_RoleReport();
+void CallBack_2_64(const netData::stCretCharBase& base) {
+    loginHooks().inWorld(base.dwlevel(), base.dwzhugold());
 }
 
 void loadPlayerMsgModule() {
@@ -50,6 +40,7 @@ void loadPlayerMsgModule() {
 }
 
 void definePlayerMsgModule() {
+    ModuleDefiner definer("world");
     defineModule(kPlayerMsgModule, [] {
         for (const std::string& inner : nestedRequests(kPlayerMsgModule)) {
             if (!require(inner)) {

@@ -4,20 +4,23 @@
 // module's handlers grow here with the world.
 #pragma once
 
-#include "client/frame/Commands.h"
+namespace netData {
+class stChangeGameSvrCmd;
+class stCretCharBase;
+}  // namespace netData
 
 namespace client {
 
 inline constexpr const char* kPlayerMsgModule = "src/Main/Player_Msg";
 
-// 1-51 stBlockingPlayer: reads no field and opens the ban notice.
-void CallBack_1_51(const MSG& message);
+// 1-51 stBlockingPlayer: reads no body and opens the ban notice.
+void CallBack_1_51();
 // 2-10 stChangeGameSvrCmd: logs in to another game server with the relogin record, as a
 // server switch (btReloginType 1).
-void CallBack_2_10(const MSG& message);
+void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd);
 // 2-64 stCretCharBase: the client is in the world (wait_entergame(true)); the role data of the
 // channel takes the level and the yuanbao balance, and the channel's role report follows.
-void CallBack_2_64(const MSG& message);
+void CallBack_2_64(const netData::stCretCharBase& base);
 
 // What loading the module does: registers the handlers above.
 void loadPlayerMsgModule();

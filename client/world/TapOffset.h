@@ -9,8 +9,12 @@ namespace client {
 void SetOffSet(double x, double y);
 double tapOffsetX();
 double tapOffsetY();
+// Sets the offset from the engine's stored "offSizeX" and "offSizeY" (the start-up, after the
+// loader); a stored text that is not a number counts as 0, with a log line.
+void restoreTapOffset();
 
 // Does nothing: the world stays as it is (the reload starts over on the start screen).
+// Least form: the world's teardown is not built yet.
 void deleteWorld();
 
 }  // namespace client

@@ -18,6 +18,7 @@ inline constexpr int kWaySearchNoPathMsg = 380165;
 // and the teleport question belong to the world scene, which this client does not build yet
 // (the actor record carries no level): without a main role nothing happens, otherwise the
 // request is logged.
+// Least form: no level check, no walk and no teleport question yet.
 void Map_WaySearch(const std::optional<std::string>& map, const std::optional<std::string>& x,
                    const std::optional<std::string>& y,
                    const std::optional<std::string>& name = std::nullopt,

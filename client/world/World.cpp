@@ -1,6 +1,8 @@
 #include "client/world/World.h"
 
 #include "client/effects/ShaderPulse.h"
+#include "client/frame/DebugLog.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/Storage.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
@@ -16,24 +18,24 @@ constexpr int kControlPinZOrder = 100;
 constexpr float kControlPinSize = 200;
 
 struct WorldState {
-    engine::Ref<engine::Node> layer;
+    // The world layer, built in code.
+    ScreenSlot layer;
     engine::NodeHandle pin;
 };
 
-// Never destroyed: the layer may outlive the program's statics at exit.
 WorldState& world() {
-    static WorldState* w = new WorldState;
-    return *w;
+    static WorldState w;
+    return w;
 }
 
 }  // namespace
 
 engine::Node* createWorld(int mapId, int x, int y, const ActorKey& roleKey) {
     WorldState& w = world();
-    if (w.layer) w.layer->removeFromParent();
+    w.layer.close();
     engine::Ref<engine::Layout> layer = engine::Layout::create();
     layer->setName("world");
-    w.layer = layer;
+    w.layer.hold(layer.get());
     w.pin = engine::NodeHandle();
     FUN_Shader_Admin_Init();
     if (Load_Local_Data(0, "Cheat") == "True") Is_Debug_Mode = true;
@@ -46,11 +48,11 @@ engine::Node* createWorld(int mapId, int x, int y, const ActorKey& roleKey) {
     return layer.get();
 }
 
-engine::Node* worldLayer() { return world().layer.get(); }
+engine::Node* worldLayer() { return world().layer.root(); }
 
 engine::Node* createControlPin() {
     WorldState& w = world();
-    if (!w.layer) {
+    if (!w.layer.isOpen()) {
         engine::logWarn(kTag, "no world: no joystick");
         return nullptr;
     }
@@ -59,7 +61,7 @@ engine::Node* createControlPin() {
     pin->setName("ControlPin");
     pin->setContentSize({kControlPinSize, kControlPinSize});
     pin->setTouchEnabled(true);
-    w.layer->addChild(pin.get(), kControlPinZOrder);
+    w.layer.root()->addChild(pin.get(), kControlPinZOrder);
     w.pin = engine::NodeHandle(pin.get());
     setPushBarEnabled(true);
     return pin.get();
@@ -69,8 +71,7 @@ engine::Node* controlPin() { return world().pin.get(); }
 
 void resetWorld() {
     WorldState& w = world();
-    if (w.layer) w.layer->removeFromParent();
-    w.layer.reset();
+    w.layer.close();
     w.pin = engine::NodeHandle();
     Player_RemoveAll();
     GameScene_SetMap(0);

@@ -433,40 +433,60 @@ IntervalPtr EaseSineOut(IntervalPtr a) {
 }
 
 ActionManager::ActionManager() {
-    hooks_ = addNodeHooks({[this](Node& n) { stopAll(&n); },
-                           [this](uint64_t id) {
-                               for (auto& it : items_) {
-                                   if (it.nodeId == id) it.removed = true;
-                               }
-                           }});
+    hooks_ =
+        addNodeHooks({[this](Node& n) { stopAll(&n); }, [this](uint64_t id) { stopAllOf(id); }});
 }
 
 ActionManager::~ActionManager() { removeNodeHooks(hooks_); }
 
+ActionManager::Item& ActionManager::itemOf(uint64_t serial) {
+    return *std::lower_bound(items_.begin(), items_.end(), serial,
+                             [](const Item& it, uint64_t s) { return it.serial < s; });
+}
+
+void ActionManager::stopAllOf(uint64_t nodeId) {
+    auto it = byNode_.find(nodeId);
+    if (it == byNode_.end()) return;
+    for (uint64_t serial : it->second) itemOf(serial).removed = true;
+    byNode_.erase(it);
+}
+
+void ActionManager::forget(uint64_t nodeId, uint64_t serial) {
+    auto it = byNode_.find(nodeId);
+    if (it == byNode_.end()) return;
+    std::erase(it->second, serial);
+    if (it->second.empty()) byNode_.erase(it);
+}
+
 void ActionManager::run(Node* node, ActionPtr action) {
     if (!node || !action) return;
     action->start(node);
-    items_.push_back({node->id(), std::move(action)});
+    const uint64_t serial = nextSerial_++;
+    items_.push_back({node->id(), std::move(action), serial});
+    byNode_[node->id()].push_back(serial);
 }
 
 void ActionManager::stopAll(Node* node) {
-    if (!node) return;
-    for (auto& it : items_) {
-        if (it.nodeId == node->id()) it.removed = true;
-    }
+    if (node) stopAllOf(node->id());
 }
 
 void ActionManager::stopByTag(Node* node, int tag) {
     if (!node) return;
-    for (auto& it : items_) {
-        if (it.nodeId == node->id() && it.action->tag == tag) it.removed = true;
-    }
+    auto it = byNode_.find(node->id());
+    if (it == byNode_.end()) return;
+    std::erase_if(it->second, [&](uint64_t serial) {
+        Item& item = itemOf(serial);
+        if (item.action->tag != tag) return false;
+        item.removed = true;
+        return true;
+    });
+    if (it->second.empty()) byNode_.erase(it);
 }
 
 size_t ActionManager::runningCount(const Node* node) const {
-    size_t n = 0;
-    for (auto& it : items_) n += !it.removed && node && it.nodeId == node->id();
-    return n;
+    if (!node) return 0;
+    auto it = byNode_.find(node->id());
+    return it == byNode_.end() ? 0 : it->second.size();
 }
 
 void ActionManager::update(float dt) {
@@ -476,22 +496,27 @@ void ActionManager::update(float dt) {
         if (items_[i].removed) continue;
         Node* node = findNodeById(items_[i].nodeId);
         if (!node) {
-            items_[i].removed = true;
+            stopAllOf(items_[i].nodeId);
             continue;
         }
         if (!node->isRunning()) continue;
         ActionPtr action = items_[i].action;
         NodeCallbackGuard hold(node);
         guarded("action", [&] { action->step(dt); });
-        if (action->isDone() && i < items_.size() && items_[i].action == action) {
+        if (action->isDone() && i < items_.size() && items_[i].action == action &&
+            !items_[i].removed) {
             items_[i].removed = true;
+            forget(items_[i].nodeId, items_[i].serial);
         }
     }
     updating_ = false;
     std::erase_if(items_, [](const Item& it) { return it.removed; });
 }
 
-void ActionManager::clear() { items_.clear(); }
+void ActionManager::clear() {
+    items_.clear();
+    byNode_.clear();
+}
 
 ActionManager& actionManager() {
     static ActionManager m;

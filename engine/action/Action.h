@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -102,9 +103,19 @@ private:
     struct Item {
         uint64_t nodeId;
         ActionPtr action;
+        uint64_t serial;  // rises with each run: items_ stays sorted by it
         bool removed = false;
     };
+    Item& itemOf(uint64_t serial);
+    void stopAllOf(uint64_t nodeId);
+    void forget(uint64_t nodeId, uint64_t serial);
+
+    // Every action in the order it was run; stopped ones leave at the end of an update.
     std::vector<Item> items_;
+    // The serials of each node's actions that have not stopped, so that stopping a node's
+    // actions costs what the node has, whatever runs elsewhere.
+    std::unordered_map<uint64_t, std::vector<uint64_t>> byNode_;
+    uint64_t nextSerial_ = 0;
     int hooks_ = 0;
     bool updating_ = false;
 };

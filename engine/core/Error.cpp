@@ -64,18 +64,20 @@ void reportError(const std::string& message, const std::string& trace) {
     g_inHandler = false;
 }
 
-bool guarded(const char* where, const std::function<void()>& fn) noexcept {
+void reportCaught(const char* where) noexcept {
     try {
-        fn();
-        return true;
+        throw;
     } catch (const ScriptError& e) {
         reportError(e.what(), e.trace());
     } catch (const std::exception& e) {
-        reportError(std::string(where) + ": " + e.what(), captureStackTrace(2));
+        reportError(std::string(where) + ": " + e.what(), captureStackTrace(3));
     } catch (...) {
-        reportError(std::string(where) + ": unknown exception", captureStackTrace(2));
+        reportError(std::string(where) + ": unknown exception", captureStackTrace(3));
     }
-    return false;
+}
+
+bool guarded(const char* where, const std::function<void()>& fn) noexcept {
+    return guardedCall(where, fn);
 }
 
 }  // namespace engine

@@ -31,4 +31,20 @@ void reportError(const std::string& message, const std::string& trace);
 // Runs fn; an exception is reported with `where` and swallowed. True when fn returned normally.
 bool guarded(const char* where, const std::function<void()>& fn) noexcept;
 
+// Reports the exception being handled, as guarded() does. For catch blocks only.
+void reportCaught(const char* where) noexcept;
+
+// guarded() for a callable of any type, not wrapped in a std::function: for the paths that run
+// for every message or every action step.
+template <class F>
+bool guardedCall(const char* where, F&& fn) noexcept {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        reportCaught(where);
+    }
+    return false;
+}
+
 }  // namespace engine

@@ -4,24 +4,28 @@
 
 namespace engine {
 
-void MainQueue::post(std::function<void()> fn) {
+void MainQueue::post(std::function<void()> fn, size_t items) {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(fn));
+    queue_.push_back({std::move(fn), items});
+    pending_ += items;
 }
 
 size_t MainQueue::drain() {
-    std::deque<std::function<void()>> batch;
+    std::deque<Work> batch;
+    size_t items = 0;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
+        items = pending_;
+        pending_ = 0;
     }
-    for (auto& fn : batch) guarded("main queue", fn);
-    return batch.size();
+    for (auto& work : batch) guarded("main queue", work.fn);
+    return items;
 }
 
 size_t MainQueue::pending() const {
     std::lock_guard lock(mutex_);
-    return queue_.size();
+    return pending_;
 }
 
 MainQueue& mainQueue() {

@@ -10,16 +10,23 @@ namespace engine {
 
 class MainQueue {
 public:
-    // Thread-safe.
-    void post(std::function<void()> fn);
+    // Thread-safe. items: how many pieces of work fn stands for (the messages of one socket
+    // read), as pending() and drain() count them.
+    void post(std::function<void()> fn, size_t items = 1);
     // Runs what was posted before the call, each inside the error boundary. Work posted while
-    // draining waits for the next drain. Returns how many ran.
+    // draining waits for the next drain. Returns how many items ran.
     size_t drain();
+    // The items waiting.
     size_t pending() const;
 
 private:
+    struct Work {
+        std::function<void()> fn;
+        size_t items;
+    };
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<Work> queue_;
+    size_t pending_ = 0;
 };
 
 MainQueue& mainQueue();

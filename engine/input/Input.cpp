@@ -10,74 +10,159 @@
 namespace engine {
 namespace {
 
-// Visits the tree in drawing order and records the rank of every node (later = on top).
-void rankTree(Node* node, std::unordered_map<uint64_t, size_t>& rank, size_t& next) {
-    auto kids = node->childrenInDrawOrder();
-    size_t i = 0;
-    // Children below zero draw before their parent, the rest after it.
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) rankTree(kids[i], rank, next);
-    rank[node->id()] = next++;
-    for (; i < kids.size(); ++i) rankTree(kids[i], rank, next);
+// Holes left by removed listeners that the list keeps before it is compacted.
+constexpr size_t kHolesKept = 64;
+
+// Siblings in drawing order: local z, then order of arrival (unique among siblings).
+bool drawnBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    }
+    return a->orderOfArrival() < b->orderOfArrival();
 }
+
+template <class F>
+void callFor(Node* node, const char* where, F&& f) {
+    NodeCallbackGuard hold(node);
+    guarded(where, f);
+}
+
+template <class F>
+void callForId(uint64_t nodeId, const char* where, F&& f) {
+    Node* n = nodeId ? findNodeById(nodeId) : nullptr;
+    if (nodeId && !n) return;
+    callFor(n, where, f);
+}
+
+// Fixed-priority listeners (no node) belong to no node and always listen.
+bool inRunningScene(const Node* node) { return !node || node->isRunning(); }
 
 }  // namespace
 
 InputDispatcher::InputDispatcher() {
-    hooks_ = addNodeHooks(
-        {nullptr, [this](uint64_t id) {
-             std::erase_if(listeners_, [id](const Entry& e) { return e.nodeId == id; });
-             std::erase_if(keys_, [id](const KeyEntry& k) { return k.nodeId == id; });
-             if (focusOwner_ == id) clearTextFocus(id);
-         }});
+    hooks_ =
+        addNodeHooks({nullptr, [this](uint64_t id) {
+                          removeEntriesOf(id);
+                          std::erase_if(keys_, [id](const KeyEntry& k) { return k.nodeId == id; });
+                          if (focusOwner_ == id) clearTextFocus(id);
+                      }});
 }
 
 InputDispatcher::~InputDispatcher() { removeNodeHooks(hooks_); }
 
 void InputDispatcher::addTouchListener(Node* node, TouchListenerPtr listener) {
     if (!node || !listener) return;
-    listeners_.push_back({std::move(listener), node->id(), 0});
+    const auto index = static_cast<uint32_t>(listeners_.size());
+    TouchListener* raw = listener.get();
+    listeners_.push_back({std::move(listener), raw, node, node->id(), 0});
+    byNode_[node->id()].push_back(index);
+    ++live_;
+    orderValid_ = false;
 }
 
 void InputDispatcher::addFixedTouchListener(TouchListenerPtr listener, int priority) {
     if (!listener) return;
-    listeners_.push_back({std::move(listener), 0, priority == 0 ? 1 : priority});
+    TouchListener* raw = listener.get();
+    listeners_.push_back({std::move(listener), raw, nullptr, 0, priority == 0 ? 1 : priority});
+    ++live_;
+    orderValid_ = false;
+}
+
+void InputDispatcher::removeEntry(uint32_t index, std::vector<TouchListenerPtr>& gone) {
+    Entry& e = listeners_[index];
+    if (!e.listener) return;
+    (dispatching_ > 0 ? removedDuringDispatch_ : gone).push_back(std::move(e.listener));
+    e.listener = nullptr;
+    --live_;
+    orderValid_ = false;
 }
 
 void InputDispatcher::removeTouchListener(const TouchListenerPtr& listener) {
-    std::erase_if(listeners_, [&](const Entry& e) { return e.listener == listener; });
+    if (!listener) return;
+    std::vector<TouchListenerPtr> gone;  // freed last: a listener's end may call back in here
+    for (uint32_t i = 0; i < listeners_.size(); ++i) {
+        Entry& e = listeners_[i];
+        if (e.listener != listener) continue;
+        if (e.nodeId) {
+            auto it = byNode_.find(e.nodeId);
+            std::erase(it->second, i);
+            if (it->second.empty()) byNode_.erase(it);
+        }
+        removeEntry(i, gone);
+    }
+    compactWhenSparse();
 }
 
 void InputDispatcher::removeTouchListenersOf(const Node* node) {
-    if (!node) return;
-    uint64_t id = node->id();
-    std::erase_if(listeners_, [id](const Entry& e) { return e.nodeId == id; });
+    if (node) removeEntriesOf(node->id());
 }
 
-std::vector<InputDispatcher::Entry> InputDispatcher::orderedListeners() const {
-    std::unordered_map<uint64_t, size_t> rank;
-    size_t next = 0;
-    if (root_) rankTree(root_, rank, next);
-    std::vector<Entry> before, graph, after;
-    for (auto& e : listeners_) {
-        if (!e.listener->enabled) continue;
-        if (e.nodeId == 0) {
-            (e.priority < 0 ? before : after).push_back(e);
-        } else {
-            Node* n = findNodeById(e.nodeId);
-            if (n && n->isRunning() && rank.count(e.nodeId)) graph.push_back(e);
-        }
+void InputDispatcher::removeEntriesOf(uint64_t nodeId) {
+    auto it = byNode_.find(nodeId);
+    if (it == byNode_.end()) return;
+    const std::vector<uint32_t> indices = std::move(it->second);
+    byNode_.erase(it);
+    std::vector<TouchListenerPtr> gone;  // freed last: a listener's end may call back in here
+    for (uint32_t i : indices) removeEntry(i, gone);
+    compactWhenSparse();
+}
+
+void InputDispatcher::compactWhenSparse() {
+    const size_t holes = listeners_.size() - live_;
+    if (dispatching_ > 0 || holes <= kHolesKept || holes <= live_) return;
+    std::erase_if(listeners_, [](const Entry& e) { return !e.listener; });
+    byNode_.clear();
+    for (uint32_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i].nodeId) byNode_[listeners_[i].nodeId].push_back(i);
     }
-    auto byPriority = [](const Entry& a, const Entry& b) { return a.priority < b.priority; };
+    orderValid_ = false;
+}
+
+// Visits the tree in drawing order (later = on top) and lists the listeners of every running
+// node it meets.
+void InputDispatcher::rankTree(Node* node, std::vector<Node*>& scratch,
+                               std::vector<const std::vector<uint32_t>*>& groups) const {
+    const size_t first = scratch.size();
+    for (const auto& c : node->getChildren()) scratch.push_back(c.get());
+    const size_t end = scratch.size();
+    auto from = scratch.begin() + static_cast<std::ptrdiff_t>(first);
+    auto to = scratch.begin() + static_cast<std::ptrdiff_t>(end);
+    if (!std::is_sorted(from, to, drawnBefore)) std::sort(from, to, drawnBefore);
+    size_t i = first;
+    // Children below zero draw before their parent, the rest after it.
+    for (; i < end && scratch[i]->getLocalZOrder() < 0; ++i) rankTree(scratch[i], scratch, groups);
+    if (auto it = byNode_.find(node->id()); it != byNode_.end() && node->isRunning()) {
+        groups.push_back(&it->second);
+    }
+    for (; i < end; ++i) rankTree(scratch[i], scratch, groups);
+    scratch.resize(first);
+}
+
+const std::vector<uint32_t>& InputDispatcher::dispatchOrder() {
+    if (orderValid_ && orderTree_ == treeGeneration() && orderRoot_ == root_) return order_;
+    std::vector<std::pair<int, uint32_t>> before, after;
+    for (uint32_t i = 0; i < listeners_.size(); ++i) {
+        const Entry& e = listeners_[i];
+        if (e.listener && e.nodeId == 0)
+            (e.priority < 0 ? before : after).push_back({e.priority, i});
+    }
+    auto byPriority = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
+    std::vector<Node*> scratch;
+    std::vector<const std::vector<uint32_t>*> groups;
+    if (root_) rankTree(root_, scratch, groups);
+    order_.clear();
+    for (const auto& [priority, i] : before) order_.push_back(i);
     // Topmost first; listeners of one node in the order they were added.
-    std::stable_sort(graph.begin(), graph.end(), [&](const Entry& a, const Entry& b) {
-        return rank.at(a.nodeId) > rank.at(b.nodeId);
-    });
-    std::vector<Entry> out = std::move(before);
-    out.insert(out.end(), graph.begin(), graph.end());
-    out.insert(out.end(), after.begin(), after.end());
-    return out;
+    for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+        order_.insert(order_.end(), (*g)->begin(), (*g)->end());
+    }
+    for (const auto& [priority, i] : after) order_.push_back(i);
+    orderValid_ = true;
+    orderTree_ = treeGeneration();
+    orderRoot_ = root_;
+    return order_;
 }
 
 InputDispatcher::Active* InputDispatcher::activeTouch(int id) {
@@ -87,43 +172,61 @@ InputDispatcher::Active* InputDispatcher::activeTouch(int id) {
     return nullptr;
 }
 
-namespace {
-// Fixed-priority listeners (node id 0) belong to no node and always listen.
-bool inRunningScene(uint64_t nodeId) {
-    if (nodeId == 0) return true;
-    Node* n = findNodeById(nodeId);
-    return n && n->isRunning();
-}
-
-template <class F>
-void callFor(uint64_t nodeId, const char* where, F&& f) {
-    Node* n = nodeId ? findNodeById(nodeId) : nullptr;
-    if (nodeId && !n) return;
-    NodeCallbackGuard hold(n);
-    guarded(where, f);
-}
-}  // namespace
-
 void InputDispatcher::touchBegan(int id, Vec2 p) {
     if (activeTouch(id)) finish(id, p, true);
     Active a;
     a.touch.id = id;
     a.touch.location = a.touch.startLocation = a.touch.previousLocation = p;
-    for (auto& e : orderedListeners()) {
-        if (!e.listener->onBegan || !e.listener->enabled) continue;
-        // An earlier listener may have removed this one or taken its node out of the scene.
-        bool registered = std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& x) {
-            return x.listener == e.listener && x.nodeId == e.nodeId;
-        });
-        if (!registered || !inRunningScene(e.nodeId)) continue;
+    // Offered in the order that stands when the touch begins, to the listeners switched on
+    // then: one added during the dispatch is not called.
+    std::vector<uint32_t> offered;
+    for (uint32_t i : dispatchOrder()) {
+        if (listeners_[i].raw->enabled) offered.push_back(i);
+    }
+    ++dispatching_;
+    for (uint32_t i : offered) {
+        TouchListener* l = listeners_[i].raw;
+        if (!l->onBegan || !l->enabled) continue;
+        Node* node = listeners_[i].node;
+        if (!listeners_[i].listener) {
+            // Removed by an earlier listener: it hears the touch only if it was added to the
+            // same node again meanwhile.
+            const uint64_t nodeId = listeners_[i].nodeId;
+            auto again = std::find_if(listeners_.begin(), listeners_.end(), [&](const Entry& x) {
+                return x.listener && x.raw == l && x.nodeId == nodeId;
+            });
+            if (again == listeners_.end()) continue;
+            node = again->node;
+        }
+        // An earlier listener may have taken its node out of the scene.
+        if (!inRunningScene(node)) continue;
         bool claimed = false;
-        callFor(e.nodeId, "touch began", [&] { claimed = e.listener->onBegan(a.touch); });
+        callFor(node, "touch began", [&] { claimed = l->onBegan(a.touch); });
         if (claimed) {
-            a.claimed.push_back(e.listener);
-            if (e.listener->swallow) break;
+            // Positions hold during a dispatch: the entry is this listener's unless it was
+            // removed meanwhile.
+            const TouchListenerPtr& entry = listeners_[i].listener;
+            a.claimed.push_back(entry ? entry : holderOf(l));
+            if (l->swallow) break;
         }
     }
+    --dispatching_;
+    if (dispatching_ == 0) {
+        std::vector<TouchListenerPtr> gone = std::move(removedDuringDispatch_);
+        removedDuringDispatch_.clear();
+        compactWhenSparse();
+    }
     active_.push_back(std::move(a));
+}
+
+TouchListenerPtr InputDispatcher::holderOf(const TouchListener* l) const {
+    for (const Entry& e : listeners_) {
+        if (e.listener && e.raw == l) return e.listener;
+    }
+    for (const TouchListenerPtr& gone : removedDuringDispatch_) {
+        if (gone.get() == l) return gone;
+    }
+    return nullptr;
 }
 
 void InputDispatcher::touchMoved(int id, Vec2 p) {
@@ -136,8 +239,8 @@ void InputDispatcher::touchMoved(int id, Vec2 p) {
     for (auto& l : claimed) {
         auto it = std::find_if(listeners_.begin(), listeners_.end(),
                                [&](const Entry& e) { return e.listener == l; });
-        if (it == listeners_.end() || !l->onMoved || !inRunningScene(it->nodeId)) continue;
-        callFor(it->nodeId, "touch moved", [&] { l->onMoved(t); });
+        if (it == listeners_.end() || !l->onMoved || !inRunningScene(it->node)) continue;
+        callFor(it->node, "touch moved", [&] { l->onMoved(t); });
     }
 }
 
@@ -155,10 +258,10 @@ void InputDispatcher::finish(int id, Vec2 p, bool cancelled) {
         if (e == listeners_.end()) continue;
         // A node that left the running scene during the touch cannot be released on: for its
         // listeners the touch ends as cancelled.
-        bool cancel = cancelled || !inRunningScene(e->nodeId);
+        bool cancel = cancelled || !inRunningScene(e->node);
         auto& fn = cancel ? l->onCancelled : l->onEnded;
         if (!fn) continue;
-        callFor(e->nodeId, cancel ? "touch cancelled" : "touch ended", [&] { fn(a.touch); });
+        callFor(e->node, cancel ? "touch cancelled" : "touch ended", [&] { fn(a.touch); });
     }
 }
 
@@ -180,7 +283,7 @@ void InputDispatcher::keyReleased(int keyCode) {
     for (auto& k : keys) {
         Node* n = findNodeById(k.nodeId);
         if (!n || !n->isRunning()) continue;
-        callFor(k.nodeId, "key", [&] { k.fn(keyCode); });
+        callFor(n, "key", [&] { k.fn(keyCode); });
     }
 }
 
@@ -201,13 +304,13 @@ void InputDispatcher::clearTextFocus(uint64_t ownerId) {
 void InputDispatcher::injectText(const std::string& text) {
     if (!focusReceiver_) return;
     auto fn = focusReceiver_;
-    callFor(focusOwner_, "text input", [&] { fn(text); });
+    callForId(focusOwner_, "text input", [&] { fn(text); });
 }
 
 void InputDispatcher::injectBackspace() {
     if (!focusBackspace_) return;
     auto fn = focusBackspace_;
-    callFor(focusOwner_, "text input", [&] { fn(); });
+    callForId(focusOwner_, "text input", [&] { fn(); });
 }
 
 InputDispatcher& input() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -50,7 +51,7 @@ public:
     void addFixedTouchListener(TouchListenerPtr listener, int priority);
     void removeTouchListener(const TouchListenerPtr& listener);
     void removeTouchListenersOf(const Node* node);
-    size_t touchListenerCount() const { return listeners_.size(); }
+    size_t touchListenerCount() const { return live_; }
 
     void touchBegan(int id, Vec2 p);
     void touchMoved(int id, Vec2 p);
@@ -76,8 +77,10 @@ public:
 
 private:
     struct Entry {
-        TouchListenerPtr listener;
-        uint64_t nodeId = 0;  // 0 for fixed priority
+        TouchListenerPtr listener;     // null once removed
+        TouchListener* raw = nullptr;  // the listener, also once removed
+        Node* node = nullptr;          // null for fixed priority; an entry goes with its node
+        uint64_t nodeId = 0;           // 0 for fixed priority
         int priority = 0;
     };
     struct Active {
@@ -88,11 +91,32 @@ private:
         uint64_t nodeId;
         std::function<void(int)> fn;
     };
-    std::vector<Entry> orderedListeners() const;
+    const std::vector<uint32_t>& dispatchOrder();
+    void rankTree(Node* node, std::vector<Node*>& scratch,
+                  std::vector<const std::vector<uint32_t>*>& groups) const;
+    void removeEntry(uint32_t index, std::vector<TouchListenerPtr>& gone);
+    void removeEntriesOf(uint64_t nodeId);
+    void compactWhenSparse();
+    TouchListenerPtr holderOf(const TouchListener* listener) const;
     Active* activeTouch(int id);
     void finish(int id, Vec2 p, bool cancelled);
 
+    // Every listener in the order it was added; a removed one leaves a hole (a null listener)
+    // until the list is compacted, which never happens during a dispatch, so positions stay
+    // valid while one runs.
     std::vector<Entry> listeners_;
+    size_t live_ = 0;
+    // The positions of each node's listeners, in the order they were added.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byNode_;
+    // The order touches are offered in, kept while the tree, the root and the listeners stay
+    // as they were.
+    std::vector<uint32_t> order_;
+    bool orderValid_ = false;
+    uint64_t orderTree_ = 0;
+    Node* orderRoot_ = nullptr;
+    int dispatching_ = 0;
+    // Listeners removed during a dispatch live on until it ends, as its own list held them.
+    std::vector<TouchListenerPtr> removedDuringDispatch_;
     std::vector<Active> active_;
     std::vector<KeyEntry> keys_;
     Node* root_ = nullptr;

@@ -14,6 +14,7 @@ namespace {
 
 uint64_t g_nextId = 1;
 uint64_t g_nextArrival = 1;
+uint64_t g_treeGeneration = 1;
 
 std::unordered_map<uint64_t, Node*>& registry() {
     static std::unordered_map<uint64_t, Node*> r;
@@ -27,6 +28,12 @@ std::map<int, NodeHooks>& hooks() {
 int g_nextHook = 1;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+// The functions at zero, where most nodes are, without the call: the same values, signed zeros
+// included (sin and tan of a zero are that zero).
+float sinOf(float r) { return r == 0 ? r : std::sin(r); }
+float cosOf(float r) { return r == 0 ? 1.0f : std::cos(r); }
+float tanOf(float r) { return r == 0 ? r : std::tan(r); }
 
 // Cleanup reaches the whole removed subtree, so the actions of its descendants stop as well.
 void notifyCleanupOfTree(Node& node) {
@@ -76,6 +83,8 @@ Node* findNodeById(uint64_t id) {
 
 size_t liveNodeCount() { return registry().size(); }
 
+uint64_t treeGeneration() { return g_treeGeneration; }
+
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
@@ -106,6 +115,7 @@ void Node::addChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZ_ = localZOrder;
     child->arrival_ = g_nextArrival++;
+    ++g_treeGeneration;
     if (running_) child->setRunningRecursive(true);
 }
 
@@ -119,6 +129,7 @@ void Node::detachChildAt(size_t index, bool cleanup) {
     if (it == children_.end()) return;
     child->parent_ = nullptr;
     children_.erase(it);
+    ++g_treeGeneration;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -173,7 +184,10 @@ std::vector<Node*> Node::childrenInDrawOrder() const {
 
 void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
 
-void Node::setLocalZOrder(int z) { localZ_ = z; }
+void Node::setLocalZOrder(int z) {
+    if (z != localZ_) ++g_treeGeneration;
+    localZ_ = z;
+}
 
 void Node::onEnter() {}
 void Node::onExit() {}
@@ -182,6 +196,7 @@ void Node::setRunningRecursive(bool running) {
     Ref<Node> self(this);
     if (running) {
         running_ = true;
+        ++g_treeGeneration;
         onEnter();
         auto kids = children_;
         // An onEnter may have taken this node out of the scene again, or moved a child away.
@@ -194,6 +209,7 @@ void Node::setRunningRecursive(bool running) {
             if (c->running_) c->setRunningRecursive(false);
         }
         running_ = false;
+        ++g_treeGeneration;
         onExit();
     }
 }
@@ -205,8 +221,8 @@ Affine Node::nodeToParentTransform() const {
     float rx = radians(rotationX_);
     float ry = radians(rotationY_);
     // Clockwise rotation in a y-up system.
-    Affine rot{std::cos(ry), -std::sin(ry), std::sin(rx), std::cos(rx), 0, 0};
-    Affine skew{1, std::tan(radians(skewY_)), std::tan(radians(skewX_)), 1, 0, 0};
+    Affine rot{cosOf(ry), -sinOf(ry), sinOf(rx), cosOf(rx), 0, 0};
+    Affine skew{1, tanOf(radians(skewY_)), tanOf(radians(skewX_)), 1, 0, 0};
     Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
     Affine toAnchor{1, 0, 0, 1, -ax, -ay};
     Affine translate{1, 0, 0, 1, position_.x, position_.y};
@@ -271,6 +287,7 @@ void Node::copyPropertiesFrom(const Node& o) {
     visible_ = o.visible_;
     tag_ = o.tag_;
     name_ = o.name_;
+    if (localZ_ != o.localZ_) ++g_treeGeneration;
     localZ_ = o.localZ_;
     program_ = o.program_;
 }
@@ -289,8 +306,30 @@ Ref<Node> Node::clone() const {
     return copy;
 }
 
-NodeCallbackGuard::NodeCallbackGuard(Node* node) {
-    for (Node* n = node; n; n = n->getParent()) held_.emplace_back(n);
+namespace {
+// The nodes every live guard holds, innermost guard last. Guards nest like the calls they
+// wrap, so one list serves them all and keeps its room from one call to the next: a guard
+// allocates nothing once the list has grown to the deepest nesting seen.
+std::vector<Node*>& heldByGuards() {
+    static std::vector<Node*> held;
+    return held;
+}
+}  // namespace
+
+NodeCallbackGuard::NodeCallbackGuard(Node* node) : first_(heldByGuards().size()) {
+    for (Node* n = node; n; n = n->getParent()) {
+        n->retain();
+        heldByGuards().push_back(n);
+    }
+}
+
+NodeCallbackGuard::~NodeCallbackGuard() {
+    std::vector<Node*>& held = heldByGuards();
+    // The node first, then its ancestors. A release that frees a node may run a guard of its
+    // own: it stacks above this one's entries and is gone again when the release returns.
+    const size_t end = held.size();
+    for (size_t i = first_; i < end; ++i) held[i]->release();
+    held.resize(first_);
 }
 
 }  // namespace engine

@@ -168,6 +168,9 @@ private:
 
 // Looks a live node up by id; null when it no longer exists.
 Node* findNodeById(uint64_t id);
+// Changes whenever any node gains or loses a child, changes its local z-order, or enters or
+// leaves the running scene: what is ordered by the tree stays valid while it stays the same.
+uint64_t treeGeneration();
 // How many nodes exist now (for leak checks in tests).
 size_t liveNodeCount();
 
@@ -190,13 +193,17 @@ private:
 };
 
 // Holds a node and every ancestor while a callback of the node runs, so a callback that
-// removes its own node (a screen closing itself) does not free it under its feet.
+// removes its own node (a screen closing itself) does not free it under its feet. For the
+// stack only (guards end in the reverse order of their start); main thread only.
 class NodeCallbackGuard {
 public:
     explicit NodeCallbackGuard(Node* node);
+    ~NodeCallbackGuard();
+    NodeCallbackGuard(const NodeCallbackGuard&) = delete;
+    NodeCallbackGuard& operator=(const NodeCallbackGuard&) = delete;
 
 private:
-    std::vector<Ref<Node>> held_;
+    size_t first_;  // where this guard's nodes start in the shared list of held nodes
 };
 
 }  // namespace engine

@@ -44,6 +44,47 @@ bool bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
                              SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
+enum class Schema { Ours, Foreign, Unread };
+
+// Whether the file's kv table is the store's own: a text key that alone is the primary key
+// and a text value, nothing else (or no kv table yet: it is created). A table of another shape
+// comes from some other program and would fail or mangle every read and write. Unread, with
+// the error in `reason`, when the schema cannot be read at all.
+Schema kvSchema(sqlite3* db, std::string& reason) {
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('kv')", -1, &info,
+                           nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(db);
+        return Schema::Unread;
+    }
+    auto text = [info](int column) {
+        const unsigned char* t = sqlite3_column_text(info, column);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    auto same = [](const std::string& a, const char* b) {
+        return sqlite3_stricmp(a.c_str(), b) == 0;
+    };
+    std::string columns;
+    int count = 0;
+    bool ours = true;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+        const std::string name = text(0), type = text(1);
+        const int primary = sqlite3_column_int(info, 2);
+        columns += concat(count ? ", " : "", name, " ", type, primary ? " PRIMARY KEY" : "");
+        const char* wanted = count == 0 ? "key" : "value";
+        ours = ours && count < 2 && same(name, wanted) && same(type, "TEXT") &&
+               primary == (count == 0 ? 1 : 0);
+        ++count;
+    }
+    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(db);
+    sqlite3_finalize(info);
+    if (rc != SQLITE_DONE) return Schema::Unread;
+    if (count == 0 || (ours && count == 2)) return Schema::Ours;
+    reason = concat("its kv table is (", columns, "), not (key TEXT PRIMARY KEY, value TEXT)");
+    return Schema::Foreign;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path)
@@ -76,9 +117,16 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
         return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // The shape of the table is checked before anything is written, so that a file of another
+    // program is set aside exactly as it was.
+    const Schema schema = kvSchema(db_, reason);
+    if (schema == Schema::Foreign) {
+        close();
+        return OpenResult::Unusable;
+    }
     // WAL with full syncing: a commit is on disk when the write returns, and a crash in the
     // middle of a write leaves the previous contents intact.
-    bool ok = exec(db_, "PRAGMA journal_mode=WAL", reason) &&
+    bool ok = schema == Schema::Ours && exec(db_, "PRAGMA journal_mode=WAL", reason) &&
               exec(db_, "PRAGMA synchronous=FULL", reason) &&
               exec(db_,
                    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
@@ -111,11 +159,11 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     if (ok) return OpenResult::Ok;
     int code = sqlite3_extended_errcode(db_) & 0xff;
     close();
-    // Only a file that is not a database or is damaged is set aside. Anything else (locked by
-    // another process, a full disk, no write access, an I/O error) says nothing about the
-    // file, which stays where it is with everything in it.
+    // Only a file that is not a database, is damaged or holds a foreign kv table is set aside.
+    // Anything else (locked by another process, a full disk, no write access, an I/O error) says
+    // nothing about the file, which stays where it is with everything in it.
     if (checkFailed || code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
-        return OpenResult::Unreadable;
+        return OpenResult::Unusable;
     }
     return OpenResult::Failed;
 }
@@ -134,10 +182,10 @@ void KeyValueStore::moveAside(const std::string& reason) {
         }
     }
     if (ec) {
-        logError(kTag, path_, " is unreadable (", reason,
+        logError(kTag, path_, " cannot be used (", reason,
                  ") and could not be moved aside: ", ec.message());
     } else {
-        logWarn(kTag, path_, " is unreadable (", reason, "); moved to ", aside,
+        logWarn(kTag, path_, " cannot be used (", reason, "); moved to ", aside,
                 " and starting empty");
     }
 }
@@ -152,7 +200,7 @@ bool KeyValueStore::open() {
     std::string reason;
     OpenResult result = tryOpen(reason);
     // Only a regular file is set aside; a missing folder or a folder in the way is a failure.
-    if (result == OpenResult::Unreadable && fs::is_regular_file(path_, ec)) {
+    if (result == OpenResult::Unusable && fs::is_regular_file(path_, ec)) {
         moveAside(reason);
         result = tryOpen(reason);
     }

@@ -1,8 +1,9 @@
 // The device key-value store: string keys to string values in one SQLite file in the user's
 // writable folder. Every write is committed before it returns, so a process killed at any
-// moment keeps everything written so far. A file that is not a database or is damaged is
-// moved aside and the store starts empty; one that cannot be opened for another reason (locked,
-// a full disk, no access) is left as it is. No error ever leaves the store.
+// moment keeps everything written so far. A file that is not a database, is damaged or holds
+// a kv table of another shape is moved aside and the store starts empty; one that cannot be
+// opened for another reason (locked, a full disk, no access) is left as it is. No error ever
+// leaves the store.
 #pragma once
 
 #include <string>
@@ -37,7 +38,7 @@ public:
     bool remove(const std::string& key);
 
 private:
-    enum class OpenResult { Ok, Unreadable, Failed };
+    enum class OpenResult { Ok, Unusable, Failed };
     OpenResult tryOpen(std::string& reason);
     void moveAside(const std::string& reason);
     bool ready();

@@ -68,6 +68,10 @@ void PackDownload::onAnswer(long status, bool ok, std::string body, const std::s
         if (body.size() > asked_) {
             return finish(Result::Mismatch, "more bytes than the version file lists");
         }
+    } else if (status == 416) {
+        // The range starts past the end of the pack: it is shorter than listed.
+        return finish(Result::Mismatch, "the pack ends before byte " + std::to_string(offset_ + 1) +
+                                            ", the version file lists " + std::to_string(size_));
     } else {
         return finish(Result::Failed, "HTTP status " + std::to_string(status));
     }

@@ -1,5 +1,5 @@
-// HTTP against a tiny server on a loopback socket: answers, request shapes and every kind of
-// failure, each request completing once on the main thread.
+// HTTP against the tests' loopback server: answers, request shapes and every kind of failure,
+// each request completing once on the main thread.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -7,157 +7,27 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <condition_variable>
-#include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/MainQueue.h"
 #include "engine/net/Http.h"
+#include "support/TestHttpServer.h"
 
 using namespace engine;
 
 namespace {
 
-struct SeenRequest {
-    std::string method;
-    std::string target;
-    std::map<std::string, std::string> headers;  // names in lower case
-    std::string body;
-};
+using SeenRequest = testsupport::HttpRequest;
+using testsupport::TestHttpServer;
 
-std::string answer(int status, const std::string& body, bool withLength = true) {
+testsupport::HttpAnswer answer(int status, const std::string& body, bool withLength = true) {
     std::string head = "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\n";
     if (withLength) head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    return head + "\r\n" + body;
+    return testsupport::HttpAnswer::raw(head + "\r\n" + body);
 }
-
-// Listens on 127.0.0.1 at a port of the system's choice, a thread per connection. The handler
-// returns the raw answer; one that holds on to the connection waits for release().
-class LoopbackServer {
-public:
-    using Handler = std::function<std::string(const SeenRequest&)>;
-
-    explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(listen_, 8);
-        socklen_t len = sizeof addr;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~LoopbackServer() {
-        release();
-        shutdown(listen_, SHUT_RDWR);
-        thread_.join();
-        close(listen_);
-    }
-
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    std::vector<SeenRequest> seen() const {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
-    // Lets a handler that waits in hold() go on.
-    void release() {
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-        }
-        releasedCv_.notify_all();
-    }
-    void hold() {
-        std::unique_lock lock(mutex_);
-        releasedCv_.wait(lock, [this] { return released_; });
-    }
-
-private:
-    void serve() {
-        std::vector<std::thread> connections;
-        for (;;) {
-            int conn = accept(listen_, nullptr, nullptr);
-            if (conn < 0) break;
-            connections.emplace_back([this, conn] { answerOn(conn); });
-        }
-        for (auto& t : connections) t.join();
-    }
-
-    void answerOn(int conn) {
-        SeenRequest request;
-        if (readRequest(conn, request)) {
-            {
-                std::lock_guard lock(mutex_);
-                seen_.push_back(request);
-            }
-            std::string reply = handler_(request);
-            for (size_t sent = 0; sent < reply.size();) {
-                ssize_t n = send(conn, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0) break;
-                sent += static_cast<size_t>(n);
-            }
-        }
-        close(conn);
-    }
-
-    static bool readRequest(int conn, SeenRequest& out) {
-        std::string data;
-        char buffer[4096];
-        size_t headEnd;
-        while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-            ssize_t n = recv(conn, buffer, sizeof buffer, 0);
-            if (n <= 0) return false;
-            data.append(buffer, static_cast<size_t>(n));
-        }
-        std::string head = data.substr(0, headEnd);
-        size_t lineEnd = head.find("\r\n");
-        std::string first = head.substr(0, lineEnd);
-        out.method = first.substr(0, first.find(' '));
-        out.target = first.substr(out.method.size() + 1, first.rfind(' ') - out.method.size() - 1);
-        for (size_t pos = lineEnd; pos != std::string::npos && pos < head.size();) {
-            size_t next = head.find("\r\n", pos + 2);
-            std::string line = head.substr(
-                pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
-            size_t colon = line.find(':');
-            std::string name = line.substr(0, colon);
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            size_t valueStart = line.find_first_not_of(' ', colon + 1);
-            out.headers[name] = valueStart == std::string::npos ? "" : line.substr(valueStart);
-            pos = next;
-        }
-        size_t length = 0;
-        if (auto it = out.headers.find("content-length"); it != out.headers.end()) {
-            length = std::stoul(it->second);
-        }
-        out.body = data.substr(headEnd + 4);
-        while (out.body.size() < length) {
-            ssize_t n = recv(conn, buffer, sizeof buffer, 0);
-            if (n <= 0) return false;
-            out.body.append(buffer, static_cast<size_t>(n));
-        }
-        return true;
-    }
-
-    Handler handler_;
-    int listen_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    std::condition_variable releasedCv_;
-    bool released_ = false;
-    std::vector<SeenRequest> seen_;
-};
 
 // Collects completions and where they ran.
 struct Completions {
@@ -177,7 +47,7 @@ void finish(HttpClient& client) {
 }
 
 TEST(Http, GetAndPostDeliverAnswersOnTheMainThread) {
-    LoopbackServer server([](const SeenRequest& r) {
+    TestHttpServer server([](const SeenRequest& r) {
         if (r.target == "/missing") return answer(404, "no");
         if (r.method == "GET") return answer(200, "{\"1\":{\"name\":\"s1\"}}");
         return answer(200, "got " + r.body);
@@ -220,7 +90,7 @@ TEST(Http, GetAndPostDeliverAnswersOnTheMainThread) {
     EXPECT_EQ(notFound->status, 404);
 
     std::map<std::string, SeenRequest> seen;
-    for (const auto& r : server.seen()) seen[r.target] = r;
+    for (const auto& r : server.requests()) seen[r.target] = r;
     EXPECT_EQ(seen["/serverlist?ver=1"].method, "GET");
     const SeenRequest& raw = seen["/GetIp.php"];
     EXPECT_EQ(raw.method, "POST");
@@ -245,13 +115,15 @@ TEST(Http, FailuresCompleteOnceWithAReason) {
     close(probe);
     std::string refusedUrl = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
 
-    LoopbackServer* self = nullptr;
-    LoopbackServer server([&self](const SeenRequest& r) {
-        if (r.target == "/slow") self->hold();
-        if (r.target == "/big") return answer(200, std::string(5000, 'b'));
-        if (r.target == "/big-unsized") return answer(200, std::string(5000, 'b'), false);
-        return answer(200, "small");
-    });
+    TestHttpServer* self = nullptr;
+    TestHttpServer server(
+        [&self](const SeenRequest& r) {
+            if (r.target == "/slow") self->hold();
+            if (r.target == "/big") return answer(200, std::string(5000, 'b'));
+            if (r.target == "/big-unsized") return answer(200, std::string(5000, 'b'), false);
+            return answer(200, "small");
+        },
+        testsupport::Serving::Concurrently);
     self = &server;
 
     HttpClient client;
@@ -302,11 +174,12 @@ TEST(Http, FailuresCompleteOnceWithAReason) {
 
 TEST(Http, RedirectsAreFollowedWithinLimitsAndOverHttpOnly) {
     auto redirect = [](const std::string& to) {
-        return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + to +
-               "\r\nContent-Length: 0\r\n\r\n";
+        return testsupport::HttpAnswer::raw(
+            "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + to +
+            "\r\nContent-Length: 0\r\n\r\n");
     };
-    LoopbackServer* self = nullptr;
-    LoopbackServer server([&](const SeenRequest& r) {
+    TestHttpServer* self = nullptr;
+    TestHttpServer server([&](const SeenRequest& r) {
         if (r.target == "/moved") return redirect(self->url("/final"));
         if (r.target == "/loop") return redirect(self->url("/loop"));
         if (r.target == "/to-file") return redirect("file:///etc/hostname");
@@ -343,7 +216,7 @@ TEST(Http, RedirectsAreFollowedWithinLimitsAndOverHttpOnly) {
             EXPECT_EQ(r.body, "");
         }
     }
-    auto seen = server.seen();
+    auto seen = server.requests();
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
                             [](const SeenRequest& r) { return r.target == "/loop"; }),
               6)
@@ -351,11 +224,13 @@ TEST(Http, RedirectsAreFollowedWithinLimitsAndOverHttpOnly) {
 }
 
 TEST(Http, RequestsStillRunningWhenTheClientGoesCompleteAsCancelled) {
-    LoopbackServer* self = nullptr;
-    LoopbackServer server([&self](const SeenRequest&) {
-        self->hold();
-        return answer(200, "late");
-    });
+    TestHttpServer* self = nullptr;
+    TestHttpServer server(
+        [&self](const SeenRequest&) {
+            self->hold();
+            return answer(200, "late");
+        },
+        testsupport::Serving::Concurrently);
     self = &server;
     Completions done;
     {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "support/EngineFixture.h"
 
@@ -148,4 +150,79 @@ TEST_F(Input, BackKeyAndTextFocus) {
     box.reset();  // focus goes with its owner
     input().injectText("zz");
     EXPECT_EQ(typed, "a");
+}
+
+// The dispatch order is kept between touches: every change that decides it shows in the next.
+TEST_F(Input, TheOrderFollowsEveryChangeOfTheTreeTheSceneAndTheListeners) {
+    std::vector<std::string> log;
+    auto began = [&] {
+        log.clear();
+        input().tap({0, 0});
+        return log;
+    };
+    using Names = std::vector<std::string>;
+    Ref<Node> a = Node::create(), b = Node::create(), under = Node::create();
+    scene->addChild(a.get(), 1);
+    scene->addChild(b.get(), 2);
+    a->addChild(under.get(), -1);  // drawn before its parent
+    listen(a.get(), log, "a", false, false);
+    auto first = listen(b.get(), log, "b", false, false);
+    listen(under.get(), log, "under", false, false);
+    EXPECT_EQ(began(), (Names{"b:began", "a:began", "under:began"}));
+    a->setLocalZOrder(3);
+    EXPECT_EQ(began(), (Names{"a:began", "under:began", "b:began"}));
+    b->removeFromParent();
+    EXPECT_EQ(began(), (Names{"a:began", "under:began"}));
+    scene->addChild(b.get(), 3);  // the same z as a, arrived later: above it
+    listen(b.get(), log, "b2", false, false);
+    EXPECT_EQ(began(), (Names{"b:began", "b2:began", "a:began", "under:began"}));
+    first->enabled = false;
+    EXPECT_EQ(began(), (Names{"b2:began", "a:began", "under:began"}));
+    first->enabled = true;
+
+    // Many listeners come and go (their holes are compacted away); the order stays right.
+    {
+        std::vector<Ref<Node>> crowd;
+        for (int i = 0; i < 300; ++i) {
+            crowd.push_back(Node::create());
+            scene->addChild(crowd.back().get(), 0);
+            listen(crowd.back().get(), log, "crowd", false, false);
+        }
+        EXPECT_EQ(began().size(), 304u);
+        for (auto& n : crowd) n->removeFromParent();
+    }
+    EXPECT_EQ(input().touchListenerCount(), 4u);
+    EXPECT_EQ(began(), (Names{"b:began", "b2:began", "a:began", "under:began"}));
+
+    // Another running scene: only its nodes listen.
+    Ref<Scene> next = Scene::create();
+    Director::instance().runWithScene(next);
+    Ref<Node> c = Node::create();
+    next->addChild(c.get());
+    listen(c.get(), log, "c", false, false);
+    EXPECT_EQ(began(), (Names{"c:began"}));
+}
+
+TEST_F(Input, AListenerAddedDuringATouchWaitsAndOneTakenAwayAndAddedBackHearsIt) {
+    std::vector<std::string> log;
+    Ref<Node> low = Node::create(), high = Node::create();
+    scene->addChild(low.get(), 1);
+    scene->addChild(high.get(), 2);
+    auto top = listen(high.get(), log, "high", false, false);
+    auto below = listen(low.get(), log, "low", false, false);
+    bool once = true;
+    top->onBegan = [&](const Touch&) {
+        log.push_back("high:began");
+        if (std::exchange(once, false)) {
+            input().removeTouchListener(below);
+            input().addTouchListener(low.get(), below);
+            listen(high.get(), log, "new", false, false);
+        }
+        return false;
+    };
+    input().tap({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"high:began", "low:began"}));
+    log.clear();
+    input().tap({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"high:began", "new:began", "low:began"}));
 }

@@ -1,5 +1,6 @@
-// The device key-value store: durable writes, reads of missing keys, damaged files.
+// The device key-value store: durable writes, reads of missing keys, damaged and foreign files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -100,11 +101,35 @@ void scribbleOverTablePages(const std::string& path) {
 
 void truncateToHalfAHeader(const std::string& path) { fs::resize_file(path, 50); }
 
+// A sound database whose kv table another program made, with one row in it.
+void replaceWithForeignTable(const std::string& path, const std::string& columns) {
+    fs::remove(path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE kv (" + columns + "); INSERT INTO kv VALUES ('key1', " +
+        (columns.find("stamp") != std::string::npos ? "'theirs', 1)" : "'theirs')");
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
 TEST_F(StorageTest, ADamagedFileIsSetAsideWithOneLogLineAndTheStoreStartsEmpty) {
     const std::pair<const char*, Damage> damages[] = {
         {"text instead of a database", overwriteWithText},
         {"scribbled table pages", scribbleOverTablePages},
         {"truncated header", truncateToHalfAHeader},
+        // Another program's kv table: every read and write would fail, or a later write would
+        // not replace an earlier one.
+        {"other columns",
+         [](const std::string& p) {
+             replaceWithForeignTable(p, "name TEXT, data BLOB, stamp INTEGER");
+         }},
+        {"an extra column that must be filled",
+         [](const std::string& p) {
+             replaceWithForeignTable(p, "key TEXT PRIMARY KEY, value TEXT, stamp INTEGER NOT NULL");
+         }},
+        {"a key that is not unique",
+         [](const std::string& p) { replaceWithForeignTable(p, "key TEXT, value TEXT"); }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);

@@ -217,6 +217,12 @@ TEST_F(HotUpdate, EveryFailureEndsInItsOneCodeWithNothingInstalled) {
              server.set("/p.zip", FileServer::Route{goodPack, 200, true, true});
          },
          CurAssetsManager::kErrorNetwork},
+        {"pack shorter than listed",
+         [&] {
+             server.set("/v.ini", goodText);
+             server.set("/p.zip", goodPack.substr(0, goodPack.size() - 10));
+         },
+         CurAssetsManager::kErrorVerify},
         {"corrupt pack",
          [&] {
              std::string bad = goodPack;

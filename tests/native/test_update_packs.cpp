@@ -213,6 +213,8 @@ TEST_F(Packs, AFailedFullContentDownloadKeepsNothing) {
          signedVersion(1, 0, "full_1.zip", pack, {files.begin(), files.end()}, otherKey()), pack,
          CResourceDownload::kDownloadMismatch},
         {"corrupt pack", text, corrupt, CResourceDownload::kDownloadMismatch},
+        {"pack shorter than listed", text, pack.substr(0, pack.size() - 10),
+         CResourceDownload::kDownloadMismatch},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

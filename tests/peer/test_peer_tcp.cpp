@@ -353,6 +353,19 @@ TEST_F(PeerTcp, ServerSwitchNamesTheSecondGameServer) {
     EXPECT_EQ(map->mapid(), 1002);
 }
 
+TEST_F(PeerTcp, ARawBodyIsSentAsWritten) {
+    startFile("bad-map.json");
+    FramedClient game("127.0.0.1", at().game.port);
+    game.send(cmd(1, 5), demoRelogin());
+    EXPECT_TRUE(game.expect<netData::stUserReLoginRet>(cmd(1, 6)));
+    auto map = game.read();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->cmd, cmd(2, 1));
+    EXPECT_EQ(map->body, std::string("\x08\xff"));
+    netData::stMainPlayerChangeMap parsed;
+    EXPECT_FALSE(parsed.ParseFromString(map->body));
+}
+
 TEST_F(PeerTcp, OversizedFrameClosesTheConnection) {
     startFile("silent.json");
     FramedClient c("127.0.0.1", at().login.port);

@@ -1,10 +1,13 @@
 // The client's own screens drawn by the window backend and compared with the stored pictures:
-// the login screen at two visible sizes, the four message box styles and a rich-text sample.
+// the login screen at two visible sizes and with an account typed, the four message box styles
+// and a rich-text sample.
 // Each is built through the client's functions on the frame as the headless client tests set
 // it up (a device store of the test's own, the shipped layout table, the game scene running);
 // the shipped images are absent, so their widgets show as labelled placeholder boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,14 +17,17 @@
 #include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/LoginScreen.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Layout.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
@@ -59,6 +65,7 @@ public:
         resetSysMsg();
         clearSysMsgTable();
         resetScreenStack();
+        releaseScreenSlots();
         resetTimers();
         resetShaderPulse();
         clearLayoutTable();
@@ -119,6 +126,37 @@ TEST_F(render_pictures, LoginScreenAtTheDesignSizeAndWide) {
         frames(3);  // the screen's initialisation, 0.01 s after it was built
         rendertest::expectPicture(c.picture, drawScreen(backend));
     }
+}
+
+// The pixels that differ by more than a rounding between two pictures of one size.
+int changedPixels(const rendertest::Image& a, const rendertest::Image& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const engine::Color4B p = a.at(x, y), q = b.at(x, y);
+            changed +=
+                std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 24;
+        }
+    }
+    return changed;
+}
+
+TEST_F(render_pictures, LoginScreenShowsTheTypedAccount) {
+    ClientFrame frame({960, 640});
+    SetMainUI(UI_Login());
+    ASSERT_NE(getLoginMainNode(), nullptr);
+    frames(3);
+    const rendertest::Image before = drawScreen(backend);
+    auto* box =
+        FindWidByTag<engine::EditBox>(getLoginMainNode(), kLoginAccountBoxTag, kLoginLayout);
+    ASSERT_NE(box, nullptr);
+    box->openKeyboard();
+    engine::input().injectText("tester2024");
+    frames(2);  // the screen copies the box's text into its account label
+    const rendertest::Image typed = drawScreen(backend);
+    // The edit box itself is transparent: what shows of the account is the label's letters.
+    EXPECT_GT(changedPixels(before, typed), 150) << "the typed account does not show";
+    rendertest::expectPicture("login_account_960x640", typed);
 }
 
 TEST_F(render_pictures, EachMessageBoxStyle) {

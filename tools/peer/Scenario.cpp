@@ -88,9 +88,34 @@ Context dryContext(bool withGame2) {
     return c;
 }
 
+// The bytes of a hex text ("08 ff"); spaces between the pairs are allowed.
+std::string hexBytes(const std::string& hex, const std::string& where) {
+    auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    int high = -1;
+    for (char c : hex) {
+        if (c == ' ' && high < 0) continue;
+        const int d = digit(c);
+        if (d < 0) throw ScenarioError(where + ": 'raw' takes pairs of hex digits");
+        if (high < 0) {
+            high = d;
+        } else {
+            out.push_back(static_cast<char>(high * 16 + d));
+            high = -1;
+        }
+    }
+    if (high >= 0) throw ScenarioError(where + ": 'raw' takes pairs of hex digits");
+    return out;
+}
+
 Action parseAction(const Json& json, const std::string& requestType, bool withGame2,
                    const std::string& where) {
-    allowOnly(json, {"send", "type", "body", "after", "close", "end"}, where);
+    allowOnly(json, {"send", "type", "body", "raw", "after", "close", "end"}, where);
     Action a;
     a.after = seconds(json, where);
     int kinds = json.contains("send") + json.contains("close") + json.contains("end");
@@ -100,7 +125,7 @@ Action parseAction(const Json& json, const std::string& requestType, bool withGa
         if (!flag(json, json.contains("close") ? "close" : "end", where)) {
             throw ScenarioError(where + ": write the step as true or leave it out");
         }
-        if (json.contains("body") || json.contains("type")) {
+        if (json.contains("body") || json.contains("type") || json.contains("raw")) {
             throw ScenarioError(where + ": only a 'send' step has a body");
         }
         return a;
@@ -109,6 +134,11 @@ Action parseAction(const Json& json, const std::string& requestType, bool withGa
     a.cmd = parseCommand(text(json, "send", where));
     std::string step = where + " (send " + netdata_table::commandText(a.cmd) + ")";
     a.type = commandType(a.cmd, Direction::ServerToClient, text(json, "type", where), step);
+    if (json.contains("raw")) {
+        if (json.contains("body")) throw ScenarioError(step + ": a step has 'body' or 'raw'");
+        a.raw = hexBytes(text(json, "raw", step), step);
+        return a;
+    }
     a.body = json.value("body", Json());
     if (a.type.empty()) {
         if (!a.body.is_null()) throw ScenarioError(step + ": this command carries no body");

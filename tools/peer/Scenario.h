@@ -21,6 +21,8 @@ struct Action {
     uint16_t cmd = 0;  // Send: the command
     std::string type;  // Send: the message type; empty for a command without a body
     Json body;         // Send: the fields, placeholders not yet resolved
+    // Send: the body's bytes as written, in place of fields (a body the client cannot read)
+    std::optional<std::string> raw;
 };
 
 // An answer to a received message: the first rule, in order, whose command and pattern match

@@ -1,0 +1,13 @@
+// The close-all list: the names of the feature screens that CloseAll_UI_List closes, in the
+// order it closes them. The subsystems attach their close functions to these names when they
+// register; the names whose subsystems are not built yet keep nothing attached.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace client {
+
+const std::vector<std::string_view>& closeAllNames();
+
+}  // namespace client

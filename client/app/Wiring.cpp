@@ -1,0 +1,93 @@
+#include "client/app/Wiring.h"
+
+#include "client/app/CloseAll.h"
+#include "client/clan/Register.h"
+#include "client/copies/Register.h"
+#include "client/duels/Register.h"
+#include "client/effects/Register.h"
+#include "client/equip/EquipManager.h"
+#include "client/equip/FightValManager.h"
+#include "client/frame/Register.h"
+#include "client/frame/Startup.h"
+#include "client/hud/Register.h"
+#include "client/instances/Register.h"
+#include "client/items/DropsManager.h"
+#include "client/items/Register.h"
+#include "client/kit/FullScreen.h"
+#include "client/kit/Register.h"
+#include "client/login/FirstScreen.h"
+#include "client/login/Register.h"
+#include "client/login/UpdateView.h"
+#include "client/mapgrid/Register.h"
+#include "client/mapplace/Register.h"
+#include "client/pets/PetDataManage.h"
+#include "client/pets/Register.h"
+#include "client/quests/ChuangJiaBaoManager.h"
+#include "client/quests/Register.h"
+#include "client/shop/Register.h"
+#include "client/treasure/DeployInfo.h"
+#include "client/treasure/Register.h"
+#include "client/world/Register.h"
+#include "client/world/TapOffset.h"
+
+namespace client {
+namespace {
+
+// What the start-up runs after the loader's last step, in this order.
+void setStepsAfterLoad() {
+    setAfterLoad({
+        cloaseUpdateGameView,
+        // The managers bind their messages before any login.
+        [] { ChuangJiaBaoManager::get_instance(); },
+        [] { DropsManager::get_instance(); },
+        EquipManager::init,
+        FightValManager::init,
+        startServerClock,
+        [] {
+            PetDataManage = CPetDataManage::create();
+            PetDataManage->initList();
+        },
+        [] {
+            DeployInfoManage = CDeployInfo::create();
+            DeployInfoManage->init();
+        },
+        restoreTapOffset,
+        showFirstScreen,
+        startMemoryProbe,
+    });
+}
+
+}  // namespace
+
+void wireClient() {
+    static bool wired = false;
+    if (wired) return;
+    wired = true;
+
+    setCloseAllNames(closeAllNames());
+
+    // The subsystems, layer by layer: the framework, then the features, then the HUD. Where
+    // several subsystems register for the same moment (a connection moment, the state reset),
+    // they run in this order.
+    registerFrame();
+    registerKit();
+    registerEffects();
+    registerMapGrid();
+    registerMapPlace();
+    registerLogin();
+    registerWorld();
+    registerItems();
+    registerQuests();
+    registerPets();
+    registerTreasure();
+    registerInstances();
+    registerCopies();
+    registerDuels();
+    registerClan();
+    registerShop();
+    registerHud();
+
+    setStepsAfterLoad();
+}
+
+}  // namespace client

@@ -1,0 +1,17 @@
+#include "client/copies/Register.h"
+
+#include "client/copies/NewMultiplyRule.h"
+#include "client/copies/RoomCalls.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/kit/KitServices.h"
+
+namespace client {
+
+void registerCopies() {
+    addModules("copies", [] { defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule); });
+    addRichTextFunction(kRoomCallLink, roomCallLink);
+    addRichTextFunction(kCopyRoomLink, copyRoomLink);
+}
+
+}  // namespace client

@@ -1,0 +1,23 @@
+#include "client/instances/Register.h"
+
+#include "client/frame/Reconnect.h"
+#include "client/frame/StateReset.h"
+#include "client/instances/InstanceScreens.h"
+#include "client/kit/FullScreen.h"
+
+namespace client {
+
+void registerInstances() {
+    attachCloseAll("CloseUI_ChallengeBoss", CloseUI_ChallengeBoss);
+    attachCloseAll("CloseUI_YZ_Land", CloseUI_YZ_Land);
+    onConnection(ConnectionMoment::SpinnerShown, g_ClearChallengeBossInit);
+    onConnection(ConnectionMoment::SpinnerShown, g_ClearYZLandInit);
+    onConnection(ConnectionMoment::LoginAcceptedLater, CloseUI_ChallengeBoss);
+    onConnection(ConnectionMoment::LoginAcceptedLater, CloseUI_YZ_Land);
+    addStateReset("boss screens", [] {
+        g_ChallengeBossInit = false;
+        g_YZLandInit = false;
+    });
+}
+
+}  // namespace client

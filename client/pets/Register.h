@@ -1,0 +1,8 @@
+// The pets' registration (called from client/app/): how their state is reset.
+#pragma once
+
+namespace client {
+
+void registerPets();
+
+}  // namespace client

@@ -1,0 +1,59 @@
+#include "client/world/Register.h"
+
+#include <optional>
+#include <string>
+
+#include "client/frame/DataTables.h"
+#include "client/frame/FrameServices.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
+#include "client/kit/KitServices.h"
+#include "client/world/Actors.h"
+#include "client/world/GameScene.h"
+#include "client/world/MapInfo.h"
+#include "client/world/MapLoading.h"
+#include "client/world/PlayerMsg.h"
+#include "client/world/TapOffset.h"
+#include "client/world/WaySearch.h"
+#include "client/world/World.h"
+
+namespace client {
+
+void registerWorld() {
+    addDataModules([] {
+        defineModule("src/config/mydb_mapinfo_tbl", [] {
+            const DataTable& t = loadDataTable("mydb_mapinfo_tbl");
+            loadMapInfoText(readConfigText(t.file), t.file);
+        });
+    });
+    addModules("world", definePlayerMsgModule);
+
+    FrameServices& frame = frameServices();
+    frame.nowMapId = GameScene_GetNowMapID;
+    frame.onPrologueMap = [] { return GameScene_GetNowMapID() == kPrologueMapID; };
+    frame.mainRoleName = []() -> std::optional<std::string> {
+        const Actor_Data* role = Player_GetPlayers();
+        if (!role) return std::nullopt;
+        return role->Name;
+    };
+
+    KitServices& kit = kitServices();
+    kit.mapName = [](int mapId) -> std::optional<std::string> {
+        const MapInfo_Data* map = findMapInfo(mapId);
+        if (!map) return std::nullopt;
+        return map->MapName;
+    };
+    kit.walkTo = [](const PlaceLink& place) {
+        Map_WaySearch(place.map, place.x, place.y, place.name, place.kind, place.extra);
+    };
+
+    addStateReset("map table", clearMapInfoTable);
+    addStateReset("world", [] {
+        resetWorld();
+        CloseUI_Loading_2();
+        SetOffSet(0, 0);
+    });
+}
+
+}  // namespace client

@@ -1,0 +1,37 @@
+// Device storage: the key formed per scope, with the account read afresh at every call.
+#include <gtest/gtest.h>
+
+#include "client/support/FrameFixture.h"
+#include "client/frame/Storage.h"
+#include "engine/storage/KeyValueStore.h"
+
+using namespace client;
+
+namespace {
+
+using StorageTest = testsupport::FrameFixture;
+
+TEST_F(StorageTest, ScopeZeroIsGlobalAnyOtherScopeBelongsToTheStoredAccount) {
+    EXPECT_EQ(Load_Local_Data(0, "Cheat"), "");                       // a fresh install
+    EXPECT_EQ(formLocalKey(1, "BasicSet_Music"), "_BasicSet_Music");  // before the first login
+
+    auto& store = engine::keyValueStore();
+    store.setString("account", "u123");
+    Save_Local_Data(1, "BasicSet_Music", "false");
+    Save_Local_Data(0, "BasicSet_SpecialEffects", "true");
+    EXPECT_EQ(store.getString("u123_BasicSet_Music"), "false");
+    EXPECT_EQ(store.getString("BasicSet_SpecialEffects"), "true");
+    EXPECT_EQ(Load_Local_Data(2, "BasicSet_Music"), "false");  // every non-zero scope
+    EXPECT_EQ(P_Load_Local_Data(-1, "BasicSet_Music"), "false");
+
+    store.setString("account", "u456");  // another account logged in
+    EXPECT_EQ(Load_Local_Data(1, "BasicSet_Music"), "");
+    P_Save_Local_Data(1, "BasicSet_Music", "true");
+    EXPECT_EQ(store.getString("u456_BasicSet_Music"), "true");
+    EXPECT_EQ(Load_Local_Data(0, "BasicSet_SpecialEffects"), "true");
+
+    store.setString("account", "u123");
+    EXPECT_EQ(Load_Local_Data(1, "BasicSet_Music"), "false");
+}
+
+}  // namespace

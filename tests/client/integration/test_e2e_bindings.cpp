@@ -1,0 +1,141 @@
+// The route table against the registry, after the login road into the world: every row (each
+// binding, and each command a registrar binds) names a handler that stands in the registry
+// with a body type that the command table lists for the row's command from the server.
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/frame/Binding.h"
+#include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
+#include "e2e_fixture.h"
+#include "proto/CommandTable.h"
+
+using namespace client;
+using e2e::cmd;
+
+namespace {
+
+// The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
+// its handlers takes its rows off this list; the list ends empty.
+const std::pair<const char*, const char*> kNotBuiltYet[] = {
+    {"world",
+     "2-1 2-2 2-3 2-5 2-6 2-11 2-26 2-31 2-32 2-33 2-40 2-52 2-59 2-62 2-65 2-69 2-70 2-74 "
+     "2-105 2-106 2-107 2-117 2-120 2-130 7-1 7-8 7-9 7-10 7-11 7-12 7-14 7-16 7-17 7-19 7-56 "
+     "7-59 7-89 7-237 7-238 9-34 9-35 9-36 9-51 23-3 26-8 28-12 28-45 28-48 28-50 28-51 28-57 "
+     "28-59"},
+    {"skills", "7-26 7-28 7-30 28-135"},
+    {"hud", "2-165 7-20 7-21 9-12 9-39"},
+    {"items",
+     "2-39 2-44 3-1 3-2 3-3 3-10 3-11 3-12 3-15 3-19 3-20 3-21 3-37 3-44 3-45 3-79 4-37 4-105 "
+     "4-111 4-113"},
+    {"quests",
+     "2-58 2-68 2-252 9-2 9-3 9-4 9-7 9-17 9-19 9-20 9-21 9-22 9-23 9-41 9-53 9-57 9-59 9-66 "
+     "9-67 9-80 9-82 9-85 9-86 9-95 9-97 9-98"},
+    {"story", "2-90 9-55 9-61"},
+    {"equip", "18-38 18-40 18-42 20-37 20-39 20-79"},
+    {"gems", "18-45 18-46 18-47 18-48 19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},
+    {"pets",
+     "2-255 19-2 19-3 19-5 19-7 19-9 19-11 19-13 19-14 19-15 19-19 19-21 19-22 19-25 19-26 "
+     "19-28 19-29 19-31 19-32 19-34 19-36 19-38 19-40 19-42 19-44 19-46 19-48 19-50 19-51 "
+     "19-52 19-54 19-56 19-58"},
+    {"treasure",
+     "3-72 18-10 18-12 18-18 18-19 18-20 18-21 18-22 18-25 18-27 18-30 18-34 18-36 18-37 "
+     "18-44 18-50"},
+    {"realm", "2-14 2-29 2-47 2-53 2-101 2-102 2-147 18-1 18-3 18-13 18-14 18-15 18-23"},
+    {"instances",
+     "2-25 2-27 2-118 2-123 2-124 2-127 2-128 2-131 4-122 7-62 7-64 7-65 7-67 7-68 7-69 7-90 "
+     "7-91 20-2 20-4 20-5 20-6 20-7 20-10 20-12 20-13 20-14 20-15 20-17 20-19 20-25 20-35 "
+     "20-43 20-80 20-83 22-12 28-134 28-136 28-137"},
+    {"copies",
+     "28-72 28-74 28-85 28-87 28-88 28-90 28-92 28-94 28-97 28-98 28-99 28-102 28-103 28-105 "
+     "28-106 28-108 28-154 28-155 28-190 28-191 28-193 28-194 28-195 28-197 28-198 28-199 "
+     "28-201 28-202 28-204 28-221"},
+    {"duels",
+     "2-15 2-41 7-37 7-39 7-40 7-42 7-43 7-48 7-50 7-73 7-75 7-77 7-82 7-84 7-87 7-88 28-63 "
+     "28-69 28-70 28-71 28-144 28-146 28-165 30-2 30-3 30-5 30-7 30-8 30-11 30-17 30-19 30-21"},
+    {"clan",
+     "2-7 6-1 6-8 6-14 6-18 6-23 6-25 6-27 6-29 6-36 6-38 6-49 6-52 6-54 6-56 6-58 6-59 6-61 "
+     "6-62 6-64 6-67 6-70 6-71 6-73 6-75 6-116 6-119 6-123 6-135 6-151 6-156 6-158 6-160 "
+     "6-161"},
+    {"social",
+     "2-57 2-83 2-169 2-179 6-149 8-2 8-4 8-9 8-12 8-29 10-2 10-4 10-5 10-7 10-8 10-9 10-11 "
+     "10-13 10-15 10-50 10-51 10-56 11-5 11-7 11-9 11-11 11-13 11-17 11-28 11-38 11-41"},
+    {"shop", "2-73 2-111 2-164 4-41 4-60 4-64 4-66 4-101 4-119 4-121 28-16 28-139"},
+    {"events", "28-13 28-33 28-38 28-128 28-130 28-149 28-151 28-178 28-223 28-235"},
+    {"lottery",
+     "27-2 27-4 28-184 28-186 28-188 28-213 28-214 28-216 28-220 28-230 28-232 28-234 28-236"},
+    {"activities",
+     "2-104 2-114 2-132 2-136 2-137 2-138 2-139 2-142 2-143 2-144 2-157 2-159 2-160 2-161 "
+     "9-25 9-30 9-46 9-47 9-48 9-49 9-68 28-7 28-9 28-11 28-32 28-46 28-47 28-60 28-113 "
+     "28-115 28-117 28-132 28-166 28-167 28-168 28-169 28-170 28-171 28-172 28-174 28-176 "
+     "28-177 28-180 28-182 28-218"},
+    {"ranks", "2-76 2-77 2-148 2-150 2-156 9-74 9-75 9-76 22-5 22-7 22-13"},
+};
+
+// The command of each row not built yet, with its subsystem; a command listed twice fails.
+std::map<int, std::string> notBuiltYet() {
+    std::map<int, std::string> out;
+    for (const auto& [folder, text] : kNotBuiltYet) {
+        std::istringstream in(text);
+        std::string item;
+        while (in >> item) {
+            const auto dash = item.find('-');
+            const int command =
+                make_cmd(std::stoi(item.substr(0, dash)), std::stoi(item.substr(dash + 1)));
+            EXPECT_TRUE(out.emplace(command, folder).second) << item << " is listed twice";
+        }
+    }
+    return out;
+}
+
+class RouteBindingsTest : public e2e::ClientPeerTest {};
+
+TEST_F(RouteBindingsTest, EveryRowNamesARegisteredHandlerOfItsCommandsType) {
+    withEntryModules_ = true;
+    startPeer("demo.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+
+    const std::map<int, std::string> pending = notBuiltYet();
+    std::set<int> rows;
+    std::vector<std::string> problems;
+    auto check = [&](int command, const std::string& name, bool binding) {
+        rows.insert(command);
+        const std::string row =
+            netdata_table::commandText(static_cast<uint16_t>(command)) + " " + name;
+        const TypedHandler handler = findHandler(name);
+        if (auto it = pending.find(command); it != pending.end()) {
+            if (handler) problems.push_back(row + " is registered: off the list of " + it->second);
+            return;
+        }
+        if (!handler) {
+            problems.push_back(row + " is not registered");
+        } else if (const std::string why = bindingMismatch(command, handler); !why.empty()) {
+            problems.push_back(row + ": " + why);
+        } else if (binding && !LuaDirector::get_instance().has_registerd(command)) {
+            problems.push_back(row + " is not bound");
+        }
+    };
+    for (const RouteBatch* batch : {&routeBatchA(), &routeBatchB()}) {
+        for (const auto& binding : batch->bindings) {
+            if (binding.defined) check(binding.cmd(), binding.handler, true);
+        }
+        for (const auto& call : batch->registrars) {
+            for (int command : call.commands) check(command, handlerName(command), false);
+        }
+    }
+    for (const auto& [command, folder] : pending) {
+        if (!rows.count(command)) {
+            problems.push_back(netdata_table::commandText(static_cast<uint16_t>(command)) + " of " +
+                               folder + " is no row of the route table");
+        }
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+}  // namespace

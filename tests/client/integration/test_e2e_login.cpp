@@ -1,0 +1,224 @@
+// The login road end to end: from the developer login screen to the world and 2-9 with the
+// relation lists, and the branches the servers can take on the way.
+#include "about_login.pb.h"
+#include "e2e_fixture.h"
+#include "engine/ui/ListView.h"
+
+using namespace client;
+using e2e::cmd;
+
+namespace {
+
+class LoginRoadTest : public e2e::ClientPeerTest {
+protected:
+    static std::string roleName(const peer::Event& e) {
+        netData::stUserSelPlayer m;
+        EXPECT_TRUE(m.ParseFromString(e.body));
+        return Return_UTF8(m.szname());
+    }
+    // The role-creation screen's create button, pressed with the name in its box.
+    void pressCreate() {
+        ASSERT_TRUE(roleCreateRoot());
+        tap(FindWidByTag(roleCreateRoot(), kRoleCreateButtonTag, kRoleCreateLayout));
+    }
+    bool inTheWorld(size_t relationLists = 4) {
+        return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), relationLists);
+    }
+    // No dialog before the reply time-out; after it the failure dialog, and the connection to
+    // that server ("login", "game") closed by the client.
+    void expectTheReplyToTimeOut(const std::string& server) {
+        run(loginSettings().replyTimeoutSeconds - 1);
+        EXPECT_FALSE(netErrorShown());
+        ASSERT_TRUE(until([] { return netErrorShown(); }));
+        ASSERT_TRUE(until([this, &server] {
+            for (const auto& e : peer_->events()) {
+                if (e.kind == peer::Event::Kind::Closed && e.server == server) return true;
+            }
+            return false;
+        }));
+    }
+};
+
+TEST_F(LoginRoadTest, FromTheLoginScreenIntoTheWorld) {
+    startPeer("demo.json");
+    startClient();
+    ASSERT_TRUE(until([] {
+        auto* list = FindWidByTag<engine::ListView>(noticeRoot(), kNoticeListTag, kNoticeLayout);
+        return list && list->getItemCount() == 1;
+    })) << "the notice text did not arrive";
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(inTheWorld());
+    EXPECT_TRUE(peer_->waitEnded(5));
+
+    // The account login passed the peer's digest check.
+    const auto logins = peer_->messages(cmd(1, 53));
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(log.count("login check: digest ok"), 1);
+    EXPECT_EQ(logins[0].text.find(loginSecrets().apiKey), std::string::npos);
+    ASSERT_EQ(peer_->messages(cmd(1, 7)).size(), 1u);
+    EXPECT_EQ(roleName(peer_->messages(cmd(1, 7))[0]), "云中君");
+    // 1-8 named 127.0.0.99; the client went to the login server's host at its port.
+    ASSERT_EQ(peer_->messages(cmd(1, 5)).size(), 1u);
+    EXPECT_EQ(peer_->messages(cmd(1, 5))[0].local, "127.0.0.1:" + std::to_string(at().game.port));
+
+    const Actor_Data* role = Player_GetPlayers();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(Player_GetMainRole().text(), "Player-70001");
+    EXPECT_EQ(role->Name, "云中君");
+    EXPECT_EQ(role->ClanName, "青云门");
+    EXPECT_EQ(GameScene_GetNowMapID(), 1001);
+    EXPECT_EQ(log.count("the role entered map 1001 at (52, 38)"), 1);
+    EXPECT_FALSE(getLoginMainNode());
+    EXPECT_TRUE(GameScene_IsMapLoaded());
+    EXPECT_EQ(engine::keyValueStore().getString("account"), "tester");
+    EXPECT_EQ(engine::keyValueStore().getString("ServerChoice"), "7");
+}
+
+TEST_F(LoginRoadTest, ARefusedLoginEndsInTheFailureDialog) {
+    startPeer("login-error.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(until([] { return netErrorShown(); }));
+    run(2);
+    EXPECT_TRUE(peer_->messages(cmd(1, 7)).empty());
+}
+
+TEST_F(LoginRoadTest, AnAccountWithoutRolesCreatesOneAndEnters) {
+    startPeer("empty-roles.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(until([] { return roleCreateRoot() != nullptr; }));
+    auto* box = FindWidByTag<engine::EditBox>(roleCreateRoot(), kRoleNameBoxTag, kRoleCreateLayout);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->getText().empty()) << "no random name was drawn";
+    box->setText("");
+    type(box, "剑无痕");
+    pressCreate();
+    ASSERT_TRUE(inTheWorld());
+    ASSERT_EQ(peer_->messages(cmd(1, 44)).size(), 1u);
+    EXPECT_EQ(roleName(peer_->messages(cmd(1, 7))[0]), "剑无痕");
+    EXPECT_FALSE(roleCreateRoot());
+    EXPECT_EQ(Player_GetPlayers()->Name, "剑无痕");
+}
+
+TEST_F(LoginRoadTest, ARefusedCreationLeavesTheScreenForAnotherTry) {
+    startPeer("creation-refused.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(until([] { return roleCreateRoot() != nullptr; }));
+    pressCreate();
+    ASSERT_TRUE(until([] {
+        for (const auto& e : sysMsgQueue(2)) {
+            if (e.nMsgId == kRoleCreateErrorBase - 5) return true;
+        }
+        return false;
+    }));
+    EXPECT_TRUE(roleCreateRoot());
+    EXPECT_TRUE(peer_->messages(cmd(1, 7)).empty());
+    pressCreate();
+    ASSERT_TRUE(inTheWorld());
+    EXPECT_EQ(peer_->messages(cmd(1, 44)).size(), 2u);
+}
+
+TEST_F(LoginRoadTest, ARefusedRoleChoiceLeavesTheClientWhereItIs) {
+    startPeer("select-error.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(1, 7)));
+    // The refusal comes over the network in its own time; then the client stays put.
+    ASSERT_TRUE(until([this] { return log.count("role choice refused with code 3") > 0; }));
+    run(3);
+    EXPECT_TRUE(peer_->messages(cmd(1, 5)).empty());
+    EXPECT_FALSE(netErrorShown());
+    EXPECT_EQ(log.count("role choice refused with code 3"), 1);
+}
+
+TEST_F(LoginRoadTest, ARefusedGameLoginEndsInTheFailureDialog) {
+    startPeer("relogin-error.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(1, 5)));
+    ASSERT_TRUE(until([] { return netErrorShown(); }));
+    EXPECT_FALSE(worldLayer());
+}
+
+TEST_F(LoginRoadTest, AnAppearanceOfAnotherActorIsAFailedEntry) {
+    startPeer("tmpid-mismatch.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(until([] { return netErrorShown(); }));
+    EXPECT_FALSE(worldLayer());
+    EXPECT_TRUE(peer_->messages(cmd(2, 24)).empty());
+}
+
+TEST_F(LoginRoadTest, ABannedAccountSeesTheBanNotice) {
+    startPeer("ban.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(until([] { return banAccountRoot() != nullptr; }));
+    EXPECT_TRUE(banAccountRoot()->getParent());
+    run(1);
+    EXPECT_TRUE(banAccountRoot());
+}
+
+TEST_F(LoginRoadTest, AServerSwitchLogsInToTheSecondGameServer) {
+    startPeer("server-switch.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(until([this] { return peer_->ended(); }, 30));
+    const auto relogins = peer_->messages(cmd(1, 5));
+    ASSERT_EQ(relogins.size(), 2u);
+    EXPECT_EQ(relogins[1].server, "game2");
+    netData::stUserReLoginGameSvr second;
+    ASSERT_TRUE(second.ParseFromString(relogins[1].body));
+    EXPECT_EQ(second.btrelogintype(), 1);
+    EXPECT_EQ(second.gamesvr_id_type(), 7);
+    EXPECT_EQ(GameScene_GetNowMapID(), 1002);
+    EXPECT_EQ(Player_GetMainRole().text(), "Player-70011");
+}
+
+TEST_F(LoginRoadTest, ASilentLoginServerTimesOutIntoTheFailureDialog) {
+    startPeer("silent.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(1, 1)));
+    expectTheReplyToTimeOut("login");
+    EXPECT_TRUE(peer_->messages(cmd(1, 53)).empty());
+}
+
+TEST_F(LoginRoadTest, AGameServerSilentAfterTheGameLoginTimesOutIntoTheFailureDialog) {
+    startPeer("game-silent.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(1, 5)));
+    expectTheReplyToTimeOut("game");
+    EXPECT_FALSE(worldLayer());
+    EXPECT_TRUE(peer_->messages(cmd(2, 9)).empty());
+}
+
+TEST_F(LoginRoadTest, AnUnreadableMapChangeTimesOutIntoTheFailureDialog) {
+    startPeer("bad-map.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(1, 5)));
+    ASSERT_TRUE(until([this] { return log.count("message 2-1 dropped") > 0; }));
+    expectTheReplyToTimeOut("game");
+    EXPECT_FALSE(worldLayer());
+}
+
+TEST_F(LoginRoadTest, ADroppedConnectionInTheWorldLogsInAgainAndReEnters) {
+    startPeer("world-drop.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_TRUE(until([] { return reconnectPending() || GetVisibleUI_Reconnect().has_value(); }));
+    ASSERT_TRUE(until([this] { return peer_->ended(); }, 30));
+    EXPECT_EQ(peer_->messages(cmd(1, 53)).size(), 2u);
+    EXPECT_EQ(peer_->messages(cmd(2, 9)).size(), 2u);
+    ASSERT_TRUE(until([] { return !GetVisibleUI_Reconnect().has_value(); }));
+    EXPECT_FALSE(netErrorShown());
+    EXPECT_EQ(Player_GetAllPlayers().size(), 1u);
+    EXPECT_EQ(Player_GetPlayers()->Name, "云中君");
+}
+
+}  // namespace

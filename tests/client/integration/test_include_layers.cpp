@@ -1,0 +1,240 @@
+// The include rules of the sources. Every #include "..." of a file of client/ names a header
+// that the layer table allows: its own folder, or a folder of a lower layer, or one of the
+// named exceptions below, where two subsystems of the same layer (or a feature and the HUD
+// above it) must meet, through one header of the other, for the reason given. The schema's
+// bare headers ("about_login.pb.h") count as proto/. The platform stand-ins know nothing of
+// the game: engine/ includes only engine/, native/ and bridge/ only themselves and engine/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The layers, lowest first: a folder may include its own headers and those of lower layers.
+enum class Layer { Platform, Frame, Kit, SharedData, Features, Hud, App };
+
+const std::map<std::string, Layer>& clientFolders() {
+    static const std::map<std::string, Layer> folders = {
+        {"frame", Layer::Frame},
+        {"kit", Layer::Kit},
+        {"effects", Layer::SharedData},
+        {"mapgrid", Layer::SharedData},
+        {"mapplace", Layer::SharedData},
+        {"login", Layer::Features},
+        {"world", Layer::Features},
+        {"skills", Layer::Features},
+        {"items", Layer::Features},
+        {"quests", Layer::Features},
+        {"story", Layer::Features},
+        {"equip", Layer::Features},
+        {"gems", Layer::Features},
+        {"pets", Layer::Features},
+        {"treasure", Layer::Features},
+        {"realm", Layer::Features},
+        {"instances", Layer::Features},
+        {"copies", Layer::Features},
+        {"duels", Layer::Features},
+        {"clan", Layer::Features},
+        {"social", Layer::Features},
+        {"shop", Layer::Features},
+        {"events", Layer::Features},
+        {"lottery", Layer::Features},
+        {"activities", Layer::Features},
+        {"ranks", Layer::Features},
+        {"hud", Layer::Hud},
+        {"app", Layer::App},
+    };
+    return folders;
+}
+
+// Where a folder includes a header it could not by its layer: the header is the other
+// subsystem's service to it.
+struct Exception {
+    std::string from;
+    std::string header;
+    std::string reason;
+};
+
+const std::vector<Exception>& exceptions() {
+    static const std::vector<Exception> list = {
+        // Entering the game: the login road builds the world and hands over to the features.
+        {"login", "client/world/World.h", "entering the game builds the world and its joystick"},
+        {"login", "client/world/Actors.h",
+         "entering the game creates the main role; the channel's role events read it"},
+        {"login", "client/world/GameScene.h", "the login road sets and reads the map it enters"},
+        {"login", "client/world/MapLoading.h", "entering the game runs the map loading screen"},
+        {"login", "client/world/ControlPin.h",
+         "the full-content download screen turns the joystick off while it is open"},
+        {"login", "client/world/TapOffset.h", "the native layer's reload deletes the world"},
+        {"login", "client/world/LoginHooks.h",
+         "the login road installs the hooks through which the world's handlers reach it"},
+        {"login", "client/hud/AutoFight.h",
+         "entering the game stops auto-fight and gives it the map it enters"},
+        {"login", "client/hud/BasicSetting.h",
+         "the accepted login applies the player's display settings"},
+        {"login", "client/hud/MainHud.h",
+         "the full-content download refreshes the HUD's download button"},
+        {"login", "client/items/ItemBase.h", "the full-content download's rewards name items"},
+        {"login", "client/items/BagCell.h", "the full-content download's rewards show item cells"},
+        {"login", "client/items/DropsManager.h",
+         "the full-content download's rewards fly into the bag as drops do"},
+        {"login", "client/skills/AutoFightButton.h",
+         "entering the game shows or hides the skill bar's auto-fight button"},
+        {"login", "client/social/FriendsList.h", "entering the world asks for the relation lists"},
+        {"login", "client/instances/InstanceScreens.h",
+         "a re-entry closes the boss screens it leaves stale"},
+        {"login", "client/shop/ShopScreens.h", "a re-entry closes the VIP screen it leaves stale"},
+        // The features among themselves.
+        {"skills", "client/world/GameScene.h",
+         "the auto-fight button shows only on the maps that allow it"},
+        {"copies", "client/duels/DaoHuInfo.h",
+         "the multiplayer rules popup sets the help list switch the duel help defines"},
+        // The map tables among themselves.
+        {"mapplace", "client/mapgrid/MapTableSet.h",
+         "the placement tables are modules of the map table set: its paths, containers and form"},
+        // A feature and the HUD above it.
+        {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
+    };
+    return list;
+}
+
+struct Include {
+    std::string file;  // relative to the repository
+    int line = 0;
+    std::string header;
+};
+
+std::vector<Include> includesOf(const fs::path& root, const std::string& folder) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<Include> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        int number = 0;
+        while (std::getline(in, text)) {
+            ++number;
+            std::smatch m;
+            if (std::regex_search(text, m, include)) {
+                out.push_back({fs::relative(entry.path(), root).string(), number, m[1]});
+            }
+        }
+    }
+    return out;
+}
+
+// The first folder of a path ("client/login/Roles.h" -> "client").
+std::string top(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// The folder of client/ that holds a header or source, or "" outside client/.
+std::string clientFolder(const std::string& path) {
+    if (path.rfind("client/", 0) != 0) return {};
+    const std::string rest = path.substr(7);
+    const size_t slash = rest.find('/');
+    return slash == std::string::npos ? std::string() : rest.substr(0, slash);
+}
+
+bool isSchemaHeader(const std::string& header) {
+    return header.find('/') == std::string::npos && header.size() > 5 && header.ends_with(".pb.h");
+}
+
+// Why an include of a file of client/ breaks the rules; nothing when it keeps them.
+std::optional<std::string> ruleBroken(const Include& inc) {
+    const std::string from = clientFolder(inc.file);
+    const auto& folders = clientFolders();
+    auto own = folders.find(from);
+    if (own == folders.end()) return "client/" + from + " has no layer in the layer table";
+    if (isSchemaHeader(inc.header)) return std::nullopt;
+    const std::string platform = top(inc.header);
+    if (platform == "engine" || platform == "native" || platform == "bridge" ||
+        platform == "proto") {
+        return std::nullopt;
+    }
+    if (platform != "client") return "includes " + inc.header + ", which is outside the layers";
+    const std::string to = clientFolder(inc.header);
+    if (to == from) return std::nullopt;
+    auto other = folders.find(to);
+    if (other == folders.end()) return "client/" + to + " has no layer in the layer table";
+    if (other->second < own->second) return std::nullopt;
+    for (const Exception& e : exceptions()) {
+        if (e.from == from && e.header == inc.header) return std::nullopt;
+    }
+    return other->second == own->second
+               ? "client/" + from + " and client/" + to +
+                     " are of one layer; they meet only through a named exception"
+               : "client/" + to + " is of a higher layer than client/" + from;
+}
+
+TEST(IncludeLayers, EveryIncludeOfTheClientKeepsTheLayerTable) {
+    const fs::path root = CLIENT_SOURCE_DIR;
+    const std::vector<Include> includes = includesOf(root, "client");
+    ASSERT_GT(includes.size(), 500u) << "the sources of client/ were not found";
+    std::set<std::string> used;
+    for (const Include& inc : includes) {
+        if (auto broken = ruleBroken(inc)) {
+            ADD_FAILURE() << inc.file << ":" << inc.line << ": #include \"" << inc.header
+                          << "\": " << *broken;
+        }
+        used.insert(clientFolder(inc.file) + " " + inc.header);
+    }
+    // An exception that no include needs any more goes from the list.
+    for (const Exception& e : exceptions()) {
+        EXPECT_TRUE(used.count(e.from + " " + e.header))
+            << "no file of client/" << e.from << " includes " << e.header
+            << "; the exception is no longer needed";
+    }
+}
+
+TEST(IncludeLayers, ThePlatformStandInsKnowNothingOfTheGame) {
+    const fs::path root = CLIENT_SOURCE_DIR;
+    const std::map<std::string, std::set<std::string>> allowed = {
+        {"engine", {"engine"}},
+        {"native", {"engine", "native"}},
+        {"bridge", {"engine", "bridge"}},
+    };
+    for (const auto& [folder, may] : allowed) {
+        for (const Include& inc : includesOf(root, folder)) {
+            EXPECT_TRUE(may.count(top(inc.header)))
+                << inc.file << ":" << inc.line << ": #include \"" << inc.header << "\"";
+        }
+    }
+}
+
+TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
+    struct Case {
+        const char* file;
+        const char* header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"client/kit/RichText.cpp", "client/frame/Timer.h", true},
+        {"client/kit/RichText.cpp", "about_login.pb.h", true},
+        {"client/frame/Timer.cpp", "client/kit/Dialogs.h", false},
+        {"client/frame/Timer.cpp", "client/world/Actors.h", false},
+        {"client/kit/RichText.cpp", "client/effects/Animation.h", false},
+        {"client/effects/Fades.cpp", "client/kit/Tools.h", true},
+        {"client/world/PlayerMsg.cpp", "client/login/EnterGame.h", false},
+        {"client/login/EnterGame.cpp", "client/world/World.h", true},
+        {"client/login/EnterGame.cpp", "client/world/WaySearch.h", false},
+        {"client/hud/MainHud.cpp", "client/items/BagCell.h", true},
+        {"client/items/BagCell.cpp", "client/hud/Settings.h", false},
+        {"client/app/Wiring.cpp", "client/hud/Register.h", true},
+        {"client/frame/Timer.cpp", "tools/peer/Peer.h", false},
+        {"client/newfolder/A.cpp", "client/frame/Timer.h", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!ruleBroken({c.file, 1, c.header}), c.allowed) << c.file << " " << c.header;
+    }
+}
+
+}  // namespace
