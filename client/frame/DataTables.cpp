@@ -1,11 +1,16 @@
 #include "client/frame/DataTables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
+#include "client/frame/FastJson.h"
 #include "client/frame/JsonRows.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -103,7 +108,7 @@ const char* typeName(FieldType t) {
     return "?";
 }
 
-bool parseId(const std::string& key, int64_t& out) {
+bool parseId(std::string_view key, int64_t& out) {
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), out);
     return ec == std::errc() && end == key.data() + key.size();
 }
@@ -156,20 +161,240 @@ DataValue readField(const json& v, const FieldRule* rule, const std::string& fil
               std::string("must be a number, a text or a flag, found ") + kindOf(v));
 }
 
-const FieldRule* findRule(const std::vector<FieldRule>& rules, const std::string& name) {
+const FieldRule* findRule(const std::vector<FieldRule>& rules, std::string_view name) {
     for (const FieldRule& r : rules) {
         if (r.name == name) return &r;
     }
     return nullptr;
 }
 
+// Gathers the rows of one table into one shared store: field names are numbered once for the
+// whole table, and a row whose fields come in the order of the row before finds each number
+// without a search.
+class RowBuilder {
+public:
+    explicit RowBuilder(const std::vector<FieldRule>& rules)
+        : rules_(rules), store_(std::make_shared<DataRow::Store>()) {}
+
+    void start(DataRow& row) {
+        row_ = &row;
+        row.store = store_;
+        row.first = static_cast<uint32_t>(store_->fields.size());
+        row.count = 0;
+        position_ = 0;
+        ++stamp_;
+    }
+    // The rule of a field of the current row; false when the row has that field already.
+    bool field(std::string_view name, const FieldRule*& rule) {
+        uint32_t number = 0;
+        if (position_ < previous_.size() && same(store_->names[previous_[position_]], name)) {
+            number = previous_[position_];
+        } else {
+            number = numberOf(name);
+            if (position_ < previous_.size()) {
+                previous_[position_] = number;
+            } else {
+                previous_.push_back(number);
+            }
+        }
+        ++position_;
+        if (seen_[number] == stamp_) return false;
+        seen_[number] = stamp_;
+        current_ = number;
+        rule = ruleOf_[number];
+        return true;
+    }
+    void integer(int64_t v) { push(0).integer = v; }
+    void number(double v) { push(1).number = v; }
+    void text(std::string_view v) {
+        DataRow::Field& f = push(2);
+        f.text.at = static_cast<uint32_t>(store_->texts.size());
+        f.text.size = static_cast<uint32_t>(v.size());
+        store_->texts.append(v);
+    }
+    void flag(bool v) { push(3).flag = v; }
+    void value(const DataValue& v) {
+        std::visit(
+            [this](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, int64_t>) {
+                    integer(x);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    number(x);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    text(x);
+                } else {
+                    flag(x);
+                }
+            },
+            v);
+    }
+
+private:
+    static bool same(const std::string& a, std::string_view b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), b.size()) == 0;
+    }
+    DataRow::Field& push(uint8_t kind) {
+        DataRow::Field& f = store_->fields.emplace_back();
+        f.name = current_;
+        f.kind = kind;
+        ++row_->count;
+        return f;
+    }
+    uint32_t numberOf(std::string_view name) {
+        auto it = numbers_.find(std::string(name));
+        if (it != numbers_.end()) return it->second;
+        const auto number = static_cast<uint32_t>(store_->names.size());
+        store_->names.emplace_back(name);
+        numbers_.emplace(std::string(name), number);
+        seen_.push_back(0);
+        ruleOf_.push_back(findRule(rules_, name));
+        return number;
+    }
+
+    const std::vector<FieldRule>& rules_;
+    std::shared_ptr<DataRow::Store> store_;
+    std::unordered_map<std::string, uint32_t> numbers_;
+    std::vector<const FieldRule*> ruleOf_;
+    std::vector<uint64_t> seen_;
+    std::vector<uint32_t> previous_;
+    uint64_t stamp_ = 0;
+    size_t position_ = 0;
+    uint32_t current_ = 0;
+    DataRow* row_ = nullptr;
+};
+
+// ---- the quick road (FastJson.h): a table whose every row and field reads ----
+
+using fastjson::GiveUp;
+
+// wholeNumber() of a simdjson double.
+bool quickWhole(double d, int64_t& out) {
+    // 2^63 is the first double past the range.
+    if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 ||
+        d >= 9223372036854775808.0) {
+        return false;
+    }
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+// readField() of a simdjson value, into the row, by one look at its kind; GiveUp where
+// readField() would fail.
+void quickField(simdjson::dom::element v, const FieldRule* rule, RowBuilder& rows) {
+    using Kind = simdjson::dom::element_type;
+    const FieldType wanted = rule ? rule->type : FieldType::Integer;
+    switch (v.type()) {
+        case Kind::INT64:
+            if (!rule || wanted == FieldType::Integer) return rows.integer(int64_t(v));
+            if (wanted == FieldType::Number) return rows.number(static_cast<double>(int64_t(v)));
+            break;
+        case Kind::UINT64:  // past the signed range: a number, never a whole one
+            if (!rule || wanted == FieldType::Number) {
+                return rows.number(static_cast<double>(uint64_t(v)));
+            }
+            break;
+        case Kind::DOUBLE: {
+            const double d = double(v);
+            int64_t n = 0;
+            if ((!rule || wanted == FieldType::Integer) && quickWhole(d, n)) {
+                return rows.integer(n);
+            }
+            if (!rule || wanted == FieldType::Number) return rows.number(d);
+            break;
+        }
+        case Kind::STRING:
+            if (!rule || wanted == FieldType::Text) return rows.text(std::string_view(v));
+            break;
+        case Kind::BOOL:
+            if (!rule || wanted == FieldType::Flag) return rows.flag(bool(v));
+            break;
+        default: break;
+    }
+    throw GiveUp{};
+}
+
+std::optional<DataTable> quickReadTable(const std::string& table, const std::string& text,
+                                        const std::string& file) {
+    const std::optional<simdjson::dom::element> root = fastjson::parse(text);
+    simdjson::dom::object doc;
+    if (!root || root->get_object().get(doc)) return std::nullopt;
+    RowBuilder rows(tableFields(table));
+    DataTable out;
+    out.name = table;
+    out.file = file;
+    try {
+        for (auto [key, value] : doc) {
+            DataRow row;
+            simdjson::dom::object fields;
+            if (!parseId(key, row.id) || value.get_object().get(fields)) throw GiveUp{};
+            rows.start(row);
+            for (auto [name, field] : fields) {
+                const FieldRule* rule = nullptr;
+                if (!rows.field(name, rule)) throw GiveUp{};
+                quickField(field, rule, rows);
+            }
+            // A repeated id, or a repeated key, which the nlohmann reader takes as one row.
+            // Ids usually rise through a file: then the row goes in at the end at once.
+            const int64_t id = row.id;
+            if (!out.rows.empty() && id > out.rows.rbegin()->first) {
+                out.rows.emplace_hint(out.rows.end(), id, std::move(row));
+            } else if (!out.rows.emplace(id, std::move(row)).second) {
+                throw GiveUp{};
+            }
+        }
+    } catch (const GiveUp&) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 }  // namespace
 
+const DataRow::Field* DataRow::find(const std::string& field) const {
+    if (!store) return nullptr;
+    if (store->asked != field) {
+        const auto& names = store->names;
+        const auto it = std::find(names.begin(), names.end(), field);
+        store->asked = field;
+        store->askedKnown = it != names.end();
+        store->askedNumber = static_cast<uint32_t>(it - names.begin());
+    }
+    if (!store->askedKnown) return nullptr;
+    for (uint32_t i = first; i < first + count; ++i) {
+        if (store->fields[i].name == store->askedNumber) return &store->fields[i];
+    }
+    return nullptr;
+}
+
+DataValue DataRow::valueOf(const Field& f) const {
+    switch (f.kind) {
+        case 0: return f.integer;
+        case 1: return f.number;
+        case 2: return store->texts.substr(f.text.at, f.text.size);
+        default: return f.flag;
+    }
+}
+
+std::optional<DataValue> DataRow::value(const std::string& field) const {
+    const Field* f = find(field);
+    return f ? std::optional<DataValue>(valueOf(*f)) : std::nullopt;
+}
+
+std::map<std::string, DataValue> DataRow::allFields() const {
+    std::map<std::string, DataValue> out;
+    for (uint32_t i = first; store && i < first + count; ++i) {
+        const Field& f = store->fields[i];
+        out.emplace(store->names[f.name], valueOf(f));
+    }
+    return out;
+}
+
 int64_t DataRow::integer(const std::string& field, int64_t fallback) const {
-    auto it = fields.find(field);
-    if (it == fields.end()) return fallback;
-    if (auto* n = std::get_if<int64_t>(&it->second)) return *n;
-    if (auto* d = std::get_if<double>(&it->second)) {
+    const Field* f = find(field);
+    if (!f) return fallback;
+    if (f->kind == 0) return f->integer;
+    if (const double* d = f->kind == 1 ? &f->number : nullptr) {
         // 2^63 is the first double past the range.
         if (std::isfinite(*d) && *d >= -9223372036854775808.0 && *d < 9223372036854775808.0) {
             return static_cast<int64_t>(*d);
@@ -181,24 +406,24 @@ int64_t DataRow::integer(const std::string& field, int64_t fallback) const {
 }
 
 double DataRow::number(const std::string& field, double fallback) const {
-    auto it = fields.find(field);
-    if (it == fields.end()) return fallback;
-    if (auto* n = std::get_if<int64_t>(&it->second)) return static_cast<double>(*n);
-    if (auto* d = std::get_if<double>(&it->second)) return *d;
+    const Field* f = find(field);
+    if (!f) return fallback;
+    if (f->kind == 0) return static_cast<double>(f->integer);
+    if (f->kind == 1) return f->number;
     return fallback;
 }
 
 std::string DataRow::text(const std::string& field, const std::string& fallback) const {
-    auto it = fields.find(field);
-    if (it == fields.end()) return fallback;
-    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    const Field* f = find(field);
+    if (!f) return fallback;
+    if (f->kind == 2) return store->texts.substr(f->text.at, f->text.size);
     return fallback;
 }
 
 bool DataRow::flag(const std::string& field, bool fallback) const {
-    auto it = fields.find(field);
-    if (it == fields.end()) return fallback;
-    if (auto* b = std::get_if<bool>(&it->second)) return *b;
+    const Field* f = find(field);
+    if (!f) return fallback;
+    if (f->kind == 3) return f->flag;
     return fallback;
 }
 
@@ -225,6 +450,8 @@ DataTable readDataTable(const std::string& table, const std::string& text,
         fail(file, std::to_string(text.size()) + " bytes, over the limit of " +
                        std::to_string(tables().byteLimit));
     }
+    if (std::optional<DataTable> quick = quickReadTable(table, text, file))
+        return std::move(*quick);
     json doc;
     try {
         doc = json::parse(text);
@@ -232,19 +459,22 @@ DataTable readDataTable(const std::string& table, const std::string& text,
         fail(file, "not valid JSON (at byte " + std::to_string(e.byte) + ")");
     }
     if (!doc.is_object()) fail(file, std::string("not an object of rows but ") + kindOf(doc));
-    const std::vector<FieldRule>& rules = tableFields(table);
+    RowBuilder rows(tableFields(table));
     DataTable out;
     out.name = table;
     out.file = file;
     for (const auto& [key, value] : doc.items()) {
         DataRow row;
+        rows.start(row);
         if (!parseId(key, row.id)) fail(file, "row \"" + key + "\": the id is not a whole number");
         if (!value.is_object()) {
             fail(file,
                  "row \"" + key + "\": not an object of fields but " + std::string(kindOf(value)));
         }
         for (const auto& [name, field] : value.items()) {
-            row.fields.emplace(name, readField(field, findRule(rules, name), file, key, name));
+            const FieldRule* rule = nullptr;
+            rows.field(name, rule);  // names are unique in a nlohmann object
+            rows.value(readField(field, rule, file, key, name));
         }
         if (!out.rows.emplace(row.id, std::move(row)).second) {
             fail(file, "row \"" + key + "\": a second row with the id " + std::to_string(row.id));

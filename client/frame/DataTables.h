@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,9 +33,10 @@ using DataValue = std::variant<int64_t, double, std::string, bool>;
 // One row: its id and its fields by name.
 struct DataRow {
     int64_t id = 0;
-    std::map<std::string, DataValue> fields;
 
-    bool has(const std::string& field) const { return fields.count(field) != 0; }
+    bool has(const std::string& field) const { return find(field) != nullptr; }
+    // The field's value as read; nothing when absent.
+    std::optional<DataValue> value(const std::string& field) const;
     // The field as a whole number (a fraction cut towards 0); fallback when absent, not a
     // number, or a number past the 64-bit range.
     int64_t integer(const std::string& field, int64_t fallback = 0) const;
@@ -43,6 +46,43 @@ struct DataRow {
     std::string text(const std::string& field, const std::string& fallback = {}) const;
     // The field as a flag; fallback when absent or not a flag.
     bool flag(const std::string& field, bool fallback = false) const;
+    // Every field by name (diagnostics).
+    std::map<std::string, DataValue> allFields() const;
+
+    // How the rows of a table keep their fields: all of them in one block shared by the rows,
+    // field names numbered once and texts side by side, so that a table of thousands of rows
+    // costs neither an allocation per row nor one per field.
+    struct TextSpan {
+        uint32_t at;  // in Store::texts
+        uint32_t size;
+    };
+    struct Field {
+        uint32_t name;
+        uint8_t kind;  // the DataValue alternative
+        union {
+            int64_t integer;
+            double number;
+            bool flag;
+            TextSpan text;
+        };
+    };
+    struct Store {
+        std::vector<std::string> names;
+        std::vector<Field> fields;
+        std::string texts;
+        // The name asked for last and its number: reading one field of every row looks the
+        // name up once (main thread only, as all client code).
+        mutable std::string asked;
+        mutable uint32_t askedNumber = 0;
+        mutable bool askedKnown = false;
+    };
+    std::shared_ptr<const Store> store;
+    uint32_t first = 0;  // the row's fields are store->fields[first, first + count)
+    uint32_t count = 0;
+
+private:
+    const Field* find(const std::string& field) const;
+    DataValue valueOf(const Field& f) const;
 };
 
 struct DataTable {

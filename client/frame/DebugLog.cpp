@@ -5,6 +5,7 @@
 #include "client/frame/LocalServer.h"
 #include "client/frame/Registry.h"
 #include "client/frame/Storage.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -70,6 +71,12 @@ void DebugOverlay::create() {
     native::GameScene* scene = native::GameDirector::getInstance().get_game_scene();
     if (!scene) return;
     withWidgets_ = true;
+    static const bool listening = [] {
+        engine::Director::instance().addBeforeDrawListener(
+            [] { debugOverlay().layOutIfChanged(); });
+        return true;
+    }();
+    (void)listening;
     engine::Button* button = this->button();
     if (!button) {
         engine::Ref<engine::Button> made = engine::Button::create(kButtonImage);
@@ -95,6 +102,8 @@ void DebugOverlay::create() {
         made->setBackGroundImage(kListImage);
         made->setAnchorPoint({0.5f, 1});
         made->setPosition(260, kHiddenY);
+        // The lines of a frame are laid out once, before the frame is drawn.
+        made->setLayoutOnChange(false);
         button->addChild(made.get());
         list_ = engine::NodeHandle(made.get());
         listY_ = kHiddenY;
@@ -128,6 +137,14 @@ void DebugOverlay::addLog(std::string_view text) {
     line->setTouchEnabled(false);
     line->setColor(lines_.back().color);
     list->pushBackCustomItem(line.get());
+    layoutPending_ = true;
+}
+
+void DebugOverlay::layOutIfChanged() {
+    if (!layoutPending_) return;
+    layoutPending_ = false;
+    engine::ListView* list = this->list();
+    if (!list) return;
     list->refreshView();
     // Scrolled to the newest line, at the bottom.
     list->setInnerContainerPosition({list->getInnerContainerPosition().x, 0});

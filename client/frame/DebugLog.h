@@ -139,6 +139,10 @@ public:
     // Back to not created, the widgets removed (tests).
     void reset();
 
+    // Lays the list out with the lines taken since the last frame and scrolls it to the
+    // newest; run before each frame is drawn.
+    void layOutIfChanged();
+
 private:
     bool created_ = false;
     bool withWidgets_ = false;
@@ -149,6 +153,7 @@ private:
     engine::Vec2 buttonPos_;
     engine::NodeHandle button_;
     engine::NodeHandle list_;
+    bool layoutPending_ = false;
 };
 
 DebugOverlay& debugOverlay();

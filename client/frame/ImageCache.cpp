@@ -1,6 +1,8 @@
 #include "client/frame/ImageCache.h"
 
+#include <deque>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,7 +34,12 @@ struct Cache {
     SavedImages loaded;
     // The loader serves the last entry; normal requests enter at the front, urgent ones at the
     // back.
-    std::vector<Request> queue;
+    std::deque<Request> queue;
+    // Where each waiting sprite's frontmost request stands, as a place number: the queue's
+    // first entry has number `front` and the numbers count up towards the back, so entries
+    // added at either end leave the numbers of the others as they are.
+    std::unordered_map<const engine::Sprite*, int64_t> frontmost;
+    int64_t front = 0;
     int loaderTimer = 0;
     bool loading = false;
     bool probeUsable = true;
@@ -56,16 +63,29 @@ void ensureLoaderTimer(Cache& c) {
     c.loaderTimer = Timer_Create([] { Loading_IMG_Thread(); }, "多线程加载动画");
 }
 
+// Numbers the queue from 0 again and finds each sprite's frontmost request.
+void renumber(Cache& c) {
+    c.front = 0;
+    c.frontmost.clear();
+    for (size_t i = c.queue.size(); i-- > 0;) {
+        c.frontmost[c.queue[i].wid.get()] = static_cast<int64_t>(i);
+    }
+}
+
 void onSheetLoaded(uint64_t generation, const std::string& path,
                    const engine::TexturePtr& texture) {
     Cache& c = cache();
     if (generation != c.generation) return;
     int served = 0;
     int released = 0;
+    // Visited from the last entry forward, as the loader serves them; the requests that end
+    // here are let go once the queue is whole again.
+    std::deque<Request> kept;
+    std::vector<Request> done;
     for (size_t i = c.queue.size(); i-- > 0;) {
         Request& r = c.queue[i];
         if (!r.wid->getParent()) {
-            c.queue.erase(c.queue.begin() + static_cast<std::ptrdiff_t>(i));
+            done.push_back(std::move(r));
         } else if (r.path == path) {
             if (texture) {
                 r.wid->setTexture(texture);
@@ -74,9 +94,13 @@ void onSheetLoaded(uint64_t generation, const std::string& path,
             } else {
                 ++released;
             }
-            c.queue.erase(c.queue.begin() + static_cast<std::ptrdiff_t>(i));
+            done.push_back(std::move(r));
+        } else {
+            kept.push_front(std::move(r));
         }
     }
+    c.queue.swap(kept);
+    renumber(c);
     c.loading = false;
     if (texture) {
         c.loaded[path] = served;
@@ -132,20 +156,28 @@ void Load_Img(engine::Sprite* sprite, const std::string& path, std::optional<eng
             return;
         }
     }
-    for (size_t i = 0; i + 1 < c.queue.size(); ++i) {
-        Request& waiting = c.queue[i];
-        if (waiting.wid.get() == sprite) {
-            waiting.path = path;
-            waiting.Rect = rect;
-            waiting.GL_Add = additive;
+    // A sprite's frontmost request is updated in place unless it is the last entry (then it
+    // is its only one).
+    auto waiting = c.frontmost.find(sprite);
+    if (waiting != c.frontmost.end()) {
+        const auto at = static_cast<size_t>(waiting->second - c.front);
+        if (at + 1 < c.queue.size()) {
+            Request& r = c.queue[at];
+            r.path = path;
+            r.Rect = rect;
+            r.GL_Add = additive;
             return;
         }
     }
     Request request{std::move(hold), path, rect, additive};
     if (urgent) {
         c.queue.push_back(std::move(request));
+        if (waiting == c.frontmost.end()) {
+            c.frontmost.emplace(sprite, c.front + static_cast<int64_t>(c.queue.size()) - 1);
+        }
     } else {
-        c.queue.insert(c.queue.begin(), std::move(request));
+        c.queue.push_front(std::move(request));
+        c.frontmost[sprite] = --c.front;
     }
     ensureLoaderTimer(c);
 }

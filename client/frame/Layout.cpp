@@ -6,8 +6,11 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
+#include "client/frame/FastJson.h"
 #include "client/frame/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -157,6 +160,141 @@ bool readEntry(const json& e, const Place& at, UI_Layout_Entry& out) {
     return true;
 }
 
+// ---- the quick road (FastJson.h): a file whose every entry and record reads whole ----
+
+using fastjson::GiveUp;
+using Element = simdjson::dom::element;
+
+int quickInt(Element v) {
+    const std::optional<double> d = fastjson::number(v);
+    if (!d || !std::isfinite(*d) || *d != std::floor(*d) || *d < std::numeric_limits<int>::min() ||
+        *d > std::numeric_limits<int>::max()) {
+        throw GiveUp{};
+    }
+    return static_cast<int>(*d);
+}
+
+double quickNumber(Element v) {
+    const std::optional<double> d = fastjson::number(v);
+    if (!d || !std::isfinite(*d)) throw GiveUp{};
+    return *d;
+}
+
+void quickString(Element v, std::string& out) {
+    std::string_view text;
+    if (v.get_string().get(text)) throw GiveUp{};
+    out.assign(text);
+}
+
+simdjson::dom::object quickObject(Element v) {
+    simdjson::dom::object object;
+    if (v.get_object().get(object)) throw GiveUp{};
+    return object;
+}
+
+// The record fields in reading order; each must come exactly once.
+constexpr std::string_view kRecordFields[] = {
+    "Type",   "Name",     "Tag",      "SingleID", "Parent",     "Visible",
+    "Enable", "ImgPathA", "ImgPathB", "ImgPathC", "LayoutMode", "ListViewMode",
+    "Text",   "Width",    "Height",   "Zorder",   "posX",       "posY"};
+
+void quickRecord(Element r, UI_Layout_Sprite& s) {
+    uint32_t seen = 0;
+    size_t next = 0;  // the editor writes the fields in this order: try the next one first
+    for (auto [key, value] : quickObject(r)) {
+        size_t f = next < std::size(kRecordFields) && kRecordFields[next] == key ? next : 0;
+        while (f < std::size(kRecordFields) && kRecordFields[f] != key) ++f;
+        if (f == std::size(kRecordFields)) continue;
+        next = f + 1;
+        if (seen & (1u << f)) throw GiveUp{};
+        seen |= 1u << f;
+        switch (f) {
+            case 0: s.Type = quickInt(value); break;
+            case 1: quickString(value, s.Name); break;
+            case 2: s.Tag = quickInt(value); break;
+            case 3: s.SingleID = quickInt(value); break;
+            case 4: s.Parent = quickInt(value); break;
+            case 5: quickString(value, s.Visible); break;
+            case 6: quickString(value, s.Enable); break;
+            case 7: quickString(value, s.ImgPathA); break;
+            case 8: quickString(value, s.ImgPathB); break;
+            case 9: quickString(value, s.ImgPathC); break;
+            case 10: s.LayoutMode = quickInt(value); break;
+            case 11: s.ListViewMode = quickInt(value); break;
+            case 12: quickString(value, s.Text); break;
+            case 13: s.Width = quickNumber(value); break;
+            case 14: s.Height = quickNumber(value); break;
+            case 15: s.Zorder = quickInt(value); break;
+            case 16: s.posX = quickNumber(value); break;
+            case 17: s.posY = quickNumber(value); break;
+        }
+    }
+    if (seen != (1u << std::size(kRecordFields)) - 1) throw GiveUp{};
+}
+
+UI_Layout_Entry quickEntry(Element e, const std::string& file) {
+    UI_Layout_Entry out;
+    out.file = file;
+    std::optional<Element> sprites;
+    uint32_t seen = 0;
+    constexpr std::string_view kFields[] = {"Mutex",  "ShowMode",    "StayMmr",
+                                            "WithBg", "SpriteCount", "Sprite"};
+    for (auto [key, value] : quickObject(e)) {
+        size_t f = 0;
+        while (f < std::size(kFields) && kFields[f] != key) ++f;
+        if (f == std::size(kFields)) continue;
+        if (seen & (1u << f)) throw GiveUp{};
+        seen |= 1u << f;
+        switch (f) {
+            case 0: out.Mutex = quickInt(value); break;
+            case 1: out.ShowMode = quickInt(value); break;
+            case 2: out.StayMmr = quickInt(value); break;
+            case 3: out.WithBg = quickInt(value); break;
+            case 4: out.SpriteCount = quickInt(value); break;
+            case 5: sprites = value; break;
+        }
+    }
+    if (seen != (1u << std::size(kFields)) - 1) throw GiveUp{};
+    simdjson::dom::array records;
+    if (sprites->get_array().get(records)) throw GiveUp{};
+    out.Sprite.reserve(records.size());
+    for (Element r : records) quickRecord(r, out.Sprite.emplace_back());
+    if (out.SpriteCount < 0 || out.SpriteCount > static_cast<int>(out.Sprite.size())) {
+        throw GiveUp{};
+    }
+    return out;
+}
+
+// The layouts of a text in name order, or nothing when the text is for the nlohmann reader.
+std::optional<std::vector<std::pair<std::string, UI_Layout_Entry>>> quickRead(
+    const std::string& text, const std::string& file) {
+    const std::optional<Element> root = fastjson::parse(text);
+    if (!root) return std::nullopt;
+    std::vector<std::pair<std::string, UI_Layout_Entry>> out;
+    try {
+        for (auto [name, value] : quickObject(*root)) {
+            out.emplace_back(std::string(name), quickEntry(value, file));
+        }
+    } catch (const GiveUp&) {
+        return std::nullopt;
+    }
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < out.size(); ++i) {
+        if (out[i].first == out[i - 1].first) return std::nullopt;
+    }
+    return out;
+}
+
+void keep(const std::string& name, UI_Layout_Entry entry) {
+    auto [it, fresh] = table().try_emplace(name);
+    if (!fresh && it->second.file != entry.file) {
+        engine::logWarn(kTag, entry.file, ": layout \"", name, "\" replaces the one of ",
+                        it->second.file);
+    }
+    it->second = std::move(entry);
+}
+
 // The folders that may hold part n: under each search path, first the update folder's.
 std::vector<fs::path> partFolders(int part) {
     const std::string sub = part == 1 ? "layout/startup" : "layout/main";
@@ -178,6 +316,10 @@ const UI_Layout_Entry* findLayout(const std::string& name) {
 }
 
 int loadLayoutText(const std::string& text, const std::string& file) {
+    if (auto entries = quickRead(text, file)) {
+        for (auto& [name, entry] : *entries) keep(name, std::move(entry));
+        return static_cast<int>(entries->size());
+    }
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         engine::logError(kTag, file, ": not valid JSON; no layout read from it");
@@ -192,12 +334,7 @@ int loadLayoutText(const std::string& text, const std::string& file) {
         UI_Layout_Entry entry;
         entry.file = file;
         if (!readEntry(value, Place{file, name}, entry)) continue;
-        auto it = table().find(name);
-        if (it != table().end() && it->second.file != file) {
-            engine::logWarn(kTag, file, ": layout \"", name, "\" replaces the one of ",
-                            it->second.file);
-        }
-        table()[name] = std::move(entry);
+        keep(name, std::move(entry));
         ++added;
     }
     return added;

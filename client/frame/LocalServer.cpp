@@ -26,7 +26,7 @@ void Get_Sprite_Reload() {
         return;
     }
     std::string line = std::string(kTable) + " " + std::to_string(kRow) + ":";
-    for (const auto& [name, value] : row->fields) line += " " + name + "=" + valueText(value);
+    for (const auto& [name, value] : row->allFields()) line += " " + name + "=" + valueText(value);
     cclog(line);
 }
 

@@ -25,8 +25,19 @@ constexpr int kRateBlock = 20;
 constexpr double kDebugInterval = 2;
 constexpr double kSlowCall = 0.001;
 
+// A live timer in the order the tick visits them: by id, which is the order they were made.
+struct Slot {
+    int id;
+    Timer_Data* data;  // null once the timer is gone
+};
+
 struct Facility {
     TimerTable timers;
+    // The records of `timers` by id, in one block of memory, so the tick walks them without
+    // searching the table and can ask for records ahead of the one it calls. Deleting a timer
+    // leaves a hole, closed up when holes are the larger part and no tick is running.
+    std::vector<Slot> order;
+    size_t holes = 0;
     int nextId = 1;
     std::optional<engine::ScheduleId> entry;
     std::optional<engine::ScheduleId> debugEntry;
@@ -41,6 +52,12 @@ struct Facility {
     int ticked = 0;
     // The timer whose callback is running; still set at the next tick when that call threw.
     int current = 0;
+    // While the timers tick: whether the current one was deleted during its call.
+    bool ticking = false;
+    bool currentDeleted = false;
+    // Counts the times the table was emptied at once (a reset, a director reset), so a tick
+    // whose table went from under it stops.
+    uint64_t generation = 0;
     int videoMemory = 0;
     double periodStart = 0;
     std::function<std::string()> summarySource;
@@ -49,6 +66,35 @@ struct Facility {
 Facility& facility() {
     static Facility f;
     return f;
+}
+
+// The timer's place in the walk order, or null.
+Slot* slotOf(Facility& f, int id) {
+    auto it = std::lower_bound(f.order.begin(), f.order.end(), id,
+                               [](const Slot& s, int wanted) { return s.id < wanted; });
+    return it != f.order.end() && it->id == id ? &*it : nullptr;
+}
+
+void closeHoles(Facility& f) {
+    if (f.ticking || f.holes * 2 <= f.order.size()) return;
+    std::erase_if(f.order, [](const Slot& s) { return s.data == nullptr; });
+    f.holes = 0;
+}
+
+// Removes a timer from the table and the walk order.
+void removeTimer(Facility& f, TimerTable::iterator it) {
+    if (Slot* slot = slotOf(f, it->first); slot && slot->data) {
+        slot->data = nullptr;
+        ++f.holes;
+    }
+    f.timers.erase(it);
+}
+
+void clearTimers(Facility& f) {
+    f.timers.clear();
+    f.order.clear();
+    f.holes = 0;
+    ++f.generation;
 }
 
 // A registration: kept when the facility starts afresh.
@@ -79,41 +125,41 @@ void startMeasuring(Facility& f) {
     f.initialised = true;
 }
 
-// Calls the timer's callback with dt and applies the result. The timer may be deleted, and
-// other timers made or deleted, during the call; nothing is read through the old reference
-// afterwards.
-void tickOne(TimerTable& timers, int id, double dt) {
-    auto it = timers.find(id);
-    Timer_Data& t = it->second;
+// Calls the timer's callback with dt and applies the result; true when the timer is still
+// there afterwards. The timer may be deleted, and other timers made or deleted, during the
+// call. The callable is held outside the record while it runs, so a timer that deletes itself
+// keeps its callable to the end of the call; it goes back into the record if the timer stays.
+bool tickOne(Facility& f, const Slot slot, double dt) {
+    Timer_Data& t = *slot.data;
+    const int id = slot.id;
+    const uint64_t generation = f.generation;
+    auto call = [&](double seconds) {
+        TimerCallback fn = std::move(t.cfun);
+        const bool keep = fn(seconds);
+        const bool gone = f.currentDeleted || f.generation != generation;
+        if (!gone) t.cfun = std::move(fn);
+        return gone ? std::optional<bool>() : std::optional<bool>(keep);
+    };
+    auto end = [&] {
+        removeTimer(f, f.timers.find(id));
+        return false;
+    };
     if (t.ctime <= dt) {
-        TimerCallback fn = t.cfun;
-        const bool keep = fn(dt);
-        it = timers.find(id);
-        if (it == timers.end()) return;
-        if (!keep || it->second.cloops == 0) {
-            timers.erase(it);
-            return;
-        }
-        if (it->second.cloops < kUncountedLoops) it->second.cloops -= 1;
-        return;
+        const std::optional<bool> keep = call(dt);
+        if (!keep) return false;
+        if (!*keep || t.cloops == 0) return end();
+        if (t.cloops < kUncountedLoops) t.cloops -= 1;
+        return true;
     }
     t.cTempLeft -= dt;
-    if (t.cTempLeft > 0) return;
-    const double since = t.ctime == 0 ? dt : t.ctime - t.cTempLeft;
-    TimerCallback fn = t.cfun;
-    const bool keep = fn(since);
-    it = timers.find(id);
-    if (it == timers.end()) return;
-    if (!keep) {
-        timers.erase(it);
-        return;
-    }
-    it->second.cTempLeft = it->second.ctime;
-    if (it->second.cloops == 0) {
-        timers.erase(it);
-    } else {
-        it->second.cloops -= 1;
-    }
+    if (t.cTempLeft > 0) return true;
+    const std::optional<bool> keep = call(t.ctime == 0 ? dt : t.ctime - t.cTempLeft);
+    if (!keep) return false;
+    if (!*keep) return end();
+    t.cTempLeft = t.ctime;
+    if (t.cloops == 0) return end();
+    t.cloops -= 1;
+    return true;
 }
 
 // The engine entry, once per frame. An exception from a callback leaves through here to the
@@ -136,28 +182,47 @@ void tick() {
     }
     f.previousTick = now;
     if (f.current != 0) {
-        f.timers.erase(f.current);
-        f.current = 0;
-    }
-    // Ids only grow: timers made during this tick wait for the next one.
-    const int limit = f.nextId;
-    auto it = f.timers.begin();
-    while (it != f.timers.end() && it->first < limit) {
-        const int id = it->first;
-        f.current = id;
-        ++f.ticked;
-        const double start = f.accounting ? engine::clock().now() : 0;
-        tickOne(f.timers, id, dt);
-        if (f.accounting) {
-            auto again = f.timers.find(id);
-            if (again != f.timers.end()) {
-                const double spent = engine::clock().now() - start;
-                again->second.LastUseCpuTime = spent;
-                again->second.UsedCpuTime += spent;
-            }
+        if (auto failed = f.timers.find(f.current); failed != f.timers.end()) {
+            removeTimer(f, failed);
         }
         f.current = 0;
-        it = f.timers.upper_bound(id);
+    }
+    closeHoles(f);
+    struct Ticking {
+        Facility& f;
+        explicit Ticking(Facility& facility) : f(facility) { f.ticking = true; }
+        ~Ticking() { f.ticking = false; }
+    } ticking(f);
+    const uint64_t generation = f.generation;
+    // Timers made during this tick are added behind these and wait for the next one.
+    const size_t count = f.order.size();
+    // How far ahead of the call the records are asked for, so that with thousands of timers
+    // the walk does not wait on memory for each one.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) {
+            if (const Timer_Data* ahead = f.order[i + 2 * kAhead].data) __builtin_prefetch(ahead);
+        }
+        if (i + kAhead < count) {
+            if (const Timer_Data* ahead = f.order[i + kAhead].data) {
+                __builtin_prefetch(ahead->cfun.storage());
+            }
+        }
+        const Slot slot = f.order[i];
+        if (!slot.data) continue;
+        f.current = slot.id;
+        f.currentDeleted = false;
+        ++f.ticked;
+        const double start = f.accounting ? engine::clock().now() : 0;
+        const bool stays = tickOne(f, slot, dt);
+        if (f.generation != generation) return;
+        if (stays && f.accounting) {
+            Timer_Data& t = *f.order[i].data;
+            const double spent = engine::clock().now() - start;
+            t.LastUseCpuTime = spent;
+            t.UsedCpuTime += spent;
+        }
+        f.current = 0;
     }
 }
 
@@ -169,7 +234,7 @@ void ensureEntry() {
     if (f.entry && scheduler.isScheduled(*f.entry)) return;
     if (f.entry) {
         if (f.debugEntry) scheduler.unschedule(*f.debugEntry);
-        f.timers.clear();
+        clearTimers(f);
         f.current = 0;
         f.initialised = false;
     }
@@ -217,6 +282,7 @@ int Timer_Create(TimerCallback fn, std::optional<double> interval, std::optional
     Facility& f = facility();
     const int id = f.nextId++;
     Timer_Data& t = f.timers[id];
+    f.order.push_back({id, &t});
     t.cfun = std::move(fn);
     t.ctime = ctime;
     t.cTempLeft = ctime;
@@ -227,7 +293,13 @@ int Timer_Create(TimerCallback fn, std::optional<double> interval, std::optional
 }
 
 void Timer_Delete(int id) {
-    if (id != 0) facility().timers.erase(id);
+    if (id == 0) return;
+    Facility& f = facility();
+    auto it = f.timers.find(id);
+    if (it == f.timers.end()) return;
+    if (f.ticking && id == f.current) f.currentDeleted = true;
+    removeTimer(f, it);
+    closeHoles(f);
 }
 
 int Get_Now_Fps() { return facility().fps; }
@@ -331,7 +403,9 @@ void resetTimers() {
     auto& scheduler = engineScheduler();
     if (f.entry) scheduler.unschedule(*f.entry);
     if (f.debugEntry) scheduler.unschedule(*f.debugEntry);
+    const uint64_t generation = f.generation + 1;
     f = Facility();
+    f.generation = generation;
 }
 
 }  // namespace client

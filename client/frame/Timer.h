@@ -55,6 +55,8 @@ public:
     }
 
     explicit operator bool() const { return fn_ != nullptr; }
+    // Where the callable lives (null when empty): the timer tick reads it ahead of the call.
+    const void* storage() const { return fn_.get(); }
     // The callback's verdict: false ends the timer.
     bool operator()(double dt) const { return (*fn_)(dt); }
 

@@ -1,6 +1,6 @@
 #include "client/items/ItemBase.h"
 
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "client/frame/JsonRows.h"
 #include "engine/core/Log.h"
@@ -9,13 +9,21 @@
 namespace client {
 namespace {
 
-using nlohmann::json;
-
 constexpr const char* kTag = "items";
 
 ItemBaseTable& table() {
     static ItemBaseTable t;
     return t;
+}
+
+// One row into an item; null, or the name of the field that does not read.
+template <class Row>
+const char* readItem(int64_t id, const Row& row, Item_Base_Data& item) {
+    item.id = id;
+    if (!jsonrows::textField(row, "szName", item.szName)) return "szName";
+    if (!jsonrows::wholeField(row, "nQuality", item.nQuality)) return "nQuality";
+    if (!jsonrows::wholeField(row, "IconID", item.IconID)) return "IconID";
+    return nullptr;
 }
 
 }  // namespace
@@ -28,16 +36,28 @@ const Item_Base_Data* findItemBase(int64_t id) {
 }
 
 int loadItemBaseText(const std::string& text, const std::string& file) {
-    return jsonrows::readRows<int64_t>(
-        kTag, text, file, "item rows", [](int64_t id, const json& row) -> const char* {
-            Item_Base_Data item;
-            item.id = id;
-            if (!jsonrows::textField(row, "szName", item.szName)) return "szName";
-            if (!jsonrows::wholeField(row, "nQuality", item.nQuality)) return "nQuality";
-            if (!jsonrows::wholeField(row, "IconID", item.IconID)) return "IconID";
-            table()[id] = std::move(item);
-            return nullptr;
-        });
+    return jsonrows::readRows<int64_t>(kTag, text, file, "item rows",
+                                       [](int64_t id, const auto& row) -> const char* {
+                                           Item_Base_Data item;
+                                           if (const char* bad = readItem(id, row, item))
+                                               return bad;
+                                           table()[id] = std::move(item);
+                                           return nullptr;
+                                       });
+}
+
+bool loadItemBaseRows(const DataTable& rows) {
+    std::vector<Item_Base_Data> items;
+    items.reserve(rows.rows.size());
+    for (const auto& [id, row] : rows.rows) {
+        Item_Base_Data& item = items.emplace_back();
+        if (readItem(id, row, item)) return false;
+    }
+    for (Item_Base_Data& item : items) {
+        // The table's rows come in id order: each goes in at the end at once.
+        table().insert_or_assign(table().end(), item.id, std::move(item));
+    }
+    return true;
 }
 
 bool loadItemBaseTable(const std::string& path) {

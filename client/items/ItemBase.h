@@ -13,6 +13,8 @@
 
 namespace client {
 
+struct DataTable;
+
 struct Item_Base_Data {
     int64_t id = 0;
     std::string szName;  // display name
@@ -32,6 +34,10 @@ const Item_Base_Data* findItemBase(int64_t id);
 // Reads rows from a JSON text (`file` names it in log lines); rows replace those of the same
 // id. Returns how many rows it took, -1 when the text is not a JSON object.
 int loadItemBaseText(const std::string& text, const std::string& file);
+// Takes the item records from the item table as the data tables loaded it (DataTables.h),
+// without reading its text again. False, taking nothing, when a row does not read as an
+// item: loadItemBaseText() on the table's file then takes the others and names that row.
+bool loadItemBaseRows(const DataTable& rows);
 bool loadItemBaseTable(const std::string& path = "res/config/mydb_item_base_tbl.json");
 void clearItemBaseTable();
 

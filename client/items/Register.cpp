@@ -18,7 +18,7 @@ void registerItems() {
     addDataModules([] {
         defineModule("src/config/mydb_item_base_tbl", [] {
             const DataTable& t = loadDataTable("mydb_item_base_tbl");
-            loadItemBaseText(readConfigText(t.file), t.file);
+            if (!loadItemBaseRows(t)) loadItemBaseText(readConfigText(t.file), t.file);
         });
     });
     KitServices& kit = kitServices();

@@ -30,7 +30,8 @@ namespace {
 void defineKitDataModules() {
     defineModule("src/config/mydb_Sysmsg_tbl", [] {
         const DataTable& t = loadDataTable("mydb_Sysmsg_tbl");
-        if (!loadSysMsgTable(t.file)) throw engine::ScriptError(t.file + ": unreadable");
+        if (!loadSysMsgRows(t) && !loadSysMsgTable(t.file))
+            throw engine::ScriptError(t.file + ": unreadable");
     });
     defineModule("src/config/Help", [] {
         const std::string file = "res/config/Help.json";

@@ -5,11 +5,17 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
+#include <list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
 
 #include "client/frame/Colors.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/ScreenSlot.h"
@@ -148,6 +154,60 @@ std::optional<SysMsgRow> readRow(const std::string& key, const json& value,
     return row;
 }
 
+// readRow() of a row the data tables loaded already (their declared types hold); false when
+// a field does not read as readRow() wants it, so that the text is read again and names it.
+bool rowFromTable(int64_t id, const DataRow& from, SysMsgRow& row) {
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) return false;
+    row.id = static_cast<int>(id);
+    auto number = [&from](const char* field, std::optional<double>& out) {
+        const std::optional<DataValue> v = from.value(field);
+        if (!v) return true;
+        if (const auto* n = std::get_if<int64_t>(&*v)) out = static_cast<double>(*n);
+        if (const auto* d = std::get_if<double>(&*v)) out = *d;
+        return out && std::isfinite(*out);
+    };
+    auto real = [&](const char* field, double& out) {
+        std::optional<double> d;
+        if (!number(field, d)) return false;
+        if (d) out = *d;
+        return true;
+    };
+    auto whole = [&](const char* field, auto& out) {
+        std::optional<double> d;
+        if (!number(field, d)) return false;
+        if (!d) return true;
+        if (*d != std::floor(*d) || *d < std::numeric_limits<int>::min() ||
+            *d > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        out = static_cast<int>(*d);
+        return true;
+    };
+    auto text = [&from](const char* field, std::string& out) {
+        std::optional<DataValue> v = from.value(field);
+        if (!v) return true;
+        auto* s = std::get_if<std::string>(&*v);
+        if (s) out = std::move(*s);
+        return s != nullptr;
+    };
+    auto flag = [&from](const char* field, std::optional<bool>& out) {
+        const std::optional<DataValue> v = from.value(field);
+        if (!v) return true;
+        const auto* b = std::get_if<bool>(&*v);
+        if (b) out = *b;
+        return b != nullptr;
+    };
+    return text("CONTENT", row.CONTENT) && whole("ENUM_TIPS_TYPE", row.ENUM_TIPS_TYPE) &&
+           whole("ENUM_TIPS_POS", row.ENUM_TIPS_POS) && flag("Enabled", row.Enabled) &&
+           flag("Enable", row.Enable) && real("frequency", row.frequency) &&
+           whole("ALIGN", row.ALIGN) && whole("ROW_WIDTH", row.ROW_WIDTH) &&
+           whole("MAX_CONTENT_CONST", row.MAX_CONTENT_CONST) && whole("MAX_MSG", row.MAX_MSG) &&
+           real("RESIDENCE_TIME", row.RESIDENCE_TIME) && real("MOVE", row.MOVE) &&
+           real("MOBILE_DISTANCE", row.MOBILE_DISTANCE) && real("OUT_OF_TIME", row.OUT_OF_TIME) &&
+           whole("BACK_GROUND_TYPE", row.BACK_GROUND_TYPE) && real("INTERVAL", row.INTERVAL) &&
+           text("msgstr1", row.msgstr1) && whole("type", row.type);
+}
+
 // ---- the module's state ----
 
 struct TipQueue {
@@ -156,8 +216,74 @@ struct TipQueue {
     int showCount = 0;
 };
 
+// The pairs inside their repeat window. The list keeps them in the order they were let
+// through; the index finds a pair in constant time; and for each window length the pairs of
+// that length wait in the order they end, so pruning looks only at the first of each length.
+class RecentPairs {
+public:
+    // Drops every pair whose window has passed at `now`.
+    void prune(double now) {
+        for (auto w = windows_.begin(); w != windows_.end();) {
+            std::deque<Entry>& ending = w->second;
+            while (!ending.empty() && now > ending.front()->nLastTime + ending.front()->frequency) {
+                index_.erase(keyOf(*ending.front()));
+                list_.erase(ending.front());
+                ending.pop_front();
+                stale_ = true;
+            }
+            w = ending.empty() ? windows_.erase(w) : std::next(w);
+        }
+    }
+    bool contains(int id, const std::optional<std::string>& text) const {
+        return index_.count(Key{id, text.has_value(), text ? std::string_view(*text) : ""}) != 0;
+    }
+    void add(SysMsgRecent pair) {
+        list_.push_back(std::move(pair));
+        const Entry entry = std::prev(list_.end());
+        index_.emplace(keyOf(*entry), entry);
+        std::deque<Entry>& ending = windows_[entry->frequency];
+        // The clock runs forward, so the newest pair of a length ends last; a clock set back
+        // puts it among the others.
+        auto at = ending.end();
+        while (at != ending.begin() && (*std::prev(at))->nLastTime > entry->nLastTime) --at;
+        ending.insert(at, entry);
+        stale_ = true;
+    }
+    const std::vector<SysMsgRecent>& view() const {
+        if (stale_) {
+            view_.assign(list_.begin(), list_.end());
+            stale_ = false;
+        }
+        return view_;
+    }
+
+private:
+    using Entry = std::list<SysMsgRecent>::iterator;
+    struct Key {
+        int id;
+        bool hasText;
+        std::string_view text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            const size_t h = std::hash<std::string_view>{}(k.text);
+            return h ^ (std::hash<int>{}(k.id) * 0x9e3779b97f4a7c15ULL + k.hasText);
+        }
+    };
+    static Key keyOf(const SysMsgRecent& r) {
+        return Key{r._nMsgId, r._sMsg.has_value(), r._sMsg ? std::string_view(*r._sMsg) : ""};
+    }
+
+    std::list<SysMsgRecent> list_;
+    std::unordered_map<Key, Entry, KeyHash> index_;
+    std::unordered_map<double, std::deque<Entry>> windows_;
+    mutable std::vector<SysMsgRecent> view_;
+    mutable bool stale_ = false;
+};
+
 struct State {
-    std::vector<SysMsgRecent> recent;
+    RecentPairs recent;
     std::array<TipQueue, kPositions> queues;
     engine::ScheduleId pump = 0;
     std::array<std::shared_ptr<MsgBoxManager>, kPositions> managers;
@@ -185,12 +311,10 @@ TipQueue& queueAt(int position) { return state().queues[static_cast<size_t>(posi
 // still be refused.
 bool passesRepeatCheck(const SysMsgRow& row, const std::optional<std::string>& text) {
     const double now = engine::clock().now();
-    std::vector<SysMsgRecent>& recent = state().recent;
-    std::erase_if(recent, [now](const SysMsgRecent& r) { return now > r.nLastTime + r.frequency; });
-    for (const SysMsgRecent& r : recent) {
-        if (r._nMsgId == row.id && r._sMsg == text) return false;
-    }
-    recent.push_back({row.id, text, now, row.frequency});
+    RecentPairs& recent = state().recent;
+    recent.prune(now);
+    if (recent.contains(row.id, text)) return false;
+    recent.add({row.id, text, now, row.frequency});
     return true;
 }
 
@@ -310,6 +434,16 @@ int loadSysMsgText(const std::string& text, const std::string& file) {
     return taken;
 }
 
+bool loadSysMsgRows(const DataTable& rows) {
+    std::vector<SysMsgRow> read(rows.rows.size());
+    size_t i = 0;
+    for (const auto& [id, row] : rows.rows) {
+        if (!rowFromTable(id, row, read[i++])) return false;
+    }
+    for (SysMsgRow& row : read) table()[row.id] = std::move(row);
+    return true;
+}
+
 bool loadSysMsgTable(const std::string& path) {
     std::string text;
     if (!engine::files().readFile(path, text)) {
@@ -405,7 +539,7 @@ void pushMsg(std::optional<int> id, std::optional<std::string> text, SysTipsCall
     }
 }
 
-const std::vector<SysMsgRecent>& sysMsgRecentList() { return state().recent; }
+const std::vector<SysMsgRecent>& sysMsgRecentList() { return state().recent.view(); }
 
 std::vector<SysMsg_QueueEntry> sysMsgQueue(int position) {
     if (!validPosition(position)) return {};

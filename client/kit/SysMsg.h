@@ -79,6 +79,11 @@ int loadSysMsgText(const std::string& text, const std::string& file);
 // Loads the shipped table file (through the engine's file lookup, so an update replaces it).
 // False, with a log line, when the file is missing or not a JSON object.
 bool loadSysMsgTable(const std::string& path = "res/config/mydb_Sysmsg_tbl.json");
+// Takes the rows from the table as the data tables loaded it (DataTables.h), without reading
+// its text again. False, taking nothing, when a row does not read: loadSysMsgTable() then
+// takes the others and names that row.
+struct DataTable;
+bool loadSysMsgRows(const DataTable& rows);
 // Back to an empty table (tests).
 void clearSysMsgTable();
 

@@ -27,6 +27,16 @@ void readFileName(const json& row, const std::string& file, int id, MapInfo_Data
                      " is not a file name number; the map's tables cannot be loaded");
 }
 
+// The same on the quick road: a plain positive whole number is taken; anything else goes to
+// the nlohmann reader, which logs it as above.
+void readFileName(simdjson::dom::object row, const std::string&, int, MapInfo_Data& map) {
+    const std::optional<simdjson::dom::element> v = fastjson::field(row, "MapFileName");
+    if (!v) return;
+    int64_t name = 0;
+    if (v->get_int64().get(name) || name < 1) throw fastjson::GiveUp{};
+    map.MapFileName = name;
+}
+
 MapInfoTable& table() {
     static MapInfoTable t;
     return t;
@@ -43,7 +53,7 @@ const MapInfo_Data* findMapInfo(int mapId) {
 
 int loadMapInfoText(const std::string& text, const std::string& file) {
     return jsonrows::readRows<int>(
-        kTag, text, file, "map rows", [&file](int id, const json& row) -> const char* {
+        kTag, text, file, "map rows", [&file](int id, const auto& row) -> const char* {
             MapInfo_Data map;
             map.id = id;
             if (!jsonrows::textField(row, "MapName", map.MapName)) return "MapName";

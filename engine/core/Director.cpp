@@ -2,6 +2,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Error.h"
 #include "engine/core/MainQueue.h"
 #include "engine/input/Input.h"
 
@@ -61,7 +62,35 @@ void Director::stepFrame(float dt) {
     if (background_) return;
     scheduler_.tick(dt);
     actionManager().update(dt);
+    if (!scene_) return;
+    // A listener may add or remove listeners: added ones join after the pass, removed ones
+    // stay in place, marked, until it is over.
+    drawListening_ = true;
+    for (BeforeDraw& l : beforeDraw_) {
+        if (!l.removed) guarded("draw listener", l.fn);
+    }
+    drawListening_ = false;
+    std::erase_if(beforeDraw_, [](const BeforeDraw& l) { return l.removed; });
+    for (BeforeDraw& l : drawListenersAdded_) beforeDraw_.push_back(std::move(l));
+    drawListenersAdded_.clear();
     if (scene_) backend().draw(scene_.get());
+}
+
+int Director::addBeforeDrawListener(DrawListener listener) {
+    const int id = nextDrawListener_++;
+    (drawListening_ ? drawListenersAdded_ : beforeDraw_)
+        .push_back({id, std::move(listener), false});
+    return id;
+}
+
+void Director::removeBeforeDrawListener(int id) {
+    for (auto* listeners : {&beforeDraw_, &drawListenersAdded_}) {
+        for (BeforeDraw& l : *listeners) {
+            if (l.id == id) l.removed = true;
+        }
+    }
+    std::erase_if(drawListenersAdded_, [](const BeforeDraw& l) { return l.removed; });
+    if (!drawListening_) std::erase_if(beforeDraw_, [](const BeforeDraw& l) { return l.removed; });
 }
 
 void Director::enterBackground() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Scheduler.h"
 #include "engine/node/Node.h"
@@ -75,6 +76,14 @@ public:
     using LifeCycleListener = std::function<void(bool background)>;
     void setLifeCycleListener(LifeCycleListener listener) { lifeCycle_ = std::move(listener); }
 
+    // Called before each frame is drawn, after the frame's scheduler entries and actions, so
+    // that what they changed is in place when the frame is drawn (a list that takes many items
+    // in a frame laid out once). A listener added during that pass is first called at the next
+    // frame. Kept through reset(), like the backend.
+    using DrawListener = std::function<void()>;
+    int addBeforeDrawListener(DrawListener listener);
+    void removeBeforeDrawListener(int id);
+
     uint64_t frameCount() const { return frames_; }
     float lastDeltaTime() const { return lastDt_; }
 
@@ -95,6 +104,16 @@ private:
     bool ended_ = false;
     bool background_ = false;
     LifeCycleListener lifeCycle_;
+    struct BeforeDraw {
+        int id;
+        DrawListener fn;
+        bool removed;
+    };
+    std::vector<BeforeDraw> beforeDraw_;
+    // Added during the pass, joining the others after it.
+    std::vector<BeforeDraw> drawListenersAdded_;
+    bool drawListening_ = false;
+    int nextDrawListener_ = 1;
 };
 
 // A scene: the root of the running tree.

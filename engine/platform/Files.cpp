@@ -1,9 +1,14 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -13,9 +18,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool present(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(p, ec);
+// One existence question to the system, without building paths.
+bool present(const std::string& p) { return ::access(p.c_str(), F_OK) == 0; }
+
+// folder + "/" + rest into out, reusing its memory.
+void join(std::string& out, const std::string& folder, std::string_view rest) {
+    out.assign(folder);
+    if (!out.empty() && out.back() != '/') out += '/';
+    out.append(rest);
+}
+
+// Reads a whole file in one go: its size from the open file, then reads until that many bytes
+// are in (for anything but a regular file, until its end). A folder is not a file.
+bool readWhole(const std::string& file, std::string& out) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    const bool regular = ok && S_ISREG(info.st_mode);
+    const size_t expected = regular ? static_cast<size_t>(info.st_size) : 0;
+    size_t size = 0;
+    if (ok) {
+        // Room past the end lets a JSON reader that wants padding take the text as it is.
+        out.reserve(expected + 64);
+        out.resize(expected);
+    }
+    while (ok && !(regular && size == expected)) {
+        if (size == out.size()) out.resize(std::max<size_t>(4096, out.size() * 2));
+        const ssize_t n = ::read(fd, out.data() + size, out.size() - size);
+        if (n > 0) {
+            size += static_cast<size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ok = false;
+        }
+    }
+    ::close(fd);
+    out.resize(ok ? size : 0);
+    return ok;
 }
 
 std::string withSlash(std::string folder) {
@@ -34,16 +75,22 @@ std::vector<std::string> Files::searchPaths() const {
 
 std::string Files::fullPath(const std::string& path) const {
     if (path.empty()) return {};
-    fs::path p(path);
-    if (p.is_absolute()) return present(p) ? path : std::string();
-    const std::string prefix = "res/";
-    const bool shipped = path.compare(0, prefix.size(), prefix) == 0;
-    for (const auto& folder : searchPaths()) {
-        fs::path candidate = fs::path(folder) / p;
-        if (present(candidate)) return candidate.lexically_normal().string();
+    if (path.front() == '/') return present(path) ? path : std::string();
+    static const std::string kHere = ".";
+    const std::string_view prefix = "res/";
+    const bool shipped = std::string_view(path).substr(0, prefix.size()) == prefix;
+    const std::string_view unprefixed =
+        shipped ? std::string_view(path).substr(prefix.size()) : std::string_view();
+    std::string candidate;
+    auto found = [&candidate] { return fs::path(candidate).lexically_normal().string(); };
+    for (const std::string* folder : {&updateFolder_, &resourceRoot_}) {
+        if (folder == &updateFolder_ && folder->empty()) continue;
+        const std::string& base = folder->empty() ? kHere : *folder;
+        join(candidate, base, path);
+        if (present(candidate)) return found();
         if (shipped) {
-            candidate = fs::path(folder) / path.substr(prefix.size());
-            if (present(candidate)) return candidate.lexically_normal().string();
+            join(candidate, base, unprefixed);
+            if (present(candidate)) return found();
         }
     }
     return {};
@@ -51,18 +98,8 @@ std::string Files::fullPath(const std::string& path) const {
 
 bool Files::readFile(const std::string& path, std::string& out) const {
     out.clear();
-    std::string full = fullPath(path);
-    if (full.empty()) return false;
-    std::error_code ec;
-    if (fs::is_directory(full, ec)) return false;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        out.clear();
-        return false;
-    }
-    return true;
+    const std::string full = fullPath(path);
+    return !full.empty() && readWhole(full, out);
 }
 
 std::string Files::writableFolder() const {

@@ -29,7 +29,7 @@ bool isListView(const Node* node) { return dynamic_cast<const ListView*>(node) !
 
 void ListView::setDirection(ScrollDirection direction) {
     ScrollView::setDirection(direction);
-    requestRefreshView();
+    changed();
 }
 
 void ListView::pushBackCustomItem(Widget* item) {
@@ -42,11 +42,13 @@ void ListView::insertCustomItem(Widget* item, int index) {
         logError("ui", "list view: item ", item->id(), " already has a parent");
         return;
     }
-    prune();
+    // Items gone by other means count only for an insertion before the end: appending needs
+    // no look at the others.
+    if (static_cast<size_t>(std::max(index, 0)) < items_.size()) prune();
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(items_.size())));
     getInnerContainer()->addChild(item);
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), NodeHandle(item));
-    requestRefreshView();
+    changed();
 }
 
 void ListView::removeItem(int index) {
@@ -54,7 +56,7 @@ void ListView::removeItem(int index) {
     if (!item) return;
     item->removeFromParent();
     prune();
-    requestRefreshView();
+    changed();
 }
 
 void ListView::removeLastItem() { removeItem(static_cast<int>(getItemCount()) - 1); }
@@ -64,7 +66,7 @@ void ListView::removeFirstItem() { removeItem(0); }
 void ListView::removeAllItems() {
     for (Widget* item : getItems()) item->removeFromParent();
     items_.clear();
-    requestRefreshView();
+    changed();
 }
 
 void ListView::prune() const {
@@ -97,16 +99,20 @@ int ListView::getIndex(const Widget* item) const {
 
 void ListView::setItemsMargin(float margin) {
     margin_ = std::isfinite(margin) ? margin : 0;
-    requestRefreshView();
+    changed();
 }
 
 void ListView::setGravity(ListGravity gravity) {
     (isHorizontalGravity(gravity) ? across_ : along_) = gravity;
-    requestRefreshView();
+    changed();
 }
 
 ListGravity ListView::getGravity() const {
     return getDirection() == ScrollDirection::Horizontal ? along_ : across_;
+}
+
+void ListView::changed() {
+    if (layoutOnChange_) requestRefreshView();
 }
 
 void ListView::requestRefreshView() {
@@ -162,7 +168,7 @@ void ListView::refreshView() {
 
 void ListView::onSizeChanged() {
     ScrollView::onSizeChanged();
-    requestRefreshView();
+    changed();
 }
 
 int ListView::itemAt(Widget* sender, Vec2 worldPoint) const {

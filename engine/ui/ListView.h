@@ -56,6 +56,10 @@ public:
     // Lays the items out at the next frame (changes to the list do this themselves).
     void requestRefreshView();
     bool isRefreshPending() const;
+    // On (the default), changes to the items, the size or the arrangement request the layout
+    // themselves. Off, they wait for refreshView(): for an owner that takes many items in a
+    // frame and lays the list out once, before the frame is drawn. Not copied by clone().
+    void setLayoutOnChange(bool on) { layoutOnChange_ = on; }
 
     // Not copied by clone().
     void addSelectionEventListener(SelectionCallback callback) {
@@ -76,6 +80,7 @@ protected:
 
 private:
     void prune() const;
+    void changed();
     int itemAt(Widget* sender, Vec2 worldPoint) const;
     void fireSelection(int event);
 
@@ -84,6 +89,7 @@ private:
     ListGravity across_ = ListGravity::Left;           // in a vertical list
     ListGravity along_ = ListGravity::CenterVertical;  // in a horizontal list
     ScheduleId refreshEntry_ = 0;
+    bool layoutOnChange_ = true;
     SelectionCallback selectionCallback_;
     int selected_ = -1;
     bool selecting_ = false;

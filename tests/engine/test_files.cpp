@@ -69,7 +69,7 @@ TEST_F(FilesTest, ResolvesThroughTheUpdateFolderFirstThenTheShippedRoot) {
     std::string absolute = (root_ / "res/ui/bg.png").string();
     EXPECT_EQ(files_.fullPath(absolute), absolute);
 
-    for (const char* missing : {"ui/none.png", "res/none.png", "", "/no/such/file"}) {
+    for (const char* missing : {"ui/none.png", "res/none.png", "", "/no/such/file", "a", "res"}) {
         EXPECT_EQ(files_.fullPath(missing), "") << missing;
         EXPECT_FALSE(files_.exists(missing)) << missing;
     }

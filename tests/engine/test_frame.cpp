@@ -2,7 +2,9 @@
 // boundary.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/core/Error.h"
@@ -71,6 +73,52 @@ TEST_F(Frame, OrderInsideOneFrame) {
     EXPECT_EQ(order[0], "posted");
     EXPECT_EQ(order[1], "scheduler");
     EXPECT_EQ(order[2], "action");
+}
+
+TEST_F(Frame, BeforeDrawListenersRunAfterTheFrameAndBeforeItIsDrawn) {
+    // A backend that notes the drawing among the frame's steps.
+    struct NotingBackend final : Backend {
+        std::vector<std::string>* order;
+        bool pollInput() override { return true; }
+        void draw(Node*) override { order->push_back("draw"); }
+        bool isHeadless() const override { return true; }
+    };
+    std::vector<std::string> order;
+    NotingBackend backend;
+    backend.order = &order;
+    Director& director = Director::instance();
+    director.setBackend(&backend);
+    Ref<Node> n = Node::create();
+    scene->addChild(n.get());
+    sched().schedule([&](float) { order.push_back("scheduler"); }, 0);
+    runAction(n.get(), Sequence({DelayTime(0), CallFunc([&] { order.push_back("action"); })}));
+    int second = 0;
+    const int first = director.addBeforeDrawListener([&] {
+        order.push_back("listener");
+        if (second == 0) {
+            second = director.addBeforeDrawListener([&] { order.push_back("added"); });
+        }
+    });
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"scheduler", "action", "listener", "draw"}));
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"scheduler", "listener", "added", "draw"}));
+
+    // Kept through a reset; not called in the background, where nothing is drawn.
+    director.reset();
+    director.runWithScene(scene);
+    director.setBackend(&backend);
+    order.clear();
+    director.enterBackground();
+    frames(1);
+    EXPECT_TRUE(order.empty());
+    director.enterForeground();
+    director.removeBeforeDrawListener(second);
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"listener", "draw"}));
+    director.removeBeforeDrawListener(first);
+    director.setBackend(nullptr);
 }
 
 TEST_F(Frame, WorkerPostsArriveOnTheMainThreadInOrder) {

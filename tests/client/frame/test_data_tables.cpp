@@ -14,8 +14,11 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/items/ItemBase.h"
+#include "client/kit/SysMsg.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
+#include "support/LogCapture.h"
 
 using namespace client;
 
@@ -88,6 +91,31 @@ TEST_F(DataTableTest, RowsReadIntoTypedFields) {
     EXPECT_EQ(t.row(-2)->number("Huge"), 1e30);
     EXPECT_FALSE(t.row(7));
     EXPECT_TRUE(readDataTable("loadingTips", "{}", "e.json").rows.empty());
+}
+
+TEST_F(DataTableTest, EdgeFormsOfGoodTextsReadAsTheJsonRulesSay) {
+    // A row given twice counts with its last form, and so does a field given twice.
+    const DataTable t = readDataTable("mydb_chongwu_tbl",
+                                      "\xEF\xBB\xBF"
+                                      R"({
+        "1": {"StepLevel": 1, "Name": "a"},
+        "2": {"Text": "x\u0000y\u00e9", "E": 1e2, "U": 18446744073709551615, "Z": -0,
+              "Big": 123456789012345678901234567890, "Name": "b", "Name": 7},
+        "1": {"StepLevel": 3}
+    })",
+                                      "edge.json");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.row(1)->integer("StepLevel"), 3);
+    EXPECT_FALSE(t.row(1)->has("Name"));
+    const DataRow& r = *t.row(2);
+    EXPECT_EQ(r.text("Text"), std::string("x\0y\u00e9", 5));
+    EXPECT_EQ(r.integer("E"), 100);
+    EXPECT_EQ(r.integer("U", -1), -1);  // past the 64-bit range: a number only
+    EXPECT_EQ(r.number("U"), 18446744073709551615.0);
+    EXPECT_EQ(r.integer("Z", 5), 0);
+    EXPECT_EQ(r.number("Big"), 123456789012345678901234567890.0);
+    EXPECT_EQ(r.integer("Name", -1), 7);
+    EXPECT_EQ(r.allFields().size(), 6u);
 }
 
 TEST_F(DataTableTest, AMalformedTableIsRefusedWholeNamingFileRowAndField) {
@@ -209,6 +237,37 @@ TEST_F(DataTableTest, ATableWithItsOwnReaderIsRefusedWholeByItsModule) {
         EXPECT_TRUE(require(std::string("src/config/") + c.table));
     }
     engine::setErrorHandler(nullptr);
+}
+
+TEST_F(DataTableTest, ModulesTakeTheirRecordsFromTheTableOrNameTheRowThatDoesNotRead) {
+    testsupport::LogCapture log;
+    defineClientModules();
+    // Whole numbers the tables take, past what the records hold: read again from the text,
+    // which names the row and leaves it out.
+    write("shipped", "mydb_item_base_tbl",
+          R"({"1": {"szName": "a", "IconID": 3}, "2": {"szName": "b", "IconID": 1099511627776}})");
+    EXPECT_TRUE(require("src/config/mydb_item_base_tbl"));
+    ASSERT_TRUE(findItemBase(1));
+    EXPECT_EQ(findItemBase(1)->IconID, 3);
+    EXPECT_FALSE(findItemBase(2));
+    EXPECT_EQ(log.count("row \"2\": IconID does not read"), 1);
+    write("shipped", "mydb_Sysmsg_tbl",
+          R"({"5": {"CONTENT": "a", "frequency": 2}, "6": {"ENUM_TIPS_TYPE": 1099511627776}})");
+    EXPECT_TRUE(require("src/config/mydb_Sysmsg_tbl"));
+    ASSERT_TRUE(findSysMsgRow(5));
+    EXPECT_EQ(findSysMsgRow(5)->frequency, 2);
+    EXPECT_FALSE(findSysMsgRow(6));
+    EXPECT_EQ(log.count("row 6: field ENUM_TIPS_TYPE is not a whole number"), 1);
+    // Rows that read come straight from the table.
+    log.clear();
+    write("shipped", "mydb_Sysmsg_tbl", R"({"7": {"CONTENT": "b", "Enabled": false}})");
+    EXPECT_TRUE(require("src/config/mydb_Sysmsg_tbl"));
+    ASSERT_TRUE(findSysMsgRow(7));
+    EXPECT_EQ(findSysMsgRow(7)->CONTENT, "b");
+    EXPECT_EQ(findSysMsgRow(7)->Enabled, false);
+    EXPECT_EQ(log.count("sysmsg"), 0);
+    clearItemBaseTable();
+    clearSysMsgTable();
 }
 
 TEST_F(DataTableTest, EveryTableAndDataModuleOfTheStartIsShippedAndLoads) {

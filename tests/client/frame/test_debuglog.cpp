@@ -12,6 +12,8 @@
 #include "client/frame/FrameModules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/Storage.h"
+#include "engine/action/Action.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -183,6 +185,78 @@ TEST_F(DebugLogTest, InTheGameSceneTheOverlayIsAButtonAboveEveryScreenWithItsLis
     EXPECT_EQ(overlay.lines().back().text, "498");
 
     overlay.reset();
+    director.reset();
+}
+
+TEST_F(DebugLogTest, EachDrawnFrameShowsEveryLineLaidOutAndTheNewestAtTheBottom) {
+    // What the list shows at the moment a frame is drawn.
+    struct Shown {
+        std::vector<std::string> texts;
+        std::vector<engine::Vec2> positions;
+        engine::Size inner;
+        engine::Vec2 innerPosition;
+    };
+    struct Camera final : engine::Backend {
+        std::vector<Shown> frames;
+        bool pollInput() override { return true; }
+        void draw(engine::Node*) override {
+            Shown shown;
+            engine::ListView* list = debugOverlay().list();
+            for (engine::Widget* item : list->getItems()) {
+                shown.texts.push_back(dynamic_cast<engine::Text*>(item)->getString());
+                shown.positions.push_back(item->getPosition());
+            }
+            shown.inner = list->getInnerContainerSize();
+            shown.innerPosition = list->getInnerContainerPosition();
+            frames.push_back(shown);
+        }
+        bool isHeadless() const override { return true; }
+    } camera;
+    native::GameDirector& director = native::GameDirector::getInstance();
+    director.create_game_scene();
+    director.run_game_scene();
+    engine::Director::instance().setBackend(&camera);
+    debugInfo();
+    // Lines from every part of a frame: before it, from a scheduler entry, from an action.
+    engine::Director::instance().scheduler().scheduleOnce([] { addLog("entry"); }, 0);
+    engine::Ref<engine::Node> actor = engine::Node::create();
+    director.get_game_scene()->addChild(actor.get());
+    engine::runAction(actor.get(), engine::Sequence({engine::DelayTime(0), engine::CallFunc([] {
+                                                         for (int i = 0; i < 30; ++i) addLog(i);
+                                                     })}));
+    addLog("first");
+    frames(1);
+    ASSERT_EQ(camera.frames.size(), 1u);
+    const Shown& shown = camera.frames[0];
+    ASSERT_EQ(shown.texts.size(), 32u);
+    EXPECT_EQ(shown.texts[0], "first");
+    EXPECT_EQ(shown.texts[1], "entry");
+    EXPECT_EQ(shown.texts[31], "29");
+    // Lines of 10 stacked from the top of a container 320 high (the list is 300), the container
+    // at 0: scrolled to its bottom, the newest line in view.
+    EXPECT_EQ(shown.inner, engine::Size(200, 320));
+    EXPECT_EQ(shown.innerPosition, engine::Vec2(0, 0));
+    engine::ListView* list = debugOverlay().list();
+    for (size_t i = 0; i < shown.positions.size(); ++i) {
+        const engine::Widget* item = list->getItem(static_cast<int>(i));
+        const engine::Vec2 anchor = item->getAnchorPoint();
+        EXPECT_EQ(
+            shown.positions[i],
+            engine::Vec2(anchor.x * 200, 320 - 10.0f * static_cast<float>(i + 1) + anchor.y * 10))
+            << i;
+    }
+    // Scrolled away by hand, the list stays there until the next line.
+    list->setInnerContainerPosition({0, -20});
+    frames(1);
+    EXPECT_EQ(camera.frames.back().innerPosition, engine::Vec2(0, -20));
+    addLog("next");
+    frames(1);
+    EXPECT_EQ(camera.frames.back().texts.size(), 33u);
+    EXPECT_EQ(camera.frames.back().inner, engine::Size(200, 330));
+    EXPECT_EQ(camera.frames.back().innerPosition, engine::Vec2(0, 0));
+
+    engine::Director::instance().setBackend(nullptr);
+    debugOverlay().reset();
     director.reset();
 }
 

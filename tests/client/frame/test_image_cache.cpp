@@ -3,6 +3,7 @@
 // two ways out of the game and the upward flight of a widget.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -134,6 +135,37 @@ TEST_F(ImageCacheTest, ASecondRequestReplacesAWaitingOneUnlessItIsNextInLine) {
     EXPECT_EQ(loaded.at(sheet("p1")), 1);
     EXPECT_EQ(loaded.at(sheet("p4")), 1);
     EXPECT_EQ(loaded.size(), 4u);
+}
+
+TEST_F(ImageCacheTest, ASpriteWaitingTwiceHasItsFrontRequestReplacedAlsoAfterACompletion) {
+    sheets({"p1", "p2", "p3", "p4", "p5", "p7", "p8"});
+    Ref<Sprite> s1 = sprite(), s2 = sprite(), s3 = sprite();
+    std::vector<std::string> order;  // sheets in the order they loaded, one per frame at most
+    auto record = [&] {
+        for (const auto& [path, count] : get_saved_img_data()) {
+            if (std::find(order.begin(), order.end(), path) == order.end()) order.push_back(path);
+        }
+    };
+    Load_Img(s1, sheet("p1"));
+    Load_Img(s1, sheet("p2"));  // s1's request is next in line: a second one, at the front
+    Load_Img(s2, sheet("p3"), std::nullopt, false, true);
+    Load_Img(s1, sheet("p4"));  // replaces s1's front request, not the one behind s2's
+    Load_Img(s3, sheet("p5"), std::nullopt, false, true);
+    settle();
+    settle();
+    record();
+    ASSERT_EQ(order, std::vector<std::string>{sheet("p5")});
+    Load_Img(s1, sheet("p7"));  // the queue has changed: still s1's front request
+    Load_Img(s2, sheet("p8"));  // s2's one request is next in line: a new one at the front
+    for (int i = 0; i < 8; ++i) {
+        settle();
+        record();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{sheet("p5"), sheet("p3"), sheet("p1"), sheet("p7"),
+                                               sheet("p8")}));
+    EXPECT_TRUE(shows(s1, "p7"));
+    EXPECT_TRUE(shows(s2, "p8"));
+    EXPECT_TRUE(shows(s3, "p5"));
 }
 
 TEST_F(ImageCacheTest, ASpriteThatLeftItsParentIsReleasedUnservedAtTheNextCompletion) {

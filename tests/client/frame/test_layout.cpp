@@ -164,6 +164,45 @@ TEST_F(LayoutTableTest, AnUnreadableRecordIsReportedAndBuildsNothingButItsChildr
     EXPECT_EQ(log.count("layout:"), 0);
 }
 
+TEST_F(LayoutTableTest, EdgeFormsOfGoodTextsReadAsTheJsonRulesSay) {
+    // Each case changes the second record; the layout then reads without a report.
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* name;  // what the record's Name reads
+        double width;
+    } cases[] = {
+        {"Name", R"("A\u00e9\ud83d\ude00")", "A\u00e9\U0001F600", 10},
+        {"Width", "1.0e1", "NewImg1", 10},
+        {"Width", "-0.0", "NewImg1", 0},
+        {"Width", "12345678901234567890", "NewImg1", 12345678901234567890.0},
+        // A field given twice counts with its last value; an unknown field is skipped.
+        {"Name", R"("first", "Name": "second", "Extra": [1, {"x": null}])", "second", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        clearLayoutTable();
+        log.clear();
+        ASSERT_EQ(loadLayoutText(layoutWithField(c.field, c.value), "good.json"), 1);
+        EXPECT_EQ(log.count("layout:"), 0);
+        const UI_Layout_Sprite& s = findLayout("L")->Sprite[1];
+        EXPECT_TRUE(s.readable);
+        EXPECT_EQ(s.Name, c.name);
+        EXPECT_EQ(s.Width, c.width);
+    }
+    // A layout named twice in a file: the last one; a byte-order mark before the text.
+    clearLayoutTable();
+    const std::string twice = R"({"L": {"Mutex": 1, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 0,
+        "WithBg": 0, "Sprite": []}, "L": {"Mutex": 2, "ShowMode": 1, "StayMmr": 0,
+        "SpriteCount": 0, "WithBg": 0, "Sprite": []}})";
+    EXPECT_EQ(loadLayoutText(twice, "twice.json"), 1);
+    EXPECT_EQ(findLayout("L")->Mutex, 2);
+    clearLayoutTable();
+    EXPECT_EQ(loadLayoutText("\xEF\xBB\xBF" + layoutWithField("", ""), "bom.json"), 1);
+    EXPECT_EQ(findLayout("L")->Sprite.size(), 3u);
+    EXPECT_EQ(log.count("layout:"), 0);
+}
+
 TEST_F(LayoutTableTest, MalformedFilesAndEntriesAreReportedWithTheirPlace) {
     struct Case {
         const char* text;

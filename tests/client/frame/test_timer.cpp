@@ -191,6 +191,31 @@ TEST_F(TimerTest, CallbacksMayCreateAndDeleteTimersTheirOwnIncluded) {
     EXPECT_TRUE(Timer_GetAllInfo().empty());
 }
 
+TEST_F(TimerTest, AfterManyDeletionsTimersStillTickInTheOrderTheyWereMade) {
+    std::vector<std::string> calls;
+    std::vector<int> ids;
+    bool first = true;
+    Timer_Create(
+        [&] {
+            calls.push_back("K");
+            if (!first) return;
+            first = false;
+            Timer_Delete(ids[7]);  // later in the order: skipped in this tick
+            Timer_Create([&] { calls.push_back("child"); }, "child");
+        },
+        "killer");
+    for (int i = 0; i < 10; ++i) {
+        ids.push_back(Timer_Create([&calls, i] { calls.push_back(std::to_string(i)); }, "t"));
+    }
+    for (int i : {0, 2, 3, 5, 6, 8}) Timer_Delete(ids[static_cast<size_t>(i)]);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"K", "1", "4", "9"}));
+    calls.clear();
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"K", "1", "4", "9", "child"}));
+    EXPECT_EQ(Timer_GetAllInfo().size(), 5u);
+}
+
 TEST_F(TimerTest, WithoutACallbackOrACommentNoTimerIsMade) {
     auto& scheduler = engine::Director::instance().scheduler();
     EXPECT_EQ(Timer_Create(nullptr, 1, 0, "x"), 0);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/support/FrameFixture.h"
 #include "client/frame/Layout.h"
@@ -270,6 +271,40 @@ TEST_F(SysMsgTest, TheRepeatWindowCountsFromTheLastTimeThePairWasShown) {
     pushMsg(1020, "late");
     ASSERT_EQ(sysMsgRecentList().size(), 1u);
     EXPECT_EQ(sysMsgRecentList()[0]._sMsg, "late");
+}
+
+TEST_F(SysMsgTest, PairsEndByTheirOwnWindowsAndTheListKeepsTheOrderTheyWereLetThrough) {
+    ASSERT_EQ(loadSysMsgText(R"({"1091": {"ENUM_TIPS_TYPE": 7, "frequency": 10},
+                                 "1092": {"ENUM_TIPS_TYPE": 7, "frequency": 2}})",
+                             "more.json"),
+              2);
+    auto texts = [] {
+        std::vector<std::string> out;
+        for (const SysMsgRecent& r : sysMsgRecentList()) out.push_back(r._sMsg.value_or("-"));
+        return out;
+    };
+    const double start = clock.now();
+    pushMsg(1091, "long");  // ends at 10
+    clock.set(start + 1);
+    pushMsg(1092, "short");   // ends at 3
+    pushMsg(1091, "long 2");  // ends at 11
+    clock.set(start + 2);
+    pushMsg(1092, "short 2");  // ends at 4
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "short", "long 2", "short 2"}));
+    clock.set(start + 3.5);
+    pushMsg(1091, "long");  // refused; "short" has ended
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "long 2", "short 2"}));
+    pushMsg(1092, "short");  // let through again, last in the list
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "long 2", "short 2", "short"}));
+    // A clock set back ends nothing, and what is let through then ends before the others.
+    clock.set(start);
+    pushMsg(1092, "early");  // ends at 2
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "long 2", "short 2", "short", "early"}));
+    clock.set(start + 2.5);
+    pushMsg(1091, "x");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "long 2", "short 2", "short", "x"}));
+    pushMsg(1092, "short 2");  // still inside its window
+    EXPECT_EQ(texts().size(), 5u);
 }
 
 TEST_F(SysMsgTest, TheRepeatWindowAppliesToEveryKind) {
