@@ -18,7 +18,7 @@ protected:
         time_->set(clock.now());
     }
     static int opacity(int tag) {
-        engine::Node* w = loadingRoot() ? loadingRoot()->getChildByTag(tag) : nullptr;
+        engine::Node* w = loadingRoot() ? FindWidByTagEx(loadingRoot(), tag) : nullptr;
         return w ? w->getOpacity() : -1;
     }
 };
