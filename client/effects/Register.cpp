@@ -4,6 +4,7 @@
 #include "client/effects/Animation.h"
 #include "client/effects/CooldownWipe.h"
 #include "client/effects/Fades.h"
+#include "client/effects/ScreenTweens.h"
 #include "client/effects/FrameTables.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"
@@ -47,6 +48,7 @@ void registerEffects() {
     addStateReset("shader registry", resetShaderRegistry);
     addStateReset("cooldown wipes", resetCooldownWipes);
     addStateReset("tints", resetTints);
+    addStateReset("screen tweens", resetScreenTweens);
     addStateReset("resource names", resetResourceNames);
     addStateReset("animation tables", clearEffectAniTable);
 }

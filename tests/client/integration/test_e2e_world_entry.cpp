@@ -4,7 +4,6 @@
 // values (2-64) arrive, which the peer sends well after the screen has closed.
 #include "client/world/MapLoading.h"
 #include "e2e_fixture.h"
-#include "engine/ui/ListView.h"
 
 using namespace client;
 using e2e::cmd;
@@ -26,10 +25,7 @@ protected:
 TEST_F(WorldEntryTest, TheLoadingScreenOpensOpaqueHoldsAndClosesOnItsOwnCountBeforeTheEntry) {
     startPeer("world-entry.json");
     startClient();
-    ASSERT_TRUE(until([] {
-        auto* list = FindWidByTag<engine::ListView>(noticeRoot(), kNoticeListTag, kNoticeLayout);
-        return list && list->getItemCount() == 1;
-    })) << "the notice text did not arrive";
+    ASSERT_TRUE(until(noticeArrived)) << "the notice text did not arrive";
     loginFromTheLoginScreen();
     ASSERT_TRUE(until([] { return Is_Loading_2(); })) << "the main role did not appear";
 
