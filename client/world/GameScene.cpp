@@ -196,7 +196,9 @@ int GameScene_GetNowMapID() { return scene().nowMapID; }
 void GameScene_SetNowMapID(int mapId) { scene().nowMapID = mapId; }
 
 bool GameScene_PrepareMap(int mapId) {
-    if (Map_LoadMapInfo(mapId) && Map_TileOwner(mapId)) return true;
+    // A header filed under the id without a row of its own (the catalogue files by file name
+    // only) gives the switch no name, music or kind: as unloadable as no header.
+    if (findMapInfo(mapId) && Map_LoadMapInfo(mapId) && Map_TileOwner(mapId)) return true;
     const std::string message = "map " + std::to_string(mapId) + " (file " +
                                 fileText(findMapInfo(mapId)) +
                                 ") cannot be loaded; the world stays on map " +

@@ -67,6 +67,17 @@ protected:
         answerMap(tmpId);
         answerAppearance(tmpId);
     }
+    // The connection dropped; the reconnection logs in again and re-enters on a map.
+    void reEnter(uint32_t tmpId, int map, int x, int y) {
+        socket.clear();
+        Login_Game();
+        answerPreLogin();
+        answerLogin({"云中君"});
+        answerSelect();
+        answerReLogin();
+        answerMap(tmpId, map, x, y);
+        answerAppearance(tmpId);
+    }
 
     int worldAppearances = 0;
 };
@@ -345,15 +356,7 @@ TEST_F(LoginEntryTest, AReEntryKeepsTheWorldRebuildsTheMainRoleAndRemovesTheOthe
     Player_AddPlayer(ActorKey("Player-80000"), other);
     ASSERT_EQ(Player_GetAllPlayers().size(), 2u);
 
-    // The connection dropped; the reconnection logs in again and re-enters.
-    socket.clear();
-    Login_Game();
-    answerPreLogin();
-    answerLogin({"云中君"});
-    answerSelect();
-    answerReLogin();
-    answerMap(70009, 1002, 20, 24);
-    answerAppearance(70009);
+    reEnter(70009, 1002, 20, 24);
     EXPECT_EQ(worldLayer(), world);
     EXPECT_EQ(GameScene_GetNowMapID(), 1002);
     ASSERT_EQ(Player_GetAllPlayers().size(), 1u);
@@ -377,14 +380,7 @@ TEST_F(LoginEntryTest, AReEntryOnAMapThatCannotBeLoadedLeavesTheWorldAndTellsThe
     ASSERT_EQ(socket.count(make_cmd(2, 9)), 1);
     engine::Node* world = worldLayer();
 
-    socket.clear();
-    Login_Game();
-    answerPreLogin();
-    answerLogin({"云中君"});
-    answerSelect();
-    answerReLogin();
-    answerMap(70009, 7777, 20, 24);
-    answerAppearance(70009);
+    reEnter(70009, 7777, 20, 24);
     answerBase();
     frames(120);
     EXPECT_EQ(worldLayer(), world);
@@ -395,14 +391,7 @@ TEST_F(LoginEntryTest, AReEntryOnAMapThatCannotBeLoadedLeavesTheWorldAndTellsThe
               1);
 
     // The next entry goes through as ever.
-    socket.clear();
-    Login_Game();
-    answerPreLogin();
-    answerLogin({"云中君"});
-    answerSelect();
-    answerReLogin();
-    answerMap(70010, 1002, 20, 24);
-    answerAppearance(70010);
+    reEnter(70010, 1002, 20, 24);
     answerBase();
     EXPECT_EQ(GameScene_GetNowMapID(), 1002);
     EXPECT_EQ(socket.count(make_cmd(2, 9)), 1);

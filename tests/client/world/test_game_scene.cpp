@@ -272,4 +272,16 @@ TEST_F(GameSceneTest, TheFrameLoopPlacesTheMapAndRunsTheHudStepAtMostEveryTenthO
     EXPECT_EQ(GameScene_GetRender_Map().y, -(82 * 64 - 640));
 }
 
+TEST_F(GameSceneTest, TheFrameLoopTakesTheCameraCutFromTheCurrentMapsHeader) {
+    // A made-up map of 40 × 30 cells whose last 5 columns the camera leaves out.
+    addMapRows(R"({"9001": {"MapName": "t", "MapFileName": 9001}})");
+    writeMap(9001, 40, 30);
+    writeModule("9001_Info", R"({"Width": 40, "Height": 30, "Path": 9001, "Name": "t",
+                                 "WidthLimit": 5})");
+    enter(9001, 33, 15);
+    frames(1);
+    EXPECT_EQ(GameScene_GetRender_Map().x, -(35 * 64 - 960));
+    EXPECT_EQ(GameScene_GetRender_Map().y, 320 - (15 * 64 + 32));
+}
+
 }  // namespace
