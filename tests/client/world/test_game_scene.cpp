@@ -171,7 +171,8 @@ TEST_F(GameSceneTest, TheSwitchAppliesTheNewMapsRules) {
                           Case{1006, kHudModeCity, false, false},
                           Case{8800, kHudModeField, true, false},
                           Case{7114, kHudModeField, false, true},
-                          Case{2021, kHudModeField, false, false}}) {
+                          Case{2021, kHudModeField, false, false},
+                          Case{6201, kHudModeBattle, true, false}}) {
         SCOPED_TRACE(c.map);
         Player_AddPlayer(kOther, Actor_Data{});
         Player_ChangePlayers(kRole)->FaceTo = 4;
@@ -198,6 +199,7 @@ TEST_F(GameSceneTest, TheSwitchAppliesTheNewMapsRules) {
         EXPECT_EQ(log.count(music), 1) << "the map's music is asked for";
     }
     EXPECT_TRUE(game_Map_Return()) << "one map node for the run";
+    EXPECT_EQ(log.count("for its beast hunt"), 0) << "6201's hunt has its instance row";
 }
 
 TEST_F(GameSceneTest, LeavingThePrologueAsksForTheMainCityHalfASecondAfterTheLoadingScreen) {
