@@ -10,6 +10,7 @@
 #include "client/effects/Particles.h"
 #include "client/effects/ResourceNames.h"
 #include "client/effects/ShaderRegistry.h"
+#include "client/effects/Weather.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
@@ -51,6 +52,7 @@ void registerEffects() {
     addStateReset("screen tweens", resetScreenTweens);
     addStateReset("resource names", resetResourceNames);
     addStateReset("animation tables", clearEffectAniTable);
+    addStateReset("weather", resetWeather);
 }
 
 }  // namespace client
