@@ -10,7 +10,7 @@ using e2e::cmd;
 
 namespace {
 
-class WorldEntryTest : public e2e::ClientPeerTest {
+class LoadingScreenEntryTest : public e2e::ClientPeerTest {
 protected:
     void frame() {
         frames(1);
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(WorldEntryTest, TheLoadingScreenOpensOpaqueHoldsAndClosesOnItsOwnCountBeforeTheEntry) {
+TEST_F(LoadingScreenEntryTest, TheLoadingScreenOpensOpaqueHoldsAndClosesOnItsOwnCountBeforeTheEntry) {
     startPeer("world-entry.json");
     startClient();
     ASSERT_TRUE(until(noticeArrived)) << "the notice text did not arrive";
