@@ -3,6 +3,7 @@
 #include "client/frame/Reconnect.h"
 #include "client/frame/StateReset.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/SkyTower.h"
 #include "client/kit/FullScreen.h"
 
 namespace client {
@@ -18,6 +19,7 @@ void registerInstances() {
         g_ChallengeBossInit = false;
         g_YZLandInit = false;
     });
+    addStateReset("sky tower flag", [] { setTTT_DisplayNpc(false); });
 }
 
 }  // namespace client

@@ -98,6 +98,8 @@ const std::vector<Exception>& exceptions() {
          "the auto-fight button shows only on the maps that allow it"},
         {"copies", "client/duels/DaoHuInfo.h",
          "the multiplayer rules popup sets the help list switch the duel help defines"},
+        {"world", "client/instances/SkyTower.h",
+         "the map's decorations stay hidden on the sky tower's floor-14 maps while its flag is set"},
         // The map tables among themselves.
         {"mapplace", "client/mapgrid/MapTableSet.h",
          "the placement tables are modules of the map table set: its paths, containers and form"},
