@@ -303,13 +303,14 @@ TEST_F(MapSceneTest, ALateCompletionNeverLandsInASlotGivenAnotherTile) {
             if (c != 1) writePng("res/map/9104_New/W" + std::to_string(c) + "H" + std::to_string(r) + ".jpg");
     enter(9104);
     const std::string w0 = engine::files().fullPath("res/map/9104_New/W0H0.jpg");
+    const std::string before = shown(0, 0);
 
     // Slot (0, 0) asks for W0H0, then within the same load time for W1H0, which fails: the
     // W0H0 completion belongs to an older request and is dropped.
     Map_Render({0, 0}, 512, 1);
     Map_Render({-512, 0}, 512, 1);
     loadTiles();
-    EXPECT_EQ(shown(0, 0), "") << "the slot keeps what it showed";
+    EXPECT_EQ(shown(0, 0), before) << "the slot keeps what it showed";
     EXPECT_EQ(Map_GetTileSlot(0, 0)->generation, 2u);
 
     // One tile over and back: only the last request counts, and the slot ends right.
