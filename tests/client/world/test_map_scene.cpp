@@ -116,8 +116,10 @@ TEST_F(MapSceneTest, DecorationsFollowEveryFieldOfTheirEntries) {
                      entry(0, "res/map/MapEff/none.png", 1, 1, 0, 1, 1, 0, 9) + "," +
                      entry(1, "Effect_Action/no_such", 1, 1, 0, 0, 0, 0, 10) + "," +
                      entry(0, "../outside.png", 1, 1, 0, 0, 0, 0, 11) + "," +
-                     entry(0, "res/map/MapEff/t.png", 70, 90, 0, 0, 0, 0, 12),
-                 6);
+                     entry(0, "res/map/MapEff/t.png", 70, 90, 0, 0, 0, 0, 12) + "," +
+                     entry(0, "res/map/MapEff/t.png", 70, 90, 0, 1, 0, 0, 13) + "," +
+                     entry(0, "res/map/MapEff/t.png", 70, 90, 0, 0, 1, 0, 14),
+                 8);
     addMapRows(R"({"9101": {"MapName": "t", "MapFileName": 9101}})");
     enter(9101);
 
@@ -148,6 +150,14 @@ TEST_F(MapSceneTest, DecorationsFollowEveryFieldOfTheirEntries) {
     EXPECT_EQ(Map_GetObjectNode(5)->getLocalZOrder(), 11) << "beneath the actors";
     EXPECT_EQ(Map_FindObjectByTag(12), Map_GetObjectNode(5));
     EXPECT_EQ(Map_FindObjectByTag(9), nullptr);
+    EXPECT_EQ(Map_GetObjectNode(5)->getShaderProgram(), nullptr);
+
+    // Unlit and shining: the shine look; water: the ripple, a look of its own.
+    ASSERT_NE(Map_GetObjectNode(6), nullptr);
+    ASSERT_NE(Map_GetObjectNode(7), nullptr);
+    EXPECT_NE(Map_GetObjectNode(6)->getShaderProgram(), nullptr);
+    EXPECT_NE(Map_GetObjectNode(7)->getShaderProgram(), nullptr);
+    EXPECT_NE(Map_GetObjectNode(6)->getShaderProgram(), Map_GetObjectNode(7)->getShaderProgram());
 
     Map_HideAllObjects();
     EXPECT_FALSE(fire->isVisible());
