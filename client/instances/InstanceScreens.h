@@ -29,6 +29,10 @@ void CloseUI_ChallengeBoss_Info();
 // The sky tower's floor flag: whether floor 14 shows its NPCs (nothing clears it).
 void setTTT_DisplayNpc(std::optional<bool> display);
 std::optional<bool> getTTT_DisplayNpc();
+// The five floor-14 maps of the tower, whose decorations stay hidden while the flag is true.
+inline constexpr bool isSkyTowerFloor14Map(int mapId) {
+    return mapId == 7114 || mapId == 7214 || mapId == 7314 || mapId == 7414 || mapId == 7514;
+}
 // Offers a pending instance-stage reward; there is none to offer.
 void FUN_OpenRewardUI();
 

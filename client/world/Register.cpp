@@ -13,6 +13,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
+#include "client/world/MapScene.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/TapOffset.h"
 #include "client/world/WaySearch.h"
@@ -54,6 +55,7 @@ void registerWorld() {
 
     addStateReset("map table", clearMapInfoTable);
     addStateReset("world", [] {
+        resetMapScene();
         resetWorld();
         CloseUI_Loading_2();
         SetOffSet(0, 0);

@@ -604,6 +604,8 @@ Shape authoredShape(int64_t file) {
     if (file == 8800) return {80, 60, 8800, "皇城"};
     if (file == 8801) return {80, 60, 8800, "皇城内城"};
     if (file == 7114) return {40, 30, 7114, "天梯塔十四层"};
+    // A strip lower than the screen, where the camera's bottom rule shows.
+    if (file == 9021) return {60, 6, 9021, "地图" + n};
     if (file % 100 == 14 && file >= 7214 && file <= 7514) {
         return {40, 30, 7114, "天梯塔" + std::to_string(file / 100 - 70) + "四层"};
     }

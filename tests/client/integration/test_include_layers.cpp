@@ -96,7 +96,8 @@ const std::vector<Exception>& exceptions() {
         // The features among themselves.
         {"world", "client/shop/ShopScreens.h", "the map switch closes the mystery shop"},
         {"world", "client/instances/InstanceScreens.h",
-         "the map switch closes and opens the instance, tower and boss-room screens; world "
+         "the map switch closes and opens the instance, tower and boss-room screens and the "
+         "map hides its decorations on the tower's floor-14 maps; world "
          "creation offers a pending stage reward"},
         {"world", "client/clan/ClanScreens.h", "the map switch closes the clan-boss HUD"},
         {"world", "client/realm/RealmScreens.h",
