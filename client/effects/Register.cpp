@@ -5,9 +5,11 @@
 #include "client/effects/CooldownWipe.h"
 #include "client/effects/Fades.h"
 #include "client/effects/FrameTables.h"
+#include "client/effects/LightSweeps.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"
 #include "client/effects/ResourceNames.h"
+#include "client/effects/SceneEffects.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -49,6 +51,8 @@ void registerEffects() {
     addStateReset("tints", resetTints);
     addStateReset("resource names", resetResourceNames);
     addStateReset("animation tables", clearEffectAniTable);
+    addStateReset("scene effects", resetSceneEffects);
+    addStateReset("light sweeps", resetLightSweeps);
 }
 
 }  // namespace client
