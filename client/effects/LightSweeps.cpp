@@ -61,26 +61,20 @@ void showCapture(engine::Node* parent, engine::RenderTexture* capture) {
     parent->addChild(capture, kCaptureOrder, kCaptureTag);
 }
 
-// A pulse whose target may change every tick (an armature's bone display).
+// A countdown pulse: after the delay (counted down by 0.01 a tick) amount falls by step a
+// tick and "time" = 1 + (sin amount + 1) x scale; at amount 0 or below "time" rests at 1 and
+// the pulse ends. worn says whether the target still wears the program; refresh, before each
+// new value, may move the program to a new target (false ends the pulse).
 struct Pulse {
     double amount, step, delay;
-    double scale;  // "time" = 1 + (sin amount + 1) x scale
+    double scale;
 };
 
-void runArmaturePulse(engine::Armature* armature, ShaderKey key, std::optional<double> amount,
-                      std::optional<double> step, std::optional<double> delay) {
-    if (!armature) return;
-    engine::Bone* bone = armature->getBone(kArmatureLookBone);
-    std::optional<LookTarget> target =
-        LookTarget::of(bone ? bone->getDisplayRenderNode() : nullptr);
-    if (!target) return;
-    const ShaderProgramPtr& program = ShaderControl(key);
-    target->put(program);
+void startPulse(const ShaderProgramPtr& program, Pulse p, std::function<bool()> worn,
+                std::function<bool()> refresh) {
     program->setUniformFloat("time", 1);
-    Pulse p{amount.value_or(kPulseAmount), step.value_or(kPulseStep), delay.value_or(0), 0.25};
     auto guard = std::make_shared<TickGuard>();
-    engine::NodeHandle held(armature);
-    startLookTicker(kLookTickSeconds, [=, target = *target](float) mutable {
+    startLookTicker(kLookTickSeconds, [=](float) mutable {
         if (!guard->enter()) return false;
         p.delay -= kPulseDelayStep;
         if (p.delay > 0) {
@@ -88,21 +82,43 @@ void runArmaturePulse(engine::Armature* armature, ShaderKey key, std::optional<d
             return true;
         }
         p.amount -= p.step;
-        if (!target.wears(program)) return false;
+        if (!worn()) return false;
         if (p.amount <= 0) {
             program->setUniformFloat("time", 1);
             return false;
         }
-        auto* arm = static_cast<engine::Armature*>(held.get());
-        engine::Bone* b = arm ? arm->getBone(kArmatureLookBone) : nullptr;
-        std::optional<LookTarget> now = LookTarget::of(b ? b->getDisplayRenderNode() : nullptr);
-        if (!now) return false;
-        now->put(program);
-        target = *now;
+        if (refresh && !refresh()) return false;
         setFloat(program, "time", 1 + (std::sin(p.amount) + 1) * p.scale);
         guard->leave();
         return true;
     });
+}
+
+std::optional<LookTarget> boneDisplay(const engine::NodeHandle& armature) {
+    auto* arm = static_cast<engine::Armature*>(armature.get());
+    engine::Bone* bone = arm ? arm->getBone(kArmatureLookBone) : nullptr;
+    return LookTarget::of(bone ? bone->getDisplayRenderNode() : nullptr);
+}
+
+void runArmaturePulse(engine::Armature* armature, ShaderKey key, std::optional<double> amount,
+                      std::optional<double> step, std::optional<double> delay) {
+    engine::NodeHandle held(armature);
+    std::optional<LookTarget> first = boneDisplay(held);
+    if (!first) return;
+    const ShaderProgramPtr& program = ShaderControl(key);
+    first->put(program);
+    auto target = std::make_shared<LookTarget>(*first);
+    startPulse(
+        program,
+        {amount.value_or(kPulseAmount), step.value_or(kPulseStep), delay.value_or(0), 0.25},
+        [target, program] { return target->wears(program); },
+        [target, program, held] {
+            std::optional<LookTarget> now = boneDisplay(held);
+            if (!now) return false;
+            now->put(program);
+            *target = *now;
+            return true;
+        });
 }
 
 engine::IntervalPtr gridAction(int kind) {
@@ -268,26 +284,9 @@ void FUN_Shader_ShineWithXGS(engine::Node* node, std::optional<double> amount,
     const ShaderProgramPtr& program = ShaderControl(ShaderKey::XGS);
     if (target->wears(program)) return;
     target->put(program);
-    program->setUniformFloat("time", 1);
-    Pulse p{amount.value_or(kPulseAmount), step.value_or(kPulseStep), delay.value_or(0), 0.5};
-    auto guard = std::make_shared<TickGuard>();
-    startLookTicker(kLookTickSeconds, [target = *target, program, guard, p](float) mutable {
-        if (!guard->enter()) return false;
-        p.delay -= kPulseDelayStep;
-        if (p.delay > 0) {
-            guard->leave();
-            return true;
-        }
-        p.amount -= p.step;
-        if (!target.wears(program)) return false;
-        if (p.amount <= 0) {
-            program->setUniformFloat("time", 1);
-            return false;
-        }
-        setFloat(program, "time", 1 + (std::sin(p.amount) + 1) * p.scale);
-        guard->leave();
-        return true;
-    });
+    startPulse(program,
+               {amount.value_or(kPulseAmount), step.value_or(kPulseStep), delay.value_or(0), 0.5},
+               [target = *target, program] { return target.wears(program); }, nullptr);
 }
 
 void FUN_Shader_Shine_Ani(engine::Armature* armature, std::optional<double> amount,

@@ -23,16 +23,8 @@ class LightSweeps : public effectstest::EffectsFixture {
 protected:
     void SetUp() override {
         EffectsFixture::SetUp();
-        savedHooks = sceneEffectHooks();
-        savedVisible = visibleSize;
-        visibleSize = {960, 640};
         node = engine::Sprite::create();
         scene->addChild(node.get());
-    }
-    void TearDown() override {
-        sceneEffectHooks() = savedHooks;
-        visibleSize = savedVisible;
-        EffectsFixture::TearDown();
     }
     static float uniform(ShaderKey key, const char* name) {
         return ShaderControl(key)->uniformFloat(name).value_or(-99);
@@ -50,8 +42,7 @@ protected:
     }
 
     engine::Ref<engine::Sprite> node;
-    SceneEffectHooks savedHooks;
-    engine::Size savedVisible;
+    effectstest::KeptWorldHooks kept;
 };
 
 TEST_F(LightSweeps, GodRaySweepsForwardAndBackwardAndCallsItsEndOnce) {
@@ -229,12 +220,28 @@ TEST_F(LightSweeps, CapturesHoldTheNodesBoxAsOnScreen) {
     engine::Ref<engine::RenderTexture> fast = RenderToTextrue_Fast(node.get());
     EXPECT_EQ(fast->getContentSize(), (engine::Size{960, 640}));
     EXPECT_EQ(fast->lastCapture()->nodeId, node->id());
+    // Two passes: the node at the screen's size, then that picture, centred at (480 - 250,
+    // 320 - 175) so that the box's corner (250, 175) lands on the origin, at the box's size.
+    struct Pass {
+        uint64_t source;
+        engine::Vec2 at;
+        engine::Size size;
+    };
+    std::vector<Pass> passes;
+    engine::RenderTexture::setCaptureHandler(
+        [&](engine::RenderTexture& target, engine::Node& source) {
+            passes.push_back({source.id(), source.getPosition(), target.getContentSize()});
+        });
     engine::Ref<engine::RenderTexture> box = RenderToTextrue(node.get());
+    engine::RenderTexture::setCaptureHandler(nullptr);
     EXPECT_EQ(box->getContentSize(), (engine::Size{100, 50}));
-    EXPECT_EQ(box->captureCount(), 1);
-    // The screen picture drawn into the box: its centre at (480 - 250, 320 - 175).
-    engine::Node* screen = engine::findNodeById(box->lastCapture()->nodeId);
-    ASSERT_EQ(screen, nullptr);  // dropped once the box is drawn
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[0].source, node->id());
+    EXPECT_EQ(passes[0].size, (engine::Size{960, 640}));
+    EXPECT_EQ(passes[1].at, (engine::Vec2{230, 145}));
+    EXPECT_EQ(passes[1].size, (engine::Size{100, 50}));
+    // The screen picture is dropped once the box is drawn.
+    EXPECT_EQ(engine::findNodeById(passes[1].source), nullptr);
     EXPECT_EQ(RenderToTextrue(node.get(), engine::Size{64, 32})->getContentSize(),
               (engine::Size{64, 32}));
     EXPECT_EQ(RenderToTextrue(nullptr), nullptr);

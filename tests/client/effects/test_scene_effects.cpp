@@ -21,9 +21,6 @@ class SceneEffects : public effectstest::EffectsFixture {
 protected:
     void SetUp() override {
         EffectsFixture::SetUp();
-        savedHooks = sceneEffectHooks();
-        savedVisible = visibleSize;
-        visibleSize = {960, 640};
         layer = engine::Node::create();
         scene->addChild(layer.get());
         sceneEffectHooks() = {
@@ -36,19 +33,13 @@ protected:
             },
         };
     }
-    void TearDown() override {
-        sceneEffectHooks() = savedHooks;
-        visibleSize = savedVisible;
-        EffectsFixture::TearDown();
-    }
     // One frame of 0.1 s: exactly one tick of the effects.
     void ticks(int n) { frames(n, 0.1f); }
 
     engine::Ref<engine::Node> layer;
     engine::Vec2 origin;
     std::map<std::string, engine::Vec2> actors;
-    SceneEffectHooks savedHooks;
-    engine::Size savedVisible;
+    effectstest::KeptWorldHooks kept;
 };
 
 TEST_F(SceneEffects, LifetimesAreCountedInTenthsOfASecond) {
@@ -210,7 +201,7 @@ TEST_F(SceneEffects, TheTickCountsStepsNotElapsedTime) {
 
 // Through the world's own hooks: its layer, its map offset and its actors.
 TEST_F(SceneEffects, TheWorldInstallsItsLayerAndActors) {
-    sceneEffectHooks() = savedHooks;
+    sceneEffectHooks() = kept.saved();
     engine::Node* world = createWorld(1004, 10, 5, ActorKey("Player-1"));
     ASSERT_NE(world, nullptr);
     SceneEffectPtr e = Effect_Static_AddScene({0, -100}, 5, 0, false, ActorKey("Player-1"));
