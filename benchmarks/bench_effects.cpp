@@ -179,6 +179,7 @@ void BM_PlaceSceneEffects(benchmark::State& state) {
     }
     std::sort(us.begin(), us.end());
     state.counters["place_us"] = us.empty() ? 0 : us[us.size() / 2];
+    state.counters["effects"] = static_cast<double>(client::sceneEffectCount());
     client::sceneEffectHooks() = {};
 }
 BENCHMARK(BM_PlaceSceneEffects);
