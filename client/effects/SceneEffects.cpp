@@ -66,6 +66,14 @@ void place(Scene_Effect_Data& e, engine::Vec2 origin) {
                           visibleSize.height - (origin.y + e.PointPos.y));
 }
 
+// Node opacity does not pass to children here, so what a caller put into a half-transparent
+// container takes the container's 128 itself (setOpacity skips the nodes that have it).
+void halfTransparent(Scene_Effect_Data& e) {
+    for (const engine::Ref<engine::Node>& child : e.Sender->getChildren()) {
+        setOpacity(child.get(), kHalfTransparent);
+    }
+}
+
 // Ends the effect in slot index i: the container leaves its parent with everything in it.
 void endAt(size_t i) {
     SceneEffectPtr& e = slots()[i];
@@ -163,6 +171,7 @@ void Effect_Static_Render(engine::Vec2 origin, int) {
         if (!e || !e->Sender) continue;
         followActor(*e);
         place(*e, origin);
+        if (e->autoTrans && e->showTimes > kFadeSeconds) halfTransparent(*e);
         if (std::optional<int> fixed = fixedOrder(e->Level)) {
             if (e->ZOrder != *fixed) {
                 e->Sender->setLocalZOrder(*fixed);

@@ -47,7 +47,8 @@ struct Scene_Effect_Data {
     // Seconds left, less 0.1 at each tick.
     double showTimes = 0;
     int Level = 0;
-    // Half transparent, fading out over the last half second.
+    // Half transparent (the container and, from the next placement on, what is put into it),
+    // fading out over the last half second.
     bool autoTrans = false;
     // The actor followed, if any.
     std::optional<ActorKey> BindPlayer;

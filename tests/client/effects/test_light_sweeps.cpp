@@ -354,7 +354,21 @@ TEST_F(LightSweeps, GlobeWhirlShowsAnUprightPictureThenGoes) {
     engine::Ref<engine::Node> panel = engine::Node::create();
     scene->addChild(panel.get());
     int done = 0;
+    // Two 960 x 640 passes: the panel, then the first picture centred and upright.
+    std::vector<uint64_t> passes;
+    engine::RenderTexture::setCaptureHandler(
+        [&](engine::RenderTexture& target, engine::Node& source) {
+            EXPECT_EQ(target.getContentSize(), (engine::Size{960, 640}));
+            passes.push_back(source.id());
+            if (passes.size() == 2) {
+                EXPECT_EQ(source.getPosition(), (engine::Vec2{480, 320}));
+                EXPECT_EQ(source.getRotationSkewX(), 0);
+            }
+        });
     MMR_GLOBE_XUANWO(panel.get(), [&] { ++done; }, 0.25);
+    engine::RenderTexture::setCaptureHandler(nullptr);
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[0], panel->id());
     ASSERT_EQ(panel->getChildrenCount(), 1u);
     auto* shown = dynamic_cast<engine::Sprite*>(panel->getChildren()[0].get());
     ASSERT_NE(shown, nullptr);

@@ -69,6 +69,9 @@ TEST_F(SceneEffects, FadingEffectsStepDownOverTheirLastHalfSecond) {
     engine::Ref<engine::Node> inside = engine::Node::create();
     e->Sender->addChild(inside.get());
     EXPECT_EQ(e->Sender->getOpacity(), 128);
+    // What the caller adds shows half transparent from the next placement on.
+    Effect_Static_Render({0, 0}, 64);
+    EXPECT_EQ(inside->getOpacity(), 128);
     std::vector<int> seen, inner;
     for (int i = 0; i < 19; ++i) {
         ticks(1);
@@ -78,8 +81,7 @@ TEST_F(SceneEffects, FadingEffectsStepDownOverTheirLastHalfSecond) {
     std::vector<int> expected(14, 128);
     expected.insert(expected.end(), {127, 102, 76, 51, 25});
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(std::vector<int>(inner.begin() + 14, inner.end()),
-              (std::vector<int>{127, 102, 76, 51, 25}));
+    EXPECT_EQ(inner, expected);
     ticks(1);
     EXPECT_FALSE(e->Sender);
 }
