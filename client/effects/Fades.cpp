@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "client/effects/NodeLooks.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/Timer.h"
-#include "client/kit/Tools.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -16,35 +16,6 @@ namespace client {
 std::optional<bool> OpenBetterLight;
 
 namespace {
-
-constexpr int kBackdropTag = 99999;
-constexpr int kBackdropFollows = 128;
-
-void apply(engine::Node* node, int value) {
-    if (value > kBackdropFollows) {
-        setOpacity(node, value, kBackdropTag);
-    } else {
-        setOpacity(node, value);
-    }
-}
-
-int fade(engine::Node* node, int from, int step, std::function<void()> onDone, const char* what) {
-    if (!node) return 0;
-    engine::Ref<engine::Node> held(node);
-    int v = from;
-    return Timer_Create(
-        [held, v, step, onDone = std::move(onDone)]() mutable -> bool {
-            if (!held->getParent()) return false;
-            apply(held.get(), v);
-            v += step;
-            if ((step > 0 && v >= 255) || (step < 0 && v <= 0) || step == 0) {
-                if (onDone) onDone();
-                return false;
-            }
-            return true;
-        },
-        std::string(what));
-}
 
 constexpr int kDarkLevel = 128;
 constexpr int kWhiteLevel = 255;
@@ -191,15 +162,5 @@ void FUN_Shader_WeapenLight(engine::Node* node, std::optional<int> code) {
 }
 
 void resetTints() { OpenBetterLight.reset(); }
-
-int UI_FadeIn(engine::Node* node, int step, std::function<void()> onDone) {
-    if (!node) return 0;
-    setOpacity(node, 0);
-    return fade(node, 0, step, std::move(onDone), "FadeIn");
-}
-
-int UI_FadeOut(engine::Node* node, int step, std::function<void()> onDone) {
-    return fade(node, 255, -step, std::move(onDone), "FadeOut");
-}
 
 }  // namespace client

@@ -1,14 +1,10 @@
-// Fades and tints. The screen fades change the opacity of a node and everything under it,
-// stepped once per frame on a frame timer; a dimming backdrop (tag 99999) keeps its own
-// opacity while the value is above 128 and follows it from there on.
-//
-// The tints multiply a node's drawing by a colour: the node's own colour, set on the node
-// itself (never on a widget's render sprite), at once from a table of tint codes or as a fade
-// over frames. The fades that run on reach their node through its handle and stop silently
-// once it is gone; a second fade on a node does not stop the first.
+// Colour tints: they multiply a node's drawing by a colour, the node's own colour, set on the
+// node itself (never on a widget's render sprite), at once from a table of tint codes or as a
+// fade over frames. The fades that run on reach their node through its handle and stop
+// silently once it is gone; a second fade on a node does not stop the first. (The screens'
+// opacity fades are screen tweens, ScreenTweens.h.)
 #pragma once
 
-#include <functional>
 #include <optional>
 
 namespace engine {
@@ -16,12 +12,6 @@ class Node;
 }
 
 namespace client {
-
-// From 0 up by step per frame; onDone once the next value reaches 255 (that value is not
-// applied). The timer's id, or 0 for a null node. It ends when the node leaves its parent.
-int UI_FadeIn(engine::Node* node, int step, std::function<void()> onDone = nullptr);
-// From 255 down by step per frame; onDone once the next value reaches 0.
-int UI_FadeOut(engine::Node* node, int step, std::function<void()> onDone = nullptr);
 
 // Tint codes: none and 0 white (no tint), 1 and 6 to 9 red, 2 green, 3 cyan, 4 purple,
 // 5 gold; any other code leaves the colour as it is.

@@ -4,6 +4,7 @@
 #include "client/effects/Animation.h"
 #include "client/effects/CooldownWipe.h"
 #include "client/effects/Fades.h"
+#include "client/effects/ScreenTweens.h"
 #include "client/effects/FrameTables.h"
 #include "client/effects/LightSweeps.h"
 #include "client/effects/NodeLooks.h"
@@ -11,6 +12,7 @@
 #include "client/effects/ResourceNames.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/ShaderRegistry.h"
+#include "client/effects/Weather.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
@@ -49,10 +51,12 @@ void registerEffects() {
     addStateReset("shader registry", resetShaderRegistry);
     addStateReset("cooldown wipes", resetCooldownWipes);
     addStateReset("tints", resetTints);
+    addStateReset("screen tweens", resetScreenTweens);
     addStateReset("resource names", resetResourceNames);
     addStateReset("animation tables", clearEffectAniTable);
     addStateReset("scene effects", resetSceneEffects);
     addStateReset("light sweeps", resetLightSweeps);
+    addStateReset("weather", resetWeather);
 }
 
 }  // namespace client

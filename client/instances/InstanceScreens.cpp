@@ -6,6 +6,21 @@ namespace client {
 // each screen's module takes its close function over when it is built.
 void CloseUI_ChallengeBoss() {}
 void CloseUI_YZ_Land() {}
+void CloseUI_FuBen_Fighting() {}
+void CloseUI_KFFuBen_Fight() {}
+void CloseUI_ChallengeBoss_Info() {}
+
+engine::Node* UI_MarsTower() { return nullptr; }
+engine::Node* UI_ChallengeBoss_Info(int) { return nullptr; }
+void g_CheckUI_MarsTowerFightInfo() {}
+void FUN_OpenRewardUI() {}
+
+namespace {
+std::optional<bool> g_tttDisplayNpc;
+}  // namespace
+
+void setTTT_DisplayNpc(std::optional<bool> display) { g_tttDisplayNpc = display; }
+std::optional<bool> getTTT_DisplayNpc() { return g_tttDisplayNpc; }
 
 bool g_ChallengeBossInit = false;
 bool g_YZLandInit = false;

@@ -1,7 +1,13 @@
-// The boss screens of the instances as the login road and the reconnection reach them: each
-// close function closes its screen when it is open and does nothing otherwise.
-// Least form: no screen is built yet, so nothing is ever open; the flags are only kept.
+// The screens of the instances, towers and boss challenges as the login road, the
+// reconnection and the world's map switch reach them: each close function closes its screen
+// when it is open and does nothing otherwise; each constructor returns the root for PushUI.
+// Least form: no screen is built yet, so nothing is ever open, every constructor returns null
+// and the checks open nothing; the flags are only kept.
 #pragma once
+
+#include <optional>
+
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -9,6 +15,22 @@ namespace client {
 void CloseUI_ChallengeBoss();
 // The wasteland boss field.
 void CloseUI_YZ_Land();
+
+// The instance HUD, the seven-day forbidden area's HUD.
+void CloseUI_FuBen_Fighting();
+void CloseUI_KFFuBen_Fight();
+// The war-god tower screen, for PushUI.
+engine::Node* UI_MarsTower();
+// Opens or closes the war-god tower's fight HUD as the current map asks.
+void g_CheckUI_MarsTowerFightInfo();
+// The boss-room panel of a boss monster template, for PushUI; and its close.
+engine::Node* UI_ChallengeBoss_Info(int monsterId);
+void CloseUI_ChallengeBoss_Info();
+// The sky tower's floor flag: whether floor 14 shows its NPCs (nothing clears it).
+void setTTT_DisplayNpc(std::optional<bool> display);
+std::optional<bool> getTTT_DisplayNpc();
+// Offers a pending instance-stage reward; there is none to offer.
+void FUN_OpenRewardUI();
 
 // Whether the boss challenge list and the wasteland boss field have had their first
 // boss-information reply (2-25, respectively 28-134) since they were last marked as not yet

@@ -17,6 +17,7 @@ void registerInstances() {
     addStateReset("boss screens", [] {
         g_ChallengeBossInit = false;
         g_YZLandInit = false;
+        setTTT_DisplayNpc(std::nullopt);
     });
 }
 

@@ -33,13 +33,19 @@ public:
     // (an error line) while the HUD has no bag button.
     void RewardMoveToBag(const std::vector<int>& icons, const std::vector<engine::Vec2>& points);
 
+    // Forgets every drop in view (the map switch).
+    // Least form: no drop list is kept yet; only the clearings are counted.
+    void delete_itemList() { ++cleared_; }
+
     int dropsSeen() const { return seen_; }
+    int listsCleared() const { return cleared_; }
     int pickupAnswers() const { return pickups_; }
 
 private:
     DropsManager();
     int seen_ = 0;
     int pickups_ = 0;
+    int cleared_ = 0;
 };
 
 }  // namespace client

@@ -42,6 +42,9 @@ constexpr const char* kUnreachableText = "服务器维护中...";
 constexpr double kStaleScreensSeconds = 0.6;
 
 bool g_loadedMark = false;
+// Set when this entry's map could not be loaded: the entry has ended, and nothing may tell the
+// server the client is in the world.
+bool g_entryEnded = false;
 
 void closeLoginScreens() {
     CloseUI_Login();
@@ -50,10 +53,12 @@ void closeLoginScreens() {
 }
 
 // The main role of a first entry: a new world on the map, the role's appearance and place.
-void createMainRole(const netData::stMainPlayerChangeMap& map,
+// False when the map cannot be loaded: no world is built.
+bool createMainRole(const netData::stMainPlayerChangeMap& map,
                     const netData::stCretChangeFeature& look, const ActorKey& key,
                     const std::string& displayName) {
     engine::Node* layer = createWorld(map.mapid(), map.ncurx(), map.ncury(), key);
+    if (!layer) return false;
     if (native::GameScene* scene = native::GameDirector::getInstance().get_game_scene()) {
         scene->setBackGroup(layer);
     }
@@ -78,11 +83,13 @@ void createMainRole(const netData::stMainPlayerChangeMap& map,
     Player_SetFaceTo(key, map.m_bydefaultface2());
     createControlPin();
     SDK_EnterGameWorld();
+    return true;
 }
 
 // A re-entry into the running world: the main role rebuilt under its new key, every other
-// actor removed.
-void rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& key) {
+// actor removed, the map switched. False when the map cannot be loaded: the world stays on
+// its map.
+bool rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& key) {
     const Actor_Data* previous = Player_GetPlayers();
     const ActorKey previousKey = Player_GetMainRole();
     // The server may give the role its old temporary id again: the role is then there already.
@@ -94,7 +101,7 @@ void rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& 
     Player_SetMainRole(key);
     Player_InitAll(true);
     Player_SetPos(key, map.ncurx(), map.ncury());
-    GameScene_SetMap(map.mapid());
+    if (!GameScene_SetMap(map.mapid())) return false;
     Timer_Create(
         [] {
             CloseUI_ChallengeBoss();
@@ -102,6 +109,7 @@ void rebuildMainRole(const netData::stMainPlayerChangeMap& map, const ActorKey& 
             CloseUI_VIP_Info();
         },
         kStaleScreensSeconds, 0.0, std::string("关闭废弃UI"));
+    return true;
 }
 
 // 2-40 after the 2-1 of this entry.
@@ -122,9 +130,16 @@ void onAppearance(const netData::stMainPlayerChangeMap& map, const std::string& 
     Reconnect_Completed();
     const ActorKey key = playerActorKey(map.dwtmpid());
     if (GameScene_GetNowMapID() == 0) {
-        createMainRole(map, look, key, displayName);
-    } else {
-        rebuildMainRole(map, key);
+        if (!createMainRole(map, look, key, displayName)) {
+            // No world to enter: the entry ends in the connection-failure dialog.
+            g_entryEnded = true;
+            On_Net_Error();
+            return;
+        }
+    } else if (!rebuildMainRole(map, key)) {
+        // The world stays where it was; the server is not told of an entry that did not happen.
+        g_entryEnded = true;
+        return;
     }
     send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo());
     send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req());
@@ -172,6 +187,7 @@ void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRe
 }  // namespace
 
 void EnterGame(const std::string& name, const std::string& addressText, int port) {
+    g_entryEnded = false;
     const std::string displayName = Return_UTF8(name);
     native::SocketEngine& socket = native::SocketEngine::getInstance();
     socket.stop_service();
@@ -208,6 +224,10 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
 }
 
 void wait_entergame(bool force) {
+    if (g_entryEnded) {
+        engine::logWarn(kTag, "the entry ended on a map that could not be loaded: no 2-9");
+        return;
+    }
     // The HUD's prologue-skip button is hidden here once the HUD has one; it has none yet.
     if (!force) {
         if (!g_loadedMark) return;
@@ -229,6 +249,9 @@ void wait_entergame(bool force) {
 
 bool enterGameLoadedMark() { return g_loadedMark; }
 
-void resetEnterGame() { g_loadedMark = false; }
+void resetEnterGame() {
+    g_loadedMark = false;
+    g_entryEnded = false;
+}
 
 }  // namespace client

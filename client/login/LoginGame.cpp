@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "about_login.pb.h"
-#include "client/effects/Fades.h"
+#include "client/effects/ScreenTweens.h"
 #include "client/frame/Binding.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "about_login.pb.h"
-#include "client/effects/Fades.h"
 #include "client/effects/NodeLooks.h"
+#include "client/effects/ScreenTweens.h"
 #include "client/frame/Binding.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"

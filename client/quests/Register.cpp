@@ -2,9 +2,13 @@
 
 #include "client/frame/StateReset.h"
 #include "client/quests/ChuangJiaBaoManager.h"
+#include "client/quests/QuestHud.h"
 
 namespace client {
 
-void registerQuests() { addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset); }
+void registerQuests() {
+    addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
+    addStateReset("quest tracker", resetQuestHud);
+}
 
 }  // namespace client

@@ -2,8 +2,9 @@
 
 namespace client {
 
-// The screen is not built yet, so it is never open and closing has nothing to do; its module
-// takes the close function over when it is built.
+// The screens are not built yet, so they are never open and closing has nothing to do; their
+// modules take the close functions over when they are built.
 void CloseUI_VIP_Info() {}
+void CloseUI_SM_Shop() {}
 
 }  // namespace client

@@ -1,11 +1,13 @@
-// The VIP screen as the login road and the reconnection reach it: closing it closes it when it
-// is open and does nothing otherwise.
-// Least form: the screen is not built yet, so it is never open.
+// The shop screens as the login road, the reconnection and the map switch reach them: closing
+// one closes it when it is open and does nothing otherwise.
+// Least form: the screens are not built yet, so they are never open.
 #pragma once
 
 namespace client {
 
 // The VIP screen.
 void CloseUI_VIP_Info();
+// The mystery shop.
+void CloseUI_SM_Shop();
 
 }  // namespace client

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/world/Camera.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -68,7 +69,7 @@ void Player_Create(const ActorKey& key, int sex) {
     registry().actors[key] = std::move(data);
 }
 
-void Player_SetPos(const ActorKey& key, int x, int y, bool) {
+void Player_SetPos(const ActorKey& key, int x, int y, bool resetCamera) {
     Actor_Data* actor = Player_ChangePlayers(key);
     if (!actor) {
         engine::logWarn(kTag, "no actor ", key, " to place");
@@ -76,6 +77,7 @@ void Player_SetPos(const ActorKey& key, int x, int y, bool) {
     }
     actor->PosX = x;
     actor->PosY = y;
+    if (resetCamera) Camera_SetPos(0, 0);
 }
 
 void Player_SetFaceTo(const ActorKey& key, std::optional<int> face) {

@@ -41,6 +41,8 @@ struct Actor_Data {
     int PosX = 0;
     int PosY = 0;
     int FaceTo = 0;
+    // The redraw copy of the flying-sword or mount layer; -1 forces its redraw.
+    int Last_FLY_ID = 0;
 };
 
 using ActorRegistry = std::map<ActorKey, Actor_Data>;

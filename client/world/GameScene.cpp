@@ -1,43 +1,396 @@
 #include "client/world/GameScene.h"
 
+#include <cmath>
+#include <string>
+
+#include "client/activities/ActivityScreens.h"
+#include "client/clan/ClanScreens.h"
+#include "client/copies/CopyScreens.h"
+#include "client/duels/DuelScreens.h"
+#include "client/effects/ResourceNames.h"
+#include "client/effects/SceneEffects.h"
+#include "client/effects/Weather.h"
+#include "client/frame/Commands.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Timer.h"
+#include "client/instances/InstanceScreens.h"
+#include "client/items/DropsManager.h"
+#include "client/kit/TouchHelpers.h"
+#include "client/mapgrid/MapHeader.h"
+#include "client/quests/QuestHud.h"
+#include "client/realm/RealmScreens.h"
+#include "client/shop/ShopScreens.h"
+#include "client/skills/SkillBar.h"
+#include "client/story/StoryScreens.h"
+#include "client/world/ActorPass.h"
+#include "client/world/Actors.h"
+#include "client/world/Camera.h"
+#include "client/world/HudHooks.h"
+#include "client/world/MapInfo.h"
+#include "client/world/MapLoad.h"
+#include "client/world/MapLoading.h"
+#include "client/world/MapScene.h"
+#include "client/world/MapScreens.h"
 #include "client/world/World.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Layout.h"
 
 namespace client {
+
+bool ChangeMap = true;
+
 namespace {
 
-int g_nowMapID = 0;
-bool g_mapLoaded = false;
-engine::NodeHandle g_mapNode;
-engine::Vec2 g_renderMap;
-float g_renderMapRealY = 0;
+constexpr const char* kTag = "world";
+
+// Maps the switch treats by id.
+constexpr int kMarsTowerMap = 8600;
+constexpr int kSiegeMap = 8800;
+constexpr int kSiegeInnerMap = 8801;
+constexpr int kIdleCityMap = 1006;
+constexpr int kNoviceMap = 1004;
+constexpr int kSoulBannerMap = 6041;
+constexpr int kTournamentMap = 9200;
+constexpr int kClanBossMap = 8400;
+// Special kinds of mydb_mapinfo_tbl's nSpecialMark.
+constexpr int kBeastHuntMark = 22;
+constexpr int kNewCopyMark = 27;
+constexpr int kDemonBurialMark = 36;
+
+// The frame loop's periods.
+constexpr double kHudStep = 0.1;
+constexpr double kNpcMarkStep = 0.5;
+constexpr double kExpStep = 1.0;
+
+struct SceneState {
+    int nowMapID = 0;
+    bool mapLoaded = false;
+    engine::NodeHandle mapNode;
+    engine::Vec2 renderMap;
+    float renderMapRealY = 0;
+    int frameTimer = 0;
+    double expAcc = 0;
+    double npcAcc = 0;
+    double hudAcc = 0;
+};
+
+SceneState& scene() {
+    static SceneState s;
+    return s;
+}
+
+std::string fileText(const MapInfo_Data* row) {
+    if (!row) return "none (no row)";
+    if (row->MapFileName) return std::to_string(*row->MapFileName);
+    return row->MapFileNameText.empty() ? "none" : row->MapFileNameText;
+}
+
+// Leaving the prologue's story map: once the loading screen has closed, the server is asked,
+// half a second later, to move the role to the main city.
+void askForTheMainCity() {
+    Timer_Create(
+        [] {
+            if (Is_Loading_2()) return true;
+            Timer_Create([] { send_msg(make_cmd(9, 94)); }, 0.5, 0.0, std::string("延时发送消息"));
+            return false;
+        },
+        0.05, std::nullopt, std::string("checkMapIsLoading"));
+}
+
+void playMapMusic(const MapInfo_Data& row) {
+    if (row.MapMusic.empty()) {
+        engine::logDebug(kTag, "map ", row.id, " has no music");
+        return;
+    }
+    const std::string path = "res/sound/" + row.MapMusic + ".mp3";
+    if (!safeResourceName(path, "map music")) return;
+    playMusic(path);
+}
+
+void showSkillBarWidgets(bool firstEntry) {
+    engine::Node* bar = getMainSkillNode();
+    if (!bar) return;
+    auto show = [bar](int tag, bool visible) {
+        if (engine::Node* w = FindWidByTagEx(bar, tag)) w->setVisible(visible);
+    };
+    if (firstEntry) {
+        show(kSkillBarSkillsTag, false);
+    } else {
+        for (int tag : {kSkillBarSkillsTag, kSkillBarSwitchTag, kSkillBarJumpTag,
+                        kSkillBarAttackTag}) {
+            show(tag, true);
+        }
+    }
+    show(kSkillBarNpcTalkTag, false);
+    UpdateUI_Main_Skill(true);
+}
+
+void setMapNode() {
+    SceneState& s = scene();
+    engine::Node* layer = worldLayer();
+    if (!layer || s.mapNode.get()) return;
+    engine::Ref<engine::Layout> mapNode = engine::Layout::create();
+    mapNode->setName("map");
+    layer->addChild(mapNode.get(), kMapNodeZOrder);
+    s.mapNode = engine::NodeHandle(mapNode.get());
+}
+
+// The main role's place in map pixels: the centre of its cell.
+std::optional<engine::Vec2> mainRolePoint() {
+    const Actor_Data* role = Player_GetPlayers();
+    if (!role) return std::nullopt;
+    return cellCentre(role->PosX, role->PosY);
+}
+
+void cameraStep(engine::Vec2 p) {
+    const Map_Info_Data* header = Map_Info_System().find(GameScene_GetNowMapID());
+    if (!header) return;
+    const CameraView view = Camera_Step(p, cameraBoundsOf(*header, Map_GetSize().height));
+    GameScene_PlaceMapNode(view.mapOffset, view.mapNodeY);
+}
+
+void hudStep(double dt) {
+    SceneState& s = scene();
+    s.hudAcc += dt;
+    if (s.hudAcc < kHudStep) return;
+    WorldHudHooks& hud = worldHudHooks();
+    if (!hud.expPending()) {
+        s.expAcc = 0;
+    } else if (s.expAcc >= kExpStep) {
+        hud.displayExp();
+        s.expAcc = 0;
+    }
+    if (s.npcAcc >= kNpcMarkStep) {
+        s.npcAcc = 0;
+        Player_ZhuanJiNpcAni_Display();
+    }
+    hud.missionAniUpdate();
+    hud.addArrow();
+    Player_AddFingerAni(s.hudAcc);
+    s.hudAcc = 0;
+}
+
+void frameStep(double dt) {
+    SceneState& s = scene();
+    s.expAcc += dt;
+    s.npcAcc += dt;
+    Main_Player_Move(Player_GetPlayers(), GameScene_GetMapLogicSize(), dt / 0.016667);
+    const std::optional<engine::Vec2> p = mainRolePoint();
+    if (p) cameraStep(*p);
+    Map_Render(s.renderMap, GameScene_GetMapTiledSize(), 1);
+    Player_Render(s.renderMap, GameScene_GetMapLogicSize(), dt / 0.017);
+    hudStep(dt);
+    BaseScene_Render(s.renderMap);
+    Effect_Static_Render(s.renderMap, GameScene_GetMapLogicSize());
+    if (p) Camera_Follow(*p);
+}
 
 }  // namespace
 
-int GameScene_GetNowMapID() { return g_nowMapID; }
+int GameScene_GetNowMapID() { return scene().nowMapID; }
 
-void GameScene_SetMap(int mapId) {
-    g_nowMapID = mapId;
-    g_mapLoaded = false;
-    engine::Node* layer = worldLayer();
-    if (layer && !g_mapNode.get()) {
-        engine::Ref<engine::Layout> mapNode = engine::Layout::create();
-        mapNode->setName("map");
-        layer->addChild(mapNode.get(), kMapNodeZOrder);
-        g_mapNode = engine::NodeHandle(mapNode.get());
-    }
+void GameScene_SetNowMapID(int mapId) { scene().nowMapID = mapId; }
+
+bool GameScene_PrepareMap(int mapId) {
+    // A header filed under the id without a row of its own (the catalogue files by file name
+    // only) gives the switch no name, music or kind: as unloadable as no header.
+    if (findMapInfo(mapId) && Map_LoadMapInfo(mapId) && Map_TileOwner(mapId)) return true;
+    const std::string message = "map " + std::to_string(mapId) + " (file " +
+                                fileText(findMapInfo(mapId)) +
+                                ") cannot be loaded; the world stays on map " +
+                                std::to_string(GameScene_GetNowMapID());
+    engine::logError(kTag, message);
+    engine::reportError(message, engine::captureStackTrace());
+    return false;
 }
 
-void GameScene_MapLoaded() { g_mapLoaded = true; }
+bool GameScene_SetMap(int mapId, bool first) {
+    if (!GameScene_PrepareMap(mapId)) return false;
+    SceneState& s = scene();
+    const int previous = s.nowMapID;
+    const int next = mapId;
+    const MapInfo_Data row = *findMapInfo(next);
+    WorldHudHooks& hud = worldHudHooks();
 
-bool GameScene_IsMapLoaded() { return g_mapLoaded; }
+    // Screens of the map being left.
+    CloseUI_Map_Current();
+    CloseUI_SM_Shop();
+    CloseUI_FuBen_Fighting();
+    if (next < 8200 || next > 8213) CloseUI_KFFuBen_Fight();
+    if (next != kClanBossMap) CloseUI_JiaZu_BFBoss();
+    CloseUI_JingJie_FuBen();
+    hud.closeComboKill();
+    if (next < 5101 || next > 5103) CloseUI_DreamlandFuben();
+    g_setBaseDataNil();
+    if (next != kSiegeMap && next != kSiegeInnerMap) {
+        CloseUI_WCZB_FightRank();
+        CloseUI_WCZB_Fighting();
+    }
+    if (previous == kIdleCityMap && next != kIdleCityMap) hud.closeIdleExpMarkers();
+    if (Actor_Data* role = Player_ChangePlayers(Player_GetMainRole())) role->Last_FLY_ID = -1;
+    g_ClearExpLabel();
+    CloseUI_ChallengeBoss();
+    if (previous == kPrologueMapID && next == kNoviceMap) {
+        g_ClearJuQingData();
+        askForTheMainCity();
+    }
+    CloseUI_TipsForFish_JustClose();
+    if (previous == kMarsTowerMap) PushUI(UI_MarsTower());
+
+    // The new map.
+    s.nowMapID = next;
+    s.mapLoaded = false;
+    ChangeMap = true;
+    Map_LoadMapInfo(next);
+    if (next != 7114 && next != 7214 && next != 7314 && next != 7414 && next != 7514) {
+        setTTT_DisplayNpc(std::nullopt);
+    }
+    Effect_Static_RemoveAll();
+    const std::optional<Weather_Cfg_Entry> weather = Weather_Cfg_Map(next);
+    if (Able_Weather_Eff && weather) {
+        Weather_Setting(weather->Types, weather->Bourden);
+        Map_Particle_Setting(weather->Surface);
+    } else {
+        Map_Particle_Setting(std::nullopt);
+        Weather_Setting("none", 0);
+    }
+    setMapNode();
+    Map_Init();
+    Player_InitAll(true);
+    DropsManager::get_instance().delete_itemList();
+    playMapMusic(row);
+    if (!b_GameBegin) {
+        showSkillBarWidgets(false);
+    } else {
+        b_GameBegin.reset();
+        showSkillBarWidgets(true);
+    }
+    hud.setMapName(row.MapName);
+    hud.selectUI(next);
+
+    // Screens the new map asks for.
+    if (row.dwBossRoomMonsterID > 0) {
+        hud.pushBindMap(UI_ChallengeBoss_Info(row.dwBossRoomMonsterID));
+    } else {
+        CloseUI_ChallengeBoss_Info();
+    }
+    if (row.nSpecialMark == kDemonBurialMark) {
+        DisplayYzUI();
+    } else {
+        HideYzUI();
+    }
+    Player_SetFaceTo(Player_GetMainRole(), 0);
+    if (hud.uiType(next) == kHudModeBattle || next == kSiegeMap || next == kSiegeInnerMap ||
+        next == 8003 || next == 9103) {
+        SetVisibleUI_UI_Mission_List(false);
+    }
+    if (row.nSpecialMark == kBeastHuntMark) {
+        const DataTable* instances = findDataTable("mydb_InstanceInfo_tbl");
+        const DataRow* instance = instances ? instances->row(next) : nullptr;
+        if (instance) {
+            PushUI(UI_QiShou_Display(static_cast<int>(instance->integer("TimeLong"))));
+        } else {
+            engine::logWarn(kTag, "map ", next, ": no mydb_InstanceInfo_tbl row for its beast hunt");
+        }
+    } else {
+        CloseUI_QiShou_Display();
+    }
+    if (next == kSoulBannerMap) {
+        PushUI(UI_Multiplayer_FuBen_Fighting(true, 1000));
+    } else {
+        CloseUI_Multiplayer_FuBen_Fighting();
+    }
+    if (row.nSpecialMark == kNewCopyMark) {
+        PushUI(UI_NewMultiFuBen_Fight(1000));
+    } else {
+        CloseUI_NewMultiFuBen_Fight();
+    }
+    if (!first) g_CarnivalKill();
+    Open_JuQing_UI();
+    hud.bossOptimize(next);
+    if (next == kPrologueMapID) CG_start();
+    g_CheckUI_MarsTowerFightInfo();
+    startTimerEasterEgg();
+    hud.tournamentsIcon();
+    if (next == kTournamentMap) {
+        SpanServiceCloseAllFunction();
+        PushUI(UI_Tournaments_MainUI());
+    } else {
+        SpanServiceOpenAllFunction();
+        CloseUI_Tournaments_MainUI();
+    }
+    engine::logDebug(kTag, "map ", previous, " -> ", next, first ? " (first entry)" : "");
+    return true;
+}
+
+void GameScene_MapLoaded() {
+    g_inMapGetExp(GameScene_GetNowMapID());
+    scene().mapLoaded = true;
+}
+
+bool GameScene_IsMapLoaded() { return scene().mapLoaded; }
+
+void GameScene_Render() {
+    SceneState& s = scene();
+    if (s.frameTimer != 0) return;
+    s.frameTimer = Timer_Create(frameStep, 0.0, std::nullopt, std::string(kFrameLoopComment));
+}
+
+int GameScene_FrameTimer() { return scene().frameTimer; }
 
 engine::Node* game_MainLayer_Return() { return worldLayer(); }
 
-engine::Node* game_Map_Return() { return g_mapNode.get(); }
+engine::Node* game_Map_Return() { return scene().mapNode.get(); }
 
-engine::Vec2 GameScene_GetRender_Map() { return g_renderMap; }
+const engine::Vec2& GameScene_GetRender_Map() { return scene().renderMap; }
 
-float GameScene_GetRender_Map_RealY() { return g_renderMapRealY; }
+float GameScene_GetRender_Map_RealY() { return scene().renderMapRealY; }
+
+engine::Vec2 mapPixelToScreenTopDown(engine::Vec2 px) {
+    const engine::Vec2& o = scene().renderMap;
+    return {o.x + px.x, o.y + px.y};
+}
+
+engine::Vec2 mapPixelToScreen(engine::Vec2 px) {
+    const engine::Vec2& o = scene().renderMap;
+    return {o.x + px.x, engine::visibleSize().height - o.y - px.y};
+}
+
+engine::Vec2 mapPixelToMapNode(engine::Vec2 px) { return {px.x, Map_GetSize().height - px.y}; }
+
+engine::Vec2 touchToMapPixel(engine::Vec2 touch) {
+    const engine::Vec2& o = scene().renderMap;
+    return {touch.x - o.x, engine::visibleSize().height - touch.y - o.y};
+}
+
+Cell mapPixelToCell(engine::Vec2 px) {
+    const double cell = GameScene_GetMapLogicSize();
+    return {static_cast<int64_t>(std::floor(px.x / cell)),
+            static_cast<int64_t>(std::floor(px.y / cell))};
+}
+
+engine::Vec2 cellCentre(int x, int y) {
+    const int64_t cell = GameScene_GetMapLogicSize();
+    return {static_cast<float>(x * cell + cell / 2), static_cast<float>(y * cell + cell / 2)};
+}
+
+void GameScene_PlaceMapNode(engine::Vec2 mapOffset, float mapNodeY) {
+    SceneState& s = scene();
+    s.renderMap = mapOffset;
+    s.renderMapRealY = mapNodeY;
+    if (engine::Node* node = s.mapNode.get()) node->setPosition(mapOffset.x, mapNodeY);
+}
+
+void resetGameScene() {
+    SceneState& s = scene();
+    Timer_Delete(s.frameTimer);
+    s = SceneState{};
+    ChangeMap = true;
+    resetCamera();
+}
 
 }  // namespace client

@@ -62,6 +62,16 @@ int loadMapInfoText(const std::string& text, const std::string& file) {
             }
             if (!jsonrows::wholeField(row, "Pathfinding", map.Pathfinding)) return "Pathfinding";
             if (!jsonrows::wholeField(row, "MapType", map.MapType)) return "MapType";
+            if (!jsonrows::wholeField(row, "InstanceType", map.InstanceType)) {
+                return "InstanceType";
+            }
+            if (!jsonrows::wholeField(row, "nSpecialMark", map.nSpecialMark)) {
+                return "nSpecialMark";
+            }
+            if (!jsonrows::wholeField(row, "dwBossRoomMonsterID", map.dwBossRoomMonsterID)) {
+                return "dwBossRoomMonsterID";
+            }
+            if (!jsonrows::textField(row, "MapMusic", map.MapMusic)) return "MapMusic";
             readFileName(row, file, id, map);
             table()[id] = std::move(map);
             return nullptr;

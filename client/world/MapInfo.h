@@ -21,7 +21,12 @@ struct MapInfo_Data {
     std::string MapName;       // display name
     int Recommendedgrade = 0;  // the level the auto-walk asks for
     int Pathfinding = 1;       // 0: no auto-walk to or on this map
-    int MapType = 0;           // bit 0 set: players may attack players here
+    int MapType = 0;           // bit 0 set: players may attack players here; 2 a city
+    int InstanceType = 0;      // not 0: an instance (the HUD's battle mode)
+    int nSpecialMark = 0;      // the map's special kind (22 beast hunt, 27 new copy, 36 ...)
+    int dwBossRoomMonsterID = 0;  // > 0: a boss room of that monster template
+    // The map's music, "res/sound/" + MapMusic + ".mp3"; empty: none.
+    std::string MapMusic;
     // The file name of the map's six table modules (res/map/<MapFileName>_Info ...): a positive
     // whole number; absent when the row has none or one of another form.
     std::optional<int64_t> MapFileName;

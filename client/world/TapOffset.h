@@ -13,8 +13,8 @@ double tapOffsetY();
 // loader); a stored text that is not a number counts as 0, with a log line.
 void restoreTapOffset();
 
-// Does nothing: the world stays as it is (the reload starts over on the start screen).
-// Least form: the world's teardown is not built yet.
+// Does nothing: the world, its map node and its frame loop live until the process ends (the
+// reload starts over on the start screen and a later entry reuses them).
 void deleteWorld();
 
 }  // namespace client

@@ -3,8 +3,8 @@
 // ("NewEffect/<name>/ALL.png"): each frame a figure with its number in its cell, directed
 // animations with an arrow toward their facing and undirected ones with an arrow to the right
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
-// pictures. The particle images (soft dots, a sparkle, a rain streak, a flake, a petal) and
-// the still images the effects use are drawn too.
+// pictures. The particle images (soft dots, a sparkle, a rain streak, a flake, a petal), the
+// still images the effects use and the pictures of the map loading screen are drawn too.
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
@@ -213,6 +213,177 @@ Image badge() {
     return image;
 }
 
+// The map loading screen's pictures: two hilly ink landscapes (the edition's own background
+// with a red seal, and the plain one), the water strip, a cloud, two blossoming branches that
+// hang from the top corners, the turning ring, the ink dot, and the clear images of the touch
+// block, of the tip's box and of the ring's holder.
+struct Landscape {
+    Color4B skyTop, skyBottom;
+    std::array<Color4B, 3> ridges;  // far to near
+    bool seal;
+};
+
+// The height above the bottom of ridge k (0 far, 2 near) at column x.
+double ridge(int k, int x, int height) {
+    const double base = height * (0.62 - 0.17 * k);
+    return base + height * (0.07 + 0.02 * k) * std::sin(x * (0.006 + 0.003 * k) + k * 1.7) +
+           height * 0.03 * std::sin(x * (0.021 + 0.004 * k) + k * 0.6);
+}
+
+Image landscape(int w, int h, const Landscape& look) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        const double t = y / static_cast<double>(h - 1);
+        auto mix = [t](uint8_t a, uint8_t b) {
+            return static_cast<uint8_t>(std::lround(a + (b - a) * t));
+        };
+        const Color4B sky{mix(look.skyTop.r, look.skyBottom.r), mix(look.skyTop.g, look.skyBottom.g),
+                          mix(look.skyTop.b, look.skyBottom.b), 255};
+        for (int x = 0; x < w; ++x) image.set(x, y, sky);
+    }
+    // A pale moon behind the far ridge.
+    const Image moon = softDot(150, {255, 250, 235, 200}, 0.55);
+    for (int y = 0; y < moon.height; ++y)
+        for (int x = 0; x < moon.width; ++x) blend(image, w * 3 / 4 + x, h / 8 + y, moon.at(x, y));
+    for (int k = 0; k < 3; ++k) {
+        for (int x = 0; x < w; ++x) {
+            const int top = h - static_cast<int>(std::lround(ridge(k, x, h)));
+            for (int y = std::max(0, top); y < h; ++y) {
+                // Mist: each ridge fades towards its foot.
+                const double below = (y - top) / static_cast<double>(h * 0.3);
+                Color4B c = look.ridges[static_cast<size_t>(k)];
+                c.a = static_cast<uint8_t>(std::lround(255 * std::max(0.35, 1 - 0.65 * below)));
+                blend(image, x, y, c);
+            }
+        }
+    }
+    if (look.seal) {
+        // A red seal with a lighter inner frame and three strokes.
+        fill(image, 90, 70, 64, 64, {190, 40, 35, 235});
+        fill(image, 96, 76, 52, 4, {245, 200, 190, 220});
+        fill(image, 96, 124, 52, 4, {245, 200, 190, 220});
+        fill(image, 96, 76, 4, 52, {245, 200, 190, 220});
+        fill(image, 144, 76, 4, 52, {245, 200, 190, 220});
+        for (int s = 0; s < 3; ++s) fill(image, 108, 88 + s * 12, 28, 4, {245, 200, 190, 220});
+    }
+    return image;
+}
+
+Image waterStrip(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double depth = y / static_cast<double>(h - 1);
+            const double wave = 0.5 + 0.5 * std::sin(x * 0.03 + y * 0.35 + std::sin(x * 0.011) * 3);
+            const auto a = static_cast<uint8_t>(std::lround(40 + 130 * depth + 30 * wave * depth));
+            image.set(x, y, {90, 130, 150, a});
+        }
+    return image;
+}
+
+// Puffs of white with a grey underside, so the cloud shows over a pale sky too.
+Image cloud(int w, int h) {
+    Image image(w, h);
+    const struct {
+        double x, y, r;
+    } puffs[] = {{0.18, 0.62, 0.26}, {0.36, 0.45, 0.36}, {0.58, 0.5, 0.4},
+                 {0.78, 0.6, 0.3},   {0.5, 0.7, 0.32}};
+    auto stamp = [&image, h](const auto& p, int dy, Color4B c, double core) {
+        const int size = static_cast<int>(p.r * h * 2);
+        const Image puff = softDot(size, c, core);
+        const int x0 = static_cast<int>(p.x * image.width) - size / 2;
+        const int y0 = static_cast<int>(p.y * h) - size / 2 + dy;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) blend(image, x0 + x, y0 + y, puff.at(x, y));
+    };
+    for (const auto& p : puffs) stamp(p, 8, {120, 125, 140, 170}, 0.55);
+    for (const auto& p : puffs) stamp(p, 0, {252, 252, 255, 235}, 0.6);
+    return image;
+}
+
+// A branch from the top-left corner (or the top-right one, mirrored) with blossoms on it.
+Image branch(int w, int h, bool mirrored) {
+    Image image(w, h);
+    auto put = [&](int x, int y, Color4B c) { blend(image, mirrored ? w - 1 - x : x, y, c); };
+    const Image blossom = softDot(18, {245, 165, 185, 240}, 0.5);
+    const Image heart = softDot(6, {200, 60, 90, 255}, 0.4);
+    auto bloom = [&](int cx, int cy) {
+        for (int y = 0; y < blossom.height; ++y)
+            for (int x = 0; x < blossom.width; ++x) put(cx - 9 + x, cy - 9 + y, blossom.at(x, y));
+        for (int y = 0; y < heart.height; ++y)
+            for (int x = 0; x < heart.width; ++x) put(cx - 3 + x, cy - 3 + y, heart.at(x, y));
+    };
+    const Color4B bark{70, 48, 40, 255};
+    // The bough: a curve drooping from the corner, thinning as it goes.
+    for (int i = 0; i <= 400; ++i) {
+        const double t = i / 400.0;
+        const int x = static_cast<int>(t * (w - 20));
+        const int y = static_cast<int>(8 + (h * 0.55) * t * t);
+        const int thick = static_cast<int>(9 - 6 * t);
+        for (int dy = 0; dy < thick; ++dy)
+            for (int dx = 0; dx < thick; ++dx) put(x + dx, y + dy, bark);
+    }
+    // Two twigs hanging from it.
+    for (int i = 0; i <= 60; ++i) {
+        put(90 + i / 3, 20 + i, bark);
+        put(91 + i / 3, 20 + i, bark);
+        put(170 - i / 4, 60 + i, bark);
+        put(171 - i / 4, 60 + i, bark);
+    }
+    const int blooms[][2] = {{40, 22}, {70, 30}, {110, 82}, {120, 45}, {155, 120},
+                             {175, 75}, {205, 95}, {230, 118}, {60, 50}};
+    for (const auto& b : blooms) bloom(b[0], b[1]);
+    return image;
+}
+
+// A ring with a bright head and a tail that fades round to it, so its turning shows.
+Image ring(int size) {
+    Image image(size, size);
+    const double c = size / 2.0, outer = c - 3, inner = c - 11;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - c, dy = y + 0.5 - c, d = std::hypot(dx, dy);
+            if (d < inner || d > outer) continue;
+            const double turn = (std::atan2(dx, -dy) + kPi) / (2 * kPi);  // 0 .. 1 round the ring
+            image.set(x, y, {245, 215, 150, static_cast<uint8_t>(std::lround(40 + 215 * turn))});
+        }
+    return image;
+}
+
+bool writeAtomically(const Image& image, const fs::path& path);
+
+bool drawLoadingScreen(const fs::path& res) {
+    const fs::path folder = res / "UIEditor/zerarurezudare/dengru/londing_2";
+    const Landscape edition{{236, 226, 206, 255},
+                            {214, 206, 190, 255},
+                            {{{150, 152, 150, 255}, {95, 100, 102, 255}, {45, 50, 55, 255}}},
+                            true};
+    const Landscape plain{{200, 222, 232, 255},
+                          {226, 236, 236, 255},
+                          {{{150, 175, 180, 255}, {90, 125, 130, 255}, {40, 70, 78, 255}}},
+                          false};
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {res / "ios/05_2.png", landscape(1136, 640, edition)},
+        {folder / "bg.png", landscape(1136, 640, plain)},
+        {folder / "shui.png", waterStrip(1136, 200)},
+        {folder / "yun.png", cloud(485, 160)},
+        {folder / "zhi1.png", branch(260, 200, false)},
+        {folder / "zhi2.png", branch(260, 200, true)},
+        {folder / "quan.png", ring(90)},
+        {folder / "01.png", softDot(64, {35, 35, 45, 230}, 0.35)},
+        {folder / "zhezhao.png", Image(1136, 640)},
+        {folder / "tishi.png", Image(1136, 40)},
+        {folder / "kong.png", Image(2, 2)},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    return true;
+}
+
 bool writeAtomically(const Image& image, const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -279,6 +450,7 @@ int main(int argc, char** argv) {
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
     }
+    if (!drawLoadingScreen(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

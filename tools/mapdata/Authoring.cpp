@@ -648,7 +648,51 @@ void addMapRow(DataSet& data, int64_t id, const AuthoredMap& map) {
                         {"MapFileName", map.file},
                         {"Recommendedgrade", 1, true},
                         {"Pathfinding", 1, true},
-                        {"MapType", fight ? 1 : 0, true}};
+                        {"MapType", fight ? 1 : 0, true},
+                        {"MapMusic", std::to_string(map.file), true},
+                        {"InstanceType", 0, true},
+                        {"nSpecialMark", 0, true},
+                        {"dwBossRoomMonsterID", 0, true}};
+}
+
+// Sets a field of a row, replacing its authored value.
+void setField(Rows& rows, int64_t id, const std::string& name, const nlohmann::ordered_json& value) {
+    for (Field& f : rows[id]) {
+        if (f.name == name) {
+            f = {name, value, false};
+            return;
+        }
+    }
+    rows[id].push_back({name, value, false});
+}
+
+// The maps the world's map switch treats apart by id or kind: the war-god tower and the
+// tournament (map ids beyond the file names), the beast hunt (nSpecialMark 22), the new
+// multiplayer copy (27), the demon-burial field (36), a map of kind 38, a boss room, the
+// instances (the HUD's battle mode) and the city.
+void addSwitchRows(DataSet& data) {
+    addMapRow(data, 8600, data.maps.at(8001));
+    setField(data.mapInfo, 8600, "MapName", "战神塔");
+    addMapRow(data, 9200, data.maps.at(8002));
+    setField(data.mapInfo, 9200, "MapName", "跨服竞技场");
+    for (int64_t id : {8600, 9200}) {
+        setField(data.mapInfo, id, "Pathfinding", 0);
+        setField(data.mapInfo, id, "MapType", 1);
+    }
+    const struct {
+        int64_t id;
+        int instanceType, specialMark, bossMonster;
+    } kinds[] = {
+        {8600, 1, 0, 0},  {9200, 1, 0, 0},  {6201, 1, 22, 0}, {6021, 1, 27, 0},
+        {5001, 0, 36, 0}, {6001, 1, 38, 0}, {8009, 1, 0, 40101}, {8019, 3, 0, 0},
+        {6041, 1, 0, 0},  {6011, 1, 0, 0},
+    };
+    for (const auto& k : kinds) {
+        setField(data.mapInfo, k.id, "InstanceType", k.instanceType);
+        setField(data.mapInfo, k.id, "nSpecialMark", k.specialMark);
+        setField(data.mapInfo, k.id, "dwBossRoomMonsterID", k.bossMonster);
+    }
+    setField(data.mapInfo, 1006, "MapType", 2);
 }
 
 }  // namespace
@@ -712,6 +756,7 @@ DataSet authorDataSet() {
     // A map id that is no file name, on the novice field's file.
     addMapRow(data, 1002, data.maps.at(1004));
     data.mapInfo[1002][0] = {"MapName", "青竹林", true};
+    addSwitchRows(data);
     return data;
 }
 

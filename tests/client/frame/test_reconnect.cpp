@@ -52,7 +52,7 @@ protected:
         settings.connectTimeoutSeconds = 0.5;
         net().setSettings(settings);
         installReconnect();
-        GameScene_SetMap(kWorldMap);
+        GameScene_SetNowMapID(kWorldMap);
     }
     void TearDown() override {
         net().stop_service();
@@ -197,7 +197,7 @@ TEST_F(ReconnectTest, NoWorldOrPrologueShowsTheDialogAtOnce) {
         SCOPED_TRACE(map);
         resetDialogs();
         resetReconnect();
-        GameScene_SetMap(map);
+        GameScene_SetNowMapID(map);
         On_Service_Error();
         EXPECT_TRUE(netErrorShown());
         EXPECT_EQ(noticeText(), kFailureText);
@@ -210,7 +210,7 @@ TEST_F(ReconnectTest, NoWorldOrPrologueShowsTheDialogAtOnce) {
 TEST_F(ReconnectTest, RefusedFirstLoginOnTheLoginScreenShowsTheDialog) {
     LoopbackPeer refusing(AF_INET, LoopbackPeer::Mode::Refuse);
     ASSERT_TRUE(refusing.ok());
-    GameScene_SetMap(0);
+    GameScene_SetNowMapID(0);
     Login_Game("127.0.0.1", refusing.port(), "tester", "secret");
     EXPECT_EQ(getIpv6(), "127.0.0.1") << "the address is kept whatever the outcome";
     EXPECT_TRUE(netErrorShown());

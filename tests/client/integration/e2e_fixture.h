@@ -65,6 +65,7 @@
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ListView.h"
 #include "native/GameDirector.h"
 #include "native/SocketEngine.h"
 #include "native/update/UpdateSettings.h"
@@ -200,6 +201,12 @@ protected:
         return client::FindWidByTag(client::getServerListNode(), tag, client::kServerSelectLayout);
     }
 
+    // The notice's text has come from the peer, over the first screen.
+    static bool noticeArrived() {
+        auto* list = client::FindWidByTag<engine::ListView>(
+            client::noticeRoot(), client::kNoticeListTag, client::kNoticeLayout);
+        return list && list->getItemCount() == 1;
+    }
     // The notice over the first screen: its text arrives, then its close button.
     void closeNotice() {
         ASSERT_TRUE(client::noticeRoot());

@@ -9,7 +9,6 @@
 
 #include "e2e_fixture.h"
 #include "engine/texture/TextureCache.h"
-#include "engine/ui/ListView.h"
 #include "support/Golden.h"
 #include "support/GoldenLog.h"
 
@@ -62,10 +61,7 @@ TEST_F(GoldenWalkTest, TheLoginRoadRequestsBindsAndLogsAsBefore) {
             ++received[message.get_msg_id()];
             LuaDirector::get_instance().msg_handler(MSG(message));
         });
-    ASSERT_TRUE(until([] {
-        auto* list = FindWidByTag<engine::ListView>(noticeRoot(), kNoticeListTag, kNoticeLayout);
-        return list && list->getItemCount() == 1;
-    })) << "the notice text did not arrive";
+    ASSERT_TRUE(until(noticeArrived)) << "the notice text did not arrive";
     loginFromTheLoginScreen();
     ASSERT_TRUE(peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4));
     EXPECT_TRUE(peer_->waitEnded(5));

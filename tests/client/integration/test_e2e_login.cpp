@@ -2,7 +2,6 @@
 // relation lists, and the branches the servers can take on the way.
 #include "about_login.pb.h"
 #include "e2e_fixture.h"
-#include "engine/ui/ListView.h"
 
 using namespace client;
 using e2e::cmd;
@@ -42,10 +41,7 @@ protected:
 TEST_F(LoginRoadTest, FromTheLoginScreenIntoTheWorld) {
     startPeer("demo.json");
     startClient();
-    ASSERT_TRUE(until([] {
-        auto* list = FindWidByTag<engine::ListView>(noticeRoot(), kNoticeListTag, kNoticeLayout);
-        return list && list->getItemCount() == 1;
-    })) << "the notice text did not arrive";
+    ASSERT_TRUE(until(noticeArrived)) << "the notice text did not arrive";
     loginFromTheLoginScreen();
     ASSERT_TRUE(inTheWorld());
     EXPECT_TRUE(peer_->waitEnded(5));

@@ -12,7 +12,6 @@
 #include "client/app/Options.h"
 #include "client/login/LocalServices.h"
 #include "e2e_fixture.h"
-#include "engine/ui/ListView.h"
 
 extern char** environ;
 
@@ -50,11 +49,7 @@ TEST_F(LocalServicesTest, TheOptionLeadsTheLoginRoadToAPeerOnFreePorts) {
     ASSERT_FALSE(error) << *error;
     client::useLocalServices(options.services);
     startClient(engine::TargetPlatform::Windows, nullptr, Pointing::Already);
-    ASSERT_TRUE(until([] {
-        auto* list = client::FindWidByTag<engine::ListView>(
-            client::noticeRoot(), client::kNoticeListTag, client::kNoticeLayout);
-        return list && list->getItemCount() == 1;
-    })) << "the notice did not come from the peer";
+    ASSERT_TRUE(until(noticeArrived)) << "the notice did not come from the peer";
     loginFromTheLoginScreen();
     ASSERT_TRUE(peerGot(cmd(2, 9)));
     const auto reached = connections();

@@ -25,7 +25,7 @@ class FullScreenTest : public testsupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        GameScene_SetMap(1001);
+        GameScene_SetNowMapID(1001);
         // The got-item row as a tip at position 3, which waits in its queue until the pump
         // runs, so the texts can be read there.
         ASSERT_EQ(loadSysMsgText(R"({"400001": {"CONTENT": "获得物品", "ENUM_TIPS_TYPE": 5,

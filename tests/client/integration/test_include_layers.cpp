@@ -94,6 +94,28 @@ const std::vector<Exception>& exceptions() {
          "a re-entry closes the boss screens it leaves stale"},
         {"login", "client/shop/ShopScreens.h", "a re-entry closes the VIP screen it leaves stale"},
         // The features among themselves.
+        {"world", "client/shop/ShopScreens.h", "the map switch closes the mystery shop"},
+        {"world", "client/instances/InstanceScreens.h",
+         "the map switch closes and opens the instance, tower and boss-room screens; world "
+         "creation offers a pending stage reward"},
+        {"world", "client/clan/ClanScreens.h", "the map switch closes the clan-boss HUD"},
+        {"world", "client/realm/RealmScreens.h",
+         "the map switch closes the realm-trial and dreamland HUDs and forgets a pending look"},
+        {"world", "client/duels/DuelScreens.h",
+         "the map switch closes the siege HUDs and enters or leaves cross-server mode"},
+        {"world", "client/story/StoryScreens.h",
+         "the map switch clears the story data, closes the first-quest hint and starts the "
+         "prologue"},
+        {"world", "client/items/DropsManager.h", "the map switch clears the drop list"},
+        {"world", "client/skills/SkillBar.h",
+         "the map switch shows the skill bar's widgets and the demon-burial panel"},
+        {"world", "client/quests/QuestHud.h",
+         "the map switch hides the quest tracker and reads the first-entry mark; the frame loop "
+         "runs the finger hint; world creation starts the clan-item recount"},
+        {"world", "client/activities/ActivityScreens.h",
+         "the map switch opens the beast-hunt and kill-spree panels"},
+        {"world", "client/copies/CopyScreens.h",
+         "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD"},
         {"skills", "client/world/GameScene.h",
          "the auto-fight button shows only on the maps that allow it"},
         {"copies", "client/duels/DaoHuInfo.h",

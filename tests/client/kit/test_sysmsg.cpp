@@ -201,7 +201,7 @@ TEST_F(SysMsgTest, ABadRowIsLeftOutAndNamedWithItsFileAndField) {
 }
 
 TEST_F(SysMsgTest, OnThePrologueMapNothingIsShownAndNoCallbackRuns) {
-    GameScene_SetMap(kPrologueMapID);
+    GameScene_SetNowMapID(kPrologueMapID);
     int calls = 0;
     for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1010, 1020}) {
         pushMsg(
@@ -212,7 +212,7 @@ TEST_F(SysMsgTest, OnThePrologueMapNothingIsShownAndNoCallbackRuns) {
     EXPECT_FALSE(sysMsgPumpRunning());
     EXPECT_TRUE(sysMsgRecentList().empty());
     EXPECT_EQ(calls, 0);
-    GameScene_SetMap(1);
+    GameScene_SetNowMapID(1);
     pushMsg(1002);
     EXPECT_EQ(presented(), "box2");
 }

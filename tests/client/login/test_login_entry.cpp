@@ -67,6 +67,17 @@ protected:
         answerMap(tmpId);
         answerAppearance(tmpId);
     }
+    // The connection dropped; the reconnection logs in again and re-enters on a map.
+    void reEnter(uint32_t tmpId, int map, int x, int y) {
+        socket.clear();
+        Login_Game();
+        answerPreLogin();
+        answerLogin({"云中君"});
+        answerSelect();
+        answerReLogin();
+        answerMap(tmpId, map, x, y);
+        answerAppearance(tmpId);
+    }
 
     int worldAppearances = 0;
 };
@@ -345,15 +356,7 @@ TEST_F(LoginEntryTest, AReEntryKeepsTheWorldRebuildsTheMainRoleAndRemovesTheOthe
     Player_AddPlayer(ActorKey("Player-80000"), other);
     ASSERT_EQ(Player_GetAllPlayers().size(), 2u);
 
-    // The connection dropped; the reconnection logs in again and re-enters.
-    socket.clear();
-    Login_Game();
-    answerPreLogin();
-    answerLogin({"云中君"});
-    answerSelect();
-    answerReLogin();
-    answerMap(70009, 1002, 20, 24);
-    answerAppearance(70009);
+    reEnter(70009, 1002, 20, 24);
     EXPECT_EQ(worldLayer(), world);
     EXPECT_EQ(GameScene_GetNowMapID(), 1002);
     ASSERT_EQ(Player_GetAllPlayers().size(), 1u);
@@ -362,12 +365,36 @@ TEST_F(LoginEntryTest, AReEntryKeepsTheWorldRebuildsTheMainRoleAndRemovesTheOthe
     EXPECT_EQ(Player_GetMainRole().text(), "Player-70009");
     EXPECT_EQ(role->TmpId, "70009");
     EXPECT_EQ(role->Name, "云中君");
-    EXPECT_EQ(role->FaceTo, 4);  // the facing of the previous main role
+    EXPECT_EQ(role->FaceTo, 0);  // the map switch turns the role to face up
     EXPECT_EQ(role->PosX, 20);
     // The first 2-40 of this entry was the entry's own: batch B is bound again after it.
     EXPECT_EQ(worldAppearances, 0);
     answerAppearance(70009);
     EXPECT_EQ(worldAppearances, 1);
+}
+
+TEST_F(LoginEntryTest, AReEntryOnAMapThatCannotBeLoadedLeavesTheWorldAndTellsTheServerNothing) {
+    toGameServer();
+    enter(70001);
+    answerBase();
+    ASSERT_EQ(socket.count(make_cmd(2, 9)), 1);
+    engine::Node* world = worldLayer();
+
+    reEnter(70009, 7777, 20, 24);
+    answerBase();
+    frames(120);
+    EXPECT_EQ(worldLayer(), world);
+    EXPECT_EQ(GameScene_GetNowMapID(), 1001);
+    EXPECT_EQ(socket.count(make_cmd(2, 24)), 0);
+    EXPECT_EQ(socket.count(make_cmd(2, 9)), 0) << "the server is not told of an entry that failed";
+    EXPECT_GE(log.count("map 7777 (file none (no row)) cannot be loaded; the world stays on map 1001"),
+              1);
+
+    // The next entry goes through as ever.
+    reEnter(70010, 1002, 20, 24);
+    answerBase();
+    EXPECT_EQ(GameScene_GetNowMapID(), 1002);
+    EXPECT_EQ(socket.count(make_cmd(2, 9)), 1);
 }
 
 TEST_F(LoginEntryTest, AServerSwitchLogsInAgainAsASwitch) {

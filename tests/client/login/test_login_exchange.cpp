@@ -235,7 +235,7 @@ TEST_F(LoginExchangeTest, ASilentLoginServerEndsInTheFailureDialogAndALateReplyI
 }
 
 TEST_F(LoginExchangeTest, AMissingVerdictInTheWorldCountsAsAFailedReconnect) {
-    GameScene_SetMap(1001);
+    GameScene_SetNowMapID(1001);
     login();
     answerPreLogin();
     run(loginSettings().replyTimeoutSeconds + 0.5);
@@ -288,7 +288,7 @@ TEST_F(LoginExchangeTest, TheScreensReplaceTheServerAndAccountTheReconnectionReu
     EXPECT_EQ(loginConnectionRecord().account, "second");
 
     // In the world the record stands, whatever is passed.
-    GameScene_SetMap(1001);
+    GameScene_SetNowMapID(1001);
     Login_Game("127.0.0.1", server.port(), std::string("third"));
     EXPECT_EQ(loginConnectionRecord().port, second.port());
     EXPECT_EQ(loginConnectionRecord().account, "second");

@@ -37,6 +37,7 @@
 #include "client/login/ServerSelect.h"
 #include "client/support/FrameFixture.h"
 #include "client/world/GameScene.h"
+#include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/World.h"
@@ -62,6 +63,8 @@ protected:
         client::loadDataTable(client::kDevServerTable);
         client::loadDataTable(client::kPlayerNameTable);
         client::loadPlayerMsgModule();
+        // The world is built on the shipped maps.
+        ASSERT_TRUE(client::loadMapInfoTable());
         // The desktop build plays the UC channel.
         client::Game_SDK = "UC";
         native::SocketSettings settings;

@@ -57,10 +57,10 @@ TEST_F(MapLoadTest, AMapIdGetsTheVeryRecordsOfItsFileAndLoadsThemOnce) {
     EXPECT_TRUE(seen.empty()) << "a map set up already runs nothing";
 
     // An edit through one id shows through the other.
-    GameScene_SetMap(1002);
+    GameScene_SetNowMapID(1002);
     ASSERT_TRUE(Map_IsAbleMove(6, 40));
     Map_SetAble(6, 40, false);
-    GameScene_SetMap(1004);
+    GameScene_SetNowMapID(1004);
     EXPECT_FALSE(Map_IsAbleMove(6, 40));
     setRequireObserver(nullptr);
 }
@@ -69,15 +69,15 @@ TEST_F(MapLoadTest, OnTheWindowsBuildAFurtherMapIdGetsFreshRecordsOfTheFile) {
     engine::setTargetPlatform(engine::TargetPlatform::Windows);
     addMapRows(R"({"7001": {"MapName": "t", "MapFileName": 1004}})");
     ASSERT_TRUE(Map_LoadMapInfo(1002));
-    GameScene_SetMap(1002);
+    GameScene_SetNowMapID(1002);
     Map_SetAble(6, 40, false);
 
     ASSERT_TRUE(Map_LoadMapInfo(7001));
     EXPECT_TRUE(sameRecords(7001, 1004));
     EXPECT_NE(Map_Way_System().get(7001), Map_Way_System().get(1002));
-    GameScene_SetMap(7001);
+    GameScene_SetNowMapID(7001);
     EXPECT_TRUE(Map_IsAbleMove(6, 40)) << "the file's modules ran again: the grid as shipped";
-    GameScene_SetMap(1002);
+    GameScene_SetNowMapID(1002);
     EXPECT_FALSE(Map_IsAbleMove(6, 40)) << "an id loaded before keeps its record and its edit";
 }
 
@@ -177,7 +177,7 @@ TEST_F(MapLoadTest, TheCurrentMapsGridAnswersAnyCellAndEditsReachOnlyGroup) {
     EXPECT_EQ(log.count("has no grid loaded"), 1);
 
     ASSERT_TRUE(Map_LoadMapInfo(1003));
-    GameScene_SetMap(1003);
+    GameScene_SetNowMapID(1003);
     const Map_Way_Data& way = *Map_Way_System().find(1003);
     // The outline of 1003 runs through the row below its last one for 8 cells, 23 to 30.
     EXPECT_FALSE(Map_IsAbleMove(23, 28));

@@ -9,6 +9,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/support/FrameFixture.h"
 #include "client/world/MapLoading.h"
 #include "engine/platform/Files.h"
@@ -74,8 +75,8 @@ TEST_F(MapLoadingTest, OpaqueIsShownOnTheFirstFrameAndBelongsToThatOpeningOnly) 
 TEST_F(MapLoadingTest, TheWaterStaysClearUntilFullOpacityAndTheFadeOutClearsItAgain) {
     ASSERT_TRUE(UI_Loading_2(nullptr, nullptr, 4, false));
     engine::Node* root = loadingRoot();
-    engine::Node* water = root->getChildByTag(kLoadingWaterTag);
-    engine::Node* ring = root->getChildByTag(kLoadingRingTag);
+    engine::Node* water = FindWidByTagEx(root, kLoadingWaterTag);
+    engine::Node* ring = FindWidByTagEx(root, kLoadingRingTag);
     ASSERT_TRUE(water);
     ASSERT_TRUE(ring);
     frames(10);
@@ -146,8 +147,7 @@ TEST_F(MapLoadingTest, ShowsTheOnlyTipCentredAndThePercentageUpTo99) {
     EXPECT_EQ(loadingPercent(), 98);
     frames(1);
     EXPECT_EQ(loadingPercent(), 99);
-    auto* label = dynamic_cast<engine::Text*>(
-        loadingRoot()->getChildByTag(kLoadingRingTag)->getChildByTag(kLoadingPercentTag));
+    auto* label = dynamic_cast<engine::Text*>(FindWidByTagEx(loadingRoot(), kLoadingPercentTag));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "99");
     frames(10);

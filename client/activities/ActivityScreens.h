@@ -1,0 +1,18 @@
+// The activity screens as the world's map switch reaches them: each close function closes its
+// screen when it is open and does nothing otherwise; each constructor returns the root for
+// PushUI.
+// Least form: the beast-hunt panel and the kill-spree carnival panel are not built yet, so they
+// never open.
+#pragma once
+
+#include "engine/node/Node.h"
+
+namespace client {
+
+// The beast-hunt panel with the instance's time in seconds, and its close.
+engine::Node* UI_QiShou_Display(int timeLong);
+void CloseUI_QiShou_Display();
+// Shows or closes the kill-spree carnival panel as the current map asks.
+void g_CarnivalKill();
+
+}  // namespace client

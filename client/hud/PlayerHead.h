@@ -1,0 +1,54 @@
+// The main HUD's head as the world reaches it: the map label, the HUD mode of a map, the
+// experience bar's pending gains, the quest toasts, the guide arrow, the tournament button,
+// the kill-streak counter, the idle-exp markers, the boss-map display rule and the automatic
+// potion use.
+// Least form: the head is not built: UI_Player_Head gives no root, the label and mode are only
+// kept, the exp bar drops the gains it shows, and toasts, arrow, button, counter, markers, the
+// boss-map rule and the potion timer do nothing but keep the toggle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/node/Node.h"
+
+namespace client {
+
+// The HUD root for PushUI; null while the head is not built.
+engine::Node* UI_Player_Head();
+
+void SetMapName(const std::string& name);
+const std::string& GetMapName();
+
+// The HUD mode of a map: 3 battle (InstanceType not 0), 1 city (MapType 2), 2 field otherwise
+// (a map without a row as well).
+int MainUi_getUIType(int mapId);
+// Switches the HUD to the map's mode.
+void MainUi_selectUI(int mapId);
+int MainUi_selectedType();
+
+// A pending experience gain: how much changed and the value it reached.
+struct ExpChange {
+    int64_t changed = 0;
+    int64_t finalValue = 0;
+};
+std::vector<ExpChange>& Exp_LastChange();
+// Shows the pending gains on the experience bar and empties the list.
+void Display_Exp_InSec();
+
+void PlayerHead_MissionAniUpdate();
+void PlayerHead_AddArrow();
+void PlayerHead_TournamentsIconDisplay();
+void CloseUI_ComboKill();
+void CloseUI_BubblePoint();
+void CloseUI_BubblePoint1();
+void Boss_optimize(int mapId);
+// Toggles the automatic potion use; the first call switches it on.
+void AutoAddBM();
+bool AutoAddBM_On();
+
+// As at start.
+void resetPlayerHead();
+
+}  // namespace client

@@ -1,0 +1,27 @@
+// The quest tracker and quest hints as the world reaches them.
+// Least form: the tracker and the finger hint are not built yet, and there are no clan
+// collection quests to recount; only the tracker's shown state and the first-entry mark are
+// kept.
+#pragma once
+
+#include <optional>
+
+namespace client {
+
+// Shows or hides the quest tracker on the HUD.
+void SetVisibleUI_UI_Mission_List(bool visible);
+// The tracker's shown state as last set; nothing before the first call.
+std::optional<bool> GetVisibleUI_UI_Mission_List();
+// The finger hint on the main quest, given the seconds since the last hint step.
+void Player_AddFingerAni(double dt);
+// Recounts the items of the clan collection quests.
+void Update_CheckItemNum();
+
+// Set when the quest module loads; the first map entry of the run clears it, and so does the
+// teleport reply. Absent: any later entry.
+extern std::optional<bool> b_GameBegin;
+
+// As the quest module loads: b_GameBegin set, the tracker's state unknown.
+void resetQuestHud();
+
+}  // namespace client

@@ -1,0 +1,11 @@
+#include "client/story/StoryScreens.h"
+
+namespace client {
+
+// Not built yet: nothing to clear, close, open or start.
+void g_ClearJuQingData() {}
+void CloseUI_TipsForFish_JustClose() {}
+void Open_JuQing_UI() {}
+void CG_start() {}
+
+}  // namespace client

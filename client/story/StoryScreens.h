@@ -1,0 +1,18 @@
+// The prologue and story-instance screens as the world's map switch reaches them.
+// Least form: no story screen or prologue script is built yet: there is no story data to
+// clear, the first-quest hint is never open, the story HUD never opens and the prologue does
+// not start.
+#pragma once
+
+namespace client {
+
+// Clears the story instance's data (leaving the prologue map).
+void g_ClearJuQingData();
+// Closes the first-quest hint without pressing it.
+void CloseUI_TipsForFish_JustClose();
+// Opens or closes the story-instance HUD as the current map asks.
+void Open_JuQing_UI();
+// Starts the prologue on the story map.
+void CG_start();
+
+}  // namespace client

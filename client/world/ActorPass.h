@@ -1,0 +1,24 @@
+// The per-frame actor work of the world and the actor helpers that the map switch and world
+// creation call: the main role's movement, the other actors' movement and placement, the quest
+// marks over NPCs, the overhead exp labels and the pick-up of drops in reach.
+// Least form: actors do not move or get placed by the frame yet, NPCs carry no quest marks,
+// there are no exp labels and nothing is picked up.
+#pragma once
+
+#include "client/world/Actors.h"
+#include "engine/math/Geometry.h"
+
+namespace client {
+
+// Moves the main role along its path; frames is the number of 1/60-s frames that passed.
+void Main_Player_Move(const Actor_Data* role, int cellSize, double frames);
+// Moves and places the other actors for the map offset of this frame.
+void Player_Render(engine::Vec2 offset, int cellSize, double frames);
+// Refreshes the quest marks over NPCs.
+void Player_ZhuanJiNpcAni_Display();
+// Clears the overhead exp labels.
+void g_ClearExpLabel();
+// Picks up the drops within reach of the main role.
+void collectAward(int reach);
+
+}  // namespace client

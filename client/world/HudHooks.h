@@ -1,0 +1,45 @@
+// What the world asks of the main HUD above it. The HUD is built on the world, so the world
+// reaches it only through these hooks, which the HUD installs when it registers. A hook not
+// installed does nothing (the HUD mode of every map is then the field's).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace client {
+
+// The HUD modes of maps.
+inline constexpr int kHudModeCity = 1;
+inline constexpr int kHudModeField = 2;
+inline constexpr int kHudModeBattle = 3;
+
+struct WorldHudHooks {
+    // World creation: the HUD root for PushUI, and the toggle of the automatic potion use.
+    std::function<engine::Node*()> playerHead = []() -> engine::Node* { return nullptr; };
+    std::function<void()> autoAddBM = [] {};
+    // The map switch: the kill-streak counter and the idle-exp markers closed, the map label,
+    // the HUD mode chosen and asked for, a screen pushed bound to the map, the boss-map display
+    // rule, the tournament button.
+    std::function<void()> closeComboKill = [] {};
+    std::function<void()> closeIdleExpMarkers = [] {};
+    std::function<void(const std::string& name)> setMapName = [](const std::string&) {};
+    std::function<void(int mapId)> selectUI = [](int) {};
+    std::function<int(int mapId)> uiType = [](int) { return kHudModeField; };
+    std::function<void(engine::Node* screen)> pushBindMap = [](engine::Node*) {};
+    std::function<void(int mapId)> bossOptimize = [](int) {};
+    std::function<void()> tournamentsIcon = [] {};
+    // The frame loop's HUD step: whether experience gains wait for the bar, showing them, the
+    // next quest toast and the guide arrow.
+    std::function<bool()> expPending = [] { return false; };
+    std::function<void()> displayExp = [] {};
+    std::function<void()> missionAniUpdate = [] {};
+    std::function<void()> addArrow = [] {};
+};
+
+WorldHudHooks& worldHudHooks();
+
+}  // namespace client

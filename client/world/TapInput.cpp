@@ -1,0 +1,7 @@
+#include "client/world/TapInput.h"
+
+namespace client {
+
+bool GameScene_TouchBegan(const engine::Touch&) { return false; }
+
+}  // namespace client
