@@ -40,7 +40,7 @@ void registerWorld() {
         .actorPointPos = [](const ActorKey& key) -> std::optional<engine::Vec2> {
             const Actor_Data* a = Player_GetPlayers(key);
             if (!a) return std::nullopt;
-            return engine::Vec2{a->PosX * 64 + 32.0f, a->PosY * 64 + 32.0f};
+            return cellCentre(a->PosX, a->PosY);
         },
     };
 

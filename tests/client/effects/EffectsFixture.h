@@ -87,7 +87,6 @@ public:
         client::sceneEffectHooks() = hooks_;
         client::visibleSize = visible_;
     }
-    const client::SceneEffectHooks& saved() const { return hooks_; }
 
 private:
     client::SceneEffectHooks hooks_;

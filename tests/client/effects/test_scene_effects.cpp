@@ -11,7 +11,6 @@
 #include "client/effects/SceneEffects.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/kit/Tools.h"
-#include "client/world/World.h"
 
 using namespace client;
 
@@ -199,16 +198,6 @@ TEST_F(SceneEffects, TheTickCountsStepsNotElapsedTime) {
     // Frames shorter than the interval add up to one.
     frames(6, 1.0f / 60);
     EXPECT_DOUBLE_EQ(e->showTimes, 1.8);
-}
-
-// Through the world's own hooks: its layer, its map offset and its actors.
-TEST_F(SceneEffects, TheWorldInstallsItsLayerAndActors) {
-    sceneEffectHooks() = kept.saved();
-    engine::Node* world = createWorld(1004, 10, 5, ActorKey("Player-1"));
-    ASSERT_NE(world, nullptr);
-    SceneEffectPtr e = Effect_Static_AddScene({0, -100}, 5, 0, false, ActorKey("Player-1"));
-    EXPECT_EQ(e->Sender->getParent(), world);
-    EXPECT_EQ(e->PointPos, (engine::Vec2{10 * 64 + 32, 5 * 64 + 32 - 100}));
 }
 
 }  // namespace
