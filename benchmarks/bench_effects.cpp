@@ -1,7 +1,9 @@
 // The effects layer: one headless frame with 1,000 animation plays (half timed, half
 // fixed-period), 20 emitters at the full effect level and 200 running looks, reported as the
 // median frame in milliseconds (target: 1 ms or less); and a look put again on a node that
-// already wears it, in nanoseconds (target: 100 ns or less, one identity comparison).
+// already wears it, in nanoseconds (target: 100 ns or less, one identity comparison); and the
+// frame loop's placement of 200 scene effects of every level, a quarter of them following an
+// actor, in microseconds (target: 50 us or less).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,8 +15,10 @@
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"
+#include "client/effects/SceneEffects.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/ImageCache.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -79,6 +83,7 @@ struct World {
         client::resetShaderRegistry();
         client::resetImageCache();
         client::clearEffectAniTable();
+        client::resetSceneEffects();
     }
     void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
@@ -139,5 +144,44 @@ void BM_LookPutAgainOnANodeThatWearsIt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LookPutAgainOnANodeThatWearsIt);
+
+void BM_PlaceSceneEffects(benchmark::State& state) {
+    World w;
+    client::visibleSize = {960, 640};
+    Ref<Node> layer = Node::create();
+    w.scene->addChild(layer.get());
+    Vec2 actor{800, 600};
+    client::sceneEffectHooks() = {
+        .layer = [&] { return layer.get(); },
+        .renderMap = [] { return Vec2{}; },
+        .actorPointPos = [&](const client::ActorKey&) -> std::optional<Vec2> { return actor; },
+    };
+    for (int i = 0; i < 200; ++i) {
+        const int level = i % 4 - 1;
+        std::optional<client::ActorKey> bound;
+        if (i % 4 == 1) bound = client::ActorKey("Player-" + std::to_string(i));
+        client::SceneEffectPtr e = client::Effect_Static_AddScene(
+            {static_cast<float>(i * 5), static_cast<float>(i * 3)}, 999999999, level, i % 8 == 0,
+            bound);
+        e->Sender->addChild(Sprite::create().get());
+    }
+    Vec2 origin{-100, -50};
+    std::vector<double> us;
+    for (auto _ : state) {
+        // The camera and the actor move every frame, as they do while the role walks.
+        origin.x -= 1;
+        actor.y += 1;
+        const auto start = std::chrono::steady_clock::now();
+        client::Effect_Static_Render(origin, 64);
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["place_us"] = us.empty() ? 0 : us[us.size() / 2];
+    state.counters["effects"] = static_cast<double>(client::sceneEffectCount());
+    client::sceneEffectHooks() = {};
+}
+BENCHMARK(BM_PlaceSceneEffects);
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "client/effects/Fades.h"
 #include "client/effects/ScreenTweens.h"
 #include "client/effects/FrameTables.h"
+#include "client/effects/LightSweeps.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"
 #include "client/effects/ResourceNames.h"
+#include "client/effects/SceneEffects.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/effects/Weather.h"
 #include "client/frame/Modules.h"
@@ -52,6 +54,8 @@ void registerEffects() {
     addStateReset("screen tweens", resetScreenTweens);
     addStateReset("resource names", resetResourceNames);
     addStateReset("animation tables", clearEffectAniTable);
+    addStateReset("scene effects", resetSceneEffects);
+    addStateReset("light sweeps", resetLightSweeps);
     addStateReset("weather", resetWeather);
 }
 

@@ -8,6 +8,7 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
@@ -32,6 +33,16 @@ void registerWorld() {
     actorQueries() = {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
+    };
+    // The actor's position in map pixels: the centre of its cell until its record keeps one.
+    sceneEffectHooks() = {
+        .layer = game_MainLayer_Return,
+        .renderMap = GameScene_GetRender_Map,
+        .actorPointPos = [](const ActorKey& key) -> std::optional<engine::Vec2> {
+            const Actor_Data* a = Player_GetPlayers(key);
+            if (!a) return std::nullopt;
+            return cellCentre(a->PosX, a->PosY);
+        },
     };
 
     FrameServices& frame = frameServices();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/node/GridNode.h"
 #include "engine/node/RenderTexture.h"
 #include "engine/node/Scale9Sprite.h"
 #include "engine/sdl/ShaderInterface.h"
@@ -83,6 +84,14 @@ void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     glClearColor(0, 0, 0, clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT);
 
+    useViewport(target);
+    drawTree(root);
+    flush();
+    clips_.clear();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::useViewport(const Target& target) {
     const Letterbox& box = target.box;
     int y = target.topDown ? box.y : target.height - box.y - box.height;
     glViewport(box.x, y, box.width, box.height);
@@ -97,11 +106,6 @@ void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     projection_[12] = -(r + l) / (r - l);
     projection_[13] = -(t + b) / (t - b);
     projection_[15] = 1;
-
-    drawTree(root);
-    flush();
-    clips_.clear();
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::drawFrame(Node* root, Rect design, int width, int height) {
@@ -146,6 +150,11 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     auto* widget = dynamic_cast<Widget*>(node);
     bool clip = widget && widget->isClippingEnabled();
     if (clip && !pushClip(world, node->getContentSize())) return;  // nothing of it shows
+    if (auto* gridNode = dynamic_cast<GridNode*>(node); gridNode && gridNode->grid()) {
+        drawGrid(*gridNode, world);
+        if (clip) popClip();
+        return;
+    }
     std::vector<Node*> children = node->childrenInDrawOrder();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
@@ -154,6 +163,59 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     drawContent(*node, world, inherited);
     for (; i < children.size(); ++i) visit(children[i], world, {});
     if (clip) popClip();
+}
+
+void Renderer::drawGrid(GridNode& node, const Affine& world) {
+    const Rect area = node.gridArea();
+    const int w = static_cast<int>(std::lround(area.size.width));
+    const int h = static_cast<int>(std::lround(area.size.height));
+    if (w <= 0 || h <= 0) return;
+    // The children into a picture of the grid area, in the grid node's own coordinates.
+    flush();
+    const Target outer = target_;
+    float outerProjection[16];
+    std::copy(std::begin(projection_), std::end(projection_), outerProjection);
+    std::vector<const Scissor*> outerClips = std::move(clips_);
+    clips_.clear();
+    GlTexture canvas = textures_.makeTarget(w, h);
+    target_ = {canvas.framebuffer, w, h, Letterbox::fit(area, w, h), true};
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    useViewport(target_);
+    for (Node* child : node.childrenInDrawOrder()) visit(child, Affine{}, {});
+    flush();
+    target_ = outer;
+    std::copy(std::begin(outerProjection), std::end(outerProjection), projection_);
+    clips_ = std::move(outerClips);
+    glBindFramebuffer(GL_FRAMEBUFFER, outer.framebuffer);
+    useViewport(outer);
+
+    // The picture back, each tile at its moved corners showing its own part.
+    Rgba color = colorOf(node);
+    BlendFunc blend = BlendFunc::alpha();
+    forPicture(canvas, color, blend);
+    const State state = stateFor(canvas.id, node.getShaderProgram().get(), blend);
+    auto uvAt = [&](Vec2 p) {
+        return std::pair{(p.x - area.minX()) / area.size.width,
+                         1 - (p.y - area.minY()) / area.size.height};
+    };
+    for (const GridNode::Tile& tile : node.grid()->tiles) {
+        reserve(state, 4);
+        auto base = static_cast<unsigned short>(vertices_.size());
+        for (size_t c = 0; c < 4; ++c) {
+            auto [u, v] = uvAt(tile.original[c]);
+            vertices_.push_back(vertex(world, tile.corners[c], u, v, color));
+        }
+        for (unsigned short i : {0, 1, 2, 0, 2, 3}) {
+            indices_.push_back(static_cast<unsigned short>(base + i));
+        }
+        commands_.back().count += 6;
+    }
+    flush();
+    Textures::release(canvas);
 }
 
 void Renderer::drawContent(Node& node, const Affine& world, const Inherited& inherited) {

@@ -3,7 +3,8 @@
 // its colour and opacity (its own: children keep theirs) and its program. A widget draws what
 // its renderers show with its own transform, colour, opacity and, for renderers without one,
 // its program. Sprites, nine-slices, text, digit atlases, solid layout backgrounds, radial
-// progress sweeps and captured render targets are drawn; an image that could not be loaded is
+// progress sweeps, captured render targets and grid nodes (through a picture of their
+// children, drawn back tile by tile) are drawn; an image that could not be loaded is
 // a labelled placeholder box. Clipping widgets cut their subtree to their box (scissor).
 // The frame's vertices go to GL in one upload; consecutive quads with the same texture,
 // program object, blend function and clip are drawn together.
@@ -28,6 +29,7 @@
 #include "engine/sdl/Textures.h"
 
 namespace engine {
+class GridNode;
 class Node;
 class RenderTexture;
 class Widget;
@@ -90,7 +92,12 @@ private:
 
     // Clears the target (black, of that alpha) and draws the tree into it.
     void paint(const Target& target, Node* root, float clearAlpha);
+    // The viewport and projection of the target's design area.
+    void useViewport(const Target& target);
     void drawTree(Node* root);
+    // A grid node with a grid: its children drawn into a picture of the grid area, and that
+    // picture drawn back as the grid's tiles.
+    void drawGrid(GridNode& node, const Affine& world);
     void visit(Node* node, const Affine& parentWorld, const Inherited& inherited);
     void drawContent(Node& node, const Affine& world, const Inherited& inherited);
     void drawWidget(Widget& widget, const Affine& world, const Inherited& inherited);

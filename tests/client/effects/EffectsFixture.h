@@ -16,9 +16,11 @@
 #include "client/effects/FrameTables.h"
 #include "client/effects/Particles.h"
 #include "client/effects/ResourceNames.h"
+#include "client/effects/SceneEffects.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ImageCache.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/world/Actors.h"
@@ -73,6 +75,23 @@ inline const char* kSecondTable = R"({
     {"t": 6, "x": 211, "y": 211, "w": 90, "h": 90}, {"t": 6, "x": 211, "y": 211, "w": 90, "h": 90},
     {"t": 6, "x": 211, "y": 211, "w": 90, "h": 90}]}
 })";
+
+// Keeps the effects' world hooks and the visible size while a test changes them, and sets the
+// visible size to 960 x 640.
+class KeptWorldHooks {
+public:
+    KeptWorldHooks() : hooks_(client::sceneEffectHooks()), visible_(client::visibleSize) {
+        client::visibleSize = {960, 640};
+    }
+    ~KeptWorldHooks() {
+        client::sceneEffectHooks() = hooks_;
+        client::visibleSize = visible_;
+    }
+
+private:
+    client::SceneEffectHooks hooks_;
+    engine::Size visible_;
+};
 
 class EffectsFixture : public testsupport::EngineFixture {
 protected:
