@@ -6,9 +6,10 @@
 // - the tile pass of a frame whose camera moved, in microseconds: the offset walks across the
 //   map a few pixels a frame, so the pass moves every sprite and now and then asks for the
 //   tiles of a new column or row;
-// - the map switch's part here, from the tables to the frame in which every visible tile has
-//   been asked for (Map_LoadMapInfo, Map_Init, the first tile pass), in milliseconds, on the
-//   first visit of a run (no tables loaded yet) and on a revisit, also on the largest map.
+// - the map switch, from GameScene_SetMap (its tables, screens, scenery and tile pool) to the
+//   frame in which every visible tile has been asked for (the first tile pass), in
+//   milliseconds, on the first visit of a run (no tables loaded yet) and on a revisit, also on
+//   the largest map.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,20 +61,19 @@ struct World {
         engine::files().setResourceRoot({});
         engine::setClock(nullptr);
     }
-    // The start of a run on a phone build: no tables loaded, the map rows and gates read.
+    // The start of a run on a phone build: the map rows and gates read, the world entered on
+    // 1001, so the measured maps' tables are not loaded yet.
     void fresh() {
         resetClientState();
         engine::setTargetPlatform(engine::TargetPlatform::Android);
         loadMapInfoTable();
         loadDataTable("mydb_mapgate_tbl");
-        scene->addChild(createWorld(kMap, 10, 10, playerActorKey(1)));
+        scene->addChild(createWorld(1001, 10, 10, playerActorKey(1)));
     }
-    // Map_LoadMapInfo, Map_Init and the first tile pass, in milliseconds.
+    // The whole switch and the first tile pass, in milliseconds.
     static double switchTo(int mapId) {
         const auto start = WallClock::now();
-        Map_LoadMapInfo(mapId);
         GameScene_SetMap(mapId);
-        Map_Init();
         Map_Render({-1000, -1000}, 512, 1);
         return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
     }
