@@ -1,14 +1,20 @@
 // Entering the world end to end on the sample maps: the demo session with the 2-1 map and cell
 // changed. The client builds the world on the map, loads the map's tables once, asks for the
-// map's music, and the camera centres the role or holds the map against the screen's borders;
-// a map id the client cannot load builds no world and tells the server nothing.
+// map's music, builds the map's decorations and portals, asks for the tiles under the screen
+// and places them, and the camera centres the role or holds the map against the screen's
+// borders; a map id the client cannot load builds no world and tells the server nothing.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/Actors.h"
 #include "client/world/MapLoad.h"
+#include "client/world/MapScene.h"
+#include "engine/platform/Platform.h"
+#include "engine/node/Sprite.h"
+#include "engine/texture/TextureCache.h"
 #include "e2e_fixture.h"
 
 using namespace client;
@@ -36,6 +42,8 @@ struct Entry {
     int x, y;
     int64_t owner;     // the tile-set owner
     float offsetX, offsetY;  // the map offset the camera gives
+    size_t decorations;      // the entries of the map's decoration list, each built
+    int64_t portal;          // the mydb_mapgate_tbl row of the map's portal, 0 for none
 };
 
 class WorldEntryOnMapTest : public WorldEntryTest, public ::testing::WithParamInterface<Entry> {};
@@ -68,6 +76,47 @@ TEST_P(WorldEntryOnMapTest, TheClientEntersTheMapAndTheCameraKeepsItsRules) {
     EXPECT_EQ(GameScene_GetRender_Map().x, e.offsetX);
     EXPECT_EQ(GameScene_GetRender_Map().y, e.offsetY);
     EXPECT_EQ(game_Map_Return()->getPosition().x, e.offsetX);
+
+    // The scenery of the map's lists.
+    for (size_t i = 0; i < e.decorations; ++i) {
+        ASSERT_TRUE(Map_GetObjectNode(i)) << "decoration " << i;
+        EXPECT_EQ(Map_GetObjectNode(i)->getParent(), game_Map_Return());
+    }
+    EXPECT_FALSE(Map_GetObjectNode(e.decorations));
+    if (e.portal) {
+        ASSERT_TRUE(Map_GetPortalNode(e.portal));
+        EXPECT_EQ(Map_GetPortalNode(e.portal)->getTag(), 100);
+    }
+
+    // Every tile under the screen asked for in its slot and placed at its screen point (the
+    // engine's y upward); once loaded, the slot's sprite shows it.
+    engine::textureCache().waitIdle();
+    run(0.1);
+    const float visH = engine::visibleSize().height;
+    const auto offset = GameScene_GetRender_Map();
+    const int x1 = static_cast<int>(std::floor(-offset.x / 512));
+    const int y1 = static_cast<int>(std::floor(-offset.y / 512));
+    const int x2 = static_cast<int>(std::ceil((-offset.x + engine::visibleSize().width) / 512));
+    const int y2 = static_cast<int>(std::ceil((-offset.y + visH) / 512));
+    int tiles = 0;
+    for (int col = x1; col < x2; ++col) {
+        for (int row = y1; row < y2; ++row) {
+            const MapTileSlot* slot = Map_GetTileSlot(col - x1, row - y1);
+            ASSERT_TRUE(slot);
+            const std::string tile = "res/map/" + std::to_string(e.owner) + "_New/W" +
+                                     std::to_string(col) + "H" + std::to_string(row) + ".jpg";
+            EXPECT_EQ(slot->path, tile);
+            EXPECT_EQ(slot->position.x, col * 512 + offset.x);
+            EXPECT_EQ(slot->position.y, visH - (row * 512 + offset.y));
+            auto* sprite = dynamic_cast<engine::Sprite*>(Map_GetTileSprite(col - x1, row - y1));
+            ASSERT_TRUE(sprite && sprite->getTexture()) << tile;
+            // The cache keys a texture by its full path.
+            EXPECT_TRUE(sprite->getTexture()->key().ends_with("/" + tile))
+                << sprite->getTexture()->key();
+            ++tiles;
+        }
+    }
+    EXPECT_GE(tiles, 4);
 }
 
 // The role's point is its cell's centre; the visible area 960 × 640.
@@ -75,15 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
     SampleMaps, WorldEntryOnMapTest,
     ::testing::Values(
         // The middle of 1004 (114 × 82): the role at the screen's centre.
-        Entry{1004, 57, 41, 1004, 480 - 3680, 320 - 2656},
+        Entry{1004, 57, 41, 1004, 480 - 3680, 320 - 2656, 2, 0},
         // By 1001's left edge: the map's left border on the screen's.
-        Entry{1001, 3, 10, 1001, 0, 320 - 672},
+        Entry{1001, 3, 10, 1001, 0, 320 - 672, 0, 0},
         // 2021 on 1007's tiles (88 × 68), at its bottom-right corner.
-        Entry{2021, 85, 65, 1007, -(88 * 64 - 960), -(68 * 64 - 640)},
+        Entry{2021, 85, 65, 1007, -(88 * 64 - 960), -(68 * 64 - 640), 2, 22025},
         // By 2020's top edge.
-        Entry{2020, 24, 2, 2020, 480 - 1568, 0},
+        Entry{2020, 24, 2, 2020, 480 - 1568, 0, 0, 0},
         // The siege map's middle.
-        Entry{8800, 40, 30, 8800, 480 - 2592, 320 - 1952}),
+        Entry{8800, 40, 30, 8800, 480 - 2592, 320 - 1952, 2, 88001}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::to_string(info.param.map); });
 
 TEST_F(WorldEntryTest, AMapIdWithoutARowBuildsNoWorldAndTellsTheServerNothing) {
