@@ -10,6 +10,7 @@
 #include "client/effects/Particles.h"
 #include "client/effects/ResourceNames.h"
 #include "client/effects/ShaderRegistry.h"
+#include "client/effects/Weather.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
@@ -32,6 +33,9 @@ void registerEffects() {
                     "res/NewEffect/Effect_LL_Ani_4.json: missing or malformed");
             }
         });
+        defineModule("res/Particle/weather_map_cfg", loadWeatherCfgModule);
+        defineModule("src/Main/Effect", loadWeatherEffectModule);
+        defineModule("src/tools/Weather", loadOldWeatherModule);
     });
     KitServices& kit = kitServices();
     // As rich text shows an emoticon within a line: centred, 99999 loops, the last frame held.
@@ -49,6 +53,7 @@ void registerEffects() {
     addStateReset("cooldown wipes", resetCooldownWipes);
     addStateReset("tints", resetTints);
     addStateReset("screen tweens", resetScreenTweens);
+    addStateReset("weather", resetWeather);
     addStateReset("resource names", resetResourceNames);
     addStateReset("animation tables", clearEffectAniTable);
 }
