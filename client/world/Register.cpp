@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/effects/Weather.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
@@ -10,6 +11,7 @@
 #include "client/frame/StateReset.h"
 #include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
+#include "client/mapgrid/MapHeader.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
@@ -43,6 +45,23 @@ void registerWorld() {
             if (!a) return std::nullopt;
             return cellCentre(a->PosX, a->PosY);
         },
+    };
+
+    weatherWorld() = {
+        .layer = game_MainLayer_Return,
+        .mainRolePoint = []() -> std::optional<engine::Vec2> {
+            const Actor_Data* role = Player_GetPlayers();
+            if (!role) return std::nullopt;
+            // An actor at rest stands on the centre of its cell.
+            return engine::Vec2{static_cast<float>(role->PosX * 64 + 32),
+                                static_cast<float>(role->PosY * 64 + 32)};
+        },
+        .mapWidthCells = []() -> std::optional<int64_t> {
+            const Map_Info_Data* map = Map_Info_System().find(GameScene_GetNowMapID());
+            if (!map) return std::nullopt;
+            return map->Width;
+        },
+        .mapOffset = GameScene_GetRender_Map,
     };
 
     FrameServices& frame = frameServices();

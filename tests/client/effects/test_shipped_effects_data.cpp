@@ -1,9 +1,11 @@
 // The shipped effect data: the frame tables hold the rows the client describes exactly and a
 // row for every animation the client asks for by name, the "_2" sheets included; the particle
-// presets hold the four rows given and one for every name asked for.
+// presets hold the four rows given and one for every name asked for; the weather table holds
+// its three rows exactly.
 #include <gtest/gtest.h>
 
 #include "client/effects/EffectsFixture.h"
+#include "client/effects/Weather.h"
 
 using namespace client;
 
@@ -73,6 +75,7 @@ TEST_F(ShippedEffectsData, EveryAnimationAskedForByNameHasARow) {
         "Effect_Action/hand01_start",
         "Effect_Action/hand02_start",
         "Effect_Action/huoyan",
+        "Effect_Action/rain",
         "Effect_Action/round_01",
         "Effect_Action/round_02",
         "Effect_Action/xubao_02",
@@ -168,6 +171,33 @@ TEST_F(ShippedEffectsData, EveryParticleNameAskedForHasAPresetAndTheFourGivenRow
             << r.name;
         EXPECT_EQ((std::array<double, 6>{p->r, p->g, p->b, p->r2, p->g2, p->b2}), r.colours)
             << r.name;
+    }
+}
+
+TEST_F(ShippedEffectsData, TheWeatherTableHoldsItsThreeRowsAndSetsItsFlags) {
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+    Able_Weather_Eff = false;
+    Able_PerLoadMap = true;
+    loadWeatherCfgModule();
+    EXPECT_TRUE(Able_Weather_Eff);
+    EXPECT_FALSE(Able_PerLoadMap);
+    const auto& table = Weather_Cfg_Map();
+    ASSERT_EQ(table.size(), 3u);
+    struct Row {
+        int map;
+        const char* types;
+        int bourden;
+        std::optional<std::string> surface;
+    };
+    const Row rows[] = {{1006, "Snow", 1, std::nullopt},
+                        {2005, "Sunny", 3, std::nullopt},
+                        {2006, "Rain", 2, "rain"}};
+    for (const Row& r : rows) {
+        ASSERT_TRUE(table.count(r.map)) << r.map;
+        const Weather_Cfg& cfg = table.at(r.map);
+        EXPECT_EQ(cfg.Types, r.types) << r.map;
+        EXPECT_EQ(cfg.Bourden, r.bourden) << r.map;
+        EXPECT_EQ(cfg.Surface, r.surface) << r.map;
     }
 }
 
