@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "client/effects/SceneEffects.h"
+#include "client/effects/Weather.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/Actors.h"
 #include "client/world/MapLoad.h"
@@ -134,6 +136,54 @@ INSTANTIATE_TEST_SUITE_P(
         // The siege map's middle.
         Entry{8800, 40, 30, 8800, 480 - 2592, 320 - 1952, 2, 88001}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::to_string(info.param.map); });
+
+// Each weather map shows its weather on entry: the emitter of its kind and the overlay, grey
+// for a strength other than 1; rain's ground splashes come as scene effects around the role.
+struct WeatherEntry {
+    int map;
+    bool rain, snow;
+    bool grey;  // the overlay's grey at 204; else white at 200
+    bool splashes;
+};
+
+class WeatherEntryTest : public WorldEntryTest,
+                         public ::testing::WithParamInterface<WeatherEntry> {};
+
+TEST_P(WeatherEntryTest, TheMapsWeatherShowsOnEntry) {
+    const WeatherEntry e = GetParam();
+    startPeer("world-enter-" + std::to_string(e.map) + ".json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(inTheWorld());
+    ASSERT_EQ(GameScene_GetNowMapID(), e.map);
+    const WeatherLayers layers = weatherLayers();
+    EXPECT_EQ(layers.rain != nullptr, e.rain);
+    EXPECT_EQ(layers.snow != nullptr, e.snow);
+    ASSERT_TRUE(layers.overlay);
+    EXPECT_EQ(layers.overlay->getParent(), worldLayer());
+    EXPECT_EQ(layers.overlay->getLocalZOrder(), kWeatherZOrder);
+    const engine::Color3B grey{128, 128, 128}, white{255, 255, 255};
+    EXPECT_EQ(layers.overlay->getColor(), e.grey ? grey : white);
+    EXPECT_EQ(layers.overlay->getOpacity(), e.grey ? 204 : 200);
+    EXPECT_EQ(layers.surfaceTimer != 0, e.splashes);
+    if (e.splashes) {
+        // About one frame in twenty places a splash.
+        run(3);
+        int placed = 0;
+        for (const auto& child : worldLayer()->getChildren())
+            if (child->getLocalZOrder() > kMapNodeZOrder && child->getLocalZOrder() < kWeatherZOrder)
+                ++placed;
+        EXPECT_GT(placed, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WeatherMaps, WeatherEntryTest,
+                         ::testing::Values(WeatherEntry{2006, true, false, true, true},
+                                           WeatherEntry{1006, false, true, false, false},
+                                           WeatherEntry{2005, false, false, true, false}),
+                         [](const ::testing::TestParamInfo<WeatherEntry>& info) {
+                             return std::to_string(info.param.map);
+                         });
 
 TEST_F(WorldEntryTest, AMapIdWithoutARowBuildsNoWorldAndTellsTheServerNothing) {
     startPeer("world-enter-7777.json");
