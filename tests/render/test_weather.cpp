@@ -1,21 +1,28 @@
-// The weather drawn by the window backend over a plain map-sized ground at 960 x 640: rain
+// The weather drawn by the window backend over map 1004's tiles at 960 x 640: rain
 // with the grey overlay and splashes, snow with the light overlay, the grey overlay alone, and
 // the cloud layer switched on, each from fixed seeds on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "client/effects/FrameTables.h"
 #include "client/effects/Particles.h"
+#include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
+#include "client/world/Actors.h"
+#include "client/world/GameScene.h"
+#include "client/world/MapInfo.h"
+#include "client/world/MapScene.h"
+#include "client/world/World.h"
 #include "engine/core/MainQueue.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Random.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/texture/TextureCache.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "render/RenderFixture.h"
 
 using namespace engine;
@@ -23,49 +30,52 @@ using namespace engine;
 namespace {
 
 constexpr int kWidth = 960, kHeight = 640;
+constexpr int kMap = 1004;
 // The map offset that centres the role at map point (2000, 1500).
 const Vec2 kOffset{480 - 2000, 320 - 1500};
 
-// The client fresh, a ground of one colour under a world layer, the role in the middle of a
-// 114-cell-wide map and the view on it.
+// The client fresh on the shipped data, the world on map 1004 with its tiles laid for the view
+// of map point (2000, 1500), the role there, and the weather's layers on the world layer.
 class WeatherScene {
 public:
     explicit WeatherScene(Node* scene) {
+        files().setResourceRoot(CLIENT_SOURCE_DIR);
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        keyValueStore().setPath(
+            (std::filesystem::path(rendertest::scratchFolder()) / ("weather-" + test + ".sqlite"))
+                .string());
         client::resetClientState();
         client::loadTimerFacility();
-        EXPECT_TRUE(client::loadEffectAniTable("res/NewEffect/Effect_LL_Ani_3.json"));
-        Ref<ImageView> ground = ImageView::create(
-            rendertest::saveAsset("weather-ground.png", rendertest::solid(8, 8, {92, 118, 84, 255})));
-        ground->setAnchorPoint({0, 0});
-        ground->setScale(kWidth / 8.0f, kHeight / 8.0f);
-        scene->addChild(ground.get());
-        // A darker path across it, so that the overlay's lightening shows against two tones.
-        Ref<ImageView> path = ImageView::create(
-            rendertest::saveAsset("weather-path.png", rendertest::solid(8, 8, {120, 100, 70, 255})));
-        path->setAnchorPoint({0, 0});
-        path->setPosition(0, 260);
-        path->setScale(kWidth / 8.0f, 120 / 8.0f);
-        scene->addChild(path.get());
-        layer_ = Layout::create();
-        scene->addChild(layer_.get());
+        EXPECT_TRUE(client::loadMapInfoTable());
+        EXPECT_TRUE(client::loadEffectAniTable());
+        scene->addChild(client::createWorld(kMap, 31, 23, client::playerActorKey(1)));
+        client::Map_Render(kOffset, 512, 1);
+        client::game_Map_Return()->setPosition(
+            kOffset.x, kHeight - kOffset.y - client::Map_GetSize().height);
         client::weatherWorld() = {
-            .layer = [this] { return layer_.get(); },
+            .layer = [] { return client::worldLayer(); },
             .mainRolePoint = [] { return std::optional<Vec2>(Vec2{2000, 1500}); },
             .mapWidthCells = [] { return std::optional<int64_t>(114); },
             .mapOffset = [] { return kOffset; },
+        };
+        client::sceneEffectHooks() = {
+            .layer = [] { return client::worldLayer(); },
+            .renderMap = [] { return kOffset; },
+            .actorPointPos = {},
         };
         randomSource().seed(21);
         client::seedParticleRandom(21);
     }
     ~WeatherScene() {
         client::weatherWorld() = {};
+        client::sceneEffectHooks() = {};
         client::resetClientState();
+        textureCache().removeAll();
+        keyValueStore().close();
+        files().setResourceRoot({});
     }
     WeatherScene(const WeatherScene&) = delete;
     WeatherScene& operator=(const WeatherScene&) = delete;
-
-private:
-    Ref<Layout> layer_;
 };
 
 // Frames until every image asked for has arrived.
