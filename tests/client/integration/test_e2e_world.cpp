@@ -10,6 +10,7 @@
 
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
+#include "client/frame/Timer.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/Actors.h"
 #include "client/world/MapLoad.h"
@@ -184,6 +185,22 @@ INSTANTIATE_TEST_SUITE_P(WeatherMaps, WeatherEntryTest,
                          [](const ::testing::TestParamInfo<WeatherEntry>& info) {
                              return std::to_string(info.param.map);
                          });
+
+// Map 1004's fixed emitters exist on iOS builds only (the map scene's own tests run them on that
+// platform setting): entering 1004 on the desktop builds none of the six.
+TEST_F(WorldEntryTest, TheMapsFixedEmittersAreNotBuiltOffIos) {
+    startPeer("world-enter-1004.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(inTheWorld());
+    run(1.5);
+    for (const auto& child : game_Map_Return()->getChildren()) {
+        const int z = child->getLocalZOrder();
+        for (const int y : {2423, 2774, 2874, 3179, 3344}) EXPECT_NE(z, 100 + y);
+    }
+    for (const auto& [id, timer] : Timer_GetAllInfo())
+        EXPECT_EQ(timer.cinfo.find("场景粒子特效管理器"), std::string::npos);
+}
 
 TEST_F(WorldEntryTest, AMapIdWithoutARowBuildsNoWorldAndTellsTheServerNothing) {
     startPeer("world-enter-7777.json");
