@@ -4,7 +4,8 @@
 // animations with an arrow toward their facing and undirected ones with an arrow to the right
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
 // pictures. The particle images (soft dots, a sparkle, a rain streak, a flake, a petal), the
-// still images the effects use and the pictures of the map loading screen are drawn too.
+// still images the effects use, the mount pictures and the pictures of the map loading screen
+// are drawn too.
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "Draw.h"
+#include "Mounts.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -377,6 +379,7 @@ int main(int argc, char** argv) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
     }
     if (!drawLoadingScreen(res)) return 1;
+    if (!drawMountPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }
