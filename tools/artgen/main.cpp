@@ -3,8 +3,10 @@
 // ("NewEffect/<name>/ALL.png"): each frame a figure with its number in its cell, directed
 // animations with an arrow toward their facing and undirected ones with an arrow to the right
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
-// pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a rain streak, a flake, a petal), the
-// still images the effects use (the weather's overlay and clouds among them) and the pictures of the map loading screen are drawn too.
+// pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a
+// rain streak, a flake, a petal), the still images the effects use (the weather's overlay and
+// clouds among them), the mount pictures and the pictures of the map loading screen are drawn
+// too.
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
@@ -20,6 +22,7 @@
 #include <string>
 
 #include "Draw.h"
+#include "Mounts.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -439,6 +442,7 @@ int main(int argc, char** argv) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
     }
     if (!drawLoadingScreen(res)) return 1;
+    if (!drawMountPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

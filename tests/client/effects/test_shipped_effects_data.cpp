@@ -94,10 +94,14 @@ TEST_F(ShippedEffectsData, EveryAnimationAskedForByNameHasARow) {
         EXPECT_TRUE(findAnimation(name)) << name;
         EXPECT_TRUE(findAnimation(name + "_2")) << name;
     }
-    // The player's body and weapon in every action and stored direction.
+    // The sample models in every action and direction: two player bodies, two weapons, a
+    // pair of wings, the NPC, the monsters (the bodies the model substitution draws among
+    // them), the elite and the boss.
+    const int models[] = {201002, 202002, 60003, 61005, 40103, 41103, 300001,
+                          400001, 40048,  41006, 41009, 41033, 41054};
     for (const char* action : {"_die", "_fight_gongji", "_fight_qingkan", "_magic_cetui",
                                "_magic_hengtui", "_run", "_stand"}) {
-        for (int model : {201002, 60003}) {
+        for (int model : models) {
             for (int d = 0; d <= 7; ++d) {
                 const std::string id = std::to_string(model);
                 const std::string name =
