@@ -62,6 +62,17 @@ struct OnMap {
     }
 };
 
+// Puts the actor on a cell, making it first when it is not there (the main role).
+void place(const ActorKey& key, MapCell c, bool mainRole = false) {
+    Actor_Data* a = Player_ChangePlayers(key);
+    if (!a) {
+        Player_AddPlayer(key, Actor_Data{}, mainRole);
+        a = Player_ChangePlayers(key);
+    }
+    a->PosX = static_cast<int>(c.x);
+    a->PosY = static_cast<int>(c.y);
+}
+
 // The walkable cells of 1004 on its trunk's rows, where routes start and end.
 std::vector<MapCell> walkableCells() {
     std::vector<MapCell> cells;
@@ -116,21 +127,13 @@ void BM_MapAStarAmongActors(benchmark::State& state) {
     const std::vector<MapCell> cells = walkableCells();
     auto anyCell = [&] { return cells[random() % cells.size()]; };
     const char* kinds[] = {"Player-", "NPC-", "Monster-"};
-    for (int i = 0; i < 300; ++i) {
-        Actor_Data a;
-        const MapCell c = anyCell();
-        a.PosX = static_cast<int>(c.x);
-        a.PosY = static_cast<int>(c.y);
-        Player_AddPlayer(std::string(kinds[i % 3]) + std::to_string(1000 + i), a);
-    }
+    for (int i = 0; i < 300; ++i)
+        place(std::string(kinds[i % 3]) + std::to_string(1000 + i), anyCell());
     const ActorKey walker = playerActorKey(1);
-    Player_AddPlayer(walker, Actor_Data{}, true);
     std::vector<double> us;
     for (auto _ : state) {
         const MapCell from = anyCell();
-        Actor_Data* w = Player_ChangePlayers(walker);
-        w->PosX = static_cast<int>(from.x);
-        w->PosY = static_cast<int>(from.y);
+        place(walker, from, true);
         const int64_t gx = from.x + static_cast<int64_t>(random() % 15) - 7;
         const int64_t gy = from.y + static_cast<int64_t>(random() % 15) - 7;
         us.push_back(micros([&] { Map_AStar(walker, gx, gy, true); }));
@@ -144,15 +147,12 @@ void BM_LongRouteOn1004(benchmark::State& state) {
     std::mt19937 random(5);
     const std::vector<MapCell> cells = walkableCells();
     const ActorKey walker = playerActorKey(1);
-    Player_AddPlayer(walker, Actor_Data{}, true);
     std::vector<double> us;
     size_t steps = 0;
     for (auto _ : state) {
         const MapCell from = cells[random() % cells.size()];
         const MapCell to = cells[random() % cells.size()];
-        Actor_Data* w = Player_ChangePlayers(walker);
-        w->PosX = static_cast<int>(from.x);
-        w->PosY = static_cast<int>(from.y);
+        place(walker, from, true);
         us.push_back(micros([&] { Map_Find_My_Way_BUS(walker, to.x, to.y); }));
         steps += Player_AStar(walker).size();
     }

@@ -10,7 +10,7 @@
 // midpoint between start and goal.
 //
 //     WindowGrid grid = WindowGrid::fromRows({"#####", "#...#", "#.#.#", "#...#", "#####"});
-//     A_Star_Find(grid, {2, 2}, {4, 4});   // {{4, 4}, {4, 3}, {3, 2}, {2, 2}}: goal first
+//     A_Star_Find(grid, {2, 2}, {4, 4});   // {{4, 4}, {3, 4}, {2, 3}, {2, 2}}: goal first
 //
 // Map_AStar builds the window for an actor: side n − 1 with n = 6 + 2 × max(|dx|, |dy|, 5),
 // the walker at (n/2, n/2); goals more than 7 cells away in either axis go to the waypoint

@@ -4,7 +4,7 @@
 // head that falls short do.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,19 +20,26 @@ using namespace client;
 
 namespace {
 
-// The cells walked through the stops, the first stop left out.
-WayStack through(std::initializer_list<MapCell> stops) {
+// The stops of a text "x,y x,y ...".
+WayStack stops(const std::string& text) {
     WayStack cells;
-    const MapCell* prev = nullptr;
-    for (const MapCell& stop : stops) {
-        if (prev) {
-            const WayStack segment = walkSegment(*prev, stop);
-            cells.insert(cells.end(), segment.begin(), segment.end());
-        }
-        prev = &stop;
+    std::istringstream in(text);
+    int64_t x = 0, y = 0;
+    char comma = 0;
+    while (in >> x >> comma >> y) cells.push_back({x, y});
+    return cells;
+}
+
+// The cells walked through the stops, the first stop left out.
+WayStack through(const WayStack& stops) {
+    WayStack cells;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const WayStack segment = walkSegment(stops[i - 1], stops[i]);
+        cells.insert(cells.end(), segment.begin(), segment.end());
     }
     return cells;
 }
+WayStack through(const std::string& text) { return through(stops(text)); }
 
 // A stack as the router lays it out with legs of one step: the goal (unless it is the goal
 // stop), the line cells backward, the start stop (unless the walker stands on it).
@@ -65,105 +72,49 @@ protected:
 struct ShippedCase {
     const char* name;
     MapCell walker, goal;
-    std::initializer_list<MapCell> stops;  // the stops walked, start stop first
+    std::string stops;  // the stops walked, start stop first
 };
+
+// Stretches of 1004's trunk.
+const std::string kTrunkTo30 = "10,40 14,40 18,38 22,36 26,34 30,34 ";
+const std::string kTrunk30To50 = "34,34 38,34 42,36 46,38 50,40 ";
 
 TEST_F(ShippedRoutesTest, Map1004RunsAlongTrunkAndBranches) {
     const Map_Way_Data& w = way(1004);
     const ShippedCase cases[] = {
-        {"along the trunk",
-         {10, 41},
-         {50, 41},
-         {{10, 40},
-          {14, 40},
-          {18, 38},
-          {22, 36},
-          {26, 34},
-          {30, 34},
-          {34, 34},
-          {38, 34},
-          {42, 36},
-          {46, 38},
-          {50, 40}}},
+        {"along the trunk", {10, 41}, {50, 41}, kTrunkTo30 + kTrunk30To50},
         {"from the trunk into a dead-end branch, to its repeated last stop",
          {10, 40},
          {34, 14},
-         {{10, 40},
-          {14, 40},
-          {18, 38},
-          {22, 36},
-          {26, 34},
-          {30, 34},
-          {30, 30},
-          {31, 26},
-          {32, 22},
-          {33, 18},
-          {34, 14}}},
+         kTrunkTo30 + "30,30 31,26 32,22 33,18 34,14"},
         {"into a branch joined at both ends, through the end with fewer cells",
          {10, 40},
          {62, 55},
-         {{10, 40},
-          {14, 40},
-          {18, 38},
-          {22, 36},
-          {26, 34},
-          {30, 34},
-          {34, 34},
-          {38, 34},
-          {42, 36},
-          {46, 38},
-          {50, 40},
-          {54, 40},
-          {55, 44},
-          {56, 48},
-          {58, 52},
-          {62, 54}}},
+         kTrunkTo30 + kTrunk30To50 + "54,40 55,44 56,48 58,52 62,54"},
         {"out of a branch by the end nearer the goal",
          {66, 52},
          {90, 41},
-         {{66, 52},
-          {68, 48},
-          {69, 45},
-          {70, 42},
-          {74, 44},
-          {78, 44},
-          {82, 44},
-          {86, 42},
-          {90, 40}}},
+         "66,52 68,48 69,45 70,42 74,44 78,44 82,44 86,42 90,40"},
         {"from one branch over the trunk into another, past the empty slot 5",
          {24, 68},
          {100, 24},
-         {{24, 68}, {22, 64}, {20, 60},  {18, 56},  {16, 52}, {15, 48}, {14, 44},
-          {14, 40}, {18, 38}, {22, 36},  {26, 34},  {30, 34}, {34, 34}, {38, 34},
-          {42, 36}, {46, 38}, {50, 40},  {54, 40},  {58, 40}, {62, 40}, {66, 40},
-          {70, 42}, {74, 44}, {78, 44},  {82, 44},  {86, 42}, {90, 40}, {94, 40},
-          {98, 40}, {99, 36}, {100, 32}, {100, 28}, {100, 24}}},
+         "24,68 22,64 20,60 18,56 16,52 15,48 14,44 14,40 18,38 22,36 26,34 30,34 " + kTrunk30To50 +
+             "54,40 58,40 62,40 66,40 70,42 74,44 78,44 82,44 86,42 90,40 94,40 98,40 99,36 "
+             "100,32 100,28 100,24"},
     };
     for (const ShippedCase& c : cases) {
-        const MapCell startStop = *c.stops.begin();
-        const MapCell goalStop = *(c.stops.end() - 1);
+        const WayStack walked = stops(c.stops);
         EXPECT_EQ(planLongRoute(w, width(1004), c.walker, c.goal, kOneStep),
-                  expectedStack(c.walker, c.goal, through(c.stops), startStop, goalStop))
+                  expectedStack(c.walker, c.goal, through(walked), walked.front(), walked.back()))
             << c.name;
     }
 }
 
 TEST_F(ShippedRoutesTest, Map2025WalksItsOneLineInSlot2) {
     const WayStack stack = planLongRoute(way(2025), width(2025), {20, 5}, {20, 54}, kOneStep);
-    const WayStack line = through({{20, 4},
-                                   {22, 8},
-                                   {24, 12},
-                                   {24, 16},
-                                   {22, 20},
-                                   {18, 24},
-                                   {16, 28},
-                                   {16, 32},
-                                   {18, 36},
-                                   {22, 40},
-                                   {24, 44},
-                                   {22, 48},
-                                   {20, 52},
-                                   {20, 55}});
+    const WayStack line = through(
+        "20,4 22,8 24,12 24,16 22,20 18,24 16,28 16,32 18,36 22,40 24,44 22,48 "
+        "20,52 20,55");
     EXPECT_EQ(stack, expectedStack({20, 5}, {20, 54}, line, {20, 4}, {20, 55}));
 }
 
@@ -228,25 +179,21 @@ TEST(MendedRoutes, EqualWaysIntoABranchTakeItsFarEnd) {
         w.Leader.push_back(idx(c.x, c.y));
     w.LeaderCounts = {{5, 5, 0, 0, 0, 0, 0, 0}};
     EXPECT_EQ(planLongRoute(w, 40, {10, 5}, {10, 10}, kOneStep),
-              expectedStack({10, 5}, {10, 10}, through({{10, 5}, {14, 5}, {14, 9}, {10, 9}}),
-                            {10, 5}, {10, 9}));
+              expectedStack({10, 5}, {10, 10}, through("10,5 14,5 14,9 10,9"), {10, 5}, {10, 9}));
 }
 
 TEST(MendedRoutes, ABrokenLineStopsAtTheBreakAndABrokenWayNeverWins) {
     Map_Way_Data w = ringWay();
     const MapCell walker{30, 5}, goal{18, 10};
     const WayStack whole = planLongRoute(w, 40, walker, goal, kOneStep);
-    EXPECT_EQ(whole, expectedStack(walker, goal, through({{30, 5}, {26, 5}, {26, 9}, {18, 9}}),
-                                   {30, 5}, {18, 9}))
+    EXPECT_EQ(whole, expectedStack(walker, goal, through("30,5 26,5 26,9 18,9"), {30, 5}, {18, 9}))
         << "the far end is the short way";
 
     // Cut the short way: the long way through the branch's first end is taken, tail and all.
     w.Group.insert(22 + 9 * 40);
     EXPECT_EQ(planLongRoute(w, 40, walker, goal, kOneStep),
-              expectedStack(
-                  walker, goal,
-                  through({{30, 5}, {26, 5}, {22, 5}, {18, 5}, {14, 5}, {10, 5}, {10, 9}, {18, 9}}),
-                  {30, 5}, {18, 9}));
+              expectedStack(walker, goal, through("30,5 26,5 22,5 18,5 14,5 10,5 10,9 18,9"),
+                            {30, 5}, {18, 9}));
 
     // Along the trunk, cut between (22, 5) and (18, 5): the walk ends at the stop before the
     // break, without the tail.
