@@ -157,27 +157,29 @@ TEST_F(ShippedRoutesTest, TheActorsRouteOn1004StepsOnWalkableNeighbours) {
     }
 }
 
-// A made-up map of width 40: a trunk along row 5 with stops every 4 cells from x = 2 to 30,
-// and a branch from (10, 5) down to row 9 and back up to the trunk at (26, 5).
-Map_Way_Data ringWay() {
+// Lines of a made-up map of width 40, one text of stops a slot.
+Map_Way_Data madeUpLines(const std::vector<std::string>& slots) {
     Map_Way_Data w;
-    auto idx = [](int64_t x, int64_t y) { return x + y * 40; };
-    for (int64_t x = 2; x <= 30; x += 4) w.Leader.push_back(idx(x, 5));
-    for (MapCell c : {MapCell{10, 5}, {10, 9}, {18, 9}, {26, 9}, {26, 5}})
-        w.Leader.push_back(idx(c.x, c.y));
-    w.LeaderCounts = {{8, 5, 0, 0, 0, 0, 0, 0}};
+    w.LeaderCounts.emplace();
+    w.LeaderCounts->fill(0);
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const WayStack line = stops(slots[k]);
+        for (const MapCell& c : line) w.Leader.push_back(c.x + c.y * 40);
+        (*w.LeaderCounts)[k] = static_cast<int64_t>(line.size());
+    }
     return w;
+}
+
+// A trunk along row 5 with stops every 4 cells from x = 2 to 30, and a branch from (10, 5)
+// down to row 9 and back up to the trunk at (26, 5).
+Map_Way_Data ringWay() {
+    return madeUpLines({"2,5 6,5 10,5 14,5 18,5 22,5 26,5 30,5", "10,5 10,9 18,9 26,9 26,5"});
 }
 
 TEST(MendedRoutes, EqualWaysIntoABranchTakeItsFarEnd) {
     // A symmetric branch: (6, 5) down to row 9 and back up at (14, 5); from (10, 5) both ways
     // to (10, 9) have 12 cells.
-    Map_Way_Data w;
-    auto idx = [](int64_t x, int64_t y) { return x + y * 40; };
-    for (int64_t x = 2; x <= 18; x += 4) w.Leader.push_back(idx(x, 5));
-    for (MapCell c : {MapCell{6, 5}, {6, 9}, {10, 9}, {14, 9}, {14, 5}})
-        w.Leader.push_back(idx(c.x, c.y));
-    w.LeaderCounts = {{5, 5, 0, 0, 0, 0, 0, 0}};
+    const Map_Way_Data w = madeUpLines({"2,5 6,5 10,5 14,5 18,5", "6,5 6,9 10,9 14,9 14,5"});
     EXPECT_EQ(planLongRoute(w, 40, {10, 5}, {10, 10}, kOneStep),
               expectedStack({10, 5}, {10, 10}, through("10,5 14,5 14,9 10,9"), {10, 5}, {10, 9}));
 }
@@ -220,16 +222,11 @@ TEST(MendedRoutes, AHeadThatFallsShortIsWalkedAlone) {
 
 TEST(MendedRoutes, MalformedLinesFallBackToTheWindow) {
     const LegSearch marked = [](MapCell from, MapCell to) { return WayStack{to, from, {-9, -9}}; };
-    auto idx = [](int64_t x, int64_t y) { return x + y * 40; };
-    Map_Way_Data noTrunk;
-    noTrunk.Leader = {idx(2, 5), idx(10, 5), idx(10, 9), idx(30, 9)};
-    noTrunk.LeaderCounts = {{0, 2, 2, 0, 0, 0, 0, 0}};
-    EXPECT_EQ(planLongRoute(noTrunk, 40, {2, 6}, {30, 10}, marked), marked({2, 6}, {30, 10}));
-
-    Map_Way_Data offTrunk;
-    offTrunk.Leader = {idx(2, 5), idx(10, 5), idx(20, 5), idx(11, 9), idx(30, 9)};
-    offTrunk.LeaderCounts = {{3, 2, 0, 0, 0, 0, 0, 0}};
-    EXPECT_EQ(planLongRoute(offTrunk, 40, {2, 6}, {30, 10}, marked), marked({2, 6}, {30, 10}));
+    // Line 1 empty while lines 2 and 3 are not; a branch that does not start on the trunk.
+    for (const Map_Way_Data& w : {madeUpLines({"", "2,5 10,5", "10,9 30,9"}),
+                                  madeUpLines({"2,5 10,5 20,5", "11,9 30,9"})}) {
+        EXPECT_EQ(planLongRoute(w, 40, {2, 6}, {30, 10}, marked), marked({2, 6}, {30, 10}));
+    }
 }
 
 }  // namespace
