@@ -4,6 +4,8 @@
 // module's handlers grow here with the world.
 #pragma once
 
+#include <cstdint>
+
 namespace netData {
 class stChangeGameSvrCmd;
 class stCretCharBase;
@@ -21,6 +23,12 @@ void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd);
 // 2-64 stCretCharBase: the client is in the world (wait_entergame(true)); the role data of the
 // channel takes the level and the yuanbao balance, and the channel's role report follows.
 void CallBack_2_64(const netData::stCretCharBase& base);
+
+// The main role's yuanbao (yb) as 2-64 last gave it; 0 before.
+// Least form: kept here until the actor record carries the currencies; the value change 2-5
+// does not reach it yet.
+int64_t Player_MainRoleYuanbao();
+void setMainRoleYuanbao(int64_t yb);
 
 // What loading the module does: registers the handlers above.
 void loadPlayerMsgModule();

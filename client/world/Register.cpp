@@ -16,7 +16,9 @@
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
+#include "client/world/Chronosphere.h"
 #include "client/world/MapScene.h"
+#include "client/world/Movement.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/TapOffset.h"
 #include "client/world/WaySearch.h"
@@ -32,6 +34,7 @@ void registerWorld() {
         });
     });
     addModules("world", definePlayerMsgModule);
+    addModules("world", defineMapModule);
     actorQueries() = {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
@@ -88,6 +91,9 @@ void registerWorld() {
         resetMapScene();
         resetWorld();
         CloseUI_Loading_2();
+        CloseUI_Chronosphere();
+        resetMovement();
+        setMainRoleYuanbao(0);
         SetOffSet(0, 0);
     });
 }
