@@ -10,6 +10,7 @@
 #include "client/hud/AutoFight.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
+#include "client/hud/Relation.h"
 #include "client/hud/Settings.h"
 #include "client/world/HudHooks.h"
 
@@ -42,6 +43,7 @@ void registerHud() {
         .displayExp = Display_Exp_InSec,
         .missionAniUpdate = PlayerHead_MissionAniUpdate,
         .addArrow = PlayerHead_AddArrow,
+        .playerRelation = g_palyer_relation,
     };
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);

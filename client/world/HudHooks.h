@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "client/effects/ActorKey.h"
+
 namespace engine {
 class Node;
 }
@@ -38,6 +40,8 @@ struct WorldHudHooks {
     std::function<void()> displayExp = [] {};
     std::function<void()> missionAniUpdate = [] {};
     std::function<void()> addArrow = [] {};
+    // Whether the main role may attack the actor (the direction finder's enemies).
+    std::function<bool(const ActorKey&)> playerRelation = [](const ActorKey&) { return false; };
 };
 
 WorldHudHooks& worldHudHooks();

@@ -20,6 +20,7 @@
 #include "client/world/MapScene.h"
 #include "client/world/Movement.h"
 #include "client/world/PlayerMsg.h"
+#include "client/world/SiegeGates.h"
 #include "client/world/TapOffset.h"
 #include "client/world/WaySearch.h"
 #include "client/world/World.h"
@@ -93,6 +94,7 @@ void registerWorld() {
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetMovement();
+        resetSiegeGates();
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
     });

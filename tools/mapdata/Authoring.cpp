@@ -438,7 +438,8 @@ void draw8500(AuthoredMap& map) {
 // The siege map: a wall across the north with a gate of three cells, a wall down the west with
 // a gate of two, a portal behind the north gate. The gate cells are walkable as shipped; the
 // gate rule closes them while their gate monsters stand. Each gate has a still image whose tag
-// is its monster's template id.
+// is its monster's template id. The west gate names no portal, its last row by leaving the
+// field out, as rows may.
 void draw8800(AuthoredMap& map, DataSet& data) {
     Canvas canvas(map.width, map.height, false);
     canvas.rect(4, 4, 75, 55, true);
@@ -451,12 +452,13 @@ void draw8800(AuthoredMap& map, DataSet& data) {
     } gates[] = {{45001, {{39, 20}, {40, 20}, {41, 20}}, 88001}, {45002, {{20, 35}, {20, 36}}, 0}};
     int64_t row = 1;
     for (const auto& gate : gates) {
-        for (const Cell& c : gate.cells) {
+        for (size_t i = 0; i < gate.cells.size(); ++i) {
+            const Cell& c = gate.cells[i];
             canvas.set(c.x, c.y, true);
-            data.siegeCells[row++] = {{"MonsterID", gate.monster},
-                                      {"CoordinateX", c.x},
-                                      {"CoordinateY", c.y},
-                                      {"UnshowDoor", gate.door}};
+            std::vector<Field>& cell = data.siegeCells[row++];
+            cell = {{"MonsterID", gate.monster}, {"CoordinateX", c.x}, {"CoordinateY", c.y}};
+            if (gate.door != 0 || i + 1 < gate.cells.size())
+                cell.push_back({"UnshowDoor", gate.door});
         }
         const Cell first = gate.cells.front();
         map.decorations.push_back(image("res/map/MapEff/" + std::to_string(gate.monster) + "_A.png",
