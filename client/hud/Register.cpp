@@ -10,6 +10,7 @@
 #include "client/hud/AutoFight.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
+#include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
 #include "client/world/HudHooks.h"
 
@@ -42,6 +43,9 @@ void registerHud() {
         .displayExp = Display_Exp_InSec,
         .missionAniUpdate = PlayerHead_MissionAniUpdate,
         .addArrow = PlayerHead_AddArrow,
+        .showOtherPlayers = [] { return g_GetBasicSetings().showPlayer; },
+        .showOtherWings = [] { return g_GetBasicSetings().wings; },
+        .playerRelation = g_palyer_relation,
     };
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "client/effects/ActorKey.h"
+
 namespace engine {
 class Node;
 }
@@ -38,6 +40,11 @@ struct WorldHudHooks {
     std::function<void()> displayExp = [] {};
     std::function<void()> missionAniUpdate = [] {};
     std::function<void()> addArrow = [] {};
+    // The actors: the display switches that show other players and other players' wings, and
+    // whether the main role may attack an actor.
+    std::function<bool()> showOtherPlayers = [] { return true; };
+    std::function<bool()> showOtherWings = [] { return true; };
+    std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
 };
 
 WorldHudHooks& worldHudHooks();

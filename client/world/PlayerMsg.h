@@ -4,6 +4,8 @@
 // module's handlers grow here with the world.
 #pragma once
 
+#include <cstdint>
+
 namespace netData {
 class stChangeGameSvrCmd;
 class stCretCharBase;
@@ -21,6 +23,10 @@ void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd);
 // 2-64 stCretCharBase: the client is in the world (wait_entergame(true)); the role data of the
 // channel takes the level and the yuanbao balance, and the channel's role report follows.
 void CallBack_2_64(const netData::stCretCharBase& base);
+
+// Reports the main role's cell to the server after it was placed.
+// Least form: the report (2-30) is not sent yet.
+void SendMainRolePos(int64_t x, int64_t y);
 
 // What loading the module does: registers the handlers above.
 void loadPlayerMsgModule();

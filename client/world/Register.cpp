@@ -10,7 +10,11 @@
 #include "client/frame/StateReset.h"
 #include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
+#include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
+#include "client/world/BattleShow.h"
+#include "client/world/Buffs.h"
+#include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
@@ -34,14 +38,15 @@ void registerWorld() {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
     };
-    // The actor's position in map pixels: the centre of its cell until its record keeps one.
+    // The actor's position in map pixels.
     sceneEffectHooks() = {
         .layer = game_MainLayer_Return,
         .renderMap = GameScene_GetRender_Map,
         .actorPointPos = [](const ActorKey& key) -> std::optional<engine::Vec2> {
             const Actor_Data* a = Player_GetPlayers(key);
             if (!a) return std::nullopt;
-            return cellCentre(a->PosX, a->PosY);
+            return engine::Vec2(static_cast<float>(a->PointPos->x),
+                                static_cast<float>(a->PointPos->y));
         },
     };
 
@@ -68,6 +73,10 @@ void registerWorld() {
     addStateReset("world", [] {
         resetMapScene();
         resetWorld();
+        resetActorEffects();
+        resetPlayerUpdates();
+        resetBattleShow();
+        resetBuffCleaner();
         CloseUI_Loading_2();
         SetOffSet(0, 0);
     });

@@ -372,12 +372,13 @@ TEST_F(MapSceneTest, TheParticleLevelPicksTheFrameRateEveryFrame) {
 
 TEST_F(MapSceneTest, TheNextMapPurgesWhatTheTemplatesOfTheMapBeforeLeftUnused) {
     writePng("res/map/MapEff/unused.png");
-    enter(1001);  // no spawns: nothing kept, nothing to purge next time
+    enter(1001);  // no spawns: nothing kept
     EXPECT_TRUE(Map_KeptTemplates().empty());
     ASSERT_TRUE(engine::textureCache().addImage("res/map/MapEff/unused.png"));
     switchTo(1004);
-    EXPECT_NE(engine::textureCache().find("res/map/MapEff/unused.png"), nullptr)
-        << "no templates kept: no purge";
+    EXPECT_EQ(engine::textureCache().find("res/map/MapEff/unused.png"), nullptr)
+        << "the clearing of the actors frees what no node uses on every switch";
+    ASSERT_TRUE(engine::textureCache().addImage("res/map/MapEff/unused.png"));
     const std::vector<int64_t> kept = Map_KeptTemplates();
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept, Map_SpawnTemplates(*Map_Monster_System().find(1004)));
