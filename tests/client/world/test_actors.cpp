@@ -9,6 +9,9 @@
 
 #include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/Storage.h"
+#include "client/hud/PlayerRelation.h"
+#include "client/hud/Settings.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Tools.h"
@@ -193,6 +196,54 @@ TEST_F(ActorsTest, ThePlayerCapCountsTheMainRole) {
     EXPECT_EQ(playerCapOfLevel(2), 15);
     EXPECT_EQ(playerCapOfLevel(3), 25);
     EXPECT_EQ(playerCapOfLevel(9), 15);
+}
+
+TEST_F(ActorsTest, TheStoredPerformanceLevelSetsTheCapWhenTheSettingsLoad) {
+    for (const auto& [stored, cap] : std::vector<std::pair<std::string, int>>{
+             {"", 15}, {"1", 5}, {"2", 15}, {"3", 25}, {"7", 15}, {"x", 15}}) {
+        Player_SetMaxCount(0);
+        Save_Local_Data(1, kMaxCountPlayerKey, stored);
+        loadSettingsModule();
+        EXPECT_EQ(Player_GetMaxCount(), cap) << '"' << stored << '"';
+    }
+}
+
+TEST_F(ActorsTest, ThePlayerRelationFollowsTheMainRolesPkMode) {
+    Player_Create("Player-1", 1);
+    Player_SetMainRole("Player-1");
+    Player_Create("Player-2", 1);
+    Actor_Data* role = Player_GetPlayers();
+    Actor_Data* other = Player_GetPlayers("Player-2");
+    role->Name = "甲";
+    other->Name = "乙";
+    struct Case {
+        int mode;
+        int64_t level, pk, grey;
+        std::optional<int64_t> roleClan, otherClan;
+        bool hostile;
+    };
+    for (const Case& c : {Case{4, 60, 0, 0, 1, 1, true}, Case{4, 59, 0, 0, 1, 2, false},
+                          Case{1, 60, 200, 0, 1, 1, true}, Case{1, 60, 199, 1, 1, 1, true},
+                          Case{1, 60, 199, 0, 1, 2, false}, Case{3, 60, 0, 0, 1, 2, true},
+                          Case{3, 60, 0, 0, 0, 0, true}, Case{3, 60, 0, 0, 1, 1, false},
+                          Case{0, 99, 999, 9, 1, 2, false}}) {
+        role->btPKModel = c.mode;
+        role->ClanID = c.roleClan;
+        other->Attribute->Level = c.level;
+        other->dwPKValue = c.pk;
+        other->graytime = c.grey;
+        other->ClanID = c.otherClan;
+        EXPECT_EQ(g_palyer_relation("Player-2"), c.hostile) << "mode " << c.mode << " pk " << c.pk;
+    }
+    EXPECT_FALSE(g_palyer_relation("Player-1")) << "never the main role";
+    // A pet follows its owner; the main role's own pet never.
+    Player_Create("Monster-3", 40001, CellPos{1, 1});
+    Player_GetPlayers("Monster-3")->MasterName = other->Name;
+    EXPECT_FALSE(g_palyer_relation("Monster-3"));
+    role->btPKModel = 4;
+    EXPECT_TRUE(g_palyer_relation("Monster-3"));
+    Player_GetPlayers("Monster-3")->MasterName = role->Name;
+    EXPECT_FALSE(g_palyer_relation("Monster-3"));
 }
 
 TEST_F(ActorsTest, ModelsAreSubstitutedByTableAndDraw) {
