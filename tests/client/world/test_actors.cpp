@@ -27,6 +27,8 @@
 #include "client/world/HudHooks.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/World.h"
+#include "engine/node/Sprite.h"
+#include "native/GameDirector.h"
 #include "support/LogCapture.h"
 
 using namespace client;
@@ -289,11 +291,31 @@ TEST_F(ActorsTest, MonstersDropInOnTheirMapsAtAGrowingSpeed) {
     EXPECT_EQ(battleShowCount("Monster-20"), 1) << "a boss shows its HP bar from the start";
 }
 
-TEST_F(ActorsTest, TheTrialMapTintsItsPuppet) {
+TEST_F(ActorsTest, TheTrialMapTintsItsPuppetAndBannersItsBoss) {
+    writePng("res/UIEditor/zerarurezudare/duoren/ZH_36.png", 200, 100);
     enterWorld();
     GameScene_SetNowMapID(6011);
     Player_Create("Monster-30", 1402, CellPos{5, 5});
     EXPECT_EQ(Player_GetPlayers("Monster-30")->Body_Color, 5);
+    native::GameDirector::getInstance().reset();
+    native::GameDirector::getInstance().run_game_scene();
+    Player_Create("Monster-32", 1403, CellPos{6, 6});  // the boss
+    engine::Node* banner = nullptr;
+    for (engine::Node* child : native::GameDirector::getInstance().get_game_scene()->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getFile().ends_with("ZH_36.png")) banner = sprite;
+    }
+    ASSERT_TRUE(banner);
+    const engine::NodeHandle handle(banner);
+    EXPECT_FLOAT_EQ(banner->getScale(), 5);
+    frames(6, 0.05f);  // 20 × dt a tick: 5 -> 1 in 0.2 s
+    EXPECT_FLOAT_EQ(banner->getScale(), 1);
+    frames(56, 0.05f);  // held for 3 s
+    EXPECT_EQ(banner->getOpacity(), 255);
+    frames(90, 0.05f);  // 3 a tick down to 0
+    EXPECT_FALSE(handle.hasParent());
+    native::GameDirector::getInstance().reset();
+
     GameScene_SetNowMapID(1004);
     Player_Create("Monster-31", 1402, CellPos{5, 5});
     EXPECT_EQ(Player_GetPlayers("Monster-31")->Body_Color, 0);

@@ -70,22 +70,6 @@ protected:
         if (!sprite || !sprite->getTexture()) return {};
         return sprite->getTexture()->key();
     }
-    // A file whose header reads as a width × height PNG.
-    void writePng(const std::string& path, int width = 512, int height = 512) {
-        const std::filesystem::path file = update_ / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::string bytes = "\x89PNG\r\n\x1a\n";
-        auto be32 = [&bytes](uint32_t v) {
-            for (int s = 24; s >= 0; s -= 8) bytes.push_back(static_cast<char>((v >> s) & 0xff));
-        };
-        be32(13);
-        bytes += "IHDR";
-        be32(static_cast<uint32_t>(width));
-        be32(static_cast<uint32_t>(height));
-        bytes += std::string("\x08\x06\x00\x00\x00", 5);
-        be32(0);
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
     void writeObjects(int64_t file, const std::string& entries, int count) {
         writeModule(std::to_string(file) + "_Obj",
                     "{\"Count\": " + std::to_string(count) + ", \"Group\": [" + entries + "]}");
