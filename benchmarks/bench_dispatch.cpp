@@ -137,9 +137,7 @@ void BM_DispatchAgainstBareParse(benchmark::State& state) {
     // The socket engine's own sink.
     auto side = std::make_shared<native::MainSide>();
     side->liveGeneration = 1;
-    side->sink.set([&director = native::GameDirector::getInstance()](const native::SMessage& m) {
-        director.deliver(m);
-    });
+    side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
     native::Inbound::Post inPlace = [](std::function<void()> work, size_t) { work(); };
     double bare = 0, dispatch = 0;
     for (auto _ : state) {

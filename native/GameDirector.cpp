@@ -1,6 +1,5 @@
 #include "native/GameDirector.h"
 
-#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 namespace native {
@@ -62,6 +61,10 @@ GameDirector& GameDirector::getInstance() {
 
 void GameDirector::register_lua_msg_handler(MessageHandler fn) { handler_.set(std::move(fn)); }
 
+void GameDirector::register_lua_msg_handler(MessageSink::Entry entry, void* context) {
+    handler_.set(entry, context);
+}
+
 void GameDirector::create_game_scene() { scene_ = GameScene::create(); }
 
 void GameDirector::run_game_scene() {
@@ -70,16 +73,28 @@ void GameDirector::run_game_scene() {
 }
 
 void GameDirector::deliver(const SMessage& message) {
-    if (!handler_) {
-        engine::logWarn(kTag, "message ", message.get_msg_id() & 0xff, "-",
-                        message.get_msg_id() >> 8, " dropped: no message handler registered");
-        return;
+    Delivery one(message);
+    receive(this, one);
+}
+
+void GameDirector::receive(void* director, Delivery& messages) {
+    auto& self = *static_cast<GameDirector*>(director);
+    while (messages.holds()) {
+        if (self.handler_) {
+            self.handler_.run(messages);
+            // Still set: the handler has taken what it wanted. Taken away: each message left
+            // is dropped with a log line.
+            if (self.handler_) return;
+            continue;
+        }
+        const SMessage* message = messages.next();
+        engine::logWarn(kTag, "message ", message->get_msg_id() & 0xff, "-",
+                        message->get_msg_id() >> 8, " dropped: no message handler registered");
     }
-    engine::guardedCall("message handler", [&] { handler_(message); });
 }
 
 void GameDirector::reset() {
-    handler_.set(nullptr);
+    handler_.set(nullptr, nullptr);
     scene_.reset();
 }
 

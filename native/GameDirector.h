@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/Director.h"
-#include "engine/core/ReplaceableCall.h"
+#include "native/Delivery.h"
 #include "native/SMessage.h"
 
 namespace native {
@@ -37,22 +37,27 @@ public:
     static GameDirector& getInstance();
 
     using MessageHandler = std::function<void(const SMessage&)>;
+    // A handler of one message at a time; it may register another one while it runs.
     void register_lua_msg_handler(MessageHandler fn);
+    // A handler of a run of messages, called with its context (see Delivery.h).
+    void register_lua_msg_handler(MessageSink::Entry entry, void* context);
 
     void create_game_scene();
     void run_game_scene();
     GameScene* get_game_scene() const { return scene_.get(); }
 
-    // Called by the socket engine on the main thread for each received message.
+    // Hands one message to the handler, on the main thread.
     void deliver(const SMessage& message);
+    // The socket engine's sink: hands the messages of a read to the handler, on the main
+    // thread; director is the game director.
+    static void receive(void* director, Delivery& messages);
 
     // Back to no scene and no handler (tests).
     void reset();
 
 private:
     GameDirector() = default;
-    // The handler may register another one while it runs.
-    engine::ReplaceableCall<const SMessage&> handler_;
+    MessageSink handler_;
     engine::Ref<GameScene> scene_;
 };
 

@@ -10,17 +10,17 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/ReplaceableCall.h"
+#include "native/Delivery.h"
 #include "native/Framing.h"
 #include "native/SMessage.h"
 
 namespace native {
 
 // What the main thread owns: the generation of the live connection (0: none) and the hooks.
-// The sink may replace itself while it runs.
+// The sink is handed the messages of each read in one run (see Delivery.h).
 struct MainSide {
     uint64_t liveGeneration = 0;
-    engine::ReplaceableCall<const SMessage&> sink;
+    MessageSink sink;
     std::function<void()> errorHook;
 };
 

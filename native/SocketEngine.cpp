@@ -249,8 +249,7 @@ SocketEngine::SocketEngine() : impl_(std::make_unique<Impl>()) {
     // The queue the worker posts to must outlive this singleton, whose destructor stops the
     // worker: made first, it is destroyed last.
     engine::mainQueue();
-    impl_->main->sink.set(
-        [&director = GameDirector::getInstance()](const SMessage& m) { director.deliver(m); });
+    impl_->main->sink.set(&GameDirector::receive, &GameDirector::getInstance());
 }
 
 SocketEngine::~SocketEngine() { impl_->stop(); }

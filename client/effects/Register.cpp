@@ -35,6 +35,9 @@ void registerEffects() {
                     "res/NewEffect/Effect_LL_Ani_4.json: missing or malformed");
             }
         });
+        defineModule("res/Particle/weather_map_cfg", loadWeatherCfgModule);
+        defineModule("src/Main/Effect", loadWeatherEffectModule);
+        defineModule("src/tools/Weather", loadOldWeatherModule);
     });
     KitServices& kit = kitServices();
     // As rich text shows an emoticon within a line: centred, 99999 loops, the last frame held.
@@ -52,11 +55,11 @@ void registerEffects() {
     addStateReset("cooldown wipes", resetCooldownWipes);
     addStateReset("tints", resetTints);
     addStateReset("screen tweens", resetScreenTweens);
+    addStateReset("weather", resetWeather);
     addStateReset("resource names", resetResourceNames);
     addStateReset("animation tables", clearEffectAniTable);
     addStateReset("scene effects", resetSceneEffects);
     addStateReset("light sweeps", resetLightSweeps);
-    addStateReset("weather", resetWeather);
 }
 
 }  // namespace client

@@ -7,6 +7,7 @@
 #include "client/frame/DebugLog.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Platform.h"
+#include "native/Delivery.h"
 #include "native/GameDirector.h"
 #include "native/SocketEngine.h"
 
@@ -22,11 +23,21 @@ std::string familyAndId(int cmd) {
     return std::to_string(cmd_family(cmd)) + " - " + std::to_string(cmd_index(cmd));
 }
 
-// Runs a handler inside the error boundary, so one failing handler never stops the
-// messages after it (the offline replay delivers many in one go).
-void callGuarded(const MsgHandler& fn, const MSG& message) {
+// The dispatcher's log lines, off the path of every message.
+[[gnu::cold]] void logReceived(int cmd) {
+    if (engine::targetPlatform() == engine::TargetPlatform::Windows) {
+        cclog("WARNING:收到消息 " + familyAndId(cmd));
+    }
+}
+
+[[gnu::cold]] void logUnbound(int cmd) {
+    if (isDebugMode()) cclog("error:没有注册或成功注册如下消息： " + familyAndId(cmd));
+}
+
+// Reports what a handler threw (for catch blocks only).
+[[gnu::cold, gnu::noinline]] void reportHandlerError(const MSG& message) {
     try {
-        fn(message);
+        throw;
     } catch (const engine::ScriptError& e) {
         engine::reportError(e.what(), e.trace());
     } catch (const std::exception& e) {
@@ -40,6 +51,16 @@ void callGuarded(const MsgHandler& fn, const MSG& message) {
     }
 }
 
+// Runs a handler inside the error boundary, so one failing handler never stops the
+// messages after it (a read or the offline replay delivers many in one go).
+inline void callGuarded(const MsgHandler& fn, const MSG& message) {
+    try {
+        fn(message);
+    } catch (...) {
+        reportHandlerError(message);
+    }
+}
+
 }  // namespace
 
 LuaDirector& LuaDirector::get_instance() {
@@ -48,12 +69,22 @@ LuaDirector& LuaDirector::get_instance() {
 }
 
 void LuaDirector::init() {
-    // The message lends its body to the MSG that handlers see: no copy per message.
-    native::GameDirector::getInstance().register_lua_msg_handler(
-        [this](const native::SMessage& message) {
-            msg_handler(MSG(message.get_msg_id(), &message.get_the_data()));
-        });
+    native::GameDirector::getInstance().register_lua_msg_handler(&LuaDirector::receive, this);
 }
+
+// What is unbound while a handler runs lives on until the dispatch returns, so the handler may
+// rebind or unbind its own command; a run of messages is one dispatch.
+struct LuaDirector::Dispatching {
+    LuaDirector& director;
+    explicit Dispatching(LuaDirector& d) : director(d) { ++director.dispatching_; }
+    ~Dispatching() {
+        if (--director.dispatching_ > 0 || director.unboundDuringDispatch_.empty()) return;
+        auto ended = std::move(director.unboundDuringDispatch_);  // an ending one may bind anew
+        director.unboundDuringDispatch_.clear();
+    }
+    Dispatching(const Dispatching&) = delete;
+    Dispatching& operator=(const Dispatching&) = delete;
+};
 
 void LuaDirector::unbind(int cmd) {
     auto it = map_.find(cmd);
@@ -63,13 +94,11 @@ void LuaDirector::unbind(int cmd) {
     map_.erase(it);
 }
 
-const MsgHandler* LuaDirector::handlerOf(int cmd) {
-    Recent& slot = recent_[static_cast<unsigned>(cmd) % recent_.size()];
-    if (slot.cmd == cmd) return slot.fn;
+const MsgHandler* LuaDirector::lookUp(int cmd) {
     auto it = map_.find(cmd);
     if (it == map_.end()) return nullptr;
-    slot = {cmd, it->second.get()};
-    return slot.fn;
+    recent_[static_cast<unsigned>(cmd) % recent_.size()] = {cmd, it->second.get()};
+    return it->second.get();
 }
 
 void LuaDirector::register_lua_msg(int cmd, MsgHandler fn, BindingLabel label) {
@@ -93,28 +122,32 @@ void LuaDirector::unregister_msg(int cmd) {
 
 bool LuaDirector::has_registerd(int cmd) const { return map_.count(cmd) != 0; }
 
-void LuaDirector::msg_handler(const MSG& message) {
+inline void LuaDirector::dispatch(const MSG& message) {
     const int cmd = message.get_msg_id();
-    if (Test_OffLine_Mode) {
+    if (Test_OffLine_Mode) [[unlikely]] {
         offline_.push_back({cmd, message.get_the_data()});
         return;
     }
-    // cclog is silent outside debug mode; the checks spare building texts nobody sees.
-    if (isDebugMode() && engine::targetPlatform() == engine::TargetPlatform::Windows) {
-        cclog("WARNING:收到消息 " + familyAndId(cmd));
-    }
+    // cclog is silent outside debug mode; the check spares building texts nobody sees.
+    if (isDebugMode()) [[unlikely]]
+        logReceived(cmd);
     const MsgHandler* fn = handlerOf(cmd);
-    if (!fn) {
-        if (isDebugMode()) cclog("error:没有注册或成功注册如下消息： " + familyAndId(cmd));
-        return;
-    }
-    // What is unbound while the handler runs lives on until the dispatch returns, so the
-    // handler may rebind or unbind its own command.
-    ++dispatching_;
+    if (!fn) [[unlikely]]
+        return logUnbound(cmd);
     callGuarded(*fn, message);
-    if (--dispatching_ == 0 && !unboundDuringDispatch_.empty()) {
-        auto ended = std::move(unboundDuringDispatch_);  // an ending handler may bind anew
-        unboundDuringDispatch_.clear();
+}
+
+void LuaDirector::msg_handler(const MSG& message) {
+    Dispatching during(*this);
+    dispatch(message);
+}
+
+void LuaDirector::receive(void* director, native::Delivery& messages) {
+    auto& self = *static_cast<LuaDirector*>(director);
+    Dispatching during(self);
+    while (const native::SMessage* m = messages.next()) {
+        // The message lends its body to the MSG that handlers see: no copy per message.
+        self.dispatch(MSG(m->get_msg_id(), &m->get_the_data()));
     }
 }
 

@@ -16,6 +16,10 @@
 
 #include "native/SMessage.h"
 
+namespace native {
+class Delivery;
+}
+
 namespace google::protobuf {
 class MessageLite;
 }
@@ -114,11 +118,20 @@ public:
 
 private:
     LuaDirector() = default;
+    // The game director's handler: the messages of a read, each dispatched as msg_handler
+    // does, in one run.
+    static void receive(void* director, native::Delivery& messages);
+    struct Dispatching;
+    void dispatch(const MSG& message);
     void unbind(int cmd);
-    const MsgHandler* handlerOf(int cmd);
-    std::unordered_map<int, std::shared_ptr<const MsgHandler>> map_;
     // The handlers of commands seen lately, so that a stream of messages seldom hashes: a slot
     // per command number modulo its size, all emptied whenever a binding changes.
+    const MsgHandler* handlerOf(int cmd) {
+        const Recent& slot = recent_[static_cast<unsigned>(cmd) % recent_.size()];
+        return slot.cmd == cmd ? slot.fn : lookUp(cmd);
+    }
+    const MsgHandler* lookUp(int cmd);
+    std::unordered_map<int, std::shared_ptr<const MsgHandler>> map_;
     struct Recent {
         int cmd = -1;
         const MsgHandler* fn = nullptr;

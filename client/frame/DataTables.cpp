@@ -191,7 +191,8 @@ public:
     // The rule of a field of the current row; false when the row has that field already.
     bool field(std::string_view name, const FieldRule*& rule) {
         uint32_t number = 0;
-        if (position_ < previous_.size() && same(store_->names[previous_[position_]], name)) {
+        if (position_ < previous_.size() &&
+            fastjson::sameKey(store_->names[previous_[position_]], name)) {
             number = previous_[position_];
         } else {
             number = numberOf(name);
@@ -235,9 +236,6 @@ public:
     }
 
 private:
-    static bool same(const std::string& a, std::string_view b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), b.size()) == 0;
-    }
     DataRow::Field& push(uint8_t kind) {
         DataRow::Field& f = store_->fields.emplace_back();
         f.name = current_;

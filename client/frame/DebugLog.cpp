@@ -21,11 +21,11 @@ namespace client {
 
 bool Is_Debug_Mode = false;
 bool USE_FRESH_BRID_MODE = true;
+bool detail::debugMode = false;
 
 namespace {
 
 bool g_developerFeatures = CLIENT_DEVELOPER_FEATURES != 0;
-bool g_debugMode = false;
 int g_errorIndex = 0;
 constexpr int kErrorRingSize = 20;
 
@@ -38,12 +38,11 @@ bool contains(std::string_view text, std::string_view part) {
 bool developerFeatures() { return g_developerFeatures; }
 void setDeveloperFeatures(bool on) { g_developerFeatures = on; }
 
-bool isDebugMode() { return g_debugMode; }
-void setDebugMode(bool on) { g_debugMode = on; }
+void setDebugMode(bool on) { detail::debugMode = on; }
 
 void decideDebugMode() {
     const bool windows = engine::targetPlatform() == engine::TargetPlatform::Windows;
-    g_debugMode = windows || (developerFeatures() && Load_Local_Data(0, "Cheat") == "True");
+    detail::debugMode = windows || (developerFeatures() && Load_Local_Data(0, "Cheat") == "True");
 }
 
 void cclogLine(const std::string& line, const std::string& first) {

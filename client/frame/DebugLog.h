@@ -31,7 +31,11 @@ void setDeveloperFeatures(bool on);
 
 // Debug mode: on when the target platform is Windows, or when the stored key "Cheat" (scope
 // 0) reads "True" and developer features are on. Decided once, when the globals module loads.
-bool isDebugMode();
+namespace detail {
+extern bool debugMode;
+}
+// Inline: every received message asks.
+inline bool isDebugMode() { return detail::debugMode; }
 void decideDebugMode();
 void setDebugMode(bool on);
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,29 @@ namespace client::fastjson {
 // Thrown inside a quick reader to leave it for the nlohmann reader.
 struct GiveUp {};
 
-// The text's root, or nothing when simdjson refuses it. The result lives until the next call:
-// one text at a time, on the main thread.
+// Whether two keys are the same, compared in place: keys are short, and the library's compare
+// costs a call for each (a table's field names are compared for every row).
+inline bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    size_t n = a.size();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; --n, ++p, ++q) {
+        if (*p != *q) return false;
+    }
+    return true;
+}
+
+// The text's root, or nothing when simdjson refuses it. The result lives until the next call
+// on the same thread: one text at a time on each.
 inline std::optional<simdjson::dom::element> parse(const std::string& text) {
-    static simdjson::dom::parser parser;
+    thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (parser.parse(text).get(root)) return std::nullopt;
     return root;
@@ -47,7 +67,7 @@ inline std::optional<simdjson::dom::element> field(simdjson::dom::object object,
                                                    std::string_view name) {
     std::optional<simdjson::dom::element> found;
     for (auto [key, value] : object) {
-        if (key != name) continue;
+        if (!sameKey(key, name)) continue;
         if (found) throw GiveUp{};
         found = value;
     }

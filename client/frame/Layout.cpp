@@ -1,14 +1,18 @@
 #include "client/frame/Layout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "client/frame/FastJson.h"
 #include "client/frame/Registry.h"
@@ -202,8 +206,10 @@ void quickRecord(Element r, UI_Layout_Sprite& s) {
     uint32_t seen = 0;
     size_t next = 0;  // the editor writes the fields in this order: try the next one first
     for (auto [key, value] : quickObject(r)) {
-        size_t f = next < std::size(kRecordFields) && kRecordFields[next] == key ? next : 0;
-        while (f < std::size(kRecordFields) && kRecordFields[f] != key) ++f;
+        size_t f = next < std::size(kRecordFields) && fastjson::sameKey(kRecordFields[next], key)
+                       ? next
+                       : 0;
+        while (f < std::size(kRecordFields) && !fastjson::sameKey(kRecordFields[f], key)) ++f;
         if (f == std::size(kRecordFields)) continue;
         next = f + 1;
         if (seen & (1u << f)) throw GiveUp{};
@@ -241,7 +247,7 @@ UI_Layout_Entry quickEntry(Element e, const std::string& file) {
                                             "WithBg", "SpriteCount", "Sprite"};
     for (auto [key, value] : quickObject(e)) {
         size_t f = 0;
-        while (f < std::size(kFields) && kFields[f] != key) ++f;
+        while (f < std::size(kFields) && !fastjson::sameKey(kFields[f], key)) ++f;
         if (f == std::size(kFields)) continue;
         if (seen & (1u << f)) throw GiveUp{};
         seen |= 1u << f;
@@ -295,6 +301,54 @@ void keep(const std::string& name, UI_Layout_Entry entry) {
     it->second = std::move(entry);
 }
 
+using Entries = std::vector<std::pair<std::string, UI_Layout_Entry>>;
+
+int keepAll(Entries& entries) {
+    for (auto& [name, entry] : entries) keep(name, std::move(entry));
+    return static_cast<int>(entries.size());
+}
+
+// A layout file read and quick-read ahead of its turn, off the main thread.
+struct Prepared {
+    bool read = false;    // the text was read
+    bool failed = false;  // something threw: the file is loaded again the usual way
+    std::string text;
+    std::optional<Entries> entries;  // nothing: the text is for the nlohmann reader
+};
+
+// At most this many threads read the files of a part, the calling one among them.
+constexpr size_t kReaders = 4;
+
+// Reads and quick-reads the files on a few threads at once. Nothing is logged and nothing is
+// kept here: the caller takes the results in file order, so what a part logs and keeps is what
+// reading the files one by one gives.
+std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
+    std::vector<Prepared> out(paths.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
+            Prepared& p = out[i];
+            try {
+                p.read = engine::files().readFile(paths[i], p.text);
+                if (p.read) p.entries = quickRead(p.text, paths[i]);
+            } catch (...) {
+                p.failed = true;
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < std::min(kReaders, paths.size()); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: the calling one reads the rest
+        }
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+    return out;
+}
+
 // The folders that may hold part n: under each search path, first the update folder's.
 std::vector<fs::path> partFolders(int part) {
     const std::string sub = part == 1 ? "layout/startup" : "layout/main";
@@ -316,10 +370,7 @@ const UI_Layout_Entry* findLayout(const std::string& name) {
 }
 
 int loadLayoutText(const std::string& text, const std::string& file) {
-    if (auto entries = quickRead(text, file)) {
-        for (auto& [name, entry] : *entries) keep(name, std::move(entry));
-        return static_cast<int>(entries->size());
-    }
+    if (auto entries = quickRead(text, file)) return keepAll(*entries);
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         engine::logError(kTag, file, ": not valid JSON; no layout read from it");
@@ -364,9 +415,22 @@ int loadLayoutPart(int part) {
         engine::logWarn(kTag, "no layout files for part ", part);
         return 0;
     }
+    std::vector<std::string> paths;
+    for (const auto& [name, path] : found) paths.push_back(path.lexically_normal().string());
+    std::vector<Prepared> prepared = prepare(paths);
     int added = 0;
-    for (const auto& [name, path] : found)
-        added += loadLayoutFile(path.lexically_normal().string());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        Prepared& p = prepared[i];
+        if (p.failed) {
+            added += loadLayoutFile(paths[i]);
+        } else if (!p.read) {
+            engine::logError(kTag, paths[i], ": layout file missing or unreadable");
+        } else if (p.entries) {
+            added += keepAll(*p.entries);
+        } else {
+            added += loadLayoutText(p.text, paths[i]);  // the nlohmann reader's log lines
+        }
+    }
     engine::logDebug(kTag, "part ", part, ": ", added, " layouts from ", found.size(), " files");
     return added;
 }

@@ -28,13 +28,14 @@ concept ReceivedMessage = requires(const M& m) {
     { m.get_the_data() } -> std::convertible_to<const std::string&>;
 };
 
+// The log line of a body that does not parse; out of line, off the path of every message.
+[[gnu::cold]] void logUnparsedBody(int cmd, size_t bytes, const google::protobuf::MessageLite& out);
+
 template <ReceivedMessage M>
 bool parseBody(const M& message, google::protobuf::MessageLite& out) {
-    if (out.ParseFromString(message.get_the_data())) return true;
-    engine::logWarn("dispatch", "message ",
-                    netdata_table::commandText(static_cast<uint16_t>(message.get_msg_id())),
-                    " dropped: its ", message.get_the_data().size(), " body bytes do not parse as ",
-                    out.GetTypeName());
+    if (out.ParseFromString(message.get_the_data())) [[likely]]
+        return true;
+    logUnparsedBody(message.get_msg_id(), message.get_the_data().size(), out);
     out.Clear();
     return false;
 }

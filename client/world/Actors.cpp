@@ -793,7 +793,9 @@ std::map<ActorKey, int>& actorRingTimers() { return registry().ringTimers; }
 void Player_AddPlayer(const ActorKey& key, Actor_Data data, bool mainRole) {
     Registry& r = registry();
     data.id = key;
-    if (const std::optional<int64_t> tmpId = splitKey(key).tmpId) {
+    const KeyParts parts = splitKey(key);
+    if (data.Type == 0) data.Type = kindOfPrefix(parts.prefix);
+    if (const std::optional<int64_t> tmpId = parts.tmpId) {
         data.TmpId = *tmpId;
         r.serverIds.insert_or_assign(*tmpId, key);
     }

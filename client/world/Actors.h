@@ -27,6 +27,7 @@
 
 #include "client/effects/ActorKey.h"
 #include "client/frame/DataTables.h"
+#include "client/mapgrid/WalkGrid.h"
 #include "engine/node/Node.h"
 #include "engine/node/Ref.h"
 
@@ -46,11 +47,7 @@ inline constexpr int kActorItem = 4;
 ActorKey playerActorKey(uint32_t tmpId);
 
 // A cell of the map, in whole cells of 64 x 64 map pixels.
-struct CellPos {
-    int64_t x = 0;
-    int64_t y = 0;
-    bool operator==(const CellPos&) const = default;
-};
+using CellPos = MapCell;
 
 // A point in map pixels (from the map's top-left corner, y downward).
 struct MapPoint {
@@ -304,7 +301,8 @@ int64_t substituteModel(int64_t modelId, int roll);
 bool modelDraws(int64_t modelId);
 
 // A record put into the table as it is, without nodes (tests and scripted scenes that need a
-// bare record); mainRole makes it the main role.
+// bare record); a record without kind takes the kind of its key; mainRole makes it the main
+// role.
 void Player_AddPlayer(const ActorKey& key, Actor_Data data, bool mainRole = false);
 // No actors, no main role, the server-id map, the cap and the ring timers as at start (the
 // world is gone, or tests).

@@ -9,6 +9,7 @@
 #include "client/duels/DuelScreens.h"
 #include "client/effects/ResourceNames.h"
 #include "client/effects/SceneEffects.h"
+#include "client/effects/AmbientSpeech.h"
 #include "client/effects/Weather.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
@@ -247,18 +248,11 @@ bool GameScene_SetMap(int mapId, bool first) {
     s.mapLoaded = false;
     ChangeMap = true;
     Map_LoadMapInfo(next);
-    if (next != 7114 && next != 7214 && next != 7314 && next != 7414 && next != 7514) {
+    if (!isSkyTowerFloor14Map(next)) {
         setTTT_DisplayNpc(std::nullopt);
     }
     Effect_Static_RemoveAll();
-    const std::optional<Weather_Cfg_Entry> weather = Weather_Cfg_Map(next);
-    if (Able_Weather_Eff && weather) {
-        Weather_Setting(weather->Types, weather->Bourden);
-        Map_Particle_Setting(weather->Surface);
-    } else {
-        Map_Particle_Setting(std::nullopt);
-        Weather_Setting("none", 0);
-    }
+    Weather_ApplyMap(next);
     setMapNode();
     Map_Init();
     Player_InitAll(true);

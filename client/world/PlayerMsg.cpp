@@ -16,7 +16,15 @@ namespace {
 
 constexpr const char* kTag = "world";
 
+int64_t& mainRoleYuanbao() {
+    static int64_t yb = 0;
+    return yb;
+}
+
 }  // namespace
+
+int64_t Player_MainRoleYuanbao() { return mainRoleYuanbao(); }
+void setMainRoleYuanbao(int64_t yb) { mainRoleYuanbao() = yb; }
 
 void CallBack_1_51() { PushUI(loginHooks().banNotice()); }
 
@@ -30,6 +38,7 @@ void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
 }
 
 void CallBack_2_64(const netData::stCretCharBase& base) {
+    mainRoleYuanbao() = base.dwzhugold();
     loginHooks().inWorld(base.dwlevel(), base.dwzhugold());
 }
 

@@ -28,6 +28,12 @@ void CallBack_2_64(const netData::stCretCharBase& base);
 // Least form: the report (2-30) is not sent yet.
 void SendMainRolePos(int64_t x, int64_t y);
 
+// The main role's yuanbao (yb) as 2-64 last gave it; 0 before.
+// Least form: kept here until the actor record carries the currencies; the value change 2-5
+// does not reach it yet.
+int64_t Player_MainRoleYuanbao();
+void setMainRoleYuanbao(int64_t yb);
+
 // What loading the module does: registers the handlers above.
 void loadPlayerMsgModule();
 // Defines the module (its nested requests first, then the registrations).

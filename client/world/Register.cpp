@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/effects/Weather.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
@@ -10,6 +11,7 @@
 #include "client/frame/StateReset.h"
 #include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
+#include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
@@ -18,7 +20,9 @@
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
+#include "client/world/Chronosphere.h"
 #include "client/world/MapScene.h"
+#include "client/world/Movement.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/TapOffset.h"
 #include "client/world/WaySearch.h"
@@ -34,6 +38,7 @@ void registerWorld() {
         });
     });
     addModules("world", definePlayerMsgModule);
+    addModules("world", defineMapModule);
     actorQueries() = {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
@@ -48,6 +53,22 @@ void registerWorld() {
             return engine::Vec2(static_cast<float>(a->PointPos->x),
                                 static_cast<float>(a->PointPos->y));
         },
+    };
+
+    weatherWorld() = {
+        .layer = game_MainLayer_Return,
+        .mainRolePoint = []() -> std::optional<engine::Vec2> {
+            const Actor_Data* role = Player_GetPlayers();
+            if (!role) return std::nullopt;
+            return engine::Vec2{static_cast<float>(role->PointPos->x),
+                                static_cast<float>(role->PointPos->y)};
+        },
+        .mapWidthCells = []() -> std::optional<int64_t> {
+            const Map_Info_Data* map = Map_Info_System().find(GameScene_GetNowMapID());
+            if (!map) return std::nullopt;
+            return map->Width;
+        },
+        .mapOffset = GameScene_GetRender_Map,
     };
 
     FrameServices& frame = frameServices();
@@ -78,6 +99,9 @@ void registerWorld() {
         resetBattleShow();
         resetBuffCleaner();
         CloseUI_Loading_2();
+        CloseUI_Chronosphere();
+        resetMovement();
+        setMainRoleYuanbao(0);
         SetOffSet(0, 0);
     });
 }

@@ -64,10 +64,11 @@ public:
     MapPicture& operator=(const MapPicture&) = delete;
 
     void show(engine::Node* scene, int mapId, engine::Vec2 offset) {
-        if (!worldLayer()) scene->addChild(createWorld(mapId, 10, 10, playerActorKey(1)));
-        ASSERT_TRUE(Map_LoadMapInfo(mapId));
-        GameScene_SetMap(mapId);
-        Map_Init();
+        if (!worldLayer()) {
+            scene->addChild(createWorld(mapId, 10, 10, playerActorKey(1)));
+        } else {
+            ASSERT_TRUE(GameScene_SetMap(mapId));
+        }
         Map_Render(offset, 512, 1);
         // The map node's origin is the map's bottom-left corner (y up).
         game_Map_Return()->setPosition(offset.x, kHeight - offset.y - Map_GetSize().height);

@@ -3,8 +3,10 @@
 // ("NewEffect/<name>/ALL.png"): each frame a figure with its number in its cell, directed
 // animations with an arrow toward their facing and undirected ones with an arrow to the right
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
-// pictures. The particle images (soft dots, a sparkle, a rain streak, a flake, a petal), the
-// still images the effects use and the pictures of the map loading screen are drawn too.
+// pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a
+// rain streak, a flake, a petal), the still images the effects use (the weather's overlay and
+// clouds among them), the mount pictures and the pictures of the map loading screen are drawn
+// too.
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
@@ -20,6 +22,7 @@
 #include <string>
 
 #include "Draw.h"
+#include "Mounts.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -147,6 +150,41 @@ Image petal() {
     return image;
 }
 
+Image plain(int w, int h, Color4B c) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.set(x, y, c);
+    return image;
+}
+
+// A rain splash on the ground: a flat ring that widens and fades, with two drops thrown up
+// in the first frames, in a cell of w x h per frame.
+Image splashSheet(const nlohmann::json& row) {
+    const int mw = row.value("mw", 1), mh = row.value("mh", 1),
+              mwc = std::max(1, row.value("mwc", 1));
+    const int frames = static_cast<int>(row.at("group").size());
+    const int rows = (frames + mwc - 1) / mwc;
+    Image image(mw * mwc, mh * rows);
+    for (int i = 0; i < frames; ++i) {
+        const int x0 = (i % mwc) * mw, y0 = (i / mwc) * mh;
+        const double t = (i + 1) / static_cast<double>(frames);
+        const double rx = (mw / 2.0 - 2) * (0.3 + 0.7 * t), ry = (mh / 2.0 - 2) * (0.3 + 0.7 * t);
+        const auto alpha = static_cast<uint8_t>(std::lround(230 * (1.15 - t)));
+        for (int y = 0; y < mh; ++y)
+            for (int x = 0; x < mw; ++x) {
+                const double ex = (x + 0.5 - mw / 2.0) / rx, ey = (y + 0.5 - mh / 2.0) / ry;
+                const double d = std::sqrt(ex * ex + ey * ey);
+                if (std::fabs(d - 1) < 0.18) blend(image, x0 + x, y0 + y, {215, 230, 255, alpha});
+            }
+        if (i < frames / 2) {
+            const int lift = static_cast<int>((mh / 2.0 - 3) * t * 2);
+            fill(image, x0 + mw / 2 - 6, y0 + mh / 2 - lift, 2, 3, {225, 235, 255, alpha});
+            fill(image, x0 + mw / 2 + 5, y0 + mh / 2 - lift + 1, 2, 3, {225, 235, 255, alpha});
+        }
+    }
+    return image;
+}
+
 // A small red badge with a white centre, the mark beside a head icon's ring.
 Image badge() {
     Image image = softDot(20, {230, 40, 40, 255}, 0.8);
@@ -240,6 +278,27 @@ Image cloud(int w, int h) {
     };
     for (const auto& p : puffs) stamp(p, 8, {120, 125, 140, 170}, 0.55);
     for (const auto& p : puffs) stamp(p, 0, {252, 252, 255, 235}, 0.6);
+    return image;
+}
+
+// A cloud of soft puffs that stay inside a square image, so that it can be scaled up many
+// times without a cut edge showing.
+Image roundCloud(int size) {
+    Image image(size, size);
+    const struct {
+        double x, y, r;
+    } puffs[] = {{0.3, 0.55, 0.2}, {0.45, 0.42, 0.25}, {0.62, 0.47, 0.24},
+                 {0.72, 0.58, 0.18}, {0.5, 0.62, 0.22}};
+    auto stamp = [&image, size](const auto& p, double dy, Color4B c) {
+        const int d = static_cast<int>(p.r * size * 2);
+        const Image puff = softDot(d, c, 0.45);
+        const int x0 = static_cast<int>((p.x - p.r) * size);
+        const int y0 = static_cast<int>((p.y + dy - p.r) * size);
+        for (int y = 0; y < d; ++y)
+            for (int x = 0; x < d; ++x) blend(image, x0 + x, y0 + y, puff.at(x, y));
+    };
+    for (const auto& p : puffs) stamp(p, 0.04, {125, 130, 145, 150});
+    for (const auto& p : puffs) stamp(p, 0, {252, 252, 255, 220});
     return image;
 }
 
@@ -338,7 +397,8 @@ int drawTable(const fs::path& res, const fs::path& table) {
             row["group"].empty()) {
             continue;
         }
-        if (!writeAtomically(sheet(name, row), res / "NewEffect" / name / "ALL.png")) return -1;
+        const Image image = name == "Effect_Action/rain" ? splashSheet(row) : sheet(name, row);
+        if (!writeAtomically(image, res / "NewEffect" / name / "ALL.png")) return -1;
         ++drawn;
     }
     return drawn;
@@ -372,11 +432,17 @@ int main(int argc, char** argv) {
         // The frame sprite's stand-in until its sheet has arrived: nothing to see.
         {"img/ept.png", Image(2, 2)},
         {"img/FB_02.png", badge()},
+        // The weather's overlay, added onto the screen: white, faint, so that it lightens.
+        {"img/W_Blank.png", plain(96, 64, {255, 255, 255, 40})},
+        // The cloud layer: one large cloud, and a thin mist for the many others.
+        {"UIEditor/zerarurezudare/dengru/Ecloud.png", roundCloud(128)},
+        {"noobs/jq_02.png", softDot(128, {250, 250, 255, 130}, 0.25)},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
     }
     if (!drawLoadingScreen(res)) return 1;
+    if (!drawMountPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

@@ -1,9 +1,11 @@
 // The shipped effect data: the frame tables hold the rows the client describes exactly and a
 // row for every animation the client asks for by name, the "_2" sheets included; the particle
-// presets hold the four rows given and one for every name asked for.
+// presets hold the four rows given and one for every name asked for; the weather table holds
+// its three rows exactly.
 #include <gtest/gtest.h>
 
 #include "client/effects/EffectsFixture.h"
+#include "client/effects/Weather.h"
 
 using namespace client;
 
@@ -73,6 +75,7 @@ TEST_F(ShippedEffectsData, EveryAnimationAskedForByNameHasARow) {
         "Effect_Action/hand01_start",
         "Effect_Action/hand02_start",
         "Effect_Action/huoyan",
+        "Effect_Action/rain",
         "Effect_Action/round_01",
         "Effect_Action/round_02",
         "Effect_Action/xubao_02",
@@ -91,10 +94,14 @@ TEST_F(ShippedEffectsData, EveryAnimationAskedForByNameHasARow) {
         EXPECT_TRUE(findAnimation(name)) << name;
         EXPECT_TRUE(findAnimation(name + "_2")) << name;
     }
-    // The player's body and weapon in every action and stored direction.
+    // The sample models in every action and direction: two player bodies, two weapons, a
+    // pair of wings, the NPC, the monsters (the bodies the model substitution draws among
+    // them), the elite and the boss.
+    const int models[] = {201002, 202002, 60003, 61005, 40103, 41103, 300001,
+                          400001, 40048,  41006, 41009, 41033, 41054};
     for (const char* action : {"_die", "_fight_gongji", "_fight_qingkan", "_magic_cetui",
                                "_magic_hengtui", "_run", "_stand"}) {
-        for (int model : {201002, 60003}) {
+        for (int model : models) {
             for (int d = 0; d <= 7; ++d) {
                 const std::string id = std::to_string(model);
                 const std::string name =
@@ -168,6 +175,33 @@ TEST_F(ShippedEffectsData, EveryParticleNameAskedForHasAPresetAndTheFourGivenRow
             << r.name;
         EXPECT_EQ((std::array<double, 6>{p->r, p->g, p->b, p->r2, p->g2, p->b2}), r.colours)
             << r.name;
+    }
+}
+
+TEST_F(ShippedEffectsData, TheWeatherTableHoldsItsThreeRowsAndSetsItsFlags) {
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+    Able_Weather_Eff = false;
+    Able_PerLoadMap = true;
+    loadWeatherCfgModule();
+    EXPECT_TRUE(Able_Weather_Eff);
+    EXPECT_FALSE(Able_PerLoadMap);
+    const auto& table = Weather_Cfg_Map();
+    ASSERT_EQ(table.size(), 3u);
+    struct Row {
+        int map;
+        const char* types;
+        int bourden;
+        std::optional<std::string> surface;
+    };
+    const Row rows[] = {{1006, "Snow", 1, std::nullopt},
+                        {2005, "Sunny", 3, std::nullopt},
+                        {2006, "Rain", 2, "rain"}};
+    for (const Row& r : rows) {
+        ASSERT_TRUE(table.count(r.map)) << r.map;
+        const Weather_Cfg& cfg = table.at(r.map);
+        EXPECT_EQ(cfg.Types, r.types) << r.map;
+        EXPECT_EQ(cfg.Bourden, r.bourden) << r.map;
+        EXPECT_EQ(cfg.Surface, r.surface) << r.map;
     }
 }
 

@@ -2,16 +2,21 @@
 // handler per command, unbound commands, offline mode and its replay.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about_logic_1.pb.h"
 #include "about_logic_2.pb.h"
-#include "client/support/FrameFixture.h"
 #include "client/frame/Commands.h"
+#include "client/support/FrameFixture.h"
 #include "engine/core/Error.h"
+#include "engine/core/MainQueue.h"
+#include "native/Framing.h"
 #include "native/GameDirector.h"
+#include "native/Inbound.h"
 #include "native/SMessage.h"
 
 using namespace client;
@@ -222,6 +227,120 @@ TEST_F(DispatchTest, ALiveMessageCopiedByItsHandlerKeepsItsBodyAfterTheDispatch)
     EXPECT_EQ(kept[1].get_msg_id(), make_cmd(2, 40));
     EXPECT_EQ(kept[1].get_the_data(), "second");
     native::GameDirector::getInstance().reset();
+}
+
+// The messages of one socket read on the whole way in: the connection's side, the game
+// director, the dispatcher. Each message of the read meets the state of its own moment.
+class LiveReadTest : public DispatchTest {
+protected:
+    void SetUp() override {
+        DispatchTest::SetUp();
+        side->liveGeneration = 1;
+        side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
+        LuaDirector::get_instance().init();
+    }
+    void TearDown() override {
+        native::GameDirector::getInstance().reset();
+        DispatchTest::TearDown();
+    }
+    // One read of the frames, drained as the frame does.
+    void read(const std::vector<std::pair<int, std::string>>& messages) {
+        std::string bytes;
+        for (const auto& [cmd, body] : messages) {
+            bytes += native::framing::encode(static_cast<uint16_t>(cmd), body);
+        }
+        ASSERT_TRUE(inbound.read(bytes));
+        frames(1);
+    }
+    std::shared_ptr<native::MainSide> side = std::make_shared<native::MainSide>();
+    native::Inbound inbound{1024, 1, side};
+};
+
+TEST_F(LiveReadTest, HandlersRebindFailAndKeepBodiesWithinOneRead) {
+    std::vector<std::string> errors;
+    engine::setErrorHandler(
+        [&](const std::string& message, const std::string&) { errors.push_back(message); });
+    std::vector<MSG> kept;
+    const int cmd = make_cmd(2, 40);
+    const std::string label(64, 'h');  // held by the handler, not in place
+    CallbackMsg(2, 40, [&, label](const MSG& m) {
+        kept.push_back(m);
+        CallbackMsg(2, 40, [&, label](const MSG& next) {
+            received.push_back("second:" + next.get_the_data() + ":" + label.substr(0, 1));
+            if (next.get_the_data() == "throws") throw std::runtime_error("boom");
+        });
+        received.push_back("first:" + m.get_the_data() + ":" + label.substr(0, 1));
+    });
+    read({{cmd, std::string(40, 'a')}, {cmd, "throws"}, {cmd, "after"}, {make_cmd(7, 1), "x"}});
+    EXPECT_EQ(received, (std::vector<std::string>{"first:" + std::string(40, 'a') + ":h",
+                                                  "second:throws:h", "second:after:h"}));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].get_msg_id(), cmd);
+    EXPECT_EQ(kept[0].get_the_data(), std::string(40, 'a'));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("2 - 40: boom"), std::string::npos);
+    EXPECT_EQ(log.count("error:没有注册或成功注册如下消息： 7 - 1"), 1);
+}
+
+TEST_F(LiveReadTest, OfflineModeSwitchedOnDuringAReadHoldsTheRestForReplay) {
+    CallbackMsg(2, 40, [&](const MSG& m) {
+        received.push_back("live:" + m.get_the_data());
+        if (m.get_the_data() == "goes offline") Test_OffLine_Mode = true;
+    });
+    read({{make_cmd(2, 40), "goes offline"},
+          {make_cmd(2, 40), "held 1"},
+          {make_cmd(7, 1), "held 2"}});
+    EXPECT_EQ(received, std::vector<std::string>{"live:goes offline"});
+    Test_OffLine_Mode = false;
+    CallbackMsg(7, 1, recorder("replay"));
+    DoGROUPLISTDATA();
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"live:goes offline", "live:held 1", "replay:263:held 2"}));
+}
+
+TEST_F(LiveReadTest, TheRestOfAReadGoesWhereAHandlerSentIt) {
+    std::vector<std::string> native;
+    auto record = [&native](const std::string& who) {
+        return [&native, who](const native::SMessage& m) {
+            native.push_back(who + ":" + m.get_the_data());
+        };
+    };
+    // A handler that hands delivery to another game director handler, one that sets another
+    // sink on the connection, one that closes the connection.
+    CallbackMsg(2, 40, [&](const MSG& m) {
+        received.push_back(m.get_the_data());
+        if (m.get_the_data() == "to director") {
+            native::GameDirector::getInstance().register_lua_msg_handler(record("director"));
+        }
+    });
+    read({{make_cmd(2, 40), "a"}, {make_cmd(2, 40), "to director"}, {make_cmd(2, 40), "b"}});
+    EXPECT_EQ(received, (std::vector<std::string>{"a", "to director"}));
+    EXPECT_EQ(native, std::vector<std::string>{"director:b"});
+
+    LuaDirector::get_instance().init();
+    received.clear();
+    native.clear();
+    CallbackMsg(2, 40, [&](const MSG& m) {
+        received.push_back(m.get_the_data());
+        if (m.get_the_data() == "to sink") side->sink.set(record("sink"));
+        if (m.get_the_data() == "closes") side->liveGeneration = 0;
+    });
+    read({{make_cmd(2, 40), "to sink"}, {make_cmd(2, 40), "c"}});
+    side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
+    read({{make_cmd(2, 40), "closes"}, {make_cmd(2, 40), "stale"}});
+    EXPECT_EQ(received, (std::vector<std::string>{"to sink", "closes"}));
+    EXPECT_EQ(native, std::vector<std::string>{"sink:c"});
+}
+
+TEST_F(LiveReadTest, AReadKeepsItsPlaceAmongOtherMainThreadWork) {
+    CallbackMsg(2, 40, recorder("read"));
+    engine::mainQueue().post([&] { received.push_back("before"); });
+    ASSERT_TRUE(inbound.read(native::framing::encode(make_cmd(2, 40), "1") +
+                             native::framing::encode(make_cmd(2, 40), "2")));
+    engine::mainQueue().post([&] { received.push_back("after"); });
+    frames(1);
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"before", "read:10242:1", "read:10242:2", "after"}));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
@@ -237,6 +240,48 @@ TEST_F(LayoutTableTest, MalformedFilesAndEntriesAreReportedWithTheirPlace) {
     }
     EXPECT_EQ(loadLayoutFile("no/such/file.json"), 0);
     EXPECT_EQ(log.count("no/such/file.json: layout file missing"), 1);
+}
+
+// A part of many files is read on several threads: what it logs and keeps is still in the
+// order of its files, as if they were read one by one.
+TEST_F(LayoutTableTest, APartOfManyFilesLogsAndKeepsInFileOrder) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("layout-part-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "layout/startup");
+    auto layout = [](const std::string& name, int mutex) {
+        return "{\"" + name + "\": {\"Mutex\": " + std::to_string(mutex) +
+               R"(, "ShowMode": 1, "StayMmr": 0, "SpriteCount": 0, "WithBg": 0, "Sprite": []}})";
+    };
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"1.json", layout("A", 1)},
+        {"2.json", "{\"L\": {"},
+        {"3.json", layoutWithField("Tag", "\"200\"")},
+        {"4.json", layout("A", 2)},
+        {"5.json", layout("C", 5)},
+        {"6.json", layout("A", 3)},
+    };
+    for (const auto& [name, text] : files) std::ofstream(dir / "layout/startup" / name) << text;
+    engine::files().setResourceRoot(dir.string());
+    EXPECT_EQ(loadLayoutPart(1), 5);
+    EXPECT_EQ(findLayout("A")->Mutex, 3);
+    EXPECT_FALSE(findLayout("L")->Sprite[1].readable);
+    const fs::path folder = dir / "layout/startup";
+    std::vector<std::string> reports;
+    for (const std::string& line : log.lines()) {
+        if (line.find("part 1:") == std::string::npos) reports.push_back(line);
+    }
+    const std::string at = (folder / "").string();
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{
+                  "layout: " + at + "2.json: not valid JSON; no layout read from it",
+                  "layout: " + at +
+                      "3.json: layout \"L\" record 2: field Tag is not a whole number (\"200\")",
+                  "layout: " + at + "3.json: layout \"L\" record 2: builds nothing",
+                  "layout: " + at + "4.json: layout \"A\" replaces the one of " + at + "1.json",
+                  "layout: " + at + "6.json: layout \"A\" replaces the one of " + at + "4.json",
+              }));
+    fs::remove_all(dir);
 }
 
 }  // namespace

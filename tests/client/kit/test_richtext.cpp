@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "about_activities_3.pb.h"
@@ -17,6 +19,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemBase.h"
+#include "client/kit/KitServices.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/world/Actors.h"
@@ -279,12 +282,19 @@ TEST_F(RichTextTest, PositionLinksNameTheMapAndStartTheWalk) {
     EXPECT_EQ(textAt(r, 1)->getTextColor(), (engine::Color4B{252, 0, 0, 255}));
     EXPECT_EQ(buttonOf(r.nodes[0].get())->getName(), "1001-20-35");
 
+    std::vector<PlaceLink> walks;
+    const auto walkTo = std::exchange(kitServices().walkTo,
+                                      [&walks](const PlaceLink& place) { walks.push_back(place); });
     tap(r.nodes[0].get());
-    EXPECT_EQ(log.count("way search to map 1001 (20,35)"), 1);
-    EXPECT_EQ(log.count("name="), 0) << "missing fields are passed as nothing";
     tap(r.nodes[1].get());
-    EXPECT_EQ(log.count("way search to map 1001 (7,8) name=路-人|甲 kind=help"), 1)
-        << "the name goes on as it was before escaping";
+    kitServices().walkTo = walkTo;
+    ASSERT_EQ(walks.size(), 2u);
+    EXPECT_EQ(std::tie(walks[0].map, walks[0].x, walks[0].y), std::tie("1001", "20", "35"));
+    EXPECT_FALSE(walks[0].name || walks[0].kind || walks[0].extra)
+        << "missing fields are passed as nothing";
+    EXPECT_EQ(std::tie(walks[1].map, walks[1].x, walks[1].y), std::tie("1001", "7", "8"));
+    EXPECT_EQ(walks[1].name, "路-人|甲") << "the name goes on as it was before escaping";
+    EXPECT_EQ(walks[1].kind, "help");
 
     r = layout("</P4242-1-2P/>");
     ASSERT_EQ(r.nodes.size(), 1u);

@@ -160,6 +160,7 @@ TEST_F(GameSceneTest, AMapThatCannotBeLoadedLeavesTheWorldAsItWas) {
 }
 
 TEST_F(GameSceneTest, TheSwitchAppliesTheNewMapsRules) {
+    loadWeatherCfgModule();
     enter(1004);
     struct Case {
         int map;
@@ -189,7 +190,9 @@ TEST_F(GameSceneTest, TheSwitchAppliesTheNewMapsRules) {
         EXPECT_EQ(GetMapName(), findMapInfo(c.map)->MapName);
         EXPECT_EQ(GetVisibleUI_UI_Mission_List(), !c.trackerHidden);
         EXPECT_EQ(getTTT_DisplayNpc().has_value(), c.towerFlagKept);
-        EXPECT_EQ(Weather_Current(), "none");
+        // The map's own weather, snow on 1006 and none elsewhere among these.
+        EXPECT_EQ(weatherLayers().snow != nullptr, c.map == 1006);
+        EXPECT_FALSE(weatherLayers().rain);
         // Every actor but the main role gone; the role faces up and redraws its mount layer.
         EXPECT_EQ(Player_GetAllPlayers().size(), 1u);
         EXPECT_EQ(Player_GetPlayers()->FaceTo, 0);

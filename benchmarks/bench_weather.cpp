@@ -1,0 +1,118 @@
+// The weather on the headless engine with the shipped presets and art: the cloud layer's frame
+// step with all 99 clouds in view and their nodes made, in microseconds (target: 50 us or
+// less); and a whole frame with rain or snow falling at the full effect level and the grey
+// overlay, in milliseconds (target: 0.5 ms or less).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "client/effects/Particles.h"
+#include "client/effects/Weather.h"
+#include "client/frame/ImageCache.h"
+#include "client/frame/Timer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Layout.h"
+
+using namespace engine;
+
+namespace {
+
+struct World {
+    VirtualClock clock;
+    Ref<Scene> scene = Scene::create();
+    Ref<Layout> layer = Layout::create();
+    World() {
+        setClock(&clock);
+        setTargetPlatform(TargetPlatform::Android);
+        files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
+        Director::instance().reset();
+        Director::instance().runWithScene(scene);
+        reset();
+        client::loadTimerFacility();
+        scene->addChild(layer.get());
+        client::weatherWorld() = {
+            .layer = [this] { return layer.get(); },
+            .mainRolePoint = [] { return std::optional<Vec2>(Vec2{2000, 1500}); },
+            .mapWidthCells = [] { return std::optional<int64_t>(114); },
+            .mapOffset = [] { return Vec2{-1520, -1180}; },
+        };
+        client::seedParticleRandom(1);
+        client::Particle_SetLevel(2);
+    }
+    ~World() {
+        client::weatherWorld() = {};
+        reset();
+        Director::instance().reset();
+        files().setResourceRoot({});
+        setTargetPlatform(TargetPlatform::Windows);
+        setClock(nullptr);
+    }
+    static void reset() {
+        client::resetWeather();
+        client::resetTimers();
+        client::resetParticles();
+        client::resetImageCache();
+    }
+    void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
+};
+
+double median(std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_CloudLayerAllInView(benchmark::State& state) {
+    World w;
+    client::loadWeatherEffectModule();
+    randomSource().seed(1);
+    // Every cloud inside the screen, drifting as built but never far enough to leave it.
+    for (client::Cloud_Data& c : client::cloudList()) {
+        c.x = static_cast<double>(randomSource().uniformInt(0, 900));
+        c.y = static_cast<double>(randomSource().uniformInt(0, 600));
+        c.speedx = 0;
+    }
+    client::set_CloudEff(true);
+    client::BaseScene_Render({});
+    std::vector<double> us;
+    float shift = 0;
+    for (auto _ : state) {
+        shift = shift > 10 ? 0 : shift + 0.5f;
+        const auto start = std::chrono::steady_clock::now();
+        client::BaseScene_Render({shift, 0});
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    state.counters["frame_us"] = median(us);
+    state.counters["nodes"] = static_cast<double>(w.layer->getChildren().size());
+}
+BENCHMARK(BM_CloudLayerAllInView);
+
+// 0 rain, 1 snow.
+void BM_WeatherFrame(benchmark::State& state) {
+    World w;
+    client::Weather_Setting(state.range(0) == 0 ? "Rain" : "Snow", 2);
+    // Up to the emitters' steady state: snow lives up to 6 s.
+    w.frames(420);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w.frames(1);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    state.counters["frame_ms"] = median(ms);
+    const client::WeatherLayers layers = client::weatherLayers();
+    const Node* emitter = layers.rain ? layers.rain : layers.snow;
+    state.counters["particles"] = emitter ? static_cast<double>(emitter->getChildren().size()) : 0;
+}
+BENCHMARK(BM_WeatherFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "client/effects/AmbientSpeech.h"
+
+namespace client {
+
+void startTimerEasterEgg() {}
+
+}  // namespace client
