@@ -112,11 +112,10 @@ struct Registry {
 
 Registry& registry() {
     static Registry r;
+    // The records hold their nodes; they go with the screens at exit.
+    static const ReleaseHook release([] { Player_RemoveAll(); });
     return r;
 }
-
-// The records hold their nodes; they go with the screens at exit.
-const ReleaseHook g_release([] { Player_RemoveAll(); });
 
 struct KeyParts {
     std::string prefix;
