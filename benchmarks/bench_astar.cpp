@@ -64,13 +64,13 @@ struct OnMap {
 
 // Puts the actor on a cell, making it first when it is not there (the main role).
 void place(const ActorKey& key, MapCell c, bool mainRole = false) {
-    Actor_Data* a = Player_ChangePlayers(key);
+    Actor_Data* a = Player_GetPlayers(key);
     if (!a) {
         Player_AddPlayer(key, Actor_Data{}, mainRole);
-        a = Player_ChangePlayers(key);
+        a = Player_GetPlayers(key);
     }
-    a->PosX = static_cast<int>(c.x);
-    a->PosY = static_cast<int>(c.y);
+    a->LogicPos->x = c.x;
+    a->LogicPos->y = c.y;
 }
 
 // The walkable cells of 1004 on its trunk's rows, where routes start and end.

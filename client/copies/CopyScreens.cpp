@@ -1,5 +1,8 @@
 #include "client/copies/CopyScreens.h"
 
+#include "client/frame/DataTables.h"
+#include "client/frame/FrameServices.h"
+
 namespace client {
 
 // Not built yet: never open.
@@ -8,5 +11,12 @@ void CloseUI_Multiplayer_FuBen_Fighting() {}
 engine::Node* UI_NewMultiFuBen_Fight(int) { return nullptr; }
 void CloseUI_NewMultiFuBen_Fight() {}
 void g_inMapGetExp(int) {}
+
+bool NewMultiFuBen_bMap() {
+    constexpr int64_t kNewMultiCopyMark = 27;
+    const DataTable* maps = findDataTable("mydb_mapinfo_tbl");
+    const DataRow* row = maps ? maps->row(frameServices().nowMapId()) : nullptr;
+    return row && row->integer("nSpecialMark") == kNewMultiCopyMark;
+}
 
 }  // namespace client

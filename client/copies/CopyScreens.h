@@ -14,6 +14,9 @@ void CloseUI_Multiplayer_FuBen_Fighting();
 // The new multiplayer copy's HUD.
 engine::Node* UI_NewMultiFuBen_Fight(int interval);
 void CloseUI_NewMultiFuBen_Fight();
+// Whether the current map is one of the new multiplayer copies: its nSpecialMark in
+// mydb_mapinfo_tbl is 27. False without a map or a row.
+bool NewMultiFuBen_bMap();
 // Opens the idle-map HUD on the maps that have one (the map switch is complete).
 void g_inMapGetExp(int mapId);
 

@@ -10,7 +10,7 @@
 #include "client/hud/AutoFight.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
-#include "client/hud/Relation.h"
+#include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
 #include "client/world/HudHooks.h"
 
@@ -43,6 +43,8 @@ void registerHud() {
         .displayExp = Display_Exp_InSec,
         .missionAniUpdate = PlayerHead_MissionAniUpdate,
         .addArrow = PlayerHead_AddArrow,
+        .showOtherPlayers = [] { return g_GetBasicSetings().showPlayer; },
+        .showOtherWings = [] { return g_GetBasicSetings().wings; },
         .playerRelation = g_palyer_relation,
     };
     addStateReset("settings", resetSettingsModule);

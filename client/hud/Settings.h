@@ -19,7 +19,8 @@ struct BasicSetings {
 };
 
 // What the settings module does when it loads: the stored sound switches are read, the rest
-// start on, and from then on g_GetBasicSetings exists.
+// start on, the stored performance level sets the player cap, and from then on
+// g_GetBasicSetings exists.
 void loadSettingsModule();
 // The settings module has loaded.
 bool hasBasicSetings();

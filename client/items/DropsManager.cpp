@@ -37,6 +37,10 @@ DropsManager*& instance() {
 
 }  // namespace
 
+engine::Ref<engine::Node> DropItemLayer::create() { return engine::Node::create(); }
+
+void DropItemLayer::show(engine::Node*, const netData::stSeeDropItem*) {}
+
 DropsManager& DropsManager::get_instance() {
     if (!instance()) instance() = new DropsManager;
     return *instance();

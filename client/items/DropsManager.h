@@ -2,8 +2,12 @@
 // player's pick-ups (3-55). Created by the start-up before any login.
 #pragma once
 
+#include <set>
 #include <vector>
 
+#include "client/effects/ActorKey.h"
+#include "engine/node/Ref.h"
+#include "engine/node/Node.h"
 #include "client/frame/Commands.h"
 #include "engine/math/Geometry.h"
 
@@ -13,6 +17,15 @@ class stPickupItemRet;
 }  // namespace netData
 
 namespace client {
+
+// The node of a drop lying on the map, made by the actor creation of an item.
+// Least form: the item's icon, name and glow are not drawn yet; the layer stays empty.
+class DropItemLayer {
+public:
+    static engine::Ref<engine::Node> create();
+    // Draws the drop of the description onto the layer (nothing without one).
+    static void show(engine::Node* layer, const netData::stSeeDropItem* description);
+};
 
 class DropsManager {
 public:
@@ -36,6 +49,11 @@ public:
     // Forgets every drop in view (the map switch).
     // Least form: no drop list is kept yet; only the clearings are counted.
     void delete_itemList() { ++cleared_; }
+
+    // Actor keys of the drops whose pick-up request went out, and of those whose pick-up was
+    // refused; a removed actor leaves both.
+    std::set<ActorKey> send_record;
+    std::set<ActorKey> cannot_pick_up_1;
 
     int dropsSeen() const { return seen_; }
     int listsCleared() const { return cleared_; }

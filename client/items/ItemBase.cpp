@@ -23,6 +23,11 @@ const char* readItem(int64_t id, const Row& row, Item_Base_Data& item) {
     if (!jsonrows::textField(row, "szName", item.szName)) return "szName";
     if (!jsonrows::wholeField(row, "nQuality", item.nQuality)) return "nQuality";
     if (!jsonrows::wholeField(row, "IconID", item.IconID)) return "IconID";
+    if (!jsonrows::textField(row, "Name", item.Name)) return "Name";
+    if (!jsonrows::wholeField(row, "ModelID", item.ModelID)) return "ModelID";
+    if (!jsonrows::wholeField(row, "dwMaterialType", item.dwMaterialType)) return "dwMaterialType";
+    if (!jsonrows::wholeField(row, "Proptypeselection", item.Proptypeselection))
+        return "Proptypeselection";
     return nullptr;
 }
 

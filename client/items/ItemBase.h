@@ -20,6 +20,10 @@ struct Item_Base_Data {
     std::string szName;  // display name
     int nQuality = 0;    // 0 white, 1 green, 2 blue, 3 purple, 4 orange, 5 red
     int IconID = 0;      // icon picture "res/img/icon/" + IconID + ".png"
+    std::string Name;        // the name a drop of it shows on the ground
+    int ModelID = 0;         // icon number of the drop and of a magic weapon
+    int dwMaterialType = 0;  // quality 0..10
+    int Proptypeselection = 0;  // pick-up category 1..7 (2 equipment)
 };
 
 // The icon picture of an icon id.

@@ -62,7 +62,7 @@ bool createMainRole(const netData::stMainPlayerChangeMap& map,
     if (native::GameScene* scene = native::GameDirector::getInstance().get_game_scene()) {
         scene->setBackGroup(layer);
     }
-    if (Actor_Data* role = Player_ChangePlayers(key)) {
+    if (Actor_Data* role = Player_GetPlayers(key)) {
         const netData::stCretFeature& f = look.feature();
         role->sex = f.sex();
         role->GroupId = f.dwgroupid();
@@ -77,7 +77,7 @@ bool createMainRole(const netData::stMainPlayerChangeMap& map,
         role->ClanName = Return_UTF8(f.szclanname());
         role->ClanID = f.clanid();
         role->Name = displayName;
-        role->Attribute.Level = f.level();
+        if (role->Attribute) role->Attribute->Level = f.level();
     }
     Player_SetPos(key, map.ncurx(), map.ncury());
     Player_SetFaceTo(key, map.m_bydefaultface2());
@@ -242,8 +242,8 @@ void wait_entergame(bool force) {
     GameScene_MapLoaded();
     // The one line of the default log that says the road reached the world.
     if (const Actor_Data* role = Player_GetPlayers()) {
-        engine::logInfo(kTag, "the role entered map ", GameScene_GetNowMapID(), " at (", role->PosX,
-                        ", ", role->PosY, ")");
+        engine::logInfo(kTag, "the role entered map ", GameScene_GetNowMapID(), " at (",
+                        role->LogicPos->x, ", ", role->LogicPos->y, ")");
     }
 }
 

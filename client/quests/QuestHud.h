@@ -1,10 +1,12 @@
 // The quest tracker and quest hints as the world reaches them.
 // Least form: the tracker and the finger hint are not built yet, and there are no clan
-// collection quests to recount; only the tracker's shown state and the first-entry mark are
-// kept.
+// collection quests to recount; only the tracker's shown state, the first-entry mark and the
+// toast queue are kept (nothing plays the queue yet).
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace client {
 
@@ -16,6 +18,14 @@ std::optional<bool> GetVisibleUI_UI_Mission_List();
 void Player_AddFingerAni(double dt);
 // Recounts the items of the clan collection quests.
 void Update_CheckItemNum();
+
+// One entry of the HUD's quest toast queue; category 999 asks for the level-up effect on the
+// main role.
+struct Mission_Ani_Data {
+    int64_t category = 0;
+};
+// The queue the HUD's toast runner plays one entry at a time.
+std::vector<Mission_Ani_Data>& getMissionAni();
 
 // Set when the quest module loads; the first map entry of the run clears it, and so does the
 // teleport reply. Absent: any later entry.

@@ -6,5 +6,6 @@ namespace client {
 void CloseUI_JingJie_FuBen() {}
 void CloseUI_DreamlandFuben() {}
 void g_setBaseDataNil() {}
+void setBoss(const ActorKey&) {}
 
 }  // namespace client

@@ -4,6 +4,8 @@
 // no dreamland look change is ever pending.
 #pragma once
 
+#include "client/effects/ActorKey.h"
+
 namespace client {
 
 // The realm-trial HUD.
@@ -12,5 +14,8 @@ void CloseUI_JingJie_FuBen();
 void CloseUI_DreamlandFuben();
 // Forgets a pending dreamland look change.
 void g_setBaseDataNil();
+// While the realm-trial HUD is open and has no boss yet, it remembers the actor as its boss;
+// the HUD is never open here, so nobody is remembered.
+void setBoss(const ActorKey& key);
 
 }  // namespace client

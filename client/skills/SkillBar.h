@@ -3,6 +3,7 @@
 // the demon-burial side panel never shows (hiding it does not show the quest tracker).
 #pragma once
 
+#include "client/effects/ActorKey.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -14,6 +15,13 @@ void UpdateUI_Main_Skill(bool all);
 // Shows and hides the demon-burial side panel of the skill bar.
 void DisplayYzUI();
 void HideYzUI();
+
+// The selected target: an actor key, 0 for none (at start and after a clear).
+// Least form: only the key is kept; the monster's red level label and the redraws of both
+// actors are not made yet.
+inline const ActorKey kNoSelectedTar{int64_t{0}};
+ActorKey GetNowSelectedTar();
+void SetNowSelectedTar(const ActorKey& key);
 
 // Widgets of the skill bar that the map switch shows and hides.
 inline constexpr int kSkillBarSkillsTag = 20999;

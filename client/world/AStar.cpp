@@ -229,12 +229,10 @@ MapWindowInput currentMapWindow() {
     return {way, header->Width, nullptr};
 }
 
-// Least form: the actor record carries no Type and no LogicPos yet, so an NPC is an actor
-// under an "NPC-" key and its cell is PosX, PosY.
 std::vector<MapCell> npcCellsInView() {
     std::vector<MapCell> cells;
     for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (key.text().rfind("NPC-", 0) == 0) cells.push_back({actor.PosX, actor.PosY});
+        if (actor->Type == kActorNPC) cells.push_back(*actor->LogicPos);
     }
     std::sort(cells.begin(), cells.end(), cellBefore);
     return cells;
@@ -247,7 +245,7 @@ void Map_AStar(const ActorKey& actor, int64_t goalX, int64_t goalY, bool blockNp
         engine::logWarn(kTag, "no actor ", actor, " to plan a walk for");
         return;
     }
-    const MapCell from{walker->PosX, walker->PosY};
+    const MapCell from = *walker->LogicPos;
     if (std::llabs(from.x - goalX) <= kAStarNearCells &&
         std::llabs(from.y - goalY) <= kAStarNearCells) {
         forceWindow = true;

@@ -1,4 +1,4 @@
-// Questions about one actor that movement, combat and the HUD ask.
+// Checks on actors that movement, combat and the HUD share.
 #pragma once
 
 #include <optional>
@@ -7,9 +7,8 @@
 
 namespace client {
 
-// Whether the actor (the main role without a key) is alive: false when it is not in view or
-// its HP is 0 or less; true with HP above 0 or no HP at all.
-// Least form: the actor record carries no HP yet, so every actor in view is alive.
-bool Player_CheckIsLife(std::optional<ActorKey> key = std::nullopt);
+// Whether the actor (nothing: the main role) lives: false when it is absent or its HP is 0 or
+// less; true with HP above 0, without Attribute or without HP.
+bool Player_CheckIsLife(const std::optional<ActorKey>& id = std::nullopt);
 
 }  // namespace client

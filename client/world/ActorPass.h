@@ -1,8 +1,8 @@
 // The per-frame actor work of the world and the actor helpers that the map switch and world
 // creation call: the main role's movement, the other actors' movement and placement, the quest
-// marks over NPCs, the overhead exp labels and the pick-up of drops in reach.
-// Least form: actors do not move or get placed by the frame yet, NPCs carry no quest marks,
-// there are no exp labels and nothing is picked up.
+// marks over NPCs, the action changes and the pick-up of drops in reach.
+// Least form: actors do not move or get placed by the frame yet, NPCs carry no quest marks, an
+// action change only writes ActionLevel and asks for a redraw, and nothing is picked up.
 #pragma once
 
 #include "client/world/Actors.h"
@@ -16,8 +16,8 @@ void Main_Player_Move(const Actor_Data* role, int cellSize, double frames);
 void Player_Render(engine::Vec2 offset, int cellSize, double frames);
 // Refreshes the quest marks over NPCs.
 void Player_ZhuanJiNpcAni_Display();
-// Clears the overhead exp labels.
-void g_ClearExpLabel();
+// Sets the actor's action (7 stand, 1 die, ...) and redraws it in that action.
+void Player_setActionState(const ActorKey& id, int action);
 // Picks up the drops within reach of the main role.
 void collectAward(int reach);
 

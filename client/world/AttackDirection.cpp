@@ -1,5 +1,7 @@
 #include "client/world/AttackDirection.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -41,15 +43,19 @@ bool areaHoldsEnemy(int facing, MapCell from, std::span<const MapCell> enemies) 
     return false;
 }
 
-// The cells of the enemies in view: the actors the main role may attack that are alive.
-// Least form: the record carries no PointPos yet, so an actor's cell is PosX, PosY; with it,
-// the cell is floor(PointPos / 64), which also matches after a walk that ends on a part row.
+// The cells of the enemies in view: the actors the main role may attack that are alive. An
+// actor's cell is floor(PointPos / 64), which also holds after a walk that ends on a part row.
+MapCell pointCell(const Actor_Data& actor) {
+    return {static_cast<int64_t>(std::floor(actor.PointPos->x / 64)),
+            static_cast<int64_t>(std::floor(actor.PointPos->y / 64))};
+}
+
 std::vector<MapCell> enemyCells(const ActorKey& mainRole) {
     std::vector<MapCell> cells;
     const WorldHudHooks& hud = worldHudHooks();
     for (const auto& [key, actor] : Player_GetAllPlayers()) {
         if (key == mainRole || !hud.playerRelation(key) || !Player_CheckIsLife(key)) continue;
-        cells.push_back({actor.PosX, actor.PosY});
+        cells.push_back(pointCell(*actor));
     }
     return cells;
 }
@@ -78,7 +84,7 @@ int Player_FindAbleWayToAttack_Normal(int facing) {
     const Actor_Data* role = Player_GetPlayers();
     if (!role) return findAttackFacing(facing, {}, {});
     const std::vector<MapCell> enemies = enemyCells(Player_GetMainRole());
-    return findAttackFacing(facing, {role->PosX, role->PosY}, enemies);
+    return findAttackFacing(facing, pointCell(*role), enemies);
 }
 
 }  // namespace client

@@ -25,6 +25,7 @@
 #include "client/shop/ShopScreens.h"
 #include "client/skills/SkillBar.h"
 #include "client/story/StoryScreens.h"
+#include "client/world/ActorEffects.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/Camera.h"
@@ -140,11 +141,11 @@ void setMapNode() {
     s.mapNode = engine::NodeHandle(mapNode.get());
 }
 
-// The main role's place in map pixels: the centre of its cell.
+// The main role's place in map pixels.
 std::optional<engine::Vec2> mainRolePoint() {
     const Actor_Data* role = Player_GetPlayers();
     if (!role) return std::nullopt;
-    return cellCentre(role->PosX, role->PosY);
+    return engine::Vec2(static_cast<float>(role->PointPos->x), static_cast<float>(role->PointPos->y));
 }
 
 void cameraStep(engine::Vec2 p) {
@@ -232,7 +233,7 @@ bool GameScene_SetMap(int mapId, bool first) {
         CloseUI_WCZB_Fighting();
     }
     if (previous == kIdleCityMap && next != kIdleCityMap) hud.closeIdleExpMarkers();
-    if (Actor_Data* role = Player_ChangePlayers(Player_GetMainRole())) role->Last_FLY_ID = -1;
+    if (Actor_Data* role = Player_GetPlayers()) role->Last_FLY_ID = -1;
     g_ClearExpLabel();
     CloseUI_ChallengeBoss();
     if (previous == kPrologueMapID && next == kNoviceMap) {

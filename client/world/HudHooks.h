@@ -40,8 +40,11 @@ struct WorldHudHooks {
     std::function<void()> displayExp = [] {};
     std::function<void()> missionAniUpdate = [] {};
     std::function<void()> addArrow = [] {};
-    // Whether the main role may attack the actor (the direction finder's enemies).
-    std::function<bool(const ActorKey&)> playerRelation = [](const ActorKey&) { return false; };
+    // The actors: the display switches that show other players and other players' wings, and
+    // whether the main role may attack an actor (the actors and the direction finder's enemies).
+    std::function<bool()> showOtherPlayers = [] { return true; };
+    std::function<bool()> showOtherWings = [] { return true; };
+    std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
 };
 
 WorldHudHooks& worldHudHooks();

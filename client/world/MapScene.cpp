@@ -282,7 +282,7 @@ void keepSceneParticles() {
         const Map_Particle_Entry& e = (*list)[i];
         bool near = false;
         if (role) {
-            const double x = role->PosX * 64.0 + 32, y = role->PosY * 64.0 + 32;
+            const double x = role->PointPos->x, y = role->PointPos->y;
             near = std::fabs(x - e.posx) <= kParticleMargin + vis.width / 2 &&
                    std::fabs(y - e.posy) <= kParticleMargin + vis.height / 2;
         }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "client/world/AStar.h"
+#include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "engine/core/Log.h"
 
@@ -11,14 +12,19 @@ namespace {
 
 constexpr const char* kTag = "world";
 
-std::map<ActorKey, WayStack>& stacks() {
-    static std::map<ActorKey, WayStack> s;
+// Where the stack of a key without actor goes: written, never read back.
+WayStack& scratch() {
+    static WayStack s;
     return s;
 }
 
 }  // namespace
 
-WayStack& Player_AStar(const ActorKey& actor) { return stacks()[actor]; }
+WayStack& Player_AStar(const ActorKey& actor) {
+    if (Actor_Data* a = Player_GetPlayers(actor)) return *a->A_Star;
+    scratch().clear();
+    return scratch();
+}
 
 void Player_RunTo(const ActorKey& actor, int64_t x, int64_t y, bool force, bool useAStar,
                   bool passNpcs, bool /*stopShort*/) {
@@ -44,6 +50,6 @@ void Player_RunMap_To(int srcMap, int dstMap, const ActorKey& who, std::optional
     }
 }
 
-void resetMovement() { stacks().clear(); }
+void resetMovement() { scratch().clear(); }
 
 }  // namespace client

@@ -15,9 +15,8 @@ namespace client {
 using WayStack = std::vector<MapCell>;
 inline constexpr int64_t kArrivalAction = -1;
 
-// The actor's waypoint stack, to read or to replace.
-// Least form: kept beside the actor registry (the record has no A_Star yet), one stack per key
-// ever walked, emptied only by the world's reset.
+// The actor's waypoint stack (its record's A_Star), to read or to replace; a key without actor
+// gets an empty stack that nobody reads.
 WayStack& Player_AStar(const ActorKey& actor);
 
 // Walks the actor to cell (x, y) of the current map: with A* (useAStar), the planner with NPCs
@@ -34,7 +33,7 @@ void Player_RunMap_To(int srcMap, int dstMap, const ActorKey& who, std::optional
                       std::optional<int64_t> y, bool force = false, bool useAStar = true,
                       bool passNpcs = false, bool stopShort = false, int mode = 1);
 
-// Every stack forgotten (the world's reset).
+// The stack of keys without actor emptied (the world's reset).
 void resetMovement();
 
 }  // namespace client

@@ -61,4 +61,6 @@ void definePlayerMsgModule() {
     });
 }
 
+void SendMainRolePos(int64_t, int64_t) {}
+
 }  // namespace client

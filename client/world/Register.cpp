@@ -12,7 +12,11 @@
 #include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
 #include "client/mapgrid/MapHeader.h"
+#include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
+#include "client/world/BattleShow.h"
+#include "client/world/Buffs.h"
+#include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
@@ -40,14 +44,15 @@ void registerWorld() {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
     };
-    // The actor's position in map pixels: the centre of its cell until its record keeps one.
+    // The actor's position in map pixels.
     sceneEffectHooks() = {
         .layer = game_MainLayer_Return,
         .renderMap = GameScene_GetRender_Map,
         .actorPointPos = [](const ActorKey& key) -> std::optional<engine::Vec2> {
             const Actor_Data* a = Player_GetPlayers(key);
             if (!a) return std::nullopt;
-            return cellCentre(a->PosX, a->PosY);
+            return engine::Vec2(static_cast<float>(a->PointPos->x),
+                                static_cast<float>(a->PointPos->y));
         },
     };
 
@@ -56,9 +61,8 @@ void registerWorld() {
         .mainRolePoint = []() -> std::optional<engine::Vec2> {
             const Actor_Data* role = Player_GetPlayers();
             if (!role) return std::nullopt;
-            // An actor at rest stands on the centre of its cell.
-            return engine::Vec2{static_cast<float>(role->PosX * 64 + 32),
-                                static_cast<float>(role->PosY * 64 + 32)};
+            return engine::Vec2{static_cast<float>(role->PointPos->x),
+                                static_cast<float>(role->PointPos->y)};
         },
         .mapWidthCells = []() -> std::optional<int64_t> {
             const Map_Info_Data* map = Map_Info_System().find(GameScene_GetNowMapID());
@@ -91,6 +95,10 @@ void registerWorld() {
     addStateReset("world", [] {
         resetMapScene();
         resetWorld();
+        resetActorEffects();
+        resetPlayerUpdates();
+        resetBattleShow();
+        resetBuffCleaner();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetMovement();

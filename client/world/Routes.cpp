@@ -227,7 +227,7 @@ void Map_Find_My_Way_BUS(const ActorKey& actor, int64_t goalX, int64_t goalY) {
     const LegSearch leg = [&input](MapCell from, MapCell to) {
         return windowSearch(input, from, to);
     };
-    const MapCell from{walker->PosX, walker->PosY};
+    const MapCell from = *walker->LogicPos;
     const MapCell goal{goalX, goalY};
     Player_AStar(actor) =
         input.way ? planLongRoute(*input.way, input.width, from, goal, leg) : leg(from, goal);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kTag = "world";
 constexpr const char* kGateImageDir = "res/map/MapEff/";
-constexpr const char* kMonsterPrefix = "Monster-";
 
 struct SiegeGateState {
     int timer = 0;
@@ -135,13 +134,13 @@ bool checkGates() {
 
 }  // namespace
 
-// Least form: the actor record carries no Type, TableModelID or nZone yet: a monster is an
-// actor under a "Monster-" key, its template the kind it was created with (kept in sex, as the
-// creation keeps TableModelID), and the main role's side is never known.
 SiegeGateView siegeGateViewOfActors() {
     SiegeGateView view;
     for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (key.text().starts_with(kMonsterPrefix)) view.monsterTemplates.insert(actor.sex);
+        if (actor->Type == kActorMonster) view.monsterTemplates.insert(actor->TableModelID);
+    }
+    if (const Actor_Data* role = Player_GetPlayers()) {
+        if (role->nZone) view.mainRoleZone = static_cast<int>(*role->nZone);
     }
     return view;
 }

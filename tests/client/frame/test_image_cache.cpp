@@ -286,7 +286,7 @@ TEST_F(ImageCacheTest, AnActorsSheetsGoUnlessSomeoneElseWearsThem) {
     Del_Player_Texture(4);
     EXPECT_EQ(get_saved_img_data().count(sheet("200_run")), 1u);
     EXPECT_EQ(get_saved_img_data().count(sheet("500_run")), 0u);
-    Player_RemovePlayer(2);
+    Player_Delete(ActorKey(2));
     Del_Player_Texture(3);
     EXPECT_EQ(get_saved_img_data().count(sheet("300_run")), 0u);
 

@@ -60,8 +60,8 @@ TEST_P(WorldEntryOnMapTest, TheClientEntersTheMapAndTheCameraKeepsItsRules) {
     EXPECT_EQ(GameScene_GetNowMapID(), e.map);
     EXPECT_TRUE(GameScene_IsMapLoaded());
     ASSERT_TRUE(Player_GetPlayers());
-    EXPECT_EQ(Player_GetPlayers()->PosX, e.x);
-    EXPECT_EQ(Player_GetPlayers()->PosY, e.y);
+    EXPECT_EQ(Player_GetPlayers()->LogicPos->x, e.x);
+    EXPECT_EQ(Player_GetPlayers()->LogicPos->y, e.y);
     ASSERT_TRUE(worldLayer());
     ASSERT_TRUE(game_Map_Return());
 

@@ -101,22 +101,29 @@ const std::vector<Exception>& exceptions() {
          "creation offers a pending stage reward"},
         {"world", "client/clan/ClanScreens.h", "the map switch closes the clan-boss HUD"},
         {"world", "client/realm/RealmScreens.h",
-         "the map switch closes the realm-trial and dreamland HUDs and forgets a pending look"},
+         "the map switch closes the realm-trial and dreamland HUDs and forgets a pending look; "
+         "a new monster may become the realm trial's boss"},
         {"world", "client/duels/DuelScreens.h",
          "the map switch closes the siege HUDs and enters or leaves cross-server mode"},
         {"world", "client/story/StoryScreens.h",
          "the map switch clears the story data, closes the first-quest hint and starts the "
          "prologue"},
-        {"world", "client/items/DropsManager.h", "the map switch clears the drop list"},
+        {"world", "client/items/DropsManager.h",
+         "the map switch clears the drop list; a drop actor gets its drop node and a removed "
+         "actor leaves the pick-up lists"},
+        {"world", "client/items/ItemBase.h", "a drop actor takes its name from its item template"},
         {"world", "client/skills/SkillBar.h",
-         "the map switch shows the skill bar's widgets and the demon-burial panel"},
+         "the map switch shows the skill bar's widgets and the demon-burial panel; the actor "
+         "registry selects and clears the skill bar's target"},
         {"world", "client/quests/QuestHud.h",
          "the map switch hides the quest tracker and reads the first-entry mark; the frame loop "
-         "runs the finger hint; world creation starts the clan-item recount"},
+         "runs the finger hint; world creation starts the clan-item recount; the level-up "
+         "effect joins the quest toast queue"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
         {"world", "client/copies/CopyScreens.h",
-         "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD"},
+         "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD; "
+         "monsters drop in on the new copies' maps"},
         {"skills", "client/world/GameScene.h",
          "the auto-fight button shows only on the maps that allow it"},
         {"copies", "client/duels/DaoHuInfo.h",

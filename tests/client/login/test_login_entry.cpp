@@ -120,16 +120,16 @@ TEST_F(LoginEntryTest, AWholeEntryMakesTheWorldAndEndsWith2_9AndTheRelationLists
     const Actor_Data* role = Player_GetPlayers();
     ASSERT_TRUE(role);
     EXPECT_EQ(Player_GetMainRole().text(), "Player-70001");
-    EXPECT_EQ(role->TmpId, "70001");
+    EXPECT_EQ(role->TmpId, 70001);
     EXPECT_EQ(role->Name, "云中君");
     EXPECT_EQ(role->ClanName, "青云门");
     EXPECT_EQ(role->sex, 1);
     EXPECT_EQ(role->GroupId, 2);
     EXPECT_DOUBLE_EQ(role->RunSpeed, 2.5);
     EXPECT_EQ(role->OnlyID, 9007199254740993LL);
-    EXPECT_EQ(role->Attribute.Level, 30);
-    EXPECT_EQ(role->PosX, 52);
-    EXPECT_EQ(role->PosY, 38);
+    EXPECT_EQ(role->Attribute->Level, 30);
+    EXPECT_EQ(role->LogicPos->x, 52);
+    EXPECT_EQ(role->LogicPos->y, 38);
     EXPECT_EQ(role->FaceTo, 4);
     EXPECT_EQ(GameScene_GetNowMapID(), 1001);
     ASSERT_TRUE(worldLayer());
@@ -185,9 +185,10 @@ TEST_P(LoginEntrySpeedTest, OnlyAPositiveMoveSpeedSetsTheRoleSpeed) {
 INSTANTIATE_TEST_SUITE_P(
     Speeds, LoginEntrySpeedTest,
     ::testing::Values(MoveSpeedCase{"Largest", INT32_MAX, 1000.0 / 2147483648.0, 0},
-                      MoveSpeedCase{"One", 1, 500, 0}, MoveSpeedCase{"Zero", 0, 0, 0},
-                      MoveSpeedCase{"MinusOne", -1, 0, 1},
-                      MoveSpeedCase{"Smallest", INT32_MIN, 0, 1}),
+                      MoveSpeedCase{"One", 1, 500, 0},
+                      // The others keep the role's start speed.
+                      MoveSpeedCase{"Zero", 0, 5, 0}, MoveSpeedCase{"MinusOne", -1, 5, 1},
+                      MoveSpeedCase{"Smallest", INT32_MIN, 5, 1}),
     [](const ::testing::TestParamInfo<MoveSpeedCase>& info) { return info.param.name; });
 
 TEST_F(LoginEntryTest, TheLoadingScreenMarksTheMapAndAnUnforcedWaitTakesTheMark) {
@@ -363,10 +364,10 @@ TEST_F(LoginEntryTest, AReEntryKeepsTheWorldRebuildsTheMainRoleAndRemovesTheOthe
     const Actor_Data* role = Player_GetPlayers();
     ASSERT_TRUE(role);
     EXPECT_EQ(Player_GetMainRole().text(), "Player-70009");
-    EXPECT_EQ(role->TmpId, "70009");
+    EXPECT_EQ(role->TmpId, 70009);
     EXPECT_EQ(role->Name, "云中君");
     EXPECT_EQ(role->FaceTo, 0);  // the map switch turns the role to face up
-    EXPECT_EQ(role->PosX, 20);
+    EXPECT_EQ(role->LogicPos->x, 20);
     // The first 2-40 of this entry was the entry's own: batch B is bound again after it.
     EXPECT_EQ(worldAppearances, 0);
     answerAppearance(70009);

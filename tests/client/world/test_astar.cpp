@@ -202,14 +202,14 @@ protected:
         ASSERT_TRUE(Map_LoadMapInfo(mapId));
         GameScene_SetNowMapID(mapId);
         Actor_Data data;
-        data.PosX = x;
-        data.PosY = y;
+        data.LogicPos->x = x;
+        data.LogicPos->y = y;
         Player_AddPlayer(role, data, true);
     }
     static void addNpc(int id, int x, int y) {
         Actor_Data npc;
-        npc.PosX = x;
-        npc.PosY = y;
+        npc.LogicPos->x = x;
+        npc.LogicPos->y = y;
         Player_AddPlayer("NPC-" + std::to_string(id), npc);
     }
 };

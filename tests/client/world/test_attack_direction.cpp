@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/hud/Relation.h"
+#include "client/hud/PlayerRelation.h"
 #include "client/support/FrameFixture.h"
 #include "client/world/Actors.h"
 #include "client/world/AttackDirection.h"
@@ -71,8 +71,7 @@ class AttackDirectionInView : public testsupport::FrameFixture {
 protected:
     static void place(const ActorKey& key, int x, int y, bool mainRole = false) {
         Actor_Data actor;
-        actor.PosX = x;
-        actor.PosY = y;
+        *actor.PointPos = {x * 64 + 32.0, y * 64 + 32.0};
         Player_AddPlayer(key, actor, mainRole);
     }
 };

@@ -97,7 +97,7 @@ TEST_F(GameSceneTest, CreatingTheWorldBuildsItsTreeTimersAndMainRoleOnce) {
     ASSERT_TRUE(role);
     EXPECT_EQ(Player_GetMainRole(), kRole);
     EXPECT_EQ(role->sex, 1);
-    EXPECT_EQ(role->PosX, 57);
+    EXPECT_EQ(role->LogicPos->x, 57);
     EXPECT_FALSE(b_GameBegin.has_value()) << "the first entry of the run clears the mark";
     EXPECT_TRUE(AutoAddBM_On());
     EXPECT_EQ(GetMapName(), "新手村大");
@@ -176,7 +176,7 @@ TEST_F(GameSceneTest, TheSwitchAppliesTheNewMapsRules) {
                           Case{6201, kHudModeBattle, true, false}}) {
         SCOPED_TRACE(c.map);
         Player_AddPlayer(kOther, Actor_Data{});
-        Player_ChangePlayers(kRole)->FaceTo = 4;
+        Player_GetPlayers(kRole)->FaceTo = 4;
         SetVisibleUI_UI_Mission_List(true);
         setTTT_DisplayNpc(true);
         Weather_Setting("rain", 3);

@@ -70,22 +70,6 @@ protected:
         if (!sprite || !sprite->getTexture()) return {};
         return sprite->getTexture()->key();
     }
-    // A file whose header reads as a width × height PNG.
-    void writePng(const std::string& path, int width = 512, int height = 512) {
-        const std::filesystem::path file = update_ / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::string bytes = "\x89PNG\r\n\x1a\n";
-        auto be32 = [&bytes](uint32_t v) {
-            for (int s = 24; s >= 0; s -= 8) bytes.push_back(static_cast<char>((v >> s) & 0xff));
-        };
-        be32(13);
-        bytes += "IHDR";
-        be32(static_cast<uint32_t>(width));
-        be32(static_cast<uint32_t>(height));
-        bytes += std::string("\x08\x06\x00\x00\x00", 5);
-        be32(0);
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
     void writeObjects(int64_t file, const std::string& entries, int count) {
         writeModule(std::to_string(file) + "_Obj",
                     "{\"Count\": " + std::to_string(count) + ", \"Group\": [" + entries + "]}");
@@ -372,12 +356,13 @@ TEST_F(MapSceneTest, TheParticleLevelPicksTheFrameRateEveryFrame) {
 
 TEST_F(MapSceneTest, TheNextMapPurgesWhatTheTemplatesOfTheMapBeforeLeftUnused) {
     writePng("res/map/MapEff/unused.png");
-    enter(1001);  // no spawns: nothing kept, nothing to purge next time
+    enter(1001);  // no spawns: nothing kept
     EXPECT_TRUE(Map_KeptTemplates().empty());
     ASSERT_TRUE(engine::textureCache().addImage("res/map/MapEff/unused.png"));
     switchTo(1004);
-    EXPECT_NE(engine::textureCache().find("res/map/MapEff/unused.png"), nullptr)
-        << "no templates kept: no purge";
+    EXPECT_EQ(engine::textureCache().find("res/map/MapEff/unused.png"), nullptr)
+        << "the clearing of the actors frees what no node uses on every switch";
+    ASSERT_TRUE(engine::textureCache().addImage("res/map/MapEff/unused.png"));
     const std::vector<int64_t> kept = Map_KeptTemplates();
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept, Map_SpawnTemplates(*Map_Monster_System().find(1004)));

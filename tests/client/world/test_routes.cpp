@@ -140,8 +140,8 @@ TEST_F(ShippedRoutesTest, TheActorsRouteOn1004StepsOnWalkableNeighbours) {
     ASSERT_TRUE(Map_LoadMapInfo(1004));
     GameScene_SetNowMapID(1004);
     Actor_Data role;
-    role.PosX = 24;
-    role.PosY = 67;
+    role.LogicPos->x = 24;
+    role.LogicPos->y = 67;
     Player_AddPlayer(playerActorKey(3), role, true);
     Map_Find_My_Way_BUS(playerActorKey(3), 100, 25);
     const WayStack& stack = Player_AStar(playerActorKey(3));

@@ -151,7 +151,7 @@ TEST_F(SiegeGateTest, TheCheckReadsTheActorsEverySecondOnlyOnTheSiegeMap) {
     EXPECT_TRUE(allFree(kNorthCells, false)) << "the main role's side is not known: stopped";
     EXPECT_FALSE(portalShown());
 
-    Player_RemovePlayer(ActorKey("Monster-7"));
+    Player_Delete(ActorKey("Monster-7"));
     frames(1, 1.01f);
     EXPECT_TRUE(allFree(kNorthCells, true));
     EXPECT_EQ(shownImage(kNorthGate), gateImage(kNorthGate, 'B'));

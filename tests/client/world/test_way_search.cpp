@@ -49,9 +49,9 @@ protected:
         GameScene_SetNowMapID(1004);
         Actor_Data role;
         role.Name = "我";
-        role.Attribute.Level = 30;
-        role.PosX = 10;
-        role.PosY = 40;
+        role.Attribute->Level = 30;
+        role.LogicPos->x = 10;
+        role.LogicPos->y = 40;
         Player_AddPlayer(key, role, true);
     }
     void TearDown() override {
