@@ -11,8 +11,10 @@
 #include "client/frame/StateReset.h"
 #include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
+#include "client/realm/Reincarnation.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/Actors.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
@@ -23,6 +25,7 @@
 #include "client/world/TapOffset.h"
 #include "client/world/WaySearch.h"
 #include "client/world/World.h"
+#include "client/world/WorldMap.h"
 
 namespace client {
 
@@ -95,6 +98,11 @@ void registerWorld() {
         resetMovement();
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
+    });
+    addStateReset("world map", [] {
+        resetWorldMap();
+        TranserManager::reset();
+        g_setReincarnateLevel(0);
     });
 }
 
