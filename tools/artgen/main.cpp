@@ -410,6 +410,8 @@ bool drawWorldMapPictures(const fs::path& res) {
     const fs::path folder = res / "UIEditor/zerarurezudare/map";
     if (!writeAtomically(plain(960, 640, {214, 196, 160, 255}), folder / "zs_15_00.png")) return false;
     if (!writeAtomically(plain(120, 28, {30, 24, 20, 170}), folder / "zs_16_di.png")) return false;
+    // The world buttons lie over the pictures and show nothing themselves.
+    if (!writeAtomically(Image(2, 2), folder / "touming.png")) return false;
     if (!writeAtomically(softDot(40, {90, 150, 240, 255}, 0.6), folder / "dt_09.png")) return false;
     if (!writeAtomically(softDot(40, {240, 120, 170, 255}, 0.6), folder / "dt_09_02.png")) return false;
     Image close = plain(60, 60, {170, 40, 30, 255});
