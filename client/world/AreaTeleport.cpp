@@ -318,6 +318,10 @@ void TranserManager::read_area_maps() {
 }
 
 TranserManager& TranserManager::get_instance() {
+    // The panel goes with the screens, while the engine it reports to still exists.
+    static ReleaseHook hook([] {
+        if (instance()) instance()->release_panel();
+    });
     if (!instance()) instance() = std::make_unique<TranserManager>();
     return *instance();
 }
@@ -414,8 +418,8 @@ void TrueTransferLayer::on_choose_show_witch(int index) {
     if (list && world != is_list_view_extended) {
         const float change = world ? kListGrowth : -kListGrowth;
         const engine::Size size = list->getContentSize();
+        // Upwards, into the place of the kind buttons.
         list->setContentSize({size.width, size.height + change});
-        list->setPositionY(list->getPositionY() - change);
         is_list_view_extended = world;
     }
     cur_mode = world ? 1 : 2;

@@ -111,6 +111,12 @@ public:
     // The manager of the run forgotten, its panel let go (a fresh run, tests).
     static void reset();
 
+    // Lets go of the panel without calling it (the frame's reset, the program's exit).
+    void release_panel() {
+        trasfer_layer = nullptr;
+        layer_hold = nullptr;
+    }
+
     TrueTransferLayer* panel() const { return trasfer_layer; }
     int selected_kind() const { return cur_sel_mode; }
 
