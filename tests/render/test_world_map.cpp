@@ -1,39 +1,28 @@
-// The world map screen drawn by the window backend at the design size: the eleven worlds with
-// their need labels, the locked ones grey, and the player's head over world 9.
+// The map screens drawn by the window backend at the design size: the world map with its
+// eleven worlds, their need labels, the locked ones grey and the player's head over world 9;
+// the area teleport dialog's world view with the area list, levels and locks, and its region
+// view with the small map of map 1004, the NPC, monster and gate markers and the player.
+// They come last of the picture tests: the dialog's many glyphs change what later text
+// pictures draw in the same program.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "client/frame/DataTables.h"
-#include "client/frame/FrameServices.h"
-#include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
-#include "client/frame/StateReset.h"
-#include "client/frame/Timer.h"
-#include "client/kit/RichText.h"
 #include "client/realm/Reincarnation.h"
 #include "client/world/Actors.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/WorldMap.h"
-#include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
 TEST_F(render_pictures, WorldMapWithItsLocksAndTheHead) {
-    resetClientState();
-    loadTimerFacility();
-    native::GameDirector::getInstance().reset();
-    native::GameDirector::getInstance().run_game_scene();
-    ASSERT_GT(loadLayoutPart(2), 0);
+    rendertest::ScreenFrame frame;
     for (const char* table : {"mydb_map_area_tbl", "mydb_map_qionglou_tbl", "mydb_rolllife_tbl"})
         loadDataTable(table);
-    frameServices().richText = [](engine::Node* widget, const std::string& text,
-                                  const std::string& align, float wrapWidth) {
-        MMR_EditRichText_Plus(widget, text, align, std::nullopt, std::nullopt, wrapWidth);
-    };
     Player_Create(playerActorKey(1), 1);
     Player_SetMainRole(playerActorKey(1));
     g_setReincarnateLevel(2);
@@ -45,6 +34,31 @@ TEST_F(render_pictures, WorldMapWithItsLocksAndTheHead) {
                               backend->renderer().renderImage(
                                   engine::Director::instance().runningScene(), {0, 0, 960, 640}, 960, 640));
     CloseUI_WorldMap();
-    resetClientState();
-    native::GameDirector::getInstance().reset();
+}
+
+TEST_F(render_pictures, AreaTeleportDialogInItsTwoViews) {
+    rendertest::ScreenFrame frame;
+    for (const char* table : {"mydb_map_area_tbl", "mydb_mapinfo_tbl", "mydb_npcgen_tbl",
+                              "wx2_mydb_monster_tbl", "mydb_mapgate_tbl"})
+        loadDataTable(table);
+    Actor_Data role;
+    role.Attribute.Level = 12;
+    role.PosX = 60;
+    role.PosY = 60;
+    Player_AddPlayer(playerActorKey(1), role, true);
+    GameScene_SetNowMapID(1004);
+    TranserManager::get_instance().open_dialog(1004);
+    TrueTransferLayer* panel = TranserManager::get_instance().panel();
+    ASSERT_TRUE(panel && panel->getParent());
+    const auto draw = [this](const char* name) {
+        frames(2);
+        rendertest::expectPicture(name, backend->renderer().renderImage(
+                                            engine::Director::instance().runningScene(),
+                                            {0, 0, 960, 640}, 960, 640));
+    };
+    draw("transfer_world_960x640");
+    panel->on_choose_show_witch(2);
+    ASSERT_TRUE(panel->small_map());
+    draw("transfer_region_960x640");
+    TranserManager::reset();
 }
