@@ -3,6 +3,8 @@
 namespace client {
 
 // Not built yet: never open.
+engine::Node* UI_Map_Current(int /*worldId*/) { return nullptr; }
+
 void CloseUI_Map_Current() {}
 
 }  // namespace client

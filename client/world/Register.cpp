@@ -11,9 +11,11 @@
 #include "client/frame/StateReset.h"
 #include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
+#include "client/realm/Reincarnation.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/BattleShow.h"
 #include "client/world/Buffs.h"
 #include "client/world/PlayerUpdate.h"
@@ -28,6 +30,7 @@
 #include "client/world/TapOffset.h"
 #include "client/world/WaySearch.h"
 #include "client/world/World.h"
+#include "client/world/WorldMap.h"
 
 namespace client {
 
@@ -105,6 +108,11 @@ void registerWorld() {
         resetSiegeGates();
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
+    });
+    addStateReset("world map", [] {
+        resetWorldMap();
+        TranserManager::reset();
+        g_setReincarnateLevel(0);
     });
 }
 

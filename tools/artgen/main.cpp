@@ -404,6 +404,67 @@ int drawTable(const fs::path& res, const fs::path& table) {
     return drawn;
 }
 
+// The world map page: its parchment, a picture and a name plate for each of the eleven worlds
+// (numbered), the need plate, the close button and the two head icons.
+bool drawWorldMapPictures(const fs::path& res) {
+    const fs::path folder = res / "UIEditor/zerarurezudare/map";
+    if (!writeAtomically(plain(960, 640, {214, 196, 160, 255}), folder / "zs_15_00.png")) return false;
+    if (!writeAtomically(plain(120, 28, {30, 24, 20, 170}), folder / "zs_16_di.png")) return false;
+    // The world buttons lie over the pictures and show nothing themselves.
+    if (!writeAtomically(Image(2, 2), folder / "touming.png")) return false;
+    if (!writeAtomically(softDot(40, {90, 150, 240, 255}, 0.6), folder / "dt_09.png")) return false;
+    if (!writeAtomically(softDot(40, {240, 120, 170, 255}, 0.6), folder / "dt_09_02.png")) return false;
+    Image close = plain(60, 60, {170, 40, 30, 255});
+    fill(close, 14, 27, 32, 6, {255, 255, 255, 255});
+    if (!writeAtomically(close, res / "UIEditor/zerarurezudare/tongyong/guanbi.png")) return false;
+    for (int world = 1; world <= 11; ++world) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%02d", world);
+        Image picture = plain(180, 130, hue("world" + std::to_string(world)));
+        number(picture, 70, 50, world, 6, {255, 255, 255, 200});
+        if (!writeAtomically(picture, folder / ("zs_16_" + std::string(name) + ".png"))) return false;
+        Image plate = plain(100, 30, {60, 40, 30, 230});
+        number(plate, 40, 7, world, 3, {250, 230, 170, 255});
+        if (!writeAtomically(plate, folder / ("zs_16_name_" + std::string(name) + ".png"))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The area teleport dialog: the small maps of two sample maps, the four markers, the lock and
+// the kind buttons' open and shown signs.
+bool drawAreaTeleportPictures(const fs::path& res) {
+    const fs::path map = res / "img/map";
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {map / "1001.png", plain(256, 192, {120, 150, 110, 255})},
+        {map / "1004.png", plain(256, 256, {110, 140, 100, 255})},
+        {map / "NPC.png", softDot(12, {250, 220, 60, 255}, 0.6)},
+        {map / "guaiwu.png", softDot(12, {230, 60, 50, 255}, 0.6)},
+        {map / "chuansong.png", softDot(12, {80, 160, 250, 255}, 0.6)},
+        {map / "wanjia.png", softDot(14, {90, 240, 90, 255}, 0.6)},
+        {res / "UIEditor/varkanshouyou/guankajiemian/suo.png", plain(24, 28, {90, 80, 70, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/di.png", plain(860, 560, {60, 48, 38, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/quyu.png", plain(520, 440, {96, 120, 90, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/liebiao.png", plain(260, 270, {40, 32, 26, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/shang.png", plain(40, 30, {150, 130, 90, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/xia.png", plain(40, 30, {150, 130, 90, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/fenlei.png", plain(260, 40, {120, 90, 60, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/shijie.png", plain(120, 44, {140, 100, 50, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/quyu_tab.png", plain(120, 44, {110, 80, 40, 255})},
+        {res / "UIEditor/varkanshouyou/chuansong/quyu_anniu.png", plain(140, 70, {170, 140, 80, 255})},
+        {res / "UIEditor/varkanshouyou/zhujiemian/+.png", plain(16, 16, {240, 240, 240, 255})},
+        {res / "UIEditor/varkanshouyou/zhujiemian/- .png", plain(16, 4, {240, 240, 240, 255})},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -443,6 +504,8 @@ int main(int argc, char** argv) {
     }
     if (!drawLoadingScreen(res)) return 1;
     if (!drawMountPictures(res)) return 1;
+    if (!drawWorldMapPictures(res)) return 1;
+    if (!drawAreaTeleportPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

@@ -103,6 +103,8 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/realm/RealmScreens.h",
          "the map switch closes the realm-trial and dreamland HUDs and forgets a pending look; "
          "a new monster may become the realm trial's boss"},
+        {"world", "client/realm/Reincarnation.h",
+         "the world map locks the worlds above the player's reincarnation level"},
         {"world", "client/duels/DuelScreens.h",
          "the map switch closes the siege HUDs and enters or leaves cross-server mode"},
         {"world", "client/story/StoryScreens.h",
