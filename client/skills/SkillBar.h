@@ -3,6 +3,9 @@
 // the demon-burial side panel never shows (hiding it does not show the quest tracker).
 #pragma once
 
+#include <optional>
+
+#include "client/effects/ActorKey.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -21,5 +24,17 @@ inline constexpr int kSkillBarSwitchTag = 35625;
 inline constexpr int kSkillBarJumpTag = 31747;
 inline constexpr int kSkillBarAttackTag = 6566;
 inline constexpr int kSkillBarNpcTalkTag = 18469;
+// The auto-walk marker on the skill bar, which a joystick touch removes.
+inline constexpr int kSkillBarAutoWalkMarkerTag = 23333;
+
+// The selected target (0: none, at start and after a clear).
+// Least form: only the key is kept; no level label on monsters and no redraw.
+ActorKey GetNowSelectedTar();
+void SetNowSelectedTar(const ActorKey& key);
+// The model id of the NPC tapped first; nothing clears it.
+void setFirstTouchNpcID(std::optional<int> modelId);
+std::optional<int> firstTouchNpcID();
+// Target and first-touched NPC back to none (tests).
+void resetSkillTargets();
 
 }  // namespace client

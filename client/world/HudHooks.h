@@ -38,6 +38,8 @@ struct WorldHudHooks {
     std::function<void()> displayExp = [] {};
     std::function<void()> missionAniUpdate = [] {};
     std::function<void()> addArrow = [] {};
+    // The pause (true) and resume (false) of a running auto-fight.
+    std::function<void(bool paused)> interruptAutoAttack = [](bool) {};
 };
 
 WorldHudHooks& worldHudHooks();

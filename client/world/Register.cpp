@@ -12,11 +12,13 @@
 #include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
 #include "client/mapgrid/MapHeader.h"
+#include "client/skills/SkillBar.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
-#include "client/world/Chronosphere.h"
+#include "client/world/TeleportConfirm.h"
+#include "client/world/NpcClick.h"
 #include "client/world/MapScene.h"
 #include "client/world/Movement.h"
 #include "client/world/PlayerMsg.h"
@@ -93,6 +95,8 @@ void registerWorld() {
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetMovement();
+        resetNpcClick();
+        resetSkillTargets();
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
     });

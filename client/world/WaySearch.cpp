@@ -11,7 +11,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/Actors.h"
-#include "client/world/Chronosphere.h"
+#include "client/world/TeleportConfirm.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoad.h"
