@@ -11,6 +11,7 @@
 #include "client/frame/Timer.h"
 #include "client/kit/FullScreen.h"
 #include "client/skills/SkillBar.h"
+#include "client/story/StoryScreens.h"
 #include "client/world/Actors.h"
 #include "client/world/MainRolePos.h"
 #include "client/world/Movement.h"
@@ -84,6 +85,7 @@ void step() {
     s.runDir = joystickDirection(d);
     if (engine::Node* knob = s.knob.get()) knob->setPosition(knobAt);
     setUnFightMode();
+    Close_TIPS_Page();
 }
 
 void scheduleStep() {

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
-#include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/skills/SkillBar.h"
@@ -17,12 +17,12 @@
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
-#include "client/world/TeleportConfirm.h"
-#include "client/world/NpcClick.h"
 #include "client/world/MapScene.h"
 #include "client/world/Movement.h"
+#include "client/world/NpcClick.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/TapOffset.h"
+#include "client/world/TeleportConfirm.h"
 #include "client/world/WaySearch.h"
 #include "client/world/World.h"
 

@@ -107,7 +107,7 @@ const std::vector<Exception>& exceptions() {
          "the map switch closes the siege HUDs and enters or leaves cross-server mode"},
         {"world", "client/story/StoryScreens.h",
          "the map switch clears the story data, closes the first-quest hint and starts the "
-         "prologue"},
+         "prologue; a joystick step closes the prologue's hint page"},
         {"world", "client/items/DropsManager.h", "the map switch clears the drop list"},
         {"world", "client/skills/SkillBar.h",
          "the map switch shows the skill bar's widgets and the demon-burial panel; a tap selects "

@@ -10,8 +10,8 @@
 #include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
 #include "client/support/FrameFixture.h"
+#include "client/support/TapWidget.h"
 #include "client/world/TeleportConfirm.h"
-#include "engine/input/Input.h"
 #include "native/GameDirector.h"
 
 using namespace client;
@@ -36,14 +36,8 @@ protected:
         native::GameDirector::getInstance().reset();
         FrameFixture::TearDown();
     }
-    static void tap(int tag) {
-        engine::Node* root = Chronosphere_Root();
-        ASSERT_TRUE(root);
-        engine::Node* button = FindWidByTag(root, tag);
-        ASSERT_TRUE(button) << "no button " << tag;
-        const engine::Rect box = button->worldBoundingBox();
-        engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
-    }
+    // A touch on a button of the open teleport question.
+    static void tap(int tag) { testsupport::tapWidget(Chronosphere_Root(), tag); }
     void ask(const std::string& text) {
         PushUI(UI_Chronosphere(
             text, [this] { ran += "teleport;"; }, [this] { ran += "other;"; }));

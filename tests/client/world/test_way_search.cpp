@@ -10,19 +10,18 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Layout.h"
-#include "client/frame/ScreenBuilder.h"
 #include "client/frame/Registry.h"
 #include "client/kit/SysMsg.h"
 #include "client/support/CapturingSocket.h"
 #include "client/support/MapTablesFixture.h"
+#include "client/support/TapWidget.h"
 #include "client/world/Actors.h"
-#include "client/world/TeleportConfirm.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoad.h"
 #include "client/world/Movement.h"
 #include "client/world/PlayerMsg.h"
+#include "client/world/TeleportConfirm.h"
 #include "client/world/WaySearch.h"
-#include "engine/input/Input.h"
 #include "native/GameDirector.h"
 
 using namespace client;
@@ -71,14 +70,7 @@ protected:
     }
     const WayStack& stack() { return Player_AStar(key); }
     // A touch on a button of the open teleport question.
-    static void choose(int tag) {
-        engine::Node* root = Chronosphere_Root();
-        ASSERT_TRUE(root);
-        engine::Node* button = FindWidByTag(root, tag);
-        ASSERT_TRUE(button) << "no button " << tag;
-        const engine::Rect box = button->worldBoundingBox();
-        engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
-    }
+    static void choose(int tag) { testsupport::tapWidget(Chronosphere_Root(), tag); }
 
     const ActorKey key = playerActorKey(5);
     testsupport::CapturingSocket socket;

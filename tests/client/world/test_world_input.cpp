@@ -134,13 +134,14 @@ TEST_F(WorldInputTest, ATapNextToAnNpcWalksQueuesTheTalkAndPutsTheMarkerOnTop) {
 }
 
 TEST_F(WorldInputTest, TheNearestActorIsPickedTheFirstMetOnATieAndFarOnesAreLeftOut) {
-    put("Monster-2", 11, 40);  // as far from the tap point as Monster-3
-    put("Monster-3", 13, 40);
+    put("Monster-2", 11, 40);  // met first, but farther from the tap point
+    put("Monster-3", 12, 40);
+    put("Monster-5", 12, 40);  // as near as Monster-3, met after it
     put("Monster-4", 14, 40);  // two cells off
-    put("Drop-5", 12, 40);     // not a player, NPC or monster
+    put("Drop-6", 12, 40);     // not a player, NPC or monster
     touch(kTapOn12x40);
-    EXPECT_EQ(GetNowSelectedTar(), ActorKey("Monster-2"));
-    EXPECT_EQ(npcClickOffers(), 2);
+    EXPECT_EQ(GetNowSelectedTar(), ActorKey("Monster-3"));
+    EXPECT_EQ(npcClickOffers(), 3);
     EXPECT_TRUE(stack().empty()) << "a monster is selected, not walked to";
     EXPECT_FALSE(Effect_GetStatic(1));
     EXPECT_FALSE(firstTouchNpcID().has_value());
