@@ -42,6 +42,7 @@ void registerHud() {
         .displayExp = Display_Exp_InSec,
         .missionAniUpdate = PlayerHead_MissionAniUpdate,
         .addArrow = PlayerHead_AddArrow,
+        .interruptAutoAttack = InterruptAutoAttack,
     };
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
