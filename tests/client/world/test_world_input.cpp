@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "about_logic_1.pb.h"
+#include "client/effects/FrameTables.h"
 #include "client/effects/SceneEffects.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Timer.h"
@@ -100,6 +101,7 @@ TEST_F(WorldInputTest, TheTapTakesTheCellBelowTheFingerAndThePointWithTheTapOffs
 }
 
 TEST_F(WorldInputTest, ATapOnOpenGroundWalksThereUnderASortedMarker) {
+    ASSERT_TRUE(loadEffectAniTable());
     touch(kTapOn12x40);
     ASSERT_FALSE(stack().empty());
     EXPECT_EQ(stack().front(), (MapCell{12, 40}));
@@ -109,6 +111,7 @@ TEST_F(WorldInputTest, ATapOnOpenGroundWalksThereUnderASortedMarker) {
     EXPECT_EQ(marker->PointPos, kTapPoint12x40);
     EXPECT_EQ(marker->showTimes, 2);
     EXPECT_TRUE(marker->autoTrans);
+    EXPECT_EQ(marker->Sender->getChildrenCount(), 1u) << "the bomb animation";
     EXPECT_TRUE(autoFight.empty()) << "no actor near: auto-fight goes on";
 }
 
