@@ -1,11 +1,16 @@
 #include "client/hud/AutoFight.h"
 
 #include "client/frame/DataTables.h"
+#include "client/kit/SysMsg.h"
 
 namespace client {
 namespace {
 
+constexpr int kPausedMsg = 370000;
+constexpr int kResumedMsg = 380040;
+
 bool g_running = false;
+bool g_paused = false;
 
 const DataRow* mapRow(int mapId) {
     const DataTable* table = findDataTable("mydb_mapinfo_tbl");
@@ -16,10 +21,14 @@ const DataRow* mapRow(int mapId) {
 
 bool GetIsAutoFight() { return g_running; }
 
-void AutoFight() { g_running = !g_running; }
+void AutoFight() {
+    g_running = !g_running;
+    g_paused = false;
+}
 
 void AutoFight_IsClose(std::optional<int>, std::optional<int>, std::optional<int>) {
     g_running = false;
+    g_paused = false;
 }
 
 void g_AutoFight_Map(int mapId) {
@@ -27,6 +36,7 @@ void g_AutoFight_Map(int mapId) {
     if (!row || row->integer("Autofight") != 1 || row->integer("Botting") != 1) return;
     // Stopped and started again: it fights around the arrival point.
     g_running = true;
+    g_paused = false;
 }
 
 void g_SetActivityVisible(int) {
@@ -34,6 +44,17 @@ void g_SetActivityVisible(int) {
     // the HUD there is nothing to show or hide.
 }
 
-void resetAutoFight() { g_running = false; }
+void InterruptAutoAttack(bool paused) {
+    if (!g_running || g_paused == paused) return;
+    g_paused = paused;
+    pushMsg(paused ? kPausedMsg : kResumedMsg);
+}
+
+bool isAutoFightPaused() { return g_paused; }
+
+void resetAutoFight() {
+    g_running = false;
+    g_paused = false;
+}
 
 }  // namespace client

@@ -1,6 +1,6 @@
 // Auto-fight as the rest of the client reaches it: whether it runs, stopping it, and the map
 // rule on arrival. The fighting itself (targets, skills, pick-up) grows here with the HUD.
-// Least form: no fighting yet, only its running flag and the map rule.
+// Least form: no fighting yet, only its running and paused flags and the map rule.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,11 @@ void g_AutoFight_Map(int mapId);
 // Shows or hides the HUD's activity controls for the map; nothing without the HUD or without
 // a map row.
 void g_SetActivityVisible(int mapId);
+
+// Pauses (true) or resumes a running auto-fight, with system message 370000 or 380040;
+// nothing when auto-fight is off or already in that state.
+void InterruptAutoAttack(bool paused);
+bool isAutoFightPaused();
 
 // Auto-fight off (tests).
 void resetAutoFight();

@@ -46,6 +46,7 @@ void registerHud() {
         .showOtherPlayers = [] { return g_GetBasicSetings().showPlayer; },
         .showOtherWings = [] { return g_GetBasicSetings().wings; },
         .playerRelation = g_palyer_relation,
+        .interruptAutoAttack = InterruptAutoAttack,
     };
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);

@@ -26,6 +26,7 @@
 #include "client/skills/AutoFightButton.h"
 #include "client/social/FriendsList.h"
 #include "client/world/Actors.h"
+#include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoading.h"
 #include "client/world/World.h"

@@ -3,6 +3,8 @@
 // the demon-burial side panel never shows (hiding it does not show the quest tracker).
 #pragma once
 
+#include <optional>
+
 #include "client/effects/ActorKey.h"
 #include "engine/node/Node.h"
 
@@ -16,18 +18,24 @@ void UpdateUI_Main_Skill(bool all);
 void DisplayYzUI();
 void HideYzUI();
 
-// The selected target: an actor key, 0 for none (at start and after a clear).
-// Least form: only the key is kept; the monster's red level label and the redraws of both
-// actors are not made yet.
-inline const ActorKey kNoSelectedTar{int64_t{0}};
-ActorKey GetNowSelectedTar();
-void SetNowSelectedTar(const ActorKey& key);
-
 // Widgets of the skill bar that the map switch shows and hides.
 inline constexpr int kSkillBarSkillsTag = 20999;
 inline constexpr int kSkillBarSwitchTag = 35625;
 inline constexpr int kSkillBarJumpTag = 31747;
 inline constexpr int kSkillBarAttackTag = 6566;
 inline constexpr int kSkillBarNpcTalkTag = 18469;
+// The auto-walk marker on the skill bar, which a joystick touch removes.
+inline constexpr int kSkillBarAutoWalkMarkerTag = 23333;
+
+// The selected target: an actor key, 0 for none (at start and after a clear).
+// Least form: only the key is kept; no level label on monsters and no redraw.
+inline const ActorKey kNoSelectedTar{int64_t{0}};
+ActorKey GetNowSelectedTar();
+void SetNowSelectedTar(const ActorKey& key);
+// The model id of the NPC tapped first; nothing clears it.
+void setFirstTouchNpcID(std::optional<int> modelId);
+std::optional<int> firstTouchNpcID();
+// Target and first-touched NPC back to none (tests).
+void resetSkillTargets();
 
 }  // namespace client

@@ -7,5 +7,6 @@ void g_ClearJuQingData() {}
 void CloseUI_TipsForFish_JustClose() {}
 void Open_JuQing_UI() {}
 void CG_start() {}
+void Close_TIPS_Page() {}
 
 }  // namespace client

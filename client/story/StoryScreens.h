@@ -1,7 +1,8 @@
-// The prologue and story-instance screens as the world's map switch reaches them.
+// The prologue and story-instance screens as the world's map switch and the joystick reach
+// them.
 // Least form: no story screen or prologue script is built yet: there is no story data to
-// clear, the first-quest hint is never open, the story HUD never opens and the prologue does
-// not start.
+// clear, the first-quest hint is never open, the story HUD never opens, the prologue does not
+// start and has no hint page to close.
 #pragma once
 
 namespace client {
@@ -14,5 +15,7 @@ void CloseUI_TipsForFish_JustClose();
 void Open_JuQing_UI();
 // Starts the prologue on the story map.
 void CG_start();
+// Asks the scripted prologue to close its hint page (a joystick step).
+void Close_TIPS_Page();
 
 }  // namespace client

@@ -26,6 +26,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/MapInfo.h"
+#include "client/world/MainRolePos.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/PlayerUpdate.h"
 #include "engine/core/Director.h"

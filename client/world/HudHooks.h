@@ -45,6 +45,8 @@ struct WorldHudHooks {
     std::function<bool()> showOtherPlayers = [] { return true; };
     std::function<bool()> showOtherWings = [] { return true; };
     std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
+    // The pause (true) and resume (false) of a running auto-fight.
+    std::function<void(bool paused)> interruptAutoAttack = [](bool) {};
 };
 
 WorldHudHooks& worldHudHooks();

@@ -61,6 +61,4 @@ void definePlayerMsgModule() {
     });
 }
 
-void SendMainRolePos(int64_t, int64_t) {}
-
 }  // namespace client

@@ -24,10 +24,6 @@ void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd);
 // channel takes the level and the yuanbao balance, and the channel's role report follows.
 void CallBack_2_64(const netData::stCretCharBase& base);
 
-// Reports the main role's cell to the server after it was placed.
-// Least form: the report (2-30) is not sent yet.
-void SendMainRolePos(int64_t x, int64_t y);
-
 // The main role's yuanbao (yb) as 2-64 last gave it; 0 before.
 // Least form: kept here until the actor record carries the currencies; the value change 2-5
 // does not reach it yet.

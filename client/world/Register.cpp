@@ -3,17 +3,18 @@
 #include <optional>
 #include <string>
 
+#include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
-#include "client/effects/SceneEffects.h"
 #include "client/kit/KitServices.h"
 #include "client/realm/Reincarnation.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
+#include "client/skills/SkillBar.h"
 #include "client/world/Actors.h"
 #include "client/world/AreaTeleport.h"
 #include "client/world/BattleShow.h"
@@ -22,12 +23,13 @@
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
-#include "client/world/Chronosphere.h"
 #include "client/world/MapScene.h"
 #include "client/world/Movement.h"
+#include "client/world/NpcClick.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/SiegeGates.h"
 #include "client/world/TapOffset.h"
+#include "client/world/TeleportConfirm.h"
 #include "client/world/WaySearch.h"
 #include "client/world/World.h"
 #include "client/world/WorldMap.h"
@@ -106,6 +108,8 @@ void registerWorld() {
         CloseUI_Chronosphere();
         resetMovement();
         resetSiegeGates();
+        resetNpcClick();
+        resetSkillTargets();
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
     });

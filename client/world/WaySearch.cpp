@@ -11,12 +11,12 @@
 #include "client/kit/SysMsg.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/Actors.h"
-#include "client/world/Chronosphere.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoad.h"
 #include "client/world/Movement.h"
 #include "client/world/PlayerMsg.h"
+#include "client/world/TeleportConfirm.h"
 #include "engine/core/Log.h"
 
 namespace client {

@@ -12,24 +12,21 @@
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
+#include "client/world/MainRolePos.h"
 #include "client/world/TapInput.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widget.h"
 
 namespace client {
 namespace {
 
 constexpr const char* kTag = "world";
-constexpr int kControlPinZOrder = 100;
-constexpr float kControlPinSize = 200;
 
 struct WorldState {
     // The world layer, built in code.
     ScreenSlot layer;
-    engine::NodeHandle pin;
     // The world's endless timers: the pick-up of drops in reach and the recount of the clan
     // collection quests' items.
     int pickupTimer = 0;
@@ -64,7 +61,6 @@ engine::Node* createWorld(int mapId, int x, int y, const ActorKey& roleKey) {
     engine::Ref<engine::Layout> layer = engine::Layout::create(size);
     layer->setName("world");
     w.layer.hold(layer.get());
-    w.pin = engine::NodeHandle();
     addTapLayer(layer.get(), size);
     GameScene_SetMap(mapId, true);
     // Sex 1 until the appearance fills in the real one.
@@ -91,33 +87,16 @@ engine::Node* createWorld(int mapId, int x, int y, const ActorKey& roleKey) {
 
 engine::Node* worldLayer() { return world().layer.root(); }
 
-engine::Node* createControlPin() {
-    WorldState& w = world();
-    if (!w.layer.isOpen()) {
-        engine::logWarn(kTag, "no world: no joystick");
-        return nullptr;
-    }
-    if (engine::Node* pin = w.pin.get()) return pin;
-    engine::Ref<engine::Widget> pin = engine::Widget::create();
-    pin->setName("ControlPin");
-    pin->setContentSize({kControlPinSize, kControlPinSize});
-    pin->setTouchEnabled(true);
-    w.layer.root()->addChild(pin.get(), kControlPinZOrder);
-    w.pin = engine::NodeHandle(pin.get());
-    setPushBarEnabled(true);
-    return pin.get();
-}
-
-engine::Node* controlPin() { return world().pin.get(); }
-
 void resetWorld() {
     WorldState& w = world();
     w.layer.close();
     Timer_Delete(w.pickupTimer);
     Timer_Delete(w.clanItemsTimer);
-    w.pin = engine::NodeHandle();
     w.pickupTimer = 0;
     w.clanItemsTimer = 0;
+    resetControlPin();
+    resetTapInput();
+    resetMainRolePos();
     Player_RemoveAll();
     resetGameScene();
 }

@@ -18,11 +18,6 @@ engine::Node* createWorld(int mapId, int x, int y, const ActorKey& roleKey);
 // The world layer, or null before the first entry.
 engine::Node* worldLayer();
 
-// Creates the virtual joystick on the world layer (once; later calls return the one there).
-// Null without a world.
-engine::Node* createControlPin();
-engine::Node* controlPin();
-
 // No world, no joystick, no actors, no timers of the world, map 0 (the state reset).
 void resetWorld();
 

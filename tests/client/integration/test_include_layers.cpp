@@ -67,13 +67,14 @@ struct Exception {
 const std::vector<Exception>& exceptions() {
     static const std::vector<Exception> list = {
         // Entering the game: the login road builds the world and hands over to the features.
-        {"login", "client/world/World.h", "entering the game builds the world and its joystick"},
+        {"login", "client/world/World.h", "entering the game builds the world"},
         {"login", "client/world/Actors.h",
          "entering the game creates the main role; the channel's role events read it"},
         {"login", "client/world/GameScene.h", "the login road sets and reads the map it enters"},
         {"login", "client/world/MapLoading.h", "entering the game runs the map loading screen"},
         {"login", "client/world/ControlPin.h",
-         "the full-content download screen turns the joystick off while it is open"},
+         "entering the game builds the joystick; the full-content download screen turns it off "
+         "while it is open"},
         {"login", "client/world/TapOffset.h", "the native layer's reload deletes the world"},
         {"login", "client/world/LoginHooks.h",
          "the login road installs the hooks through which the world's handlers reach it"},
@@ -109,14 +110,15 @@ const std::vector<Exception>& exceptions() {
          "the map switch closes the siege HUDs and enters or leaves cross-server mode"},
         {"world", "client/story/StoryScreens.h",
          "the map switch clears the story data, closes the first-quest hint and starts the "
-         "prologue"},
+         "prologue; a joystick step closes the prologue's hint page"},
         {"world", "client/items/DropsManager.h",
          "the map switch clears the drop list; a drop actor gets its drop node and a removed "
          "actor leaves the pick-up lists"},
         {"world", "client/items/ItemBase.h", "a drop actor takes its name from its item template"},
         {"world", "client/skills/SkillBar.h",
          "the map switch shows the skill bar's widgets and the demon-burial panel; the actor "
-         "registry selects and clears the skill bar's target"},
+         "registry selects and clears the skill bar's target; a tap selects the target and a "
+         "joystick touch removes the auto-walk marker"},
         {"world", "client/quests/QuestHud.h",
          "the map switch hides the quest tracker and reads the first-entry mark; the frame loop "
          "runs the finger hint; world creation starts the clan-item recount; the level-up "

@@ -6,6 +6,7 @@
 #include "about_relation.pb.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
+#include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
 #include "test_login_fixture.h"
 

@@ -9,16 +9,18 @@
 #include "about_logic_4.pb.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
+#include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
 #include "client/kit/SysMsg.h"
 #include "client/support/CapturingSocket.h"
 #include "client/support/MapTablesFixture.h"
+#include "client/support/TapWidget.h"
 #include "client/world/Actors.h"
-#include "client/world/Chronosphere.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoad.h"
 #include "client/world/Movement.h"
 #include "client/world/PlayerMsg.h"
+#include "client/world/TeleportConfirm.h"
 #include "client/world/WaySearch.h"
 #include "native/GameDirector.h"
 
@@ -46,6 +48,9 @@ protected:
         addMapRows(R"({"9100": {"MapName": "禁", "MapFileName": 1004, "Pathfinding": 0},
                        "9101": {"MapName": "高", "MapFileName": 1004, "Recommendedgrade": 60}})");
         ASSERT_TRUE(Map_LoadMapInfo(1004));
+        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) +
+                                 "/res/layout/main/teleport_confirm.json"),
+                  1);
         GameScene_SetNowMapID(1004);
         Actor_Data role;
         role.Name = "我";
@@ -64,6 +69,8 @@ protected:
         return recent.back()._nMsgId;
     }
     const WayStack& stack() { return Player_AStar(key); }
+    // A touch on a button of the open teleport question.
+    static void choose(int tag) { testsupport::tapWidget(Chronosphere_Root(), tag); }
 
     const ActorKey key = playerActorKey(5);
     testsupport::CapturingSocket socket;
@@ -107,7 +114,7 @@ TEST_F(WaySearchTest, AHelpCallAsksAndTeleportsForTwentyYuanbao) {
     ASSERT_TRUE(GetVisibleUI_Chronosphere());
     EXPECT_EQ(Chronosphere_Text(), kHelpQuestion);
     EXPECT_TRUE(stack().empty()) << "nothing walks before the choice";
-    Chronosphere_Choose(true);
+    choose(kChronosphereTeleportTag);
     const auto sent = socket.last<netData::stClanHelpMove>(kClanHelpMove);
     EXPECT_EQ(sent.dwmapid(), 1004);
     EXPECT_EQ(sent.swx(), 12);
@@ -121,7 +128,7 @@ TEST_F(WaySearchTest, AHelpCallAsksAndTeleportsForTwentyYuanbao) {
 TEST_F(WaySearchTest, NineteenYuanbaoWalkInsteadAndAnotherModeAsksWithoutText) {
     setMainRoleYuanbao(19);
     Map_WaySearch("1004", "12", "40", "别人", "help");
-    Chronosphere_Choose(true);
+    choose(kChronosphereTeleportTag);
     EXPECT_EQ(socket.count(kClanHelpMove), 0);
     EXPECT_EQ(shown(), 380166);
     EXPECT_FALSE(stack().empty());
@@ -129,7 +136,7 @@ TEST_F(WaySearchTest, NineteenYuanbaoWalkInsteadAndAnotherModeAsksWithoutText) {
     Player_AStar(key).clear();
     Map_WaySearch("1004", "12", "40", "别人", "other");
     EXPECT_EQ(Chronosphere_Text(), "");
-    Chronosphere_Choose(false);
+    choose(kChronosphereOtherTag);
     EXPECT_FALSE(stack().empty()) << "the walk choice walks";
 }
 
