@@ -1,14 +1,20 @@
 #include "client/quests/Register.h"
 
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/quests/ChuangJiaBaoManager.h"
+#include "client/quests/FlyReply.h"
+#include "client/quests/FlyTo.h"
 #include "client/quests/QuestHud.h"
 
 namespace client {
 
 void registerQuests() {
+    addModules("quests", [] { defineModule("src/Main/Mission_Msg", loadMissionMsgModule); });
     addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
     addStateReset("quest tracker", resetQuestHud);
+    addStateReset("quest teleport", resetFlyTo);
 }
 
 }  // namespace client

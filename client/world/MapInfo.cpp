@@ -71,6 +71,8 @@ int loadMapInfoText(const std::string& text, const std::string& file) {
             if (!jsonrows::wholeField(row, "dwBossRoomMonsterID", map.dwBossRoomMonsterID)) {
                 return "dwBossRoomMonsterID";
             }
+            if (!jsonrows::wholeField(row, "ResurPointX", map.ResurPointX)) return "ResurPointX";
+            if (!jsonrows::wholeField(row, "ResurPointY", map.ResurPointY)) return "ResurPointY";
             if (!jsonrows::textField(row, "MapMusic", map.MapMusic)) return "MapMusic";
             readFileName(row, file, id, map);
             table()[id] = std::move(map);

@@ -25,6 +25,9 @@ struct MapInfo_Data {
     int InstanceType = 0;      // not 0: an instance (the HUD's battle mode)
     int nSpecialMark = 0;      // the map's special kind (22 beast hunt, 27 new copy, 36 ...)
     int dwBossRoomMonsterID = 0;  // > 0: a boss room of that monster template
+    // The map's revive cell; negative when the row has none.
+    int ResurPointX = -1;
+    int ResurPointY = -1;
     // The map's music, "res/sound/" + MapMusic + ".mp3"; empty: none.
     std::string MapMusic;
     // The file name of the map's six table modules (res/map/<MapFileName>_Info ...): a positive

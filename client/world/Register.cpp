@@ -30,6 +30,7 @@
 #include "client/world/SiegeGates.h"
 #include "client/world/TapOffset.h"
 #include "client/world/TeleportConfirm.h"
+#include "client/world/TeleportCost.h"
 #include "client/world/WaySearch.h"
 #include "client/world/World.h"
 #include "client/world/WorldMap.h"
@@ -106,6 +107,7 @@ void registerWorld() {
         resetBuffCleaner();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
+        resetFlyToTips();
         resetMovement();
         resetSiegeGates();
         resetNpcClick();

@@ -123,6 +123,8 @@ const std::vector<Exception>& exceptions() {
          "the map switch hides the quest tracker and reads the first-entry mark; the frame loop "
          "runs the finger hint; world creation starts the clan-item recount; the level-up "
          "effect joins the quest toast queue"},
+        {"world", "client/quests/FlyTo.h",
+         "the teleport cost question's confirm hands over to the quest tracker's teleport"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
         {"world", "client/copies/CopyScreens.h",
@@ -130,6 +132,13 @@ const std::vector<Exception>& exceptions() {
          "monsters drop in on the new copies' maps"},
         {"skills", "client/world/GameScene.h",
          "the auto-fight button shows only on the maps that allow it"},
+        {"quests", "client/world/Actors.h", "the teleport reply stops and walks the main role"},
+        {"quests", "client/world/Movement.h",
+         "the teleport reply stops the main role's walk and walks it to the revive cell"},
+        {"quests", "client/world/MapInfo.h",
+         "the teleport reply reads the revive cell and the destination's name"},
+        {"quests", "client/world/GameScene.h",
+         "the teleport reply's walk starts on the current map"},
         {"copies", "client/duels/DaoHuInfo.h",
          "the multiplayer rules popup sets the help list switch the duel help defines"},
         // The map tables among themselves.
@@ -137,6 +146,7 @@ const std::vector<Exception>& exceptions() {
          "the placement tables are modules of the map table set: its paths, containers and form"},
         // A feature and the HUD above it.
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
+        {"quests", "client/hud/AutoFight.h", "a granted teleport stops auto-fight"},
     };
     return list;
 }
