@@ -2,6 +2,7 @@
 
 #include "client/frame/StateReset.h"
 #include "client/quests/ChuangJiaBaoManager.h"
+#include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
 
 namespace client {
@@ -9,6 +10,7 @@ namespace client {
 void registerQuests() {
     addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
     addStateReset("quest tracker", resetQuestHud);
+    addStateReset("tracked quests", resetMissionTrack);
 }
 
 }  // namespace client

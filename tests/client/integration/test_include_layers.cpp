@@ -123,6 +123,9 @@ const std::vector<Exception>& exceptions() {
          "the map switch hides the quest tracker and reads the first-entry mark; the frame loop "
          "runs the finger hint; world creation starts the clan-item recount; the level-up "
          "effect joins the quest toast queue"},
+        {"world", "client/quests/MissionTrack.h",
+         "the quest marks over NPCs follow the tracked quests, the clan quest's NPC and the "
+         "daily bounty ring"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
         {"world", "client/copies/CopyScreens.h",
