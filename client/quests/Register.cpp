@@ -6,6 +6,7 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/FlyReply.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
 
 namespace client {
@@ -15,6 +16,7 @@ void registerQuests() {
     addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
     addStateReset("quest tracker", resetQuestHud);
     addStateReset("quest teleport", resetFlyTo);
+    addStateReset("tracked quests", resetMissionTrack);
 }
 
 }  // namespace client

@@ -4,10 +4,9 @@
 
 namespace client {
 
-// Not built yet: nothing moves, is marked or picked up.
+// Not built yet: nothing moves or is picked up.
 void Main_Player_Move(const Actor_Data*, int, double) {}
 void Player_Render(engine::Vec2, int, double) {}
-void Player_ZhuanJiNpcAni_Display() {}
 void Player_setActionState(const ActorKey& id, int action) {
     Actor_Data* actor = Player_GetPlayers(id);
     if (!actor) return;

@@ -30,6 +30,7 @@
 #include "client/world/Actors.h"
 #include "client/world/Camera.h"
 #include "client/world/HudHooks.h"
+#include "client/world/QuestMarks.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoad.h"
 #include "client/world/MapLoading.h"

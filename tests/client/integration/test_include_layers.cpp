@@ -125,6 +125,9 @@ const std::vector<Exception>& exceptions() {
          "effect joins the quest toast queue"},
         {"world", "client/quests/FlyTo.h",
          "the teleport cost question's confirm hands over to the quest tracker's teleport"},
+        {"world", "client/quests/MissionTrack.h",
+         "the quest marks over NPCs follow the tracked quests, the clan quest's NPC and the "
+         "daily bounty ring"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
         {"world", "client/copies/CopyScreens.h",

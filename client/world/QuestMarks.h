@@ -1,0 +1,35 @@
+// Quest marks over NPCs, kept in line with the tracked quest list, and the monster test of
+// the joystick walk.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace client {
+
+// Tags of the marks on an NPC's node.
+inline constexpr int kQuestAcceptTag = 100;    // a quest to accept here
+inline constexpr int kQuestReadyTag = 101;     // a quest ready to hand in here
+inline constexpr int kQuestProgressTag = 102;  // a quest in progress, not yet ready
+inline constexpr int kQuestEndMarkTag = 23;    // main-line and bounty marks
+
+inline constexpr const char* kMarkAccept = "Effect_Action/41006_start";
+inline constexpr const char* kMarkReady = "Effect_Action/44034_bomb";
+inline constexpr const char* kMarkNotReady = "Effect_Action/44034_2_bomb";
+
+// The NPC that offers the daily bounty ring.
+inline constexpr int64_t kBountyRingNpc = 51076;
+
+// Memoir and clan quest marks (tags 100 to 102); the frame loop calls it every 0.5 s.
+void Player_ZhuanJiNpcAni_Display();
+// Main-line and bounty marks (tag 23) and the bounty-ring mark on its NPC.
+void Player_EndNpcAni_Display();
+// The tag-23 mark of the tracked quest at `entryIndex` over the first NPC of model `npcId`.
+void Mission_Ani(size_t entryIndex, int64_t npcId);
+
+// Monsters never block the main role's walk: true for the whole run.
+extern bool AbleCrossMonster;
+// Whether a monster stands in the way on cell (x, y): false while AbleCrossMonster holds.
+bool Player_CheckHasMonster(int64_t x, int64_t y, bool strict = false);
+
+}  // namespace client
