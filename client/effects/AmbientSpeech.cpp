@@ -75,13 +75,19 @@ std::optional<int64_t> wholeNumber(const std::string& text) {
     return n;
 }
 
-// The first NPC on the map with the template id.
-std::optional<SpeechActor> firstNpc(int64_t templateId) {
-    for (SpeechActor& a : speechWorld().npcs()) {
-        if (a.templateId == templateId) return std::move(a);
+// The first NPC of the list with the template id.
+std::optional<SpeechActor> firstNpc(const std::vector<SpeechActor>& npcs, int64_t templateId) {
+    for (const SpeechActor& a : npcs) {
+        if (a.templateId == templateId) return a;
     }
     return std::nullopt;
 }
+
+// What one check reads once for all its triggers: the NPCs on the map and the local time.
+struct CheckView {
+    std::vector<SpeechActor> npcs;
+    std::string hourMinute;
+};
 
 // The template id of the line's speaker, or nothing when the line has no row.
 std::optional<int64_t> lineSpeaker(int64_t id) {
@@ -115,9 +121,9 @@ void deleteSlots() {
 
 bool slotTaken(size_t key) { return state().slots.count(key) != 0; }
 
-void checkTimeOfDay(size_t key, const SpeechTrigger& t) {
+void checkTimeOfDay(size_t key, const SpeechTrigger& t, const CheckView& view) {
     State& s = state();
-    if (localHourMinute() != t.time) {
+    if (view.hourMinute != t.time) {
         if (auto it = s.slots.find(key); it != s.slots.end()) {
             Timer_Delete(it->second);
             s.slots.erase(it);
@@ -127,7 +133,7 @@ void checkTimeOfDay(size_t key, const SpeechTrigger& t) {
     if (slotTaken(key)) return;
     const std::optional<int64_t> speaker = lineSpeaker(t.dialogue);
     if (!speaker) return;
-    const std::optional<SpeechActor> npc = firstNpc(*speaker);
+    const std::optional<SpeechActor> npc = firstNpc(view.npcs, *speaker);
     if (!npc) return;
     s.slots[key] = Timer_Create(
         [who = npc->key, line = t.dialogue] {
@@ -136,12 +142,12 @@ void checkTimeOfDay(size_t key, const SpeechTrigger& t) {
         std::nullopt, 0, "NPC时间对话");
 }
 
-void checkNearness(size_t key, const SpeechTrigger& t) {
+void checkNearness(size_t key, const SpeechTrigger& t, const CheckView& view) {
     if (slotTaken(key)) return;
     const std::optional<int64_t> speaker = lineSpeaker(t.dialogue);
     const auto role = speechWorld().mainRoleCell();
     if (!speaker || !role) return;
-    for (const SpeechActor& a : speechWorld().npcs()) {
+    for (const SpeechActor& a : view.npcs) {
         if (a.templateId != *speaker) continue;
         const double d = std::hypot(a.cellX - role->first, a.cellY - role->second);
         if (d > t.distance) continue;
@@ -250,10 +256,11 @@ bool checkForEasterEgg(double) {
     }
     // A copy: a line said here may not change the group, but keep the loop safe if it does.
     const std::vector<SpeechTrigger> group = s.group;
+    const CheckView view{speechWorld().npcs(), localHourMinute()};
     for (size_t k = 0; k < group.size(); ++k) {
         switch (group[k].type) {
-            case 0: checkTimeOfDay(k, group[k]); break;
-            case 1: checkNearness(k, group[k]); break;
+            case 0: checkTimeOfDay(k, group[k], view); break;
+            case 1: checkNearness(k, group[k], view); break;
             case 2: checkPeriod(k, group[k]); break;
             default: break;
         }
@@ -272,7 +279,7 @@ std::optional<bool> StartDialogue(std::optional<int64_t> id) {
     const int64_t next = row->integer("NextID");
     std::function<void()> followUp;
     if (next != 0) followUp = [next] { StartDialogue(next); };
-    const std::optional<SpeechActor> npc = firstNpc(row->integer("NpcID"));
+    const std::optional<SpeechActor> npc = firstNpc(speechWorld().npcs(), row->integer("NpcID"));
     if (!npc) return false;
     showSpeechBubble(npc->key, chooseText(*row), std::move(followUp));
     return true;
