@@ -1,6 +1,7 @@
 #include "client/effects/Register.h"
 
 #include "client/effects/ActorAnimation.h"
+#include "client/effects/AmbientSpeech.h"
 #include "client/effects/Animation.h"
 #include "client/effects/CooldownWipe.h"
 #include "client/effects/Fades.h"
@@ -60,6 +61,7 @@ void registerEffects() {
     addStateReset("animation tables", clearEffectAniTable);
     addStateReset("scene effects", resetSceneEffects);
     addStateReset("light sweeps", resetLightSweeps);
+    addStateReset("ambient speech", resetAmbientSpeech);
 }
 
 }  // namespace client

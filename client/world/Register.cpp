@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
 #include "client/frame/DataTables.h"
@@ -15,6 +18,7 @@
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
 #include "client/skills/SkillBar.h"
+#include "client/world/ActorChecks.h"
 #include "client/world/Actors.h"
 #include "client/world/AreaTeleport.h"
 #include "client/world/BattleShow.h"
@@ -59,6 +63,38 @@ void registerWorld() {
             if (!a) return std::nullopt;
             return engine::Vec2(static_cast<float>(a->PointPos->x),
                                 static_cast<float>(a->PointPos->y));
+        },
+    };
+
+    // The NPCs the ambient lines need: template ids, cells, liveness and nodes.
+    const auto speechActor = [](const Actor_Data& a) {
+        return SpeechActor{.key = a.id,
+                           .templateId = a.TableModelID,
+                           .cellX = static_cast<double>(a.LogicPos->x),
+                           .cellY = static_cast<double>(a.LogicPos->y),
+                           .alive = Player_CheckIsLife(a.id),
+                           .node = a.Sender.get()};
+    };
+    speechWorld() = {
+        .mapId = [] { return static_cast<int64_t>(GameScene_GetNowMapID()); },
+        .npcs =
+            [speechActor] {
+                std::vector<SpeechActor> out;
+                for (const auto& [key, a] : Player_GetAllPlayers()) {
+                    if (a && a->Type == kActorNPC) out.push_back(speechActor(*a));
+                }
+                return out;
+            },
+        .actor = [speechActor](const ActorKey& key) -> std::optional<SpeechActor> {
+            const Actor_Data* a = Player_GetPlayers(key);
+            if (!a) return std::nullopt;
+            return speechActor(*a);
+        },
+        .mainRoleCell = []() -> std::optional<std::pair<double, double>> {
+            const Actor_Data* role = Player_GetPlayers();
+            if (!role) return std::nullopt;
+            return std::pair<double, double>(static_cast<double>(role->LogicPos->x),
+                                             static_cast<double>(role->LogicPos->y));
         },
     };
 
