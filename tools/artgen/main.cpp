@@ -157,6 +157,13 @@ Image plain(int w, int h, Color4B c) {
     return image;
 }
 
+// A pale box with a dark rim two pixels wide, whose corners stay when it is stretched.
+Image speechBubble() {
+    Image image = plain(48, 48, {40, 30, 24, 230});
+    fill(image, 2, 2, 44, 44, {250, 244, 228, 235});
+    return image;
+}
+
 // A rain splash on the ground: a flat ring that widens and fades, with two drops thrown up
 // in the first frames, in a cell of w x h per frame.
 Image splashSheet(const nlohmann::json& row) {
@@ -498,6 +505,8 @@ int main(int argc, char** argv) {
         // The cloud layer: one large cloud, and a thin mist for the many others.
         {"UIEditor/zerarurezudare/dengru/Ecloud.png", roundCloud(128)},
         {"noobs/jq_02.png", softDot(128, {250, 250, 255, 130}, 0.25)},
+        // The NPCs' speech bubble, stretched as nine slices: a pale box with a dark rim.
+        {"UIEditor/zerarurezudare/mainUI/duihua.png", speechBubble()},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
