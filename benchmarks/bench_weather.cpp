@@ -12,6 +12,7 @@
 
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/Particles.h"
+#include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ImageCache.h"
@@ -41,16 +42,20 @@ struct World {
         client::loadTimerFacility();
         scene->addChild(layer.get());
         client::weatherWorld() = {
-            .layer = [this] { return layer.get(); },
             .mainRolePoint = [] { return std::optional<Vec2>(Vec2{2000, 1500}); },
             .mapWidthCells = [] { return std::optional<int64_t>(114); },
-            .mapOffset = [] { return Vec2{-1520, -1180}; },
+        };
+        client::sceneEffectHooks() = {
+            .layer = [this] { return layer.get(); },
+            .renderMap = [] { return Vec2{-1520, -1180}; },
+            .actorPointPos = {},
         };
         client::seedParticleRandom(1);
         client::Particle_SetLevel(2);
     }
     ~World() {
         client::weatherWorld() = {};
+        client::sceneEffectHooks() = {};
         reset();
         Director::instance().reset();
         files().setResourceRoot({});

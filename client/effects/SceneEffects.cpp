@@ -23,16 +23,6 @@ std::vector<SceneEffectPtr>& slots() {
     return list;
 }
 
-engine::Node* worldLayerNow() {
-    const SceneEffectHooks& h = sceneEffectHooks();
-    return h.layer ? h.layer() : nullptr;
-}
-
-engine::Vec2 renderMapNow() {
-    const SceneEffectHooks& h = sceneEffectHooks();
-    return h.renderMap ? h.renderMap() : engine::Vec2{};
-}
-
 std::optional<engine::Vec2> actorPos(const ActorKey& key) {
     const SceneEffectHooks& h = sceneEffectHooks();
     return h.actorPointPos ? h.actorPointPos(key) : std::nullopt;
@@ -134,13 +124,13 @@ SceneEffectPtr Effect_Static_AddScene(engine::Vec2 pos, double showTimes,
 
     if (e->autoTrans) setOpacity(e->Sender.get(), kHalfTransparent);
     followActor(*e);
-    place(*e, renderMapNow());
+    place(*e, sceneRenderMap());
     int order = depthOrder(*e);
     if (std::optional<int> fixed = fixedOrder(e->Level)) {
         order = *fixed;
         e->ZOrder = order;
     }
-    if (engine::Node* layer = worldLayerNow()) {
+    if (engine::Node* layer = sceneWorldLayer()) {
         layer->addChild(e->Sender.get(), order);
     } else {
         e->Sender->setLocalZOrder(order);
@@ -205,6 +195,16 @@ void resetSceneEffects() {
         engine::Director::instance().scheduler().unschedule(Effect_Static_Timer_1);
     }
     Effect_Static_Timer_1 = 0;
+}
+
+engine::Node* sceneWorldLayer() {
+    const SceneEffectHooks& h = sceneEffectHooks();
+    return h.layer ? h.layer() : nullptr;
+}
+
+engine::Vec2 sceneRenderMap() {
+    const SceneEffectHooks& h = sceneEffectHooks();
+    return h.renderMap ? h.renderMap() : engine::Vec2{};
 }
 
 }  // namespace client

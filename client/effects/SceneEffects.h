@@ -115,6 +115,10 @@ struct SceneEffectHooks {
     std::function<std::optional<engine::Vec2>(const ActorKey&)> actorPointPos;
 };
 SceneEffectHooks& sceneEffectHooks();
+// What the hooks answer now: the world layer (null without one) and the map offset of this
+// frame ((0, 0) without a world). The other effects on the world layer read them too.
+engine::Node* sceneWorldLayer();
+engine::Vec2 sceneRenderMap();
 
 // No effects, no tick (tests, a new run).
 void resetSceneEffects();

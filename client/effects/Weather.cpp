@@ -243,7 +243,7 @@ void oldSpawn(const std::string& image, engine::Vec2 start, engine::Vec2 spread,
     engine::Ref<engine::Sprite> sprite = spriteOrEmpty(image, "weather particle image");
     sprite->setAnchorPoint({0.5f, 0.5f});
     sprite->setScale(scale);
-    const engine::Vec2 origin = weatherWorld().mapOffset();
+    const engine::Vec2 origin = sceneRenderMap();
     sprite->setPosition(origin.x + p.cell.x * kCellPixels + p.offset.x,
                         origin.y + p.cell.y * kCellPixels + p.offset.y);
     layer->addChild(sprite.get(), kOldEmitterZOrder);
@@ -299,7 +299,7 @@ void Weather_Setting(const std::string& types, int burden) {
     removeNode(s.snow);
     removeNode(s.rain);
     removeNode(s.overlay);
-    engine::Node* layer = weatherWorld().layer();
+    engine::Node* layer = sceneWorldLayer();
     if (!layer) return;
     if (types == "Rain") {
         if (engine::Ref<engine::Node> rain = Create_Particle(kRainPreset)) {
@@ -400,7 +400,7 @@ void BaseScene_Render(engine::Vec2 offset) {
     State& s = state();
     if (!s.cloudsOn) return;
     if (rnd(1, 100) > kBusySkipThreshold && System_Busy_Level >= kBusySkipLevel) return;
-    engine::Node* layer = weatherWorld().layer();
+    engine::Node* layer = sceneWorldLayer();
     const std::optional<int64_t> mapWidth = weatherWorld().mapWidthCells();
     const double w = visibleWidth(), h = visibleHeight();
     for (Cloud_Data& c : s.clouds) stepCloud(c, offset, layer, mapWidth, w, h);
@@ -432,7 +432,7 @@ void particle_Scene(std::optional<bool> flag, const std::any&, const std::string
                     engine::Node*, float scale, double life, int count) {
     State& s = state();
     if (flag) {
-        if (engine::Node* layer = weatherWorld().layer()) {
+        if (engine::Node* layer = sceneWorldLayer()) {
             engine::Ref<engine::Layout> box = engine::Layout::create();
             layer->addChild(box.get(), kOldEmitterZOrder);
             s.oldLayer = engine::NodeHandle(box.get());

@@ -30,11 +30,10 @@
 
 namespace client {
 
-// What the weather asks of the world; the world installs it when it registers. Unset, there
-// is no world layer (nothing is drawn), no main role and no map grid.
+// What the weather asks of the world besides the world layer and the map offset, which it
+// reads through the scene effects' hooks; the world installs it when it registers. Unset,
+// there is no main role and no map grid.
 struct WeatherWorld {
-    // The world layer, or null.
-    std::function<engine::Node*()> layer = [] { return nullptr; };
     // The main role's PointPos (map pixels, y downward from the map's top-left corner).
     std::function<std::optional<engine::Vec2>()> mainRolePoint = [] {
         return std::optional<engine::Vec2>();
@@ -43,9 +42,6 @@ struct WeatherWorld {
     std::function<std::optional<int64_t>()> mapWidthCells = [] {
         return std::optional<int64_t>();
     };
-    // The map offset of this frame (the screen position of the map's top-left corner, y
-    // downward).
-    std::function<engine::Vec2()> mapOffset = [] { return engine::Vec2{}; };
 };
 WeatherWorld& weatherWorld();
 

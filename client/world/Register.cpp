@@ -99,7 +99,6 @@ void registerWorld() {
     };
 
     weatherWorld() = {
-        .layer = game_MainLayer_Return,
         .mainRolePoint = []() -> std::optional<engine::Vec2> {
             const Actor_Data* role = Player_GetPlayers();
             if (!role) return std::nullopt;
@@ -111,7 +110,6 @@ void registerWorld() {
             if (!map) return std::nullopt;
             return map->Width;
         },
-        .mapOffset = GameScene_GetRender_Map,
     };
 
     FrameServices& frame = frameServices();

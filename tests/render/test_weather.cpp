@@ -53,10 +53,8 @@ public:
         client::game_Map_Return()->setPosition(
             kOffset.x, kHeight - kOffset.y - client::Map_GetSize().height);
         client::weatherWorld() = {
-            .layer = [] { return client::worldLayer(); },
             .mainRolePoint = [] { return std::optional<Vec2>(Vec2{2000, 1500}); },
             .mapWidthCells = [] { return std::optional<int64_t>(114); },
-            .mapOffset = [] { return kOffset; },
         };
         client::sceneEffectHooks() = {
             .layer = [] { return client::worldLayer(); },

@@ -42,12 +42,10 @@ protected:
         ASSERT_EQ(loadParticlePresets(kPresets, "presets"), 2);
         ASSERT_EQ(loadEffectAniText(kSplashRow, "splash"), 1);
         weatherWorld() = {
-            .layer = [this] { return layer.get(); },
             .mainRolePoint = [this] { return rolePoint; },
             .mapWidthCells = [this] { return mapWidth; },
-            .mapOffset = [] { return kOffset; },
         };
-        // The splashes are scene effects on the same layer.
+        // The weather's layer and map offset, and its splashes' too.
         sceneEffectHooks() = {
             .layer = [this] { return layer.get(); },
             .renderMap = [] { return kOffset; },
@@ -195,7 +193,7 @@ TEST_F(Weather, LayersAreFittedToTheVisibleSize) {
 }
 
 TEST_F(Weather, NothingWithoutAWorldLayer) {
-    weatherWorld().layer = [] { return static_cast<engine::Node*>(nullptr); };
+    sceneEffectHooks().layer = [] { return static_cast<engine::Node*>(nullptr); };
     Weather_Setting("Rain", 2);
     EXPECT_FALSE(weatherLayers().rain || weatherLayers().overlay);
     EXPECT_TRUE(layer->getChildren().empty());
