@@ -1,5 +1,6 @@
 #include "client/world/ActorPass.h"
 
+#include "client/kit/Tools.h"
 #include "client/world/PlayerUpdate.h"
 
 namespace client {
@@ -12,6 +13,15 @@ void Player_setActionState(const ActorKey& id, int action) {
     if (!actor) return;
     actor->ActionLevel = action;
     Player_Update(id);
+}
+void Player_SetFaceToFace(const std::optional<ActorKey>& id, const std::optional<ActorKey>& other) {
+    if (!other) return;
+    const ActorKey ownKey = id.value_or(Player_GetMainRole());
+    const Actor_Data* own = Player_GetPlayers(ownKey);
+    const Actor_Data* target = Player_GetPlayers(*other);
+    if (!own || !target) return;
+    Player_SetFaceTo(ownKey, returnTheWayByPoint(target->PointPos->x - own->PointPos->x,
+                                                 target->PointPos->y - own->PointPos->y));
 }
 void collectAward(int) {}
 

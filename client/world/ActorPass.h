@@ -16,6 +16,8 @@ void Main_Player_Move(const Actor_Data* role, int cellSize, double frames);
 void Player_Render(engine::Vec2 offset, int cellSize, double frames);
 // Sets the actor's action (7 stand, 1 die, ...) and redraws it in that action.
 void Player_setActionState(const ActorKey& id, int action);
+// Turns the actor (nothing: the main role) toward the other actor.
+void Player_SetFaceToFace(const std::optional<ActorKey>& id, const std::optional<ActorKey>& other);
 // Picks up the drops within reach of the main role.
 void collectAward(int reach);
 

@@ -16,6 +16,9 @@ void Player_BattelShow(const ActorKey& id, int64_t, std::optional<int64_t>, cons
     ++shown()[id];
 }
 
+void update_blood(const ActorKey&) {}
+void Player_Say(const std::optional<ActorKey>&, const std::string&) {}
+
 int battleShowCount(const ActorKey& key) {
     auto it = shown().find(key);
     return it == shown().end() ? 0 : it->second;

@@ -50,6 +50,10 @@ void Player_RunMap_To(int srcMap, int dstMap, const ActorKey& who, std::optional
     }
 }
 
+void Player_StopMove(const std::optional<ActorKey>& id, double) {
+    Player_AStar(id.value_or(Player_GetMainRole())).clear();
+}
+
 void resetMovement() { scratch().clear(); }
 
 }  // namespace client

@@ -33,6 +33,10 @@ void Player_RunMap_To(int srcMap, int dstMap, const ActorKey& who, std::optional
                       std::optional<int64_t> y, bool force = false, bool useAStar = true,
                       bool passNpcs = false, bool stopShort = false, int mode = 1);
 
+// Stops the actor's walk (nothing: the main role) and locks its moving for lockSeconds.
+// Least form: the stack is emptied; no lock, no standing redraw.
+void Player_StopMove(const std::optional<ActorKey>& id = std::nullopt, double lockSeconds = 0);
+
 // The stack of keys without actor emptied (the world's reset).
 void resetMovement();
 
