@@ -6,5 +6,6 @@ namespace client {
 engine::Node* UI_QiShou_Display(int) { return nullptr; }
 void CloseUI_QiShou_Display() {}
 void g_CarnivalKill() {}
+void CloseUI_AcitivityInfo_All() {}
 
 }  // namespace client

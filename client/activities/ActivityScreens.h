@@ -1,8 +1,8 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
 // PushUI.
-// Least form: the beast-hunt panel and the kill-spree carnival panel are not built yet, so they
-// never open.
+// Least form: the beast-hunt panel, the kill-spree carnival panel and the activeness screens
+// are not built yet, so they never open.
 #pragma once
 
 #include "engine/node/Node.h"
@@ -14,5 +14,7 @@ engine::Node* UI_QiShou_Display(int timeLong);
 void CloseUI_QiShou_Display();
 // Shows or closes the kill-spree carnival panel as the current map asks.
 void g_CarnivalKill();
+// Closes every activeness screen (the map change).
+void CloseUI_AcitivityInfo_All();
 
 }  // namespace client

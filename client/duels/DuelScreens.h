@@ -2,7 +2,7 @@
 // closes its screen when it is open and does nothing otherwise; each constructor returns the
 // root for PushUI.
 // Least form: no screen is built yet, so nothing is ever open, the constructors return null and
-// the cross-server HUD mode switches nothing.
+// the cross-server HUD mode only sets SpanService.
 #pragma once
 
 #include "engine/node/Node.h"
@@ -16,6 +16,8 @@ void CloseUI_WCZB_Fighting();
 // opened again when the role leaves it.
 void SpanServiceCloseAllFunction();
 void SpanServiceOpenAllFunction();
+// True while the HUD is in cross-server mode (the move marker is not shown then).
+extern bool SpanService;
 // The tournament HUD.
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();

@@ -11,6 +11,7 @@ struct HeadState {
     int selectedType = 0;
     std::vector<ExpChange> pendingExp;
     bool autoPotion = false;
+    std::optional<bool> helpAble;
 };
 
 HeadState& head() {
@@ -48,6 +49,10 @@ void Boss_optimize(int) {}
 
 void AutoAddBM() { head().autoPotion = !head().autoPotion; }
 bool AutoAddBM_On() { return head().autoPotion; }
+
+void UpdateUI_Player_Head() {}
+void UI_Player_Head_SetHelpAble(bool able) { head().helpAble = able; }
+std::optional<bool> playerHeadHelpAble() { return head().helpAble; }
 
 void resetPlayerHead() { head() = HeadState{}; }
 

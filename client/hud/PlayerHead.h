@@ -4,10 +4,12 @@
 // potion use.
 // Least form: the head is not built: UI_Player_Head gives no root, the label and mode are only
 // kept, the exp bar drops the gains it shows, and toasts, arrow, button, counter, markers, the
-// boss-map rule and the potion timer do nothing but keep the toggle.
+// boss-map rule and the potion timer do nothing but keep the toggle; the head's refresh draws
+// nothing and the clan help button is only a shown state.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,11 @@ void Boss_optimize(int mapId);
 // Toggles the automatic potion use; the first call switches it on.
 void AutoAddBM();
 bool AutoAddBM_On();
+// Refreshes the head from the main role's record.
+void UpdateUI_Player_Head();
+// Shows or hides the head's clan help button; its state (absent before the first call).
+void UI_Player_Head_SetHelpAble(bool able);
+std::optional<bool> playerHeadHelpAble();
 
 // As at start.
 void resetPlayerHead();

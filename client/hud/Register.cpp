@@ -12,6 +12,7 @@
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
+#include "client/skills/AutoFightButton.h"
 #include "client/world/HudHooks.h"
 
 namespace client {
@@ -47,6 +48,13 @@ void registerHud() {
         .showOtherWings = [] { return g_GetBasicSetings().wings; },
         .playerRelation = g_palyer_relation,
         .interruptAutoAttack = InterruptAutoAttack,
+        .showSpecialEffects = [] { return g_GetBasicSetings().specialEffects; },
+        .stopAutoFight = [] { AutoFight_IsClose(); },
+        .updateAutoFightBtn = UpdateAutoFightBtn,
+        .activityVisible = g_SetActivityVisible,
+        .autoFightMap = g_AutoFight_Map,
+        .updatePlayerHead = UpdateUI_Player_Head,
+        .clanHelpAble = UI_Player_Head_SetHelpAble,
     };
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);

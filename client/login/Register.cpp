@@ -47,6 +47,10 @@ void installWorldHooks() {
         SDK_NEED_INFO_DATA.balance = balance;
         SDK_RoleReport();
     };
+    hooks.roleClanVip = [](const std::string& clanName, int64_t vip) {
+        SDK_NEED_INFO_DATA.partyName = clanName;
+        SDK_NEED_INFO_DATA.vip = static_cast<int>(vip);
+    };
 }
 
 void addLoginResets() {

@@ -1,7 +1,8 @@
 // The quest tracker and quest hints as the world reaches them.
 // Least form: the tracker and the finger hint are not built yet, and there are no clan
-// collection quests to recount; only the tracker's shown state, the first-entry mark and the
-// toast queue are kept (nothing plays the queue yet).
+// collection quests to recount nor a clan quest to synchronise; only the tracker's shown
+// state, the first-entry mark, the toast queue (nothing plays it yet) and the count of clan
+// quest synchronisations are kept.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@ std::optional<bool> GetVisibleUI_UI_Mission_List();
 void Player_AddFingerAni(double dt);
 // Recounts the items of the clan collection quests.
 void Update_CheckItemNum();
+// Synchronises the clan quest entry with the clan state; how often it ran (tests).
+void JiaZuMission_AddorErase();
+int jiaZuMissionSyncCount();
 
 // One entry of the HUD's quest toast queue; category 999 asks for the level-up effect on the
 // main role.

@@ -8,5 +8,6 @@ void CloseUI_TipsForFish_JustClose() {}
 void Open_JuQing_UI() {}
 void CG_start() {}
 void Close_TIPS_Page() {}
+void CheckStory(int64_t, int64_t) {}
 
 }  // namespace client

@@ -2,8 +2,10 @@
 // them.
 // Least form: no story screen or prologue script is built yet: there is no story data to
 // clear, the first-quest hint is never open, the story HUD never opens, the prologue does not
-// start and has no hint page to close.
+// start and has no hint page to close, and no map has story points.
 #pragma once
+
+#include <cstdint>
 
 namespace client {
 
@@ -17,5 +19,7 @@ void Open_JuQing_UI();
 void CG_start();
 // Asks the scripted prologue to close its hint page (a joystick step).
 void Close_TIPS_Page();
+// Plays the story point of the current map at cell (x, y), once (the main role's reports).
+void CheckStory(int64_t x, int64_t y);
 
 }  // namespace client

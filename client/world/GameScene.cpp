@@ -29,6 +29,7 @@
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/Camera.h"
+#include "client/world/GroundEffects.h"
 #include "client/world/HudHooks.h"
 #include "client/world/QuestMarks.h"
 #include "client/world/MapInfo.h"
@@ -253,6 +254,7 @@ bool GameScene_SetMap(int mapId, bool first) {
         setTTT_DisplayNpc(std::nullopt);
     }
     Effect_Static_RemoveAll();
+    clearGroundEffects();
     Weather_ApplyMap(next);
     setMapNode();
     Map_Init();

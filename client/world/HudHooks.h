@@ -47,6 +47,16 @@ struct WorldHudHooks {
     std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
     // The pause (true) and resume (false) of a running auto-fight.
     std::function<void(bool paused)> interruptAutoAttack = [](bool) {};
+    // The appearance messages: the special-effects switch that shows the ground effects; the
+    // map change's auto-fight stop, auto-fight button, activity controls and arrival rule; the
+    // head's refresh after the main role's looks and its clan help button.
+    std::function<bool()> showSpecialEffects = [] { return true; };
+    std::function<void()> stopAutoFight = [] {};
+    std::function<void()> updateAutoFightBtn = [] {};
+    std::function<void(int mapId)> activityVisible = [](int) {};
+    std::function<void(int mapId)> autoFightMap = [](int) {};
+    std::function<void()> updatePlayerHead = [] {};
+    std::function<void(bool able)> clanHelpAble = [](bool) {};
 };
 
 WorldHudHooks& worldHudHooks();

@@ -24,6 +24,9 @@ struct LoginHooks {
     // 2-64: the client is in the world; the channel's role data takes the level and the yuanbao
     // balance, and the channel's role report follows.
     std::function<void(int level, int64_t balance)> inWorld = [](int, int64_t) {};
+    // A look of the main role: the channel's role data take its clan name and VIP level.
+    std::function<void(const std::string& clanName, int64_t vip)> roleClanVip =
+        [](const std::string&, int64_t) {};
 };
 
 LoginHooks& loginHooks();

@@ -1,42 +1,72 @@
 #include "client/world/MainRolePos.h"
 
-#include <optional>
-
 #include "about_logic_1.pb.h"
 #include "client/frame/Commands.h"
-#include "client/mapgrid/WalkGrid.h"
+#include "client/kit/SysMsg.h"
+#include "client/kit/Tools.h"
+#include "client/mapgrid/CellSets.h"
+#include "client/mapgrid/MapHeader.h"
+#include "client/story/StoryScreens.h"
+#include "client/world/GameScene.h"
 
 namespace client {
 namespace {
 
 constexpr int kMoveCmd = make_cmd(2, 30);
 
-std::optional<MapCell>& lastSent() {
-    static std::optional<MapCell> cell;
-    return cell;
+struct RolePosState {
+    MapCell lastSent;
+    std::optional<bool> safe;
+    bool story = false;
+};
+
+RolePosState& state() {
+    static RolePosState s;
+    return s;
 }
 
-int sign(int64_t v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+bool onSafeCell(int mapId, int64_t x, int64_t y) {
+    const Map_Info_Data* info = Map_Info_System().find(mapId);
+    const Map_Cell_Set* safe = Map_Safe_System().find(mapId);
+    if (!info || !safe) return false;
+    return safe->has(static_cast<double>(mapCellIndex(x, y, info->Width)), info->cellCount());
+}
+
+bool blockedCell(int mapId, int64_t x, int64_t y) {
+    const Map_Info_Data* info = Map_Info_System().find(mapId);
+    const Map_Way_Data* way = Map_Way_System().find(mapId);
+    return info && way && way->blocked(x, y, info->Width);
+}
 
 }  // namespace
 
-int stepDirection(int64_t dx, int64_t dy) {
-    // Indexed by (sign dy + 1) * 3 + sign dx + 1.
-    static constexpr int kFacing[9] = {7, 0, 1, 6, 4, 2, 5, 4, 3};
-    return kFacing[(sign(dy) + 1) * 3 + sign(dx) + 1];
-}
-
 void SendMainRolePos(int64_t x, int64_t y) {
-    std::optional<MapCell>& last = lastSent();
-    if (last && last->x == x && last->y == y) return;
+    RolePosState& s = state();
+    const int mapId = GameScene_GetNowMapID();
+    const bool safe = onSafeCell(mapId, x, y);
+    if (s.safe && *s.safe != safe) pushMsg(safe ? kSafeCellEnterMsg : kSafeCellLeaveMsg);
+    s.safe = safe;
+    if (s.story) return;
+    CheckStory(x, y);
+    if (s.lastSent.x == x && s.lastSent.y == y) return;
+    if (blockedCell(mapId, x, y)) return;
     netData::stCretMove request;
     request.set_ncurx(static_cast<int32_t>(x));
     request.set_ncury(static_cast<int32_t>(y));
-    request.set_dir(last ? stepDirection(x - last->x, y - last->y) : 4);
-    last = MapCell{x, y};
+    request.set_dir(returnTheWayByPoint(static_cast<double>(x - s.lastSent.x),
+                                        static_cast<double>(y - s.lastSent.y)));
+    s.lastSent = MapCell{x, y};
     send_msg(kMoveCmd, &request);
 }
 
-void resetMainRolePos() { lastSent().reset(); }
+void SetStoryMode(bool on) { state().story = on; }
+
+bool storyMode() { return state().story; }
+
+MapCell lastSentRolePos() { return state().lastSent; }
+
+std::optional<bool> roleOnSafeCell() { return state().safe; }
+
+void resetMainRolePos() { state() = RolePosState{}; }
 
 }  // namespace client

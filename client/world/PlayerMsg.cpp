@@ -7,6 +7,7 @@
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
+#include "client/world/AppearMsg.h"
 #include "client/world/LoginHooks.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,7 @@ void loadPlayerMsgModule() {
     registerHandler("CallBack_1_51", CallBack_1_51);
     registerHandler("CallBack_2_10", CallBack_2_10);
     registerHandler("CallBack_2_64", CallBack_2_64);
+    loadAppearMsgModule();
 }
 
 void definePlayerMsgModule() {

@@ -20,6 +20,7 @@
 #include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
 #include "client/world/Actors.h"
+#include "client/world/AppearMsg.h"
 #include "client/world/AreaTeleport.h"
 #include "client/world/BattleShow.h"
 #include "client/world/Buffs.h"
@@ -148,6 +149,7 @@ void registerWorld() {
         resetSkillTargets();
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
+        resetAppearMsg();
     });
     addStateReset("world map", [] {
         resetWorldMap();

@@ -390,6 +390,15 @@ bool drawLoadingScreen(const fs::path& res) {
     return true;
 }
 
+// A warning area on the ground: a filled ellipse, deeper inside its rim.
+Image warningArea(int w, int h, Color4B c) {
+    Image image(w, h);
+    ellipse(image, w / 2.0, h / 2.0, w / 2.0 - 2, h / 2.0 - 2, c);
+    ellipse(image, w / 2.0, h / 2.0, w / 2.0 - 8, h / 2.0 - 8,
+            {c.r, c.g, c.b, static_cast<uint8_t>(c.a / 2)});
+    return image;
+}
+
 int drawTable(const fs::path& res, const fs::path& table) {
     std::ifstream in(table);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
@@ -507,6 +516,10 @@ int main(int argc, char** argv) {
         {"noobs/jq_02.png", softDot(128, {250, 250, 255, 130}, 0.25)},
         // The NPCs' speech bubble, stretched as nine slices: a pale box with a dark rim.
         {"UIEditor/zerarurezudare/mainUI/duihua.png", speechBubble()},
+        // The ground effects: the fire wall's flare and the two warning areas.
+        {"Particle/flare0012.jpg", softDot(64, {255, 170, 70, 255}, 0.3)},
+        {"BattleImg/SkillArea.png", warningArea(120, 80, {230, 50, 40, 255})},
+        {"BattleImg/SkillArea_2.png", warningArea(160, 160, {250, 120, 30, 255})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;

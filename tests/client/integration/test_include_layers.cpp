@@ -130,6 +130,9 @@ const std::vector<Exception>& exceptions() {
          "daily bounty ring"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
+        {"world", "client/pets/MountsDataManage.h",
+         "an actor's look rides the mount's look at its flight level"},
+        {"world", "client/pets/PetHead.h", "the main role's pet names the HUD's pet frame"},
         {"world", "client/copies/CopyScreens.h",
          "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD; "
          "monsters drop in on the new copies' maps"},

@@ -1,0 +1,24 @@
+#include "client/pets/PetHead.h"
+
+namespace client {
+namespace {
+
+PetHeadState& frame() {
+    static PetHeadState s;
+    return s;
+}
+
+}  // namespace
+
+void SetPetName(const std::string& name, int64_t step) {
+    frame().name = name;
+    frame().step = step;
+}
+
+void UpdateUI_PetHead(double fraction) { frame().fraction = fraction; }
+
+const PetHeadState& petHeadState() { return frame(); }
+
+void resetPetHead() { frame() = PetHeadState{}; }
+
+}  // namespace client
