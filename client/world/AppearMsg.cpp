@@ -340,6 +340,11 @@ void CallBack_2_3_MapRemove(const netData::stMapRemoveCret& msg) {
         engine::logDebug(kTag, "2-3 for ", msg.dwtmpid(), ": no such actor");
         return;
     }
+    // The world cannot go on without its main role: the server never removes it from view.
+    if (a->id == Player_GetMainRole()) {
+        engine::logWarn(kTag, "2-3 names the main role (", msg.dwtmpid(), "); it stays");
+        return;
+    }
     Player_Delete(ActorKey(a->id));
 }
 

@@ -67,7 +67,8 @@ void Actor_ApplyFeature(const ActorKey& id, const netData::stCretFeature& featur
 void CallBack_2_2_MapCreate(const netData::stMapCreateCret& msg);
 // 2-40: an actor's looks change.
 void CallBack_2_40_ChangeFeature(const netData::stCretChangeFeature& msg);
-// 2-3: an actor leaves view; the id of a ground effect ends that effect instead.
+// 2-3: an actor leaves view; the id of a ground effect ends that effect instead. The main role
+// never leaves (a log line).
 void CallBack_2_3_MapRemove(const netData::stMapRemoveCret& msg);
 // 2-1: the main role changes map under the loading screen: 1.5 s after the screen is shown
 // the role is placed and the map switched, the camera held for 0.5 s, then 2-9 goes out and

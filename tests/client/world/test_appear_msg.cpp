@@ -303,6 +303,9 @@ TEST_F(AppearMsgTest, ActorsLeaveAndTheServersVerdictsApply) {
     CallBack_2_3_MapRemove(gone);
     EXPECT_FALSE(Player_GetPlayers("Monster-801"));
     CallBack_2_3_MapRemove(gone);
+    gone.set_dwtmpid(kRoleTmp);
+    CallBack_2_3_MapRemove(gone);
+    EXPECT_TRUE(Player_GetPlayers()) << "the main role stays";
 
     // A refused step puts the main role back and reports the cell.
     SendMainRolePos(11, 10);
