@@ -15,6 +15,9 @@
 #include "client/frame/StateReset.h"
 #include "client/kit/KitServices.h"
 #include "client/realm/Reincarnation.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/duels/DuelScreens.h"
+#include "client/realm/RealmScreens.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
 #include "client/skills/SkillBar.h"
@@ -148,6 +151,12 @@ void registerWorld() {
         resetSkillTargets();
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
+    });
+    addStateReset("plates", [] {
+        setWCZBFighting(false);
+        setQiShouDisTime(0);
+        resetRealmTrialDotChecks();
+        resetBondButtonRedraws();
     });
     addStateReset("world map", [] {
         resetWorldMap();

@@ -128,6 +128,7 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/quests/MissionTrack.h",
          "the quest marks over NPCs follow the tracked quests, the clan quest's NPC and the "
          "daily bounty ring"},
+        {"world", "client/ranks/TitleInfo.h", "a player's title plate is the picture of its title"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
         {"world", "client/copies/CopyScreens.h",
