@@ -5,8 +5,6 @@
 // never open.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/node/Node.h"
 
 namespace client {
@@ -16,11 +14,5 @@ engine::Node* UI_QiShou_Display(int timeLong);
 void CloseUI_QiShou_Display();
 // Shows or closes the kill-spree carnival panel as the current map asks.
 void g_CarnivalKill();
-
-// Seconds left before the roaming beast leaves.
-// Least form: the beast-time message is not bound yet; the seconds are what setQiShouDisTime
-// last gave (0 at start) and are not counted down.
-int64_t getQiShouDisTime();
-void setQiShouDisTime(int64_t seconds);
 
 }  // namespace client

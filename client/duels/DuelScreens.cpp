@@ -10,11 +10,4 @@ void SpanServiceOpenAllFunction() {}
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
 
-namespace {
-bool siegeFighting = false;
-}  // namespace
-
-bool is_ON_WCZB() { return siegeFighting; }
-void setWCZBFighting(bool open) { siegeFighting = open; }
-
 }  // namespace client

@@ -20,9 +20,4 @@ void SpanServiceOpenAllFunction();
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();
 
-// True while the city-siege fight HUD is open; the siege then colours names by side.
-// Least form: no siege HUD opens yet; setWCZBFighting is what it will call on open and close.
-bool is_ON_WCZB();
-void setWCZBFighting(bool open);
-
 }  // namespace client

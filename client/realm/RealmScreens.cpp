@@ -8,12 +8,4 @@ void CloseUI_DreamlandFuben() {}
 void g_setBaseDataNil() {}
 void setBoss(const ActorKey&) {}
 
-namespace {
-int dotChecks = 0;
-}  // namespace
-
-void Test_Able_To_Fight_JingJie() { ++dotChecks; }
-int realmTrialDotChecks() { return dotChecks; }
-void resetRealmTrialDotChecks() { dotChecks = 0; }
-
 }  // namespace client

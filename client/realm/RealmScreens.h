@@ -17,10 +17,5 @@ void g_setBaseDataNil();
 // While the realm-trial HUD is open and has no boss yet, it remembers the actor as its boss;
 // the HUD is never open here, so nobody is remembered.
 void setBoss(const ActorKey& key);
-// Refreshes the realm trial's red dot from the main role's level.
-// Least form: there is no red dot yet; the refreshes asked for are only counted.
-void Test_Able_To_Fight_JingJie();
-int realmTrialDotChecks();
-void resetRealmTrialDotChecks();
 
 }  // namespace client

@@ -29,12 +29,4 @@ void setFirstTouchNpcID(std::optional<int> modelId) { targets().firstTouchNpc = 
 std::optional<int> firstTouchNpcID() { return targets().firstTouchNpc; }
 void resetSkillTargets() { targets() = {}; }
 
-namespace {
-int bondRedraws = 0;
-}  // namespace
-
-void Change_JB_Skill(std::optional<int64_t>, bool) { ++bondRedraws; }
-int bondButtonRedraws() { return bondRedraws; }
-void resetBondButtonRedraws() { bondRedraws = 0; }
-
 }  // namespace client

@@ -3,7 +3,6 @@
 // the demon-burial side panel never shows (hiding it does not show the quest tracker).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "client/effects/ActorKey.h"
@@ -38,12 +37,5 @@ void setFirstTouchNpcID(std::optional<int> modelId);
 std::optional<int> firstTouchNpcID();
 // Target and first-touched NPC back to none (tests).
 void resetSkillTargets();
-
-// Redraws the bond-skill button for the skill (nothing: the main role's petJiBanSkillID);
-// noCooldown skips the cooldown sweep.
-// Least form: there is no button yet; the redraws asked for are only counted.
-void Change_JB_Skill(std::optional<int64_t> skillId = std::nullopt, bool noCooldown = false);
-int bondButtonRedraws();
-void resetBondButtonRedraws();
 
 }  // namespace client

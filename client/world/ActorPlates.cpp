@@ -6,14 +6,15 @@
 #include <string>
 #include <utility>
 
-#include "client/activities/ActivityScreens.h"
-#include "client/duels/DuelScreens.h"
+#include "client/activities/BeastHunt.h"
+#include "client/duels/SiegeFight.h"
 #include "client/effects/ActorAnimation.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Timer.h"
 #include "client/ranks/TitleInfo.h"
-#include "client/realm/RealmScreens.h"
+#include "client/realm/RealmTrial.h"
+#include "client/skills/BondSkill.h"
 #include "client/skills/SkillBar.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"

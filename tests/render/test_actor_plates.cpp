@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "client/activities/ActivityScreens.h"
+#include "client/activities/BeastHunt.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/StateReset.h"

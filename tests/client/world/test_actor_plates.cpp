@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "client/activities/ActivityScreens.h"
-#include "client/duels/DuelScreens.h"
+#include "client/activities/BeastHunt.h"
+#include "client/duels/SiegeFight.h"
 #include "client/effects/FrameTables.h"
-#include "client/effects/ResourceNames.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Timer.h"
-#include "client/realm/RealmScreens.h"
+#include "client/realm/RealmTrial.h"
+#include "client/skills/BondSkill.h"
 #include "client/skills/SkillBar.h"
 #include "client/support/MapTablesFixture.h"
 #include "client/world/ActorEffects.h"
