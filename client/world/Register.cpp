@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/activities/BeastHunt.h"
+#include "client/duels/SiegeFight.h"
+#include "client/realm/RealmTrial.h"
+#include "client/skills/BondSkill.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
@@ -15,10 +19,6 @@
 #include "client/frame/StateReset.h"
 #include "client/kit/KitServices.h"
 #include "client/realm/Reincarnation.h"
-#include "client/activities/BeastHunt.h"
-#include "client/duels/SiegeFight.h"
-#include "client/realm/RealmTrial.h"
-#include "client/skills/BondSkill.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
 #include "client/skills/SkillBar.h"
@@ -153,16 +153,16 @@ void registerWorld() {
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
     });
+    addStateReset("world map", [] {
+        resetWorldMap();
+        TranserManager::reset();
+        g_setReincarnateLevel(0);
+    });
     addStateReset("plates", [] {
         setWCZBFighting(false);
         setQiShouDisTime(0);
         resetRealmTrialDotChecks();
         resetBondButtonRedraws();
-    });
-    addStateReset("world map", [] {
-        resetWorldMap();
-        TranserManager::reset();
-        g_setReincarnateLevel(0);
     });
 }
 

@@ -329,6 +329,7 @@ TEST_F(ActorPlatesTest, NpcsCarryTheirHeadIconsAndStatuesTheirOwnHeights) {
     // A missing head icon leaves the picture out; the plate is still built.
     Actor_Data& other = make("NPC-22", 310201);
     other.Overheadeffects = 77;
+    other.Last_Name.reset();
     draw(other);
     EXPECT_EQ(textOf(other, kActorNamePlateTag), "药师");
     EXPECT_TRUE(pictures(child(other, kActorNamePlateTag)).empty());
