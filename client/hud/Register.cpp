@@ -46,6 +46,7 @@ void registerHud() {
         .addArrow = PlayerHead_AddArrow,
         .showOtherPlayers = [] { return g_GetBasicSetings().showPlayer; },
         .showOtherWings = [] { return g_GetBasicSetings().wings; },
+        .showOtherPets = [] { return g_GetBasicSetings().showPet; },
         .playerRelation = g_palyer_relation,
         .interruptAutoAttack = InterruptAutoAttack,
         .showSpecialEffects = [] { return g_GetBasicSetings().specialEffects; },

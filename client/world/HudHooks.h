@@ -44,6 +44,8 @@ struct WorldHudHooks {
     // whether the main role may attack an actor (the actors and the direction finder's enemies).
     std::function<bool()> showOtherPlayers = [] { return true; };
     std::function<bool()> showOtherWings = [] { return true; };
+    // The display switch that shows other players' pets.
+    std::function<bool()> showOtherPets = [] { return true; };
     std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
     // The pause (true) and resume (false) of a running auto-fight.
     std::function<void(bool paused)> interruptAutoAttack = [](bool) {};

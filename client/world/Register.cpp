@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/activities/BeastHunt.h"
+#include "client/duels/SiegeFight.h"
+#include "client/realm/RealmTrial.h"
+#include "client/skills/BondSkill.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
@@ -155,6 +159,12 @@ void registerWorld() {
         resetWorldMap();
         TranserManager::reset();
         g_setReincarnateLevel(0);
+    });
+    addStateReset("plates", [] {
+        setWCZBFighting(false);
+        setQiShouDisTime(0);
+        resetRealmTrialDotChecks();
+        resetBondButtonRedraws();
     });
 }
 

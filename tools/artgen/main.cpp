@@ -6,7 +6,7 @@
 // pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a
 // rain streak, a flake, a petal), the still images the effects use (the weather's overlay and
 // clouds among them), the mount pictures and the pictures of the map loading screen are drawn
-// too.
+// too, and the plates' badges, head icons and rings (Plates.h).
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
@@ -23,6 +23,7 @@
 
 #include "Draw.h"
 #include "Mounts.h"
+#include "Plates.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -528,6 +529,7 @@ int main(int argc, char** argv) {
     if (!drawMountPictures(res)) return 1;
     if (!drawWorldMapPictures(res)) return 1;
     if (!drawAreaTeleportPictures(res)) return 1;
+    if (!drawPlatePictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

@@ -128,6 +128,13 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/quests/MissionTrack.h",
          "the quest marks over NPCs follow the tracked quests, the clan quest's NPC and the "
          "daily bounty ring"},
+        {"world", "client/ranks/TitleInfo.h", "a player's title plate is the picture of its title"},
+        {"world", "client/duels/SiegeFight.h", "the siege colours names, so the plates leave them"},
+        {"world", "client/activities/BeastHunt.h", "the roaming beast's plate counts its time down"},
+        {"world", "client/realm/RealmTrial.h",
+         "the main role's new name, level or realm refreshes the realm trial's dot"},
+        {"world", "client/skills/BondSkill.h",
+         "the main role's new name, level or realm redraws the bond-skill button"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
         {"world", "client/pets/MountsDataManage.h",

@@ -204,10 +204,13 @@ TEST_F(ActorEffectsTest, MaskingRenamesOtherPlayersAndHidesEveryonesClanAndTitle
     other->Attribute->Level = 42;
     Player_GetPlayers("Monster-3")->MasterName = "路人";
     Player_GetPlayers("Monster-4")->MasterName = "云中君";
+    // A plate of our own in place of whatever the redraw built under the tag.
     auto plate = [](const ActorKey& key, int tag, const std::string& text) {
+        engine::Node* sender = Player_GetPlayers(key)->Sender.get();
+        while (engine::Node* built = sender->getChildByTag(tag)) built->removeFromParent();
         engine::Ref<engine::Text> t = engine::Text::create(text, "", 20);
         t->setTag(tag);
-        Player_GetPlayers(key)->Sender->addChild(t.get());
+        sender->addChild(t.get());
         return t;
     };
     auto roleName = plate(kRole, kActorNamePlateTag, "云中君");

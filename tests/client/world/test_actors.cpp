@@ -461,14 +461,18 @@ TEST_F(ActorsTest, SelectingRedrawsTheNewAndThePreviousTarget) {
     EXPECT_EQ(playerUpdateCount("Monster-90"), 2);
     EXPECT_EQ(playerUpdateCount("Monster-91"), 1);
 
-    // The ring of the target is rebuilt after a PK-mode change.
+    // The ring of the target is rebuilt after a PK-mode change: the old ring and its timer go
+    // (the redraw may make new ones).
+    engine::Node* target = Player_GetPlayers("Monster-91")->Sender.get();
+    while (engine::Node* built = target->getChildByTag(16)) built->removeFromParent();
     engine::Ref<engine::Node> ring = engine::Node::create();
     ring->setTag(16);
-    Player_GetPlayers("Monster-91")->Sender->addChild(ring.get());
+    target->addChild(ring.get());
     actorRingTimers()["Monster-91"] = 777;
     Player_SelectedChanged();
     EXPECT_FALSE(ring->getParent());
-    EXPECT_FALSE(actorRingTimers().count("Monster-91"));
+    const auto timer = actorRingTimers().find("Monster-91");
+    EXPECT_TRUE(timer == actorRingTimers().end() || timer->second != 777);
     EXPECT_EQ(playerUpdateCount("Monster-91"), 2);
 }
 
