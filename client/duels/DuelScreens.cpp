@@ -9,5 +9,6 @@ void SpanServiceCloseAllFunction() {}
 void SpanServiceOpenAllFunction() {}
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
+bool GetUI_LeiTai_Battle_State() { return false; }
 
 }  // namespace client

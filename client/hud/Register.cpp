@@ -8,6 +8,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/CombatHud.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
@@ -48,8 +49,17 @@ void registerHud() {
         .playerRelation = g_palyer_relation,
         .interruptAutoAttack = InterruptAutoAttack,
     };
+    WorldHudHooks& fights = worldHudHooks();
+    fights.numDisplay = Player_NumDisplay;
+    fights.fullScreenBeenAttack = UI_FullScreenBeenAttack;
+    fights.reviveViewNew = UI_ReviveViewNew;
+    fights.closeReviveMask = CloseUI_ReviveView_Mask;
+    fights.updatePKModel = Update_PKModel;
+    fights.updatePlayerHead = UpdateUI_Player_Head;
+    fights.showSpecialEffects = [] { return g_GetBasicSetings().specialEffects; };
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
+    addStateReset("fight display", resetCombatHud);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

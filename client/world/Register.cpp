@@ -23,6 +23,10 @@
 #include "client/world/AreaTeleport.h"
 #include "client/world/BattleShow.h"
 #include "client/world/Buffs.h"
+#include "client/world/CombatMsg.h"
+#include "client/world/SkillCast.h"
+#include "client/skills/SkillTable.h"
+#include "client/story/StoryFights.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
@@ -50,6 +54,7 @@ void registerWorld() {
     });
     addModules("world", definePlayerMsgModule);
     addModules("world", defineMapModule);
+    addModules("world", defineCombatModule);
     actorQueries() = {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
@@ -139,6 +144,11 @@ void registerWorld() {
         resetPlayerUpdates();
         resetBattleShow();
         resetBuffCleaner();
+        resetBuffInfo();
+        resetSkillCast();
+        resetCombatMsg();
+        resetSkillTable();
+        resetStoryFights();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetFlyToTips();
