@@ -143,7 +143,7 @@ TEST_F(render_pictures, CombatCastWithItsProjectile) {
     CombatScene combat(scene.get());
     combat.actor("Player-1", 520, 250, true);
     combat.actor("Monster-1", 100, 250);
-    frames(1);
+    frames(2);  // a frame rate, so that the cast effect plays
     client::Player_UseSkill(client::ActorKey("Monster-1"), client::FindSkillIndexByIDandLevel(43052, 1),
                             client::ActorKey("Player-1"), -1, -1, 2);
     // The world's frame loop places the scene effects; here the layer's corner is the map's.
