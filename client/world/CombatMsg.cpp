@@ -78,7 +78,6 @@ struct HitEntry {
 struct Hit {
     std::optional<ActorKey> attacker;
     std::string attackerMaster;
-    std::optional<int64_t> attackerType;
     std::optional<std::string> hitEffect, splashEffect;
     bool numbersOnMap = false;
     std::vector<HitEntry> entries;
@@ -283,7 +282,6 @@ void CallBack_7_9(const netData::stFightSeeAttack& msg) {
     if (!attacker) hit->attacker.reset();
     if (attacker) {
         hit->attackerMaster = attacker->MasterName;
-        hit->attackerType = attacker->Type;
         if (attacker->Attribute && attacker->Attribute->HP) {
             attacker->Attribute->HP =
                 std::min(*attacker->Attribute->HP + msg.xixuevalue(), attacker->Attribute->HPMax);

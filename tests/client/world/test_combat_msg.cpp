@@ -9,6 +9,7 @@
 #include "about_logic_3.pb.h"
 #include "about_quest.pb.h"
 #include "client/frame/TimeManager.h"
+#include "client/instances/InstanceScreens.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/skills/SkillBar.h"
 #include "client/world/CombatFixture.h"
@@ -319,6 +320,37 @@ TEST_F(CombatMsgTest, ThePkValueNoticesItsChangeAndThresholds) {
     EXPECT_EQ(actor(kRole).btPKModel, 4);
     EXPECT_EQ(messagesShown(320005), 1);
     EXPECT_EQ(pkModelUpdates(), 2);
+}
+
+TEST_F(CombatMsgTest, LabelsOfResistImmuneWingSkillsAndTheBossElement) {
+    netData::stAddFStatusNotice notice;
+    notice.set_dwtmpid(kMonsterId);
+    notice.set_noticeno(2);
+    CallBack_7_238(notice);
+    notice.set_noticeno(1);
+    CallBack_7_238(notice);
+    ASSERT_EQ(numDisplays().size(), 2u);
+    EXPECT_EQ(numDisplays()[0].kind, 5);
+    EXPECT_EQ(numDisplays()[0].direction,
+              engine::Vec2(static_cast<float>(actor(kMonster).PointPos->x - actor(kRole).PointPos->x),
+                           static_cast<float>(actor(kRole).PointPos->y - actor(kMonster).PointPos->y)));
+    EXPECT_EQ(numDisplays()[1].kind, 6);
+    EXPECT_EQ(numDisplays()[1].direction, engine::Vec2(0, 0));
+
+    writePng("res/img/skill_icon/60003.png", 120, 36);
+    netData::stSpecialDot dot;
+    dot.set_tmpid(kMonsterId);
+    dot.set_wingtype(60005);
+    CallBack_7_89(dot);
+    const size_t children = actor(kMonster).Sender->getChildrenCount();
+    dot.set_wingtype(60003);
+    CallBack_7_89(dot);
+    EXPECT_EQ(actor(kMonster).Sender->getChildrenCount(), children + 1) << "the wing skill's label";
+
+    netData::stNoticeClientBoss5ElementChange element;
+    element.set__element(3);
+    CallBack_7_59(element);
+    EXPECT_EQ(lastWuXingInformation(), "首领五行变为：火");
 }
 
 }  // namespace
