@@ -14,6 +14,7 @@
 #include "client/duels/DuelScreens.h"
 #include "client/effects/Animation.h"
 #include "client/effects/Particles.h"
+#include "client/equip/RoleScreens.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Registry.h"
 #include "client/frame/TimeManager.h"
@@ -25,6 +26,7 @@
 #include "client/kit/Tools.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillTable.h"
+#include "client/treasure/TreasureScreens.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/ActorMove.h"
 #include "client/world/ActorPass.h"
@@ -62,6 +64,8 @@ constexpr int kPkRedMsg = 200034;
 constexpr int kPkCriminalMsg = 380162;
 constexpr int kPkModeMsgBase = 320001;
 constexpr int64_t kPkRed = 200, kPkCriminal = 1000;
+// The status whose coming and going refreshes the treasure slots.
+constexpr int64_t kTreasureStatus = 31000;
 
 // One actor hit by a 7-9.
 struct HitEntry {
@@ -367,11 +371,12 @@ void CallBack_7_12(const netData::stFightSeeStatus& msg) {
     }
     if (carrier->Attribute && carrier->Attribute->HP && *carrier->Attribute->HP <= 0) {
         engine::logDebug(kTag, "7-12: status ", msg.statusid(), " for the dead ", *target);
-        return;
+    } else {
+        std::optional<ActorKey> caster = keyOfTmp(msg.masterid());
+        if (caster && !Player_GetPlayers(*caster)) caster.reset();
+        Player_BuffAdd(*target, msg.statusid(), msg.lev(), msg.residualtime(), caster);
     }
-    std::optional<ActorKey> caster = keyOfTmp(msg.masterid());
-    if (caster && !Player_GetPlayers(*caster)) caster.reset();
-    Player_BuffAdd(*target, msg.statusid(), msg.lev(), msg.residualtime(), caster);
+    if (msg.statusid() == kTreasureStatus) UpdateUI_WuXing_Property();
 }
 
 void CallBack_7_16(const netData::stTargetStatus& msg) {
@@ -393,6 +398,7 @@ void CallBack_7_19(const netData::stFightStatusDissappear& msg) {
         return;
     }
     Player_BuffSub(*key, msg.statusid());
+    if (msg.statusid() == kTreasureStatus) UpdateUI_WuXing_Property();
 }
 
 void CallBack_7_17(const netData::stMomentMoveSkillRet& msg) {
@@ -510,6 +516,8 @@ void CallBack_9_35(const netData::stPKValueChange& msg) {
         }
         actor->dwPKValue = value;
         Player_Update(key);
+        UpdateUI_BagView_Role();
+        update_property_node();
         return;
     }
 }

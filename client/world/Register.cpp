@@ -27,6 +27,8 @@
 #include "client/world/SkillCast.h"
 #include "client/skills/SkillTable.h"
 #include "client/story/StoryFights.h"
+#include "client/treasure/TreasureScreens.h"
+#include "client/equip/RoleScreens.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
@@ -149,6 +151,8 @@ void registerWorld() {
         resetCombatMsg();
         resetSkillTable();
         resetStoryFights();
+        resetTreasureScreens();
+        resetRoleScreens();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetFlyToTips();

@@ -8,10 +8,12 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_quest.pb.h"
+#include "client/equip/RoleScreens.h"
 #include "client/frame/TimeManager.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/skills/SkillBar.h"
+#include "client/treasure/TreasureScreens.h"
 #include "client/world/CombatFixture.h"
 #include "client/world/CombatMsg.h"
 
@@ -275,6 +277,13 @@ TEST_F(CombatMsgTest, StatusMessagesAddRefreshAndRemove) {
     off.set_statusid(10503);
     CallBack_7_19(off);
     EXPECT_EQ(actor(kMonster).Stun, 0);
+    // The treasure status refreshes the treasure slots, coming and going.
+    add.set_statusid(31000);
+    CallBack_7_12(add);
+    off.set_statusid(31000);
+    CallBack_7_19(off);
+    EXPECT_EQ(wuXingPropertyUpdates(), 2);
+    off.set_statusid(10503);
     off.set_dwtmpid(4444);
     CallBack_7_19(off);
     EXPECT_EQ(log.count("7-19: status 10503 off an absent actor 4444"), 1);
@@ -300,6 +309,7 @@ TEST_F(CombatMsgTest, ThePkValueNoticesItsChangeAndThresholds) {
     pk.set_value(1200);
     CallBack_9_35(pk);
     EXPECT_EQ(actor(kRole).dwPKValue, 1200);
+    EXPECT_EQ(roleScreenUpdates(), 2) << "the equipment panel and its attribute page";
     EXPECT_EQ(lastText(200035), "你的PK值增加了1050点");
     EXPECT_EQ(messagesShown(380162), 1);
     EXPECT_EQ(messagesShown(200034), 0);
