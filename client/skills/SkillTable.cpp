@@ -123,6 +123,7 @@ void Skill_Play(engine::Node* actorNode, const ActorKey& owner, const std::strin
                 int direction, std::optional<int64_t>, std::optional<ActorKey>) {
     if (!actorNode || effect.empty() || effect == "0") return;
     if (Get_Now_Fps() <= kLowestEffectFps) return;
+    if (skillMonsterCount()() >= kCrowdedMonsters) return;
     state().plays.push_back({owner, effect, direction});
     engine::Ref<engine::Node> play = loadAnimation_Plus_s(std::string(kEffectFolder) + effect, 0.5,
                                                           0.5, 0, {}, owner);
@@ -133,6 +134,11 @@ void Skill_Play(engine::Node* actorNode, const ActorKey& owner, const std::strin
     } else {
         actorNode->addChild(play.get(), kSkillEffectOrder);
     }
+}
+
+std::function<int()>& skillMonsterCount() {
+    static std::function<int()> count = [] { return 0; };
+    return count;
 }
 
 engine::Ref<engine::Node> get_spe_skill_eff(const std::string& folder, const std::string& name,

@@ -7,11 +7,12 @@
 //
 // Rows are found by their fields (mydb_skill_tbl: nSkillID and level; mydb_status_tbl: nID and
 // level), whatever their row ids; the row key handed out is the row id.
-// Least form: Skill_Play plays the named animation once and does not count the monsters on the
-// map; the special-skill button is only a shown flag, without afterimage or cooldown.
+// Least form: Skill_Play plays the named animation once; the special-skill button is only a
+// shown flag, without afterimage or cooldown.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,10 +53,15 @@ inline constexpr int kSkillEffectOrder = 10;
 
 // Plays the effect "Skill_Action/" + effect once on the actor's node at depth 10; direction
 // -1 is a hit effect (tag 26). Effect "0" or empty plays nothing, nor does anything play at 20
-// frames per second or less. owner groups the play with the actor's other animations.
+// frames per second or less or while 40 or more monsters are on the map. owner groups the play
+// with the actor's other animations.
 void Skill_Play(engine::Node* actorNode, const ActorKey& owner, const std::string& effect,
                 int direction, std::optional<int64_t> skill = std::nullopt,
                 std::optional<ActorKey> attacker = std::nullopt);
+// How many monsters are on the map: the world installs it; unset, none.
+std::function<int()>& skillMonsterCount();
+inline constexpr int kCrowdedMonsters = 40;
+
 // An endless animation folder + name owned by the key, drawn additively except "43005_start";
 // null when the name does not resolve.
 engine::Ref<engine::Node> get_spe_skill_eff(const std::string& folder, const std::string& name,

@@ -61,6 +61,11 @@ void registerWorld() {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
     };
+    skillMonsterCount() = [] {
+        int n = 0;
+        for (const auto& [key, a] : Player_GetAllPlayers()) n += a && a->Type == kActorMonster;
+        return n;
+    };
     // The actor's position in map pixels.
     sceneEffectHooks() = {
         .layer = game_MainLayer_Return,

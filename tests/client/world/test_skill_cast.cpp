@@ -116,6 +116,19 @@ TEST_F(SkillCastTest, TheMainRolesCastShowsTheNameBannerAndStopsItsWalk) {
     }
 }
 
+TEST_F(SkillCastTest, ThePoisonBallBurstsFromItsCasterAndCrowdsPlayNoEffects) {
+    const size_t before = actor(kOther).Sender->getChildrenCount();
+    Player_UseSkill(kOther, skill(43054), kMonster, -1, -1, 2);
+    EXPECT_EQ(actor(kOther).Sender->getChildrenCount(), before + 1) << "the burst";
+    frames(60);  // 200 px at 5 px a frame
+    EXPECT_EQ(actor(kOther).Sender->getChildrenCount(), before);
+    // With 40 monsters on the map no effect plays.
+    for (int i = 0; i < 39; ++i) Player_Create("Monster-" + std::to_string(2000 + i), 0, CellPos{30, 30});
+    const size_t plays = skillPlays().size();
+    Player_UseSkill(kOther, skill(43051), kMonster, -1, -1, 2);
+    EXPECT_EQ(skillPlays().size(), plays);
+}
+
 TEST_F(SkillCastTest, OfflineCastsGoToTheProloguesFights) {
     Test_OffLine_Mode = true;
     Player_UseSkill(kOther, skill(43051), kMonster, 3, 4, 5);
