@@ -11,5 +11,6 @@ void SpanServiceCloseAllFunction() { SpanService = true; }
 void SpanServiceOpenAllFunction() { SpanService = false; }
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
+bool GetUI_LeiTai_Battle_State() { return false; }
 
 }  // namespace client

@@ -21,5 +21,7 @@ extern bool SpanService;
 // The tournament HUD.
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();
+// Whether the arena bout screen is open.
+bool GetUI_LeiTai_Battle_State();
 
 }  // namespace client

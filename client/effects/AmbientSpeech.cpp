@@ -287,6 +287,11 @@ std::optional<bool> StartDialogue(std::optional<int64_t> id) {
 
 void showSpeechBubble(const ActorKey& key, const std::string& text,
                       std::function<void()> followUp) {
+    showSpeechBubbleFor(key, text, kBubbleSeconds, "NPC对话关闭", std::move(followUp));
+}
+
+void showSpeechBubbleFor(const ActorKey& key, const std::string& text, double seconds,
+                         const std::string& closeComment, std::function<void()> followUp) {
     const std::optional<SpeechActor> actor = speechWorld().actor(key);
     if (!actor || !actor->node) return;
     engine::Node* host = actor->node;
@@ -339,7 +344,7 @@ void showSpeechBubble(const ActorKey& key, const std::string& text,
             if (followUp) followUp();
             return false;
         },
-        kBubbleSeconds, 0, "NPC对话关闭");
+        seconds, 0, closeComment);
 }
 
 const std::vector<SpeechTrigger>& speechCheckGroup() { return state().group; }

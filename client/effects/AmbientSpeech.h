@@ -81,6 +81,10 @@ std::string speechVariant(const std::string& content, const std::string& chance,
 // Shows text over the actor in the speech bubble; the follow-up runs 5 s later.
 void showSpeechBubble(const ActorKey& key, const std::string& text,
                       std::function<void()> followUp = nullptr);
+// The same bubble over any actor, for `seconds`, closed by a timer of that comment; a bubble
+// the actor shows already is replaced, and the replaced one's timer then closes nothing.
+void showSpeechBubbleFor(const ActorKey& key, const std::string& text, double seconds,
+                         const std::string& closeComment, std::function<void()> followUp = nullptr);
 
 // The check group and the id of the check timer (0 when none): for tests.
 const std::vector<SpeechTrigger>& speechCheckGroup();

@@ -12,6 +12,7 @@ struct HeadState {
     std::vector<ExpChange> pendingExp;
     bool autoPotion = false;
     std::optional<bool> helpAble;
+    int updates = 0;
 };
 
 HeadState& head() {
@@ -50,7 +51,8 @@ void Boss_optimize(int) {}
 void AutoAddBM() { head().autoPotion = !head().autoPotion; }
 bool AutoAddBM_On() { return head().autoPotion; }
 
-void UpdateUI_Player_Head() {}
+void UpdateUI_Player_Head() { ++head().updates; }
+int playerHeadUpdates() { return head().updates; }
 void UI_Player_Head_SetHelpAble(bool able) { head().helpAble = able; }
 std::optional<bool> playerHeadHelpAble() { return head().helpAble; }
 

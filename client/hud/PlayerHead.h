@@ -51,6 +51,8 @@ void AutoAddBM();
 bool AutoAddBM_On();
 // Refreshes the head from the main role's record.
 void UpdateUI_Player_Head();
+// How often the head was refreshed since the last reset (tests).
+int playerHeadUpdates();
 // Shows or hides the head's clan help button; its state (absent before the first call).
 void UI_Player_Head_SetHelpAble(bool able);
 std::optional<bool> playerHeadHelpAble();

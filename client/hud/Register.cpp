@@ -8,6 +8,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/CombatHud.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
@@ -57,8 +58,15 @@ void registerHud() {
         .updatePlayerHead = UpdateUI_Player_Head,
         .clanHelpAble = UI_Player_Head_SetHelpAble,
     };
+    WorldHudHooks& fights = worldHudHooks();
+    fights.numDisplay = Player_NumDisplay;
+    fights.fullScreenBeenAttack = UI_FullScreenBeenAttack;
+    fights.reviveViewNew = UI_ReviveViewNew;
+    fights.closeReviveMask = CloseUI_ReviveView_Mask;
+    fights.updatePKModel = Update_PKModel;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
+    addStateReset("fight display", resetCombatHud);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

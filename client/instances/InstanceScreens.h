@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/node/Node.h"
 
@@ -45,5 +46,12 @@ extern bool g_YZLandInit;
 // Marks the boss challenge list, respectively the wasteland boss field, as not yet informed.
 void g_ClearChallengeBossInit();
 void g_ClearYZLandInit();
+
+// The sky tower's floor welcome banner (never shown yet) and its element banner, which shows
+// the element text of a tower boss (the last text is kept).
+bool getHelloWorld();
+void CloseUI_Hellow_World();
+void TTT_WuXingInformation(const std::string& text);
+const std::string& lastWuXingInformation();
 
 }  // namespace client

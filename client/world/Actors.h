@@ -85,11 +85,17 @@ struct Actor_Attribute {
     std::optional<DataRow> Template;
 };
 
-// One buff on an actor.
-// Least form: the buff overlay is not built; only the status id and level are kept.
+// One buff or status on an actor (Buffs.h keeps the list): at most one entry per status id.
 struct Actor_Buff_Data {
-    int64_t nID = 0;
-    int64_t level = 0;
+    int64_t statusid = 0;
+    int64_t lev = 0;
+    // Milliseconds left; -1 without expiry. The buff cleaner counts it down.
+    double ResidualTime = -1;
+    // The caster (may be absent) and the carrier.
+    std::optional<ActorKey> masterid = std::nullopt;
+    std::optional<ActorKey> targetid = std::nullopt;
+    // Server seconds at which it ends; -1 without expiry.
+    double offTime = -1;
 };
 
 // The martial-soul state of the main role.

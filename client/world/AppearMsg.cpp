@@ -46,8 +46,7 @@ constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 constexpr int kNoFacing = -1;
 constexpr int kDownFacing = 4;
 constexpr int kGreyNameMsg = 200033;
-// The actor node's child that is its HP bar, and the one that keeps its own opacity.
-constexpr int kHpBarTag = 3;
+// The actor node's child that keeps its own opacity.
 constexpr int kOwnOpacityTag = 17;
 constexpr int kHalfOpacity = 128;
 constexpr int kFullOpacity = 255;
@@ -279,7 +278,7 @@ void Actor_ApplyFeature(const ActorKey& id, const netData::stCretFeature& f) {
         a->Attribute->HP = f.nowhp();
         a->Attribute->HPMax = f.maxhp();
         a->Attribute->Level = f.level();
-        if (a->Sender && a->Sender->getChildByTag(kHpBarTag)) update_blood(id);
+        if (a->Sender && a->Sender->getChildByTag(kHpHolderTag)) update_blood(id);
     }
     // 7. The main role turning grey.
     if (mainRole && a->graytime <= 0 && f.graytime() > 0) pushMsg(kGreyNameMsg);

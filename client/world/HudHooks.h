@@ -3,10 +3,13 @@
 // installed does nothing (the HUD mode of every map is then the field's).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 class Node;
@@ -18,6 +21,23 @@ namespace client {
 inline constexpr int kHudModeCity = 1;
 inline constexpr int kHudModeField = 2;
 inline constexpr int kHudModeBattle = 3;
+
+// The record of the main role's death (2-106) that the revive dialog reads.
+struct PlayerDieRecord {
+    int64_t MapID = 0;
+    std::string szKillName;
+    int64_t iMapReviveTime = 0;
+    int64_t timeDie = 0;
+    int64_t only_id = 0;
+    int64_t dwKillerPKValue = 0;
+    int64_t dropItem = 0;
+    int64_t free_revive_cnt = 0;
+    std::string szClanName;
+    int64_t _epIns = 0;
+    int64_t yb_revive_cnt = 0;
+    int64_t lost_exp = 0;
+    int64_t nEquipID = 0;
+};
 
 struct WorldHudHooks {
     // World creation: the HUD root for PushUI, and the toggle of the automatic potion use.
@@ -59,6 +79,18 @@ struct WorldHudHooks {
     std::function<void(int mapId)> autoFightMap = [](int) {};
     std::function<void()> updatePlayerHead = [] {};
     std::function<void(bool able)> clanHelpAble = [](bool) {};
+    // The fights: a floating number over an actor (nothing: the main role), the red warning of
+    // an attack, the revive dialog and its old mask, the PK mode button, the head's values, the
+    // main role's buff strip, and whether special effects show.
+    std::function<void(const std::optional<ActorKey>& key, engine::Vec2 direction, int kind,
+                       int64_t value, bool fromPet)>
+        numDisplay = [](const std::optional<ActorKey>&, engine::Vec2, int, int64_t, bool) {};
+    std::function<void()> fullScreenBeenAttack = [] {};
+    std::function<void(const PlayerDieRecord& record)> reviveViewNew =
+        [](const PlayerDieRecord&) {};
+    std::function<void()> closeReviveMask = [] {};
+    std::function<void()> updatePKModel = [] {};
+    std::function<void()> updateBuffView = [] {};
 };
 
 WorldHudHooks& worldHudHooks();

@@ -28,6 +28,12 @@
 #include "client/world/AreaTeleport.h"
 #include "client/world/BattleShow.h"
 #include "client/world/Buffs.h"
+#include "client/world/CombatMsg.h"
+#include "client/world/SkillCast.h"
+#include "client/skills/SkillTable.h"
+#include "client/story/StoryFights.h"
+#include "client/treasure/TreasureScreens.h"
+#include "client/equip/RoleScreens.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
@@ -55,9 +61,15 @@ void registerWorld() {
     });
     addModules("world", definePlayerMsgModule);
     addModules("world", defineMapModule);
+    addModules("world", defineCombatModule);
     actorQueries() = {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
+    };
+    skillMonsterCount() = [] {
+        int n = 0;
+        for (const auto& [key, a] : Player_GetAllPlayers()) n += a && a->Type == kActorMonster;
+        return n;
     };
     // The actor's position in map pixels.
     sceneEffectHooks() = {
@@ -144,6 +156,13 @@ void registerWorld() {
         resetPlayerUpdates();
         resetBattleShow();
         resetBuffCleaner();
+        resetBuffInfo();
+        resetSkillCast();
+        resetCombatMsg();
+        resetSkillTable();
+        resetStoryFights();
+        resetTreasureScreens();
+        resetRoleScreens();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetFlyToTips();

@@ -482,6 +482,40 @@ bool drawAreaTeleportPictures(const fs::path& res) {
     return true;
 }
 
+// The battle display: the HP bar holder and its two bars, the kind-27 plate with its bar and
+// frame, the buff strip icons of the sample statuses and the rising labels and name banners of
+// the sample skills, each with its number.
+bool drawCombatPictures(const fs::path& res) {
+    const fs::path battle = res / "BattleImg";
+    const fs::path main = res / "UIEditor/zerarurezudare/mainUI";
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {battle / "ept.png", plain(59, 8, {30, 24, 20, 220})},
+        {battle / "Self.png", plain(59, 8, {70, 210, 70, 255})},
+        {battle / "monster.png", plain(59, 8, {220, 50, 40, 255})},
+        {main / "_0027_guaiwu.png", plain(230, 80, {60, 40, 30, 230})},
+        {main / "_0027_HP.png", plain(170, 17, {220, 40, 30, 255})},
+        {main / "0007_1.png", plain(176, 4, {230, 190, 90, 255})},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    for (int id : {10200, 10501, 10502, 10503, 10504, 10506, 10507}) {
+        Image icon = plain(32, 32, hue(std::to_string(id)));
+        number(icon, 2, 12, id % 1000, 1, {255, 255, 255, 255});
+        if (!writeAtomically(icon, res / "img/buff" / (std::to_string(id) + ".png"))) return false;
+    }
+    for (int id : {10501, 43051, 60003, 60004, 60007}) {
+        Image label = plain(120, 36, hue("skill" + std::to_string(id)));
+        number(label, 8, 10, id, 2, {255, 255, 255, 255});
+        const fs::path path = res / "img/skill_icon" / (std::to_string(id) + ".png");
+        if (!writeAtomically(label, path)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -530,6 +564,7 @@ int main(int argc, char** argv) {
     if (!drawWorldMapPictures(res)) return 1;
     if (!drawAreaTeleportPictures(res)) return 1;
     if (!drawPlatePictures(res)) return 1;
+    if (!drawCombatPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

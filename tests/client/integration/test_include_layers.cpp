@@ -143,6 +143,15 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/copies/CopyScreens.h",
          "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD; "
          "monsters drop in on the new copies' maps"},
+        {"world", "client/skills/SkillTable.h",
+         "casts, hits and statuses read the skill and status rows and play the skill effects; "
+         "status 10200 shows the special skill"},
+        {"world", "client/story/StoryFights.h",
+         "a cast in offline mode or on the prologue map goes to the prologue's own fights"},
+        {"world", "client/treasure/TreasureScreens.h",
+         "status 31000 coming or going refreshes the treasure-slot screen"},
+        {"world", "client/equip/RoleScreens.h",
+         "a PK value change refreshes the role equipment panel and its attribute page"},
         {"skills", "client/world/GameScene.h",
          "the auto-fight button shows only on the maps that allow it"},
         {"quests", "client/world/Actors.h", "the teleport reply stops and walks the main role"},

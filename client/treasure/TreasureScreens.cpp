@@ -1,0 +1,17 @@
+#include "client/treasure/TreasureScreens.h"
+
+namespace client {
+namespace {
+
+int& updates() {
+    static int n = 0;
+    return n;
+}
+
+}  // namespace
+
+void UpdateUI_WuXing_Property() { ++updates(); }
+int wuXingPropertyUpdates() { return updates(); }
+void resetTreasureScreens() { updates() = 0; }
+
+}  // namespace client
