@@ -130,6 +130,10 @@ const std::vector<Exception>& exceptions() {
          "daily bounty ring"},
         {"world", "client/activities/ActivityScreens.h",
          "the map switch opens the beast-hunt and kill-spree panels"},
+        {"world", "client/activities/TreasureDig.h",
+         "a step of the main role breaks a running treasure dig"},
+        {"world", "client/skills/ActiveWeapon.h",
+         "the weapon layer of an actor stands before or behind the body by the active weapon"},
         {"world", "client/copies/CopyScreens.h",
          "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD; "
          "monsters drop in on the new copies' maps"},
