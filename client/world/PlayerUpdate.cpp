@@ -124,18 +124,30 @@ void updateModel(Actor_Data& a, const Layer& layer, double loops, Rebuilt& rebui
     rememberPose(a);
     a.Sender->removeChildByTag(layer.tag);
     if (model != 0) addLayer(a, layer, model, shownAction(a), loops);
-    rebuilt[index] = true;
+    // A wing that went counts as rebuilt; a weapon that went has nothing to outline.
+    const bool wing = layer.tag == kActorLeftWingTag || layer.tag == kActorRightWingTag;
+    if (model != 0 || wing) rebuilt[index] = true;
 }
 
-// Step 12: every layer again in the new action or facing.
-void updatePose(Actor_Data& a, double loops, Rebuilt& rebuilt) {
-    if (a.Last_ActionLevel == a.ActionLevel && a.Last_FaceTo == a.FaceTo) return;
+bool poseChanged(const Actor_Data& a) {
+    return a.Last_ActionLevel != a.ActionLevel || a.Last_FaceTo != a.FaceTo;
+}
+
+// Step 12: every layer again in the new action or facing. The pose change is taken before the
+// model steps store the copies, so that a pass that changes a model and the facing together
+// turns the other layers too; the layers the model steps built are in the new pose already.
+void updatePose(Actor_Data& a, bool changed, double loops, Rebuilt& rebuilt) {
+    if (!changed) return;
     if (a.id == Player_GetMainRole()) UI_BreakWaBao();
     rememberPose(a);
     const int action = shownAction(a);
-    for (const Layer* layer : kLayers) a.Sender->removeChildByTag(layer->tag);
-    for (const Layer* layer : kLayers) {
-        if (const int64_t model = a.*(layer->lastModel)) addLayer(a, *layer, model, action, loops);
+    for (size_t i = 0; i < kLayers.size(); ++i) {
+        if (!rebuilt[i]) a.Sender->removeChildByTag(kLayers[i]->tag);
+    }
+    for (size_t i = 0; i < kLayers.size(); ++i) {
+        const Layer& layer = *kLayers[i];
+        if (rebuilt[i]) continue;
+        if (const int64_t model = a.*(layer.lastModel)) addLayer(a, layer, model, action, loops);
     }
     if (engine::Node* mount = a.Sender->getChildByTag(kActorMountTag)) {
         if (engine::Node* picture = mount->getChildByTag(kMountSwordPictureTag))
@@ -247,10 +259,11 @@ void Player_Update(const std::optional<ActorKey>& key) {
     Player_UpdateRings(*a);
     const double loops = a->ActionLevel <= kLastOnceAction ? kPlayOnce : kEndless;
 
+    const bool changed = poseChanged(*a);
     Rebuilt rebuilt{};
     for (size_t i = 0; i < kLayers.size(); ++i) updateModel(*a, *kLayers[i], loops, rebuilt, i);
     Player_UpdateFaBao(*a);
-    updatePose(*a, loops, rebuilt);
+    updatePose(*a, changed, loops, rebuilt);
     updateLooks(*a, rebuilt);
 
     if (k != Player_GetMainRole()) {

@@ -12,6 +12,7 @@
 #include "client/skills/ActiveWeapon.h"
 #include "client/world/ActorDrawingFixture.h"
 #include "client/world/ActorMounts.h"
+#include "engine/node/Sprite.h"
 
 using namespace client;
 
@@ -50,13 +51,17 @@ TEST_F(ActorDrawing, TheFirstPassBuildsTheRecordAndAnUnchangedOneTouchesNothing)
     EXPECT_EQ(actor(kOther).Sender->getChildren(), children);
     EXPECT_EQ(Timer_GetAllInfo().size(), timers);
 
-    // Wings come with their ids and go with a wing id of 0.
+    // Wings come with their ids and go with a wing id of 0; a facing written with them turns
+    // the other layers as well.
     redraw([](Actor_Data& a) {
         a.L_ChiBang_Ani_ID = 40103;
         a.R_ChiBang_Ani_ID = 41103;
+        a.FaceTo = 1;
     });
-    EXPECT_EQ(shows(kOther, kActorLeftWingTag), "Role_Action/40103/40103_stand/A0");
-    EXPECT_EQ(shows(kOther, kActorRightWingTag), "Role_Action/41103/41103_stand/A0");
+    EXPECT_EQ(shows(kOther, kActorLeftWingTag), "Role_Action/40103/40103_stand/A1");
+    EXPECT_EQ(shows(kOther, kActorRightWingTag), "Role_Action/41103/41103_stand/A1");
+    EXPECT_EQ(shows(kOther, kActorBodyTag), "Role_Action/201002/201002_stand/A1");
+    EXPECT_EQ(shows(kOther, kActorWeaponTag), "Role_Action/60003/60003_stand/A1");
     EXPECT_EQ(child(kOther, kActorLeftWingTag)->getLocalZOrder(), 6);
     redraw([](Actor_Data& a) { a.L_ChiBang_Ani_ID = 0; });
     EXPECT_FALSE(child(kOther, kActorLeftWingTag));
@@ -100,8 +105,13 @@ TEST_F(ActorDrawing, TheDeadHoldTheirLastFrameAndTheLivingNeverDie) {
     redraw([](Actor_Data& a) { a.Attribute->HP = 0; });
     EXPECT_EQ(actor(kOther).ActionLevel, 1);
     EXPECT_EQ(shows(kOther, kActorBodyTag), "Role_Action/201002/201002_die/A0");
-    frames(120);
+    frames(30);
+    // The third and last frame, of a sheet two frames wide.
     ASSERT_TRUE(child(kOther, kActorBodyTag)) << "the die action keeps its last frame";
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(sprite(kOther, kActorBodyTag))->getTextureRect().origin,
+              (engine::Vec2{0, 107}));
+    frames(90);
+    ASSERT_TRUE(child(kOther, kActorBodyTag));
     ASSERT_TRUE(child(kOther, kActorWeaponTag));
     // Another action written while HP stays 0 is overruled.
     engine::Node* body = child(kOther, kActorBodyTag);
