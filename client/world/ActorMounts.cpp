@@ -244,7 +244,8 @@ void buildFaBao(Actor_Data& a, int64_t itemId, int tag, int slot) {
     engine::Ref<engine::Sprite> icon =
         getSprite(kIconFolder + std::to_string(item->ModelID) + ".png");
     if (!icon) return;
-    if (const int outline = faBaoOutline(item->dwMaterialType)) FUN_Shader_MiaoBian(icon.get(), outline);
+    if (const int outline = faBaoOutline(item->dwMaterialType))
+        FUN_Shader_MiaoBian(icon.get(), outline);
     startOrbit();
     icon->setScale(kFaBaoScale);
     const auto place = [slot](engine::Node& n) {
@@ -322,8 +323,7 @@ void Player_UpdateFuMo(Actor_Data& a) {
     engine::Ref<engine::Node> glow = Effect_Get_FuMo(level);
     if (!glow) return;
     const bool mounted = a.Sender->getChildByTag(kActorMountTag) != nullptr;
-    glow->setPositionY(
-        static_cast<float>(mounted ? kRiderEnchantY + ZQ_ANI_POS_Get() : kEnchantY));
+    glow->setPositionY(static_cast<float>(mounted ? kRiderEnchantY + ZQ_ANI_POS_Get() : kEnchantY));
     a.Sender->addChild(glow.get(), kEnchantDepth, kActorEnchantTag);
 }
 

@@ -44,9 +44,17 @@ constexpr int kSteadyLast = 5;
 constexpr int kPulsingLast = 10;
 constexpr int kPulsingShift = 5;
 
+// By action, from 1.
 constexpr std::array<const char*, 8> kSuffixes = {
-    "", "_die", "_fight_gongji", "_fight_qingkan", "_magic_cetui", "_magic_hengtui", "_run",
-    "_stand"};
+    "",
+    "_die",
+    "_fight_gongji",
+    "_fight_qingkan",
+    "_magic_cetui",
+    "_magic_hengtui",
+    "_run",
+    "_stand",
+};
 
 std::unordered_map<std::string, int>& asked() {
     static std::unordered_map<std::string, int> m;
@@ -100,13 +108,15 @@ AnimationEnd standUpHook(const ActorKey& key) {
 void addLayer(Actor_Data& a, const Layer& layer, int64_t model, int action, double loops) {
     const std::string name = actorAnimationName(model, action, a.FaceTo);
     if (name.empty()) return;
-    AnimationEnd end = layer.tag == kActorBodyTag && playsOnce(action) ? standUpHook(a.id) : nullptr;
+    AnimationEnd end =
+        layer.tag == kActorBodyTag && playsOnce(action) ? standUpHook(a.id) : nullptr;
     engine::Ref<engine::Node> node =
         loadAnimation(name, loops, a.id, std::move(end), kLayerPeriod, action == kActionDie);
     if (!node) return;
     // Named for what it shows, which lookups and debug listings read.
     node->setName(name);
-    a.Sender->addChild(node.get(), actorLayerDepth(layer.tag, a.FaceTo, GetNowWeapon() == kWeaponSword),
+    a.Sender->addChild(node.get(),
+                       actorLayerDepth(layer.tag, a.FaceTo, GetNowWeapon() == kWeaponSword),
                        layer.tag);
 }
 
@@ -235,14 +245,13 @@ std::string actorAnimationName(int64_t model, int action, int facing) {
 
 int actorLayerDepth(int tag, int facing, bool sword) {
     switch (tag) {
-    case kActorWeaponTag:
-        if (facing == 3 || facing == 5) return sword ? kFront : kBehind;
-        return facing == 4 ? kBehind : kFront;
-    case kActorLeftWingTag:
-    case kActorRightWingTag:
-        return facing == 0 || facing == 1 || facing == 7 ? kOverBody : kBehind;
-    default:
-        return kBodyDepth;
+        case kActorWeaponTag:
+            if (facing == 3 || facing == 5) return sword ? kFront : kBehind;
+            return facing == 4 ? kBehind : kFront;
+        case kActorLeftWingTag:
+        case kActorRightWingTag:
+            return facing == 0 || facing == 1 || facing == 7 ? kOverBody : kBehind;
+        default: return kBodyDepth;
     }
 }
 

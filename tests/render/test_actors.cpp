@@ -100,8 +100,8 @@ void settle(const std::function<void(int)>& step, int n) {
 bool sheetsArrived(const std::vector<Actor_Data*>& actors) {
     for (const Actor_Data* a : actors) {
         engine::Node* layer = a->Sender->getChildByTag(kActorBodyTag);
-        auto* s = layer ? dynamic_cast<engine::Sprite*>(layer->getChildByTag(kLayerFrameTag))
-                        : nullptr;
+        auto* s =
+            layer ? dynamic_cast<engine::Sprite*>(layer->getChildByTag(kLayerFrameTag)) : nullptr;
         if (!s || !s->getTexture() ||
             s->getTexture()->key().find("NewEffect") == std::string::npos) {
             return false;
@@ -121,14 +121,14 @@ TEST_F(render_pictures, ActorFacings) {
     std::vector<Actor_Data*> dead;
     for (int row = 0; row < 3; ++row) {
         for (int face = 0; face < 8; ++face) {
-            Actor_Data& a = ActorPictures::player(
-                scene.get(), n++, {55.0f + 110 * face, 362.0f - 150 * row},
-                [row, face](Actor_Data& r) {
-                    r.YiFu_Ani_ID = 201002;
-                    r.WuQi_Ani_ID = 60003;
-                    r.FaceTo = face;
-                    r.ActionLevel = row == 1 ? kActionRun : kActionStand;
-                });
+            Actor_Data& a =
+                ActorPictures::player(scene.get(), n++, {55.0f + 110 * face, 362.0f - 150 * row},
+                                      [row, face](Actor_Data& r) {
+                                          r.YiFu_Ani_ID = 201002;
+                                          r.WuQi_Ani_ID = 60003;
+                                          r.FaceTo = face;
+                                          r.ActionLevel = row == 1 ? kActionRun : kActionStand;
+                                      });
             if (row == 2) dead.push_back(&a);
         }
     }

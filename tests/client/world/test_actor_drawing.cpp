@@ -166,8 +166,11 @@ TEST_F(ActorDrawing, OutlinesGreyAndTintsGoOnTheFrameSprites) {
         int mode;
         ShaderKey key;
     };
-    const Case cases[] = {{7, ShaderKey::MB_Green}, {0, ShaderKey::Close}, {3, ShaderKey::MB_Blue},
-                          {10, ShaderKey::MB_Gold}, {1, ShaderKey::MB_Red}};
+    const Case cases[] = {{7, ShaderKey::MB_Green},
+                          {0, ShaderKey::Close},
+                          {3, ShaderKey::MB_Blue},
+                          {10, ShaderKey::MB_Gold},
+                          {1, ShaderKey::MB_Red}};
     for (const Case& c : cases) {
         redraw([&c](Actor_Data& a) { a.WuQi_ShaderMode = c.mode; });
         EXPECT_TRUE(wears(sprite(kOther, kActorWeaponTag), c.key)) << c.mode;
@@ -205,7 +208,8 @@ TEST_F(ActorDrawing, OutlinesGreyAndTintsGoOnTheFrameSprites) {
     for (int tag : {kActorBodyTag, kActorWeaponTag})
         EXPECT_EQ(sprite(kOther, tag)->getColor(), green) << tag;
     redraw([](Actor_Data& a) { a.FaceTo = 6; });
-    EXPECT_EQ(sprite(kOther, kActorBodyTag)->getColor(), green) << "a rebuilt layer is tinted again";
+    EXPECT_EQ(sprite(kOther, kActorBodyTag)->getColor(), green)
+        << "a rebuilt layer is tinted again";
     redraw([](Actor_Data& a) { a.Body_Color = 0; });
     EXPECT_EQ(sprite(kOther, kActorBodyTag)->getColor(), (engine::Color3B{255, 255, 255}));
 }

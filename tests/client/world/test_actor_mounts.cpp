@@ -95,10 +95,13 @@ TEST_F(ActorMounts, TheSwordTurnsWithTheFacingAndTheRiderBobsOnIt) {
         frames(1);
         const double bob = ZQ_ANI_POS_Get();
         ASSERT_LE(std::fabs(bob), 10);
-        EXPECT_FLOAT_EQ(child(kRider, kActorMountTag)->getPositionY(), static_cast<float>(-30 + bob));
+        EXPECT_FLOAT_EQ(child(kRider, kActorMountTag)->getPositionY(),
+                        static_cast<float>(-30 + bob));
         EXPECT_FLOAT_EQ(child(kRider, kActorBodyTag)->getPositionY(), static_cast<float>(20 + bob));
-        EXPECT_FLOAT_EQ(child(kRider, kActorWeaponTag)->getPositionY(), static_cast<float>(20 + bob));
-        EXPECT_FLOAT_EQ(child(kRider, kActorEnchantTag)->getPositionY(), static_cast<float>(50 + bob));
+        EXPECT_FLOAT_EQ(child(kRider, kActorWeaponTag)->getPositionY(),
+                        static_cast<float>(20 + bob));
+        EXPECT_FLOAT_EQ(child(kRider, kActorEnchantTag)->getPositionY(),
+                        static_cast<float>(50 + bob));
     }
     // The effects' mount pictures bob with the same motion.
     EXPECT_DOUBLE_EQ(actorLookHooks().mountBob(), ZQ_ANI_POS_Get());
