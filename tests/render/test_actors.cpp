@@ -147,25 +147,36 @@ TEST_F(render_pictures, ActorFacings) {
     rendertest::expectPicture("actor_facings", render(880, 450));
 }
 
-// Riders facing down-right of a sword of kind 1 with its glow, a floating mount of kind 3 and
-// balloons of kind 7, and a player with two magic weapons (gold and red outlines) in orbit.
+// On map 1004, whose map node carries the mounts' particles: riders facing down-right of a
+// sword of kind 1 (grade 2: glow and flames), a floating mount of kind 3 (glow and flames) and
+// one of kind 7 (glow, flames and balloons), and a player with two magic weapons (gold and red
+// outlines) in orbit; the main role stands in the middle above them.
 TEST_F(render_pictures, ActorMountsAndMagicWeapons) {
-    ActorPictures client({640, 260});
-    const int64_t mounts[] = {102, 302, 705};
-    for (int i = 0; i < 3; ++i) {
-        ActorPictures::player(scene.get(), i + 1, {80.0f + 160 * i, 110},
-                              [i, &mounts](Actor_Data& a) {
-                                  a.FaceTo = 3;
-                                  a.FLY_ID = mounts[i];
-                              });
+    ActorPictures client({960, 640});
+    scene->addChild(createWorld(1004, 80, 38, playerActorKey(70001)));
+    const auto place = [](const Actor_Data& a) {
+        a.Sender->setPosition(static_cast<float>(a.PointPos->x),
+                              Map_GetSize().height - static_cast<float>(a.PointPos->y));
+    };
+    place(*Player_GetPlayers());
+    const int64_t mounts[] = {102, 302, 705, 0};
+    for (int i = 0; i < 4; ++i) {
+        const ActorKey key = playerActorKey(static_cast<uint32_t>(70010 + i));
+        Player_Create(key, 1);
+        Player_SetPos(key, 75 + 3 * i, 41);
+        Player_SetVisible(key, true);
+        Actor_Data& a = *Player_GetPlayers(key);
+        a.FaceTo = i == 3 ? 4 : 3;
+        a.FLY_ID = mounts[i];
+        if (i == 3) {
+            a.F_FB_ID = 901001;
+            a.S_FB_ID = 901002;
+        }
+        Player_Update(key);
+        place(a);
     }
-    ActorPictures::player(scene.get(), 4, {560, 110}, [](Actor_Data& a) {
-        a.FaceTo = 4;
-        a.F_FB_ID = 901001;
-        a.S_FB_ID = 901002;
-    });
-    settle([this](int k) { frames(k); }, 20);
-    rendertest::expectPicture("actor_mounts", render(640, 260));
+    settle([this](int k) { frames(k); }, 45);
+    rendertest::expectPicture("actor_mounts", render(960, 640));
 }
 
 // Stunned (grey; the buffs force the look through the copy), tinted red (1) and gold (5), and
