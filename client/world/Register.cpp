@@ -21,6 +21,10 @@
 #include "client/realm/Reincarnation.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
+#include "client/activities/TreasureDig.h"
+#include "client/effects/ActorLooks.h"
+#include "client/skills/ActiveWeapon.h"
+#include "client/world/ActorMounts.h"
 #include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
 #include "client/world/Actors.h"
@@ -148,6 +152,9 @@ void registerWorld() {
         Map_WaySearch(place.map, place.x, place.y, place.name, place.kind, place.extra);
     };
 
+    // The mount pictures of the effects bob with the actors' mounts.
+    actorLookHooks().mountBob = ZQ_ANI_POS_Get;
+
     addStateReset("map table", clearMapInfoTable);
     addStateReset("world", [] {
         resetMapScene();
@@ -173,6 +180,11 @@ void registerWorld() {
         setMainRoleYuanbao(0);
         SetOffSet(0, 0);
         resetAppearMsg();
+    });
+    addStateReset("actor drawing", [] {
+        resetActorMounts();
+        resetActiveWeapon();
+        resetTreasureDig();
     });
     addStateReset("world map", [] {
         resetWorldMap();

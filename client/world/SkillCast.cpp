@@ -77,6 +77,7 @@ void showBanner(Actor_Data& role, int64_t icon) {
     banner->setAnchorPoint({0, 0.5f});
     banner->setPosition(kBannerX, kBannerY);
     banner->setScale(0);
+    banner->setName(kSkillBannerName);
     role.Sender->addChild(banner.get(), kSkillBannerOrder);
     struct Motion {
         int phase = 0;

@@ -33,6 +33,8 @@ inline constexpr const char* kSlowProjectile = "43002_fly";
 inline constexpr const char* kPoisonProjectile = "43118_fly";
 // The banner of the skill's name over the main role.
 inline constexpr int kSkillBannerOrder = 10000;
+// The banner's node name (the plates share its order).
+inline constexpr const char* kSkillBannerName = "skill banner";
 
 // The projectiles in flight: their scene effect ids (tests).
 std::vector<int> flyingProjectiles();

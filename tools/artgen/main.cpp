@@ -193,6 +193,41 @@ Image splashSheet(const nlohmann::json& row) {
     return image;
 }
 
+// The shadow under every actor: a flat dark ellipse that fades out at its rim.
+Image shadow() {
+    Image image(96, 40);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const double ex = (x + 0.5 - 48) / 48, ey = (y + 0.5 - 20) / 20;
+            const double d = std::sqrt(ex * ex + ey * ey);
+            if (d < 1) image.set(x, y, {0, 0, 0, static_cast<uint8_t>(std::lround(150 * (1 - d * d)))});
+        }
+    return image;
+}
+
+// The icons of the two sample magic weapons: a round mirror on a stand and a bell, each on a
+// square of its own colour with its number, so the orbiting pair can be told apart.
+Image faBaoIcon(int model) {
+    const bool mirror = model % 2 == 1;
+    Image image = plain(64, 64, mirror ? Color4B{40, 90, 150, 255} : Color4B{130, 50, 120, 255});
+    if (mirror) {
+        const Image disc = softDot(40, {210, 235, 255, 255}, 0.8);
+        for (int y = 0; y < disc.height; ++y)
+            for (int x = 0; x < disc.width; ++x) blend(image, 12 + x, 4 + y, disc.at(x, y));
+        fill(image, 29, 44, 6, 10, {200, 170, 90, 255});
+        fill(image, 18, 54, 28, 5, {200, 170, 90, 255});
+    } else {
+        for (int y = 10; y < 50; ++y) {
+            const int half = 6 + (y - 10) * 14 / 40;
+            fill(image, 32 - half, y, 2 * half, 1, {240, 200, 70, 255});
+        }
+        fill(image, 28, 5, 8, 6, {240, 200, 70, 255});
+        fill(image, 29, 50, 6, 6, {180, 120, 40, 255});
+    }
+    number(image, 3, 3, model % 100, 2, {255, 255, 255, 255});
+    return image;
+}
+
 // A small red badge with a white centre, the mark beside a head icon's ring.
 Image badge() {
     Image image = softDot(20, {230, 40, 40, 255}, 0.8);
@@ -555,6 +590,10 @@ int main(int argc, char** argv) {
         {"Particle/flare0012.jpg", softDot(64, {255, 170, 70, 255}, 0.3)},
         {"BattleImg/SkillArea.png", warningArea(120, 80, {230, 50, 40, 255})},
         {"BattleImg/SkillArea_2.png", warningArea(160, 160, {250, 120, 30, 255})},
+        // Every actor's shadow, and the icons of the sample magic weapons (items 901001, 901002).
+        {"img/shadow.png", shadow()},
+        {"img/icon/90101.png", faBaoIcon(90101)},
+        {"img/icon/90102.png", faBaoIcon(90102)},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;

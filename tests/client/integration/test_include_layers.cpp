@@ -140,6 +140,10 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/pets/MountsDataManage.h",
          "an actor's look rides the mount's look at its flight level"},
         {"world", "client/pets/PetHead.h", "the main role's pet names the HUD's pet frame"},
+        {"world", "client/activities/TreasureDig.h",
+         "a step of the main role breaks a running treasure dig"},
+        {"world", "client/skills/ActiveWeapon.h",
+         "the weapon layer of an actor stands before or behind the body by the active weapon"},
         {"world", "client/copies/CopyScreens.h",
          "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD; "
          "monsters drop in on the new copies' maps"},

@@ -73,9 +73,9 @@ TEST_F(ActorsTest, EachKindStartsFromItsTemplate) {
     EXPECT_EQ(sex0->YiFu_Ani_ID, 201002);
     EXPECT_EQ(sex0->WuQi_Ani_ID, 60003);
     EXPECT_EQ(sex0->Attribute->HPMax, 180) << "sex 0 reads the second template";
-    EXPECT_EQ(sex0->Attribute->Last_Level, 0);
-    EXPECT_EQ(sex0->Last_TitleID, -1);
-    EXPECT_EQ(sex0->Last_FLY_ID, -1);
+    EXPECT_EQ(sex0->Attribute->Last_Level, sex0->Attribute->Level) << "the first redraw drew it";
+    EXPECT_EQ(sex0->Last_TitleID, 0) << "the first redraw took the start value of -1";
+    EXPECT_EQ(sex0->Last_FLY_ID, 0) << "the first redraw took the start value of -1";
     EXPECT_TRUE(sex0->V_Sender);
     EXPECT_EQ(Player_GetPlayers("Player-2")->Attribute->HPMax, 220);
     EXPECT_EQ(Player_GetPlayers("Player-2")->HeadIcon, 50017);

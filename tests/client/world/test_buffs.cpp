@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "client/effects/Animation.h"
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/world/CombatFixture.h"
+#include "client/world/ActorEffects.h"
 #include "client/world/Buffs.h"
+#include "client/world/PlayerUpdate.h"
 
 using namespace client;
 
@@ -86,17 +89,25 @@ TEST_F(BuffsTest, SharedEffectsShowOnceAndStayWhileOneStatusCarriesThem) {
 }
 
 TEST_F(BuffsTest, AStunFreezesTheCarrierAndItsEndResumesIt) {
-    actor(kRole).Last_YiFu_ShaderMode = 4;
+    client::FUN_Shader_Admin_Init();
+    const auto body = [] {
+        engine::Node* layer = actor(kRole).Sender->getChildByTag(kActorBodyTag);
+        return layer ? lookTarget(layer->getChildByTag(kLayerFrameTag))->getShaderProgram()
+                     : nullptr;
+    };
+    actor(kRole).YiFu_Ani_ID = 201002;
+    actor(kRole).YiFu_ShaderMode = 1;
+    Player_Update(kRole);
+    ASSERT_EQ(body(), ShaderControl(ShaderKey::MB_Red));
     Player_BuffAdd(kRole, 10503, 1, -1);
     EXPECT_EQ(actor(kRole).Stun, 1);
-    EXPECT_EQ(actor(kRole).Last_YiFu_ShaderMode, kShaderModeRedo);
+    EXPECT_EQ(body(), ShaderControl(ShaderKey::HD)) << "the stun forces the grey look";
     EXPECT_FALSE(animationOwnerPlays(kRole));
-    actor(kRole).Last_YiFu_ShaderMode = 4;
     Player_BuffRefresh(kRole);
-    EXPECT_EQ(actor(kRole).Last_YiFu_ShaderMode, 4) << "no change of stun, no shader redo";
+    EXPECT_EQ(body(), ShaderControl(ShaderKey::HD));
     Player_BuffSub(kRole, 10503);
     EXPECT_EQ(actor(kRole).Stun, 0);
-    EXPECT_EQ(actor(kRole).Last_YiFu_ShaderMode, kShaderModeRedo);
+    EXPECT_EQ(body(), ShaderControl(ShaderKey::MB_Red)) << "its end forces the outline back";
     EXPECT_TRUE(animationOwnerPlays(kRole));
 }
 

@@ -100,7 +100,7 @@ TEST_F(SkillCastTest, TheMainRolesCastShowsTheNameBannerAndStopsItsWalk) {
     EXPECT_TRUE(actor(kRole).A_Star->empty());
     engine::Node* banner = nullptr;
     for (const auto& c : actor(kRole).Sender->getChildren()) {
-        if (c->getLocalZOrder() == kSkillBannerOrder) banner = c.get();
+        if (c->getName() == kSkillBannerName) banner = c.get();
     }
     ASSERT_NE(banner, nullptr);
     engine::Ref<engine::Node> hold = banner;
@@ -112,7 +112,7 @@ TEST_F(SkillCastTest, TheMainRolesCastShowsTheNameBannerAndStopsItsWalk) {
     // Other casters show none.
     Player_UseSkill(kOther, skill(43051), kMonster, -1, -1, 2);
     for (const auto& c : actor(kOther).Sender->getChildren()) {
-        EXPECT_NE(c->getLocalZOrder(), kSkillBannerOrder);
+        EXPECT_NE(c->getName(), kSkillBannerName);
     }
 }
 

@@ -1,0 +1,167 @@
+// The actors' costs in a world on map 1004, on the shipped templates and frame tables:
+//
+// - a redraw pass over an actor whose record did not change, per actor in microseconds, over
+//   300 actors of every kind;
+// - creating 300 actors (200 players with body, weapon, wings, a mount, two magic weapons and
+//   an enchant glow; 70 monsters; 30 NPCs), each drawn by its first pass, in milliseconds;
+// - the map switch from a map holding those 300 actors (their clearing included), up to its
+//   first tile pass, in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "client/app/Wiring.h"
+#include "client/effects/FrameTables.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/StateReset.h"
+#include "client/frame/Timer.h"
+#include "client/items/ItemBase.h"
+#include "client/world/Actors.h"
+#include "client/world/GameScene.h"
+#include "client/world/MapInfo.h"
+#include "client/world/MapScene.h"
+#include "client/world/PlayerUpdate.h"
+#include "client/world/World.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/texture/TextureCache.h"
+#include "native/GameDirector.h"
+
+using namespace client;
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+constexpr int kMap = 1004;
+constexpr int kPlayers = 200;
+constexpr int kMonsters = 70;
+constexpr int kNpcs = 30;
+constexpr int kActors = kPlayers + kMonsters + kNpcs;
+
+struct World {
+    engine::VirtualClock clock;
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
+    World() {
+        engine::setLogLevel(engine::LogLevel::Error);
+        engine::setClock(&clock);
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+        wireClient();
+        engine::Director::instance().reset();
+        engine::Director::instance().runWithScene(scene);
+        resetClientState();
+        engine::setTargetPlatform(engine::TargetPlatform::Android);
+        loadMapInfoTable();
+        loadDataTable("mydb_mapgate_tbl");
+        for (const char* t : {"RoleConfig", "mydb_npcgen_tbl", "wx2_mydb_monster_tbl"})
+            loadDataTable(t);
+        loadItemBaseTable();
+        loadEffectAniTable();
+        loadEffectAniTable("res/NewEffect/Effect_LL_Ani_4.json", FrameTable::Second);
+        loadTimerFacility();
+        scene->addChild(createWorld(kMap, 57, 41, playerActorKey(1)));
+    }
+    ~World() {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+        resetClientState();
+        native::GameDirector::getInstance().reset();
+        engine::Director::instance().reset();
+        engine::files().setResourceRoot({});
+        engine::setClock(nullptr);
+    }
+
+    // The 300 actors, spread over the map's middle; returns their keys.
+    static std::vector<ActorKey> populate() {
+        std::vector<ActorKey> keys;
+        keys.reserve(kActors);
+        Player_SetMaxCount(kPlayers + 10);
+        for (int i = 0; i < kPlayers; ++i) {
+            const ActorKey key = playerActorKey(static_cast<uint32_t>(100 + i));
+            Player_Create(key, i % 2);
+            Player_SetPos(key, 20 + i % 60, 10 + i / 60);
+            Actor_Data* a = Player_GetPlayers(key);
+            a->YiFu_Ani_ID = i % 2 ? 201002 : 202002;
+            a->WuQi_Ani_ID = i % 2 ? 60003 : 61005;
+            a->L_ChiBang_Ani_ID = 40103;
+            a->R_ChiBang_Ani_ID = 41103;
+            a->FLY_ID = (i % 3 == 0 ? 102 : i % 3 == 1 ? 302 : 701);
+            a->F_FB_ID = 901001;
+            a->S_FB_ID = 901002;
+            a->FM_ID = 100 * (1 + i % 4);
+            a->FaceTo = i % 8;
+            Player_Update(key);
+            keys.push_back(key);
+        }
+        for (int i = 0; i < kMonsters; ++i) {
+            const ActorKey key("Monster-" + std::to_string(1000 + i));
+            Player_Create(key, 40001, CellPos{30 + i % 40, 40 + i / 40});
+            keys.push_back(key);
+        }
+        for (int i = 0; i < kNpcs; ++i) {
+            const ActorKey key("NPC-" + std::to_string(2000 + i));
+            Player_Create(key, 60002, CellPos{40 + i, 50});
+            keys.push_back(key);
+        }
+        return keys;
+    }
+};
+
+void BM_RedrawUnchanged(benchmark::State& state) {
+    World w;
+    const std::vector<ActorKey> keys = World::populate();
+    // Everything built: the first passes have run, the layers are on screen.
+    for (const ActorKey& key : keys) Player_Update(key);
+    size_t next = 0;
+    const auto start = WallClock::now();
+    for (auto _ : state) {
+        Player_Update(keys[next]);
+        next = next + 1 == keys.size() ? 0 : next + 1;
+    }
+    const double us = std::chrono::duration<double, std::micro>(WallClock::now() - start).count();
+    state.counters["redraw_us"] = us / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RedrawUnchanged);
+
+void BM_Create300Actors(benchmark::State& state) {
+    World w;
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Player_InitAll(true);
+        engine::mainQueue().drain();
+        state.ResumeTiming();
+        const auto start = WallClock::now();
+        World::populate();
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    state.counters["create_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Create300Actors)->Unit(benchmark::kMillisecond);
+
+// The switch clears the 300 actors (the main role stays) and enters map 1001, up to its first
+// tile pass.
+void BM_MapSwitchWith300Actors(benchmark::State& state) {
+    World w;
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameScene_SetMap(kMap);
+        Map_Render({-1000, -1000}, 512, 1);
+        World::populate();
+        state.ResumeTiming();
+        const auto start = WallClock::now();
+        GameScene_SetMap(1001);
+        Map_Render({-1000, -1000}, 512, 1);
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    state.counters["switch_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MapSwitchWith300Actors)->Unit(benchmark::kMillisecond);
+
+}  // namespace

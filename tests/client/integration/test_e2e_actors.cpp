@@ -1,0 +1,49 @@
+// The main role drawn from its record end to end: the demo session entering map 1004 on one of
+// its half-transparent cells. After entry the role stands in its body and weapon, wears its
+// marker, shows at half opacity, and the camera centres it.
+#include "client/world/Actors.h"
+#include "client/world/GameScene.h"
+#include "client/world/PlayerUpdate.h"
+#include "e2e_fixture.h"
+
+using namespace client;
+using e2e::cmd;
+
+namespace {
+
+class ActorEntryTest : public e2e::ClientPeerTest {};
+
+TEST_F(ActorEntryTest, TheMainRoleIsDrawnFromItsRecordOnAHalfTransparentCell) {
+    startPeer("world-enter-1004-trans.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    run(0.5);
+
+    const Actor_Data* role = Player_GetPlayers();
+    ASSERT_TRUE(role && role->Sender);
+    EXPECT_EQ(role->LogicPos->x, 80);
+    EXPECT_EQ(role->LogicPos->y, 38);
+    EXPECT_EQ(role->Sender->getParent(), game_Map_Return());
+    EXPECT_EQ(role->ActionLevel, kActionStand);
+
+    engine::Node* body = role->Sender->getChildByTag(kActorBodyTag);
+    engine::Node* weapon = role->Sender->getChildByTag(kActorWeaponTag);
+    ASSERT_TRUE(body && weapon);
+    EXPECT_NE(role->YiFu_Ani_ID, 0);
+    // Standing in the facing last drawn (the entry's facing is written without a redraw).
+    ASSERT_TRUE(role->Last_FaceTo);
+    EXPECT_EQ(body->getName(),
+              actorAnimationName(role->YiFu_Ani_ID, kActionStand, *role->Last_FaceTo));
+    EXPECT_EQ(weapon->getName(),
+              actorAnimationName(role->WuQi_Ani_ID, kActionStand, *role->Last_FaceTo));
+    EXPECT_TRUE(role->Sender->getChildByTag(kActorMarkerTag)) << "the main role's marker";
+    EXPECT_TRUE(role->Sender->getChildByTag(kActorShadowTag));
+    EXPECT_EQ(role->Sender->getOpacity(), 128);
+
+    // The camera centres the role's point on the 960 x 640 screen.
+    EXPECT_EQ(GameScene_GetRender_Map().x, 480 - (80 * 64 + 32));
+    EXPECT_EQ(GameScene_GetRender_Map().y, 320 - (38 * 64 + 32));
+}
+
+}  // namespace
