@@ -7,6 +7,7 @@ void CloseUI_WCZB_FightRank() {}
 void CloseUI_WCZB_Fighting() {}
 void SpanServiceCloseAllFunction() {}
 void SpanServiceOpenAllFunction() {}
+bool SpanService() { return false; }
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
 

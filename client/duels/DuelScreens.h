@@ -16,6 +16,8 @@ void CloseUI_WCZB_Fighting();
 // opened again when the role leaves it.
 void SpanServiceCloseAllFunction();
 void SpanServiceOpenAllFunction();
+// Whether the role is on a cross-server map (never, until the cross-server battles are built).
+bool SpanService();
 // The tournament HUD.
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();

@@ -47,6 +47,7 @@ void registerHud() {
         .showOtherWings = [] { return g_GetBasicSetings().wings; },
         .playerRelation = g_palyer_relation,
         .interruptAutoAttack = InterruptAutoAttack,
+        .isAutoFight = GetIsAutoFight,
     };
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);

@@ -8,5 +8,7 @@ void CloseUI_TipsForFish_JustClose() {}
 void Open_JuQing_UI() {}
 void CG_start() {}
 void Close_TIPS_Page() {}
+bool IsInJuQingFuBen() { return false; }
+void Story_Mode_NPC_CLICK() {}
 
 }  // namespace client

@@ -17,5 +17,9 @@ void Open_JuQing_UI();
 void CG_start();
 // Asks the scripted prologue to close its hint page (a joystick step).
 void Close_TIPS_Page();
+// Whether the current map is the prologue's story map (never, until the prologue is built).
+bool IsInJuQingFuBen();
+// The offline prologue's hint next to an NPC; nothing until the prologue is built.
+void Story_Mode_NPC_CLICK();
 
 }  // namespace client

@@ -47,6 +47,8 @@ struct WorldHudHooks {
     std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
     // The pause (true) and resume (false) of a running auto-fight.
     std::function<void(bool paused)> interruptAutoAttack = [](bool) {};
+    // Whether auto-fight runs (the walk's move marker stays off while it does).
+    std::function<bool()> isAutoFight = [] { return false; };
 };
 
 WorldHudHooks& worldHudHooks();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/activities/ActivityScreens.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
@@ -19,6 +20,8 @@
 #include "client/world/ActorEffects.h"
 #include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
+#include "client/world/ActorMove.h"
+#include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/AreaTeleport.h"
 #include "client/world/BattleShow.h"
@@ -143,6 +146,9 @@ void registerWorld() {
         CloseUI_Chronosphere();
         resetFlyToTips();
         resetMovement();
+        resetActorPass();
+        resetActorMove();
+        resetTreasureDig();
         resetSiegeGates();
         resetNpcClick();
         resetSkillTargets();

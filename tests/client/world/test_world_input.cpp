@@ -126,7 +126,8 @@ TEST_F(WorldInputTest, ATapNextToAnNpcWalksQueuesTheTalkAndPutsTheMarkerOnTop) {
     put(npc, 13, 41);
     touch(kTapOn12x40);
     ASSERT_GE(stack().size(), 2u);
-    EXPECT_EQ(stack().front(), (MapCell{kArrivalAction, 0})) << "the talk waits at the bottom";
+    EXPECT_EQ(stack().front(), (MapCell{kArrivalAction, kArrivalAction}))
+        << "the talk waits at the bottom";
     EXPECT_EQ(stack()[1], (MapCell{12, 40}));
     ASSERT_TRUE(Effect_GetStatic(1));
     EXPECT_EQ(Effect_GetStatic(1)->Level, kTapMarkerTopLevel);
