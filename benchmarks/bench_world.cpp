@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/StateReset.h"
@@ -43,35 +44,10 @@ using WallClock = std::chrono::steady_clock;
 constexpr int kMap = 1004;
 constexpr int kActors = 300;
 constexpr int kTimers = 500;
-constexpr float kFrame = 1.0f / 60;
 const ActorKey kRole = playerActorKey(1);
 
-struct World {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-    World() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        resetClientState();
-        engine::setTargetPlatform(engine::TargetPlatform::Android);
-        loadMapInfoTable();
-        loadDataTable("mydb_mapgate_tbl");
-        scene->addChild(createWorld(kMap, 20, 40, kRole));
-    }
-    ~World() {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::Director::instance().reset();
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
-    }
-    void frame() { engine::Director::instance().runFrames(1, kFrame, &clock); }
+struct World : BenchWorld {
+    World() : BenchWorld(kMap, 20, 40) {}
 };
 
 // The free cells of the current map within the rectangle, where actors stand and walk.

@@ -144,11 +144,7 @@ void arrive(const ActorKey& id, Actor_Data& a, const MapPoint& c) {
                 SendUseSkill(top.y);
                 break;
             case kFaceAction:
-                if (std::optional<ActorKey> target = faceActionTarget(top.y)) {
-                    Player_SetFaceToFace(id, *target);
-                } else {
-                    Player_SetFaceToFace(id, ActorKey(top.y));
-                }
+                Player_SetFaceToFace(id, faceActionTarget(top.y));
                 break;
             case kAutoFightAction:
                 Mission_AutoFight(true, 1, top.y >= 1 && top.y <= 3 ? top.y : 0);

@@ -70,7 +70,7 @@ struct MovementState {
     std::map<ActorKey, RowOffset> offsets;
     std::map<ActorKey, Lock> locks;
     std::map<int64_t, ActorKey> faceTargets;
-    int64_t nextFaceTarget = 1;
+    int64_t nextFaceTarget = -1;
     std::optional<CrossWalk> walk;
     int64_t missionListNum = 0;
 };
@@ -306,7 +306,8 @@ void Player_Action_List(const std::optional<ActorKey>& id, int64_t code,
 
 void Player_Action_List_Face(const std::optional<ActorKey>& id, const ActorKey& target) {
     MovementState& s = state();
-    const int64_t value = s.nextFaceTarget++;
+    // Handles count down from -1, apart from the temporary ids a -4 entry may also carry.
+    const int64_t value = s.nextFaceTarget--;
     s.faceTargets.emplace(value, target);
     Player_Action_List(id, kFaceAction, value);
 }
@@ -314,7 +315,7 @@ void Player_Action_List_Face(const std::optional<ActorKey>& id, const ActorKey& 
 std::optional<ActorKey> faceActionTarget(int64_t value) {
     MovementState& s = state();
     auto it = s.faceTargets.find(value);
-    if (it == s.faceTargets.end()) return std::nullopt;
+    if (it == s.faceTargets.end()) return Player_GetPlayer_K(value);
     ActorKey key = it->second;
     s.faceTargets.erase(it);
     return key;

@@ -53,11 +53,13 @@ void Player_RunTo(const ActorKey& actor, int64_t x, int64_t y, bool force = fals
                   bool forceWindow = false);
 
 // Queues an action at the bottom of the actor's stack (nothing: the main role), or for -3
-// removes the bottom entry. The value of -4 is the actor to face, given by facing().
+// removes the bottom entry. The value of -4 is the temporary id of the actor to face;
+// Player_Action_List_Face queues one for any actor key.
 void Player_Action_List(const std::optional<ActorKey>& id, int64_t code,
                         std::optional<int64_t> value = std::nullopt);
 void Player_Action_List_Face(const std::optional<ActorKey>& id, const ActorKey& target);
-// The actor a -4 entry of this value faces, or nothing.
+// The actor a -4 entry of this value faces (a handle of Player_Action_List_Face, else the owner
+// of the temporary id), or nothing; a handle is used once.
 std::optional<ActorKey> faceActionTarget(int64_t value);
 
 // Clears the stack; a negative way also ends the walk (AstarOrNot cleared, MoveAction 0, the

@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "about_logic_1.pb.h"
-#include "client/frame/Commands.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
 #include "client/skills/SkillBar.h"
-#include "client/support/MapTablesFixture.h"
+#include "client/support/WalkWorldFixture.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/Movement.h"
 #include "client/world/NpcClick.h"
-#include "client/world/World.h"
 #include "engine/ui/Layout.h"
 
 using namespace client;
@@ -27,47 +24,11 @@ using namespace client;
 namespace {
 
 const ActorKey kRole = playerActorKey(70302);
-constexpr int kMoveCmd = make_cmd(2, 30);
 
-class ActorPassTest : public testsupport::MapTablesFixture {
+class ActorPassTest : public testsupport::WalkWorldFixture {
 protected:
-    void SetUp() override {
-        MapTablesFixture::SetUp();
-        saved_ = worldHudHooks();
-        ASSERT_TRUE(createWorld(1004, 10, 40, kRole));
-        role()->RunSpeed = 4;
-        role()->MoveAction = 0;
-        socket.clear();
-    }
-    void TearDown() override {
-        worldHudHooks() = saved_;
-        setMainSkillNode(nullptr);
-        MapTablesFixture::TearDown();
-    }
-    static Actor_Data* role() { return Player_GetPlayers(kRole); }
-    static ActorKey put(const std::string& key, int x, int y, int type, int64_t model = 0) {
-        Actor_Data a;
-        a.Type = type;
-        a.TableModelID = model;
-        *a.LogicPos = {x, y};
-        *a.TagLogicPos = {x, y};
-        *a.PointPos = {x * 64 + 32.0, y * 64 + 32.0};
-        a.MoveAction = 0;
-        Player_AddPlayer(key, a);
-        return key;
-    }
-    std::vector<MapCell> moves() {
-        std::vector<MapCell> cells;
-        for (const auto& sent : socket.sent()) {
-            if (sent.cmd != kMoveCmd) continue;
-            netData::stCretMove m;
-            EXPECT_TRUE(m.ParseFromString(sent.body));
-            cells.push_back({m.ncurx(), m.ncury()});
-        }
-        return cells;
-    }
+    ActorPassTest() : WalkWorldFixture(kRole) {}
     void steer(double x, double y) { *role()->RunDir = {x, y}; }
-    WorldHudHooks saved_;
 };
 
 TEST_F(ActorPassTest, ThePathIsWalkedFrameByFrameReportingEachCellAndEndsStanding) {

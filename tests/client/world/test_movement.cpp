@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "about_logic_1.pb.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/effects/FrameTables.h"
-#include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/SkillBar.h"
-#include "client/support/MapTablesFixture.h"
+#include "client/support/WalkWorldFixture.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/Movement.h"
-#include "client/world/World.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Layout.h"
 
@@ -28,46 +25,15 @@ using namespace client;
 namespace {
 
 const ActorKey kRole = playerActorKey(70301);
-constexpr int kMoveCmd = make_cmd(2, 30);
 
-class MovementTest : public testsupport::MapTablesFixture {
+class MovementTest : public testsupport::WalkWorldFixture {
 protected:
+    MovementTest() : WalkWorldFixture(kRole) {}
     void SetUp() override {
-        MapTablesFixture::SetUp();
-        saved_ = worldHudHooks();
-        ASSERT_TRUE(createWorld(1004, 10, 40, kRole));
+        WalkWorldFixture::SetUp();
         ASSERT_TRUE(loadEffectAniTable());
-        role()->RunSpeed = 4;
-        socket.clear();
     }
-    void TearDown() override {
-        worldHudHooks() = saved_;
-        MapTablesFixture::TearDown();
-    }
-    static Actor_Data* role() { return Player_GetPlayers(kRole); }
-    static const WayStack& stack() { return *role()->A_Star; }
-    static ActorKey put(const std::string& key, int x, int y, int type = 0) {
-        Actor_Data a;
-        if (type) a.Type = type;
-        *a.LogicPos = {x, y};
-        *a.TagLogicPos = {x, y};
-        *a.PointPos = {x * 64 + 32.0, y * 64 + 32.0};
-        a.L_PointPos = *a.PointPos;
-        a.MoveAction = 0;
-        Player_AddPlayer(key, a);
-        return key;
-    }
-    std::vector<MapCell> moves() {
-        std::vector<MapCell> cells;
-        for (const auto& sent : socket.sent()) {
-            if (sent.cmd != kMoveCmd) continue;
-            netData::stCretMove m;
-            EXPECT_TRUE(m.ParseFromString(sent.body));
-            cells.push_back({m.ncurx(), m.ncury()});
-        }
-        return cells;
-    }
-    WorldHudHooks saved_;
+    static const WayStack& stack() { return *Player_GetPlayers(kRole)->A_Star; }
 };
 
 TEST_F(MovementTest, TheStraightWalkStopsBeforeTheFirstBlockedCellAndBeginsItsFirstStep) {
