@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/frame/Layout.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
 #include "client/skills/SkillBar.h"
@@ -15,6 +16,7 @@
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
+#include "client/world/MapLoading.h"
 #include "client/world/Movement.h"
 #include "client/world/NpcClick.h"
 #include "engine/ui/Layout.h"
@@ -81,6 +83,18 @@ TEST_F(ActorPassTest, TheJoystickSlidesAlongAWallAndStopsInACorner) {
     EXPECT_EQ(role()->ActionLevel, 7) << "both slides blocked: it stands";
     EXPECT_EQ(role()->MoveAction, 0);
     EXPECT_EQ(moves().back(), (MapCell{4, 42}));
+}
+
+TEST_F(ActorPassTest, TheLoadingScreenHoldsTheRoleStanding) {
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/loading_2.json"), 1);
+    Player_RunTo(kRole, 14, 40, false, true);
+    ASSERT_TRUE(UI_Loading_2());
+    ASSERT_TRUE(Is_Loading_2());
+    const MapPoint at = *role()->PointPos;
+    frames(30);
+    EXPECT_EQ(*role()->PointPos, at);
+    EXPECT_EQ(role()->ActionLevel, 7);
+    CloseUI_Loading_2();
 }
 
 TEST_F(ActorPassTest, EachPassHandlesAtMost59ActorsAndTheNextGoesOnWhereItStopped) {
