@@ -111,10 +111,14 @@ TEST_F(WalkTest, TapsWalkThereCellByCellAndTheServerHearsEachCellInOrder) {
     const MapCell from = *Player_GetPlayers()->LogicPos;
     const size_t before = sentCells().size();
     engine::input().tap(fingerOn(69, 38));
+    // The plan: the first step begun, then the stack from its top.
+    std::vector<MapCell> planned{*Player_GetPlayers()->TagLogicPos};
+    const WayStack& stack = *Player_GetPlayers()->A_Star;
+    planned.insert(planned.end(), stack.rbegin(), stack.rend());
     ASSERT_TRUE(until([this] { return standsOn({69, 38}); }, 30));
     std::vector<MapCell> far = sentCells();
     far.erase(far.begin(), far.begin() + static_cast<std::ptrdiff_t>(before));
-    ASSERT_FALSE(far.empty());
+    EXPECT_EQ(far, planned);
     EXPECT_EQ(far.back(), (MapCell{69, 38}));
     expectAWalk(from, far);
 }

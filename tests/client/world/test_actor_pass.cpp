@@ -179,6 +179,14 @@ TEST_F(ActorPassTest, DropsInReachAreHandedOverEquipmentFirst) {
               (std::vector<ActorKey>{"Item-2", "Item-1", "Item-4"}));
 }
 
+TEST_F(ActorPassTest, TheNpcCheckRunsOnEveryFifthFullPass) {
+    put("NPC-6", 11, 40, kActorNPC, 31031);
+    frames(9);
+    EXPECT_FALSE(touchNpcID()) << "four full passes";
+    frames(1);
+    EXPECT_EQ(touchNpcID(), 31031) << "the fifth, on the tenth frame";
+}
+
 TEST_F(ActorPassTest, TheNpcCheckSwapsTheButtonsByMapKind) {
     engine::Ref<engine::Layout> bar = engine::Layout::create();
     for (int tag : {kReachAttackTag, kReachNpcTag, kReachSwipeTag, kReachExtraTag}) {
