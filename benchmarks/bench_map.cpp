@@ -14,6 +14,7 @@
 
 #include <chrono>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/StateReset.h"
@@ -40,36 +41,11 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 constexpr int kMap = 1004;
 
-struct World {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-    World() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        fresh();
-    }
-    ~World() {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::Director::instance().reset();
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
-    }
-    // The start of a run on a phone build: the map rows and gates read, the world entered on
-    // 1001, so the measured maps' tables are not loaded yet.
-    void fresh() {
-        resetClientState();
-        engine::setTargetPlatform(engine::TargetPlatform::Android);
-        loadMapInfoTable();
-        loadDataTable("mydb_mapgate_tbl");
-        scene->addChild(createWorld(1001, 10, 10, playerActorKey(1)));
-    }
+struct World : BenchWorld {
+    World() : BenchWorld(1001, 10, 10) {}
+    // The start of a run on a phone build: the world entered on 1001, so the measured maps'
+    // tables are not loaded yet.
+    void fresh() { BenchWorld::fresh(1001, 10, 10); }
     // The whole switch and the first tile pass, in milliseconds.
     static double switchTo(int mapId) {
         const auto start = WallClock::now();

@@ -8,4 +8,5 @@ void CloseUI_QiShou_Display() {}
 void g_CarnivalKill() {}
 void CloseUI_AcitivityInfo_All() {}
 
+
 }  // namespace client

@@ -5,6 +5,7 @@
 // are not built yet, so they never open.
 #pragma once
 
+#include "client/activities/TreasureDig.h"
 #include "engine/node/Node.h"
 
 namespace client {

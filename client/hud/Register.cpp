@@ -57,6 +57,7 @@ void registerHud() {
         .autoFightMap = g_AutoFight_Map,
         .updatePlayerHead = UpdateUI_Player_Head,
         .clanHelpAble = UI_Player_Head_SetHelpAble,
+        .isAutoFight = GetIsAutoFight,
     };
     WorldHudHooks& fights = worldHudHooks();
     fights.numDisplay = Player_NumDisplay;

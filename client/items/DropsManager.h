@@ -50,6 +50,11 @@ public:
     // Least form: no drop list is kept yet; only the clearings are counted.
     void delete_itemList() { ++cleared_; }
 
+    // A drop in the main role's reach (the pick-up sweep, every 0.5 s while it stays there).
+    // Least form: no pick-up request goes out yet; the keys handed over are kept in order.
+    void can_reach_drop_item(const ActorKey& key) { reached.push_back(key); }
+    std::vector<ActorKey> reached;
+
     // Actor keys of the drops whose pick-up request went out, and of those whose pick-up was
     // refused; a removed actor leaves both.
     std::set<ActorKey> send_record;

@@ -6,6 +6,7 @@ namespace {
 std::vector<Mission_Track_Data> g_missionTotal;
 int64_t g_jiaNpcId = 0;
 int g_richangState = 0;
+std::vector<MissionAutoFightCall> g_autoFightCalls;
 }  // namespace
 
 std::vector<Mission_Track_Data>& getMissionTotal() { return g_missionTotal; }
@@ -18,6 +19,14 @@ void resetMissionTrack() {
     g_missionTotal.clear();
     g_jiaNpcId = 0;
     g_richangState = 0;
+    g_autoFightCalls.clear();
 }
+
+void Mission_AutoFight(bool on, int64_t index, int64_t kind) {
+    if (on) g_autoFightCalls.push_back({index, kind});
+}
+const std::vector<MissionAutoFightCall>& missionAutoFightCalls() { return g_autoFightCalls; }
+engine::Node* getMoRenDLGNode() { return nullptr; }
+int getNewMissionNode() { return 0; }
 
 }  // namespace client

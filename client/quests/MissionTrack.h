@@ -1,11 +1,16 @@
 // The tracked quest list as the world's quest marks read it: the entries, the clan quest's
 // NPC and whether a daily bounty ring can be taken.
 // Least form: nothing fills the list from the server yet and nothing removes marks when a
-// quest leaves it; the clan NPC is 0 (none) and no bounty ring can be taken until set.
+// quest leaves it; the clan NPC is 0 (none) and no bounty ring can be taken until set; quest
+// auto-fight is only recorded, and no NPC dialog is ever open.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace client {
 
@@ -49,6 +54,18 @@ void setJiaNpc_Id(int64_t npcId);
 int getRichangState();
 void setRichangState(int state);
 
+// Starts (on) quest auto-fight for the tracked quest at index of kind (0 any); the calls so far
+// as {index, kind}.
+void Mission_AutoFight(bool on, int64_t index, int64_t kind);
+struct MissionAutoFightCall {
+    int64_t index = 0;
+    int64_t kind = 0;
+    bool operator==(const MissionAutoFightCall&) const = default;
+};
+const std::vector<MissionAutoFightCall>& missionAutoFightCalls();
+// The NPC's default chat dialog (null: closed) and the number of quest dialogs open.
+engine::Node* getMoRenDLGNode();
+int getNewMissionNode();
 // As the quest module loads: no tracked quests, no clan NPC, no bounty ring.
 void resetMissionTrack();
 

@@ -8,6 +8,10 @@ namespace {
 struct Targets {
     ActorKey selected = kNoSelectedTar;
     std::optional<int> firstTouchNpc;
+    engine::NodeHandle root;
+    std::vector<int64_t> usedSkills;
+    std::optional<int64_t> touchNpc;
+    std::optional<ActorKey> touchNpcActor;
 };
 
 Targets& targets() {
@@ -18,7 +22,8 @@ Targets& targets() {
 }  // namespace
 
 // Not built yet: no root, nothing to refresh, show or hide.
-engine::Node* getMainSkillNode() { return nullptr; }
+engine::Node* getMainSkillNode() { return targets().root.get(); }
+void setMainSkillNode(engine::Node* root) { targets().root = engine::NodeHandle(root); }
 void UpdateUI_Main_Skill(bool) {}
 void DisplayYzUI() {}
 void HideYzUI() {}
@@ -28,5 +33,12 @@ void SetNowSelectedTar(const ActorKey& key) { targets().selected = key; }
 void setFirstTouchNpcID(std::optional<int> modelId) { targets().firstTouchNpc = modelId; }
 std::optional<int> firstTouchNpcID() { return targets().firstTouchNpc; }
 void resetSkillTargets() { targets() = {}; }
+
+void SendUseSkill(int64_t skill) { targets().usedSkills.push_back(skill); }
+const std::vector<int64_t>& usedSkills() { return targets().usedSkills; }
+void setTouchNpcID(int64_t modelId) { targets().touchNpc = modelId; }
+void setID(const ActorKey& actor) { targets().touchNpcActor = actor; }
+std::optional<int64_t> touchNpcID() { return targets().touchNpc; }
+std::optional<ActorKey> touchNpcActor() { return targets().touchNpcActor; }
 
 }  // namespace client

@@ -1,9 +1,14 @@
 // The skill bar as the world's map switch reaches it.
 // Least form: the skill bar is not built yet: it has no root, refreshing it does nothing and
-// the demon-burial side panel never shows (hiding it does not show the quest tracker).
+// the demon-burial side panel never shows (hiding it does not show the quest tracker); a cast
+// request, the NPC button's NPC and the bond-skill refresh are only recorded.
 #pragma once
 
+#include "client/skills/BondSkill.h"
+
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "client/effects/ActorKey.h"
 #include "engine/node/Node.h"
@@ -12,6 +17,8 @@ namespace client {
 
 // The skill bar's root, or null before the bar exists.
 engine::Node* getMainSkillNode();
+// Stands a node in for the skill bar's root (null: none), for the world's tests.
+void setMainSkillNode(engine::Node* root);
 // Refreshes the skill bar (all: every button).
 void UpdateUI_Main_Skill(bool all);
 // Shows and hides the demon-burial side panel of the skill bar.
@@ -37,5 +44,14 @@ void setFirstTouchNpcID(std::optional<int> modelId);
 std::optional<int> firstTouchNpcID();
 // Target and first-touched NPC back to none (tests).
 void resetSkillTargets();
+
+// Casts the skill of the row key (a walk's cast action); the skills asked for so far.
+void SendUseSkill(int64_t skill);
+const std::vector<int64_t>& usedSkills();
+// The NPC the NPC button walks to and selects: its template and its actor.
+void setTouchNpcID(int64_t modelId);
+void setID(const ActorKey& actor);
+std::optional<int64_t> touchNpcID();
+std::optional<ActorKey> touchNpcActor();
 
 }  // namespace client

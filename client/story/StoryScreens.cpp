@@ -9,5 +9,7 @@ void Open_JuQing_UI() {}
 void CG_start() {}
 void Close_TIPS_Page() {}
 void CheckStory(int64_t, int64_t) {}
+bool IsInJuQingFuBen() { return false; }
+void Story_Mode_NPC_CLICK() {}
 
 }  // namespace client

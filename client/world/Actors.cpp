@@ -622,9 +622,11 @@ void Player_SetPos(const std::optional<ActorKey>& key, int64_t x, int64_t y, boo
 }
 
 void Player_SetFaceTo(const ActorKey& key, std::optional<int> face) {
+    if (key.text().rfind("Item", 0) == 0) return;
     Actor_Data* actor = Player_GetPlayers(key);
-    if (!actor || !face) return;
-    actor->FaceTo = ((*face % 8) + 8) % 8;
+    if (!actor) return;
+    if (face) actor->FaceTo = ((*face % 8) + 8) % 8;
+    Player_Update(key);
 }
 
 void Player_DataCopy(const std::optional<ActorKey>& dstId, const std::optional<ActorKey>& srcId) {

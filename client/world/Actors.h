@@ -266,8 +266,8 @@ void Player_InitAll(bool keepMain = true);
 // role's cell is reported to the server.
 void Player_SetPos(const std::optional<ActorKey>& id, int64_t x, int64_t y,
                    bool resetCamera = false);
-// Sets the facing 0 to 7.
-// Least form: only the facing is written; nothing is redrawn.
+// Sets the facing 0 to 7 (a code outside is taken modulo 8) when one is given and redraws the
+// actor; nothing for a drop or a missing actor.
 void Player_SetFaceTo(const ActorKey& key, std::optional<int> face);
 // Copies the state of one record into another (nothing: the main role for either); lists and
 // records are shared by both until the old one goes. Nothing when either is missing.

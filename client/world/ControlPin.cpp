@@ -10,8 +10,10 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/kit/FullScreen.h"
+#include "client/kit/SysMsg.h"
 #include "client/skills/SkillBar.h"
 #include "client/story/StoryScreens.h"
+#include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/MainRolePos.h"
 #include "client/world/Movement.h"
@@ -29,6 +31,8 @@ namespace {
 
 constexpr const char* kTag = "world";
 constexpr double kStepSeconds = 0.05;
+constexpr int kStunnedMsg = 200048;
+constexpr int kMoveLimitedMsg = 200047;
 constexpr int kFadeStep = 10;
 // tan 30 and tan 60: the borders between an axis direction and a diagonal.
 constexpr double kTan30 = 0.5773502717;
@@ -64,6 +68,13 @@ float length(engine::Vec2 d) {
     return static_cast<float>(std::hypot(static_cast<double>(d.x), static_cast<double>(d.y)));
 }
 
+// The running direction: the main role's RunDir, which the movement follows.
+void setRunDir(engine::Vec2 dir) {
+    PinState& s = pin();
+    s.runDir = dir;
+    if (Actor_Data* self = Player_GetPlayers()) *self->RunDir = {dir.x, dir.y};
+}
+
 void deleteStep() {
     PinState& s = pin();
     Timer_Delete(s.stepTimer);
@@ -73,8 +84,14 @@ void deleteStep() {
 void step() {
     PinState& s = pin();
     deleteStep();
-    // The stun and the movement limit that show 200048 and 200047 here are not in the actor
-    // record yet; the movement refuses such a role by itself.
+    // The step goes on either way: the movement itself refuses such a role.
+    if (const Actor_Data* self = Player_GetPlayers()) {
+        if (self->Stun > 0) {
+            pushMsg(kStunnedMsg);
+        } else if (self->LimiteMove > 0) {
+            pushMsg(kMoveLimitedMsg);
+        }
+    }
     const engine::Vec2 centre = controlPinCentre();
     const engine::Vec2 d{s.finger.x - centre.x, s.finger.y - centre.y};
     const float len = length(d);
@@ -82,7 +99,7 @@ void step() {
     if (len >= kControlPinClamp) {
         knobAt = {centre.x + d.x * kControlPinClamp / len, centre.y + d.y * kControlPinClamp / len};
     }
-    s.runDir = joystickDirection(d);
+    setRunDir(joystickDirection(d));
     if (engine::Node* knob = s.knob.get()) knob->setPosition(knobAt);
     setUnFightMode();
     Close_TIPS_Page();
@@ -100,15 +117,20 @@ void endHold(bool report) {
     PinState& s = pin();
     if (!s.held) return;
     deleteStep();
-    s.runDir = {0, 0};
+    setRunDir({0, 0});
     s.held = false;
     s.target = kControlPinIdleOpacity;
     if (engine::Node* knob = s.knob.get()) knob->setPosition(controlPinCentre());
     const ActorKey role = Player_GetMainRole();
     if (!report) return;
-    Player_AStar(role).clear();
-    if (const Actor_Data* self = Player_GetPlayers()) {
+    Player_RunByWay(role, -1);
+    if (Actor_Data* self = Player_GetPlayers()) {
         SendMainRolePos(self->LogicPos->x, self->LogicPos->y);
+        if (self->ActionLevel == 6) {
+            self->ActionLevel = 7;
+            self->MoveAction = 0;
+            Player_setActionState(role, 7);
+        }
     }
 }
 
@@ -201,7 +223,7 @@ void deleteControlPin() {
     PinState& s = pin();
     if (!s.screen.isOpen()) return;
     endHold(false);
-    s.runDir = {0, 0};
+    setRunDir({0, 0});
     g_ShowDirectionTips(false);
     s.screen.close();
     s.knob = engine::NodeHandle();

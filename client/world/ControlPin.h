@@ -50,8 +50,8 @@ bool isPushBarEnabled();
 // the horizontal, a diagonal in between; a level finger and the centre give right.
 engine::Vec2 joystickDirection(engine::Vec2 d);
 
-// The main role's running direction the joystick sets ((0, 0) when not steering).
-// Least form: the actor record has no RunDir yet, so it is kept here for the movement.
+// The main role's running direction the joystick sets ((0, 0) when not steering); the joystick
+// writes it into the main role's RunDir as well, which the movement reads.
 engine::Vec2 mainRoleRunDir();
 
 // No joystick, no hint, input on, opacity 255 (the world's reset and tests).

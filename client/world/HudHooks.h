@@ -91,6 +91,8 @@ struct WorldHudHooks {
     std::function<void()> closeReviveMask = [] {};
     std::function<void()> updatePKModel = [] {};
     std::function<void()> updateBuffView = [] {};
+    // Whether auto-fight runs (the walk's move marker stays off while it does).
+    std::function<bool()> isAutoFight = [] { return false; };
 };
 
 WorldHudHooks& worldHudHooks();

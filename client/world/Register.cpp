@@ -9,6 +9,7 @@
 #include "client/duels/SiegeFight.h"
 #include "client/realm/RealmTrial.h"
 #include "client/skills/BondSkill.h"
+#include "client/activities/ActivityScreens.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
@@ -27,6 +28,8 @@
 #include "client/world/ActorMounts.h"
 #include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
+#include "client/world/ActorMove.h"
+#include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/AppearMsg.h"
 #include "client/world/AreaTeleport.h"
@@ -174,6 +177,9 @@ void registerWorld() {
         CloseUI_Chronosphere();
         resetFlyToTips();
         resetMovement();
+        resetActorPass();
+        resetActorMove();
+        resetTreasureDig();
         resetSiegeGates();
         resetNpcClick();
         resetSkillTargets();
@@ -184,7 +190,6 @@ void registerWorld() {
     addStateReset("actor drawing", [] {
         resetActorMounts();
         resetActiveWeapon();
-        resetTreasureDig();
     });
     addStateReset("world map", [] {
         resetWorldMap();

@@ -32,6 +32,8 @@ constexpr double kAutoFightPauseSeconds = 2;
 constexpr double kTapMarkerSeconds = 2;
 constexpr double kFarthestPick = 9999;
 constexpr int64_t kTapMarkerOwner = 44009;
+// The main role's child that a tap on the map removes.
+constexpr int kTapClearedChildTag = 33;
 
 struct TapState {
     bool forceMove = true;
@@ -78,8 +80,9 @@ void addTapMarker(engine::Vec2 point, int level) {
     if (play) effect->Sender->addChild(play.get());
 }
 
+// A* in the local window, NPC cells blocking; refused while the role cannot act.
 void walkTo(const ActorKey& role, const TapPlace& place) {
-    Player_RunTo(role, place.cx, place.cy, false, true, false, false);
+    Player_RunTo(role, place.cx, place.cy, false, true, false, false, true);
 }
 
 }  // namespace
@@ -95,11 +98,13 @@ TapPlace tapPlace(engine::Vec2 touch, engine::Vec2 offset, float visH) {
 }
 
 bool GameScene_TouchBegan(const engine::Touch& touch) {
-    // The run lock of the main role and its tag-33 child belong to the movement and the
-    // actor drawing, which keep neither yet: only the full-screen counter is reset here.
-    Cls_FULLSCREEN_UI_OPEN_MODE();
     const Actor_Data* self = Player_GetPlayers();
-    if (!self) return false;
+    if (self && self->Sender) {
+        if (engine::Node* hint = self->Sender->getChildByTag(kTapClearedChildTag))
+            hint->removeFromParent();
+    }
+    Cls_FULLSCREEN_UI_OPEN_MODE();
+    if (!self || self->RunLock) return false;
     if (distance(touch.location, kJoystickSpot) < kJoystickSpotRadius) return false;
     const ActorKey role = Player_GetMainRole();
     const TapPlace place =
@@ -109,8 +114,11 @@ bool GameScene_TouchBegan(const engine::Touch& touch) {
     double pickDistance = kFarthestPick;
     for (const auto& [key, data] : Player_GetAllPlayers()) {
         if (key == role) continue;
+        if (data->Type < kPlayerType || data->Type > kMonsterType) continue;
+        // The cell the actor stands in now, whatever sub-cell offset its walk gave it.
+        *data->LogicPos = {static_cast<int64_t>(std::floor(data->PointPos->x / 64)),
+                           static_cast<int64_t>(std::floor(data->PointPos->y / 64))};
         const TapActor a = tapActor(key, *data);
-        if (a.type < kPlayerType || a.type > kMonsterType) continue;
         if (std::llabs(a.cellX - place.cx) > 1 || std::llabs(a.cellY - place.cy) > 1) continue;
         setUnFightMode();
         NPC_ClickEvent(a.key, false);
@@ -133,7 +141,7 @@ bool GameScene_TouchBegan(const engine::Touch& touch) {
     if (pick->type == kNpcType) {
         if (!Get_game_PushBar()) {
             walkTo(role, place);
-            Player_AStar(role).insert(Player_AStar(role).begin(), MapCell{kArrivalAction, 0});
+            Player_Action_List(role, kArrivalAction, 0);
             addTapMarker(place.point, kTapMarkerTopLevel);
         }
         setFirstTouchNpcID(pick->tableModelId);

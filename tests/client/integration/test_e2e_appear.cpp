@@ -63,7 +63,8 @@ TEST_F(AppearEndToEndTest, ActorsComeChangeWalkAndGoAndTheMapChangeSettles) {
     EXPECT_EQ(winged->L_ChiBang_ShaderMode, 7);
     EXPECT_EQ(winged->YiFu_Ani_ID, 202010);
     EXPECT_EQ(Player_GetPlayers("Player-80003")->FLY_ID, 500) << "the mount at its star level";
-    ASSERT_TRUE(until([] { return !Player_GetPlayers("Monster-82003")->A_Star->empty(); }));
+    ASSERT_TRUE(until([] { return Player_GetPlayers("Monster-82003")->ActionLevel == 6; }))
+        << "its walk has begun";
     EXPECT_EQ(cachedOpacity(Player_GetPlayers("Monster-82003")->Sender.get()), 128)
         << "it stood on a half-transparent cell";
     EXPECT_TRUE(Player_GetPlayers("Player-80005")->A_Star->empty()) << "a refused step of another";

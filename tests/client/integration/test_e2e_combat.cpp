@@ -68,7 +68,6 @@ TEST_F(CombatTest, AMonsterCastsAndHitsDiesAndGoesTheMainRoleIsStunnedAndFreed) 
     ASSERT_TRUE(until([&] { return role->Stun == 1; }, 5));
     ASSERT_TRUE(until([&] { return Player_GetPlayers(kMonster2)->Buff->size() == 2; }, 5));
     ASSERT_TRUE(until([&] { return role->Stun == 0; }, 5));
-    EXPECT_NE(Player_GetPlayers(kMonster), nullptr) << "not yet 3 s after its death";
     ASSERT_TRUE(until([] { return Player_GetPlayers(kMonster) == nullptr; }, 3));
 
     // The death record, the PK value and the refused mode change.

@@ -272,6 +272,8 @@ TEST_F(ActorsTest, MonstersDropInOnTheirMapsAtAGrowingSpeed) {
     const double ground = 640 + 32;
     EXPECT_LE(boss->PointPos->y, ground - 300 - 1);
     EXPECT_GE(boss->PointPos->y, ground - 300 - 100);
+    // Left at rest: a new actor's first render pass would otherwise settle it on its cell.
+    Player_GetPlayers("Monster-21")->MoveAction = 0;
     const double lifted = Player_GetPlayers("Monster-21")->PointPos->y;
     EXPECT_LT(lifted, ground - 300);
 

@@ -330,7 +330,7 @@ TEST_F(AppearMsgTest, ActorsLeaveAndTheServersVerdictsApply) {
     other->ActionLevel = 3;
     *other->PointPos = {20 * 64 + 10, 10 * 64 + 63.5};
     CallBack_2_31_ErrorPos(ret);
-    EXPECT_EQ(other->ActionLevel, 7);
+    EXPECT_EQ(other->ActionLevel, 6) << "stood up, then its walk began";
     EXPECT_FALSE(Player_AStar("Player-802").empty());
     EXPECT_EQ(cachedOpacity(other->Sender.get()), 128) << "on the half-transparent cell";
     *other->PointPos = {21 * 64, 10 * 64};

@@ -196,7 +196,8 @@ TEST_F(GameSceneTest, TheSwitchAppliesTheNewMapsRules) {
         // Every actor but the main role gone; the role faces up and redraws its mount layer.
         EXPECT_EQ(Player_GetAllPlayers().size(), 1u);
         EXPECT_EQ(Player_GetPlayers()->FaceTo, 0);
-        EXPECT_EQ(Player_GetPlayers()->Last_FLY_ID, -1);
+        EXPECT_EQ(Player_GetPlayers()->Last_FLY_ID, Player_GetPlayers()->FLY_ID)
+            << "the forced mount layer was redrawn with the facing";
         EXPECT_EQ(DropsManager::get_instance().listsCleared(), cleared + 1);
         const std::string music = "res/sound/" + findMapInfo(c.map)->MapMusic + ".mp3";
         EXPECT_EQ(log.count(music), 1) << "the map's music is asked for";

@@ -12,6 +12,7 @@
 #include "client/frame/Timer.h"
 #include "client/skills/SkillBar.h"
 #include "client/support/MapTablesFixture.h"
+#include "client/support/WalkWorldFixture.h"
 #include "client/world/Actors.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
@@ -29,7 +30,6 @@ using namespace client;
 namespace {
 
 const ActorKey kRole = playerActorKey(70001);
-constexpr int kMoveCmd = make_cmd(2, 30);
 // The map offset the tap tests draw with: cell row 40 of 1004 on the screen.
 const engine::Vec2 kOffset{0, -2240};
 // A touch (engine coordinates) on cell (12, 40) and its tap point in map pixels.
@@ -64,16 +64,7 @@ protected:
     static void touch(engine::Vec2 at) { engine::input().tap(at); }
     static const WayStack& stack() { return Player_AStar(kRole); }
     // The sent 2-30 cells.
-    std::vector<MapCell> moves() {
-        std::vector<MapCell> cells;
-        for (const auto& sent : socket.sent()) {
-            if (sent.cmd != kMoveCmd) continue;
-            netData::stCretMove m;
-            EXPECT_TRUE(m.ParseFromString(sent.body));
-            cells.push_back({m.ncurx(), m.ncury()});
-        }
-        return cells;
-    }
+    std::vector<MapCell> moves() const { return testsupport::sentMoveCells(socket); }
 
     std::vector<bool> autoFight;
     WorldHudHooks saved_;
@@ -126,7 +117,8 @@ TEST_F(WorldInputTest, ATapNextToAnNpcWalksQueuesTheTalkAndPutsTheMarkerOnTop) {
     put(npc, 13, 41);
     touch(kTapOn12x40);
     ASSERT_GE(stack().size(), 2u);
-    EXPECT_EQ(stack().front(), (MapCell{kArrivalAction, 0})) << "the talk waits at the bottom";
+    EXPECT_EQ(stack().front(), (MapCell{kArrivalAction, kArrivalAction}))
+        << "the talk waits at the bottom";
     EXPECT_EQ(stack()[1], (MapCell{12, 40}));
     ASSERT_TRUE(Effect_GetStatic(1));
     EXPECT_EQ(Effect_GetStatic(1)->Level, kTapMarkerTopLevel);

@@ -1,0 +1,56 @@
+// The world for the benchmarks, headless on the virtual clock: the shipped data as the
+// resource root, the client wired and fresh on a phone build, the map rows and gates read, and
+// the world entered on a map with the main role "Player-1" on a cell; all of it goes back when
+// it ends.
+#pragma once
+
+#include "client/app/Wiring.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/StateReset.h"
+#include "client/world/Actors.h"
+#include "client/world/MapInfo.h"
+#include "client/world/World.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/texture/TextureCache.h"
+#include "native/GameDirector.h"
+
+struct BenchWorld {
+    engine::VirtualClock clock;
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
+    BenchWorld(int mapId, int x, int y) {
+        engine::setLogLevel(engine::LogLevel::Error);
+        engine::setClock(&clock);
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+        client::wireClient();
+        engine::Director::instance().reset();
+        engine::Director::instance().runWithScene(scene);
+        fresh(mapId, x, y);
+    }
+    ~BenchWorld() {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+        client::resetClientState();
+        native::GameDirector::getInstance().reset();
+        engine::Director::instance().reset();
+        engine::files().setResourceRoot({});
+        engine::setClock(nullptr);
+    }
+    BenchWorld(const BenchWorld&) = delete;
+    BenchWorld& operator=(const BenchWorld&) = delete;
+    // The start of a run: the client fresh and the world entered on the map, so no other
+    // map's tables are loaded yet.
+    void fresh(int mapId, int x, int y) {
+        client::resetClientState();
+        engine::setTargetPlatform(engine::TargetPlatform::Android);
+        client::loadMapInfoTable();
+        client::loadDataTable("mydb_mapgate_tbl");
+        scene->addChild(client::createWorld(mapId, x, y, client::playerActorKey(1)));
+    }
+    // One frame of 1/60 s.
+    void frame() { engine::Director::instance().runFrames(1, 1.0f / 60, &clock); }
+};
