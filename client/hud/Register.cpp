@@ -8,6 +8,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
@@ -48,6 +49,8 @@ void registerHud() {
         .playerRelation = g_palyer_relation,
         .interruptAutoAttack = InterruptAutoAttack,
     };
+    installHudValueHooks();
+    addStateReset("hud values", resetHudValues);
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("main HUD", [] {

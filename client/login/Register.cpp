@@ -47,6 +47,11 @@ void installWorldHooks() {
         SDK_NEED_INFO_DATA.balance = balance;
         SDK_RoleReport();
     };
+    hooks.balance = [](int64_t balance) { SDK_NEED_INFO_DATA.balance = balance; };
+    hooks.levelUp = [](int level) {
+        SDK_NEED_INFO_DATA.roleLevel = level;
+        SDK_setLvlUp();
+    };
 }
 
 void addLoginResets() {

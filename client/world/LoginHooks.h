@@ -24,6 +24,10 @@ struct LoginHooks {
     // 2-64: the client is in the world; the channel's role data takes the level and the yuanbao
     // balance, and the channel's role report follows.
     std::function<void(int level, int64_t balance)> inWorld = [](int, int64_t) {};
+    // 2-5: the channel's role data takes a new yuanbao balance; a new level, reported to the
+    // channel as a level-up.
+    std::function<void(int64_t balance)> balance = [](int64_t) {};
+    std::function<void(int level)> levelUp = [](int) {};
 };
 
 LoginHooks& loginHooks();
