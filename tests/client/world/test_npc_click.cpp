@@ -102,6 +102,37 @@ TEST_F(NpcClickTest, SkyTowerNpcsDoNothingOnlyOnTheTowerFloors) {
     EXPECT_EQ(socket.count(kVisit), 1);
 }
 
+TEST_F(NpcClickTest, EachFunctionCodeOpensItsFeatureOrSendsItsRequest) {
+    struct Case {
+        int64_t model;
+        const char* logged;  // the feature's line, or
+        int sent;            // the request sent
+    };
+    const Case cases[] = {
+        {310601, "UI_Main_FuBen_Enter 金币副本", 0}, {310602, "UI_Main_FuBen_Enter 经验副本", 0},
+        {310603, "UI_Main_FuBen_Enter 宠物副本", 0}, {310604, nullptr, make_cmd(2, 24)},
+        {310605, "UI_Main_FuBen 4 1", 0},            {310606, "UI_Main_FuBen 1 1", 0},
+        {310607, nullptr, make_cmd(28, 133)},        {310609, "UI_Main_FuBen_Enter 藏宝阁", 0},
+        {310611, "g_senderMsgOpenWareHouse 0", 0},   {310613, "UI_Lucky_Cat_Main", 0},
+        {310680, "UI_QiShou_Dia 50", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        socket.clear();
+        log.clear();
+        const ActorKey key = npc(c.model, 1, 0);
+        NPC_ClickEvent(key, false);
+        if (c.logged) {
+            EXPECT_EQ(log.count(c.logged), 1);
+        }
+        if (c.sent) {
+            EXPECT_EQ(socket.count(c.sent), 1);
+        }
+        EXPECT_EQ(socket.count(kVisit), 0) << "a function NPC is not visited";
+        Player_Delete(key);
+    }
+}
+
 TEST_F(NpcClickTest, AnUnknownFunctionTurnsBothAndDoesNothingElse) {
     const ActorKey turning = npc(kTurningNpc, 2, 0);
     Player_GetPlayers(turning)->FaceTo = 0;

@@ -6,7 +6,9 @@
 
 #include "about_fight.pb.h"
 #include "about_logic_1.pb.h"
+#include "bridge/PhoneBridge.h"
 #include "client/equip/RedPoints.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/PlayerHead.h"
@@ -251,6 +253,35 @@ TEST_F(ValueMsgTest, TheCharacterBaseFillsTheRoleAndCompletesTheEntry) {
     EXPECT_EQ(*Last_Level(), 20);
     EXPECT_DOUBLE_EQ(*expBarFraction(), 0.5);
     EXPECT_EQ(socket.count(make_cmd(2, 9)), 1) << "the entry's completion tells the server";
+}
+
+TEST_F(ValueMsgTest, TheRoleReportGoesToTheChannelOncePerRunOnAndroidAndAtEveryBaseOnIos) {
+    struct Case {
+        const char* sdk;
+        engine::TargetPlatform platform;
+        const char* className;
+        const char* method;
+        size_t afterTwo;
+    };
+    const Case cases[] = {
+        {"UC", engine::TargetPlatform::Android, bridge::kNativeFunctions, "g_jni_submitExtendData", 1},
+        {"无", engine::TargetPlatform::IPhone, "AppController", "setUserInfo", 2},
+        {"UC", engine::TargetPlatform::Windows, bridge::kNativeFunctions, "g_jni_submitExtendData", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sdk) + " " + engine::targetPlatformName(c.platform));
+        resetTables();
+        restartOn(c.platform);
+        Game_SDK = c.sdk;
+        ASSERT_TRUE(createWorld(1004, 20, 20, kRole));
+        bridge::phone().clearCalls();
+        netData::stCretCharBase base;
+        base.set_dwlevel(20);
+        CallBack_2_64(base);
+        CallBack_2_64(base);
+        frames(13, 1.0f / 60);
+        EXPECT_EQ(bridge::phone().callsOf(c.className, c.method).size(), c.afterTwo);
+    }
 }
 
 }  // namespace
