@@ -2,7 +2,7 @@
 
 #include "about_logic_1.pb.h"
 #include "client/duels/DuelCalls.h"
-#include "client/equip/RedPoints.h"
+#include "client/equip/FightValManager.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/lottery/FaBaoLottery.h"
@@ -56,7 +56,7 @@ void resetPlayerMsg() {
     // The least forms these handlers fill.
     resetSkillList();
     resetQuestServices();
-    resetRedPoints();
+    FightValManager::resetUpdates();
     resetSocialCalls();
     resetStoryCalls();
     resetPetHead();

@@ -4,6 +4,7 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
 #include "client/activities/ActivityCalls.h"
+#include "client/equip/FightValManager.h"
 #include "client/equip/RedPoints.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
@@ -190,7 +191,7 @@ void scheduleFightScore(Actor_Data& role, int64_t score) {
     g_fightScoreTimer = Timer_Create(
         [key, score] {
             g_fightScoreTimer = 0;
-            FightValManager_updateFightPower(score);
+            FightValManager::updateFightPower(score);
             if (Actor_Data* a = Player_GetPlayers(key); a && a->Attribute) a->Attribute->FightScore = score;
         },
         kFightScoreDelay, 0.0, std::string("延迟更新战力"));

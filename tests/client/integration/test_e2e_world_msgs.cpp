@@ -7,7 +7,7 @@
 
 #include "about_trade.pb.h"
 #include "client/copies/CopyHud.h"
-#include "client/equip/RedPoints.h"
+#include "client/equip/FightValManager.h"
 #include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/skills/SkillList.h"
@@ -146,8 +146,8 @@ TEST_F(WorldMsgsTest, EachWorldMessageHasItsEffect) {
     EXPECT_TRUE(peerGot(cmd(9, 83))) << "the clan quest at 60";
     EXPECT_EQ(role->Attribute->Exp, 600000);
     EXPECT_EQ(role->yb, 1000);
-    EXPECT_EQ(fightPowerUpdates(), 1) << "the burst of 2-59 shows one fight value";
-    EXPECT_EQ(shownFightPower(), 1200);
+    EXPECT_EQ(FightValManager::updates(), 1) << "the burst of 2-59 shows one fight value";
+    EXPECT_EQ(FightValManager::shownScore(), 1200);
     EXPECT_EQ(role->Attribute->HPMax, 5000);
     EXPECT_EQ(role->Attribute->HP, 4800);
     const auto& skills = role->Attribute->Skill;

@@ -7,7 +7,7 @@
 #include "about_fight.pb.h"
 #include "about_logic_1.pb.h"
 #include "bridge/PhoneBridge.h"
-#include "client/equip/RedPoints.h"
+#include "client/equip/FightValManager.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/hud/HudValues.h"
@@ -148,16 +148,16 @@ TEST_F(ValueMsgTest, ABurstOfAbilitiesShowsOneFightValueHalfASecondAfterTheLast)
         ability(kRoleTmpId, score);
         frames(12, 1.0f / 60);  // 0.2 s
     }
-    EXPECT_EQ(fightPowerUpdates(), 0);
+    EXPECT_EQ(FightValManager::updates(), 0);
     EXPECT_EQ(at().FightScore, 80) << "the score stored before the burst stands until the update";
     frames(20, 1.0f / 60);
-    EXPECT_EQ(fightPowerUpdates(), 1);
-    EXPECT_EQ(shownFightPower(), 150);
+    EXPECT_EQ(FightValManager::updates(), 1);
+    EXPECT_EQ(FightValManager::shownScore(), 150);
     EXPECT_EQ(at().FightScore, 150);
 
     ability(kRoleTmpId, 150);
     frames(60, 1.0f / 60);
-    EXPECT_EQ(fightPowerUpdates(), 1) << "an unchanged score without a pending update shows nothing";
+    EXPECT_EQ(FightValManager::updates(), 1) << "an unchanged score without a pending update shows nothing";
 }
 
 TEST_F(ValueMsgTest, NewMaximaLowerHpAndMpAndMoveSpeedFollowTheAppearanceRule) {
