@@ -414,16 +414,16 @@ void CallBack_7_10(const netData::stFightSkillCoolDown& msg) {
                         row ? " has a cooldown group without a mydb_cdTeamTime_tbl row"
                             : " has no mydb_skill_tbl row",
                         "; no group cooldown");
-    } else {
-        const int64_t groupTime = groupRow->integer("nCoolTime");
-        for (Actor_Skill_Data& s : skills) {
-            if (&s == cast) continue;
-            const std::optional<DataRow> other = FindSkillByIDandLevel(s.nID, s.nLevel);
-            if (!other || other->integer("CoodDownGroup") > group) continue;
-            if (s.leftMs < groupTime) {
-                s.leftMs = groupTime;
-                s.CDType = 1;
-            }
+        return;
+    }
+    const int64_t groupTime = groupRow->integer("nCoolTime");
+    for (Actor_Skill_Data& s : skills) {
+        if (&s == cast) continue;
+        const std::optional<DataRow> other = FindSkillByIDandLevel(s.nID, s.nLevel);
+        if (!other || other->integer("CoodDownGroup") > group) continue;
+        if (s.leftMs < groupTime) {
+            s.leftMs = groupTime;
+            s.CDType = 1;
         }
     }
     const bool bond = cast->nSkillBelong == kBondSkillBelong;

@@ -232,6 +232,15 @@ TEST_F(ValueMsgTest, ACooldownRaisesShorterCooldownsOfGroupsUpToItsOwn) {
     EXPECT_EQ(list[4].leftMs, 2000);
     EXPECT_EQ(list[3].leftMs, 0) << "group 4 is above the cast's group";
 
+    // A skill without a row keeps its own cooldown and imposes no group.
+    list.push_back(Actor_Skill_Data{.nID = 906099, .nLevel = 1});
+    cd.set_skillid(906099);
+    cd.set_dwcoldtime(9000);
+    CallBack_7_10(cd);
+    EXPECT_EQ(list.back().leftMs, 9000);
+    EXPECT_EQ(list[3].leftMs, 0);
+    EXPECT_EQ(log.count("7-10: skill 906099 level 1 has no mydb_skill_tbl row"), 1);
+
     CallBack_7_7();
     for (const Actor_Skill_Data& s : list) EXPECT_EQ(s.leftMs, 0);
 }
