@@ -30,6 +30,18 @@ protected:
         answerSelect();
         ASSERT_EQ(socket.count(make_cmd(1, 5)), 1);
     }
+    // In the world of a first entry, the game server sends the client to game server 7 at
+    // 127.0.0.1 on port.
+    void switchAfterEntry(int port) {
+        toGameServer();
+        enter(70001);
+        answerBase();
+        netData::stChangeGameSvrCmd change;
+        change.set_gamesvr_id_type(7);
+        change.set_ip(0x0100007f);
+        change.set_port(port);
+        socket.feed(make_cmd(2, 10), change);
+    }
     void answerReLogin(int code = 0) {
         netData::stUserReLoginRet ret;
         ret.set_nerrorcode(code);
@@ -400,15 +412,8 @@ TEST_F(LoginEntryTest, AReEntryOnAMapThatCannotBeLoadedLeavesTheWorldAndTellsThe
 }
 
 TEST_F(LoginEntryTest, AServerSwitchLogsInAgainAsASwitch) {
-    toGameServer();
-    enter(70001);
-    answerBase();
     testsupport::LoopbackPeer second;
-    netData::stChangeGameSvrCmd change;
-    change.set_gamesvr_id_type(7);
-    change.set_ip(0x0100007f);
-    change.set_port(second.port());
-    socket.feed(make_cmd(2, 10), change);
+    switchAfterEntry(second.port());
     ASSERT_EQ(socket.count(make_cmd(1, 5)), 2);
     const auto m = socket.last<netData::stUserReLoginGameSvr>(make_cmd(1, 5));
     EXPECT_EQ(m.btrelogintype(), 1);
@@ -427,15 +432,8 @@ TEST_F(LoginEntryTest, AServerSwitchLogsInAgainAsASwitch) {
 }
 
 TEST_F(LoginEntryTest, AServerSwitchRefusedByTheNewServerEndsInTheFailureDialog) {
-    toGameServer();
-    enter(70001);
-    answerBase();
     testsupport::LoopbackPeer second;
-    netData::stChangeGameSvrCmd change;
-    change.set_gamesvr_id_type(7);
-    change.set_ip(0x0100007f);
-    change.set_port(second.port());
-    socket.feed(make_cmd(2, 10), change);
+    switchAfterEntry(second.port());
     answerReLogin(6);
     EXPECT_TRUE(netErrorShown());
     EXPECT_EQ(Player_GetMainRole().text(), "Player-70001");
