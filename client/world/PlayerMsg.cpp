@@ -1,6 +1,7 @@
 #include "client/world/PlayerMsg.h"
 
 #include "about_logic_1.pb.h"
+#include "client/copies/CopyHud.h"
 #include "client/duels/DuelCalls.h"
 #include "client/equip/FightValManager.h"
 #include "client/frame/Modules.h"
@@ -61,6 +62,7 @@ void resetPlayerMsg() {
     resetStoryCalls();
     resetPetHead();
     resetDuelCalls();
+    g_LeftTimeMap = 0;
 }
 
 }  // namespace client
