@@ -11,6 +11,9 @@ namespace {
 constexpr float kPaneRightOfMiddle = 100;
 constexpr float kPaneY = 160;
 
+int64_t g_shownScore = 0;
+int g_updates = 0;
+
 // The pane, built in code, for the rest of the run.
 ScreenSlot& thePane() {
     static ScreenSlot slot;
@@ -29,5 +32,17 @@ void FightValManager::init() {
 }
 
 engine::Node* FightValManager::pane() { return thePane().root(); }
+
+void FightValManager::updateFightPower(int64_t score) {
+    g_shownScore = score;
+    ++g_updates;
+}
+
+int64_t FightValManager::shownScore() { return g_shownScore; }
+int FightValManager::updates() { return g_updates; }
+void FightValManager::resetUpdates() {
+    g_shownScore = 0;
+    g_updates = 0;
+}
 
 }  // namespace client

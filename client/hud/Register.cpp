@@ -9,6 +9,7 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
@@ -65,6 +66,8 @@ void registerHud() {
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
+    installHudValueHooks();
+    addStateReset("hud values", resetHudValues);
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);

@@ -167,15 +167,9 @@ void onMainRoleMap(const std::string& displayName, const netData::stMainPlayerCh
 // 1-6: the game server's answer to the login.
 void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRet& ret) {
     if (ret.nerrorcode() != 0) {
-        // After a server switch the code is not acted on: the switch goes on.
-        if (Game_stUserReLoginGameSvr.btReloginType == 1) {
-            engine::logInfo(kTag, "the game server answered the server switch with code ",
-                            ret.nerrorcode(), "; ignored");
-        } else {
-            engine::logWarn(kTag, "the game server refused the login with code ", ret.nerrorcode());
-            On_Net_Error();
-            return;
-        }
+        engine::logWarn(kTag, "the game server refused the login with code ", ret.nerrorcode());
+        On_Net_Error();
+        return;
     }
     bindMsg(2, 1,
             [displayName](const netData::stMainPlayerChangeMap& map) {

@@ -51,6 +51,11 @@ void installWorldHooks() {
         SDK_NEED_INFO_DATA.partyName = clanName;
         SDK_NEED_INFO_DATA.vip = static_cast<int>(vip);
     };
+    hooks.balance = [](int64_t balance) { SDK_NEED_INFO_DATA.balance = balance; };
+    hooks.levelUp = [](int level) {
+        SDK_NEED_INFO_DATA.roleLevel = level;
+        SDK_setLvlUp();
+    };
 }
 
 void addLoginResets() {

@@ -15,9 +15,10 @@ void SetPetName(const std::string& name, int64_t step) {
     frame().step = step;
 }
 
-void UpdateUI_PetHead(double fraction) { frame().fraction = fraction; }
+void UpdateUI_PetHead(double lostFraction) { frame().lostFraction = lostFraction; }
 
 const PetHeadState& petHeadState() { return frame(); }
+std::optional<double> petHeadFraction() { return frame().lostFraction; }
 
 void resetPetHead() { frame() = PetHeadState{}; }
 

@@ -15,7 +15,7 @@ class Node;
 namespace client {
 
 // Quest kinds.
-enum ENUM_MISSION : int64_t { MainLine = 0, RewardLine = 2, MemoirLine = 3, JiaZuLine = 4 };
+enum ENUM_MISSION : int64_t { MainLine = 0, RewardLine = 2, MemoirLine = 3, JiaZuLine = 4, BraLine = 5 };
 // Memoir quest states.
 enum ENUM_MISION_STATE : int64_t {
     MisionNoAchieve = 0,
@@ -43,6 +43,8 @@ struct Mission_Track_Data {
     int64_t ShouldMonsterNum = 0;
     int64_t nQuestId = 0;
     int64_t dwID = 0;  // main-line quest id
+    int64_t byState = 0;        // branch quests: 2 ready to hand in
+    int64_t UpdatePlayAni = 0;  // 1: the tracker row plays its effect
 };
 
 // The tracked quests in list order.

@@ -50,7 +50,11 @@ const DataTable* indexed(LevelIndex& index, const char* table, const char* idFie
     index.keys.clear();
     for (const auto& [id, row] : t->rows) {
         // The first row of a level wins, as a scan in row order would find it.
-        index.keys[row.integer(idField)].emplace(row.integer("level"), id);
+        // Skill rows name their level "level"; older sample rows "nLevel" or "SkillLevel".
+        const char* levelField = row.has("level")    ? "level"
+                                 : row.has("nLevel") ? "nLevel"
+                                                     : "SkillLevel";
+        index.keys[row.integer(idField)].emplace(row.integer(levelField), id);
     }
     return t;
 }

@@ -56,6 +56,22 @@ struct MapPoint {
     bool operator==(const MapPoint&) const = default;
 };
 
+// One skill of the main role.
+struct Actor_Skill_Data {
+    int64_t nID = 0;
+    int64_t nLevel = 0;
+    // Cooldown left in milliseconds; the skill bar counts it down by wall time.
+    int64_t leftMs = 0;
+    // 0 the skill's own cooldown, 1 a group cooldown imposed by another skill.
+    int CDType = 0;
+    bool boAuto = false;
+    int64_t nSkillAmuletLevel = 0;
+    // 10: a pet bond skill.
+    int64_t nSkillBelong = 0;
+    int64_t nSkillGradeLevel = 0;
+    int64_t nSkillGradevalue = 0;
+};
+
 // Levels, hit points and fight values of an actor.
 struct Actor_Attribute {
     int64_t Level = 0;
@@ -73,6 +89,8 @@ struct Actor_Attribute {
     std::optional<int64_t> Last_Level;
     std::optional<int64_t> Last_FightScore;
     int64_t petJiBanSkillID = 0;
+    // The main role's skills in the order the server listed them.
+    std::vector<Actor_Skill_Data> Skill;
     // The ability values of 2-59.
     int64_t nDC = 0, nDef = 0, nNicetyRate = 0, nJuckRate = 0, nBigHitRate = 0, nDefBigHit = 0;
     int64_t DamageUpPercent = 0, DamageReducePercent = 0, realDamageAttr = 0;

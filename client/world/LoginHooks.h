@@ -27,6 +27,10 @@ struct LoginHooks {
     // A look of the main role: the channel's role data take its clan name and VIP level.
     std::function<void(const std::string& clanName, int64_t vip)> roleClanVip =
         [](const std::string&, int64_t) {};
+    // 2-5: the channel's role data takes a new yuanbao balance; a new level, reported to the
+    // channel as a level-up.
+    std::function<void(int64_t balance)> balance = [](int64_t) {};
+    std::function<void(int level)> levelUp = [](int) {};
 };
 
 LoginHooks& loginHooks();

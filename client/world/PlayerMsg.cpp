@@ -1,53 +1,44 @@
 #include "client/world/PlayerMsg.h"
 
 #include "about_logic_1.pb.h"
-#include "about_login.pb.h"
+#include "client/copies/CopyHud.h"
+#include "client/duels/DuelCalls.h"
+#include "client/equip/FightValManager.h"
 #include "client/frame/Modules.h"
-#include "client/frame/NumberText.h"
-#include "client/frame/PlatformBridge.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/world/AppearMsg.h"
 #include "client/world/LoginHooks.h"
+#include "client/lottery/FaBaoLottery.h"
+#include "client/pets/PetHead.h"
+#include "client/quests/QuestServices.h"
+#include "client/skills/SkillList.h"
+#include "client/social/SocialCalls.h"
+#include "client/story/StoryCalls.h"
+#include "client/world/Actors.h"
+#include "client/world/ServerSwitch.h"
+#include "client/world/ValueMsg.h"
+#include "client/world/WorldMiscMsg.h"
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 
 namespace client {
-namespace {
 
-constexpr const char* kTag = "world";
-
-int64_t& mainRoleYuanbao() {
-    static int64_t yb = 0;
-    return yb;
+int64_t Player_MainRoleYuanbao() {
+    const Actor_Data* role = Player_GetPlayers();
+    return role ? role->yb : 0;
 }
 
-}  // namespace
-
-int64_t Player_MainRoleYuanbao() { return mainRoleYuanbao(); }
-void setMainRoleYuanbao(int64_t yb) { mainRoleYuanbao() = yb; }
-
-void CallBack_1_51() { PushUI(loginHooks().banNotice()); }
-
-void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
-    ReLoginRecord& record = Game_stUserReLoginGameSvr;
-    record.gamesvr_id_type = cmd.gamesvr_id_type();
-    record.btReloginType = 1;
-    engine::logInfo(kTag, "server switch to game server ", cmd.gamesvr_id_type(), " at port ",
-                    cmd.port());
-    loginHooks().enterGame(record.szPlayerName, Return_IP_byInt(cmd.ip()), cmd.port());
-}
-
-void CallBack_2_64(const netData::stCretCharBase& base) {
-    mainRoleYuanbao() = base.dwzhugold();
-    loginHooks().inWorld(base.dwlevel(), base.dwzhugold());
+void setMainRoleYuanbao(int64_t yb) {
+    if (Actor_Data* role = Player_GetPlayers()) role->yb = yb;
 }
 
 void loadPlayerMsgModule() {
-    registerHandler("CallBack_1_51", CallBack_1_51);
+    registerValueHandlers();
     registerHandler("CallBack_2_10", CallBack_2_10);
     registerHandler("CallBack_2_64", CallBack_2_64);
     loadAppearMsgModule();
+    registerWorldMiscHandlers();
+    registerFaBaoHandlers();
 }
 
 void definePlayerMsgModule() {
@@ -61,6 +52,22 @@ void definePlayerMsgModule() {
         }
         loadPlayerMsgModule();
     });
+}
+
+void resetPlayerMsg() {
+    resetValueMsg();
+    resetServerSwitch();
+    resetWorldMiscMsg();
+    resetFaBaoLottery();
+    // The least forms these handlers fill.
+    resetSkillList();
+    resetQuestServices();
+    FightValManager::resetUpdates();
+    resetSocialCalls();
+    resetStoryCalls();
+    resetPetHead();
+    resetDuelCalls();
+    g_LeftTimeMap = 0;
 }
 
 }  // namespace client

@@ -183,7 +183,7 @@ void registerWorld() {
         resetSiegeGates();
         resetNpcClick();
         resetSkillTargets();
-        setMainRoleYuanbao(0);
+        resetPlayerMsg();
         SetOffSet(0, 0);
         resetAppearMsg();
     });

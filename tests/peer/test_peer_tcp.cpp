@@ -329,18 +329,20 @@ TEST_F(PeerTcp, CreationRefusedThenAcceptedEchoesTheName) {
     EXPECT_EQ(list->players(0).oldzoneid(), 2);
 }
 
-TEST_F(PeerTcp, ServerSwitchNamesTheSecondGameServer) {
+TEST_F(PeerTcp, ServerSwitchNamesTheSecondGameServerOnItsOwnAddress) {
     startFile("server-switch.json");
     ASSERT_NE(at().game2.port, 0);
+    EXPECT_EQ(at().game2.host, "127.0.0.2");
     FramedClient game("127.0.0.1", at().game.port);
     game.send(cmd(2, 9), netData::stUserSelPlayer());
     auto move = game.expect<netData::stChangeGameSvrCmd>(cmd(2, 10));
     ASSERT_TRUE(move);
     EXPECT_EQ(move->port(), at().game2.port);
     EXPECT_EQ(move->gamesvr_id_type(), 7);
-    EXPECT_FALSE(move->ischangebs());
+    EXPECT_TRUE(move->ischangebs());
+    EXPECT_EQ(move->ip(), 127u + (2u << 24)) << "127.0.0.2, the first part in the lowest byte";
 
-    FramedClient second("127.0.0.1", at().game2.port);
+    FramedClient second("127.0.0.2", at().game2.port);
     auto relogin = demoRelogin();
     relogin.set_btrelogintype(1);
     relogin.set_gamesvr_id_type(7);
@@ -351,6 +353,17 @@ TEST_F(PeerTcp, ServerSwitchNamesTheSecondGameServer) {
     auto map = second.expect<netData::stMainPlayerChangeMap>(cmd(2, 1));
     ASSERT_TRUE(map);
     EXPECT_EQ(map->mapid(), 1002);
+}
+
+TEST(PeerAddresses, TheSecondGameServerServesLoopbackOnly) {
+    peer::PeerOptions options;
+    options.scenario = peer::Json::parse(
+        R"({"base": "server-switch.json", "game2": {"address": "10.0.0.2"}})");
+    options.scenarioDir = PEER_SCENARIO_DIR;
+    peer::Peer peer(options);
+    std::string error;
+    EXPECT_FALSE(peer.start(error));
+    EXPECT_NE(error.find("10.0.0.2"), std::string::npos) << error;
 }
 
 TEST_F(PeerTcp, ARawBodyIsSentAsWritten) {

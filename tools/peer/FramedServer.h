@@ -28,6 +28,7 @@ public:
 
 protected:
     const std::string& name() const { return name_; }
+    const ServerScript& script() const { return script_; }
 
 private:
     using Connection = std::shared_ptr<FramedConnection>;

@@ -26,10 +26,11 @@ bool GameServer::listen(std::string& error) {
     // another one, a few times.
     for (int attempt = 0; attempt < 8; ++attempt) {
         Listener& main = addListener(name());
-        if (!listenOn(main, o.bind, port_, error)) return false;
+        const std::string& address = script().address.empty() ? o.bind : script().address;
+        if (!listenOn(main, address, port_, error)) return false;
         int port = portOf(main);
         if (!withAlias_) {
-            endpoint_ = {o.bind, port};
+            endpoint_ = {address, port};
             return true;
         }
         Listener& alias = addListener(name());

@@ -114,6 +114,10 @@ bool Peer::start(std::string& error) {
                       : loadScenario(o.scenarioPath, core.scenario, error);
     if (!loaded) return false;
     if (!o.filesDir.empty()) core.scenario.filesDir = o.filesDir;
+    if (const std::string& a = core.scenario.game2.address; !a.empty() && !isLoopbackAddress(a)) {
+        error = "game2 address '" + a + "' is no loopback address; the peer serves loopback only";
+        return false;
+    }
     core.used.assign(static_cast<size_t>(core.scenario.ruleCount), 0);
     core.time = o.time ? o.time : std::make_shared<RealTime>();
 

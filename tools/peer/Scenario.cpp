@@ -213,8 +213,12 @@ Rule parseRule(const Json& json, bool withGame2, const std::string& where) {
 }
 
 void parseServer(const Json& json, ServerScript& script, bool withGame2, const std::string& where) {
-    allowOnly(json, {"onConnect", "rules"}, where);
+    allowOnly(json, {"onConnect", "rules", "address"}, where);
     script.present = true;
+    if (json.contains("address")) {
+        if (!json["address"].is_string()) throw ScenarioError(where + ": 'address' takes a text");
+        script.address = json["address"].get<std::string>();
+    }
     if (json.contains("onConnect")) {
         script.onConnect = parseActions(json["onConnect"], "", withGame2, where + " onConnect");
     }

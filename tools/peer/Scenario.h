@@ -41,6 +41,9 @@ struct Rule {
 // The script of one TCP server ("login", "game", "game2").
 struct ServerScript {
     bool present = false;
+    // The second game server's own loopback address; empty: the bind address. (The other
+    // servers always listen on the bind address.)
+    std::string address;
     std::vector<Action> onConnect;
     std::vector<Rule> rules;
 };

@@ -22,10 +22,6 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"world",
-     "2-5 2-6 2-11 2-26 2-52 2-59 2-62 2-65 2-69 2-117 2-120 2-130 7-1 7-8 7-10 7-237 9-36 "
-     "9-51 23-3 26-8 28-12 28-45 28-48 28-50 28-51 28-57 "
-     "28-59"},
     {"skills", "7-26 7-28 7-30 28-135"},
     {"hud", "2-165 7-20 7-21 9-12 9-39"},
     {"items",

@@ -169,6 +169,8 @@ TEST_F(LoginRoadTest, AServerSwitchLogsInToTheSecondGameServer) {
     ASSERT_TRUE(second.ParseFromString(relogins[1].body));
     EXPECT_EQ(second.btrelogintype(), 1);
     EXPECT_EQ(second.gamesvr_id_type(), 7);
+    // The switch tells the new server before the loading screen's map change is due.
+    run(2);
     EXPECT_EQ(GameScene_GetNowMapID(), 1002);
     EXPECT_EQ(Player_GetMainRole().text(), "Player-70011");
 }

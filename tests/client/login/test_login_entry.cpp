@@ -30,6 +30,18 @@ protected:
         answerSelect();
         ASSERT_EQ(socket.count(make_cmd(1, 5)), 1);
     }
+    // In the world of a first entry, the game server sends the client to game server 7 at
+    // 127.0.0.1 on port.
+    void switchAfterEntry(int port) {
+        toGameServer();
+        enter(70001);
+        answerBase();
+        netData::stChangeGameSvrCmd change;
+        change.set_gamesvr_id_type(7);
+        change.set_ip(0x0100007f);
+        change.set_port(port);
+        socket.feed(make_cmd(2, 10), change);
+    }
     void answerReLogin(int code = 0) {
         netData::stUserReLoginRet ret;
         ret.set_nerrorcode(code);
@@ -400,27 +412,31 @@ TEST_F(LoginEntryTest, AReEntryOnAMapThatCannotBeLoadedLeavesTheWorldAndTellsThe
 }
 
 TEST_F(LoginEntryTest, AServerSwitchLogsInAgainAsASwitch) {
-    toGameServer();
-    enter(70001);
-    answerBase();
     testsupport::LoopbackPeer second;
-    netData::stChangeGameSvrCmd change;
-    change.set_gamesvr_id_type(7);
-    change.set_ip(0x0100007f);
-    change.set_port(second.port());
-    socket.feed(make_cmd(2, 10), change);
+    switchAfterEntry(second.port());
     ASSERT_EQ(socket.count(make_cmd(1, 5)), 2);
     const auto m = socket.last<netData::stUserReLoginGameSvr>(make_cmd(1, 5));
     EXPECT_EQ(m.btrelogintype(), 1);
     EXPECT_EQ(m.gamesvr_id_type(), 7);
     EXPECT_EQ(m.szplayername(), Return_ASC("云中君"));
-    // The switch's answer is not acted on: a code neither ends the game nor stops the entry.
-    answerReLogin(6);
-    EXPECT_FALSE(netErrorShown());
+    // The switch's own steps: the new server's answer, the role's new cell, its look; the
+    // map changes behind the loading screen and the new server is told once the ids match.
+    answerReLogin(0);
     answerMap(70011, 1002, 20, 24);
     answerAppearance(70011);
-    EXPECT_EQ(GameScene_GetNowMapID(), 1002);
     EXPECT_EQ(Player_GetMainRole().text(), "Player-70011");
+    frames(240, 1.0f / 60);
+    EXPECT_EQ(GameScene_GetNowMapID(), 1002);
+    EXPECT_EQ(socket.count(make_cmd(2, 9)), 2);
+    EXPECT_FALSE(netErrorShown());
+}
+
+TEST_F(LoginEntryTest, AServerSwitchRefusedByTheNewServerEndsInTheFailureDialog) {
+    testsupport::LoopbackPeer second;
+    switchAfterEntry(second.port());
+    answerReLogin(6);
+    EXPECT_TRUE(netErrorShown());
+    EXPECT_EQ(Player_GetMainRole().text(), "Player-70001");
 }
 
 TEST_F(LoginEntryTest, TheRoleCreatedReportIsMadeOncePerCreatedRole) {

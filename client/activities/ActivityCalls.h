@@ -1,0 +1,16 @@
+// The daily activities' services to the world's messages and NPC clicks: the activity red
+// dot and list, the beast-hunt dialog and the battle's wave countdown.
+// Least form: nothing is drawn; the red dot is off and each call only logs a line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace client {
+
+bool CheckRedDot();
+void updateAcitivityElementPanel();
+void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t y);
+void UpdateUI_NextWave(int64_t wave);
+
+}  // namespace client

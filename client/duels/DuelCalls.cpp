@@ -1,0 +1,36 @@
+#include "client/duels/DuelCalls.h"
+
+#include "engine/core/Log.h"
+
+namespace client {
+namespace {
+
+int64_t g_stage = 0;
+int64_t g_area = 0;
+int64_t g_matchType = 0;
+int g_requests = 0;
+
+}  // namespace
+
+void UI_DaoHu_BuyTips_NoYb() { engine::logDebug("duels", "UI_DaoHu_BuyTips_NoYb"); }
+int64_t Return_TournamentsMatchTime() { return g_stage; }
+int64_t Return_TournamentsRaceArea() { return g_area; }
+void setTournamentsStage(int64_t stage, int64_t raceArea) {
+    g_stage = stage;
+    g_area = raceArea;
+}
+void setCurMatchType(int64_t type) { g_matchType = type; }
+int64_t curMatchType() { return g_matchType; }
+int bracketRequests() { return g_requests; }
+void SendMsg_30_4(int64_t area) {
+    ++g_requests;
+    engine::logDebug("duels", "SendMsg_30_4 ", area);
+}
+void resetDuelCalls() {
+    g_stage = 0;
+    g_area = 0;
+    g_matchType = 0;
+    g_requests = 0;
+}
+
+}  // namespace client

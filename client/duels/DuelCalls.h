@@ -1,0 +1,25 @@
+// The duels' services to the world's messages and NPC clicks: the not-enough-yuanbao dialog
+// and the tournament bracket.
+// Least form: the screens are not built: the dialog only logs a line, the stage and the race
+// area are kept (0 until set), the bracket's match type is kept and the request is only
+// counted and logged, not sent.
+#pragma once
+
+#include <cstdint>
+
+namespace client {
+
+void UI_DaoHu_BuyTips_NoYb();
+// The tournament stage (3: the peak) and the player's race area.
+int64_t Return_TournamentsMatchTime();
+int64_t Return_TournamentsRaceArea();
+void setTournamentsStage(int64_t stage, int64_t raceArea);
+void setCurMatchType(int64_t type);
+int64_t curMatchType();
+int bracketRequests();
+// Asks for the bracket of an area (30-4).
+void SendMsg_30_4(int64_t area);
+
+void resetDuelCalls();
+
+}  // namespace client

@@ -1,0 +1,17 @@
+#include "client/instances/InstanceCalls.h"
+
+#include "engine/core/Log.h"
+
+namespace client {
+
+void g_SingleFB_Open2(int64_t oldLevel, int64_t newLevel) {
+    engine::logDebug("instances", "g_SingleFB_Open2 ", oldLevel, " ", newLevel);
+}
+void UI_Main_FuBen_Enter(const std::string& name) {
+    engine::logDebug("instances", "UI_Main_FuBen_Enter ", name);
+}
+void UI_Main_FuBen(int page, bool fromNpc) {
+    engine::logDebug("instances", "UI_Main_FuBen ", page, " ", fromNpc);
+}
+
+}  // namespace client

@@ -1,0 +1,28 @@
+#include "client/social/SocialCalls.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace client {
+namespace {
+
+std::vector<Chat_Msg_Data> g_lines;
+std::set<std::string> g_viewed;
+
+}  // namespace
+
+void add_new_msg_Sys_p(const Chat_Msg_Data& line) { g_lines.push_back(line); }
+const std::vector<Chat_Msg_Data>& systemChatLines() { return g_lines; }
+bool Get_Role_Data(const std::string& name) { return g_viewed.count(name) != 0; }
+void putRoleData(const std::string& name) { g_viewed.insert(name); }
+void Check_Role_Detail(const std::string& name) {
+    engine::logDebug("social", "Check_Role_Detail ", name);
+}
+void UpdateUI_ConsignBuy_YB() { engine::logDebug("social", "UpdateUI_ConsignBuy_YB"); }
+void resetSocialCalls() {
+    g_lines.clear();
+    g_viewed.clear();
+}
+
+}  // namespace client

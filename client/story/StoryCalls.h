@@ -1,0 +1,26 @@
+// The prologue's and the guide's services to the world's messages and NPC clicks.
+// Least form: the story runner and the guide are not built: the step is kept, the story map
+// is 8500, and the click and the guide step only log a line.
+#pragma once
+
+#include <cstdint>
+
+#include "client/effects/ActorKey.h"
+
+namespace client {
+
+inline constexpr int kStoryMapId = 8500;
+
+// Records the story-instance step; 999 starts nothing.
+void Update_SingleStory(int64_t step);
+int64_t singleStoryStep();
+// The offline prologue's NPC click.
+void Story_NPC_CLICKEVEN(const ActorKey& npc);
+// Whether the current map is the story map.
+bool IsInJuQingFuBen(int mapId);
+// Runs a forced guide step.
+void Run_NoobsHelp(int64_t funcId, int64_t step);
+
+void resetStoryCalls();
+
+}  // namespace client

@@ -1,0 +1,248 @@
+#include "client/world/WorldMiscMsg.h"
+
+#include "about_activities.pb.h"
+#include "about_activities_3.pb.h"
+#include "about_logic_1.pb.h"
+#include "about_logic_2.pb.h"
+#include "about_logic_4.pb.h"
+#include "about_quest.pb.h"
+#include "client/activities/ActivityCalls.h"
+#include "client/copies/CopyHud.h"
+#include "client/duels/DuelCalls.h"
+#include "client/effects/Animation.h"
+#include "client/frame/CodePage.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/DebugLog.h"
+#include "client/frame/NumberText.h"
+#include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Timer.h"
+#include "client/items/BagRefresh.h"
+#include "client/items/ItemScreens.h"
+#include "client/kit/FullScreen.h"
+#include "client/kit/RichTextSafety.h"
+#include "client/kit/SysMsg.h"
+#include "client/quests/QuestServices.h"
+#include "client/shop/ShopRefresh.h"
+#include "client/social/SocialCalls.h"
+#include "client/story/StoryCalls.h"
+#include "client/world/Actors.h"
+#include "client/world/BattleShow.h"
+#include "client/world/GameScene.h"
+#include "client/world/LoginHooks.h"
+#include "client/world/Movement.h"
+#include "client/world/WorldMsgHooks.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kTag = "world";
+constexpr const char* kWhite = "</F0,20,255-255-255-255,none";
+constexpr const char* kGreen = "</F0,20,22-210-53-255,none";
+// The guide steps that hold the main role only briefly.
+constexpr int64_t kShortHoldFuncA = 10;
+constexpr int64_t kShortHoldFuncB = 11;
+constexpr const char* kCurseEffect = "Skill_Action/43003_bomb";
+constexpr int kCurseZOrder = 99;
+constexpr int kNumberCritical = 3;
+constexpr int kNumberInvincible = 7;
+// 26-8's kinds.
+constexpr int kNoticeBox = 1;
+constexpr int kNoticeChat = 2;
+constexpr int kNoticeBoth = 3;
+constexpr int64_t kSystemChatType = 3;
+
+int g_vipValueCount = 0;
+
+std::string run(const char* colour, const std::string& text) { return colour + text + "F/>"; }
+
+// The row's CONTENT with its first "%s" or "%d" replaced by value.
+std::string formatContent(int id, const std::string& value) {
+    const SysMsgRow* row = findSysMsgRow(id);
+    std::string text = row ? row->CONTENT : std::string();
+    for (const char* mark : {"%s", "%d"}) {
+        if (const auto at = text.find(mark); at != std::string::npos) {
+            text.replace(at, 2, value);
+            return text;
+        }
+    }
+    return text;
+}
+
+void addNoticeChatLine(const std::string& text) {
+    Chat_Msg_Data line;
+    line.Type = kSystemChatType;
+    line.szName = kNoticeChatName;
+    line.szChatMsg = text;
+    line.dwSendTime = engine::clock().epochSeconds();
+    add_new_msg_Sys_p(line);
+}
+
+}  // namespace
+
+std::string offlineGainText(int64_t seconds, int64_t exp, int64_t gold) {
+    return run(kWhite, "你离线") + run(kGreen, Return_BigTime_All(static_cast<double>(seconds))) +
+           run(kWhite, "，这段时间内一共获得") + run(kGreen, std::to_string(exp)) +
+           run(kWhite, "经验值和") + run(kGreen, std::to_string(gold)) + run(kWhite, "金币");
+}
+
+void CallBack_2_69(const netData::stCretNpcChat& msg) {
+    for (const auto& [key, actor] : Player_GetAllPlayers()) {
+        if (actor && actor->TmpId == msg.dwtmpid()) {
+            Player_Say(key, RichText_Validate(Return_UTF8(msg.szchatmsg()), kRichTextNotice));
+            return;
+        }
+    }
+}
+
+void CallBack_2_26(const netData::stSendEnterMapErrorInfo& msg) {
+    if (msg.has_dwneedrolllifelv() && msg.dwneedrolllifelv() > 0) {
+        const DataTable* table = findDataTable("mydb_rolllife_tbl");
+        const DataRow* row = table ? table->row(msg.dwneedrolllifelv()) : nullptr;
+        if (!row) {
+            engine::logWarn(kTag, "2-26: reincarnation level ", msg.dwneedrolllifelv(),
+                            " has no mydb_rolllife_tbl row; nothing shown");
+            return;
+        }
+        pushMsg(kNeedRollLifeMsg, formatContent(kNeedRollLifeMsg, row->text("metempsychosis")));
+        return;
+    }
+    if (msg.has_dwneedlevel()) {
+        pushMsg(kNeedLevelMsg, formatContent(kNeedLevelMsg, std::to_string(msg.dwneedlevel())));
+    }
+}
+
+void CallBack_2_11(const netData::stVipLevelYB& msg) {
+    if (Actor_Data* role = Player_GetPlayers()) role->viplvl = msg.dwviplevel();
+    worldMsgHudHooks().updatePlayerHead();
+    if (missionTrackerWidgetVisible(kMissionListWidget)) {
+        UpdateUI_UI_Mission_List(true);
+    } else if (missionTrackerWidgetVisible(kMissionItemWidget)) {
+        UpdateUI_Mission_Item(1);
+    }
+}
+
+void CallBack_9_36() {}
+
+void CallBack_2_130(const netData::stSendOffLineEXP& msg) {
+    worldMsgHudHooks().offLineGain(offlineGainText(msg.tmdifference(), msg.tmaddexp(), msg.tmaddgold()),
+                                   msg.tmaddexp(), msg.tmaddgold());
+}
+
+void CallBack_2_117(const netData::stNoticeGJTime& msg) {
+    g_LeftTimeMap = msg.timeleft();
+    if (g_LeftTimeMap >= 0) UpdateUI_Multiplayer_FuBen_Fighting();
+}
+
+void CallBack_2_120(const netData::stQueryEnterGJMapRet& msg) {
+    if (msg.code() == 0) return;
+    if (const std::optional<int> id = sysMsgIdOfCode(kIdleMapEntryBase, msg.code())) pushMsg(*id);
+}
+
+void CallBack_26_8(const netData::stSendNoticeMsgToPlayer& msg) {
+    const int kind = msg.bynttypebylink();
+    if (kind != kNoticeBox && kind != kNoticeChat && kind != kNoticeBoth) return;
+    const std::string text = RichText_Validate(Return_UTF8(msg.szbuf()), kRichTextNotice);
+    if (kind != kNoticeBox) addNoticeChatLine(text);
+    if (kind != kNoticeChat) pushMsg(kNoticeBoxMsg, text);
+}
+
+void CallBack_9_51(const netData::stFuncGuideStep& msg) {
+    if (IsInJuQingFuBen(GameScene_GetNowMapID())) {
+        cclog("收到强引导消息，但剧情副本内屏蔽强引导");
+        engine::logInfo(kTag, "9-51: forced guide step ignored on the story map");
+        return;
+    }
+    const bool brief = msg.funcid() == kShortHoldFuncA || msg.funcid() == kShortHoldFuncB;
+    Timer_Create([] { Player_StopMove(std::nullopt, 0); }, std::nullopt,
+                 static_cast<double>(brief ? kShortGuideHoldLoops : kGuideHoldLoops),
+                 std::string(kHoldForGuide));
+    worldMsgHudHooks().autoFightClose();
+    CloseAll_UI_List();
+    Run_NoobsHelp(msg.funcid(), msg.step());
+}
+
+void CallBack_2_62() { UI_DaoHu_BuyTips_NoYb(); }
+
+void CallBack_1_51() { PushUI(loginHooks().banNotice()); }
+
+void CallBack_2_214() { worldMsgHudHooks().bubblePoint(); }
+
+void CallBack_2_215(const netData::stOnlineExpTab& msg) {
+    if (msg.oeminute() == -1) {
+        worldMsgHudHooks().updateBubblePoint1(-1, msg.gearexp());
+        return;
+    }
+    worldMsgHudHooks().bubblePoint1(msg.oeminute(), msg.gearexp());
+}
+
+void CallBack_2_96(const netData::stCurse& msg) {
+    Actor_Data* actor = Player_GetPlayers(static_cast<int64_t>(msg.tempid()));
+    if (!actor) return;
+    if (actor->Sender) {
+        engine::Ref<engine::Node> play = loadAnimation_Plus_s(
+            std::string(kCurseEffect), 0.5, 0.5, 0, {}, AnimationOwner(actor->id),
+            [](const AnimationOwner&, int, int, const std::any& user) {
+                if (const auto* handle = std::any_cast<engine::NodeHandle>(&user)) {
+                    if (engine::Node* n = handle->get()) n->removeFromParent();
+                }
+            });
+        if (play) {
+            actor->Sender->addChild(play.get(), kCurseZOrder);
+            if (!play->getChildren().empty()) play->getChildren().front()->setColor(engine::Color3B{255, 0, 0});
+        }
+    }
+    worldMsgHudHooks().numDisplay(std::nullopt, 0, 1, msg.damage() == 0 ? kNumberInvincible : kNumberCritical,
+                                  msg.damage(), false);
+}
+
+void CallBack_23_3(const netData::stCheckActiveCodeReply& msg) {
+    WorldMsgHudHooks& hud = worldMsgHudHooks();
+    switch (msg.m_ucresult()) {
+    case 0: hud.activationTips(true, msg.m_ucgift(), std::string()); break;
+    case 1: hud.activationTips(false, 0, "激活码输入错误，请检查后再输入"); break;
+    case 2: hud.activationTips(false, 0, "激活码已被使用，换一个试试吧"); break;
+    case 8: hud.activationTips(false, 0, "该类礼包已领取过，不可重复领取"); break;
+    default: break;
+    }
+}
+
+void CallBack_28_45(const netData::stVipActivityValue& msg) {
+    if (Actor_Data* role = Player_GetPlayers()) role->vipExp = msg.totalvalue();
+    if (g_vipValueCount > 0) {
+        UI_VIP_Info();
+        CloseUI_BagWnd();
+        CloseUI_ItemInfoView();
+    }
+    ++g_vipValueCount;
+}
+
+void CallBack_28_64(const netData::stActiveWaveNotice& msg) { UpdateUI_NextWave(msg.nwave()); }
+
+int vipActivityValueCount() { return g_vipValueCount; }
+
+void registerWorldMiscHandlers() {
+    registerHandler("CallBack_2_69", CallBack_2_69);
+    registerHandler("CallBack_2_26", CallBack_2_26);
+    registerHandler("CallBack_2_11", CallBack_2_11);
+    registerHandler("CallBack_9_36", CallBack_9_36);
+    registerHandler("CallBack_2_130", CallBack_2_130);
+    registerHandler("CallBack_2_117", CallBack_2_117);
+    registerHandler("CallBack_2_120", CallBack_2_120);
+    registerHandler("CallBack_26_8", CallBack_26_8);
+    registerHandler("CallBack_9_51", CallBack_9_51);
+    registerHandler("CallBack_2_62", CallBack_2_62);
+    registerHandler("CallBack_1_51", CallBack_1_51);
+    registerHandler("CallBack_2_214", CallBack_2_214);
+    registerHandler("CallBack_2_215", CallBack_2_215);
+    registerHandler("CallBack_2_96", CallBack_2_96);
+    registerHandler("CallBack_23_3", CallBack_23_3);
+    registerHandler("CallBack_28_45", CallBack_28_45);
+    registerHandler("CallBack_28_64", CallBack_28_64);
+}
+
+void resetWorldMiscMsg() { g_vipValueCount = 0; }
+
+}  // namespace client
