@@ -2,11 +2,13 @@
 
 namespace client {
 
-// Not built yet: never open, nothing to switch.
+bool SpanService = false;
+
+// Not built yet: never open; the cross-server mode switches only its flag.
 void CloseUI_WCZB_FightRank() {}
 void CloseUI_WCZB_Fighting() {}
-void SpanServiceCloseAllFunction() {}
-void SpanServiceOpenAllFunction() {}
+void SpanServiceCloseAllFunction() { SpanService = true; }
+void SpanServiceOpenAllFunction() { SpanService = false; }
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
 

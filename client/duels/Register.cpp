@@ -1,6 +1,7 @@
 #include "client/duels/Register.h"
 
 #include "client/duels/DaoHuInfo.h"
+#include "client/duels/DuelScreens.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
@@ -10,6 +11,7 @@ namespace client {
 void registerDuels() {
     addModules("duels", [] { defineModule(kDaoHuInfoModule, loadDaoHuInfoModule); });
     addStateReset("help list switch", [] { CloseTouch_List = nullptr; });
+    addStateReset("cross-server mode", [] { SpanService = false; });
 }
 
 }  // namespace client

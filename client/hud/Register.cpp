@@ -48,6 +48,8 @@ void registerHud() {
         .playerRelation = g_palyer_relation,
         .interruptAutoAttack = InterruptAutoAttack,
     };
+    worldHudHooks().isAutoFight = GetIsAutoFight;
+    worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("main HUD", [] {

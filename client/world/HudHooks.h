@@ -47,6 +47,9 @@ struct WorldHudHooks {
     std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
     // The pause (true) and resume (false) of a running auto-fight.
     std::function<void(bool paused)> interruptAutoAttack = [](bool) {};
+    // Whether auto-fight runs, and its toggle (the map screen stops it before a row's action).
+    std::function<bool()> isAutoFight = [] { return false; };
+    std::function<void()> autoFight = [] {};
 };
 
 WorldHudHooks& worldHudHooks();

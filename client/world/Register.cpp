@@ -13,6 +13,7 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/kit/FullScreen.h"
 #include "client/kit/KitServices.h"
 #include "client/realm/Reincarnation.h"
 #include "client/mapgrid/MapHeader.h"
@@ -28,6 +29,7 @@
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
 #include "client/world/MapScene.h"
+#include "client/world/MapScreens.h"
 #include "client/world/Movement.h"
 #include "client/world/NpcClick.h"
 #include "client/world/PlayerMsg.h"
@@ -131,6 +133,7 @@ void registerWorld() {
         Map_WaySearch(place.map, place.x, place.y, place.name, place.kind, place.extra);
     };
 
+    attachCloseAll("CloseUI_Map_Current", CloseUI_Map_Current);
     addStateReset("map table", clearMapInfoTable);
     addStateReset("world", [] {
         resetMapScene();
@@ -150,6 +153,7 @@ void registerWorld() {
         SetOffSet(0, 0);
     });
     addStateReset("world map", [] {
+        resetMapScreens();
         resetWorldMap();
         TranserManager::reset();
         g_setReincarnateLevel(0);
