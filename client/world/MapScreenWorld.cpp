@@ -17,6 +17,7 @@
 #include "client/quests/FlyTo.h"
 #include "client/realm/Reincarnation.h"
 #include "client/world/Actors.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapScreens.h"
 #include "client/world/WorldMap.h"
@@ -37,7 +38,6 @@ constexpr const char* kHeadFemale = "map/dt_09_02.png";
 constexpr const char* kVipPicture = "map/dt_03_00_02_02_4.png";
 constexpr const char* kNoVipPicture = "map/dt_03_00_02_02_3.png";
 constexpr int kStunnedMsg = 200048;
-constexpr int kFlyToArea = 4;
 constexpr int kNoBadgeWorld = 9;
 constexpr float kPressedScale = 0.5f;
 constexpr float kBadgeInset = 10;

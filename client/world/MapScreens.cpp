@@ -28,6 +28,7 @@
 #include "client/quests/FlyTo.h"
 #include "client/realm/Reincarnation.h"
 #include "client/world/Actors.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/MapScene.h"
@@ -66,8 +67,6 @@ constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr int kCrossServerMsg = 380233;
 constexpr int kFlyCmd = 63;
 constexpr int kMomentMoveCmd = 141;
-constexpr int kFlyToGate = 0;
-constexpr int kFlyToNpc = 1;
 // Quest route numbers of the walks started from the list.
 constexpr int kNpcRoute = -10;
 constexpr int kMonsterRoute = -13;
@@ -552,16 +551,7 @@ void bindControls() {
 
 // The world page of the world that holds the current map: the first area row listing it.
 void chooseWorldOfCurrentMap() {
-    const DataTable* areas = findDataTable("mydb_map_area_tbl");
-    if (!areas) return;
-    const int mapId = GameScene_GetNowMapID();
-    for (const auto& [id, row] : areas->rows) {
-        const std::vector<int64_t> maps = listedIds(row.value("GroupID"));
-        if (std::find(maps.begin(), maps.end(), mapId) != maps.end()) {
-            state().worldPage = static_cast<int>(row.integer("Worldid"));
-            return;
-        }
-    }
+    if (const std::optional<int> world = worldOfMap(GameScene_GetNowMapID())) state().worldPage = *world;
 }
 
 void loadMapPicture() {

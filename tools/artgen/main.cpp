@@ -5,8 +5,8 @@
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
 // pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a
 // rain streak, a flake, a petal), the still images the effects use (the weather's overlay and
-// clouds among them), the mount pictures and the pictures of the map loading screen are drawn
-// too.
+// clouds among them), the mount pictures, the pictures of the map loading screen and those of
+// the map screens are drawn too.
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
