@@ -123,8 +123,10 @@ void addRollLifeLevelLimit(engine::Widget* button, int areaId) {
     badge->setPosition(size.width / 2 + kBadgeInset, -size.height / 2);
     button->addChild(badge.get());
     engine::Ref<engine::Text> text = engine::Text::create("", "Arial", kBadgeFontSize);
+    // The rich text is laid out from the host's place across the wrap width, which is the
+    // badge's: a host at the badge's left edge centres it on the badge.
     text->setAnchorPoint({0.5f, 0.5f});
-    text->setPosition(size.width / 2, kBadgeTextY);
+    text->setPosition(0, kBadgeTextY);
     badge->addChild(text.get());
     const DataTable* levels = findDataTable("mydb_rolllife_tbl");
     const DataRow* level = levels ? levels->row(need) : nullptr;

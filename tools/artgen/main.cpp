@@ -508,9 +508,9 @@ bool drawMapScreenPictures(const fs::path& res) {
         Image image;
     } pictures[] = {
         {map / "dt_01.png", framed(900, 600, {58, 44, 34, 245})},
-        {map / "dt_02.png", framed(540, 500, {30, 26, 22, 255})},
-        {map / "dt_03.png", framed(300, 500, {44, 36, 28, 255})},
-        {map / "dt_03_2.png", plain(300, 56, {90, 66, 44, 255})},
+        {map / "dt_02.png", framed(556, 500, {30, 26, 22, 255})},
+        {map / "dt_03.png", framed(304, 500, {44, 36, 28, 255})},
+        {map / "dt_03_2.png", plain(304, 56, {90, 66, 44, 255})},
         {map / "ndt_01.png", framed(92, 40, {190, 140, 60, 255})},
         {map / "ndt_02.png", framed(92, 40, {90, 74, 58, 255})},
         {ui / "friends/fe_05.png", framed(140, 48, {200, 150, 70, 255})},
