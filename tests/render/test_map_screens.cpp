@@ -70,6 +70,16 @@ public:
 
 }  // namespace
 
+// The running scene at the design size, once the pictures have loaded, against the stored one.
+#define EXPECT_SCREEN_PICTURE(name)                                                                 \
+    do {                                                                                            \
+        engine::textureCache().waitIdle();                                                          \
+        frames(2);                                                                                  \
+        rendertest::expectPicture(name, backend->renderer().renderImage(                            \
+                                            engine::Director::instance().runningScene(),            \
+                                            {0, 0, 960, 640}, 960, 640));                           \
+    } while (false)
+
 TEST_F(render_pictures, MapScreenCurrentMapWithMarkersLabelsArrowAndDots) {
     rendertest::ScreenFrame frame;
     MapScreenData data;
@@ -79,11 +89,7 @@ TEST_F(render_pictures, MapScreenCurrentMapWithMarkersLabelsArrowAndDots) {
     ASSERT_TRUE(getMapCurrentMainNode());
     Player_AStar(Player_GetMainRole()) = {{-1, -1}, {70, 30}, {68, 31}, {66, 33}, {64, 35}, {62, 37}, {60, 39}};
     frames(31);
-    engine::textureCache().waitIdle();
-    frames(2);
-    rendertest::expectPicture("mapscreen_current_1004",
-                              backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                                              {0, 0, 960, 640}, 960, 640));
+    EXPECT_SCREEN_PICTURE("mapscreen_current_1004");
     CloseUI_Map_Current();
 }
 
@@ -93,11 +99,7 @@ TEST_F(render_pictures, MapScreenBossesAndElitesOfAMissionMap) {
     MapScreenData::enter(2301, 20, 20);
     PushUI(UI_Map_Current());
     ASSERT_TRUE(getMapCurrentMainNode());
-    engine::textureCache().waitIdle();
-    frames(2);
-    rendertest::expectPicture("mapscreen_2301_bosses",
-                              backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                                              {0, 0, 960, 640}, 960, 640));
+    EXPECT_SCREEN_PICTURE("mapscreen_2301_bosses");
     CloseUI_Map_Current();
 }
 
@@ -113,11 +115,7 @@ TEST_F(render_pictures, MapScreenWorldPagesWithBadgesAndTheHead) {
     for (const auto& p : pages) {
         PushUI(UI_Map_Current(p.world));
         ASSERT_TRUE(mapScreenShowsWorld());
-        engine::textureCache().waitIdle();
-        frames(2);
-        rendertest::expectPicture(p.picture,
-                                  backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                                                  {0, 0, 960, 640}, 960, 640));
+        EXPECT_SCREEN_PICTURE(p.picture);
         CloseUI_Map_Current();
     }
 }
@@ -126,10 +124,6 @@ TEST_F(render_pictures, MapScreenTeleportCostDialog) {
     rendertest::ScreenFrame frame;
     PushUI(UI_FlyTo_Tips());
     ASSERT_TRUE(FlyToTips_Root());
-    engine::textureCache().waitIdle();
-    frames(2);
-    rendertest::expectPicture("mapscreen_cost_dialog",
-                              backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                                              {0, 0, 960, 640}, 960, 640));
+    EXPECT_SCREEN_PICTURE("mapscreen_cost_dialog");
     CloseUI_FlyTo_Tips();
 }
