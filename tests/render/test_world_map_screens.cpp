@@ -2,13 +2,18 @@
 // 1004 with its NPC, monster and gate markers and labels, the arrow and the path dots; map
 // 2301's boss and elite markers at their spawn points; the world pages of world 9 (the head
 // over the current area) and of world 1 (the reincarnation badges); and the teleport cost
-// dialog.
+// dialog. The two pulsing pictures (the ornament and the VIP picture) are drawn at rest: their
+// pulse is shared with every node that wears it, so its phase is not this test's own.
+// They come after the world map's pictures, last of all: their many glyphs change what later
+// text pictures draw in the same program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "client/effects/NodeLooks.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/realm/Reincarnation.h"
 #include "client/world/Actors.h"
@@ -68,11 +73,22 @@ public:
     }
 };
 
+// The map screen's pulsing pictures at rest.
+void restPulses() {
+    engine::Node* root = getMapCurrentMainNode();
+    if (!root) return;
+    for (int tag : {kMapPulseTag, kMapVipTag}) {
+        if (engine::Node* node = FindWidByTag(root, tag)) FUN_Shader_Close(node);
+    }
+}
+
 }  // namespace
 
-// The running scene at the design size, once the pictures have loaded, against the stored one.
+// The running scene at the design size, once the pictures have loaded and the pulses rest,
+// against the stored one.
 #define EXPECT_SCREEN_PICTURE(name)                                                                 \
     do {                                                                                            \
+        restPulses();                                                                               \
         engine::textureCache().waitIdle();                                                          \
         frames(2);                                                                                  \
         rendertest::expectPicture(name, backend->renderer().renderImage(                            \
