@@ -68,6 +68,7 @@ void registerHud() {
     fights.updatePKModel = Update_PKModel;
     installHudValueHooks();
     addStateReset("hud values", resetHudValues);
+    worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);

@@ -14,6 +14,7 @@ struct FlyState {
     int flag = -1;
     int selectedMap = 0;
     int requests = 0;
+    int routeNumber = 0;
 };
 
 FlyState& fly() {
@@ -37,6 +38,10 @@ void setMapFly(int value) { fly().flag = value; }
 int getMapSelectedID() { return fly().selectedMap; }
 
 void setMapSelectedID(int mapId) { fly().selectedMap = mapId; }
+
+void setMissionListNum(int number) { fly().routeNumber = number; }
+
+int getMissionListNum() { return fly().routeNumber; }
 
 void resetFlyTo() {
     fly() = {};

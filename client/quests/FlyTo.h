@@ -2,7 +2,8 @@
 // the fly flag, the selected map and the list marker.
 // Least form: the tracker holds no tracked quests yet, so FlyTo_SendMessage has no target to
 // send 2-141 for: it logs that and sends nothing (each call is counted). The fly flag and the
-// selected map are kept here until the map screen's world page, which sets them, is built.
+// selected map are kept here, beside the reply that reads them; the map screen's world page
+// sets them. The quest route number is only kept: no cross-map quest walk reads it yet.
 #pragma once
 
 #include <optional>
@@ -21,11 +22,16 @@ void setMapFly(int value);
 int getMapSelectedID();
 void setMapSelectedID(int mapId);
 
+// The quest route number: the walk a cross-map quest walk belongs to; one in progress ends when
+// it changes. 0 at start.
+void setMissionListNum(int number);
+int getMissionListNum();
+
 // Set by the map screen before a teleport from its lists, so that the granted reply starts no
 // quest follow-up; the reply clears it.
 extern bool Mission_Change;
 
-// Back to the start: flag -1, no selected map, no marker, no requests counted.
+// Back to the start: flag -1, no selected map, no marker, route number 0, no requests counted.
 void resetFlyTo();
 
 }  // namespace client

@@ -91,8 +91,10 @@ struct WorldHudHooks {
     std::function<void()> closeReviveMask = [] {};
     std::function<void()> updatePKModel = [] {};
     std::function<void()> updateBuffView = [] {};
-    // Whether auto-fight runs (the walk's move marker stays off while it does).
+    // Whether auto-fight runs (the walk's move marker stays off while it does), and its toggle
+    // (the map screen stops it before a row's action).
     std::function<bool()> isAutoFight = [] { return false; };
+    std::function<void()> autoFight = [] {};
 };
 
 WorldHudHooks& worldHudHooks();

@@ -18,6 +18,7 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/kit/FullScreen.h"
 #include "client/kit/KitServices.h"
 #include "client/realm/Reincarnation.h"
 #include "client/mapgrid/MapHeader.h"
@@ -46,6 +47,7 @@
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
 #include "client/world/MapScene.h"
+#include "client/world/MapScreens.h"
 #include "client/world/Movement.h"
 #include "client/world/NpcClick.h"
 #include "client/world/PlayerMsg.h"
@@ -158,6 +160,7 @@ void registerWorld() {
     // The mount pictures of the effects bob with the actors' mounts.
     actorLookHooks().mountBob = ZQ_ANI_POS_Get;
 
+    attachCloseAll("CloseUI_Map_Current", CloseUI_Map_Current);
     addStateReset("map table", clearMapInfoTable);
     addStateReset("world", [] {
         resetMapScene();
@@ -192,6 +195,7 @@ void registerWorld() {
         resetActiveWeapon();
     });
     addStateReset("world map", [] {
+        resetMapScreens();
         resetWorldMap();
         TranserManager::reset();
         g_setReincarnateLevel(0);

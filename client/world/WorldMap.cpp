@@ -51,16 +51,7 @@ ScreenSlot& screen() {
 
 // The first area row that lists the current map sets the current world.
 void findCurrentWorld() {
-    const DataTable* areas = findDataTable("mydb_map_area_tbl");
-    if (!areas) return;
-    const int mapId = GameScene_GetNowMapID();
-    for (const auto& [id, row] : areas->rows) {
-        const std::vector<int64_t> maps = listedIds(row.value("GroupID"));
-        if (std::find(maps.begin(), maps.end(), mapId) != maps.end()) {
-            state().currentWorld = static_cast<int>(row.integer("Worldid"));
-            return;
-        }
-    }
+    if (const std::optional<int> world = worldOfMap(GameScene_GetNowMapID())) state().currentWorld = *world;
 }
 
 // The reincarnation level a world needs; nothing when the world has no row.
@@ -239,6 +230,16 @@ std::vector<int64_t> listedIds(const std::optional<DataValue>& field) {
         if (bar == std::string_view::npos) return out;
         rest.remove_prefix(bar + 1);
     }
+}
+
+std::optional<int> worldOfMap(int mapId) {
+    const DataTable* areas = findDataTable("mydb_map_area_tbl");
+    if (!areas) return std::nullopt;
+    for (const auto& [id, row] : areas->rows) {
+        const std::vector<int64_t> maps = listedIds(row.value("GroupID"));
+        if (std::find(maps.begin(), maps.end(), mapId) != maps.end()) return static_cast<int>(row.integer("Worldid"));
+    }
+    return std::nullopt;
 }
 
 engine::Node* worldMapRoot() { return screen().root(); }

@@ -63,6 +63,9 @@ engine::Node* worldMapPlayerIcon();
 // The ids a data field lists: its one number, or the numbers of a text joined by "|" (pieces
 // that are no number left out); none for anything else.
 std::vector<int64_t> listedIds(const std::optional<DataValue>& field);
+// The world of the first mydb_map_area_tbl row whose GroupID lists the map; nothing when none
+// does.
+std::optional<int> worldOfMap(int mapId);
 
 // Back to a fresh run: closed, world 9.
 void resetWorldMap();

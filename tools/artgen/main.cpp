@@ -5,8 +5,8 @@
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
 // pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a
 // rain streak, a flake, a petal), the still images the effects use (the weather's overlay and
-// clouds among them), the mount pictures and the pictures of the map loading screen are drawn
-// too, and the plates' badges, head icons and rings (Plates.h).
+// clouds among them), the mount pictures, the pictures of the map loading screen and those of
+// the map screens are drawn too, and the plates' badges, head icons and rings (Plates.h).
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
@@ -517,6 +517,88 @@ bool drawAreaTeleportPictures(const fs::path& res) {
     return true;
 }
 
+// A plate with a lighter rim, as the map screen's frames and buttons are drawn.
+Image framed(int w, int h, Color4B c) {
+    Image image = plain(w, h, {static_cast<uint8_t>(std::min(255, c.r + 50)),
+                               static_cast<uint8_t>(std::min(255, c.g + 45)),
+                               static_cast<uint8_t>(std::min(255, c.b + 35)), c.a});
+    fill(image, 3, 3, w - 6, h - 6, c);
+    return image;
+}
+
+// The player's arrow on the small map: a triangle pointing up with a dark edge.
+Image arrowUp(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        const double half = (w / 2.0) * y / (h - 1);
+        for (int x = 0; x < w; ++x) {
+            const double d = std::abs(x + 0.5 - w / 2.0);
+            if (d > half) continue;
+            const bool edge = d > half - 2 || y > h - 3;
+            image.set(x, y, edge ? Color4B{40, 30, 10, 255} : Color4B{80, 250, 110, 255});
+        }
+    }
+    return image;
+}
+
+// The map screen: its frames, tabs and buttons, the small map's markers, arrow and path dot,
+// the list's highlight and scroll thumb, the eleven world pages with their area buttons, the
+// reincarnation badge and the two VIP pictures.
+bool drawMapScreenPictures(const fs::path& res) {
+    const fs::path ui = res / "UIEditor/zerarurezudare";
+    const fs::path map = ui / "map";
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {map / "dt_01.png", framed(900, 600, {58, 44, 34, 245})},
+        {map / "dt_02.png", framed(556, 500, {30, 26, 22, 255})},
+        {map / "dt_03.png", framed(304, 500, {44, 36, 28, 255})},
+        {map / "dt_03_2.png", plain(304, 56, {90, 66, 44, 255})},
+        {map / "ndt_01.png", framed(92, 40, {190, 140, 60, 255})},
+        {map / "ndt_02.png", framed(92, 40, {90, 74, 58, 255})},
+        {ui / "friends/fe_05.png", framed(140, 48, {200, 150, 70, 255})},
+        {ui / "friends/fe_05_2.png", framed(140, 48, {96, 80, 62, 255})},
+        {map / "dt_10.png", framed(90, 48, {60, 110, 160, 255})},
+        {map / "dt_07.png", softDot(40, {250, 210, 120, 255}, 0.5)},
+        {map / "dt_07_2.png", plain(100, 40, {200, 190, 170, 255})},
+        {map / "dt_08.png", arrowUp(22, 28)},
+        {map / "dt_06_6.png", softDot(10, {255, 255, 255, 255}, 0.6)},
+        {map / "dt_06_4.png", softDot(16, {250, 220, 60, 255}, 0.7)},
+        {map / "dt_06_5.png", softDot(20, {200, 40, 200, 255}, 0.7)},
+        {map / "dt_06.png", softDot(16, {250, 150, 40, 255}, 0.7)},
+        {map / "dt_06_3.png", softDot(12, {230, 50, 40, 255}, 0.7)},
+        {map / "dt_05.png", framed(18, 18, {120, 30, 150, 255})},
+        {map / "dt_05_2.png", framed(16, 16, {60, 140, 240, 255})},
+        {map / "dt_04.png", plain(210, 40, {250, 210, 120, 90})},
+        {map / "dt_03_00_04.png", plain(8, 167, {220, 180, 110, 255})},
+        {map / "dt_03_00_03.png", plain(14, 347, {30, 24, 18, 255})},
+        {map / "dt_03_00_02_02_3.png", framed(120, 60, {110, 110, 110, 255})},
+        {map / "dt_03_00_02_02_4.png", framed(120, 60, {230, 180, 40, 255})},
+        {map / "dt_11.png", framed(120, 50, {120, 84, 48, 240})},
+        {map / "dt_12.png", plain(230, 44, {70, 56, 42, 255})},
+        {ui / "zhuanshen/zs_15_00.png", framed(100, 40, {40, 30, 24, 230})},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    // The world pages' backgrounds: world 9's and the ten others', each of its own colour
+    // with its number.
+    const struct {
+        const char* file;
+        int world;
+    } pages[] = {{"map/dt_02_3.png", 9},          {"zhuanshen/zs_16_1.png", 1}, {"zhuanshen/zs_16_2.png", 2},
+                 {"zhuanshen/zs_16_3.png", 3},    {"zhuanshen/zs_16_4.png", 4}, {"zhuanshen/zs_16_5.png", 5},
+                 {"zhuanshen/zs_16_6.png", 6},    {"zhuanshen/zs_16_7.png", 7}, {"zhuanshen/zs_16_8.png", 8},
+                 {"zhuanshen/zs_16_0.png", 10},   {"zhuanshen/zs_16_0_0.png", 11}};
+    for (const auto& page : pages) {
+        Image image = plain(860, 480, hue("page" + std::to_string(page.world)));
+        number(image, 20, 20, page.world, 10, {255, 255, 255, 120});
+        if (!writeAtomically(image, ui / page.file)) return false;
+    }
+    return true;
+}
+
 // The battle display: the HP bar holder and its two bars, the kind-27 plate with its bar and
 // frame, the buff strip icons of the sample statuses and the rising labels and name banners of
 // the sample skills, each with its number.
@@ -604,6 +686,7 @@ int main(int argc, char** argv) {
     if (!drawAreaTeleportPictures(res)) return 1;
     if (!drawPlatePictures(res)) return 1;
     if (!drawCombatPictures(res)) return 1;
+    if (!drawMapScreenPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

@@ -105,9 +105,11 @@ const std::vector<Exception>& exceptions() {
          "the map switch closes the realm-trial and dreamland HUDs and forgets a pending look; "
          "a new monster may become the realm trial's boss"},
         {"world", "client/realm/Reincarnation.h",
-         "the world map locks the worlds above the player's reincarnation level"},
+         "the world map locks the worlds above the player's reincarnation level; the map "
+         "screen colours the reincarnation needs of gates and areas by it"},
         {"world", "client/duels/DuelScreens.h",
-         "the map switch closes the siege HUDs and enters or leaves cross-server mode"},
+         "the map switch closes the siege HUDs and enters or leaves cross-server mode; the map "
+         "screen refuses its world page in that mode"},
         {"world", "client/story/StoryScreens.h",
          "the map switch clears the story data, closes the first-quest hint and starts the "
          "prologue; a joystick step closes the prologue's hint page"},
@@ -124,7 +126,9 @@ const std::vector<Exception>& exceptions() {
          "runs the finger hint; world creation starts the clan-item recount; the level-up "
          "effect joins the quest toast queue"},
         {"world", "client/quests/FlyTo.h",
-         "the teleport cost question's confirm hands over to the quest tracker's teleport"},
+         "the teleport cost question's confirm hands over to the quest tracker's teleport; the "
+         "map screen sets the fly flag, the selected map, the list marker and the quest route "
+         "number that the teleport reply and the quest walks read"},
         {"world", "client/quests/MissionTrack.h",
          "the quest marks over NPCs follow the tracked quests, the clan quest's NPC and the "
          "daily bounty ring"},
