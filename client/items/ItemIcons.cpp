@@ -3,9 +3,11 @@
 #include <string>
 
 #include "client/effects/Animation.h"
+#include "client/effects/CooldownWipe.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/NumberText.h"
+#include "client/frame/TimeManager.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
@@ -206,6 +208,17 @@ void Item_SetSender(engine::ImageView* widget, int64_t id) {
     }
     num->setVisible(item->dwCount > 1);
     num->setString(std::to_string(item->dwCount));
+    // The cooldown look over the icon while the template cools down.
+    const int64_t now = TimeManager.GetServerTimeSeconds();
+    if (itemIsCoolingDown(item->dwBaseID, now)) {
+        const double remaining = g_item_cd.at(item->dwBaseID) - static_cast<double>(now);
+        auto full = g_item_cd_max.find(item->dwBaseID);
+        FUN_Shader_CD(widget->getChildByTag(kIconTag), remaining,
+                      full != g_item_cd_max.end() && full->second > 0
+                          ? std::optional<double>(full->second)
+                          : std::nullopt,
+                      false, true);
+    }
 }
 
 }  // namespace client

@@ -40,10 +40,10 @@ engine::Ref<engine::ImageView> Item_GetSender_ModelID_XIAOXIAO(
 
 // Decorates a plain image widget for the stored item id with child marks found by tag: the
 // icon (99999), the quality overlay (99997), the bound mark (99995), the usable mark (99993)
-// and the count (99998, shown above 1). The icon and the overlay are renewed only when the
-// widget's tag differs from the template id; the tag then becomes the template id.
-// The comparison arrow (99996) and the cooldown look are left to the item cell, which draws
-// both; this older form draws neither.
+// and the count (99998, shown above 1), and the cooldown look on the icon while the template
+// cools down. The icon and the overlay are renewed only when the widget's tag differs from the
+// template id; the tag then becomes the template id. The comparison arrow against the worn
+// piece (99996) is left to the item cell, which draws it; this older form does not.
 void Item_SetSender(engine::ImageView* widget, int64_t id);
 
 }  // namespace client

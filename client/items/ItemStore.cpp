@@ -1,6 +1,7 @@
 #include "client/items/ItemStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -293,6 +294,94 @@ void setWuHunLockListSource(std::function<std::vector<int64_t>()> source) {
 bool itemIsCoolingDown(int64_t templateId, int64_t now) {
     auto it = g_item_cd.find(templateId);
     return it != g_item_cd.end() && it->second > static_cast<double>(now);
+}
+
+namespace {
+
+std::optional<int64_t> intensifyAt(int slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= g_EquipIntensify.size()) return std::nullopt;
+    return g_EquipIntensify[static_cast<size_t>(slot)];
+}
+
+std::optional<DataRow> intensifyRow(const char* table, const Item_Data& record, int64_t level) {
+    const DataTable* t = findDataTable(table);
+    if (!t) return std::nullopt;
+    const int slot = Item_GetEquipPos(record.kind());
+    for (const auto& [id, row] : t->rows) {
+        if (row.integer("Part", -1) == slot && row.integer("Level", -1) == level) return row;
+    }
+    return std::nullopt;
+}
+
+struct EquipScore {
+    double dcMin = 0, dcMax = 0, def = 0, life = 0, crit = 0, bonus = 0;
+
+    explicit EquipScore(const DataRow& row)
+        : dcMin(row.number("nDC_Min")),
+          dcMax(row.number("nDC_Max")),
+          def(row.number("nDef")),
+          life(row.number("nAddHp")),
+          crit(row.number("bigHitRate")) {}
+
+    // An affix value holds its attribute code x 1,000,000 plus the amount.
+    void addAffix(int64_t value) {
+        const int64_t code = value / 1000000;
+        const double amount = static_cast<double>(value % 1000000);
+        if (code == AffixexToAttrType.ATAT_DC) {
+            dcMin += amount;
+            dcMax += amount;
+        } else if (code == AffixexToAttrType.ATAT_AddHP) {
+            life += amount;
+        } else if (code == AffixexToAttrType.ATAT_DCPERCENT) {
+            bonus += 0.1 * amount;
+        } else if (code == AffixexToAttrType.ATAT_AddHPPercent ||
+                   code == AffixexToAttrType.ATAT_DamageUpPercent ||
+                   code == AffixexToAttrType.ATAT_DamageReducePercent) {
+            bonus += 0.04 * amount;
+        } else if (code == AffixexToAttrType.ATAT_DEF_PERCENT) {
+            bonus += 0.06 * amount;
+        } else if (code == AffixexToAttrType.ATAT_BighitRate) {
+            bonus += 0.05 * amount;
+        }
+    }
+    int64_t value() const {
+        const double v =
+            std::floor(10 * bonus + 0.75 * dcMin + 0.75 * dcMax + 1.5 * def + 0.2 * life +
+                       0.5 * crit);
+        return std::max<int64_t>(1, static_cast<int64_t>(v));
+    }
+};
+
+}  // namespace
+
+std::optional<int64_t> Item_GetEquipIntensifyLv(const DataRow& row) {
+    return intensifyAt(Item_GetEquipPos(static_cast<int>(row.integer("EquipPos"))));
+}
+
+std::optional<int64_t> Item_GetEquipIntensifyLv(const Item_Data& record) {
+    return intensifyAt(Item_GetEquipPos(record.kind()));
+}
+
+std::optional<DataRow> Item_GetEquipIntensifyData(const Item_Data& record, int64_t level) {
+    return intensifyRow("mydb_Intensify_tbl", record, level);
+}
+
+std::optional<DataRow> Item_GetEquipIntensifyAttributeData(const Item_Data& record,
+                                                           int64_t level) {
+    return intensifyRow("mydb_IntensifyAttribute_tbl", record, level);
+}
+
+int64_t Item_GetEquipStr(const DataRow& row) { return EquipScore(row).value(); }
+
+int64_t Item_GetEquipStr(const Item_Data& record) {
+    if (!record.E_Attribute) return 1;
+    EquipScore score(*record.E_Attribute);
+    const DataTable* affixes = findDataTable("mydb_addixes");
+    for (size_t k = 0; k < 6 && k + 6 < record.affix.size(); ++k) {
+        const DataRow* affix = affixes ? affixes->row(record.affix[k]) : nullptr;
+        if (affix && affix->integer("AddValueType") != 0) score.addAffix(record.affix[k + 6]);
+    }
+    return score.value();
 }
 
 void resetItemStore() {

@@ -146,6 +146,21 @@ bool itemIsCoolingDown(int64_t templateId, int64_t now);
 // Intensify level by equipment slot 0 to 15 (2-44 replaces it; an empty entry is nothing).
 extern std::array<std::optional<int64_t>, 16> g_EquipIntensify;
 
+// Older lookups that no screen calls. The intensify level of the slot of an equipment row's
+// EquipPos, or of a record's kind; nothing for a kind without a slot.
+std::optional<int64_t> Item_GetEquipIntensifyLv(const DataRow& row);
+std::optional<int64_t> Item_GetEquipIntensifyLv(const Item_Data& record);
+// The row of mydb_Intensify_tbl (mydb_IntensifyAttribute_tbl) whose Part is the slot of the
+// record's kind and whose Level is level; nothing when that table or row is not there.
+std::optional<DataRow> Item_GetEquipIntensifyData(const Item_Data& record, int64_t level);
+std::optional<DataRow> Item_GetEquipIntensifyAttributeData(const Item_Data& record,
+                                                           int64_t level);
+// The older equipment score of an equipment row, or of a record (its E_Attribute and its
+// affixes that mydb_addixes lists): floor(10 x bonus + 0.75 x each attack bound + 1.5 x
+// defence + 0.2 x life + 0.5 x crit), at least 1.
+int64_t Item_GetEquipStr(const DataRow& row);
+int64_t Item_GetEquipStr(const Item_Data& record);
+
 // The store, the cooldowns, the intensify levels and the log memory back to load (tests).
 void resetItemStore();
 

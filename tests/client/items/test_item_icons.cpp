@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/effects/CooldownWipe.h"
+#include "client/frame/TimeManager.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemIcons.h"
@@ -88,6 +90,10 @@ TEST_F(ItemIconsTest, SetSenderMarksBoundUsableAndCount) {
     auto* num = dynamic_cast<engine::Text*>(widget->getChildByTag(99998));
     ASSERT_NE(num, nullptr);
     EXPECT_EQ(num->getString(), "5");
+    EXPECT_FALSE(Shader_CD_Running(widget->getChildByTag(99999)));
+    g_item_cd[kSmallPotion] = static_cast<double>(TimeManager.GetServerTimeSeconds()) + 4;
+    Item_SetSender(widget.get(), 1);
+    EXPECT_TRUE(Shader_CD_Running(widget->getChildByTag(99999)));
 }
 
 }  // namespace

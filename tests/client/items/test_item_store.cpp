@@ -170,3 +170,22 @@ TEST_F(ItemStoreTest, LockQueryReadsTheMartialSoulList) {
 
 }  // namespace
 }  // namespace client
+
+namespace client {
+namespace {
+
+TEST_F(ItemStoreTest, OlderLookupsReadTheSlotAndTheEquipmentRow) {
+    put(1, kBracelet, LOC.EQUIP);
+    put(2, kFashion, LOC.BAG);
+    g_EquipIntensify[3] = 6;
+    EXPECT_EQ(Item_GetEquipIntensifyLv(*Item_GetItem(1)), 6);
+    EXPECT_FALSE(Item_GetEquipIntensifyLv(*Item_GetItem(2))) << "fashion has no slot";
+    EXPECT_FALSE(Item_GetEquipIntensifyData(*Item_GetItem(1), 6)) << "the table is not loaded";
+    // 908006: attack 100 to 140, crit 15: 0.75 x 240 + 0.5 x 15 = 187.5.
+    put(3, kSword, LOC.BAG);
+    EXPECT_EQ(Item_GetEquipStr(*Item_GetItem(3)), 187);
+    EXPECT_EQ(Item_GetEquipStr(*Item_GetItem(2)), 1) << "no equipment row: the least score";
+}
+
+}  // namespace
+}  // namespace client
