@@ -1,5 +1,6 @@
 #include "client/items/ItemRefresh.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -13,73 +14,52 @@ std::map<std::string, ItemHook>& hooks() {
     return h;
 }
 
-// The red dots of the pets, wings and mounts: HUD tips-bar entries and buttons set to what
-// their managers say; one entry each.
-const std::vector<std::string> kListOrder = {
-    "UpdateUI_BagView_Right",
-    "UpdateUI_BagWnd_Right",
-    "UpdateUI_WareHouse",
-    "UpdateUI_BagView_Role",
-    "UpdateUI_Enchant2",
-    "g_tipIsVisible",
-    "petRedPoint",
-    "wingRedPoint",
-    "mountRedPoint",
-    "UpdateUpgrade_RedPoint",
-    "UpdateXiLian_RedPoint",
-    "UpdateIntensify_RedPoint",
-    "PlayerHead_UpdateDeleteWaBaoNum",
-    "PetLingXiu01_RedPoint",
-    "setCanEmployMounts",
-    "UpdateEchant_RedPoint",
+// Each entry and its place in the sequences of 3-3, 3-2 and 3-1 (0: not in it). The red dots
+// of the pets, wings and mounts set a HUD tips-bar entry and button to what their managers
+// say; one entry each.
+struct RefreshEntry {
+    const char* name;
+    int list, update, remove;
 };
 
-const std::vector<std::string> kUpdateOrder = {
-    "UpdateUI_BagView_Right",
-    "UpdateUI_BagWnd_Right",
-    "UpdateUI_WareHouse",
-    "UpdateUI_BagView_Role",
-    "UpdateUI_ItemInfoView",
-    "UpdateUI_YZ_Land",
-    "UpdateUI_ChallengeBoss",
-    "update_SingleFBSweep",
-    "UpdateUI_Single_FuBen_Enter",
-    "g_tipIsVisible",
-    "petRedPoint",
-    "wingRedPoint",
-    "mountRedPoint",
-    kIsSuperEquipActiveItem,
-    "UpdateUpgrade_RedPoint",
-    "UpdateXiLian_RedPoint",
-    "UpdateIntensify_RedPoint",
-    "PlayerHead_UpdateDeleteWaBaoNum",
-    "PetLingXiu01_RedPoint",
-    "UpdateUI_Enchant2",
-    "setCanEmployMounts",
-    "UpdateEchant_RedPoint",
+constexpr RefreshEntry kRefreshTable[] = {
+    {"UpdateUI_BagView_Right", 1, 1, 1},
+    {"UpdateUI_BagWnd_Right", 2, 2, 18},
+    {"UpdateUI_WareHouse", 3, 3, 2},
+    {"UpdateUI_BagView_Role", 4, 4, 3},
+    {"UpdateUI_ItemInfoView", 0, 5, 0},
+    {"UpdateUI_YZ_Land", 0, 6, 4},
+    {"UpdateUI_ChallengeBoss", 0, 7, 0},
+    {"update_SingleFBSweep", 0, 8, 0},
+    {"UpdateUI_Single_FuBen_Enter", 0, 9, 0},
+    {"UpdateUI_Enchant2", 5, 20, 15},
+    {"g_tipIsVisible", 6, 10, 5},
+    {"petRedPoint", 7, 11, 6},
+    {"wingRedPoint", 8, 12, 7},
+    {"mountRedPoint", 9, 13, 8},
+    // In the full list it runs per item, as each record is made.
+    {kIsSuperEquipActiveItem, 0, 14, 9},
+    {"UpdateUpgrade_RedPoint", 10, 15, 10},
+    {"UpdateXiLian_RedPoint", 11, 16, 11},
+    {"UpdateIntensify_RedPoint", 12, 17, 12},
+    {"PlayerHead_UpdateDeleteWaBaoNum", 13, 18, 13},
+    {"PetLingXiu01_RedPoint", 14, 19, 14},
+    {"setCanEmployMounts", 15, 21, 16},
+    {"UpdateEchant_RedPoint", 16, 22, 17},
+    {"UpdateUI_SuperEquip_FenJie", 0, 0, 19},
 };
 
-const std::vector<std::string> kDeleteOrder = {
-    "UpdateUI_BagView_Right",
-    "UpdateUI_WareHouse",
-    "UpdateUI_BagView_Role",
-    "UpdateUI_YZ_Land",
-    "g_tipIsVisible",
-    "petRedPoint",
-    "wingRedPoint",
-    "mountRedPoint",
-    kIsSuperEquipActiveItem,
-    "UpdateUpgrade_RedPoint",
-    "UpdateXiLian_RedPoint",
-    "UpdateIntensify_RedPoint",
-    "PlayerHead_UpdateDeleteWaBaoNum",
-    "PetLingXiu01_RedPoint",
-    "UpdateUI_Enchant2",
-    "setCanEmployMounts",
-    "UpdateEchant_RedPoint",
-    "UpdateUI_BagWnd_Right",
-    "UpdateUI_SuperEquip_FenJie",
-};
+std::vector<std::string> orderOf(int RefreshEntry::*place) {
+    std::vector<const RefreshEntry*> in;
+    for (const RefreshEntry& e : kRefreshTable) {
+        if (e.*place) in.push_back(&e);
+    }
+    std::sort(in.begin(), in.end(),
+              [place](const RefreshEntry* a, const RefreshEntry* b) { return a->*place < b->*place; });
+    std::vector<std::string> out;
+    for (const RefreshEntry* e : in) out.emplace_back(e->name);
+    return out;
+}
 
 }  // namespace
 
@@ -96,12 +76,15 @@ void runItemHook(const std::string& name, const ItemHookArgs& args) {
 }
 
 const std::vector<std::string>& itemRefreshOrder(ItemRefresh which) {
+    static const std::vector<std::string> list = orderOf(&RefreshEntry::list);
+    static const std::vector<std::string> update = orderOf(&RefreshEntry::update);
+    static const std::vector<std::string> remove = orderOf(&RefreshEntry::remove);
     switch (which) {
-        case ItemRefresh::List: return kListOrder;
-        case ItemRefresh::Update: return kUpdateOrder;
-        case ItemRefresh::Delete: return kDeleteOrder;
+        case ItemRefresh::List: return list;
+        case ItemRefresh::Update: return update;
+        case ItemRefresh::Delete: return remove;
     }
-    return kListOrder;
+    return list;
 }
 
 void runItemRefresh(ItemRefresh which, const ItemHookArgs& args) {

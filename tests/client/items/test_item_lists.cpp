@@ -113,19 +113,30 @@ TEST_F(ItemListTest, RemovalKeepsARecordOfAnotherLocation) {
 }
 
 TEST_F(ItemListTest, TheSequencesHoldTheirOrder) {
-    const auto& del = itemRefreshOrder(ItemRefresh::Delete);
-    ASSERT_EQ(del.size(), 19u);
-    EXPECT_EQ(del[1], "UpdateUI_WareHouse");
-    EXPECT_EQ(del[17], "UpdateUI_BagWnd_Right");
-    EXPECT_EQ(del[18], "UpdateUI_SuperEquip_FenJie");
+    EXPECT_EQ(itemRefreshOrder(ItemRefresh::Delete),
+              (std::vector<std::string>{
+                  "UpdateUI_BagView_Right", "UpdateUI_WareHouse", "UpdateUI_BagView_Role",
+                  "UpdateUI_YZ_Land", "g_tipIsVisible", "petRedPoint", "wingRedPoint",
+                  "mountRedPoint", "isSuperEquipActiveItem", "UpdateUpgrade_RedPoint",
+                  "UpdateXiLian_RedPoint", "UpdateIntensify_RedPoint",
+                  "PlayerHead_UpdateDeleteWaBaoNum", "PetLingXiu01_RedPoint", "UpdateUI_Enchant2",
+                  "setCanEmployMounts", "UpdateEchant_RedPoint", "UpdateUI_BagWnd_Right",
+                  "UpdateUI_SuperEquip_FenJie"}));
+    EXPECT_EQ(itemRefreshOrder(ItemRefresh::List),
+              (std::vector<std::string>{
+                  "UpdateUI_BagView_Right", "UpdateUI_BagWnd_Right", "UpdateUI_WareHouse",
+                  "UpdateUI_BagView_Role", "UpdateUI_Enchant2", "g_tipIsVisible", "petRedPoint",
+                  "wingRedPoint", "mountRedPoint", "UpdateUpgrade_RedPoint",
+                  "UpdateXiLian_RedPoint", "UpdateIntensify_RedPoint",
+                  "PlayerHead_UpdateDeleteWaBaoNum", "PetLingXiu01_RedPoint",
+                  "setCanEmployMounts", "UpdateEchant_RedPoint"}));
     const auto& upd = itemRefreshOrder(ItemRefresh::Update);
     ASSERT_EQ(upd.size(), 22u);
     EXPECT_EQ(upd[4], "UpdateUI_ItemInfoView");
+    EXPECT_EQ(upd[8], "UpdateUI_Single_FuBen_Enter");
+    EXPECT_EQ(upd[13], "isSuperEquipActiveItem");
     EXPECT_EQ(upd[19], "UpdateUI_Enchant2");
-    const auto& full = itemRefreshOrder(ItemRefresh::List);
-    ASSERT_EQ(full.size(), 16u);
-    EXPECT_EQ(full[4], "UpdateUI_Enchant2");
-    EXPECT_EQ(full[15], "UpdateEchant_RedPoint");
+    EXPECT_EQ(upd[21], "UpdateEchant_RedPoint");
 }
 
 }  // namespace
