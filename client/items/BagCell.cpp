@@ -1,6 +1,8 @@
 #include "client/items/BagCell.h"
 
 #include "client/items/ItemBase.h"
+#include "client/items/ItemStore.h"
+#include "client/items/ItemTips.h"
 #include "client/kit/TouchHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -35,9 +37,16 @@ CBagCell::CBagCell() {
 
 engine::Ref<CBagCell> CBagCell::create() { return engine::make<CBagCell>(); }
 
-void CBagCell::setItem(int64_t templateId) {
-    isModel_ = true;
-    modelId_ = templateId;
+void CBagCell::setItem(int64_t id) {
+    // Ids below 1 stand for empty (-1) and locked (-2) places: the cell shows nothing.
+    setVisible(id >= 1);
+    if (id < 1) return;
+    // A stored item first, else a template.
+    const Item_Data* stored = Item_GetItem(id, true, true);
+    isModel_ = !stored;
+    modelId_ = id;
+    const int64_t templateId = stored ? stored->dwBaseID : id;
+    if (stored) num_->setString(stored->dwCount > 1 ? std::to_string(stored->dwCount) : "");
     const Item_Base_Data* item = findItemBase(templateId);
     if (!item) {
         engine::logWarn(kTag, "item cell: template ", templateId,
@@ -54,7 +63,12 @@ void CBagCell::setTouchEvent() {
     addTouchEventListener([this](engine::Widget*, int phase) {
         if (phase != engine::kTouchEnded) return;
         playEffect(kButtonSound);
-        if (isModel_) Rich_TextBox_Check_Item(modelId_);
+        if (modelId_ < 1) return;
+        if (isModel_) {
+            Item_ClickEvent_Model(modelId_);
+        } else {
+            g_Item_ClickEvent(modelId_);
+        }
     });
 }
 

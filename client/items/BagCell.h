@@ -1,7 +1,7 @@
-// The item cell: the one widget that draws an item wherever the client shows one. So far it
-// shows an item kind (a template id of mydb_item_base_tbl, a "model"): the template's icon at
-// the cell's centre and a count label in its lower-right corner, and a tap opens the item's
-// tip. Owned items, the quality frame and the corner marks grow here with the bag.
+// The item cell: the one widget that draws an item wherever the client shows one: a stored
+// item or an item kind (a template id of mydb_item_base_tbl, a "model"), as the template's
+// icon at the cell's centre and a count label in its lower-right corner; a tap opens the
+// item's tip. The quality frame and the corner marks grow here with the bag.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,9 @@ public:
     // A new, empty cell: 82 x 82, anchored at its lower-left corner, named "sender".
     static engine::Ref<CBagCell> create();
 
-    // Shows item template id; an id without a template row shows an empty icon (logged).
-    void setItem(int64_t templateId);
+    // Shows the stored item id (its template's icon and its count above 1), else the template
+    // id; an id without a template row shows an empty icon (logged). Ids below 1 hide the cell.
+    void setItem(int64_t id);
     // A tap plays "sound/button.wav" and opens the tip of the item shown.
     void setTouchEvent();
 

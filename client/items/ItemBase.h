@@ -1,5 +1,4 @@
-// The item templates mydb_item_base_tbl, keyed by template id, and the item tip as the rest of
-// the client opens it.
+// The item templates mydb_item_base_tbl, keyed by template id, and the item link's tap.
 //
 // The table is res/config/mydb_item_base_tbl.json: one JSON object from template id to row,
 //     { "2010070": { "szName": "青锋剑", "nQuality": 2 }, ... }
@@ -9,11 +8,15 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace client {
 
 struct DataTable;
+struct FieldRule;
 
 struct Item_Base_Data {
     int64_t id = 0;
@@ -24,7 +27,26 @@ struct Item_Base_Data {
     int ModelID = 0;         // icon number of the drop and of a magic weapon
     int dwMaterialType = 0;  // quality 0..10
     int Proptypeselection = 0;  // pick-up category 1..7 (2 equipment)
+    int dwType = 0;                 // item kind (ITEM_TYPE of ItemDefs.h)
+    int DisplayClassification = 0;  // bag tab: 1 material, 2 fragment, 3 equipment, 4 other
+    std::string Proptypedescription;  // kind text of the tip
+    std::string szDescption;          // description (rich text)
+    std::string Textbelowtheitem;     // where-to-get-it text under the description
+    // The price text; a number in this field is no text and leaves it empty (the tip shows
+    // the price only when it is text).
+    std::optional<std::string> Price;
+    int dwNeedLevel = 0;   // role level needed to use it
+    int dwItemCD = 0;      // use cooldown in seconds
+    int dwScriptid = 0;    // use script; non-zero: the item can be used
+    int bCanSale = 0;      // 1: can be sold to the shop
+    int bCanNotTrade = 0;  // 0: can be traded on the market
+    int btBatchUse = 0;    // 1: batch use is offered
+    int dwMaxCount = 0;    // stack limit; 1 does not stack
 };
+
+// The fields of mydb_item_base_tbl that the client reads, with their types (Price is left
+// undeclared: it may hold a number or a text).
+const std::vector<FieldRule>& itemBaseFields();
 
 // The icon picture of an icon id.
 std::string itemIconPath(int iconId);
@@ -45,9 +67,9 @@ bool loadItemBaseRows(const DataTable& rows);
 bool loadItemBaseTable(const std::string& path = "res/config/mydb_item_base_tbl.json");
 void clearItemBaseTable();
 
-// Opens the tip of item template itemId. The tip screen belongs to the bag, which this
-// client does not build yet, so a known template is only logged; an unknown one is reported.
-// Least form: no tip screen yet.
+// A tapped item link: opens the tip of the template (Item_ClickEvent_Model, ItemTips.h). A
+// payload that is no whole number, or an id without a row, opens nothing (logged).
 void Rich_TextBox_Check_Item(int64_t itemId);
+void Rich_TextBox_Check_Item(std::string_view payload);
 
 }  // namespace client

@@ -28,4 +28,6 @@ engine::Node* UI_BagWnd() {
 
 void CloseUI_BagWnd() { bag().close(); }
 
+void UpdateUI_BagWnd_Right() {}
+
 }  // namespace client

@@ -12,5 +12,7 @@ namespace client {
 engine::Node* UI_BagWnd();
 // The bag.
 void CloseUI_BagWnd();
+// Redraws the bag window's item grid when it is open; the window has no grid yet.
+void UpdateUI_BagWnd_Right();
 
 }  // namespace client

@@ -113,7 +113,7 @@ TEST_F(NpcClickTest, EachFunctionCodeOpensItsFeatureOrSendsItsRequest) {
         {310603, "UI_Main_FuBen_Enter 宠物副本", 0}, {310604, nullptr, make_cmd(2, 24)},
         {310605, "UI_Main_FuBen 4 1", 0},            {310606, "UI_Main_FuBen 1 1", 0},
         {310607, nullptr, make_cmd(28, 133)},        {310609, "UI_Main_FuBen_Enter 藏宝阁", 0},
-        {310611, "g_senderMsgOpenWareHouse 0", 0},   {310613, "UI_Lucky_Cat_Main", 0},
+        {310611, nullptr, make_cmd(3, 18)},          {310613, "UI_Lucky_Cat_Main", 0},
         {310680, "UI_QiShou_Dia 50", 0},
     };
     for (const Case& c : cases) {

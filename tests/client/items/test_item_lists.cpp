@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "client/items/ItemDefs.h"
+#include "client/items/ItemRefresh.h"
+#include "client/items/ItemStore.h"
+#include "client/items/ItemsFixture.h"
+
+namespace client {
+namespace {
+
+using namespace testsupport;
+
+class ItemListTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        saved_ = itemHooks();
+        // Watch every entry of the three sequences and the per-item notices.
+        for (auto which : {ItemRefresh::List, ItemRefresh::Update, ItemRefresh::Delete}) {
+            for (const std::string& name : itemRefreshOrder(which)) watch(name);
+        }
+        for (const char* name : {kSyncEquipPreciousType, kEquipRepTipsNN, kZhiBaoCanMosaic,
+                                 kTipsDelWid, kZhiBaoTipsDelWid}) {
+            watch(name);
+        }
+    }
+    void TearDown() override {
+        setItemHooks(saved_);
+        ItemsFixture::TearDown();
+    }
+    void watch(const std::string& name) {
+        registerItemHook(name, [this, name](const ItemHookArgs& a) {
+            calls.push_back(name + (a.templateId ? ":" + std::to_string(a.templateId) : ""));
+        });
+    }
+    std::vector<std::string> calls;
+    std::map<std::string, ItemHook> saved_;
+};
+
+TEST_F(ItemListTest, SizesBeforeAndAfter319) {
+    EXPECT_EQ(PackageInfo.getPackageTotalNum(g_PackageType.Bag), -1);
+    EXPECT_TRUE(PackageInfo.roleBagIsFull());
+    netData::stCretPackCellCountS sizes;
+    sizes.set_btbagtype(2);
+    sizes.set_btbagcount(40);
+    socket.feed(make_cmd(3, 19), sizes);
+    EXPECT_EQ(PackageInfo.getPackageTotalNum(g_PackageType.Storage), kWarehouseCells);
+    EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), 40);
+    sizes.set_btbagtype(1);
+    sizes.set_btbagcount(2);
+    socket.feed(make_cmd(3, 19), sizes);
+    EXPECT_EQ(PackageInfo.getPackageTotalNum(g_PackageType.Bag), 2);
+    EXPECT_TRUE(calls.empty()) << "3-19 refreshes nothing";
+    // Full by stacks, whatever the stacks could still take.
+    list(LOC.BAG, {wire(1, kSmallPotion, LOC.BAG, 1)});
+    EXPECT_FALSE(PackageInfo.roleBagIsFull());
+    list(LOC.BAG, {wire(1, kSmallPotion, LOC.BAG, 1), wire(2, kBigPotion, LOC.BAG, 1, 0, 1)});
+    EXPECT_TRUE(PackageInfo.roleBagIsFull());
+}
+
+TEST_F(ItemListTest, AFullListReplacesItsLocationOnlyThenRefreshesInOrder) {
+    list(LOC.EQUIP, {wire(10, kHelmet, LOC.EQUIP)});
+    list(LOC.WAREHOUSE, {wire(20, kScroll, LOC.WAREHOUSE)}, 30);
+    list(LOC.BAG, {wire(1, kSmallPotion, LOC.BAG, 4), wire(2, kTreasure, LOC.BAG)});
+    calls.clear();
+    list(LOC.BAG, {wire(3, kTreasure, LOC.PRECIOUS)});
+    EXPECT_EQ(Item_GetItem(1, true, true), nullptr);
+    EXPECT_EQ(Item_GetItem(2, true, true), nullptr);
+    ASSERT_NE(Item_GetItem(3), nullptr);
+    EXPECT_EQ(Item_GetItem(3)->btLocation, LOC.PRECIOUS) << "stored where the item says";
+    EXPECT_NE(Item_GetItem(10), nullptr);
+    EXPECT_NE(Item_GetItem(20, true), nullptr);
+    EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), 30);
+    std::vector<std::string> expected = {"syncEquipPreciousType:908009",
+                                         "isSuperEquipActiveItem:908009"};
+    for (const std::string& name : itemRefreshOrder(ItemRefresh::List)) expected.push_back(name);
+    EXPECT_EQ(calls, expected);
+    list(LOC.WAREHOUSE, {}, 12);
+    EXPECT_EQ(PackageInfo.roleWareHouseGridNum(), 0);
+    EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), 12);
+}
+
+TEST_F(ItemListTest, UpdateAddsOrReplacesAndNotifiesThePrompts) {
+    update(wire(1, kSword, LOC.BAG, 1));
+    update(wire(1, kSword, LOC.BAG, 1, 2, 5));
+    ASSERT_NE(Item_GetItem(1), nullptr);
+    EXPECT_EQ(Item_GetItem(1)->slot(), 45);
+    EXPECT_EQ(Item_ItemsGroup().size(), 1u);
+    std::vector<std::string> once = {"equipRepTipsNN:908006", "zhiBaoCanMosaic:908006"};
+    for (const std::string& name : itemRefreshOrder(ItemRefresh::Update)) {
+        once.push_back(name + ":908006");
+    }
+    ASSERT_EQ(calls.size(), 2 * once.size());
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + once.size()), once);
+}
+
+TEST_F(ItemListTest, RemovalKeepsARecordOfAnotherLocation) {
+    update(wire(1, kScroll, LOC.BAG));
+    update(wire(1, kScroll, LOC.WAREHOUSE));
+    calls.clear();
+    remove(1, LOC.BAG);
+    EXPECT_NE(Item_GetItem(1, true), nullptr);
+    std::vector<std::string> expected = {"tipsDelWid:908004", "zhiBaoTipsDelWid:908004"};
+    for (const std::string& name : itemRefreshOrder(ItemRefresh::Delete)) {
+        expected.push_back(name + ":908004");
+    }
+    EXPECT_EQ(calls, expected);
+    remove(1, LOC.WAREHOUSE);
+    EXPECT_EQ(Item_GetItem(1, true, true), nullptr);
+    calls.clear();
+    remove(1, LOC.WAREHOUSE);
+    EXPECT_TRUE(calls.empty()) << "an id not stored refreshes nothing";
+}
+
+TEST_F(ItemListTest, TheSequencesHoldTheirOrder) {
+    EXPECT_EQ(itemRefreshOrder(ItemRefresh::Delete),
+              (std::vector<std::string>{
+                  "UpdateUI_BagView_Right", "UpdateUI_WareHouse", "UpdateUI_BagView_Role",
+                  "UpdateUI_YZ_Land", "g_tipIsVisible", "petRedPoint", "wingRedPoint",
+                  "mountRedPoint", "isSuperEquipActiveItem", "UpdateUpgrade_RedPoint",
+                  "UpdateXiLian_RedPoint", "UpdateIntensify_RedPoint",
+                  "PlayerHead_UpdateDeleteWaBaoNum", "PetLingXiu01_RedPoint", "UpdateUI_Enchant2",
+                  "setCanEmployMounts", "UpdateEchant_RedPoint", "UpdateUI_BagWnd_Right",
+                  "UpdateUI_SuperEquip_FenJie"}));
+    EXPECT_EQ(itemRefreshOrder(ItemRefresh::List),
+              (std::vector<std::string>{
+                  "UpdateUI_BagView_Right", "UpdateUI_BagWnd_Right", "UpdateUI_WareHouse",
+                  "UpdateUI_BagView_Role", "UpdateUI_Enchant2", "g_tipIsVisible", "petRedPoint",
+                  "wingRedPoint", "mountRedPoint", "UpdateUpgrade_RedPoint",
+                  "UpdateXiLian_RedPoint", "UpdateIntensify_RedPoint",
+                  "PlayerHead_UpdateDeleteWaBaoNum", "PetLingXiu01_RedPoint",
+                  "setCanEmployMounts", "UpdateEchant_RedPoint"}));
+    const auto& upd = itemRefreshOrder(ItemRefresh::Update);
+    ASSERT_EQ(upd.size(), 22u);
+    EXPECT_EQ(upd[4], "UpdateUI_ItemInfoView");
+    EXPECT_EQ(upd[8], "UpdateUI_Single_FuBen_Enter");
+    EXPECT_EQ(upd[13], "isSuperEquipActiveItem");
+    EXPECT_EQ(upd[19], "UpdateUI_Enchant2");
+    EXPECT_EQ(upd[21], "UpdateEchant_RedPoint");
+}
+
+}  // namespace
+}  // namespace client
