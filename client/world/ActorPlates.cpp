@@ -180,11 +180,16 @@ double headHeight(const Actor_Data& a) {
 
 // ---- players
 
+// Whether the plate shows this level already (no record of one: it does not).
+bool levelDrawn(const Actor_Data& a, int64_t level) {
+    if (!a.Attribute || !a.Attribute->Last_Level.has_value()) return false;
+    return *a.Attribute->Last_Level == level;
+}
+
 void playerNamePlate(Actor_Data& a, engine::Node& sender) {
     const int64_t level = levelOf(a);
-    const std::optional<int64_t> lastLevel = a.Attribute ? a.Attribute->Last_Level : std::nullopt;
     const bool named = a.Name != kUnnamedPlayer;
-    const bool nameChanged = a.Last_Name != a.Name || lastLevel != level;
+    const bool nameChanged = a.Last_Name != a.Name || !levelDrawn(a, level);
     if (!(named && nameChanged) && a.Last_nRealmLvl == a.nRealmLvl) return;
     if (isMainRole(a)) {
         Test_Able_To_Fight_JingJie();
@@ -387,8 +392,7 @@ void redNamePlate(Actor_Data& a, engine::Node& sender) {
 
 void eliteNamePlate(Actor_Data& a, engine::Node& sender, bool boss) {
     const int64_t level = levelOf(a);
-    const std::optional<int64_t> lastLevel = a.Attribute ? a.Attribute->Last_Level : std::nullopt;
-    if (a.Last_Name == a.Name && lastLevel == level) return;
+    if (a.Last_Name == a.Name && levelDrawn(a, level)) return;
     a.Last_Name = a.Name;
     if (a.Attribute) a.Attribute->Last_Level = level;
     removeTag(sender, kActorNamePlateTag);
