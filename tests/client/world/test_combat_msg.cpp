@@ -16,6 +16,7 @@
 #include "client/treasure/TreasureScreens.h"
 #include "client/world/CombatFixture.h"
 #include "client/world/CombatMsg.h"
+#include "client/world/GameScene.h"
 
 using namespace client;
 
@@ -178,6 +179,12 @@ TEST_F(CombatMsgTest, NumbersShowOnlyWhereTheMainRoleIsInvolved) {
     CallBack_7_9(attack(4444, kMonsterId, 43051, {{kMonsterId, 10, 470, 500, 0, 0}}));
     EXPECT_EQ(actor(kMonster).Attribute->HP, 470);
     EXPECT_EQ(numDisplays().size(), 2u);
+    // On a map of instance type 1 a monster hitting a monster shows its number too.
+    actor(kMonster2).MasterName.clear();
+    GameScene_SetNowMapID(6001);
+    CallBack_7_9(attack(kMonster2Id, kMonsterId, 43051, {{kMonsterId, 10, 460, 500, 0, 0}}));
+    EXPECT_EQ(actor(kMonster).Attribute->HP, 460);
+    EXPECT_EQ(numDisplays().size(), 3u);
 }
 
 TEST_F(CombatMsgTest, LifeStealHealsTheAttackerAndFloatsOverTheMainRole) {
