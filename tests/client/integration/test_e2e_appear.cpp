@@ -101,23 +101,5 @@ TEST_F(AppearEndToEndTest, ActorsComeChangeWalkAndGoAndTheMapChangeSettles) {
     EXPECT_EQ(*Player_GetPlayers()->LogicPos, (CellPos{57, 41}));
 }
 
-// The demo that ./run plays: after entry a bandit chief comes beside the main role, strikes it,
-// and is struck down and goes.
-TEST_F(AppearEndToEndTest, TheDemoShowsAFightBesideTheMainRole) {
-    startPeer("demo.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
-    ASSERT_TRUE(until([] { return Player_GetPlayers("Monster-90104") != nullptr; }));
-    ASSERT_TRUE(until([] { return *Player_GetPlayers()->Attribute->HP == 5080; }))
-        << "the chief's strike lands on the main role";
-    ASSERT_TRUE(until([] {
-        const Actor_Data* chief = Player_GetPlayers("Monster-90104");
-        return chief && *chief->Attribute->HP == 0;
-    })) << "the main role's strikes bring it down";
-    EXPECT_TRUE(until([] { return Player_GetPlayers("Monster-90104") == nullptr; }))
-        << "knocked away, it goes";
-}
-
 }  // namespace
 

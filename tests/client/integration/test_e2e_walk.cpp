@@ -204,4 +204,47 @@ TEST_F(WalkTest, AnNpcSaysItsProximityLineWhenTheWalkBringsTheRoleNearAndNotAgai
     EXPECT_FALSE(bubble()) << "not again before its pause";
 }
 
+// The world's road on the demo that ./run plays: actors come into view; a tap walks the role to
+// an NPC and the arrival visits it (4-40); a bandit chief strikes the role and is struck down,
+// knocked away and removed; stunned, the role cannot walk until it is freed; it rises a level.
+TEST_F(WalkTest, TheDemosRoadAppearWalkVisitFightStunAndRise) {
+    ASSERT_NO_FATAL_FAILURE(enter("demo.json", {52, 38}));
+    ASSERT_TRUE(until([] { return Player_GetPlayers("NPC-90001") && Player_GetPlayers("Player-90201"); }))
+        << "the demo's actors come into view";
+
+    // An NPC a few open cells to the left; a tap beside it walks there and visits it.
+    int64_t npcX = 0;
+    for (int64_t x = 51; x >= 48 && Map_IsAbleMove(static_cast<int>(x), 38); --x) npcX = x;
+    ASSERT_LE(npcX, 49) << "open ground left of the role";
+    Player_Create("NPC-80302", 310401, CellPos{npcX, 38});
+    Player_SetPos(ActorKey("NPC-80302"), npcX, 38);
+    const size_t visits = peer_->messages(cmd(4, 40)).size();
+    engine::input().tap(fingerOn(npcX + 1, 38));
+    ASSERT_TRUE(until([&] { return standsOn({npcX + 1, 38}); }));
+    ASSERT_TRUE(until([&] { return peer_->messages(cmd(4, 40)).size() > visits; }))
+        << "the arrival visits the NPC";
+
+    // The fight beside the role.
+    ASSERT_TRUE(until([] { return *Player_GetPlayers()->Attribute->HP == 5080; }))
+        << "the chief's strike lands";
+    ASSERT_TRUE(until([] {
+        const Actor_Data* chief = Player_GetPlayers("Monster-90104");
+        return chief && *chief->Attribute->HP == 0;
+    })) << "the role's strikes bring it down";
+    ASSERT_TRUE(until([] { return Player_GetPlayers("Monster-90104") == nullptr; }))
+        << "knocked away, it goes";
+
+    // Stunned, a tap does not move the role; freed, it may walk again.
+    ASSERT_TRUE(until([] { return Player_GetPlayers()->Stun == 1; }));
+    const MapCell at = *Player_GetPlayers()->LogicPos;
+    const size_t sent = sentCells().size();
+    engine::input().tap(fingerOn(at.x + 2, at.y));
+    run(0.5);
+    EXPECT_EQ(*Player_GetPlayers()->LogicPos, at);
+    EXPECT_EQ(sentCells().size(), sent) << "no step while stunned";
+    ASSERT_TRUE(until([] { return Player_GetPlayers()->Stun == 0; }));
+
+    ASSERT_TRUE(until([] { return Player_GetPlayers()->Attribute->Level == 31; })) << "a level up";
+}
+
 }  // namespace
