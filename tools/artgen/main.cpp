@@ -682,8 +682,10 @@ Image hintStrip() {
     return image;
 }
 
-// The joystick's pad and knob and the strip of its direction hint.
+// The joystick's pad and knob, the strip of its direction hint, and the panel and buttons the
+// dialogs share (the teleport question's among them).
 bool drawControlPictures(const fs::path& res) {
+    const fs::path common = res / "UIEditor/zerarurezudare/tongyong";
     const struct {
         fs::path path;
         Image image;
@@ -691,6 +693,10 @@ bool drawControlPictures(const fs::path& res) {
         {res / "UIEditor/varkanshouyou/caozongdi.png", joystickPad(180)},
         {res / "UIEditor/varkanshouyou/caozong.png", joystickKnob(84)},
         {res / "UIEditor/zerarurezudare/logo/shuimo/xs_05.png", hintStrip()},
+        // The dialogs' shared panel and button (up and pressed).
+        {common / "tishi_di.png", framed(420, 260, {58, 44, 34, 240})},
+        {common / "anniu_01.png", framed(140, 52, {170, 120, 60, 255})},
+        {common / "anniu_02.png", framed(140, 52, {120, 84, 42, 255})},
     };
     for (const auto& p : pictures) {
         if (!writeAtomically(p.image, p.path)) return false;
