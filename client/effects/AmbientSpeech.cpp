@@ -299,11 +299,14 @@ void showSpeechBubbleFor(const ActorKey& key, const std::string& text, double se
 
     engine::Ref<engine::Text> label = engine::Text::create("0", "Arial", 18);
     label->setAnchorPoint({0, 1});
-    label->setContentSize({160, 50});
+    const engine::Size labelSize{160, 50};
+    label->setContentSize(labelSize);
     const std::string markup =
         std::string("</F01,18,") + std::string(g_rich_color.LightRed) + " ,noneF/>" + text;
-    const std::optional<RichTextLayout> layout =
-        MMR_EditRichText_Plus(label.get(), markup, "左对齐", std::nullopt, std::nullopt, 150.0f);
+    // The lines hang from the label's top edge, where the label is placed: the label keeps its
+    // size, so a container left at its bottom would sit the label's height too low.
+    const std::optional<RichTextLayout> layout = MMR_EditRichText_Plus(
+        label.get(), markup, "左对齐", std::nullopt, labelSize.height, 150.0f);
     const float h = layout ? layout->height : 0;
 
     engine::Ref<engine::Scale9Sprite> frame = engine::Scale9Sprite::create(kSpeechBubbleImage);

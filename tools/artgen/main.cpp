@@ -5,8 +5,9 @@
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
 // pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a
 // rain streak, a flake, a petal), the still images the effects use (the weather's overlay and
-// clouds among them), the mount pictures, the pictures of the map loading screen and those of
-// the map screens are drawn too, and the plates' badges, head icons and rings (Plates.h).
+// clouds among them), the mount pictures, the pictures of the map loading screen, of the map
+// screens and of the joystick are drawn too, and the plates' badges, head icons and rings
+// (Plates.h).
 //
 //     artgen RES_FOLDER STAMP_FILE
 //
@@ -633,6 +634,76 @@ bool drawCombatPictures(const fs::path& res) {
     return true;
 }
 
+// The joystick's pad: a dark, half-clear disc with a light rim and a notch toward each of the
+// four main directions.
+Image joystickPad(int size) {
+    Image image(size, size);
+    const double r = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
+            if (d > r) continue;
+            const bool rim = d > r - 5;
+            image.set(x, y, rim ? Color4B{210, 200, 180, 230} : Color4B{30, 26, 24, 150});
+        }
+    const int m = size / 2, notch = size / 14;
+    for (int t = 0; t < notch; ++t) {
+        const int half = notch - t;
+        fill(image, m - half, 10 + t, 2 * half, 1, {230, 220, 200, 220});
+        fill(image, m - half, size - 11 - t, 2 * half, 1, {230, 220, 200, 220});
+        fill(image, 10 + t, m - half, 1, 2 * half, {230, 220, 200, 220});
+        fill(image, size - 11 - t, m - half, 1, 2 * half, {230, 220, 200, 220});
+    }
+    return image;
+}
+
+// The joystick's knob: a solid disc with a darker edge and a light spot up and to the left.
+Image joystickKnob(int size) {
+    Image image(size, size);
+    const double r = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
+            if (d > r) continue;
+            image.set(x, y, d > r - 4 ? Color4B{120, 90, 50, 255} : Color4B{225, 185, 110, 255});
+        }
+    const Image spot = softDot(size / 3, {255, 250, 230, 200}, 0.3);
+    for (int y = 0; y < spot.height; ++y)
+        for (int x = 0; x < spot.width; ++x) {
+            blend(image, size / 4 + x, size / 5 + y, spot.at(x, y));
+        }
+    return image;
+}
+
+// The direction hint's strip, stretched as nine slices: dark and half clear with a light rim.
+Image hintStrip() {
+    Image image = plain(48, 33, {220, 205, 170, 220});
+    fill(image, 2, 2, 44, 29, {20, 18, 16, 190});
+    return image;
+}
+
+// The joystick's pad and knob, the strip of its direction hint, and the panel and buttons the
+// dialogs share (the teleport question's among them).
+bool drawControlPictures(const fs::path& res) {
+    const fs::path common = res / "UIEditor/zerarurezudare/tongyong";
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {res / "UIEditor/varkanshouyou/caozongdi.png", joystickPad(180)},
+        {res / "UIEditor/varkanshouyou/caozong.png", joystickKnob(84)},
+        {res / "UIEditor/zerarurezudare/logo/shuimo/xs_05.png", hintStrip()},
+        // The dialogs' shared panel and button (up and pressed).
+        {common / "tishi_di.png", framed(420, 260, {58, 44, 34, 240})},
+        {common / "anniu_01.png", framed(140, 52, {170, 120, 60, 255})},
+        {common / "anniu_02.png", framed(140, 52, {120, 84, 42, 255})},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -687,6 +758,7 @@ int main(int argc, char** argv) {
     if (!drawPlatePictures(res)) return 1;
     if (!drawCombatPictures(res)) return 1;
     if (!drawMapScreenPictures(res)) return 1;
+    if (!drawControlPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

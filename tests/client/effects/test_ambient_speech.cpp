@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -252,6 +253,36 @@ TEST_F(AmbientSpeechTest, BubblePopsClosesAndLeadsToTheNextLine) {
     EXPECT_EQ(client::StartDialogue(6), true);
     seconds(10);
     EXPECT_EQ(said(npcs[0]), "");
+}
+
+TEST_F(AmbientSpeechTest, BubbleTextStandsInsideTheBubble) {
+    npcs.push_back({"npc-a", 501, 0, 0});
+    const char* kTexts[] = {"好", "今天的天气真不错，我们一起去打怪吧！再说一句长一点的话。"};
+    for (const std::string text : kTexts) {
+        client::showSpeechBubble("npc-a", text);
+        frames(3, 0.25f);  // popped in, scale 1
+        engine::Node* bubble = npcs[0].node->getChildByTag(client::kSpeechBubbleTag);
+        ASSERT_NE(bubble, nullptr);
+        const engine::Rect frame = bubble->worldBoundingBox();
+        std::vector<engine::Rect> pieces;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            auto* t = dynamic_cast<engine::Text*>(n);
+            if (t && !t->getString().empty()) pieces.push_back(t->worldBoundingBox());
+            for (const auto& c : n->getChildren()) walk(c.get());
+        };
+        walk(bubble);
+        ASSERT_FALSE(pieces.empty()) << text;
+        float top = pieces[0].maxY();
+        for (const engine::Rect& r : pieces) {
+            EXPECT_GE(r.minX(), frame.minX()) << text;
+            EXPECT_LE(r.maxX(), frame.maxX()) << text;
+            EXPECT_GE(r.minY(), frame.minY()) << text;
+            EXPECT_LE(r.maxY(), frame.maxY()) << text;
+            top = std::max(top, r.maxY());
+        }
+        // The first line hangs from 9 px under the bubble's top edge.
+        EXPECT_NEAR(top, frame.maxY() - 9, 0.5) << text;
+    }
 }
 
 }  // namespace

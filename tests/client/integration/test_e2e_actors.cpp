@@ -1,10 +1,12 @@
 // The main role drawn from its record end to end: the demo session entering map 1004 on one of
 // its half-transparent cells. After entry the role stands in its body and weapon, wears its
-// marker, shows at half opacity, and the camera centres it.
+// marker and its name plate, shows at half opacity, and the camera centres it.
+#include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/PlayerUpdate.h"
 #include "e2e_fixture.h"
+#include "engine/ui/Text.h"
 
 using namespace client;
 using e2e::cmd;
@@ -40,6 +42,10 @@ TEST_F(ActorEntryTest, TheMainRoleIsDrawnFromItsRecordOnAHalfTransparentCell) {
     EXPECT_TRUE(role->Sender->getChildByTag(kActorMarkerTag)) << "the main role's marker";
     EXPECT_TRUE(role->Sender->getChildByTag(kActorShadowTag));
     EXPECT_EQ(role->Sender->getOpacity(), 128);
+    // The plate shows the level of the feature and the name the role entered the world with.
+    auto* plate = dynamic_cast<engine::Text*>(role->Sender->getChildByTag(kActorNamePlateTag));
+    ASSERT_TRUE(plate) << "the main role's name plate";
+    EXPECT_EQ(plate->getString(), "30级 云中君");
 
     // The camera centres the role's point on the 960 x 640 screen.
     EXPECT_EQ(GameScene_GetRender_Map().x, 480 - (80 * 64 + 32));
