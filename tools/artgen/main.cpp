@@ -159,12 +159,15 @@ Image plain(int w, int h, Color4B c) {
     return image;
 }
 
-// A pale box with a dark rim two pixels wide, whose corners stay when it is stretched.
-Image speechBubble() {
-    Image image = plain(48, 48, {40, 30, 24, 230});
-    fill(image, 2, 2, 44, 44, {250, 244, 228, 235});
+// A box with a rim two pixels wide, whose corners stay when it is stretched as nine slices.
+Image rimmedBox(int w, int h, Color4B rim, Color4B inside) {
+    Image image = plain(w, h, rim);
+    fill(image, 2, 2, w - 4, h - 4, inside);
     return image;
 }
+
+// A pale box with a dark rim.
+Image speechBubble() { return rimmedBox(48, 48, {40, 30, 24, 230}, {250, 244, 228, 235}); }
 
 // A rain splash on the ground: a flat ring that widens and fades, with two drops thrown up
 // in the first frames, in a cell of w x h per frame.
@@ -634,18 +637,22 @@ bool drawCombatPictures(const fs::path& res) {
     return true;
 }
 
-// The joystick's pad: a dark, half-clear disc with a light rim and a notch toward each of the
-// four main directions.
-Image joystickPad(int size) {
+// A disc of `size` pixels with a rim `rimWidth` pixels wide, clear outside it.
+Image disc(int size, double rimWidth, Color4B rim, Color4B inside) {
     Image image(size, size);
     const double r = size / 2.0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
-            if (d > r) continue;
-            const bool rim = d > r - 5;
-            image.set(x, y, rim ? Color4B{210, 200, 180, 230} : Color4B{30, 26, 24, 150});
+            if (d <= r) image.set(x, y, d > r - rimWidth ? rim : inside);
         }
+    return image;
+}
+
+// The joystick's pad: a dark, half-clear disc with a light rim and a notch toward each of the
+// four main directions.
+Image joystickPad(int size) {
+    Image image = disc(size, 5, {210, 200, 180, 230}, {30, 26, 24, 150});
     const int m = size / 2, notch = size / 14;
     for (int t = 0; t < notch; ++t) {
         const int half = notch - t;
@@ -659,49 +666,13 @@ Image joystickPad(int size) {
 
 // The joystick's knob: a solid disc with a darker edge and a light spot up and to the left.
 Image joystickKnob(int size) {
-    Image image(size, size);
-    const double r = size / 2.0;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
-            if (d > r) continue;
-            image.set(x, y, d > r - 4 ? Color4B{120, 90, 50, 255} : Color4B{225, 185, 110, 255});
-        }
+    Image image = disc(size, 4, {120, 90, 50, 255}, {225, 185, 110, 255});
     const Image spot = softDot(size / 3, {255, 250, 230, 200}, 0.3);
     for (int y = 0; y < spot.height; ++y)
         for (int x = 0; x < spot.width; ++x) {
             blend(image, size / 4 + x, size / 5 + y, spot.at(x, y));
         }
     return image;
-}
-
-// The direction hint's strip, stretched as nine slices: dark and half clear with a light rim.
-Image hintStrip() {
-    Image image = plain(48, 33, {220, 205, 170, 220});
-    fill(image, 2, 2, 44, 29, {20, 18, 16, 190});
-    return image;
-}
-
-// The joystick's pad and knob, the strip of its direction hint, and the panel and buttons the
-// dialogs share (the teleport question's among them).
-bool drawControlPictures(const fs::path& res) {
-    const fs::path common = res / "UIEditor/zerarurezudare/tongyong";
-    const struct {
-        fs::path path;
-        Image image;
-    } pictures[] = {
-        {res / "UIEditor/varkanshouyou/caozongdi.png", joystickPad(180)},
-        {res / "UIEditor/varkanshouyou/caozong.png", joystickKnob(84)},
-        {res / "UIEditor/zerarurezudare/logo/shuimo/xs_05.png", hintStrip()},
-        // The dialogs' shared panel and button (up and pressed).
-        {common / "tishi_di.png", framed(420, 260, {58, 44, 34, 240})},
-        {common / "anniu_01.png", framed(140, 52, {170, 120, 60, 255})},
-        {common / "anniu_02.png", framed(140, 52, {120, 84, 42, 255})},
-    };
-    for (const auto& p : pictures) {
-        if (!writeAtomically(p.image, p.path)) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -747,6 +718,17 @@ int main(int argc, char** argv) {
         {"img/shadow.png", shadow()},
         {"img/icon/90101.png", faBaoIcon(90101)},
         {"img/icon/90102.png", faBaoIcon(90102)},
+        // The joystick's pad and knob, and its direction hint's strip: dark, half clear, with a
+        // light rim.
+        {"UIEditor/varkanshouyou/caozongdi.png", joystickPad(180)},
+        {"UIEditor/varkanshouyou/caozong.png", joystickKnob(84)},
+        {"UIEditor/zerarurezudare/logo/shuimo/xs_05.png",
+         rimmedBox(48, 33, {220, 205, 170, 220}, {20, 18, 16, 190})},
+        // The dialogs' shared panel and button (up and pressed), the teleport question's among
+        // them.
+        {"UIEditor/zerarurezudare/tongyong/tishi_di.png", framed(420, 260, {58, 44, 34, 240})},
+        {"UIEditor/zerarurezudare/tongyong/anniu_01.png", framed(140, 52, {170, 120, 60, 255})},
+        {"UIEditor/zerarurezudare/tongyong/anniu_02.png", framed(140, 52, {120, 84, 42, 255})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
@@ -758,7 +740,6 @@ int main(int argc, char** argv) {
     if (!drawPlatePictures(res)) return 1;
     if (!drawCombatPictures(res)) return 1;
     if (!drawMapScreenPictures(res)) return 1;
-    if (!drawControlPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }
