@@ -244,6 +244,7 @@ void CBagCell::drawQuality() {
     loadTexture(frame);
     quality_ = overlayOf(qualityValue_);
     if (!quality_) quality_ = engine::Sprite::create();
+    if (dynamic_cast<engine::Sprite*>(quality_.get())) quality_->setAnchorPoint({0.5f, 0.5f});
     quality_->setPosition(centerPos());
     quality_->setTag(kQualityTag);
     addChild(quality_.get());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
 #include "client/items/BagCell.h"

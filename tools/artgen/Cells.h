@@ -21,16 +21,13 @@ inline Image cellFrame(Color4B rim) {
     return image;
 }
 
-// A glow along the inside of the rim, transparent in the middle.
+// A bright band along the inside of the rim, clear in the middle.
 inline Image cellGlow(Color4B c) {
     Image image(82, 82);
-    for (int y = 0; y < 82; ++y)
-        for (int x = 0; x < 82; ++x) {
-            const int edge = std::min(std::min(x, y), std::min(81 - x, 81 - y));
-            if (edge > 10) continue;
-            const double a = 1.0 - edge / 11.0;
-            image.set(x, y, {c.r, c.g, c.b, static_cast<uint8_t>(std::lround(c.a * a))});
-        }
+    fill(image, 4, 4, 74, 6, c);
+    fill(image, 4, 72, 74, 6, c);
+    fill(image, 4, 10, 6, 62, c);
+    fill(image, 72, 10, 6, 62, c);
     return image;
 }
 
