@@ -122,6 +122,12 @@ TEST_F(BagPackageTest, StoreTapsCloserThanTheGuardSendOnce) {
     tapPosition(grid, 1);
     EXPECT_EQ(sentCount(make_cmd(3, 12)), 2);
     EXPECT_EQ(socket.last<netData::stCretStorageItem>(make_cmd(3, 12)).i64id(), 1);
+    // An item without a template row still moves.
+    update(wire(2, kNoRow, LOC.BAG, 1, 0, 1));
+    grid.updateItemList(Item_GetAllItems());
+    clock.advance(0.5);
+    tapPosition(grid, 2);
+    EXPECT_EQ(socket.last<netData::stCretStorageItem>(make_cmd(3, 12)).i64id(), 2);
 }
 
 TEST_F(BagPackageTest, ALongPressOnTheWarehouseSideOpensTheTipAndTheReleaseTakesNothingBack) {
