@@ -6,16 +6,19 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "about_package.pb.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/items/BagCell.h"
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/texture/TextureCache.h"
 
 using namespace client;
 
@@ -68,5 +71,38 @@ void BM_ItemList3_3_500(benchmark::State& state) {
     state.counters["list_ms"] = ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ItemList3_3_500);
+
+// The bag grid's redraw after a store change that only changed a count: 100 visible cells
+// showing the first 100 items of the bag are shown again after one record's count went up.
+// Only the frames and quality overlays are rebuilt; no icon or mark texture is loaded.
+void BM_GridRefresh(benchmark::State& state) {
+    static Setup setup;
+    LuaDirector::get_instance().msg_handler(MSG(make_cmd(3, 3), setup.body));
+    constexpr int kCells = 100;
+    std::vector<engine::Ref<CBagCell>> cells;
+    for (int i = 0; i < kCells; ++i) {
+        cells.push_back(CBagCell::create());
+        cells.back()->isCanSell = true;
+        cells.back()->setItem(5000000000LL + i);
+    }
+    const size_t textures = engine::textureCache().count();
+    const size_t missing = engine::textureCache().missingSinceSummary();
+    double ms = 0;
+    int64_t step = 0;
+    for (auto _ : state) {
+        Item_Data* changed = Item_GetItem(5000000000LL + step++ % kCells);
+        changed->dwCount = changed->dwCount % 9 + 1;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCells; ++i) cells[static_cast<size_t>(i)]->setItem(5000000000LL + i);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
+    }
+    if (engine::textureCache().count() != textures ||
+        engine::textureCache().missingSinceSummary() != missing) {
+        state.SkipWithError("a redraw loaded a texture");
+    }
+    state.counters["refresh_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GridRefresh);
 
 }  // namespace

@@ -117,12 +117,11 @@ engine::Ref<engine::ImageView> Item_GetSender(int64_t id, bool noNumber, bool no
                                               bool tappable, bool, bool noLock) {
     cclog("WARNING: 函数Item_GetSender已弃用, 请用CBagCell替代");
     engine::Ref<CBagCell> cell = CBagCell::create();
+    if (noCooldown) cell->setCDVisible(false);
+    if (noLock) cell->setLockVisible(false);
     cell->setItem(id);
     cell->setAnchorPoint({0, 0});
     if (noNumber) cell->num()->setVisible(false);
-    // The cell draws no cooldown sweep and no lock mark yet: nothing to hide.
-    (void)noCooldown;
-    (void)noLock;
     if (tappable) cell->setTouchEvent();
     return cell;
 }
