@@ -142,6 +142,27 @@ void fly(engine::Node* node, engine::Vec2 goal) {
                                               engine::Hide(), engine::RemoveSelf()}));
 }
 
+// Where the flights of one call go and what holds them; nothing (logged) without an icon or
+// without a bag button.
+struct Flight {
+    engine::Node* scene = nullptr;
+    engine::Vec2 goal;
+};
+
+std::optional<Flight> startFlights(bool hasIcon) {
+    if (!hasIcon) {
+        cclog("RewardMoveToBag: no icon to fly");
+        return std::nullopt;
+    }
+    engine::Node* bag = flightTarget();
+    engine::Node* scene = engine::Director::instance().runningScene();
+    if (!bag || !scene) {
+        cclog("error:---背包的图标--找不到！！！");
+        return std::nullopt;
+    }
+    return Flight{scene, bag->convertToWorldSpace({0, 0}) + kBagButtonOffset};
+}
+
 engine::Vec2 screenCentre() {
     const engine::Size visible = engine::visibleSize();
     return {visible.width / 2, visible.height / 2};
@@ -407,35 +428,19 @@ void DropsManager::deal_stPickupItemRet(const netData::stPickupItemRet& msg) {
 }
 
 void DropsManager::RewardMoveToBag(int icon, std::optional<engine::Vec2> from) {
-    if (icon < 1) {
-        cclog("RewardMoveToBag: no icon to fly");
-        return;
-    }
-    engine::Node* bag = flightTarget();
-    engine::Node* scene = engine::Director::instance().runningScene();
-    if (!bag || !scene) {
-        cclog("error:---背包的图标--找不到！！！");
-        return;
-    }
-    const engine::Vec2 goal = bag->convertToWorldSpace({0, 0}) + kBagButtonOffset;
+    const std::optional<Flight> f = startFlights(icon >= 1);
+    if (!f) return;
     engine::Ref<engine::Layout> holder = flyingIcon(icon, from.value_or(screenCentre()), 0.5f);
-    scene->addChild(holder.get(), kFlyingIconZOrder);
-    fly(holder.get(), goal);
+    f->scene->addChild(holder.get(), kFlyingIconZOrder);
+    fly(holder.get(), f->goal);
 }
 
 void DropsManager::RewardMoveToBag(const std::vector<int>& icons,
                                    const std::vector<engine::Vec2>& points) {
-    if (icons.empty()) {
-        cclog("RewardMoveToBag: no icon to fly");
-        return;
-    }
-    engine::Node* bag = flightTarget();
-    engine::Node* scene = engine::Director::instance().runningScene();
-    if (!bag || !scene) {
-        cclog("error:---背包的图标--找不到！！！");
-        return;
-    }
-    const engine::Vec2 goal = bag->convertToWorldSpace({0, 0}) + kBagButtonOffset;
+    const std::optional<Flight> f = startFlights(!icons.empty());
+    if (!f) return;
+    engine::Node* scene = f->scene;
+    const engine::Vec2 goal = f->goal;
     std::vector<engine::NodeHandle> flying;
     for (size_t i = 0; i < icons.size(); ++i) {
         const bool pointed = i < points.size();
