@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "about_logic_1.pb.h"
 #include "about_package.pb.h"
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/items/BagCell.h"
+#include "client/items/DropsManager.h"
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
+#include "client/world/ActorPass.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
@@ -104,5 +108,42 @@ void BM_GridRefresh(benchmark::State& state) {
     state.counters["refresh_ms"] = ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GridRefresh);
+// Drops: one reach scan of the world with 200 drops known, five of them in the main role's
+// reach (each asked for, as on every scan).
+constexpr int kDrops = 200;
+
+void BM_DropScan200(benchmark::State& state) {
+    BenchWorld world(1004, 10, 40);
+    defineClientModules();
+    for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
+                             "src/config/mydb_Sysmsg_tbl", "src/Main/PackageInfo"}) {
+        require(path);
+    }
+    PackageInfo.setPackageTotalNum(g_PackageType.Bag, 40);
+    setSendHook([](const native::SMessage&) {});
+    DropsManager& drops = DropsManager::get_instance();
+    const int near[][2] = {{10, 40}, {11, 40}, {9, 40}, {10, 41}, {10, 39}};
+    for (int i = 0; i < kDrops; ++i) {
+        netData::stSeeDropItem m;
+        netData::ItemNPCInfo* info = m.mutable_iteminfo();
+        info->set_dwtmpid(static_cast<uint32_t>(70000 + i));
+        info->set_itemid(kTemplates[i % std::size(kTemplates)]);
+        info->set_x(i < 5 ? near[i][0] : 20 + i % 30);
+        info->set_y(i < 5 ? near[i][1] : 10 + i / 30);
+        info->set_count(1);
+        drops.deal_stSeeDropItem(m);
+    }
+    double us = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        collectAward(1);
+        us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                  .count();
+    }
+    setSendHook(nullptr);
+    if (drops.send_record.size() != 5) state.SkipWithError("the drops in reach were not asked for");
+    state.counters["scan_us"] = us / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DropScan200);
 
 }  // namespace

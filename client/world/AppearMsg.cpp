@@ -15,6 +15,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/items/DropsManager.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
 #include "client/mapgrid/CellSets.h"
@@ -331,8 +332,8 @@ void CallBack_2_40_ChangeFeature(const netData::stCretChangeFeature& msg) {
 }
 
 void CallBack_2_3_MapRemove(const netData::stMapRemoveCret& msg) {
-    // The drop manager keeps no drop records of its own yet: the pick-up lists go with the
-    // actor below.
+    // A drop is forgotten before its actor goes; the pick-up lists go with the actor below.
+    DropsManager::get_instance().delete_itemList(msg.dwtmpid());
     if (GroundEffect_Remove(msg.dwtmpid())) return;
     Actor_Data* a = findActorByTmpId(msg.dwtmpid());
     if (!a) {

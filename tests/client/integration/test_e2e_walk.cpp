@@ -156,6 +156,8 @@ TEST_F(WalkTest, AJoystickDragSlidesAlongTheWall) {
     const MapCell at = *Player_GetPlayers()->LogicPos;
     engine::input().touchEnded(1, {pad.x - 60, pad.y - 60});
     run(0.2);
+    // The reports travel over the socket: wait for the five steps to reach the peer.
+    ASSERT_TRUE(peerGot(cmd(2, 30), sentBefore_ + 5));
     const std::vector<MapCell> cells = sentCells();
     // Diagonally down-left to the wall of row 46, then along it until the corner at (52, 45).
     EXPECT_EQ(cells, (std::vector<MapCell>{{56, 42}, {55, 43}, {54, 44}, {53, 45}, {52, 45}}));

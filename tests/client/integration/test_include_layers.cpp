@@ -211,6 +211,14 @@ const std::vector<Exception>& exceptions() {
          "the placement tables are modules of the map table set: its paths, containers and form"},
         // A feature and the HUD above it.
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
+        {"items", "client/hud/AutoState.h",
+         "the drop manager asks auto-fight's state and pick-up filter"},
+        {"items", "client/world/Actors.h",
+         "a seen drop becomes an actor of the world; the pick-up reads the main role and the "
+         "drop actors"},
+        {"items", "client/world/GameScene.h", "a picked-up drop flies from its screen point"},
+        {"items", "client/skills/SkillBar.h",
+         "drops fly to the skill bar's bag widget when the HUD has no bag button"},
         {"quests", "client/hud/AutoFight.h", "a granted teleport stops auto-fight"},
     };
     return list;

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "client/frame/Layout.h"
+#include "about_package.pb.h"
+#include "client/frame/Commands.h"
 #include "client/items/DropsManager.h"
+#include "client/items/PackageInfo.h"
 #include "client/items/ItemBase.h"
 #include "client/skills/SkillBar.h"
 #include "client/support/WalkWorldFixture.h"
@@ -171,12 +174,30 @@ TEST_F(ActorPassTest, DropsInReachAreHandedOverEquipmentFirst) {
     put("Item-2", 11, 40, kActorItem, equipment);  // beside
     put("Item-3", 11, 41, kActorItem, potion);     // diagonal: out of reach
     put("Item-4", 10, 39, kActorItem, potion);     // beside
-    DropsManager::get_instance().reached.clear();
+    DropsManager& drops = DropsManager::get_instance();
+    for (int64_t id : {1, 2, 3, 4}) {
+        DropItemDes drop;
+        drop.id_for_player_create = ActorKey("Item-" + std::to_string(id));
+        drop.dwTmpID = id;
+        drop.itemid = Player_GetPlayers(drop.id_for_player_create)->TableModelID;
+        drops.all_drops_info[drop.id_for_player_create] = drop;
+    }
+    PackageInfo.setPackageTotalNum(g_PackageType.Bag, 40);
+    auto requested = [this] {
+        std::vector<int64_t> ids;
+        for (const auto& sent : socket.sent()) {
+            netData::stPickupItem m;
+            if (sent.cmd == make_cmd(3, 54) && m.ParseFromString(sent.body))
+                ids.push_back(m.itemtmpid());
+        }
+        return ids;
+    };
+    socket.clear();
     collectAward(std::nullopt);
-    EXPECT_TRUE(DropsManager::get_instance().reached.empty()) << "no trigger, no sweep";
+    EXPECT_TRUE(requested().empty()) << "no trigger, no sweep";
     collectAward(1);
-    EXPECT_EQ(DropsManager::get_instance().reached,
-              (std::vector<ActorKey>{"Item-2", "Item-1", "Item-4"}));
+    EXPECT_EQ(requested(), (std::vector<int64_t>{2, 1, 4}));
+    PackageInfo = CPackageInfo();
 }
 
 TEST_F(ActorPassTest, TheNpcCheckRunsOnEveryFifthFullPass) {
