@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "engine/core/Log.h"
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -15,6 +18,9 @@ namespace {
 constexpr const char* kTag = "quests";
 constexpr int64_t kKindToastHeight = 30;
 constexpr int64_t kCompletedToast = -1;
+constexpr const char* kTargetReached = "Effect_Action/task_06";
+constexpr int kTargetReachedTag = 100;
+constexpr int kTargetReachedDepth = 10000;
 
 std::vector<Mission_Track_Data> g_missionTotal;
 Mission_Track_Data g_riMission;
@@ -264,6 +270,28 @@ void InsertOrUpdate_MissionTotal(int64_t questId, int64_t monsterId, int64_t mon
 }
 
 void Mission_CompleteAni() { getMissionAni().push_back({.category = kCompletedToast}); }
+
+std::function<engine::Node*()>& missionEffectLayer() {
+    static std::function<engine::Node*()> layer = [] { return nullptr; };
+    return layer;
+}
+
+void Mission_KillerMonsterComplete() {
+    engine::Node* layer = missionEffectLayer() ? missionEffectLayer()() : nullptr;
+    if (!layer || layer->getChildByTag(kTargetReachedTag)) return;
+    engine::Ref<engine::Node> ani =
+        loadAnimation_Plus_s(kTargetReached, std::nullopt, std::nullopt, 0, {}, AnimationOwner(1));
+    if (!ani) return;
+    const float w = visibleSize.width;
+    ani->setPosition(w / 2 - 100 - (w - 960) / 2, visibleSize.height / 2 + 200);
+    ani->setTag(kTargetReachedTag);
+    layer->addChild(ani.get(), kTargetReachedDepth);
+}
+
+const std::vector<Mission_Track_Data>& Mission_9_2() {
+    static const std::vector<Mission_Track_Data> none;
+    return none;
+}
 
 Mission_9_3_Data& Mission_9_3() { return g_mission93; }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,11 +74,11 @@ struct Mission_Track_Data {
         int64_t y = 0;
         bool operator==(const Point&) const = default;
     };
-    Point szMapPoint;                  // cell of the current target
+    Point szMapPoint = {};                // cell of the current target
     int64_t DisplayKilMonsterAni = 0;  // 1: the target-reached effect is pending on the row
     int64_t PlayerAcceptAni = 0;       // 1: the row shows the new-quest effect
     int64_t ForeverPlayAni = 0;        // branch rows: 1 loops the highlight and hint
-    std::string TargetDiag;            // the target line as the quest log last wrote it
+    std::string TargetDiag = {};            // the target line as the quest log last wrote it
 
     // Main line.
     int64_t questId = 0;
@@ -86,7 +87,7 @@ struct Mission_Track_Data {
     int64_t Content = 0;
     int64_t dwQuestDesc = 0;
     int64_t dwQuestNotComplete = 0;
-    std::string awardItem;
+    std::string awardItem = {};
     int64_t EnableTransform = 0;  // 1 from quest 108 on: teleport button and automatic walks
 
     // Rebirth.
@@ -95,13 +96,13 @@ struct Mission_Track_Data {
     int64_t TotalCirNum = 0;
     int64_t AcceptZShengLvl = 0;
     int64_t Index = 0;  // rebirth level, or the clan quest's row
-    std::string KillString;
-    std::string Title;
+    std::string KillString = {};
+    std::string Title = {};
     int64_t KillMapID = 0;
 
     // Bounty loop.
     int64_t monId = 0;
-    std::string MonsterTarget;
+    std::string MonsterTarget = {};
     int64_t surplusNum = 0;  // current ring, from 1 (clan rings too)
     int64_t totalCirNum = 0;
     int64_t dwMapId = 0;
@@ -116,7 +117,7 @@ struct Mission_Track_Data {
     // Clan.
     int64_t QuestLevel = 0;
     int64_t IconId = 0;
-    std::string TargetName;
+    std::string TargetName = {};
     int64_t MonsterId = 0;
     bool b_EnterGame = false;
 
@@ -184,6 +185,12 @@ void InsertOrUpdate_MissionTotal(int64_t questId, int64_t monsterId, int64_t mon
                                  int64_t mapId, int64_t questState, bool noEffect);
 // Queues the quest-completed toast.
 void Mission_CompleteAni();
+// The HUD's effect layer, which the HUD installs (none until then).
+std::function<engine::Node*()>& missionEffectLayer();
+// Plays the target-reached animation once on the HUD's effect layer, unless one is playing.
+void Mission_KillerMonsterComplete();
+// The older screens' list of new quests, which stays empty.
+const std::vector<Mission_Track_Data>& Mission_9_2();
 
 // The fields of the last 9-3 message.
 struct Mission_9_3_Data {
