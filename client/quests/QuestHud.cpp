@@ -1,5 +1,9 @@
 #include "client/quests/QuestHud.h"
 
+#include "client/quests/MissionTrack.h"
+#include "client/quests/QuestServices.h"
+#include "client/world/Actors.h"
+
 namespace client {
 
 std::optional<bool> b_GameBegin = true;
@@ -8,11 +12,50 @@ namespace {
 std::optional<bool> g_missionListVisible;
 std::vector<Mission_Ani_Data> g_missionAni;
 int g_clanQuestSyncs = 0;
+
+constexpr int64_t kFingerLevelLimit = 60;
+constexpr double kFingerIdleSeconds = 8;
+// Set after the hand is shown, so that it shows once per idle spell.
+constexpr double kFingerShown = -10000000;
+bool g_fingerOff = false;
+double g_fingerIdle = 0;
+
+void removeFinger() {
+    if (getMissionTotal().size() == 1) {
+        removePanelFingerAni();
+    } else {
+        UpdateUI_DeleteFingerAni(Find_ZhuXianMission());
+    }
+}
 }  // namespace
 
 void SetVisibleUI_UI_Mission_List(bool visible) { g_missionListVisible = visible; }
 std::optional<bool> GetVisibleUI_UI_Mission_List() { return g_missionListVisible; }
-void Player_AddFingerAni(double) {}
+void Player_AddFingerAni(double dt) {
+    if (g_fingerOff) return;
+    const Actor_Data* role = Player_GetPlayers();
+    if (!role || !role->Attribute) return;
+    if (role->Attribute->Level >= kFingerLevelLimit) {
+        removeFinger();
+        g_fingerOff = true;
+        return;
+    }
+    MainMission_FingerAni(dt);
+}
+
+void MainMission_FingerAni(double dt) {
+    if (getMainMissionbState()) {
+        removeFinger();
+        g_fingerIdle = 0;
+        setMainMissionbState(false);
+        return;
+    }
+    g_fingerIdle += dt;
+    if (g_fingerIdle >= kFingerIdleSeconds) {
+        Update_MainMissionFingerAni();
+        g_fingerIdle = kFingerShown;
+    }
+}
 void Update_CheckItemNum() {}
 void JiaZuMission_AddorErase() { ++g_clanQuestSyncs; }
 int jiaZuMissionSyncCount() { return g_clanQuestSyncs; }
@@ -23,6 +66,8 @@ void resetQuestHud() {
     g_missionListVisible.reset();
     g_missionAni.clear();
     g_clanQuestSyncs = 0;
+    g_fingerOff = false;
+    g_fingerIdle = 0;
 }
 
 }  // namespace client

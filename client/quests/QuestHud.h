@@ -1,12 +1,12 @@
 // The quest tracker and quest hints as the world reaches them.
-// Least form: the tracker and the finger hint are not built yet, and there are no clan
-// collection quests to recount nor a clan quest to synchronise; only the tracker's shown
-// state, the first-entry mark, the toast queue (nothing plays it yet) and the count of clan
-// quest synchronisations are kept.
+// Least form: the tracker is not built yet, and there are no clan collection quests to recount
+// nor a clan quest to synchronise; only the tracker's shown state, the first-entry mark, the
+// toast queue (nothing plays it yet) and the count of clan quest synchronisations are kept.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace client {
@@ -15,18 +15,25 @@ namespace client {
 void SetVisibleUI_UI_Mission_List(bool visible);
 // The tracker's shown state as last set; nothing before the first call.
 std::optional<bool> GetVisibleUI_UI_Mission_List();
-// The finger hint on the main quest, given the seconds since the last hint step.
+// The idle pointing hand on the main-line quest, given the seconds gathered since the last
+// call: below level 60 the tracker shows it once the main line has been idle for 8 s (once per
+// idle spell; main-line activity takes it off and restarts the wait); from level 60 on it is
+// taken off once and never shown again.
 void Player_AddFingerAni(double dt);
+void MainMission_FingerAni(double dt);
 // Recounts the items of the clan collection quests.
 void Update_CheckItemNum();
 // Synchronises the clan quest entry with the clan state; how often it ran (tests).
 void JiaZuMission_AddorErase();
 int jiaZuMissionSyncCount();
 
-// One entry of the HUD's quest toast queue; category 999 asks for the level-up effect on the
-// main role.
+// One entry of the HUD's quest toast queue. category: 0 a new main-line quest, 1 to 5 a new
+// quest of that kind, 999 the level-up effect on the main role, -1 quest completed.
 struct Mission_Ani_Data {
     int64_t category = 0;
+    std::optional<std::string> MissionName = std::nullopt;  // banner text
+    int64_t Offset_height = 0;               // extra height of the banner, in points
+    std::optional<int64_t> Mission_category = std::nullopt;  // colour: none orange, 3 bright
 };
 // The queue the HUD's toast runner plays one entry at a time.
 std::vector<Mission_Ani_Data>& getMissionAni();

@@ -2,10 +2,14 @@
 // redraws and row copy, the cross-map route tree, the clan and bounty NPC marks and the NPC
 // quest dialogs.
 // Least form: the tracker and the dialogs are not built: redraws and dialogs only log a line
-// (the dialogs are counted), the marks and the clan quest state are only kept.
+// (the dialogs are counted), Change_Mission_UI only refreshes the tracker's row copy, the
+// pointing hand is only kept as the row it is on, and the marks and the clan quest state are
+// only kept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +24,25 @@ inline constexpr int kMissionItemWidget = 44725;
 bool missionTrackerWidgetVisible(int tag);
 void UpdateUI_UI_Mission_List(bool all);
 void UpdateUI_Mission_Item(int row);
+// Re-flags the row effects after a list change, from the last entry to the first: done branch
+// entries no longer replay their effect, finished bounty and main-line entries drop theirs,
+// finished clan and rebirth entries show theirs; each changed entry is copied to its row.
 void Clear_Ani_ZhiXian();
 // The tracker's copy of the list (row 1 is replaced on a level-up).
 std::vector<Mission_Track_Data>& getT_MissionItem();
+// Replaces the tracker's row copy with a copy of the whole list and redraws the tracker.
+void Change_Mission_UI();
+// The tracker's pointing hand on the main-line quest: shown on the main-line row, taken off a
+// row, or off the single-quest panel (row nothing). The row it is on; nothing when not shown.
+void Update_MainMissionFingerAni();
+void UpdateUI_AddFingerAni(size_t row);
+void UpdateUI_DeleteFingerAni(std::optional<size_t> row);
+void removePanelFingerAni();
+struct MissionFinger {
+    bool shown = false;
+    std::optional<size_t> row;  // nothing: on the single-quest panel
+};
+const MissionFinger& missionFinger();
 // Asks for the clan quest (9-83, empty).
 void SendMsg_9_83();
 // Rebuilds the cross-map route tree without the maps above the player's level.

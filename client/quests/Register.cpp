@@ -8,10 +8,12 @@
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
+#include "client/quests/QuestTables.h"
 
 namespace client {
 
 void registerQuests() {
+    addDataModules(defineQuestTableModules);
     addModules("quests", [] { defineModule("src/Main/Mission_Msg", loadMissionMsgModule); });
     addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
     addStateReset("quest tracker", resetQuestHud);
