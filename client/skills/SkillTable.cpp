@@ -479,6 +479,39 @@ void Skill_Eff_Add(engine::Node* actorNode, const std::string&) {
         "目标选中圈");
 }
 
+void Skill_Play_Repeat(engine::Node* actorNode, const ActorKey& owner, const std::string& effect,
+                       int direction, int times) {
+    if (!actorNode || times <= 0) return;
+    engine::Ref<engine::Node> target(actorNode);
+    const std::string name = effect + "/A" + std::to_string(direction);
+    Timer_Create(
+        [target, owner, name] {
+            if (!target->getParent()) return false;
+            if (engine::Ref<engine::Node> play = oneShot(name, owner)) {
+                play->setPositionX(static_cast<float>(roll(10) - 5));
+                target->addChild(play.get(), kSkillEffectOrder);
+            }
+            return true;
+        },
+        0.2, static_cast<double>(times - 1), std::string("特效连播"));
+}
+
+engine::Ref<engine::Node> Skill_Eff_Circle(const std::string& image) {
+    engine::Ref<engine::Node> ring = engine::Node::create();
+    ring->setScaleY(0.5f);
+    engine::Ref<engine::Sprite> picture = imageSprite(image);
+    picture->setPosition(0, -60);
+    ring->addChild(picture.get());
+    Timer_Create(
+        [ring, picture] {
+            if (!ring->getParent()) return false;
+            picture->setRotation(picture->getRotation() + 3);
+            return true;
+        },
+        "圈");
+    return ring;
+}
+
 void Skill_Eff_Sub(const ActorKey&) {
     // Rings keep no timers of their own: each ends by itself.
 }

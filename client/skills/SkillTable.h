@@ -110,6 +110,13 @@ SkillEffectHooks& skillEffectHooks();
 // A target ring turning under the actor for about 52 frames (the image is not read: the ring
 // always shows the selection circle).
 void Skill_Eff_Add(engine::Node* actorNode, const std::string& image);
+// The directed effect played times times, 0.2 s apart, each shifted by -4 to 5 px; ends when
+// the actor's node goes.
+void Skill_Play_Repeat(engine::Node* actorNode, const ActorKey& owner, const std::string& effect,
+                       int direction, int times);
+// A ring turning 3 degrees a frame, flattened to half height, the image 60 px below its
+// centre, until the caller takes it off its parent.
+engine::Ref<engine::Node> Skill_Eff_Circle(const std::string& image);
 // Rings keep no timers to cancel: does nothing (the world calls it when an actor goes).
 void Skill_Eff_Sub(const ActorKey& actor);
 

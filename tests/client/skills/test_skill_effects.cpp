@@ -257,3 +257,25 @@ TEST_F(SkillEffectsTest, StatusLoopsAreAdditiveExceptOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillEffectsTest, RepeatedPlaysAndTheSpinningRing) {
+    client::Skill_Play_Repeat(node_, kRole, "43051_a", 2, 3);
+    frames(39);  // 0.65 s: three plays, 0.2 s apart
+    int plays = 0;
+    for (const auto& c : node_->getChildren()) {
+        plays += !own_.contains(c.get()) && c->getLocalZOrder() == client::kSkillEffectOrder;
+    }
+    EXPECT_EQ(plays, 3);
+    frames(30);
+    engine::Ref<engine::Node> ring = client::Skill_Eff_Circle("res/img/Ani/img_xz01.png");
+    node_->addChild(ring.get());
+    frames(10);
+    EXPECT_FLOAT_EQ(ring->getChildren()[0]->getRotation(), 30);
+    ring->removeFromParent();
+    frames(1);
+    EXPECT_FLOAT_EQ(ring->getChildren()[0]->getRotation(), 30);
+}
+
+}  // namespace
