@@ -34,6 +34,7 @@
 #include "client/world/Actors.h"
 #include "client/world/AppearMsg.h"
 #include "client/world/AreaTeleport.h"
+#include "client/world/Camera.h"
 #include "client/world/BattleShow.h"
 #include "client/world/Buffs.h"
 #include "client/world/CombatMsg.h"
@@ -44,6 +45,7 @@
 #include "client/equip/RoleScreens.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
+#include "client/world/HudHooks.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
 #include "client/world/MapScene.h"
@@ -79,6 +81,21 @@ void registerWorld() {
         int n = 0;
         for (const auto& [key, a] : Player_GetAllPlayers()) n += a && a->Type == kActorMonster;
         return n;
+    };
+    skillEffectHooks() = {
+        .shadow =
+            [](const ActorKey& key, double duration, double life, std::optional<double> interval) {
+                Player_Effect_Shadow(key, duration, life, interval);
+            },
+        .shake = [](int amplitude, int frames) { GameScene_Shake(amplitude, frames); },
+        .worldLayer = game_MainLayer_Return,
+        .mainRole = Player_GetMainRole,
+        .specialEffects = [] { return worldHudHooks().showSpecialEffects(); },
+        .enchantLevel = [](const ActorKey& key) -> std::optional<int64_t> {
+            const Actor_Data* a = Player_GetPlayers(key);
+            if (!a) return std::nullopt;
+            return a->FM_ID;
+        },
     };
     // The actor's position in map pixels.
     sceneEffectHooks() = {

@@ -143,7 +143,10 @@ TEST_F(render_pictures, CombatCastWithItsProjectile) {
     CombatScene combat(scene.get());
     combat.actor("Player-1", 520, 250, true);
     combat.actor("Monster-1", 100, 250);
-    frames(2);  // a frame rate, so that the cast effect plays
+    // A frame rate, so that the cast effect plays: the frame figures are measured once a timer
+    // runs, as the world's always do.
+    client::Timer_Create([] {}, "frame rate");
+    frames(2);
     client::Player_UseSkill(client::ActorKey("Monster-1"), client::FindSkillIndexByIDandLevel(43052, 1),
                             client::ActorKey("Player-1"), -1, -1, 2);
     // The world's frame loop places the scene effects; here the layer's corner is the map's.
