@@ -139,7 +139,7 @@ struct ExtraField {
 inline std::vector<ExtraField> extraFields(const std::string& table) {
     if (table == kItemTable) {
         return {{"dwType", 'i'},         {"dwMaterialType", 'i'}, {"dwNeedLevel", 'i'},
-                {"dwMaxCount", 'i'},     {"bCanNotTrade", 'b'},   {"bCanSale", 'b'},
+                {"dwMaxCount", 'i'},     {"bCanNotTrade", 'i'},   {"bCanSale", 'i'},
                 {"szDescption", 'T'},    {"nOrder", 'i'},         {"dwScriptid", 'i'},
                 {"btBatchUse", 'i'},     {"nStock", 'i'},         {"btBinding", 'i'},
                 {"dwSalePrice", 'i'},    {"fDropRate", 'f'},      {"szSource", 't'},
