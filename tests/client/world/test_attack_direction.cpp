@@ -77,6 +77,8 @@ protected:
 };
 
 TEST_F(AttackDirectionInView, OnlyAttackableActorsAroundTheMainRoleCount) {
+    const WorldHudHooks installed = worldHudHooks();
+    worldHudHooks().playerRelation = WorldHudHooks().playerRelation;
     EXPECT_EQ(Player_FindAbleWayToAttack_Normal(3), 3) << "no main role";
     place(playerActorKey(1), 10, 10, true);
     place(playerActorKey(2), 11, 10);  // a player: not attackable here
@@ -90,7 +92,7 @@ TEST_F(AttackDirectionInView, OnlyAttackableActorsAroundTheMainRoleCount) {
     place(ActorKey("Monster-5"), 9, 10);
     EXPECT_EQ(Player_FindAbleWayToAttack_Normal(6), 6);
     Player_RemoveAll();
-    worldHudHooks() = WorldHudHooks();
+    worldHudHooks() = installed;
 }
 
 }  // namespace
