@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "client/hud/AutoFight.h"
-#include "client/hud/CombatHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
@@ -48,7 +46,6 @@ void UI_Activation_Exchange_Tips(bool ok, int64_t item, const std::string& text)
 
 void installHudValueHooks() {
     WorldMsgHudHooks& h = worldMsgHudHooks();
-    h.updatePlayerHead = UpdateUI_Player_Head;
     h.expChangesEmpty = [] { return Exp_LastChange().empty(); };
     h.addExpChange = [](int64_t changed, int64_t finalValue) {
         Exp_LastChange().push_back(ExpChange{changed, finalValue});
@@ -64,16 +61,8 @@ void installHudValueHooks() {
     h.bubblePoint = UI_BubblePoint;
     h.bubblePoint1 = UI_BubblePoint1;
     h.updateBubblePoint1 = UpdateUI_BubblePoint1;
-    h.updatePKModel = Update_PKModel;
-    h.numDisplay = [](const std::optional<ActorKey>& id, double dx, double dy, int kind,
-                      int64_t value, bool fromPet) {
-        Player_NumDisplay(id, engine::Vec2(static_cast<float>(dx), static_cast<float>(dy)), kind,
-                          value, fromPet);
-    };
     h.offLineGain = UI_OffLineGain;
     h.activationTips = UI_Activation_Exchange_Tips;
-    h.autoFightClose = [] { AutoFight_IsClose(); };
-    h.autoFightMap = g_AutoFight_Map;
 }
 
 void resetHudValues() {

@@ -19,6 +19,7 @@
 #include "client/world/Camera.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoading.h"
+#include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 #include "native/SocketEngine.h"
@@ -79,7 +80,7 @@ void onLook(int mapId, uint32_t mapTmpId, const netData::stCretChangeFeature& lo
         netData::stUserSelPlayer inWorld;
         inWorld.set_szname("");
         send_msg(make_cmd(2, 9), inWorld);
-        worldMsgHudHooks().autoFightMap(mapId);
+        worldHudHooks().autoFightMap(mapId);
         progress->second = true;
         if (progress->first) GameScene_MapLoaded();
     };
@@ -103,7 +104,7 @@ void onMap(const netData::stMainPlayerChangeMap& map) {
     Player_SetFaceTo(key, std::nullopt);
     Player_InitAll(true);
     Player_SetPos(key, map.ncurx(), map.ncury());
-    worldMsgHudHooks().autoFightClose();
+    worldHudHooks().stopAutoFight();
     UpdateAutoFightBtn();
     const int mapId = map.mapid();
     const uint32_t mapTmpId = map.dwtmpid();

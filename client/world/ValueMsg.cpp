@@ -27,6 +27,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/LoginHooks.h"
 #include "client/world/PlayerUpdate.h"
+#include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
@@ -44,8 +45,7 @@ constexpr int64_t kDreamlandLastLevel = 82;
 constexpr int kIdleMapId = 1006;
 constexpr int64_t kIdleMarkerLevel = 81;
 // A pet's display direction for its health numbers.
-constexpr double kNumberDirX = 1;
-constexpr double kNumberDirY = 1000;
+const engine::Vec2 kNumberDirection(1, 1000);
 constexpr int kNumberDamage = 0;
 constexpr int kNumberHeal = 1;
 
@@ -59,7 +59,7 @@ void refreshMoney() {
     UpdateUI_Shop_Money();
     UpdateUI_PayUi();
     UpdateUI_WuXing_ShopMoney();
-    worldMsgHudHooks().updatePlayerHead();
+    worldHudHooks().updatePlayerHead();
 }
 
 void refreshActivityDot() {
@@ -251,7 +251,7 @@ void CallBack_2_65(const netData::stCretCharModel& msg) {
     if (!role) return;
     role->dwPKValue = msg.dwpkvalue();
     role->btPKModel = msg.btpkmodel();
-    worldMsgHudHooks().updatePKModel();
+    worldHudHooks().updatePKModel();
 }
 
 void CallBack_2_64(const netData::stCretCharBase& base) {
@@ -325,9 +325,9 @@ void CallBack_2_52(const netData::stHealthChange& msg) {
     at.MP = msg.nnowmp();
     const int64_t now = *at.HP;
     if (now < old) {
-        worldMsgHudHooks().numDisplay(actor->id, kNumberDirX, kNumberDirY, kNumberDamage, old - now, false);
+        worldHudHooks().numDisplay(actor->id, kNumberDirection, kNumberDamage, old - now, false);
     } else if (now > old) {
-        worldMsgHudHooks().numDisplay(actor->id, kNumberDirX, kNumberDirY, kNumberHeal, now - old, false);
+        worldHudHooks().numDisplay(actor->id, kNumberDirection, kNumberHeal, now - old, false);
     }
     const Actor_Data* role = Player_GetPlayers();
     if (role && !actor->MasterName.empty() && actor->MasterName == role->Name) {

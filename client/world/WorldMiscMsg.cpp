@@ -31,6 +31,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/LoginHooks.h"
 #include "client/world/Movement.h"
+#include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -116,7 +117,7 @@ void CallBack_2_26(const netData::stSendEnterMapErrorInfo& msg) {
 
 void CallBack_2_11(const netData::stVipLevelYB& msg) {
     if (Actor_Data* role = Player_GetPlayers()) role->viplvl = msg.dwviplevel();
-    worldMsgHudHooks().updatePlayerHead();
+    worldHudHooks().updatePlayerHead();
     if (missionTrackerWidgetVisible(kMissionListWidget)) {
         UpdateUI_UI_Mission_List(true);
     } else if (missionTrackerWidgetVisible(kMissionItemWidget)) {
@@ -159,7 +160,7 @@ void CallBack_9_51(const netData::stFuncGuideStep& msg) {
     Timer_Create([] { Player_StopMove(std::nullopt, 0); }, std::nullopt,
                  static_cast<double>(brief ? kShortGuideHoldLoops : kGuideHoldLoops),
                  std::string(kHoldForGuide));
-    worldMsgHudHooks().autoFightClose();
+    worldHudHooks().stopAutoFight();
     CloseAll_UI_List();
     Run_NoobsHelp(msg.funcid(), msg.step());
 }
@@ -194,7 +195,7 @@ void CallBack_2_96(const netData::stCurse& msg) {
             if (!play->getChildren().empty()) play->getChildren().front()->setColor(engine::Color3B{255, 0, 0});
         }
     }
-    worldMsgHudHooks().numDisplay(std::nullopt, 0, 1, msg.damage() == 0 ? kNumberInvincible : kNumberCritical,
+    worldHudHooks().numDisplay(std::nullopt, engine::Vec2(0, 1), msg.damage() == 0 ? kNumberInvincible : kNumberCritical,
                                   msg.damage(), false);
 }
 

@@ -20,8 +20,8 @@ struct FunctionLock {
     int msg = 0;
 };
 
+// The head, the PK button, floating numbers and auto-fight come through WorldHudHooks.
 struct WorldMsgHudHooks {
-    std::function<void()> updatePlayerHead = [] {};
     // The experience bar: the pending gains, the start fraction of the next animation, the
     // bar set at once, and the level it last showed (absent before it showed one).
     std::function<bool()> expChangesEmpty = [] { return true; };
@@ -38,19 +38,11 @@ struct WorldMsgHudHooks {
     std::function<void()> bubblePoint = [] {};
     std::function<void(int64_t minutes, int64_t exp)> bubblePoint1 = [](int64_t, int64_t) {};
     std::function<void(int64_t minutes, int64_t exp)> updateBubblePoint1 = [](int64_t, int64_t) {};
-    std::function<void()> updatePKModel = [] {};
-    // Player_NumDisplay(actor (nothing: the main role), direction, kind, value, fromPet).
-    std::function<void(const std::optional<ActorKey>&, double dx, double dy, int kind, int64_t value,
-                       bool fromPet)>
-        numDisplay = [](const std::optional<ActorKey>&, double, double, int, int64_t, bool) {};
     std::function<void(const std::string& text, int64_t exp, int64_t gold)> offLineGain =
         [](const std::string&, int64_t, int64_t) {};
     // UI_Activation_Exchange_Tips: ok with an item template, or a refusal text.
     std::function<void(bool ok, int64_t item, const std::string& text)> activationTips =
         [](bool, int64_t, const std::string&) {};
-    // Auto-fight: stopped, restarted on a map that allows it.
-    std::function<void()> autoFightClose = [] {};
-    std::function<void(int mapId)> autoFightMap = [](int) {};
     std::function<FunctionLock(int function)> functionLock = [](int) { return FunctionLock{}; };
 };
 
