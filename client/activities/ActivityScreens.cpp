@@ -9,4 +9,8 @@ void g_CarnivalKill() {}
 void CloseUI_AcitivityInfo_All() {}
 
 
+engine::Node* UI_AcitivityInfo(std::optional<int>, bool, std::function<void()>) { return nullptr; }
+engine::Node* UI_Encouragement(std::optional<int>, bool, std::function<void()>) { return nullptr; }
+engine::Node* UI_FindTreasure() { return nullptr; }
+
 }  // namespace client

@@ -5,6 +5,9 @@
 // are not built yet, so they never open.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "client/activities/TreasureDig.h"
 #include "engine/node/Node.h"
 
@@ -17,5 +20,14 @@ void CloseUI_QiShou_Display();
 void g_CarnivalKill();
 // Closes every activeness screen (the map change).
 void CloseUI_AcitivityInfo_All();
+
+// Least form: the daily activity list, the welfare hall and the treasure map are not built
+// yet: each constructor opens nothing and takes no on-close.
+// The daily activity list on a tab (nothing: its default).
+engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight, std::function<void()> onClose);
+// The welfare hall.
+engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
+// The treasure-map screen.
+engine::Node* UI_FindTreasure();
 
 }  // namespace client

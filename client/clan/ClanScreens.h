@@ -3,9 +3,15 @@
 // Least form: the clan-boss HUD is not built yet, so it is never open.
 #pragma once
 
+#include "engine/node/Node.h"
+#include <functional>
+
 namespace client {
 
 // The clan-boss HUD.
 void CloseUI_JiaZu_BFBoss();
+
+// Least form: the clan list is not built yet: it opens nothing and takes no on-close.
+engine::Node* UI_JiaZu_Show(std::function<void()> onClose);
 
 }  // namespace client

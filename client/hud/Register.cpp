@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/equip/EquipHub.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -9,19 +10,47 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/FunctionMenu.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
+#include "client/hud/UnlockPopups.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldMsgHooks.h"
 
 namespace client {
+
+namespace {
+
+// The unlock records answer the world's locks, and 9-39 messages kept on the story map wait
+// for the next map set-up.
+void registerFunctionUnlocks() {
+    worldMsgHudHooks().functionLock = [](int function) {
+        const FunctionRow* row = Lock_Function(function);
+        if (!row) return FunctionLock{};
+        return FunctionLock{.Learned = row->Learned, .msg = row->msg};
+    };
+    WorldHudHooks& hooks = worldHudHooks();
+    hooks.selectUI = [select = hooks.selectUI](int mapId) {
+        select(mapId);
+        FunctionUnlock_MapSetUp(mapId);
+    };
+    addStateReset("function unlocks", [] {
+        resetFunctionMenu();
+        resetUnlockPopups();
+        resetEquipHub();
+    });
+}
+
+}  // namespace
 
 void registerHud() {
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
+        defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -72,6 +101,7 @@ void registerHud() {
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
+    registerFunctionUnlocks();
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

@@ -70,4 +70,8 @@ void resetQuestHud() {
     g_fingerIdle = 0;
 }
 
+engine::Node* getMissionListNode() { return nullptr; }
+
+engine::Node* UI_OfferReward() { return nullptr; }
+
 }  // namespace client

@@ -4,6 +4,7 @@
 // toast queue (nothing plays it yet) and the count of clan quest synchronisations are kept.
 #pragma once
 
+#include "engine/node/Node.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,5 +45,13 @@ extern std::optional<bool> b_GameBegin;
 
 // As the quest module loads: b_GameBegin set, the tracker's state unknown.
 void resetQuestHud();
+
+// The root of the HUD quest tracker, or null while it is not built; its button 29322 opens
+// the daily bounty.
+// Least form: the tracker is never built, so there is no root.
+engine::Node* getMissionListNode();
+// The daily bounty screen.
+// Least form: not built yet; it opens nothing.
+engine::Node* UI_OfferReward();
 
 }  // namespace client

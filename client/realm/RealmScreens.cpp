@@ -8,4 +8,6 @@ void CloseUI_DreamlandFuben() {}
 void g_setBaseDataNil() {}
 void setBoss(const ActorKey&) {}
 
+engine::Node* UI_Mian_JingJie(bool, std::function<void()>) { return nullptr; }
+
 }  // namespace client

@@ -4,6 +4,9 @@
 // no dreamland look change is ever pending.
 #pragma once
 
+#include "engine/node/Node.h"
+#include <functional>
+
 #include "client/effects/ActorKey.h"
 
 namespace client {
@@ -17,5 +20,8 @@ void g_setBaseDataNil();
 // While the realm-trial HUD is open and has no boss yet, it remembers the actor as its boss;
 // the HUD is never open here, so nobody is remembered.
 void setBoss(const ActorKey& key);
+
+// Least form: the realm main screen is not built yet: it opens nothing and takes no on-close.
+engine::Node* UI_Mian_JingJie(bool jumpToCurrent, std::function<void()> onClose);
 
 }  // namespace client

@@ -25,4 +25,6 @@ void resetSocialCalls() {
     g_viewed.clear();
 }
 
+engine::Node* UI_ConsignBuy() { return nullptr; }
+
 }  // namespace client

@@ -4,6 +4,7 @@
 // cache is a set of names; the details and the market line only log a line.
 #pragma once
 
+#include "engine/node/Node.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,5 +37,8 @@ void Check_Role_Detail(const std::string& name);
 void UpdateUI_ConsignBuy_YB();
 
 void resetSocialCalls();
+
+// Least form: the consignment market is not built yet: it opens nothing.
+engine::Node* UI_ConsignBuy();
 
 }  // namespace client

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "client/effects/ActorKey.h"
 
@@ -22,5 +24,15 @@ bool IsInJuQingFuBen(int mapId);
 void Run_NoobsHelp(int64_t funcId, int64_t step);
 
 void resetStoryCalls();
+
+// Whether a forced guide step's overlay is shown.
+// Least form: no guide step ever shows, and the handlers registered for guide taps are only
+// kept.
+bool Is_NoobsHelp();
+// Registers the handler a guide step runs when the player taps its pointer over that widget of
+// that layout.
+void Res_Btns_CallFuns(const std::string& layout, int tag, std::function<void()> handler);
+// The handler registered for a widget of a layout, or an empty one.
+std::function<void()> guideTapHandler(const std::string& layout, int tag);
 
 }  // namespace client

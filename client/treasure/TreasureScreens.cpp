@@ -14,4 +14,6 @@ void UpdateUI_WuXing_Property() { ++updates(); }
 int wuXingPropertyUpdates() { return updates(); }
 void resetTreasureScreens() { updates() = 0; }
 
+engine::Node* UI_DeployMain(std::function<void()>) { return nullptr; }
+
 }  // namespace client

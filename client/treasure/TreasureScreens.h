@@ -2,11 +2,17 @@
 // Least form: the treasure-slot screen is not built yet; its refreshes are only counted.
 #pragma once
 
+#include "engine/node/Node.h"
+#include <functional>
+
 namespace client {
 
 // Refreshes the treasure-slot screen (status 31000 came or went).
 void UpdateUI_WuXing_Property();
 int wuXingPropertyUpdates();
 void resetTreasureScreens();
+
+// Least form: the formation screen is not built yet: it opens nothing and takes no on-close.
+engine::Node* UI_DeployMain(std::function<void()> onClose);
 
 }  // namespace client
