@@ -1,6 +1,6 @@
 // The prologue's and the guide's services to the world's messages and NPC clicks.
 // Least form: the story runner and the guide are not built: the step is kept, the story map
-// is 8500, and the click and the guide step only log a line.
+// is 8500, no prologue scene plays, and the click and the guide step only log a line.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,8 @@ int64_t singleStoryStep();
 void Story_NPC_CLICKEVEN(const ActorKey& npc);
 // Whether the current map is the story map.
 bool IsInJuQingFuBen(int mapId);
+// The number of the prologue scene being played; the prologue is not played yet, so 0.
+int returnLocalStep();
 // Runs a forced guide step.
 void Run_NoobsHelp(int64_t funcId, int64_t step);
 

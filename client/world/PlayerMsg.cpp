@@ -12,7 +12,7 @@
 #include "client/lottery/FaBaoLottery.h"
 #include "client/pets/PetHead.h"
 #include "client/quests/QuestServices.h"
-#include "client/skills/SkillList.h"
+#include "client/skills/SkillBar.h"
 #include "client/social/SocialCalls.h"
 #include "client/story/StoryCalls.h"
 #include "client/world/Actors.h"

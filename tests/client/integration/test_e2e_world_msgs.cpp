@@ -12,7 +12,7 @@
 #include "client/equip/FightValManager.h"
 #include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/LotteryScreens.h"
-#include "client/skills/SkillList.h"
+#include "client/skills/SkillBar.h"
 #include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/NpcClick.h"

@@ -15,7 +15,7 @@
 #include "client/hud/PlayerHead.h"
 #include "client/pets/PetHead.h"
 #include "client/quests/QuestHud.h"
-#include "client/skills/SkillList.h"
+#include "client/skills/SkillBar.h"
 #include "client/story/StoryCalls.h"
 #include "client/support/MapTablesFixture.h"
 #include "client/world/Actors.h"
