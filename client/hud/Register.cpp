@@ -8,12 +8,15 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/ComboKill.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
+#include "client/hud/SkillButtonWiring.h"
+#include "client/instances/GoldInstance.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/world/HudHooks.h"
 
@@ -62,16 +65,23 @@ void registerHud() {
     };
     WorldHudHooks& fights = worldHudHooks();
     fights.numDisplay = Player_NumDisplay;
-    fights.fullScreenBeenAttack = UI_FullScreenBeenAttack;
+    fights.fullScreenBeenAttack = showFullScreenBeenAttack;
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     installHudValueHooks();
+    installSkillButtonHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
+    addStateReset("combo counter", resetComboKill);
+    comboCounterHooks() = {
+        .open = UI_ComboKill,
+        .update = UpdateUI_ComboKill,
+        .multiplier = throughIconnum,
+    };
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

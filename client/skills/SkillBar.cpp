@@ -25,8 +25,6 @@ Targets& targets() {
 engine::Node* getMainSkillNode() { return targets().root.get(); }
 void setMainSkillNode(engine::Node* root) { targets().root = engine::NodeHandle(root); }
 void UpdateUI_Main_Skill(bool) {}
-void DisplayYzUI() {}
-void HideYzUI() {}
 
 ActorKey GetNowSelectedTar() { return targets().selected; }
 void SetNowSelectedTar(const ActorKey& key) { targets().selected = key; }
@@ -40,5 +38,9 @@ void setTouchNpcID(int64_t modelId) { targets().touchNpc = modelId; }
 void setID(const ActorKey& actor) { targets().touchNpcActor = actor; }
 std::optional<int64_t> touchNpcID() { return targets().touchNpc; }
 std::optional<ActorKey> touchNpcActor() { return targets().touchNpcActor; }
+void forgetTouchNpc() {
+    targets().touchNpc.reset();
+    targets().touchNpcActor.reset();
+}
 
 }  // namespace client

@@ -1,7 +1,6 @@
 // The skill bar as the world's map switch reaches it.
-// Least form: the skill bar is not built yet: it has no root, refreshing it does nothing and
-// the demon-burial side panel never shows (hiding it does not show the quest tracker); a cast
-// request, the NPC button's NPC and the bond-skill refresh are only recorded.
+// Least form: the skill bar is not built yet: it has no root and refreshing it does nothing; a
+// cast request, the NPC button's NPC and the bond-skill refresh are only recorded.
 #pragma once
 
 #include "client/skills/BondSkill.h"
@@ -21,7 +20,7 @@ engine::Node* getMainSkillNode();
 void setMainSkillNode(engine::Node* root);
 // Refreshes the skill bar (all: every button).
 void UpdateUI_Main_Skill(bool all);
-// Shows and hides the demon-burial side panel of the skill bar.
+// Shows and hides the demon-burial side panel of the skill bar (SkillBarPanel.cpp).
 void DisplayYzUI();
 void HideYzUI();
 
@@ -53,5 +52,7 @@ void setTouchNpcID(int64_t modelId);
 void setID(const ActorKey& actor);
 std::optional<int64_t> touchNpcID();
 std::optional<ActorKey> touchNpcActor();
+// Both forgotten (the NPC button after each press).
+void forgetTouchNpc();
 
 }  // namespace client

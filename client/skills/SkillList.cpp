@@ -8,7 +8,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "skills";
-bool g_dreamland = false;
 
 }  // namespace
 
@@ -29,16 +28,8 @@ void LearnNewSkill_UI_Main_Skill(int64_t skillId, int64_t level, int64_t belong)
     UpdateUI_Main_Skill(true);
 }
 
-void g_showDreamlandIcon(bool show) {
-    g_dreamland = show;
-    engine::logDebug(kTag, "g_showDreamlandIcon ", show);
-}
-
-bool dreamlandIconShown() { return g_dreamland; }
-
 void resetSkillList() {
     CanUseSkillNow = true;
-    g_dreamland = false;
 }
 
 }  // namespace client

@@ -1,5 +1,6 @@
 // The skill bar's services to the world's skill messages: the button lock, the weapon slot,
-// the bond-skill button, learned skills, the skill rows and the dreamland icon.
+// the bond-skill button, learned skills, the skill rows and the dreamland icon
+// (SkillBarPanel.h).
 // Least form: the bar is not drawn; the lock is kept, learned skills are written into the
 // main role's list, rows are read from mydb_skill_tbl, and the redraws only log a line.
 #pragma once
@@ -9,6 +10,7 @@
 
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/BondSkill.h"
+#include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
 
 #include "client/frame/DataTables.h"
@@ -21,9 +23,6 @@ extern bool CanUseSkillNow;
 // Records a learned skill on the main role: an entry of that id takes the level, else one is
 // appended with no cooldown; then the bar redraws.
 void LearnNewSkill_UI_Main_Skill(int64_t skillId, int64_t level, int64_t belong = 0);
-// Shows the dreamland icon on the bar.
-void g_showDreamlandIcon(bool show);
-bool dreamlandIconShown();
 
 void resetSkillList();
 
