@@ -25,6 +25,7 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/Register.h"
 #include "client/shop/Register.h"
+#include "client/skills/SkillButtons.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
@@ -86,6 +87,7 @@ void wireClient() {
     registerClan();
     registerShop();
     registerHud();
+    registerSkillButtons();
 
     setStepsAfterLoad();
 }

@@ -11,6 +11,10 @@ namespace client {
 bool GetIsAutoFight();
 // Starts or stops auto-fight.
 void AutoFight();
+// The same with the chase rectangle leashScale times the visible screen around the role (the
+// skill bar's button on the maps that ask for it); the scale of the last start, or nothing.
+void AutoFight_Leash(double leashScale);
+std::optional<double> autoFightLeash();
 // Stops auto-fight when it runs. The destination map and cell are not read.
 void AutoFight_IsClose(std::optional<int> mapId = std::nullopt, std::optional<int> x = std::nullopt,
                        std::optional<int> y = std::nullopt);

@@ -1,13 +1,10 @@
 #include "client/hud/CombatHud.h"
 
-#include "client/kit/FullScreen.h"
-
 namespace client {
 namespace {
 
 struct State {
     std::vector<NumDisplayRecord> numbers;
-    int warnings = 0;
     std::optional<PlayerDieRecord> revive;
     int maskCloses = 0;
     int pkUpdates = 0;
@@ -32,13 +29,6 @@ void Player_NumDisplay(const std::optional<ActorKey>& key, engine::Vec2 directio
 }
 
 const std::vector<NumDisplayRecord>& numDisplays() { return state().numbers; }
-
-void UI_FullScreenBeenAttack() {
-    if (!Get_FULLSCREEN_UI_OPEN_MODE()) return;
-    ++state().warnings;
-}
-
-int beenAttackWarnings() { return state().warnings; }
 
 void UI_ReviveViewNew(const PlayerDieRecord& record) { state().revive = record; }
 std::optional<PlayerDieRecord> reviveViewRecord() { return state().revive; }

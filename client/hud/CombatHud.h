@@ -1,8 +1,7 @@
-// What the HUD shows of fights: floating numbers over actors, the red warning of an attack,
-// the revive dialog after the main role's death, the PK mode button and the head's values.
+// What the HUD shows of fights: floating numbers over actors, the revive dialog after the
+// main role's death, the PK mode button and the head's values.
 // Least form: nothing is drawn: each call is recorded (tests and the demo's log read the
-// records), the warning and the revive dialog are only marked open, and the buttons only
-// counted.
+// records), the revive dialog is only marked open, and the buttons only counted.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +31,6 @@ struct NumDisplayRecord {
 void Player_NumDisplay(const std::optional<ActorKey>& key, engine::Vec2 direction, int kind,
                        int64_t value, bool fromPet = false);
 const std::vector<NumDisplayRecord>& numDisplays();
-
-// The red full-screen warning that the main role is attacked; opens only while a full-screen
-// screen is open.
-void UI_FullScreenBeenAttack();
-int beenAttackWarnings();
 
 // The revive dialog for a death record, and the mask of the older dialog.
 void UI_ReviveViewNew(const PlayerDieRecord& record);

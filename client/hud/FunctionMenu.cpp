@@ -22,7 +22,7 @@
 #include "client/hud/UnlockPopups.h"
 #include "client/kit/Tools.h"
 #include "client/quests/QuestHud.h"
-#include "client/skills/SkillScreens.h"
+#include "client/skills/SkillGrowth.h"
 #include "client/story/StoryCalls.h"
 #include "client/world/GameScene.h"
 #include "client/world/Movement.h"

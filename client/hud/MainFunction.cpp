@@ -22,7 +22,7 @@
 #include "client/pets/PetScreens.h"
 #include "client/realm/RealmScreens.h"
 #include "client/shop/ShopScreens.h"
-#include "client/skills/SkillScreens.h"
+#include "client/skills/SkillGrowth.h"
 #include "client/treasure/TreasureScreens.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"

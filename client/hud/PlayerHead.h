@@ -42,7 +42,6 @@ void Display_Exp_InSec();
 void PlayerHead_MissionAniUpdate();
 void PlayerHead_AddArrow();
 void PlayerHead_TournamentsIconDisplay();
-void CloseUI_ComboKill();
 void CloseUI_BubblePoint();
 void CloseUI_BubblePoint1();
 void Boss_optimize(int mapId);

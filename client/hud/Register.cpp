@@ -9,6 +9,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/ComboKill.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudValues.h"
@@ -17,6 +18,8 @@
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
 #include "client/hud/UnlockPopups.h"
+#include "client/hud/SkillButtonWiring.h"
+#include "client/instances/GoldInstance.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
@@ -91,17 +94,24 @@ void registerHud() {
     };
     WorldHudHooks& fights = worldHudHooks();
     fights.numDisplay = Player_NumDisplay;
-    fights.fullScreenBeenAttack = UI_FullScreenBeenAttack;
+    fights.fullScreenBeenAttack = showFullScreenBeenAttack;
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     installHudValueHooks();
+    installSkillButtonHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
     registerFunctionUnlocks();
+    addStateReset("combo counter", resetComboKill);
+    comboCounterHooks() = {
+        .open = UI_ComboKill,
+        .update = UpdateUI_ComboKill,
+        .multiplier = throughIconnum,
+    };
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

@@ -28,7 +28,7 @@
 #include "client/pets/PetScreens.h"
 #include "client/quests/QuestHud.h"
 #include "client/realm/RealmScreens.h"
-#include "client/skills/SkillScreens.h"
+#include "client/skills/SkillGrowth.h"
 #include "client/social/SocialCalls.h"
 #include "client/story/StoryCalls.h"
 #include "client/treasure/TreasureScreens.h"

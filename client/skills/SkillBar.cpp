@@ -17,6 +17,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/skills/SkillButtons.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/WeaponChange.h"
@@ -68,7 +69,6 @@ constexpr float kHiddenY = 9999;
 constexpr float kPressedScale = 1.2f;
 
 // Function-menu companions and the buttons the creation hides.
-constexpr int kMenuToggleTag = 29972;
 constexpr std::array<int, 4> kHiddenAtCreation = {15480, 20, 21, 16};
 
 // The cooldown a slot's wipe was last started for (ms).
@@ -94,7 +94,6 @@ struct Bar {
     bool secondSkillPressed = false;
     // A node the world's tests stand in for the root.
     engine::NodeHandle standIn;
-    bool dreamland = false;
 };
 
 Bar& bar() {
@@ -395,7 +394,9 @@ engine::Node* UI_Main_Skill() {
     if (!page().open("no skill bar")) return nullptr;
     for (int slot = 1; slot <= kSlots; ++slot) bindSkillButton(slot);
     bindWeaponButtons();
-    if (engine::Node* toggle = widget(kMenuToggleTag)) toggle->setVisible(false);
+    // The bond-skill, transform and auto-fight buttons, the side panel and the function menu
+    // (whose toggle the panel folds) belong to the buttons' module.
+    bindSkillBarButtons(page().root());
     InitUI_Main_Skill();
     return page().root();
 }
@@ -554,15 +555,6 @@ SkillBarHooks& skillBarHooks() {
     return hooks;
 }
 
-void DisplayYzUI() {}
-void HideYzUI() {}
-
-void g_showDreamlandIcon(bool show) {
-    bar().dreamland = show;
-    engine::logDebug(kTag, "g_showDreamlandIcon ", show);
-}
-bool dreamlandIconShown() { return bar().dreamland; }
-
 void resetSkillList() {
     Timer_Delete(bar().pointerTimer);
     page().release();
@@ -602,5 +594,9 @@ void setTouchNpcID(int64_t modelId) { targets().touchNpc = modelId; }
 void setID(const ActorKey& actor) { targets().touchNpcActor = actor; }
 std::optional<int64_t> touchNpcID() { return targets().touchNpc; }
 std::optional<ActorKey> touchNpcActor() { return targets().touchNpcActor; }
+void forgetTouchNpc() {
+    targets().touchNpc.reset();
+    targets().touchNpcActor.reset();
+}
 
 }  // namespace client

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "client/skills/BondSkill.h"
+#include "client/skills/SkillBarPanel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -130,14 +131,9 @@ struct SkillBarHooks {
 };
 SkillBarHooks& skillBarHooks();
 
-// Shows and hides the demon-burial side panel of the skill bar.
-// Least form: the side panel is not built; both do nothing.
+// Shows and hides the demon-burial side panel of the skill bar (SkillBarPanel.cpp).
 void DisplayYzUI();
 void HideYzUI();
-// Shows the dreamland icon on the bar.
-// Least form: only the shown state is kept.
-void g_showDreamlandIcon(bool show);
-bool dreamlandIconShown();
 
 // The bar's state as at load: no root, the guard free, no slots, records, marks or pointer.
 void resetSkillList();
@@ -171,5 +167,7 @@ void setTouchNpcID(int64_t modelId);
 void setID(const ActorKey& actor);
 std::optional<int64_t> touchNpcID();
 std::optional<ActorKey> touchNpcActor();
+// Both forgotten (the NPC button after each press).
+void forgetTouchNpc();
 
 }  // namespace client

@@ -26,6 +26,7 @@
 #include "Draw.h"
 #include "Mounts.h"
 #include "Plates.h"
+#include "SkillButtons.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -742,6 +743,7 @@ int main(int argc, char** argv) {
     if (!drawCombatPictures(res)) return 1;
     if (!drawMapScreenPictures(res)) return 1;
     if (!drawCellPictures(res)) return 1;
+    if (!drawSkillButtonPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

@@ -97,6 +97,7 @@ TEST_F(ValueMsgTest, LevelThresholdsActOnlyWhenCrossedAndTheRedrawAlwaysRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         resetSkillList();
+        resetSkillBarPanel();
         at().Level = c.from;
         log.clear();
         socket.clear();
