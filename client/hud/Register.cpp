@@ -8,6 +8,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/BuffView.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
@@ -15,6 +16,7 @@
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/social/RoleMenu.h"
 #include "client/world/HudHooks.h"
 
 namespace client {
@@ -66,12 +68,15 @@ void registerHud() {
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
+    fights.updateBuffView = CBuffView::updateMainRoleStrips;
     installHudValueHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
+    addStateReset("buff views", resetBuffViews);
+    addStateReset("role menu", resetRoleMenu);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();
