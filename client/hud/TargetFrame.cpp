@@ -220,6 +220,7 @@ void InitUI_Main_SelectedTarget() {
     s.timer(UpdateUI_Main_SelectedTarget, kTargetRefreshSeconds, std::nullopt, "目标选取自动更新");
     if (engine::Node* warning = s.need(kLowHpWarningTag)) {
         warning->setOpacity(0);
+        warning->setVisible(false);  // as drawn for no fraction, until the first refresh
         warning->setAnchorPoint({0.5f, 0.5f});
         warning->setScale(visibleSize.width / kWarningWidth, visibleSize.height / kWarningHeight);
     }

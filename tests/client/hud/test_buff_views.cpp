@@ -98,7 +98,7 @@ TEST(BuffTimeTextTest, StripAndTipFormats) {
 
 TEST_F(BuffViewsTest, TheMainRolesStripCountsAndKeepsItsIconsFlushWithSlotFive) {
     CBuffView& s = roleStrip();
-    EXPECT_FLOAT_EQ(s.layoutX(5) + 32, 176);
+    EXPECT_FLOAT_EQ(s.layoutX(5) + 32, 232) << "the width of five icons";
     tick();
     EXPECT_EQ(countText(), "数量：0");
     for (int slot = 1; slot <= kBuffSlots; ++slot) EXPECT_FALSE(s.icon(slot)->isVisible());
