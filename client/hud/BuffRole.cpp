@@ -1,6 +1,5 @@
 #include "client/hud/BuffRole.h"
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/TimeManager.h"
+#include "client/hud/TapCatcher.h"
 #include "client/hud/BuffView.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/skills/SkillTable.h"
@@ -28,8 +28,6 @@ constexpr const char* kIconFolder = "res/img/buff/";
 constexpr const char* kDetailFont = "Arial";
 constexpr int kDetailFontSize = 20;
 constexpr float kDetailWidth = 350, kDetailHeight = 70;
-constexpr float kCatcherSize = 10000;
-constexpr int kCatcherZ = 998;
 constexpr int kListZ = 999;
 
 ScreenSlot& window() {
@@ -48,13 +46,6 @@ CBuffRoleCell* cellOf(engine::Widget* row) {
     if (!row) return nullptr;
     auto* cell = std::any_cast<std::shared_ptr<CBuffRoleCell>>(&row->userData());
     return cell ? cell->get() : nullptr;
-}
-
-std::optional<int64_t> keyIn(const std::string& name) {
-    int64_t value = 0;
-    auto [at, err] = std::from_chars(name.data(), name.data() + name.size(), value);
-    if (err != std::errc() || at != name.data() + name.size() || name.empty()) return std::nullopt;
-    return value;
 }
 
 engine::Widget* fillRow(engine::Widget* row, const int64_t& key) {
@@ -155,11 +146,7 @@ engine::Node* UI_BuffRole() {
     InitUI_BuffRole();
     UpdateUI_BuffRole();
     if (engine::Node* place = window().need(kBuffRoleListTag); place && place->getParent()) {
-        engine::Ref<engine::Layout> catcher = engine::Layout::create({kCatcherSize, kCatcherSize});
-        catcher->setAnchorPoint({0.5f, 0.5f});
-        catcher->setPosition(0, 0);
-        place->getParent()->addChild(catcher.get(), kCatcherZ);
-        ScreenSlot::bindTap(catcher.get(), CloseUI_BuffRole, {.enableTouch = true});
+        place->getParent()->addChild(tapCatcher(CloseUI_BuffRole).get(), kTapCatcherZ);
     }
     return root;
 }
@@ -186,7 +173,7 @@ void UpdateUI_BuffRole_Time() {
     for (engine::Widget* row : g_rows->list_view->getItems()) {
         CBuffRoleCell* cell = cellOf(row);
         if (!cell) continue;
-        if (const std::optional<int64_t> key = keyIn(row->getName())) cell->setBuffData(*key);
+        if (const std::optional<int64_t> key = buffKeyInName(row->getName())) cell->setBuffData(*key);
     }
 }
 

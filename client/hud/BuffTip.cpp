@@ -5,6 +5,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/TimeManager.h"
+#include "client/hud/TapCatcher.h"
 #include "client/kit/RichText.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Buffs.h"
@@ -19,8 +20,6 @@ constexpr const char* kAlignLeft = "左对齐";
 constexpr float kWrap = 220;
 constexpr float kWidth = 235;
 constexpr float kMargin = 10;
-constexpr float kCatcherSize = 10000;
-constexpr int kCatcherZ = 998;
 
 ScreenSlot& tip() {
     static ScreenSlot slot(kBuffTipLayout, {.logTag = "bufftip",
@@ -131,11 +130,7 @@ bool InitUI_BufTipView() {
     line->setPosition(0, kMargin + ht + 3 + hd + 3);
 
     s.timer(refresh, kBuffTipRefresh, std::nullopt, "TipScheduler");
-    engine::Ref<engine::Layout> catcher = engine::Layout::create({kCatcherSize, kCatcherSize});
-    catcher->setAnchorPoint({0.5f, 0.5f});
-    catcher->setPosition(0, 0);
-    s.root()->addChild(catcher.get(), kCatcherZ);
-    ScreenSlot::bindTap(catcher.get(), CloseUI_BufTipView, {.enableTouch = true});
+    s.root()->addChild(tapCatcher(CloseUI_BufTipView).get(), kTapCatcherZ);
     return true;
 }
 

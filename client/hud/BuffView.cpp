@@ -52,21 +52,20 @@ Shared& shared() {
     return s;
 }
 
-// A name that is a whole number, or nothing.
-std::optional<int64_t> numberIn(const std::string& name) {
-    int64_t value = 0;
-    const char* end = name.data() + name.size();
-    auto [at, err] = std::from_chars(name.data(), end, value);
-    if (err != std::errc() || at != end || name.empty()) return std::nullopt;
-    return value;
-}
-
 bool endlessRow(int64_t buffKey) {
     const DataRow* row = buffRowByKey(buffKey);
     return row && row->integer("totalTime") == -1;
 }
 
 }  // namespace
+
+std::optional<int64_t> buffKeyInName(const std::string& name) {
+    int64_t value = 0;
+    const char* end = name.data() + name.size();
+    auto [at, err] = std::from_chars(name.data(), end, value);
+    if (err != std::errc() || at != end || name.empty()) return std::nullopt;
+    return value;
+}
 
 float buffTimeLabelHeight() { return shared().labelHeight.value_or(0); }
 
@@ -186,7 +185,7 @@ void CBuffView::BufferScheduler() {
         const std::optional<int64_t> key = buffList[i];
         if (!key) {
             image->setVisible(false);
-            if (numberIn(image->getName()) == selectBuff && selectBuff != kNoSelectedBuff) {
+            if (buffKeyInName(image->getName()) == selectBuff && selectBuff != kNoSelectedBuff) {
                 CloseUI_BufTipView();
                 selectBuff = kNoSelectedBuff;
             }
@@ -264,7 +263,7 @@ void CBuffView::closeShine(int slot) {
 void CBuffView::onIconTap(int slot) {
     engine::ImageView* image = icon(slot);
     if (!image) return;
-    const std::optional<int64_t> key = numberIn(image->getName());
+    const std::optional<int64_t> key = buffKeyInName(image->getName());
     if (!key) return;
     engine::Node* tip = UI_BufTipView(*key, playerId_);
     if (!tip) return;

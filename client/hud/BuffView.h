@@ -100,6 +100,8 @@ private:
     std::string schedulerKey_;
 };
 
+// The buff key an icon or row is named with; nothing for a name that is no whole number.
+std::optional<int64_t> buffKeyInName(const std::string& name);
 // The height of a time label, shared by every strip (tips stand that far below an icon).
 float buffTimeLabelHeight();
 // Back to no strips known (the state reset).

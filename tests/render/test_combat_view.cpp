@@ -75,16 +75,14 @@ private:
     }
 };
 
-}  // namespace
+// The running scene at the design size against the stored picture.
+void expectScene(engine::sdl::SdlBackend* backend, const std::string& name) {
+    rendertest::expectPicture(name, backend->renderer().renderImage(
+                                        engine::Director::instance().runningScene(),
+                                        {0, 0, 960, 640}, 960, 640));
+}
 
-#define EXPECT_FIGHT_PICTURE(name)                                                                  \
-    do {                                                                                            \
-        engine::textureCache().waitIdle();                                                          \
-        frames(2);                                                                                  \
-        rendertest::expectPicture(name, backend->renderer().renderImage(                            \
-                                            engine::Director::instance().runningScene(),            \
-                                            {0, 0, 960, 640}, 960, 640));                           \
-    } while (false)
+}  // namespace
 
 TEST_F(render_pictures, TargetFrameWithItsBuffsAndTheLowHpWarning) {
     rendertest::ScreenFrame frame;
@@ -93,7 +91,9 @@ TEST_F(render_pictures, TargetFrameWithItsBuffsAndTheLowHpWarning) {
     SetNowSelectedTar(kElite);
     for (int i = 0; i < 80; ++i) UpdateUI_Main_SelectedTarget(kTargetRefreshSeconds);
     TimeManager.Timer();
-    EXPECT_FIGHT_PICTURE("combatview_target_frame");
+    engine::textureCache().waitIdle();
+    frames(2);
+    expectScene(backend, "combatview_target_frame");
     CloseUI_Main_SelectedTarget();
 }
 
@@ -101,7 +101,9 @@ TEST_F(render_pictures, BuffListWindowWithTwoBuffsAndThreeEmptyRows) {
     rendertest::ScreenFrame frame;
     FightViewData data;
     PushUI(UI_BuffRole());
-    EXPECT_FIGHT_PICTURE("combatview_buff_list");
+    engine::textureCache().waitIdle();
+    frames(2);
+    expectScene(backend, "combatview_buff_list");
     CloseUI_BuffRole();
 }
 
@@ -119,7 +121,9 @@ TEST_F(render_pictures, BuffTipUnderAnIconOfTheMainRolesStrip) {
     const engine::Rect box = icon->worldBoundingBox();
     engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
     ASSERT_TRUE(bufTipOpen());
-    EXPECT_FIGHT_PICTURE("combatview_buff_tip");
+    engine::textureCache().waitIdle();
+    frames(2);
+    expectScene(backend, "combatview_buff_tip");
     CloseUI_BufTipView();
     strip.reset();
 }
