@@ -10,6 +10,7 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/ComboKill.h"
+#include "client/hud/BuffView.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudValues.h"
@@ -21,6 +22,7 @@
 #include "client/hud/SkillButtonWiring.h"
 #include "client/instances/GoldInstance.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/social/RoleMenu.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -98,6 +100,7 @@ void registerHud() {
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
+    fights.updateBuffView = CBuffView::updateMainRoleStrips;
     installHudValueHooks();
     installSkillButtonHooks();
     addStateReset("hud values", resetHudValues);
@@ -112,6 +115,8 @@ void registerHud() {
         .update = UpdateUI_ComboKill,
         .multiplier = throughIconnum,
     };
+    addStateReset("buff views", resetBuffViews);
+    addStateReset("role menu", resetRoleMenu);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

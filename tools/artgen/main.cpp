@@ -23,6 +23,7 @@
 #include <string>
 
 #include "Cells.h"
+#include "CombatView.h"
 #include "Draw.h"
 #include "Mounts.h"
 #include "Plates.h"
@@ -741,6 +742,7 @@ int main(int argc, char** argv) {
     if (!drawAreaTeleportPictures(res)) return 1;
     if (!drawPlatePictures(res)) return 1;
     if (!drawCombatPictures(res)) return 1;
+    if (!drawCombatViewPictures(res)) return 1;
     if (!drawMapScreenPictures(res)) return 1;
     if (!drawCellPictures(res)) return 1;
     if (!drawSkillButtonPictures(res)) return 1;
