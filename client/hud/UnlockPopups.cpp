@@ -355,6 +355,8 @@ const std::deque<int>& newFunctionQueue() { return popup().queue; }
 
 int newFunctionCurrent() { return popup().current; }
 
+engine::Node* newFunctionPopupRoot() { return popupSlot().root(); }
+
 void g_Equip_Open(const std::vector<int>& ids) { g_EquipOpen_RetDot(ids); }
 
 engine::Node* UI_IsComing(const std::string& name) {
