@@ -35,7 +35,6 @@
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 
 namespace client {
 namespace {
