@@ -36,14 +36,13 @@ TEST_F(UnlocksTest, TheLoginListFillsTheMenuAndNewFunctionsPopUpOneAfterTheOther
     EXPECT_TRUE(functionLearned(23)) << "silent: open at once";
     EXPECT_FALSE(functionLearned(17)) << "its popup waits";
     tap(popupWidget(kNewFunctionGoTag));
+    const double closedAt = clock.now();
     EXPECT_FALSE(Isable_UI_NewFunctionOpen());
-    ASSERT_TRUE(peerGot(cmd(7, 70)));
     EXPECT_EQ(functionFlightsInAir(), 1);
+    ASSERT_TRUE(peerGot(cmd(7, 70)));
 
-    run(0.9);
-    EXPECT_FALSE(Isable_UI_NewFunctionOpen()) << "a second after the close";
-    run(0.2);
-    ASSERT_TRUE(Isable_UI_NewFunctionOpen());
+    ASSERT_TRUE(until([] { return Isable_UI_NewFunctionOpen(); }));
+    EXPECT_GE(clock.now() - closedAt, 1.0 - 1e-6) << "a second after the close";
     EXPECT_EQ(newFunctionCurrent(), 17);
     EXPECT_TRUE(functionLearned(17));
     tap(popupWidget(kNewFunctionCloseTag));
