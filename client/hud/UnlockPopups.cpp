@@ -35,7 +35,6 @@
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 
 namespace client {
 namespace {
@@ -354,6 +353,8 @@ std::optional<bool> GetVisibleUI_NewFunctionOpen() { return popupSlot().visible(
 const std::deque<int>& newFunctionQueue() { return popup().queue; }
 
 int newFunctionCurrent() { return popup().current; }
+
+engine::Node* newFunctionPopupRoot() { return popupSlot().root(); }
 
 void g_Equip_Open(const std::vector<int>& ids) { g_EquipOpen_RetDot(ids); }
 
