@@ -74,8 +74,8 @@ void apply(int activePos, bool silent, bool toggle, bool banner) {
         }
         WeaponType = kWeaponStaff;
     } else {
-        engine::logWarn(kTag, "weapon switch to position ", activePos, ": no such weapon position; ",
-                        "the weapon stays");
+        engine::logDebug(kTag, "weapon switch to position ", activePos,
+                         ": no weapon position; the weapon stays");
     }
     if (FirstWeaponInit == 1) {
         FirstWeaponInit = 0;

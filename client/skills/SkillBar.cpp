@@ -14,6 +14,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
+#include "client/kit/ListViewPlus.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
@@ -67,8 +68,11 @@ constexpr double kGuardTime = 0.1;
 constexpr float kHiddenY = 9999;
 constexpr float kPressedScale = 1.2f;
 
-// Function-menu companions and the buttons the creation hides.
+// The function-menu toggle, hidden at creation.
 constexpr int kMenuToggleTag = 29972;
+// The side panel's boss list.
+constexpr int kBossListTag = 53632;
+// The bag button and three menu buttons, hidden at creation.
 constexpr std::array<int, 4> kHiddenAtCreation = {15480, 20, 21, 16};
 
 // The cooldown a slot's wipe was last started for (ms).
@@ -124,12 +128,13 @@ Actor_Attribute* roleAttribute() {
 
 bool onStoryMap() { return IsInJuQingFuBen(GameScene_GetNowMapID()); }
 
-// The picture of a button: the normal image of a button, the image of an image widget.
+// The picture of a button: the normal image of a button, the image of an image widget; a
+// picture it shows already is left as it is.
 void setPicture(engine::Node* node, const std::string& path) {
     if (auto* button = dynamic_cast<engine::Button*>(node)) {
-        button->loadTextureNormal(path);
+        if (button->getNormalFile() != path) button->loadTextureNormal(path);
     } else if (auto* image = dynamic_cast<engine::ImageView*>(node)) {
-        image->loadTexture(path);
+        if (image->getFile() != path) image->loadTexture(path);
     }
 }
 
@@ -290,8 +295,6 @@ void bindSkillButton(int slot) {
     button->addTouchEventListener([slot](engine::Widget*, int phase) { pressSkillButton(slot, phase); });
 }
 
-void pressWith(int slot, int phase, engine::Node* zoomed);
-
 void bindWeaponButtons() {
     if (auto* button = dynamic_cast<engine::Widget*>(widget(kWeaponSwitchButtonTag))) {
         button->setTouchEnabled(true);
@@ -433,6 +436,7 @@ void UpdateUI_Main_Skill(bool force) {
 }
 
 void CloseUI_Main_Skill() {
+    if (auto* list = dynamic_cast<engine::Widget*>(widget(kBossListTag))) Cls_MMR_ListView(list);
     removePointer();
     page().close();
 }
