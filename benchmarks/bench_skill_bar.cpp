@@ -43,7 +43,8 @@ struct Bar {
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
         client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/skill_bar.json");
-        client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/weapon_change.json");
+        client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) +
+                               "/res/layout/main/weapon_change.json");
         client::loadDataTable(client::kSkillTable);
         client::loadDataTable(client::kSkillLearnTable);
         client::loadDataTable("mydb_FunctionOpen_tbl");

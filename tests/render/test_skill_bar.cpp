@@ -89,9 +89,9 @@ TEST_F(render_pictures, SkillBarSwordWithALockedSlotAndAWipe) {
         frames(117);
         const engine::Size size = engine::visibleSize();
         rendertest::expectPicture(
-            c.picture, backend->renderer().renderImage(
-                           engine::Director::instance().runningScene(),
-                           {0, 0, size.width, size.height}, static_cast<int>(size.width),
-                           static_cast<int>(size.height)));
+            c.picture, backend->renderer().renderImage(engine::Director::instance().runningScene(),
+                                                       {0, 0, size.width, size.height},
+                                                       static_cast<int>(size.width),
+                                                       static_cast<int>(size.height)));
     }
 }
