@@ -286,4 +286,16 @@ TEST_F(SkillButtonPressTest, TheProloguePointerMovesForwardOnly) {
     EXPECT_EQ(skillTipsPointer(), nullptr) << "a step not above the highest shown is ignored";
 }
 
+TEST_F(SkillButtonPressTest, TheNewSkillRingShowsUntilItsSlotIsTouched) {
+    setNewSkillMark(kWeaponSword, 2, true);
+    setNewSkillMark(kWeaponStaff, 3, true);
+    UpdateUI_Main_Skill();
+    EXPECT_NE(slotButton(2)->getChildByTag(kNewSkillRingTag), nullptr);
+    EXPECT_EQ(slotButton(3)->getChildByTag(kNewSkillRingTag), nullptr) << "the staff's mark";
+    pressSkillButton(2, 0);
+    EXPECT_EQ(slotButton(2)->getChildByTag(kNewSkillRingTag), nullptr);
+    EXPECT_FALSE(newSkillMark(kWeaponSword, 2));
+    EXPECT_TRUE(newSkillMark(kWeaponStaff, 3));
+}
+
 }  // namespace
