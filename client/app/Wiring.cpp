@@ -25,6 +25,7 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/Register.h"
 #include "client/shop/Register.h"
+#include "client/social/Register.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
@@ -85,6 +86,7 @@ void wireClient() {
     registerDuels();
     registerClan();
     registerShop();
+    registerSocial();
     registerHud();
 
     setStepsAfterLoad();

@@ -11,7 +11,10 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "client/hud/HudCalls.h"  // the treasure-dig button
 #include "client/hud/PlayerHead.h"
+#include "client/hud/RedDots.h"  // the red dots
+#include "client/hud/ReminderSlots.h"  // the reminder slots
 
 namespace client {
 
@@ -20,10 +23,6 @@ void game_SetFightExp(double fraction);
 std::optional<double> expBarFraction();
 std::optional<int64_t> Last_Level();
 void setLast_Level(int64_t level);
-void Function_Tips_Show(int id, bool on);
-std::optional<bool> functionTipShown(int id);
-void UpdateKeyEvent_TipsPanel();
-void PlayerHead_UpdateDeleteWaBaoNum();
 void UI_BubblePoint();
 void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute);
 void UpdateUI_BubblePoint1(int64_t minutes, int64_t expPerMinute);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "client/hud/QuestCues.h"  // the toast and arrow steps
+#include "client/hud/Tournament.h"  // the tournament button and the clan help button
 #include "engine/node/Node.h"
 
 namespace client {
@@ -39,9 +41,6 @@ std::vector<ExpChange>& Exp_LastChange();
 // Shows the pending gains on the experience bar and empties the list.
 void Display_Exp_InSec();
 
-void PlayerHead_MissionAniUpdate();
-void PlayerHead_AddArrow();
-void PlayerHead_TournamentsIconDisplay();
 void CloseUI_ComboKill();
 void CloseUI_BubblePoint();
 void CloseUI_BubblePoint1();
@@ -53,9 +52,6 @@ bool AutoAddBM_On();
 void UpdateUI_Player_Head();
 // How often the head was refreshed since the last reset (tests).
 int playerHeadUpdates();
-// Shows or hides the head's clan help button; its state (absent before the first call).
-void UI_Player_Head_SetHelpAble(bool able);
-std::optional<bool> playerHeadHelpAble();
 
 // As at start.
 void resetPlayerHead();

@@ -8,13 +8,16 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/social/ChatFiling.h"
 #include "client/world/HudHooks.h"
 
 namespace client {
@@ -22,6 +25,7 @@ namespace client {
 void registerHud() {
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
+        defineModule(kHudStripModule, loadTournamentModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -72,6 +76,9 @@ void registerHud() {
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
+    registerHudGuideButtons();
+    chatStripSink() = Msg_Chat_In;
+    addStateReset("HUD strip", resetHudStrip);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();
