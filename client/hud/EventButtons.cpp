@@ -46,8 +46,8 @@ void writeCountdown(int tag, const std::string& text) {
     if (text.empty()) return;
     engine::Node* label = hudWidget(tag);
     if (!label) return;
-    MMR_EditRichText_Plus(label, "</F0,16," + std::string(g_rich_color.PaleGold) + ",noneF/>" + text,
-                          "居中", std::nullopt, std::nullopt, kCaptionWrap);
+    hudRichText(label, "</F0,16," + std::string(g_rich_color.PaleGold) + ",noneF/>" + text,
+                kCaptionWrap);
 }
 
 bool openIfVisible(int tag, int64_t family) {

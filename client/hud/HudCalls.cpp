@@ -18,6 +18,7 @@
 #include "client/hud/Tournament.h"
 #include "client/instances/FieldBoss.h"
 #include "client/items/ItemStore.h"
+#include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/quests/QuestHud.h"
@@ -84,6 +85,11 @@ bool bindHudTap(int tag, std::function<void()> action) {
         action();
     });
     return true;
+}
+
+void hudRichText(engine::Node* label, const std::string& markup, float wrap) {
+    if (!label) return;
+    MMR_EditRichText_Plus(label, markup, "居中", 0, label->getContentSize().height, wrap);
 }
 
 void attachHudStrip(engine::Node* root) {

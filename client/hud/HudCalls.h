@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/node/Node.h"
@@ -44,6 +45,9 @@ T* hudWidget(int tag) {
 // Binds a HUD button's tap (the ended phase, with the button sound); false when the HUD has no
 // such widget.
 bool bindHudTap(int tag, std::function<void()> action);
+
+// Lays markup out centred under a HUD label, from the label's top, wrapped at wrap.
+void hudRichText(engine::Node* label, const std::string& markup, float wrap);
 
 // Puts the strip's widgets into the HUD root where the root lacks them and binds the strip's
 // buttons. The HUD's build calls it once the root exists.

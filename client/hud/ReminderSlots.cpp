@@ -117,7 +117,7 @@ void showSlot(int slot, Target target, const std::optional<std::string>& icon,
     if (engine::Node* label = hudWidget(kSlotWidgets[slot][2])) {
         const std::string markup =
             "</F01,20," + std::string(g_rich_color.BightOrange) + ",noneF/>" + text;
-        MMR_EditRichText_Plus(label, markup, "居中", std::nullopt, std::nullopt, kTextWrap);
+        hudRichText(label, markup, kTextWrap);
     }
 }
 

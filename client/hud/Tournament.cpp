@@ -127,16 +127,15 @@ void PlayerHead_TournamentsIconDisplay() {
         const State& s = state();
         if (s.matchType == kSignUp) {
             if (caption) {
-                MMR_EditRichText_Plus(caption, white() + "报名", "居中", std::nullopt,
-                                      std::nullopt, kCaptionWrap);
+                hudRichText(caption, white() + "报名", kCaptionWrap);
             }
             return;
         }
         if (caption) {
-            MMR_EditRichText_Plus(caption,
-                                  white() + tournamentPrefix(s.matchType) + yellow() +
-                                      tournamentRoundText(s.round),
-                                  "居中", std::nullopt, std::nullopt, kCaptionWrap);
+            hudRichText(caption,
+                        white() + tournamentPrefix(s.matchType) + yellow() +
+                            tournamentRoundText(s.round),
+                        kCaptionWrap);
         }
     }
     joinRing(button);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,15 @@ protected:
     }
 
     engine::Node* widget(int tag) const { return client::hudWidget(tag); }
-    // The system messages shown or waiting to show, by id.
+    // The system messages shown or waiting to show, by id, each once.
     static std::vector<int> shown() {
         std::vector<int> ids;
-        for (const auto& m : client::sysMsgRecentList()) ids.push_back(m._nMsgId);
+        auto note = [&ids](int id) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        };
+        for (const auto& m : client::sysMsgRecentList()) note(m._nMsgId);
         for (int position = 1; position <= 6; ++position) {
-            for (const auto& m : client::sysMsgQueue(position)) ids.push_back(m.nMsgId);
+            for (const auto& m : client::sysMsgQueue(position)) note(m.nMsgId);
         }
         return ids;
     }
