@@ -17,6 +17,7 @@
 #include "client/hud/HudCalls.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/Register.h"
+#include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "native/GameDirector.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace testsupport {
 
@@ -91,6 +93,17 @@ protected:
     }
 
     engine::Node* widget(int tag) const { return client::hudWidget(tag); }
+    // The words rich text laid out under a widget, in order.
+    static std::string laidText(engine::Node* widget) {
+        std::string out;
+        engine::Node* container =
+            widget ? widget->getChildByTag(client::kRichTextContainerTag) : nullptr;
+        if (!container) return out;
+        for (const auto& piece : container->getChildren()) {
+            if (auto* t = dynamic_cast<engine::Text*>(piece.get())) out += t->getString();
+        }
+        return out;
+    }
     // The system messages shown or waiting to show, by id, each once.
     static std::vector<int> shown() {
         std::vector<int> ids;

@@ -42,17 +42,7 @@ protected:
         auto* t = dynamic_cast<engine::Text*>(line(tag));
         return t ? t->getString() : std::string();
     }
-    // The words laid out as the line's message, in order.
-    std::string message() const {
-        std::string out;
-        engine::Node* holder = line(kChatText);
-        engine::Node* container = holder ? holder->getChildByTag(kRichTextContainerTag) : nullptr;
-        if (!container) return out;
-        for (const auto& piece : container->getChildren()) {
-            if (auto* t = dynamic_cast<engine::Text*>(piece.get())) out += t->getString();
-        }
-        return out;
-    }
+    std::string message() const { return laidText(line(kChatText)); }
     engine::Color4B messageColour() const {
         engine::Node* container = line(kChatText)->getChildByTag(kRichTextContainerTag);
         return dynamic_cast<engine::Text*>(container->getChildren().front().get())->getTextColor();

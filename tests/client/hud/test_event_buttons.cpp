@@ -35,15 +35,7 @@ protected:
         }
         attachHudStrip(root_.get());
     }
-    std::string captionText(int tag) const {
-        std::string out;
-        engine::Node* container = widget(tag)->getChildByTag(kRichTextContainerTag);
-        if (!container) return out;
-        for (const auto& piece : container->getChildren()) {
-            if (auto* t = dynamic_cast<engine::Text*>(piece.get())) out += t->getString();
-        }
-        return out;
-    }
+    std::string captionText(int tag) const { return laidText(widget(tag)); }
     int32_t orderedFamily() const {
         netData::stQueryNewOAUI m;
         EXPECT_TRUE(m.ParseFromString(socket.sent().back().body));

@@ -38,16 +38,7 @@ protected:
         HudStripFixture::TearDown();
     }
     bool visible(int tag) const { return widget(tag)->isVisible(); }
-    // The words of a slot's text.
-    std::string slotText(int tag) const {
-        std::string out;
-        engine::Node* container = widget(tag)->getChildByTag(kRichTextContainerTag);
-        if (!container) return out;
-        for (const auto& piece : container->getChildren()) {
-            if (auto* t = dynamic_cast<engine::Text*>(piece.get())) out += t->getString();
-        }
-        return out;
-    }
+    std::string slotText(int tag) const { return laidText(widget(tag)); }
     std::string icon(int tag) const {
         return dynamic_cast<engine::Button*>(widget(tag))->getNormalFile();
     }

@@ -35,15 +35,7 @@ protected:
         HudStripFixture::TearDown();
     }
     engine::Node* button() const { return widget(kTournamentButton); }
-    std::string caption() const {
-        std::string out;
-        engine::Node* container = widget(kTournamentCaption)->getChildByTag(kRichTextContainerTag);
-        if (!container) return out;
-        for (const auto& piece : container->getChildren()) {
-            if (auto* t = dynamic_cast<engine::Text*>(piece.get())) out += t->getString();
-        }
-        return out;
-    }
+    std::string caption() const { return laidText(widget(kTournamentCaption)); }
 };
 
 TEST_F(TournamentTest, TheEntryRequestsAndTheReply) {
