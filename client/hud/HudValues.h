@@ -1,9 +1,9 @@
 // The HUD's answers to the world's value messages and world messages: the head, the
-// experience bar's fraction and level, the activity red dot, the reminder slots, the
-// treasure-dig button, the idle-exp markers, the PK button, floating numbers, the offline-gain
-// and gift-code dialogs and the function unlock records.
-// Least form: none of these is drawn: the fractions, the level and the red dot are kept, the
-// unlocks read as learned, and the rest only log a line.
+// experience bar's fraction and level, the idle-exp markers, the PK button, floating numbers,
+// the offline-gain and gift-code dialogs and the function unlock records (the red dots, the
+// reminder slots and the treasure-dig button are the HUD strip's, included below).
+// Least form: none of these is drawn: the fractions and the level are kept, the unlocks read
+// as learned, and the rest only log a line.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,10 @@
 // The main HUD's head as the world reaches it: the map label, the HUD mode of a map, the
-// experience bar's pending gains, the quest toasts, the guide arrow, the tournament button,
-// the kill-streak counter, the idle-exp markers, the boss-map display rule and the automatic
-// potion use.
+// experience bar's pending gains, the kill-streak counter, the idle-exp markers, the boss-map
+// display rule and the automatic potion use (the quest toasts, the guide arrow, the tournament
+// and clan help buttons are the HUD strip's, through the headers included below).
 // Least form: the head is not built: UI_Player_Head gives no root, the label and mode are only
-// kept, the exp bar drops the gains it shows, and toasts, arrow, button, counter, markers, the
-// boss-map rule and the potion timer do nothing but keep the toggle; the head's refresh draws
-// nothing and the clan help button is only a shown state.
+// kept, the exp bar drops the gains it shows, and counter, markers, the boss-map rule and the
+// potion timer do nothing but keep the toggle; the head's refresh draws nothing.
 #pragma once
 
 #include <cstdint>
