@@ -16,6 +16,7 @@
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
+#include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/social/ChatFiling.h"
 #include "client/world/HudHooks.h"
@@ -78,6 +79,8 @@ void registerHud() {
     addStateReset("fight display", resetCombatHud);
     registerHudGuideButtons();
     chatStripSink() = Msg_Chat_In;
+    questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
+                          bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
     addStateReset("HUD strip", resetHudStrip);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);

@@ -159,6 +159,13 @@ TEST_F(ChatStripTest, AnAcceptedQuestFlagsItsRowAndQueuesItsToast) {
     EXPECT_EQ(newMissionAnimations(), 1) << "the first quest of the list";
     PHead_AcceptMission("转生", std::nullopt, ZShengLine, 5);
     EXPECT_EQ(ChanSheng_TeXiao, 1);
+
+    // The tracked list's insertions report through the hook.
+    getMissionTotal() = {main, main};
+    Fun_Insert_Mission(getMissionTotal(), 1, bounty, "悬赏任务", false, RewardLine);
+    EXPECT_EQ(ChanSheng_TeXiao, 2);
+    EXPECT_EQ(getMissionAni().back().MissionName, "悬赏任务");
+    EXPECT_EQ(getMissionAni().back().Offset_height, 30);
 }
 
 }  // namespace
