@@ -26,6 +26,7 @@
 #include "client/quests/Register.h"
 #include "client/shop/Register.h"
 #include "client/skills/SkillButtons.h"
+#include "client/social/Register.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
@@ -86,6 +87,7 @@ void wireClient() {
     registerDuels();
     registerClan();
     registerShop();
+    registerSocial();
     registerHud();
     registerSkillButtons();
 

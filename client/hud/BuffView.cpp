@@ -14,7 +14,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/hud/BuffRole.h"
 #include "client/hud/BuffTip.h"
-#include "client/hud/HeadBuffNum.h"
+#include "client/hud/HudCalls.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Buffs.h"
 #include "engine/core/Log.h"

@@ -9,19 +9,24 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
-#include "client/hud/ComboKill.h"
 #include "client/hud/BuffView.h"
+#include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
+#include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
-#include "client/hud/UnlockPopups.h"
 #include "client/hud/SkillButtonWiring.h"
+#include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
+#include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/social/ChatFiling.h"
 #include "client/social/RoleMenu.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
@@ -56,6 +61,7 @@ void registerHud() {
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
+        defineModule(kHudStripModule, loadTournamentModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -117,6 +123,13 @@ void registerHud() {
     };
     addStateReset("buff views", resetBuffViews);
     addStateReset("role menu", resetRoleMenu);
+    registerHudGuideButtons();
+    hudMenuOpen() = get_Menu_State;
+    comingFunctionScreen() = UI_IsComing;
+    chatStripSink() = Msg_Chat_In;
+    questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
+                          bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
+    addStateReset("HUD strip", resetHudStrip);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

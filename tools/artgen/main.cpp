@@ -775,6 +775,38 @@ bool drawSkillBarPictures(const fs::path& res) {
 
 }  // namespace
 
+// The quest arrow on the main role: a gold point upward, its tip at the top.
+Image questArrow() {
+    const int w = 40, h = 56;
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        const int half = y < 30 ? y * w / 60 : 6;
+        for (int x = w / 2 - half; x < w / 2 + half; ++x) image.set(x, y, {250, 200, 60, 240});
+    }
+    return image;
+}
+
+// A frame of the given thickness around a clear middle.
+Image openFrame(int w, int h, int t, Color4B c) {
+    Image image(w, h);
+    fill(image, 0, 0, w, t, c);
+    fill(image, 0, h - t, w, t, c);
+    fill(image, 0, t, t, h - 2 * t, c);
+    fill(image, w - t, t, t, h - 2 * t, c);
+    return image;
+}
+
+// The weapon-switch banner's ink stroke: dark, thinning towards both ends.
+Image inkStroke(int w, int h) {
+    Image image(w, h);
+    for (int x = 0; x < w; ++x) {
+        const double t = static_cast<double>(x) / w;
+        const int half = static_cast<int>(h / 2 * (0.35 + 0.65 * std::sin(3.14159 * t)));
+        for (int y = h / 2 - half; y < h / 2 + half; ++y) image.set(x, y, {20, 18, 16, 225});
+    }
+    return image;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: artgen RES_FOLDER STAMP_FILE\n");
@@ -827,6 +859,16 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/tongyong/tishi_di.png", framed(420, 260, {58, 44, 34, 240})},
         {"UIEditor/zerarurezudare/tongyong/anniu_01.png", framed(140, 52, {170, 120, 60, 255})},
         {"UIEditor/zerarurezudare/tongyong/anniu_02.png", framed(140, 52, {120, 84, 42, 255})},
+        // The HUD's quest arrow, toast caption back, weapon-switch banner and strip buttons (the
+        // banner's mask is the dialogs' dimming picture, which stays a stand-in).
+        {"img/Ani/direction.png", questArrow()},
+        {"UIEditor/zerarurezudare/mainUI/10069.png", rimmedBox(360, 44, {120, 90, 40, 220}, {30, 24, 20, 200})},
+        {"UIEditor/zerarurezudare/skill/jn_28.png", inkStroke(600, 160)},
+        {"UIEditor/zerarurezudare/skill/jn_28_1.png", rimmedBox(96, 96, {240, 200, 120, 255}, {160, 40, 30, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_28_2.png", rimmedBox(96, 96, {240, 200, 120, 255}, {40, 60, 160, 255})},
+        {"UIEditor/zerarurezudare/mainUI/hud_strip_button.png", framed(64, 64, {90, 70, 40, 235})},
+        {"UIEditor/zerarurezudare/mainUI/hud_strip_frame.png", openFrame(70, 70, 3, {230, 190, 110, 220})},
+        {"UIEditor/zerarurezudare/mainUI/hud_strip_blank.png", plain(4, 4, {0, 0, 0, 0})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;

@@ -11,7 +11,7 @@
 #include "client/hud/BuffRole.h"
 #include "client/hud/BuffTip.h"
 #include "client/hud/BuffView.h"
-#include "client/hud/HeadBuffNum.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/MainHud.h"
 #include "client/support/TapWidget.h"
 #include "engine/core/Director.h"
@@ -41,7 +41,7 @@ protected:
         HudViewFixture::SetUp();
         hud_ = engine::Layout::create({960, 640});
         engine::Ref<engine::Text> count = engine::Text::create("", "Arial", 18);
-        count->setTag(kHeadBuffNumTag);
+        count->setTag(kHudBuffCount);
         hud_->addChild(count.get());
         scene->addChild(hud_.get());
         setPlayerHeadNode(hud_.get());
@@ -67,7 +67,7 @@ protected:
         return *target_;
     }
     std::string countText() const {
-        return dynamic_cast<engine::Text*>(hud_->getChildByTag(kHeadBuffNumTag))->getString();
+        return dynamic_cast<engine::Text*>(hud_->getChildByTag(kHudBuffCount))->getString();
     }
     static std::string label(const CBuffView& s, int slot) { return s.timeLabel(slot)->getString(); }
     static engine::Node* openTip(const CBuffView& s) {
