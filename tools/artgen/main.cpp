@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BagScreens.h"
 #include "Cells.h"
 #include "Draw.h"
 #include "Mounts.h"
@@ -742,6 +743,7 @@ int main(int argc, char** argv) {
     if (!drawCombatPictures(res)) return 1;
     if (!drawMapScreenPictures(res)) return 1;
     if (!drawCellPictures(res)) return 1;
+    if (!drawBagScreenPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }
