@@ -1,18 +1,20 @@
 // The bag window and the item tip end to end against the bag scenario: the player opens the
 // bag, filters it, opens an item's tip and uses the item (the tip stays for the rest of the
-// stack and shows the server's new count), sells an ore in sell mode, sorts the bag and
-// reopens it inside the sort cooldown.
+// stack and shows the server's new count), sells an ore in sell mode, follows a currency row
+// to its source dialog, sorts the bag and reopens it inside the sort cooldown.
 #include "about_logic_1.pb.h"
 #include "about_trade.pb.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
+#include "client/items/BagInfoCell.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
 #include "client/items/PackageInfo.h"
 #include "client/world/MapLoading.h"
 #include "e2e_fixture.h"
+#include "engine/ui/ListView.h"
 
 using namespace client;
 using e2e::cmd;
@@ -89,6 +91,13 @@ TEST_F(BagEndToEndTest, OpenFilterUseSellAndSortAgainstThePeer) {
     ASSERT_TRUE(until([] { return Item_GetItem(kOre, std::nullopt, true) == nullptr; }));
     EXPECT_EQ(first(2), (std::vector<int64_t>{kGiftBag, -1}));
     tap(bagWidget(kBagSell));
+
+    // A currency row leads to the source dialog of its currency.
+    auto* rows = dynamic_cast<engine::ListView*>(bagWidget(kBagCurrencyList));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->getItemCount(), 7u);
+    tap(FindWidByTagEx(rows->getItem(0), kBagInfoCellButton));
+    EXPECT_EQ(log.count("the currency source dialog of kind 1"), 1);
 
     // The sort: the server's new order; reopened ten seconds later the button still waits.
     tap(bagWidget(kBagSort));

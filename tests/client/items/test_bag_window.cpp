@@ -158,6 +158,18 @@ TEST_F(BagWindowTest, TheSortCooldownSurvivesAReopenAndLeavesTheWarehousesAlone)
     EXPECT_FALSE(TimeManager.hasSchedulerFunction(kBagSortKey));
 }
 
+TEST_F(BagWindowTest, TheOpeningSoundComesAfterThreeTenthsAndOnlyWhileTheWindowIsOpen) {
+    ASSERT_NE(open(), nullptr);
+    frames(12);
+    EXPECT_EQ(log.count("interface.wav"), 0);
+    frames(12);
+    EXPECT_EQ(log.count("interface.wav"), 1);
+    ASSERT_NE(open(), nullptr);
+    CloseUI_BagWnd();
+    frames(30);
+    EXPECT_EQ(log.count("interface.wav"), 1) << "a window closed before the delay stays silent";
+}
+
 TEST_F(BagWindowTest, CurrencyRowsShowRawAmountsAndLeadToTheirSourceDialog) {
     engine::Node* root = open();
     ASSERT_NE(root, nullptr);

@@ -126,6 +126,20 @@ TEST_F(ItemTipTest, TextsFillTheFrameWhichGrowsWithThem) {
     EXPECT_FALSE(widget(root, kTipUse)->getParent()->isVisible());
     EXPECT_EQ(UI_ItemInfoView(kNoRow, true), nullptr);
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
+
+    // Record mode: a listing held outside the store shows its template, no tag, no buttons.
+    Item_Data listing;
+    listing.dwBaseID = kLuckyBag;
+    listing.dwCount = 5;
+    PushUI(UI_ItemInfoView(0, false, false, std::nullopt, false, &listing));
+    root = getItemInfoViewNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(textOf(widget(root, kTipName)), "乾坤福袋");
+    EXPECT_FALSE(widget(root, kTipTag)->isVisible());
+    EXPECT_TRUE(itemTipButtons().empty());
+    auto* cell = dynamic_cast<CBagCell*>(widget(root, kTipIconHolder)->getChildByName("sender"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->modelId(), kLuckyBag) << "the record's template shows";
 }
 
 TEST_F(ItemTipTest, UseKeepsTheTipForAStackAndChecksLevelAndFullValuesFirst) {
@@ -227,6 +241,52 @@ TEST_F(ItemTipTest, SpecialItemsTakeTheirOwnRoutes) {
     EXPECT_EQ(getItemInfoViewNode(), nullptr) << "gems and god weapons have their own tips";
     EXPECT_EQ(routes, (std::vector<std::string>{"treasure 1", "develop 洗练", "gem 4", "god weapon 5"}));
     EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+}
+
+TEST_F(ItemTipTest, EveryRouteClosesWhatItsRowOfTheTableSays) {
+    BagRoutes& r = bagRoutes();
+    r.superEquipMain = [this] { return opened("fashion"); };
+    r.fuBenEnter = [this](const std::string& name) { return opened("entry " + name); };
+    r.faBaoLottery = [this] { return opened("lottery"); };
+    r.fuBenHub = [this] { return opened("hub"); };
+    r.closeBagView = [this] { routes.push_back("close older bag"); };
+    struct Case {
+        int64_t templateId;
+        std::vector<std::string> routes;
+        int sent;  // the request it sends instead, 0 for none
+        bool tipStays;
+        bool bagStays;
+    };
+    const Case cases[] = {
+        {16000161, {"fashion"}, 0, false, false},
+        {16000102, {}, make_cmd(28, 183), false, false},
+        {11105, {"entry 藏宝阁"}, 0, false, false},
+        {11107, {"lottery"}, 0, false, false},
+        {5301365, {"close older bag", "hub"}, 0, false, false},
+        {16000062, {"treasure 2"}, 0, false, true},
+        {10112, {"develop 洗练"}, 0, false, false},
+    };
+    Player_GetPlayers()->Attribute->Level = 60;
+    int64_t id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        routes.clear();
+        update(inBag(id, c.templateId, static_cast<int>(id), 2));
+        PushUI(UI_BagWnd());
+        tipOf(id);
+        const size_t sent = socket.sent().size();
+        press(kTipUse);
+        EXPECT_EQ(routes, c.routes);
+        EXPECT_EQ(getItemInfoViewNode() != nullptr, c.tipStays);
+        EXPECT_EQ(GetVisibleUI_BagWnd().has_value(), c.bagStays);
+        ASSERT_EQ(socket.sent().size(), sent + (c.sent ? 1 : 0));
+        if (c.sent) {
+            EXPECT_EQ(socket.sent().back().cmd, c.sent);
+        }
+        EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+        CloseUI_ItemInfoView();
+        ++id;
+    }
 }
 
 TEST_F(ItemTipTest, ATapBesideTheButtonsClosesTheTip) {
