@@ -97,7 +97,8 @@ void registerItems() {
         loadPackageInfoModule();
     });
     addStateReset("drops", DropsManager::reset);
-    addStateReset("bag window", CloseUI_BagWnd);
+    addStateReset("bag window", resetBagWnd);
+    addStateReset("warehouse screen", resetWareHouse);
 }
 
 }  // namespace client

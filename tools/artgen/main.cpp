@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BagScreens.h"
 #include "Cells.h"
 #include "CombatView.h"
 #include "Draw.h"
@@ -884,6 +885,7 @@ int main(int argc, char** argv) {
     if (!drawCellPictures(res)) return 1;
     if (!drawSkillButtonPictures(res)) return 1;
     if (!drawSkillBarPictures(res)) return 1;
+    if (!drawBagScreenPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

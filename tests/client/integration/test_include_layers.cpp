@@ -221,7 +221,7 @@ const std::vector<Exception>& exceptions() {
          "the drop manager asks auto-fight's state and pick-up filter"},
         {"items", "client/world/Actors.h",
          "a seen drop becomes an actor of the world; the pick-up reads the main role and the "
-         "drop actors"},
+         "drop actors; the bag window and the item tip read the main role's money and values"},
         {"items", "client/world/GameScene.h", "a picked-up drop flies from its screen point"},
         {"items", "client/skills/SkillBar.h",
          "drops fly to the skill bar's bag widget when the HUD has no bag button"},
