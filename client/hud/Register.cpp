@@ -7,6 +7,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
+#include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/HudValues.h"
@@ -66,12 +67,14 @@ void registerHud() {
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
+    fights.playerRelationWithInfo = g_palyer_relation_WithInfo;
     installHudValueHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
+    addStateReset("PK mode chooser", resetAttackMode);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

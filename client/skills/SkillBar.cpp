@@ -6,10 +6,8 @@ namespace client {
 namespace {
 
 struct Targets {
-    ActorKey selected = kNoSelectedTar;
     std::optional<int> firstTouchNpc;
     engine::NodeHandle root;
-    std::vector<int64_t> usedSkills;
     std::optional<int64_t> touchNpc;
     std::optional<ActorKey> touchNpcActor;
 };
@@ -28,14 +26,10 @@ void UpdateUI_Main_Skill(bool) {}
 void DisplayYzUI() {}
 void HideYzUI() {}
 
-ActorKey GetNowSelectedTar() { return targets().selected; }
-void SetNowSelectedTar(const ActorKey& key) { targets().selected = key; }
 void setFirstTouchNpcID(std::optional<int> modelId) { targets().firstTouchNpc = modelId; }
 std::optional<int> firstTouchNpcID() { return targets().firstTouchNpc; }
 void resetSkillTargets() { targets() = {}; }
 
-void SendUseSkill(int64_t skill) { targets().usedSkills.push_back(skill); }
-const std::vector<int64_t>& usedSkills() { return targets().usedSkills; }
 void setTouchNpcID(int64_t modelId) { targets().touchNpc = modelId; }
 void setID(const ActorKey& actor) { targets().touchNpcActor = actor; }
 std::optional<int64_t> touchNpcID() { return targets().touchNpc; }

@@ -6,6 +6,7 @@
 
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
+#include "client/hud/AttackMode.h"
 #include "client/hud/CombatHud.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillTable.h"
