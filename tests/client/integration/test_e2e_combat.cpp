@@ -107,6 +107,7 @@ protected:
                    Player_GetPlayers(kEnemy) && Player_GetPlayers(kWolfKing) &&
                    Player_GetPlayers("NPC-90001");
         }, 10));
+        run(3);  // the map's loading screen goes
     }
     // Casts as soon as the role may and returns what the peer received for it.
     netData::stFightAttackSkill cast(int64_t row) {
