@@ -70,6 +70,15 @@ void BM_SendUseSkill300Actors(benchmark::State& state) {
     client::loadDataTable(client::kSkillTable);
     populate();
     client::Actor_Data& role = *client::Player_GetPlayers();
+    struct Placed {
+        client::Actor_Data* actor;
+        client::CellPos cell;
+        client::MapPoint point;
+    };
+    std::vector<Placed> placed;
+    for (const auto& [key, actor] : client::Player_GetAllPlayers()) {
+        placed.push_back({actor.get(), *actor->LogicPos, *actor->PointPos});
+    }
     std::vector<double> each;
     for (auto _ : state) {
         client::SetNowSelectedTar(client::kNoSelectedTar);
@@ -83,6 +92,13 @@ void BM_SendUseSkill300Actors(benchmark::State& state) {
         if (role.ActionLevel >= client::kCastActionLevel) {
             state.SkipWithError("the cast did not play");
             break;
+        }
+        // The cast resolves on the client here, without a server: its targets heal again and
+        // go back to their cells.
+        for (const Placed& p : placed) {
+            if (p.actor->Attribute) p.actor->Attribute->HP = 100;
+            *p.actor->LogicPos = p.cell;
+            *p.actor->PointPos = p.point;
         }
         w.frame();
     }

@@ -108,9 +108,10 @@ void slideOut(engine::Node* chooser) {
         engine::Node* row = chooser->getChildByTag(kPKRows + 1 - i);
         if (!row) continue;
         engine::stopAllActions(row);
-        engine::runAction(row, engine::Sequence({engine::DelayTime(static_cast<float>(i - 1) * kRowDelay),
-                                                 engine::MoveTo(kSlideSeconds,
-                                                                {kPKRowHidden, row->getPosition().y})}));
+        engine::runAction(
+            row, engine::Sequence(
+                     {engine::DelayTime(static_cast<float>(i - 1) * kRowDelay),
+                      engine::MoveTo(kSlideSeconds, {kPKRowHidden, row->getPosition().y})}));
     }
     const engine::NodeHandle mine(chooser);
     later(kRemoveAfter, [mine] {
@@ -255,8 +256,9 @@ void InitUI_Attack_Mode() {
             background->setTouchEnabled(true);
         }
         const float restX = row->getContentSize().width / 2 + kRowRestFromCentre;
-        engine::runAction(row, engine::Sequence({engine::DelayTime(static_cast<float>(v - 1) * kRowDelay),
-                                                 engine::MoveTo(kSlideSeconds, {restX, y})}));
+        engine::runAction(
+            row, engine::Sequence({engine::DelayTime(static_cast<float>(v - 1) * kRowDelay),
+                                   engine::MoveTo(kSlideSeconds, {restX, y})}));
         if (n == kPKTeamRow) row->setVisible(false);
     }
     stopAutoClose();

@@ -37,4 +37,10 @@ bool g_palyer_relation(const ActorKey& key);
 // actor 200038. Friendly monsters count as hostile here. A key without actor: false, silent.
 bool g_palyer_relation_WithInfo(const ActorKey& key);
 
+// A scan of many actors against the rule (a target search) opens a scan first and closes it
+// after: while it is open the actor table must not change, and each pet's owner is found in
+// one index of the table's names, built on the first pet, instead of a walk of the table.
+// Scans do not nest; the answers are those of the rule as above.
+void relationScan(bool open);
+
 }  // namespace client

@@ -68,6 +68,7 @@ void registerHud() {
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     fights.playerRelationWithInfo = g_palyer_relation_WithInfo;
+    fights.relationScan = relationScan;
     installHudValueHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;

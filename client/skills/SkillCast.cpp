@@ -104,9 +104,14 @@ MapCell ahead(MapCell from, int direction, int64_t steps = 1) {
 
 int64_t manhattan(MapCell a, MapCell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
-double cellDistance(MapCell a, MapCell b) {
-    return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y));
+// The squared straight-line distance of two cells.
+double cellDistance2(MapCell a, MapCell b) {
+    const double dx = static_cast<double>(a.x - b.x), dy = static_cast<double>(a.y - b.y);
+    return dx * dx + dy * dy;
 }
+
+// Player_CheckIsLife on a record at hand: alive without Attribute or HP, or with HP above 0.
+bool alive(const Actor_Data& a) { return !a.Attribute || !a.Attribute->HP || *a.Attribute->HP > 0; }
 
 bool isMonsterWithLabel(const Actor_Data* a) {
     if (!a || a->Type != kActorMonster || !a->Attribute) return false;
@@ -132,6 +137,15 @@ bool blockedCell(MapCell cell) {
 }
 
 bool hostile(const ActorKey& key) { return worldHudHooks().playerRelation(key); }
+
+// One search of the actor table against the hostility rule, which may index the table's names
+// meanwhile.
+struct HostilityScan {
+    HostilityScan() { worldHudHooks().relationScan(true); }
+    ~HostilityScan() { worldHudHooks().relationScan(false); }
+    HostilityScan(const HostilityScan&) = delete;
+    HostilityScan& operator=(const HostilityScan&) = delete;
+};
 bool hostileWithInfo(const ActorKey& key) { return worldHudHooks().playerRelationWithInfo(key); }
 
 // The text of 380196 with the name put in the place of its placeholder, escaped so that a
@@ -215,7 +229,9 @@ Go rangeAndChase(const Cast& c, const ActorKey& target) {
     return Go::Stop;
 }
 
-bool selectable(const Actor_Data* a) { return a && Player_CheckIsLife(a->id) && a->Type != kActorNPC; }
+bool selectable(const Actor_Data* a) {
+    return a && Player_CheckIsLife(a->id) && a->Type != kActorNPC;
+}
 
 Go resolveEnemy(Cast& c) {
     const bool playersOnly = c.row.integer("SelectedTargetType") == 1;
@@ -231,14 +247,19 @@ Go resolveEnemy(Cast& c) {
         target = selectedKey;
     } else {
         const MapCell from = cellOf(c.role);
-        const double bound = static_cast<double>(c.row.integer("MaxDis"));
+        const double reach = static_cast<double>(c.row.integer("MaxDis"));
+        const double bound = reach > 0 ? reach * reach : -1;
         double best = std::numeric_limits<double>::infinity();
-        for (const auto& [key, actor] : Player_GetAllPlayers()) {
-            if (actor.get() == &c.role || (playersOnly && actor->Type != kActorPlayer)) continue;
-            const double d = cellDistance(from, cellOf(*actor));
-            if (d >= bound || d >= best || !Player_CheckIsLife(key) || !hostile(key)) continue;
-            best = d;
-            target = key;
+        {
+            const HostilityScan scan;
+            for (const auto& [key, actor] : Player_GetAllPlayers()) {
+                if (actor.get() == &c.role || (playersOnly && actor->Type != kActorPlayer))
+                    continue;
+                const double d = cellDistance2(from, cellOf(*actor));
+                if (d >= bound || d >= best || !alive(*actor) || !hostile(key)) continue;
+                best = d;
+                target = key;
+            }
         }
         if (!target) {
             pushMsg(playersOnly ? kMsgNoPlayer : kMsgNoEnemy);
@@ -270,18 +291,25 @@ Go resolveEnemyOrGround(Cast& c) {
         c.target = selectedKey;
     } else {
         const MapPoint from = *c.role.PointPos;
-        const double lo = static_cast<double>(c.row.integer("MinDis") * kCellPixels);
-        const double hi = static_cast<double>(c.row.integer("MaxDis") * kCellPixels);
+        const double minPx = static_cast<double>(c.row.integer("MinDis") * kCellPixels);
+        const double maxPx = static_cast<double>(c.row.integer("MaxDis") * kCellPixels);
+        // Compared squared; a negative lower bound lets every distance pass, an upper bound of
+        // 0 or less none.
+        const double lo = minPx >= 0 ? minPx * minPx : -1, hi = maxPx > 0 ? maxPx * maxPx : -1;
         double best = std::numeric_limits<double>::infinity();
         std::optional<ActorKey> found;
-        for (const auto& [key, actor] : Player_GetAllPlayers()) {
-            if (actor.get() == &c.role || actor->Type >= kActorItem) continue;
-            const double d = std::hypot(actor->PointPos->x - from.x, actor->PointPos->y - from.y);
-            if (d <= lo || d >= hi || d >= best || !Player_CheckIsLife(key) || !hostile(key)) {
-                continue;
+        {
+            const HostilityScan scan;
+            for (const auto& [key, actor] : Player_GetAllPlayers()) {
+                if (actor.get() == &c.role || actor->Type >= kActorItem) continue;
+                const double dx = actor->PointPos->x - from.x, dy = actor->PointPos->y - from.y;
+                const double d = dx * dx + dy * dy;
+                if (d <= lo || d >= hi || d >= best || !alive(*actor) || !hostile(key)) {
+                    continue;
+                }
+                best = d;
+                found = key;
             }
-            best = d;
-            found = key;
         }
         if (found) {
             SetNowSelectedTar(*found);
@@ -328,37 +356,31 @@ MapCell lineWalk(const Cast& c) {
 
 Go resolve(Cast& c) {
     switch (c.row.integer("TargetType")) {
-    case kTargetSelf:
-        c.direction = c.role.FaceTo;
-        return Go::On;
-    case kTargetEnemy:
-        return resolveEnemy(c);
-    case kTargetLine:
-        c.direction = c.role.FaceTo;
-        c.cell = lineWalk(c);
-        return Go::On;
-    case kTargetGround:
-        if (state().aimed) {
-            c.cell = *state().aimed;
-        } else {
+        case kTargetSelf: c.direction = c.role.FaceTo; return Go::On;
+        case kTargetEnemy: return resolveEnemy(c);
+        case kTargetLine:
             c.direction = c.role.FaceTo;
-            c.cell = ahead(cellOf(c.role), c.role.FaceTo, 2);
-        }
-        if (blockedCell(c.cell)) {
-            pushMsg(kMsgBlocked);
-            return Go::Stop;
-        }
-        return Go::On;
-    case kTargetAhead:
-        c.direction = c.role.FaceTo;
-        c.cell = ahead(cellOf(c.role), c.role.FaceTo);
-        return Go::On;
-    case kTargetEnemyOrGround:
-        return resolveEnemyOrGround(c);
-    case kTargetDirection:
-        return resolveDirection(c);
-    default:
-        return Go::On;
+            c.cell = lineWalk(c);
+            return Go::On;
+        case kTargetGround:
+            if (state().aimed) {
+                c.cell = *state().aimed;
+            } else {
+                c.direction = c.role.FaceTo;
+                c.cell = ahead(cellOf(c.role), c.role.FaceTo, 2);
+            }
+            if (blockedCell(c.cell)) {
+                pushMsg(kMsgBlocked);
+                return Go::Stop;
+            }
+            return Go::On;
+        case kTargetAhead:
+            c.direction = c.role.FaceTo;
+            c.cell = ahead(cellOf(c.role), c.role.FaceTo);
+            return Go::On;
+        case kTargetEnemyOrGround: return resolveEnemyOrGround(c);
+        case kTargetDirection: return resolveDirection(c);
+        default: return Go::On;
     }
 }
 
@@ -373,8 +395,7 @@ void addLabel(Actor_Data* a) {
     engine::Ref<engine::Text> label = engine::Text::create(text, "Arial", kLabelFontSize);
     label->setTextColor({255, 0, 0, 255});
     label->setTag(kTargetLabelTag);
-    label->setPosition(
-        {0, Per_CheckAniHeight(static_cast<int>(a->YiFu_Ani_ID)) + kLabelAboveBody});
+    label->setPosition({0, Per_CheckAniHeight(static_cast<int>(a->YiFu_Ani_ID)) + kLabelAboveBody});
     a->Sender->addChild(label.get(), kLabelZOrder);
 }
 
@@ -550,19 +571,21 @@ void cycleTargets(CycleKind kind) {
     const Actor_Data* lowest = nullptr;
     const Actor_Data* next = nullptr;
     int64_t lowestRank = 0, nextRank = 0;
-    for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (actor.get() == role || actor->Type != wanted || !Player_CheckIsLife(key) ||
-            !hostile(key)) {
-            continue;
-        }
-        const int64_t rank = rankOf(*actor);
-        if (!lowest || rank < lowestRank) {
-            lowest = actor.get();
-            lowestRank = rank;
-        }
-        if (current != 0 && rank > current && (!next || rank < nextRank)) {
-            next = actor.get();
-            nextRank = rank;
+    {
+        const HostilityScan scan;
+        for (const auto& [key, actor] : Player_GetAllPlayers()) {
+            if (actor.get() == role || actor->Type != wanted || !alive(*actor) || !hostile(key)) {
+                continue;
+            }
+            const int64_t rank = rankOf(*actor);
+            if (!lowest || rank < lowestRank) {
+                lowest = actor.get();
+                lowestRank = rank;
+            }
+            if (current != 0 && rank > current && (!next || rank < nextRank)) {
+                next = actor.get();
+                nextRank = rank;
+            }
         }
     }
     if (!lowest) {

@@ -34,8 +34,9 @@ protected:
         std::string rows = "{";
         for (int id : {200046, 380149, 380006, 320002}) {
             if (rows.size() > 1) rows += ",";
-            rows += "\"" + std::to_string(id) +
-                    R"(": {"CONTENT": "m", "ENUM_TIPS_TYPE": 5, "ENUM_TIPS_POS": 2, "frequency": 1})";
+            rows +=
+                "\"" + std::to_string(id) +
+                R"(": {"CONTENT": "m", "ENUM_TIPS_TYPE": 5, "ENUM_TIPS_POS": 2, "frequency": 1})";
         }
         ASSERT_EQ(loadSysMsgText(rows + "}", "test"), 4);
         ASSERT_EQ(loadMapInfoText(R"({"1004": {"MapName": "村", "nSpecialMark": 0},

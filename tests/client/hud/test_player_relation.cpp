@@ -24,8 +24,9 @@ protected:
         std::string rows = "{";
         for (int id : {200028, 200038, 200041, 200044, 200050}) {
             if (rows.size() > 1) rows += ",";
-            rows += "\"" + std::to_string(id) +
-                    R"(": {"CONTENT": "m", "ENUM_TIPS_TYPE": 5, "ENUM_TIPS_POS": 2, "frequency": 1})";
+            rows +=
+                "\"" + std::to_string(id) +
+                R"(": {"CONTENT": "m", "ENUM_TIPS_TYPE": 5, "ENUM_TIPS_POS": 2, "frequency": 1})";
         }
         ASSERT_EQ(loadSysMsgText(rows + "}", "test"), 5);
         Actor_Data role;

@@ -3,6 +3,7 @@
 // swipe area, and the ground marker.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/mapgrid/CellSets.h"
 #include "client/mapgrid/MapHeader.h"
+#include "client/skills/SkillBar.h"
 #include "client/skills/SkillCast.h"
 #include "client/skills/SkillTable.h"
 #include "client/support/MapTablesFixture.h"
@@ -26,6 +28,7 @@
 #include "client/world/PlayerUpdate.h"
 #include "client/world/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -103,8 +106,10 @@ protected:
     }
     void blockCell(int x, int y) { Map_SetAble(x, y, false); }
     void makeSafe(CellPos cell) {
-        Map_Safe_System().find(GameScene_GetNowMapID())->Group.insert(
-            mapCellIndex(cell.x, cell.y, Map_Info_System().find(GameScene_GetNowMapID())->Width));
+        Map_Safe_System()
+            .find(GameScene_GetNowMapID())
+            ->Group.insert(mapCellIndex(cell.x, cell.y,
+                                        Map_Info_System().find(GameScene_GetNowMapID())->Width));
     }
 };
 
@@ -131,9 +136,15 @@ TEST_F(SkillCastTest, EachTargetTypeSendsItsTargetCellAndDirection) {
         {"ground: two cells ahead", kGround, 4, [] {}, 70001, 20, 22, 4, 4},
         {"ahead: one cell ahead", kAhead, 7, [] {}, 70001, 19, 19, 7, 7},
         {"enemy or ground: nobody in range casts on the cell ahead", kEnemyOrGround, 6,
-         [] { monster(900, {30, 20}); }, 70001, 19, 20, 6, 6},
+         [] {
+             monster(900, {30, 20});
+         },
+         70001, 19, 20, 6, 6},
         {"enemy or ground: the nearest enemy in range, facing kept", kEnemyOrGround, 6,
-         [] { monster(900, {22, 21}); }, 900, 22, 21, 2, 6},
+         [] {
+             monster(900, {22, 21});
+         },
+         900, 22, 21, 2, 6},
         {"direction: -1, -1 and the own id", kDirection, 3, [] {}, 70001, -1, -1, 3, 3},
         {"enemy: the nearest within MaxDis, turned to it", kEnemy, 0,
          [] {
@@ -177,13 +188,26 @@ TEST_F(SkillCastTest, RefusalsSendNothingAndSayWhy) {
         {"a cast animation plays", kSelf, [] { role().ActionLevel = 3; }, std::nullopt},
         {"no row", 1, [] {}, std::nullopt},
         {"the main role selected", kEnemy, [] { SetNowSelectedTar(kRole); }, 200038},
-        {"nobody within MaxDis", kEnemy, [] { monster(900, {23, 23}); }, 200039},
+        {"nobody within MaxDis", kEnemy,
+         [] {
+             monster(900, {23, 23});
+         },
+         200039},
         {"a monster selected for a players-only skill", kPlayersOnly,
-         [] { SetNowSelectedTar(monster(900, {21, 20}).id); }, 200040},
-        {"no player for a players-only skill", kPlayersOnly, [] { monster(900, {21, 20}); },
+         [] {
+             SetNowSelectedTar(monster(900, {21, 20}).id);
+         },
+         200040},
+        {"no player for a players-only skill", kPlayersOnly,
+         [] {
+             monster(900, {21, 20});
+         },
          200040},
         {"out of range without chase", kEnemyNoChase,
-         [] { SetNowSelectedTar(monster(900, {24, 20}).id); }, 2007},
+         [] {
+             SetNowSelectedTar(monster(900, {24, 20}).id);
+         },
+         2007},
         {"a player the mode spares", kEnemy,
          [] {
              role().btPKModel = kPKModePeace;
@@ -191,7 +215,10 @@ TEST_F(SkillCastTest, RefusalsSendNothingAndSayWhy) {
          },
          200028},
         {"an NPC never hostile: the search finds nobody", kEnemy,
-         [] { Player_Create("NPC-5", 0, CellPos{21, 20}); }, 200039},
+         [] {
+             Player_Create("NPC-5", 0, CellPos{21, 20});
+         },
+         200039},
         {"the main role on a safe cell", kEnemy,
          [this] {
              SetNowSelectedTar(player(70002, {21, 20}).id);
@@ -378,7 +405,7 @@ TEST_F(TargetCycleTest, SwipesUpWalkMonstersOutwardsNormalOnesFirstAndWrap) {
         picked.push_back(GetNowSelectedTar());
     }
     EXPECT_EQ(picked, (std::vector<ActorKey>{"Monster-901", "Monster-900", "Monster-902",
-                                              "Monster-903", "Monster-901"}));
+                                             "Monster-903", "Monster-901"}));
     swipe(8);
     EXPECT_EQ(GetNowSelectedTar(), ActorKey("Monster-901")) << "10 px or less switches nothing";
 }
@@ -440,6 +467,44 @@ TEST_F(SkillCastTest, TheGroundMarkerFollowsTheRoleAndAimsTypeSix) {
     EXPECT_FALSE(skillAreaEffect());
     EXPECT_FALSE(Effect_GetStatic(first));
     EXPECT_FALSE(Get_HSS_State());
+}
+
+TEST_F(SkillCastTest, AnAimPadAimsWhileOutsideItsCircleAndReleasesItsSlot) {
+    // A bar with its attack button, and pad 51574 on the scene.
+    engine::Ref<engine::Layout> bar = engine::Layout::create({960, 640});
+    engine::Ref<engine::Layout> attack = engine::Layout::create({50, 50});
+    attack->setTag(kSkillBarAttackTag);
+    bar->addChild(attack.get());
+    setMainSkillNode(bar.get());
+    engine::Ref<engine::Layout> pad = engine::Layout::create({100, 100});
+    pad->setPosition({700, 100});
+    scene->addChild(pad.get(), 1000);
+    bindAimPad(pad.get(), kAimPad3Tag);
+    std::vector<int> released;
+    skillBarCastHooks().releaseButton = [&](int slot) { released.push_back(slot); };
+    ShowSkillArea(kMarker);
+    ASSERT_TRUE(skillAreaEffect());
+
+    engine::input().touchBegan(1, {750, 150});
+    engine::input().touchMoved(1, {760, 160});
+    EXPECT_FALSE(aimedCell()) << "inside the circle nothing is aimed";
+    engine::input().touchMoved(1, {600, 300});
+    ASSERT_TRUE(aimedCell());
+    const engine::Vec2 origin = GameScene_GetRender_Map();
+    EXPECT_EQ(aimedCell()->x, static_cast<int64_t>(std::floor((600 - origin.x) / 64)));
+    EXPECT_EQ(
+        aimedCell()->y,
+        static_cast<int64_t>(std::floor((engine::visibleSize().height - 332 - origin.y) / 64)));
+    engine::input().touchEnded(1, {600, 300});
+    EXPECT_EQ(released, std::vector<int>{3});
+
+    // Without a visible attack button the pad takes no touch.
+    attack->setVisible(false);
+    engine::input().touchBegan(2, {750, 150});
+    engine::input().touchEnded(2, {750, 150});
+    EXPECT_EQ(released, std::vector<int>{3});
+    skillBarCastHooks() = {};
+    setMainSkillNode(nullptr);
 }
 
 }  // namespace
