@@ -146,6 +146,17 @@ TEST_F(PlayerRelationTest, PetsFollowTheirOwnerAndTheSearchCannotLoop) {
         EXPECT_TRUE(g_palyer_relation(pet));
         EXPECT_TRUE(g_palyer_relation_WithInfo(pet));
     }
+
+    // A scan answers as single questions do, with the names indexed once.
+    std::vector<bool> single, scanned;
+    for (const auto& [key, actor] : Player_GetAllPlayers())
+        single.push_back(g_palyer_relation(key));
+    relationScan(true);
+    for (const auto& [key, actor] : Player_GetAllPlayers())
+        scanned.push_back(g_palyer_relation(key));
+    relationScan(false);
+    EXPECT_EQ(scanned, single);
+
     role().btPKModel = kPKModePeace;
     EXPECT_FALSE(g_palyer_relation("Monster-2")) << "the owner is spared in peace mode";
 }

@@ -12,8 +12,9 @@
 #include "client/skills/SkillCast.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
-#include "engine/ui/Layout.h"
+#include "client/world/GameScene.h"
 #include "e2e_fixture.h"
+#include "engine/ui/Layout.h"
 
 using namespace client;
 using e2e::cmd;
@@ -101,12 +102,14 @@ protected:
         startClient();
         loginFromTheLoginScreen();
         ASSERT_TRUE(peerGot(cmd(2, 9)));
-        ASSERT_TRUE(until([] {
-            const Actor_Data* role = Player_GetPlayers();
-            return role && role->Attribute->Level == 70 && role->btPKModel == 4 &&
-                   Player_GetPlayers(kEnemy) && Player_GetPlayers(kWolfKing) &&
-                   Player_GetPlayers("NPC-90001");
-        }, 10));
+        ASSERT_TRUE(until(
+            [] {
+                const Actor_Data* role = Player_GetPlayers();
+                return role && role->Attribute->Level == 70 && role->btPKModel == 4 &&
+                       Player_GetPlayers(kEnemy) && Player_GetPlayers(kWolfKing) &&
+                       Player_GetPlayers("NPC-90001");
+            },
+            10));
         run(3);  // the map's loading screen goes
     }
     // Casts as soon as the role may and returns what the peer received for it.
@@ -239,6 +242,11 @@ TEST_F(CastingTest, SwipesCycleTargetsAndThePKChooserAsksTheServer) {
     EXPECT_EQ(Player_GetPlayers()->btPKModel, 4);
     run(1.5);
     EXPECT_EQ(attackModeChooser(), nullptr) << "the tap slid it away";
+
+    // The type-8 skill takes the role to the demon-burial field (mark 36); the peer sends the
+    // boss rows (28-135) after it.
+    cast(93201201);
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 5001; }, 5));
 }
 
 }  // namespace
