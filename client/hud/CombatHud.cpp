@@ -24,7 +24,6 @@ struct State {
     engine::NodeHandle layer;
     std::optional<PlayerDieRecord> revive;
     int maskCloses = 0;
-    int pkUpdates = 0;
     int headUpdates = 0;
 };
 
@@ -292,9 +291,6 @@ void UI_ReviveViewNew(const PlayerDieRecord& record) { state().revive = record; 
 std::optional<PlayerDieRecord> reviveViewRecord() { return state().revive; }
 void CloseUI_ReviveView_Mask() { ++state().maskCloses; }
 int reviveMaskCloses() { return state().maskCloses; }
-
-void Update_PKModel() { ++state().pkUpdates; }
-int pkModelUpdates() { return state().pkUpdates; }
 
 void resetCombatHud() { state() = State(); }
 

@@ -71,10 +71,6 @@ std::optional<PlayerDieRecord> reviveViewRecord();
 void CloseUI_ReviveView_Mask();
 int reviveMaskCloses();
 
-// Redraws the PK mode button from the main role's mode.
-void Update_PKModel();
-int pkModelUpdates();
-
 void resetCombatHud();
 
 }  // namespace client

@@ -8,6 +8,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
+#include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/ChatStrip.h"
@@ -20,12 +21,14 @@
 #include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
+#include "client/hud/QuestCues.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/skills/SkillBar.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/RoleMenu.h"
 #include "client/world/HudHooks.h"
@@ -107,6 +110,8 @@ void registerHud() {
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     fights.updateBuffView = CBuffView::updateMainRoleStrips;
+    fights.playerRelationWithInfo = g_palyer_relation_WithInfo;
+    fights.relationScan = relationScan;
     installHudValueHooks();
     installSkillButtonHooks();
     addStateReset("hud values", resetHudValues);
@@ -125,11 +130,13 @@ void registerHud() {
     addStateReset("role menu", resetRoleMenu);
     registerHudGuideButtons();
     hudMenuOpen() = get_Menu_State;
+    skillBarHooks().weaponBanner = PlayerHead_QHWQ_Ani;
     comingFunctionScreen() = UI_IsComing;
     chatStripSink() = Msg_Chat_In;
     questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
                           bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
     addStateReset("HUD strip", resetHudStrip);
+    addStateReset("PK mode chooser", resetAttackMode);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

@@ -405,6 +405,10 @@ engine::Node* UI_Main_Skill() {
     // The bond-skill, transform and auto-fight buttons, the side panel and the function menu
     // (whose toggle the panel folds) belong to the buttons' module.
     bindSkillBarButtons(page().root());
+    // Target swipes and the aim pads of slots 3 and 4 belong to casting.
+    bindTargetSwipe(widget(kSkillBarSkillsTag));
+    if (engine::Node* pad = widget(kAimPad3Tag)) bindAimPad(pad, kAimPad3Tag);
+    if (engine::Node* pad = widget(kAimPad4Tag)) bindAimPad(pad, kAimPad4Tag);
     InitUI_Main_Skill();
     return page().root();
 }
@@ -566,6 +570,20 @@ SkillBarHooks& skillBarHooks() {
     return hooks;
 }
 
+void installSkillBarCasting() {
+    SkillBarHooks& hooks = skillBarHooks();
+    hooks.showSkillArea = ShowSkillArea;
+    hooks.hideSkillArea = HideSkillArea;
+    hooks.cancelAimedCast = Cancel_HSS;
+    SkillBarCastHooks& cast = skillBarCastHooks();
+    cast.slotSkill = [](int slot) -> std::optional<int64_t> {
+        const Actor_Skill_Data* skill = skillOfSlot(slot);
+        if (!skill) return std::nullopt;
+        return FindSkillIndexByIDandLevel(skill->nID, skill->nLevel);
+    };
+    cast.releaseButton = [](int slot) { pressSkillButton(slot, kButtonReleased); };
+}
+
 void resetSkillList() {
     Timer_Delete(bar().pointerTimer);
     page().release();
@@ -579,9 +597,7 @@ namespace client {
 namespace {
 
 struct Targets {
-    ActorKey selected = kNoSelectedTar;
     std::optional<int> firstTouchNpc;
-    std::vector<int64_t> usedSkills;
     std::optional<int64_t> touchNpc;
     std::optional<ActorKey> touchNpcActor;
 };
@@ -593,14 +609,10 @@ Targets& targets() {
 
 }  // namespace
 
-ActorKey GetNowSelectedTar() { return targets().selected; }
-void SetNowSelectedTar(const ActorKey& key) { targets().selected = key; }
 void setFirstTouchNpcID(std::optional<int> modelId) { targets().firstTouchNpc = modelId; }
 std::optional<int> firstTouchNpcID() { return targets().firstTouchNpc; }
 void resetSkillTargets() { targets() = {}; }
 
-void SendUseSkill(int64_t skill) { targets().usedSkills.push_back(skill); }
-const std::vector<int64_t>& usedSkills() { return targets().usedSkills; }
 void setTouchNpcID(int64_t modelId) { targets().touchNpc = modelId; }
 void setID(const ActorKey& actor) { targets().touchNpcActor = actor; }
 std::optional<int64_t> touchNpcID() { return targets().touchNpc; }

@@ -774,6 +774,32 @@ bool drawSkillBarPictures(const fs::path& res) {
     return true;
 }
 
+// The PK mode pictures: the button of each mode (a coloured disc with the mode's number), the
+// chooser's row plate and its selection frame, and the row icons.
+bool drawPKPictures(const fs::path& res) {
+    const fs::path main = res / "UIEditor/zerarurezudare/mainUI";
+    const char* buttons[] = {"0002_cz.png", "0002_cz_5.png", "0002_cz_4.png", "0002_cz_3.png",
+                             "0002_cz_2.png"};
+    for (int mode = 0; mode < 5; ++mode) {
+        Image button = disc(64, 4, {230, 200, 140, 255}, hue("pkmode" + std::to_string(mode)));
+        number(button, 26, 22, mode, 4, {255, 255, 255, 255});
+        if (!writeAtomically(button, main / buttons[mode])) return false;
+    }
+    Image mark(380, 58);
+    fill(mark, 0, 0, 380, 4, {250, 220, 120, 255});
+    fill(mark, 0, 54, 380, 4, {250, 220, 120, 255});
+    fill(mark, 0, 0, 4, 58, {250, 220, 120, 255});
+    fill(mark, 376, 0, 4, 58, {250, 220, 120, 255});
+    if (!writeAtomically(framed(380, 58, {40, 30, 24, 220}), main / "PKmoshi.png")) return false;
+    if (!writeAtomically(mark, main / "PKmoshi_02.png")) return false;
+    for (int icon = 1; icon <= 5; ++icon) {
+        Image image = disc(44, 3, {240, 230, 200, 255}, hue("pkicon" + std::to_string(icon)));
+        const std::string file = "mu_01_0" + std::to_string(icon) + ".png";
+        if (!writeAtomically(image, main / file)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The quest arrow on the main role: a gold point upward, its tip at the top.
@@ -883,6 +909,7 @@ int main(int argc, char** argv) {
     if (!drawCombatViewPictures(res)) return 1;
     if (!drawMapScreenPictures(res)) return 1;
     if (!drawCellPictures(res)) return 1;
+    if (!drawPKPictures(res)) return 1;
     if (!drawSkillButtonPictures(res)) return 1;
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;

@@ -184,10 +184,11 @@ TEST_F(SkillButtonPressTest, AReleaseCastsTheSlotsRowOnceUntilTheGuardIsFree) {
     // A cooling skill is refused silently, but takes the guard first.
     frames(8);
     ASSERT_TRUE(CanUseSkillNow) << "the guard frees itself after 0.1 s";
+    const std::vector<int> before = shownMessages();
     touch(slotButton(3));
     EXPECT_EQ(casts().size(), 2u);
     EXPECT_FALSE(CanUseSkillNow);
-    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(shownMessages(), before);
 }
 
 TEST_F(SkillButtonPressTest, RefusalsOfEmptyStunnedAndHiddenButtons) {
