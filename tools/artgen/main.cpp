@@ -29,6 +29,7 @@
 #include "Mounts.h"
 #include "Plates.h"
 #include "SkillButtons.h"
+#include "SkillEffects.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -911,6 +912,7 @@ int main(int argc, char** argv) {
     if (!drawCellPictures(res)) return 1;
     if (!drawPKPictures(res)) return 1;
     if (!drawSkillButtonPictures(res)) return 1;
+    if (!drawSkillEffectPictures(res)) return 1;
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
