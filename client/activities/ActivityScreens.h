@@ -1,7 +1,8 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
 // PushUI.
-// Least form: the beast-hunt panel, the kill-spree carnival panel and the activeness screens
+// Least form: the welfare hall, the comment screen, the daily activities and the in-event battle
+// panel do not open; the beast-hunt panel, the kill-spree carnival panel and the activeness screens
 // are not built yet, so they never open.
 #pragma once
 
@@ -10,6 +11,20 @@
 
 namespace client {
 
+// The kinds of timed world events (a map's Activitynumber names one).
+enum class ActivityCategory : int {
+    kInvalidBeg = 1,
+    kJSBattle = 2,
+    kMonCity = 3,
+    kArBattle = 4,
+    kPickFight = 5,
+    kDemonTurtoil = 9,
+};
+// Whether a number is one of the kinds.
+constexpr bool isActivityCategory(int kind) {
+    return kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 9;
+}
+
 // The beast-hunt panel with the instance's time in seconds, and its close.
 engine::Node* UI_QiShou_Display(int timeLong);
 void CloseUI_QiShou_Display();
@@ -17,5 +32,15 @@ void CloseUI_QiShou_Display();
 void g_CarnivalKill();
 // Closes every activeness screen (the map change).
 void CloseUI_AcitivityInfo_All();
+
+// The welfare hall.
+engine::Node* UI_Encouragement();
+// The store-comment screen.
+engine::Node* UI_FavorableComment();
+// The daily activities.
+engine::Node* UI_AcitivityInfo_All();
+// The in-event battle panel of an event kind.
+engine::Node* UI_ActBattleView(int category);
+void CloseUI_ActBattleView();
 
 }  // namespace client

@@ -10,17 +10,10 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "hud";
-std::optional<double> g_expFraction;
-std::optional<int64_t> g_lastLevel;
 std::map<int, bool> g_tips;
 
 }  // namespace
 
-void setExpLastScePer(double fraction) { g_expFraction = fraction; }
-void game_SetFightExp(double fraction) { g_expFraction = fraction; }
-std::optional<double> expBarFraction() { return g_expFraction; }
-std::optional<int64_t> Last_Level() { return g_lastLevel; }
-void setLast_Level(int64_t level) { g_lastLevel = level; }
 void Function_Tips_Show(int id, bool on) { g_tips[id] = on; }
 std::optional<bool> functionTipShown(int id) {
     auto it = g_tips.find(id);
@@ -65,10 +58,6 @@ void installHudValueHooks() {
     h.activationTips = UI_Activation_Exchange_Tips;
 }
 
-void resetHudValues() {
-    g_expFraction.reset();
-    g_lastLevel.reset();
-    g_tips.clear();
-}
+void resetHudValues() { g_tips.clear(); }
 
 }  // namespace client

@@ -2,8 +2,9 @@
 // experience bar's fraction and level, the activity red dot, the reminder slots, the
 // treasure-dig button, the idle-exp markers, the PK button, floating numbers, the offline-gain
 // and gift-code dialogs and the function unlock records.
-// Least form: none of these is drawn: the fractions, the level and the red dot are kept, the
-// unlocks read as learned, and the rest only log a line.
+// The experience bar's own functions are those of ExpBar.h.
+// Least form: the red dot is only kept, the unlocks read as learned, and the rest only log a
+// line.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,6 @@
 
 namespace client {
 
-void setExpLastScePer(double fraction);
-void game_SetFightExp(double fraction);
-std::optional<double> expBarFraction();
-std::optional<int64_t> Last_Level();
-void setLast_Level(int64_t level);
 void Function_Tips_Show(int id, bool on);
 std::optional<bool> functionTipShown(int id);
 void UpdateKeyEvent_TipsPanel();

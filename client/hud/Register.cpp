@@ -8,7 +8,11 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/AutoFightSettings.h"
+#include "client/hud/BuffView.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/FunctionMenu.h"
+#include "client/hud/HudButtons.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerHead.h"
@@ -72,9 +76,17 @@ void registerHud() {
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
+    fights.updateBuffView = [] {
+        if (CBuffView* strip = Get_UI_Player_BuffView()) strip->update();
+    };
     addStateReset("main HUD", [] {
-        setPlayerHeadNode(nullptr);
+        resetMainHud();
         resetPlayerHead();
+        resetExpBar();
+        resetMainUi();
+        resetHudButtons();
+        resetFunctionMenu();
+        resetAutoFightSettings();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestServices.h"
 #include "client/world/Actors.h"
+#include "engine/core/Log.h"
 
 namespace client {
 
@@ -69,5 +70,11 @@ void resetQuestHud() {
     g_fingerOff = false;
     g_fingerIdle = 0;
 }
+
+engine::Node* UI_UI_Mission_List() {
+    engine::logDebug("quests", "UI_UI_Mission_List");
+    return nullptr;
+}
+void removePointer() { engine::logDebug("quests", "removePointer"); }
 
 }  // namespace client

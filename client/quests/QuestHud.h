@@ -1,13 +1,15 @@
 // The quest tracker and quest hints as the world reaches them.
-// Least form: the tracker is not built yet, and there are no clan collection quests to recount
-// nor a clan quest to synchronise; only the tracker's shown state, the first-entry mark, the
-// toast queue (nothing plays it yet) and the count of clan quest synchronisations are kept.
+// Least form: the tracker panel has no constructor that builds it, its pointer is not drawn; the
+// tracker is not built yet, and there are no clan collection quests to recount nor a clan quest to
+// synchronise; only the tracker's shown state, the first-entry mark, the toast queue (nothing plays
+// it yet) and the count of clan quest synchronisations are kept.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -44,5 +46,10 @@ extern std::optional<bool> b_GameBegin;
 
 // As the quest module loads: b_GameBegin set, the tracker's state unknown.
 void resetQuestHud();
+
+// The quest tracker panel that the HUD pushes first; null while it is not built.
+engine::Node* UI_UI_Mission_List();
+// Takes the tracker's pointing hand away.
+void removePointer();
 
 }  // namespace client

@@ -1,4 +1,5 @@
 #include "client/realm/RealmScreens.h"
+#include "engine/core/Log.h"
 
 namespace client {
 
@@ -7,5 +8,10 @@ void CloseUI_JingJie_FuBen() {}
 void CloseUI_DreamlandFuben() {}
 void g_setBaseDataNil() {}
 void setBoss(const ActorKey&) {}
+
+engine::Node* UI_Mian_JingJie() {
+    engine::logDebug("realm", "UI_Mian_JingJie");
+    return nullptr;
+}
 
 }  // namespace client

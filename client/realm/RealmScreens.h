@@ -1,10 +1,11 @@
 // The realm screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise.
-// Least form: the realm-trial and dreamland HUDs are not built yet, so they are never open, and
-// no dreamland look change is ever pending.
+// Least form: the realm screen does not open; the realm-trial and dreamland HUDs are not built yet,
+// so they are never open, and no dreamland look change is ever pending.
 #pragma once
 
 #include "client/effects/ActorKey.h"
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -17,5 +18,8 @@ void g_setBaseDataNil();
 // While the realm-trial HUD is open and has no boss yet, it remembers the actor as its boss;
 // the HUD is never open here, so nobody is remembered.
 void setBoss(const ActorKey& key);
+
+// The realm screen.
+engine::Node* UI_Mian_JingJie();
 
 }  // namespace client

@@ -20,4 +20,8 @@ void Run_NoobsHelp(int64_t funcId, int64_t step) {
 }
 void resetStoryCalls() { g_step = 0; }
 
+void SendSevers_SingleStory_IsFinished() {
+    engine::logDebug("story", "SendSevers_SingleStory_IsFinished");
+}
+
 }  // namespace client

@@ -1,6 +1,6 @@
 // The prologue's and the guide's services to the world's messages and NPC clicks.
-// Least form: the story runner and the guide are not built: the step is kept, the story map
-// is 8500, and the click and the guide step only log a line.
+// Least form: the prologue's end is only logged; the story runner and the guide are not built: the
+// step is kept, the story map is 8500, and the click and the guide step only log a line.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +22,8 @@ bool IsInJuQingFuBen(int mapId);
 void Run_NoobsHelp(int64_t funcId, int64_t step);
 
 void resetStoryCalls();
+
+// Ends the single-player prologue.
+void SendSevers_SingleStory_IsFinished();
 
 }  // namespace client

@@ -1,4 +1,5 @@
 #include "client/treasure/TreasureScreens.h"
+#include "engine/core/Log.h"
 
 namespace client {
 namespace {
@@ -13,5 +14,14 @@ int& updates() {
 void UpdateUI_WuXing_Property() { ++updates(); }
 int wuXingPropertyUpdates() { return updates(); }
 void resetTreasureScreens() { updates() = 0; }
+
+engine::Node* UI_WuXingMain() {
+    engine::logDebug("treasure", "UI_WuXingMain");
+    return nullptr;
+}
+engine::Node* UI_DeployMain() {
+    engine::logDebug("treasure", "UI_DeployMain");
+    return nullptr;
+}
 
 }  // namespace client

@@ -1,6 +1,9 @@
 // The five-element treasure screens as the world's status messages reach them.
-// Least form: the treasure-slot screen is not built yet; its refreshes are only counted.
+// Least form: the formation screens do not open; the treasure-slot screen is not built yet; its
+// refreshes are only counted.
 #pragma once
+
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -8,5 +11,10 @@ namespace client {
 void UpdateUI_WuXing_Property();
 int wuXingPropertyUpdates();
 void resetTreasureScreens();
+
+// The five-element formation screen.
+engine::Node* UI_WuXingMain();
+// The formations screen.
+engine::Node* UI_DeployMain();
 
 }  // namespace client

@@ -1,0 +1,7 @@
+#include "client/hud/EventButtons.h"
+
+namespace client {
+
+void g_updateCommentBtn() {}
+
+}  // namespace client
