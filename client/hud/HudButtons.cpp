@@ -73,8 +73,8 @@ constexpr std::array<int, 5> kSecondRowButtons = {kEquipment, kPets, kFormations
 constexpr int64_t kBoardGameLastLevel = 3;
 constexpr int kBoardGameDoneMsg = 380185;
 constexpr int kUnfinishedMsg = 32003;
-constexpr int kServerRankCharge12 = 12;
-constexpr int kServerRankSpend13 = 13;
+constexpr int kChargeBoard = 12;
+constexpr int kSpendBoard = 13;
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr const char* kOperatingDateKey = "Main_Operating_Activity";
 
@@ -174,8 +174,8 @@ const std::map<int, Handler>& handlers() {
         {kRankCharge, {false, false, [] { open(UI_Rank_Charge()); }}},
         {kLuckyStar2, {false, false, [] { g_OrderActivity(9); }}},
         {kBoardGame, {false, false, boardGameButton}},
-        {kServerRankCharge, {false, false, [] { open(UI_ServerRank(kServerRankCharge12)); }}},
-        {kServerRankSpend, {false, false, [] { open(UI_ServerRank(kServerRankSpend13)); }}},
+        {kServerRankCharge, {false, false, [] { open(UI_ServerRank(kChargeBoard)); }}},
+        {kServerRankSpend, {false, false, [] { open(UI_ServerRank(kSpendBoard)); }}},
         {kRowToggle, {false, false, toggleTopRow}},
         // The other buttons.
         {kFunctionMenu, {false, false, g_Btn_12397_Click}},

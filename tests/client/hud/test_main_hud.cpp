@@ -11,6 +11,7 @@
 #include "client/hud/ExpBar.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudFixture.h"
+#include "client/login/ServerList.h"
 #include "client/social/SocialCalls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -106,6 +107,20 @@ TEST_F(MainHudTest, TheStoreReviewBuildHidesTheRankingButtonOthersKeepTheLayouts
     UI_Player_Head();
     Game_IOS_DEBUG = false;
     EXPECT_FALSE(hud(kRanking)->isVisible());
+}
+
+TEST_F(MainHudTest, ASecondBuildClosesTheFirstHudAndTheServerList) {
+    ASSERT_GT(
+        loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/server_select.json"), 0);
+    engine::Ref<engine::Node> first(enter());
+    ASSERT_TRUE(UI_ServerList());
+    engine::Node* second = UI_Player_Head();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.get());
+    EXPECT_FALSE(first->getParent());
+    EXPECT_TRUE(first->getChildren().empty());
+    EXPECT_FALSE(getServerListMainNode());
+    EXPECT_EQ(getPlayerHeadNode(), second);
 }
 
 TEST_F(MainHudTest, VisibleButtonsTakeTheFirstSlotsInTheFixedOrder) {
