@@ -27,4 +27,7 @@ engine::Node* UI_ActBattleView(int category) {
 }
 void CloseUI_ActBattleView() { engine::logDebug("activities", "CloseUI_ActBattleView"); }
 
+engine::Node* UI_AcitivityInfo(std::optional<int>, bool, std::function<void()>) { return nullptr; }
+engine::Node* UI_Encouragement(std::optional<int>, bool, std::function<void()>) { return nullptr; }
+
 }  // namespace client

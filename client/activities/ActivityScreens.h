@@ -1,10 +1,12 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
 // PushUI.
-// Least form: the welfare hall, the comment screen, the daily activities and the in-event battle
-// panel do not open; the beast-hunt panel, the kill-spree carnival panel and the activeness screens
+// Least form: the beast-hunt panel, the kill-spree carnival panel and the activeness screens
 // are not built yet, so they never open.
 #pragma once
+
+#include <functional>
+#include <optional>
 
 #include "client/activities/TreasureDig.h"
 #include "engine/node/Node.h"
@@ -33,13 +35,19 @@ void g_CarnivalKill();
 // Closes every activeness screen (the map change).
 void CloseUI_AcitivityInfo_All();
 
+// Least form: the daily activity list and the welfare hall are not built
+// yet: each constructor opens nothing and takes no on-close (the treasure map: TreasureMap.h).
+// The daily activity list on a tab (nothing: its default).
+engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
+                               std::function<void()> onClose);
 // The welfare hall.
-engine::Node* UI_Encouragement();
-// The store-comment screen.
-engine::Node* UI_FavorableComment();
-// The daily activities.
+engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
+
+// Least form: the daily activities of the HUD's button, the store-comment screen and the in-event
+// battle panel are not built yet; they open nothing.
 engine::Node* UI_AcitivityInfo_All();
-// The in-event battle panel of an event kind.
+engine::Node* UI_FavorableComment();
+// The in-event battle panel of an event kind (ActivityCategory).
 engine::Node* UI_ActBattleView(int category);
 void CloseUI_ActBattleView();
 

@@ -25,6 +25,8 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/Register.h"
 #include "client/shop/Register.h"
+#include "client/skills/SkillButtons.h"
+#include "client/social/Register.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
@@ -85,7 +87,9 @@ void wireClient() {
     registerDuels();
     registerClan();
     registerShop();
+    registerSocial();
     registerHud();
+    registerSkillButtons();
 
     setStepsAfterLoad();
 }

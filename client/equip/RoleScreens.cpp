@@ -16,10 +16,6 @@ void update_property_node() { ++updates(); }
 int roleScreenUpdates() { return updates(); }
 void resetRoleScreens() { updates() = 0; }
 
-engine::Node* UI_Equip_Develop(const std::string& tab) {
-    engine::logDebug("equip", "UI_Equip_Develop", " ", tab);
-    return nullptr;
-}
 engine::Node* UI_Strengthen2() {
     engine::logDebug("equip", "UI_Strengthen2");
     return nullptr;

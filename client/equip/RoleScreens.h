@@ -15,8 +15,6 @@ void update_property_node();
 int roleScreenUpdates();
 void resetRoleScreens();
 
-// The equipment hub on a tab ("装备", "角色").
-engine::Node* UI_Equip_Develop(const std::string& tab);
 // The growth guide.
 engine::Node* UI_Strengthen2();
 

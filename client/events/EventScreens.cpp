@@ -4,8 +4,6 @@
 
 namespace client {
 
-void g_OrderActivity(int family) { engine::logDebug("events", "g_OrderActivity ", family); }
-
 engine::Node* UI_Rank_Shopping() {
     engine::logDebug("events", "UI_Rank_Shopping");
     return nullptr;

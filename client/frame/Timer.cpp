@@ -304,14 +304,18 @@ void Timer_Delete(int id) {
 
 int Get_Now_Fps() { return facility().fps; }
 
+std::string Timer_TextureSummary() {
+    const Facility& f = facility();
+    return f.summarySource ? f.summarySource() : engine::textureCache().summary();
+}
+
 int Get_Now_DFPS() { return facility().dfps; }
 
 int Get_Video_Menmory() { return facility().videoMemory; }
 
 bool Timer_Refresh() {
     Facility& f = facility();
-    const std::string summary =
-        f.summarySource ? f.summarySource() : engine::textureCache().summary();
+    const std::string summary = Timer_TextureSummary();
     std::vector<std::string> pieces;
     size_t start = 0;
     for (size_t comma; (comma = summary.find(',', start)) != std::string::npos;) {

@@ -158,6 +158,8 @@ void setFrameRateReader(std::function<void(int fps, int timers)> reader);
 // Where Timer_Refresh reads the texture cache's summary ("count,kilobytes"); the engine's
 // cache unless replaced (null restores it).
 void setTextureSummarySource(std::function<std::string()> source);
+// The texture cache's summary from that source, as Timer_Refresh reads it.
+std::string Timer_TextureSummary();
 
 // What the timer module does when it loads: the frame time is measured from now, the frame
 // figures start afresh, the measuring period starts and System_Busy_Level is 0.

@@ -1,13 +1,9 @@
 #include "client/gems/GemScreens.h"
-
 #include "engine/core/Log.h"
 
 namespace client {
 
-engine::Node* UI_GodWeapon() {
-    engine::logDebug("gems", "UI_GodWeapon");
-    return nullptr;
-}
+engine::Node* UI_GodWeapon() { return nullptr; }
 
 bool getSuperEquipRedStatus() { return false; }
 

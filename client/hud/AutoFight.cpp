@@ -11,6 +11,7 @@ constexpr int kResumedMsg = 380040;
 
 bool g_running = false;
 bool g_paused = false;
+std::optional<double> g_leash;
 
 const DataRow* mapRow(int mapId) {
     const DataTable* table = findDataTable("mydb_mapinfo_tbl");
@@ -24,7 +25,15 @@ bool GetIsAutoFight() { return g_running; }
 void AutoFight() {
     g_running = !g_running;
     g_paused = false;
+    g_leash.reset();
 }
+
+void AutoFight_Leash(double leashScale) {
+    AutoFight();
+    if (g_running) g_leash = leashScale;
+}
+
+std::optional<double> autoFightLeash() { return g_leash; }
 
 void AutoFight_IsClose(std::optional<int>, std::optional<int>, std::optional<int>) {
     g_running = false;
@@ -39,11 +48,6 @@ void g_AutoFight_Map(int mapId) {
     g_paused = false;
 }
 
-void g_SetActivityVisible(int) {
-    // The activity controls are part of the HUD, which does not have them yet: with or without
-    // the HUD there is nothing to show or hide.
-}
-
 void InterruptAutoAttack(bool paused) {
     if (!g_running || g_paused == paused) return;
     g_paused = paused;
@@ -55,6 +59,7 @@ bool isAutoFightPaused() { return g_paused; }
 void resetAutoFight() {
     g_running = false;
     g_paused = false;
+    g_leash.reset();
 }
 
 }  // namespace client

@@ -9,7 +9,9 @@
 #include "client/activities/ActivityScreens.h"
 #include "client/clan/ClanScreens.h"
 #include "client/effects/NodeLooks.h"
+#include "client/equip/EquipHub.h"
 #include "client/equip/RoleScreens.h"
+#include "client/events/EventOrders.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
@@ -19,6 +21,7 @@
 #include "client/gems/GemScreens.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFightSettings.h"
+#include "client/hud/BuffRole.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
@@ -33,7 +36,8 @@
 #include "client/ranks/RankScreens.h"
 #include "client/realm/RealmScreens.h"
 #include "client/shop/ShopRefresh.h"
-#include "client/skills/MainSkillPanel.h"
+#include "client/shop/ShopScreens.h"
+#include "client/skills/SkillGrowth.h"
 #include "client/social/SocialCalls.h"
 #include "client/story/StoryCalls.h"
 #include "client/treasure/TreasureScreens.h"
@@ -103,7 +107,7 @@ void open(engine::Node* screen) { PushUI(screen); }
 void clanButton() {
     const Actor_Data* role = Player_GetPlayers();
     if (!role || role->ClanID.value_or(0) == 0) {
-        open(UI_JiaZu_Show());
+        open(UI_JiaZu_Show(nullptr));
         return;
     }
     send_msg(make_cmd(6, 28), netData::stCertGetClanMsg{});
@@ -145,20 +149,20 @@ void downloadButton() {
 const std::map<int, Handler>& handlers() {
     static const std::map<int, Handler> table = {
         // The function menu.
-        {kSkills, {true, true, [] { open(UI_new_All_Skill_1()); }}},
+        {kSkills, {true, true, [] { open(UI_new_All_Skill_1(nullptr)); }}},
         {kClan, {true, true, clanButton}},
         {kWuXing, {true, true, [] { open(UI_WuXingMain()); }}},
         {kGodWeapon, {false, false, [] { open(UI_GodWeapon()); }}},
         {kWarMount, {true, true, [] { open(UI_Mounts_Main()); }}},
-        {kEquipment, {true, true, [] { open(UI_Equip_Develop("装备")); }}},
-        {kPets, {true, true, [] { open(UI_PetMain()); }}},
-        {kFormations, {true, true, [] { open(UI_DeployMain()); }}},
-        {kWings, {true, true, [] { open(UI_WingMain()); }}},
-        {kRealm, {true, true, [] { open(UI_Mian_JingJie()); }}},
+        {kEquipment, {true, true, [] { open(UI_Equip_Develop("装备", {}, nullptr)); }}},
+        {kPets, {true, true, [] { open(UI_PetMain(std::nullopt, nullptr)); }}},
+        {kFormations, {true, true, [] { open(UI_DeployMain(nullptr)); }}},
+        {kWings, {true, true, [] { open(UI_WingMain(std::nullopt, nullptr)); }}},
+        {kRealm, {true, true, [] { open(UI_Mian_JingJie(false, nullptr)); }}},
         // The top row: only the mall and the welfare hall play the sound.
         {kMall, {true, false, [] { open(UI_Shop()); }}},
         {kRecharge, {false, false, [] { open(UI_PayUi()); }}},
-        {kWelfare, {true, false, [] { open(UI_Encouragement()); }}},
+        {kWelfare, {true, false, [] { open(UI_Encouragement(std::nullopt, false, nullptr)); }}},
         {kShanHai, {false, false, [] { send_msg(make_cmd(28, 183)); }}},
         {kOperating, {false, false, operatingEventsButton}},
         {kOpenServer, {false, false, [] { g_OrderActivity(1); }}},

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "client/hud/HudCalls.h"
 #include "client/hud/PlayerHead.h"
+#include "client/hud/RedDots.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
@@ -10,18 +12,8 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "hud";
-std::map<int, bool> g_tips;
-
 }  // namespace
 
-void Function_Tips_Show(int id, bool on) { g_tips[id] = on; }
-std::optional<bool> functionTipShown(int id) {
-    auto it = g_tips.find(id);
-    if (it == g_tips.end()) return std::nullopt;
-    return it->second;
-}
-void UpdateKeyEvent_TipsPanel() { engine::logDebug(kTag, "UpdateKeyEvent_TipsPanel"); }
-void PlayerHead_UpdateDeleteWaBaoNum() { engine::logDebug(kTag, "PlayerHead_UpdateDeleteWaBaoNum"); }
 void UI_BubblePoint() { engine::logDebug(kTag, "UI_BubblePoint"); }
 void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute) {
     engine::logDebug(kTag, "UI_BubblePoint1 ", minutes, " ", expPerMinute);
@@ -58,6 +50,6 @@ void installHudValueHooks() {
     h.activationTips = UI_Activation_Exchange_Tips;
 }
 
-void resetHudValues() { g_tips.clear(); }
+void resetHudValues() {}
 
 }  // namespace client

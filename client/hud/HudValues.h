@@ -1,10 +1,9 @@
 // The HUD's answers to the world's value messages and world messages: the head, the
-// experience bar's fraction and level, the activity red dot, the reminder slots, the
-// treasure-dig button, the idle-exp markers, the PK button, floating numbers, the offline-gain
-// and gift-code dialogs and the function unlock records.
-// The experience bar's own functions are those of ExpBar.h.
-// Least form: the red dot is only kept, the unlocks read as learned, and the rest only log a
-// line.
+// experience bar (its functions are those of ExpBar.h), the idle-exp markers, the PK button,
+// floating numbers, the offline-gain and gift-code dialogs and the function unlock records
+// (the red dots, the reminder slots and the treasure-dig button are the HUD strip's, included
+// below).
+// Least form: the idle-exp markers and the two dialogs only log a line.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +11,13 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "client/hud/HudCalls.h"  // the treasure-dig button
 #include "client/hud/PlayerHead.h"
+#include "client/hud/RedDots.h"        // the red dots
+#include "client/hud/ReminderSlots.h"  // the reminder slots
 
 namespace client {
 
-void Function_Tips_Show(int id, bool on);
-std::optional<bool> functionTipShown(int id);
-void UpdateKeyEvent_TipsPanel();
-void PlayerHead_UpdateDeleteWaBaoNum();
 void UI_BubblePoint();
 void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute);
 void UpdateUI_BubblePoint1(int64_t minutes, int64_t expPerMinute);

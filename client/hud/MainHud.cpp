@@ -12,16 +12,18 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/hud/BuffView.h"
+#include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/ExpBar.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudButtons.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainUi.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
-#include "client/hud/SelectedTarget.h"
+#include "client/hud/TargetFrame.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/items/ItemRefresh.h"
 #include "client/kit/TouchHelpers.h"
@@ -29,7 +31,8 @@
 #include "client/login/ServerList.h"
 #include "client/quests/QuestHud.h"
 #include "client/shop/ShopRefresh.h"
-#include "client/skills/MainSkillPanel.h"
+#include "client/skills/SkillBar.h"
+#include "client/social/ChatFiling.h"
 #include "client/social/SocialCalls.h"
 #include "client/world/GameScene.h"
 #include "client/world/TeleportConfirm.h"
@@ -54,7 +57,6 @@ constexpr double kSlideSpeed = 4;
 constexpr float kBuffGap = 5;
 constexpr float kBuffGapFar = 100;
 // The chat strip's clipping panel inside 7929.
-const engine::Size kChatClipSize{283, 46};
 const engine::Vec2 kChatClipPos{155, 55};
 const engine::Size kBuffCountSize{40, 16};
 constexpr float kPreviewScale = 0.8f;
@@ -76,6 +78,8 @@ struct FrameState {
     std::vector<std::pair<int, engine::Vec2>> slots;
     std::vector<std::pair<int, engine::Vec2>> menuLayout;
     std::unique_ptr<CBuffView> buffView;
+    engine::NodeHandle buffRoot;
+    float buffWidth = 0;
     int slideTimer = 0;
     engine::NodeHandle chatClip;
 };
@@ -175,24 +179,25 @@ void recordTopRow() {
 void makeBuffStrip() {
     FrameState& s = state();
     s.buffView = std::make_unique<CBuffView>();
-    engine::Node* strip = s.buffView->root();
+    const CBuffView::Created made = s.buffView->create(std::nullopt);
+    s.buffWidth = made.offset;
+    engine::Node* strip = made.root.get();
     engine::Node* button = find(kMapButton);
     if (!strip || !button) return;
     strip->setName("buffView");
     strip->setVisible(false);
     button->addChild(strip);
-    strip->setPositionX(-(s.buffView->width() + kBuffGap));
+    strip->setPositionX(-(s.buffWidth + kBuffGap));
+    s.buffRoot = engine::NodeHandle(strip);
 }
 
-void makeChatClip() {
-    engine::Node* holder = find(kChatHolder);
-    if (!holder) return;
-    engine::Ref<engine::Layout> clip = engine::Layout::create(kChatClipSize);
-    clip->setClippingEnabled(true);
+// The chat strip's clipping panel, centred at (155, 55) inside 7929.
+void placeChatClip() {
+    engine::Node* clip = makeHudChatClip(getPlayerHeadNode());
+    if (!clip) return;
     clip->setAnchorPoint({0.5f, 0.5f});
     clip->setPosition(kChatClipPos);
-    holder->addChild(clip.get());
-    state().chatClip = engine::NodeHandle(clip.get());
+    state().chatClip = engine::NodeHandle(clip);
 }
 
 void fixBuffCount() {
@@ -269,12 +274,13 @@ void InitUI_Player_Head() {
     runItemHook(kZhiBaoCanMosaic, ItemHookArgs{});
     makeBuffStrip();
     MainUi_selectUI(GameScene_GetNowMapID());
-    makeChatClip();
+    placeChatClip();
     fixBuffCount();
     recordFunctionMenu();
     recordTopRow();
-    Timer_Create(set_Next_Open_Function, 1.0, std::nullopt,
-                 std::string("监控下一功能开启等级提示"));
+    // The strip's own widgets (reminder slots, preview, tournament, help call, treasure dig,
+    // friend requests), its 1 s next-function preview and the chat strip.
+    attachHudStrip(getPlayerHeadNode());
     Order_WCZB();
     send_msg(make_cmd(6, 26), netData::stCertGetMemberMsg{});
     if (engine::targetPlatform() == engine::TargetPlatform::Windows) PushUI(UI_LogTest());
@@ -302,20 +308,21 @@ CBuffView* Get_UI_Player_BuffView() { return state().buffView.get(); }
 
 std::optional<std::pair<engine::Node*, float>> UI_PlayerHeader_BuffParent() {
     if (!getPlayerHeadNode()) return std::nullopt;
-    const CBuffView* strip = state().buffView.get();
-    return std::make_pair(find(kMapButton), strip ? strip->width() : 0.0f);
+    return std::make_pair(find(kMapButton), state().buffWidth);
 }
 
+float UI_PlayerHeader_BuffWidth() { return state().buffWidth; }
+
 void UI_PlayerHeader_SetBuffViewPos() {
-    const CBuffView* strip = state().buffView.get();
-    if (!getPlayerHeadNode() || !find(kMapButton) || !strip || !strip->root()) return;
-    strip->root()->setPositionX(-(strip->width() + kBuffGap));
+    engine::Node* strip = state().buffRoot.get();
+    if (!getPlayerHeadNode() || !find(kMapButton) || !strip) return;
+    strip->setPositionX(-(state().buffWidth + kBuffGap));
 }
 
 void UI_PlayerHeader_SetBuffViewPos_Far() {
-    const CBuffView* strip = state().buffView.get();
-    if (!getPlayerHeadNode() || !find(kMapButton) || !strip || !strip->root()) return;
-    strip->root()->setPositionX(-(strip->width() + kBuffGapFar));
+    engine::Node* strip = state().buffRoot.get();
+    if (!getPlayerHeadNode() || !find(kMapButton) || !strip) return;
+    strip->setPositionX(-(state().buffWidth + kBuffGapFar));
 }
 
 void PlayerHead_setBarVisible(bool visible) { setShown(kMapButton, visible); }

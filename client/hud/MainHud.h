@@ -39,6 +39,8 @@ void setPlayerHeadNode(engine::Node* root);
 // that carries it and the strip's width.
 CBuffView* Get_UI_Player_BuffView();
 std::optional<std::pair<engine::Node*, float>> UI_PlayerHeader_BuffParent();
+// The strip's width as it reported it when made (0 before the first build).
+float UI_PlayerHeader_BuffWidth();
 // The strip's x at −(width + 5) and at −(width + 100); nothing without root, button or strip.
 void UI_PlayerHeader_SetBuffViewPos();
 void UI_PlayerHeader_SetBuffViewPos_Far();

@@ -5,6 +5,7 @@
 
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
+#include "client/equip/EquipHub.h"
 #include "client/equip/RoleScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenBuilder.h"
@@ -89,7 +90,6 @@ struct HeadState {
     engine::NodeHandle portrait, dot;
     std::string mapName;
     bool autoPotion = false;
-    std::optional<bool> helpAble;
     int updates = 0;
 };
 
@@ -213,7 +213,7 @@ void makeFightValue(engine::Node* panel) {
     h.fightTouch = engine::NodeHandle(touch.get());
 }
 
-void openRoleTab() { PushUI(UI_Equip_Develop("角色")); }
+void openRoleTab() { PushUI(UI_Equip_Develop("角色", {}, nullptr)); }
 
 }  // namespace
 
@@ -356,10 +356,6 @@ void PlayerHead_SetMainRoleHP(double ratio) {
     }
 }
 
-void PlayerHead_MissionAniUpdate() {}
-void PlayerHead_AddArrow() {}
-void PlayerHead_TournamentsIconDisplay() {}
-void CloseUI_ComboKill() {}
 void CloseUI_BubblePoint() {}
 void CloseUI_BubblePoint1() {}
 void Boss_optimize(int) {}
@@ -368,8 +364,6 @@ void AutoAddBM() { head().autoPotion = !head().autoPotion; }
 bool AutoAddBM_On() { return head().autoPotion; }
 
 int playerHeadUpdates() { return head().updates; }
-void UI_Player_Head_SetHelpAble(bool able) { head().helpAble = able; }
-std::optional<bool> playerHeadHelpAble() { return head().helpAble; }
 
 void resetPlayerHead() { head() = HeadState{}; }
 

@@ -5,11 +5,10 @@
 // tenth of the bar ends with a one-second flash of the bar's end; the rest is redrawn by
 // UpdateUI_Player_Head when its value changed.
 //
-// Also here, as the world reaches the HUD: the quest toasts, the guide arrow, the tournament
-// button, the kill-streak counter, the idle-exp markers, the boss-map display rule, the
-// automatic potion use and the clan help button.
-// Least form: toasts, arrow, tournament button, counter, markers, the boss-map rule and the
-// potion timer do nothing but keep the toggle; the clan help button is only a shown state.
+// Also here, as the world reaches the HUD: the idle-exp markers, the boss-map display rule and
+// the automatic potion use (the quest toasts, the guide arrow, the tournament and clan help
+// buttons are the HUD strip's, through the headers included below).
+// Least form: markers, the boss-map rule and the potion timer do nothing but keep the toggle.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +19,8 @@
 #include "client/hud/ExpBar.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/MainUi.h"
+#include "client/hud/QuestCues.h"   // the toast and arrow steps
+#include "client/hud/Tournament.h"  // the tournament button and the clan help button
 #include "engine/node/Node.h"
 
 namespace client {
@@ -55,10 +56,6 @@ void PlayerHead_SmoothBars(double dt);
 // The ratio a bar shows: 0 HP, 1 MP.
 double playerHeadShownRatio(int bar);
 
-void PlayerHead_MissionAniUpdate();
-void PlayerHead_AddArrow();
-void PlayerHead_TournamentsIconDisplay();
-void CloseUI_ComboKill();
 void CloseUI_BubblePoint();
 void CloseUI_BubblePoint1();
 void Boss_optimize(int mapId);
@@ -67,9 +64,6 @@ void AutoAddBM();
 bool AutoAddBM_On();
 // How often the head was refreshed since the last reset (tests).
 int playerHeadUpdates();
-// Shows or hides the head's clan help button; its state (absent before the first call).
-void UI_Player_Head_SetHelpAble(bool able);
-std::optional<bool> playerHeadHelpAble();
 
 // As at start.
 void resetPlayerHead();

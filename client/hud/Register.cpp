@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/equip/EquipHub.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -10,22 +11,59 @@
 #include "client/hud/AutoFight.h"
 #include "client/hud/AutoFightSettings.h"
 #include "client/hud/BuffView.h"
+#include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudButtons.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
+#include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/Settings.h"
+#include "client/hud/SkillButtonWiring.h"
+#include "client/hud/UnlockPopups.h"
+#include "client/instances/GoldInstance.h"
+#include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/social/ChatFiling.h"
+#include "client/social/RoleMenu.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldMsgHooks.h"
 
 namespace client {
+
+namespace {
+
+// The unlock records answer the world's locks, and 9-39 messages kept on the story map wait
+// for the next map set-up.
+void registerFunctionUnlocks() {
+    worldMsgHudHooks().functionLock = [](int function) {
+        const FunctionRow* row = Lock_Function(function);
+        if (!row) return FunctionLock{};
+        return FunctionLock{.Learned = row->Learned, .msg = row->msg};
+    };
+    WorldHudHooks& hooks = worldHudHooks();
+    hooks.selectUI = [select = hooks.selectUI](int mapId) {
+        select(mapId);
+        FunctionUnlock_MapSetUp(mapId);
+    };
+    addStateReset("function unlocks", [] {
+        resetFunctionMenu();
+        resetUnlockPopups();
+        resetEquipHub();
+    });
+}
+
+}  // namespace
 
 void registerHud() {
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
+        defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
+        defineModule(kHudStripModule, loadTournamentModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -66,26 +104,40 @@ void registerHud() {
     };
     WorldHudHooks& fights = worldHudHooks();
     fights.numDisplay = Player_NumDisplay;
-    fights.fullScreenBeenAttack = UI_FullScreenBeenAttack;
+    fights.fullScreenBeenAttack = showFullScreenBeenAttack;
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
+    fights.updateBuffView = CBuffView::updateMainRoleStrips;
     installHudValueHooks();
+    installSkillButtonHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
-    fights.updateBuffView = [] {
-        if (CBuffView* strip = Get_UI_Player_BuffView()) strip->update();
+    registerFunctionUnlocks();
+    addStateReset("combo counter", resetComboKill);
+    comboCounterHooks() = {
+        .open = UI_ComboKill,
+        .update = UpdateUI_ComboKill,
+        .multiplier = throughIconnum,
     };
+    addStateReset("buff views", resetBuffViews);
+    addStateReset("role menu", resetRoleMenu);
+    registerHudGuideButtons();
+    hudMenuOpen() = get_Menu_State;
+    comingFunctionScreen() = UI_IsComing;
+    chatStripSink() = Msg_Chat_In;
+    questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
+                          bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
+    addStateReset("HUD strip", resetHudStrip);
     addStateReset("main HUD", [] {
         resetMainHud();
         resetPlayerHead();
         resetExpBar();
         resetMainUi();
         resetHudButtons();
-        resetFunctionMenu();
         resetAutoFightSettings();
     });
 }

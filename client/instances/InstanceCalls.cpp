@@ -14,4 +14,14 @@ void UI_Main_FuBen(int page, bool fromNpc) {
     engine::logDebug("instances", "UI_Main_FuBen ", page, " ", fromNpc);
 }
 
+engine::Node* UI_Main_FuBen(int page, bool flag, std::function<void()>) {
+    UI_Main_FuBen(page, flag);
+    return nullptr;
+}
+
+engine::Node* UI_Main_FuBen_Enter(const std::string& name, std::function<void()>) {
+    UI_Main_FuBen_Enter(name);
+    return nullptr;
+}
+
 }  // namespace client

@@ -1,7 +1,10 @@
 #include "client/instances/Register.h"
 
+#include "client/frame/Modules.h"
 #include "client/frame/Reconnect.h"
+#include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/instances/GoldInstance.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/FullScreen.h"
 
@@ -19,6 +22,11 @@ void registerInstances() {
         g_YZLandInit = false;
         setTTT_DisplayNpc(std::nullopt);
     });
+    addModules("instances", [] {
+        // The gold instance's fight HUD takes the first of the instance screens' places.
+        defineModule("res/UIEditor/Code/instances/10-1", registerGoldInstanceHandlers);
+    });
+    addStateReset("gold instance", resetGoldInstance);
 }
 
 }  // namespace client

@@ -71,6 +71,10 @@ void resetQuestHud() {
     g_fingerIdle = 0;
 }
 
+engine::Node* getMissionListNode() { return nullptr; }
+
+engine::Node* UI_OfferReward() { return nullptr; }
+
 engine::Node* UI_UI_Mission_List() {
     engine::logDebug("quests", "UI_UI_Mission_List");
     return nullptr;

@@ -1,8 +1,7 @@
 // The quest tracker and quest hints as the world reaches them.
-// Least form: the tracker panel has no constructor that builds it, its pointer is not drawn; the
-// tracker is not built yet, and there are no clan collection quests to recount nor a clan quest to
-// synchronise; only the tracker's shown state, the first-entry mark, the toast queue (nothing plays
-// it yet) and the count of clan quest synchronisations are kept.
+// Least form: the tracker is not built yet, and there are no clan collection quests to recount
+// nor a clan quest to synchronise; only the tracker's shown state, the first-entry mark, the
+// toast queue (nothing plays it yet) and the count of clan quest synchronisations are kept.
 #pragma once
 
 #include <cstdint>
@@ -47,9 +46,17 @@ extern std::optional<bool> b_GameBegin;
 // As the quest module loads: b_GameBegin set, the tracker's state unknown.
 void resetQuestHud();
 
-// The quest tracker panel that the HUD pushes first; null while it is not built.
+// The root of the HUD quest tracker, or null while it is not built; its button 29322 opens
+// the daily bounty.
+// Least form: the tracker is never built, so there is no root.
+engine::Node* getMissionListNode();
+// The daily bounty screen.
+// Least form: not built yet; it opens nothing.
+engine::Node* UI_OfferReward();
+
+// Least form: the tracker panel has no constructor that builds it yet; it opens nothing.
 engine::Node* UI_UI_Mission_List();
-// Takes the tracker's pointing hand away.
+// Takes the tracker's pointing hand away; only logged.
 void removePointer();
 
 }  // namespace client

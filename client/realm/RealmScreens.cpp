@@ -1,5 +1,4 @@
 #include "client/realm/RealmScreens.h"
-#include "engine/core/Log.h"
 
 namespace client {
 
@@ -9,9 +8,6 @@ void CloseUI_DreamlandFuben() {}
 void g_setBaseDataNil() {}
 void setBoss(const ActorKey&) {}
 
-engine::Node* UI_Mian_JingJie() {
-    engine::logDebug("realm", "UI_Mian_JingJie");
-    return nullptr;
-}
+engine::Node* UI_Mian_JingJie(bool, std::function<void()>) { return nullptr; }
 
 }  // namespace client

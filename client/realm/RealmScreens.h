@@ -1,11 +1,13 @@
 // The realm screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise.
-// Least form: the realm screen does not open; the realm-trial and dreamland HUDs are not built yet,
-// so they are never open, and no dreamland look change is ever pending.
+// Least form: the realm-trial and dreamland HUDs are not built yet, so they are never open, and
+// no dreamland look change is ever pending.
 #pragma once
 
-#include "client/effects/ActorKey.h"
+#include <functional>
 #include "engine/node/Node.h"
+
+#include "client/effects/ActorKey.h"
 
 namespace client {
 
@@ -19,7 +21,7 @@ void g_setBaseDataNil();
 // the HUD is never open here, so nobody is remembered.
 void setBoss(const ActorKey& key);
 
-// The realm screen.
-engine::Node* UI_Mian_JingJie();
+// Least form: the realm main screen is not built yet: it opens nothing and takes no on-close.
+engine::Node* UI_Mian_JingJie(bool jumpToCurrent, std::function<void()> onClose);
 
 }  // namespace client

@@ -9,10 +9,6 @@ void UI_VIP_Info() { engine::logDebug("shop", "UI_VIP_Info"); }
 void UpdateUI_Shop_Money() { engine::logDebug("shop", "UpdateUI_Shop_Money"); }
 void UpdateUI_PayUi() { engine::logDebug("shop", "UpdateUI_PayUi"); }
 
-engine::Node* UI_Shop() {
-    engine::logDebug("shop", "UI_Shop");
-    return nullptr;
-}
 engine::Node* UI_PayUi() {
     engine::logDebug("shop", "UI_PayUi");
     return nullptr;

@@ -12,8 +12,6 @@ void UI_VIP_Info();
 void UpdateUI_Shop_Money();
 void UpdateUI_PayUi();
 
-// The mall.
-engine::Node* UI_Shop();
 // The recharge screen.
 engine::Node* UI_PayUi();
 // First charge: 0 not charged yet, 1 a reward waiting, 2 reward taken.

@@ -7,4 +7,6 @@ namespace client {
 void CloseUI_VIP_Info() {}
 void CloseUI_SM_Shop() {}
 
+engine::Node* UI_Shop() { return nullptr; }
+
 }  // namespace client

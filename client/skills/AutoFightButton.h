@@ -1,14 +1,20 @@
-// The skill bar's auto-fight button as entering the game and the map changes reach it: shown
-// only on maps whose mydb_mapinfo_tbl row has Botting 1. The skill bar reads the state when it
-// builds and redraws the button.
-// Least form: only the shown state; the skill bar that draws the button is not built yet.
+// The skill bar's auto-fight button (26092): shown and touchable only on maps whose
+// mydb_mapinfo_tbl row has Botting 1, with the running animation while auto-fight runs. The
+// bar's creation, auto-fight's start and stop and every map change refresh it; a tap toggles
+// auto-fight (with the wide leash on the maps that ask for it) and tells the instance HUDs.
 #pragma once
 
 namespace client {
 
-// Refreshes the button for the current map.
+inline constexpr int kAutoFightButtonTag = 26092;
+inline constexpr int kAutoFightAnimationTag = 999999;
+
+// Refreshes the button for the current map and the auto-fight state; the shown state is kept
+// without a bar too.
 void UpdateAutoFightBtn();
-// Whether the button is to be shown.
+// Whether the current map allows the button.
 bool autoFightButtonShown();
+// The button's release.
+void pressAutoFightButton();
 
 }  // namespace client

@@ -1,6 +1,7 @@
-// The bond-skill button of the skill bar, which the world redraws when the main role's name,
-// level or realm changes.
-// Least form: there is no button yet; the redraws asked for are only counted.
+// The bond-skill button of the skill bar (31747): it casts the pet bond skill the player chose
+// as active (petJiBanSkillID of the main role), shows that skill's icon with its cooldown, a
+// lock below level 40 and a blank frame from 40 while none is chosen. The bar draws it when it
+// is made; the world redraws it after 2-6, 7-8 and 7-10 and when the main role leaves an NPC.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,20 @@
 
 namespace client {
 
-// Redraws the bond-skill button for the skill (nothing: the main role's petJiBanSkillID);
-// noCooldown skips the cooldown sweep.
+inline constexpr int kBondSkillButtonTag = 31747;
+// The level from which a bond skill can be set.
+inline constexpr int64_t kBondSkillLevel = 40;
+
+// Redraws the button for the skill (nothing: the main role's petJiBanSkillID); noCooldown
+// skips the cooldown wipe. Nothing without a bar.
 void Change_JB_Skill(std::optional<int64_t> skillId = std::nullopt, bool noCooldown = false);
-// How often it was asked for since the last reset (tests).
+// One touch phase on the button (0 down, 1 moved, 2 up, 3 cancelled): every phase zooms the
+// button, the release casts.
+void pressBondSkill(int phase);
+// The button pressed as released (prologue and guide tips).
+void g_click_31747();
+
+// How often Change_JB_Skill was called since the last reset (tests).
 int bondButtonRedraws();
 void resetBondButtonRedraws();
 

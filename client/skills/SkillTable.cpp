@@ -40,7 +40,6 @@ struct LevelIndex {
 struct State {
     LevelIndex skills;
     LevelIndex statuses;
-    bool specialShown = false;
     std::vector<SkillPlayRecord> plays;
 };
 
@@ -582,14 +581,6 @@ engine::Ref<engine::Node> Skill_Duqiu(int count, double speed, double maxLength)
         "毒球技能");
     return root;
 }
-
-void ShowSpecalSkill() {
-    state().specialShown = true;
-    engine::logDebug(kTag, "special skill shown");
-}
-
-void HideSpecalSkill() { state().specialShown = false; }
-bool specalSkillShown() { return state().specialShown; }
 
 const std::vector<SkillPlayRecord>& skillPlays() { return state().plays; }
 

@@ -1,6 +1,6 @@
 // The skill and status index and the effect plays of the skill module: a skill's cast and hit
-// effects on an actor's node, the looping status effects, the poison-ball burst, and the
-// special-skill button that status 10200 shows.
+// effects on an actor's node, the looping status effects and the poison-ball burst. The
+// special-skill button that status 10200 shows is in SpecialSkill.h.
 //
 //     if (auto key = FindSkillIndexByIDandLevel(43001, 1)) Player_UseSkill(..., *key, ...);
 //     const DataRow* status = FindBuffByIDandLevel(10200, 1);   // null: no such status level
@@ -14,7 +14,6 @@
 //
 // Skill lookups compare exactly: a skill id or level given as text finds nothing. Status
 // lookups convert numeric text first: "10200" finds what 10200 finds.
-// Least form: the special-skill button is only a shown flag, without afterimage or cooldown.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +24,7 @@
 
 #include "client/effects/ActorKey.h"
 #include "client/frame/DataTables.h"
+#include "client/skills/SpecialSkill.h"
 #include "engine/node/Node.h"
 #include "engine/node/Ref.h"
 
@@ -129,11 +129,6 @@ engine::Ref<engine::Node> get_spe_skill_eff(const std::string& folder, const std
 // fading from half of maxLength and gone at maxLength; the burst ends with its last ball or
 // when its node leaves the scene.
 engine::Ref<engine::Node> Skill_Duqiu(int count, double speed, double maxLength);
-
-// The special skill of the skill bar (status 10200 on the main role).
-void ShowSpecalSkill();
-void HideSpecalSkill();
-bool specalSkillShown();
 
 // The effect plays asked for since the last reset, in order (tests): owner and effect.
 struct SkillPlayRecord {

@@ -25,6 +25,8 @@ void resetSocialCalls() {
     g_viewed.clear();
 }
 
+engine::Node* UI_ConsignBuy() { return nullptr; }
+
 engine::Node* UI_Chat_Main() {
     engine::logDebug("social", "UI_Chat_Main");
     return nullptr;
@@ -32,14 +34,6 @@ engine::Node* UI_Chat_Main() {
 engine::Node* UI_Friends_ApplyWd() {
     engine::logDebug("social", "UI_Friends_ApplyWd");
     return nullptr;
-}
-engine::Node* UI_ConsignBuy() {
-    engine::logDebug("social", "UI_ConsignBuy");
-    return nullptr;
-}
-void add_new_msg_Sys(Chat_Msg_Data line) {
-    line.szName = "系统";
-    add_new_msg_Sys_p(line);
 }
 
 }  // namespace client

@@ -1,8 +1,7 @@
 // Chat's and the market's services to the world's messages: the system chat channel, the
 // viewed-player cache and the market's ingot line.
-// Least form: the chat window, the friend requests and the market do not open; the chat screen is
-// not built: system lines are kept in a list; the viewed-player cache is a set of names; the
-// details and the market line only log a line.
+// Least form: the chat screen is not built: system lines are kept in a list; the viewed-player
+// cache is a set of names; the details and the market line only log a line.
 #pragma once
 
 #include <cstdint>
@@ -39,14 +38,11 @@ void UpdateUI_ConsignBuy_YB();
 
 void resetSocialCalls();
 
-// The chat window.
-engine::Node* UI_Chat_Main();
-// The friend requests.
-engine::Node* UI_Friends_ApplyWd();
-// The consignment market.
+// Least form: the consignment market is not built yet: it opens nothing.
 engine::Node* UI_ConsignBuy();
-// Files a line the client writes itself (the HUD's welcome line) as a system line named
-// "系统".
-void add_new_msg_Sys(Chat_Msg_Data line);
+
+// Least form: the chat window and the friend requests are not built yet; they open nothing.
+engine::Node* UI_Chat_Main();
+engine::Node* UI_Friends_ApplyWd();
 
 }  // namespace client

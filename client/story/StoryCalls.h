@@ -1,9 +1,11 @@
 // The prologue's and the guide's services to the world's messages and NPC clicks.
-// Least form: the prologue's end is only logged; the story runner and the guide are not built: the
-// step is kept, the story map is 8500, and the click and the guide step only log a line.
+// Least form: the story runner and the guide are not built: the step is kept, the story map
+// is 8500, no prologue scene plays, and the click and the guide step only log a line.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "client/effects/ActorKey.h"
 
@@ -18,12 +20,18 @@ int64_t singleStoryStep();
 void Story_NPC_CLICKEVEN(const ActorKey& npc);
 // Whether the current map is the story map.
 bool IsInJuQingFuBen(int mapId);
+// The number of the prologue scene being played; the prologue is not played yet, so 0.
+int returnLocalStep();
 // Runs a forced guide step.
 void Run_NoobsHelp(int64_t funcId, int64_t step);
 
 void resetStoryCalls();
 
-// Ends the single-player prologue.
+// Whether a forced guide step's overlay is shown.
+// Least form: no guide step ever shows (the guide's button registry is GuideButtons.h).
+bool Is_NoobsHelp();
+
+// Ends the single-player prologue; only logged.
 void SendSevers_SingleStory_IsFinished();
 
 }  // namespace client

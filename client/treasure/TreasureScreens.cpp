@@ -15,12 +15,10 @@ void UpdateUI_WuXing_Property() { ++updates(); }
 int wuXingPropertyUpdates() { return updates(); }
 void resetTreasureScreens() { updates() = 0; }
 
+engine::Node* UI_DeployMain(std::function<void()>) { return nullptr; }
+
 engine::Node* UI_WuXingMain() {
     engine::logDebug("treasure", "UI_WuXingMain");
-    return nullptr;
-}
-engine::Node* UI_DeployMain() {
-    engine::logDebug("treasure", "UI_DeployMain");
     return nullptr;
 }
 

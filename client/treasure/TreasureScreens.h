@@ -1,8 +1,8 @@
 // The five-element treasure screens as the world's status messages reach them.
-// Least form: the formation screens do not open; the treasure-slot screen is not built yet; its
-// refreshes are only counted.
+// Least form: the treasure-slot screen is not built yet; its refreshes are only counted.
 #pragma once
 
+#include <functional>
 #include "engine/node/Node.h"
 
 namespace client {
@@ -12,9 +12,10 @@ void UpdateUI_WuXing_Property();
 int wuXingPropertyUpdates();
 void resetTreasureScreens();
 
-// The five-element formation screen.
+// Least form: the formation screen is not built yet: it opens nothing and takes no on-close.
+engine::Node* UI_DeployMain(std::function<void()> onClose);
+
+// Least form: the five-element formation screen is not built yet; it opens nothing.
 engine::Node* UI_WuXingMain();
-// The formations screen.
-engine::Node* UI_DeployMain();
 
 }  // namespace client

@@ -48,7 +48,8 @@ protected:
     static void loadHudData() {
         client::registerHud();
         for (const char* file :
-             {"hud_main.json", "hud_exp.json", "potion_tip.json", "hud_minimap.json"}) {
+             {"hud_main.json", "hud_exp.json", "potion_tip.json", "hud_minimap.json",
+              "hud_strip.json", "chat_strip_line.json", "hud_buff.json"}) {
             ASSERT_EQ(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" +
                                              file) > 0,
                       true)

@@ -12,7 +12,7 @@
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudFixture.h"
 #include "client/login/ServerList.h"
-#include "client/social/SocialCalls.h"
+#include "client/social/ChatFiling.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 
@@ -45,10 +45,7 @@ TEST_F(MainHudTest, TheBuildPushesItsPanelsInOrderAndSetsTheHudUp) {
     EXPECT_FALSE(getPlayerHeadNode());
     engine::Node* root = enter();
     ASSERT_TRUE(root);
-    const size_t tracker = logged("UI_UI_Mission_List"), skills = logged("UI_Main_Skill"),
-                 target = logged("UI_Main_SelectedTarget");
-    EXPECT_LT(tracker, skills);
-    EXPECT_LT(skills, target);
+    EXPECT_LT(logged("UI_UI_Mission_List"), logged("world created"));
     EXPECT_TRUE(getExpNode()) << "the experience bar is pushed";
     ASSERT_TRUE(getExpTestNode());
     EXPECT_EQ(getExpTestNode()->getLocalZOrder(), 1000);
@@ -61,7 +58,8 @@ TEST_F(MainHudTest, TheBuildPushesItsPanelsInOrderAndSetsTheHudUp) {
     engine::Node* strip = hud(kMapButton)->getChildByName("buffView");
     ASSERT_TRUE(strip);
     EXPECT_FALSE(strip->isVisible());
-    EXPECT_FLOAT_EQ(strip->getPositionX(), -(Get_UI_Player_BuffView()->width() + 5));
+    EXPECT_TRUE(Get_UI_Player_BuffView());
+    EXPECT_FLOAT_EQ(strip->getPositionX(), -(UI_PlayerHeader_BuffWidth() + 5));
     auto* clip = dynamic_cast<engine::Layout*>(getChatClip());
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->getParent(), hud(kChatHolder));
@@ -82,9 +80,8 @@ TEST_F(MainHudTest, TheBuildPushesItsPanelsInOrderAndSetsTheHudUp) {
     EXPECT_EQ(socket.count(make_cmd(6, 26)), 1);
     EXPECT_EQ(log.count("Order_WCZB"), 1);
     EXPECT_TRUE(GetVisibleUI_LogTest()) << "the Windows build shows the debug log panel";
-    EXPECT_EQ(mainnodeUiFunction(), root);
-    ASSERT_FALSE(systemChatLines().empty());
-    const Chat_Msg_Data& welcome = systemChatLines().back();
+    ASSERT_FALSE(chatCombinedList().empty());
+    const Chat_Msg_Data& welcome = chatCombinedList().front();
     EXPECT_EQ(welcome.Type, 3);
     EXPECT_EQ(welcome.szName, "系统");
     EXPECT_NE(welcome.szChatMsg.find("欢迎来到岚渊纪"), std::string::npos);
@@ -95,9 +92,9 @@ TEST_F(MainHudTest, TheWelcomeLineNamesTheOtherTitleOnEveryOtherVersion) {
     ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/log_test.json"), 1);
     enter();
     EXPECT_FALSE(GetVisibleUI_LogTest()) << "a phone build has no debug log panel";
-    ASSERT_FALSE(systemChatLines().empty());
-    EXPECT_NE(systemChatLines().back().szChatMsg.find("欢迎来到岚渊录"), std::string::npos);
-    EXPECT_EQ(systemChatLines().back().szChatMsg.rfind("</F0,20,255-0-0-255,noneF/>", 0), 0u);
+    ASSERT_FALSE(chatCombinedList().empty());
+    EXPECT_NE(chatCombinedList().front().szChatMsg.find("欢迎来到岚渊录"), std::string::npos);
+    EXPECT_EQ(chatCombinedList().front().szChatMsg.rfind("</F0,20,255-0-0-255,noneF/>", 0), 0u);
 }
 
 TEST_F(MainHudTest, TheStoreReviewBuildHidesTheRankingButtonOthersKeepTheLayouts) {
@@ -218,7 +215,8 @@ TEST_F(MainHudTest, OperationsWithoutARootChangeNothing) {
     ASSERT_TRUE(parent);
     EXPECT_EQ(parent->first, hud(kMapButton));
     UI_PlayerHeader_SetBuffViewPos_Far();
-    EXPECT_FLOAT_EQ(Get_UI_Player_BuffView()->root()->getPositionX(), -(parent->second + 100));
+    EXPECT_FLOAT_EQ(hud(kMapButton)->getChildByName("buffView")->getPositionX(),
+                    -(parent->second + 100));
     PlayerHead_setBarVisible(false);
     EXPECT_FALSE(hud(kMapButton)->isVisible());
     Set_Shop_ICON(false);

@@ -120,7 +120,8 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/skills/SkillBar.h",
          "the map switch shows the skill bar's widgets and the demon-burial panel; the actor "
          "registry selects and clears the skill bar's target; a tap selects the target and a "
-         "joystick touch removes the auto-walk marker"},
+         "joystick touch removes the auto-walk marker; the skill messages write the skill list "
+         "and the button lock"},
         {"world", "client/quests/QuestHud.h",
          "the map switch hides the quest tracker and reads the first-entry mark; the frame loop "
          "runs the finger hint; world creation starts the clan-item recount; the level-up "
@@ -134,7 +135,8 @@ const std::vector<Exception>& exceptions() {
          "daily bounty ring"},
         {"world", "client/ranks/TitleInfo.h", "a player's title plate is the picture of its title"},
         {"world", "client/duels/SiegeFight.h", "the siege colours names, so the plates leave them"},
-        {"world", "client/activities/BeastHunt.h", "the roaming beast's plate counts its time down"},
+        {"world", "client/activities/BeastHunt.h",
+         "the roaming beast's plate counts its time down"},
         {"world", "client/realm/RealmTrial.h",
          "the main role's new name, level or realm refreshes the realm trial's dot"},
         {"world", "client/skills/BondSkill.h",
@@ -160,8 +162,6 @@ const std::vector<Exception>& exceptions() {
          "status 31000 coming or going refreshes the treasure-slot screen"},
         {"world", "client/equip/RoleScreens.h",
          "a PK value change refreshes the role equipment panel and its attribute page"},
-        {"world", "client/skills/SkillList.h",
-         "the skill messages write the skill list, the weapon slot and the button lock"},
         {"world", "client/skills/AutoFightButton.h",
          "the server switch refreshes the auto-fight button for the new cell"},
         {"world", "client/quests/QuestServices.h",
@@ -186,7 +186,8 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/story/StoryCalls.h",
          "the entry records the story step; offline NPC clicks and guide steps go to the story"},
         {"world", "client/pets/PetHead.h", "the pet's health reaches the pet frame"},
-        {"world", "client/copies/CopyHud.h", "the idle map's time restarts the copy HUD's countdown"},
+        {"world", "client/copies/CopyHud.h",
+         "the idle map's time restarts the copy HUD's countdown"},
         {"world", "client/duels/DuelCalls.h",
          "the not-enough-yuanbao dialog and the tournament NPC's bracket request"},
         {"world", "client/lottery/LotteryScreens.h", "the blessing NPC opens the blessing screen"},
@@ -197,6 +198,13 @@ const std::vector<Exception>& exceptions() {
         {"skills", "client/world/Actors.h", "a learned skill is written into the main role's list"},
         {"skills", "client/world/GameScene.h",
          "the auto-fight button shows only on the maps that allow it"},
+        {"skills", "client/world/TapInput.h",
+         "a skill button's cast pauses the world's automatic attack"},
+        {"skills", "client/world/PlayerUpdate.h",
+         "the story instance's own weapon switch redraws the main role with the other weapon"},
+        {"skills", "client/story/StoryCalls.h",
+         "the skill bar's prologue steps and pointer and the story instance's own weapon switch "
+         "read the story map and the prologue scene"},
         {"quests", "client/world/Actors.h", "the teleport reply stops and walks the main role"},
         {"quests", "client/world/Movement.h",
          "the teleport reply stops the main role's walk and walks it to the revive cell"},

@@ -86,8 +86,8 @@ TEST_F(SkillIndexTest, StageRowsAreFoundByWalkingTheTable) {
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->id, 10010002);
     EXPECT_EQ(stage, findDataTable(kSkillLearnTable)->row(10010002)) << "the row itself";
-    EXPECT_EQ(FindSkillLearnByIDandLevel(100100, 3), nullptr);
-    EXPECT_EQ(FindSkillLearnByIDandLevel(200200, 1), nullptr);
+    EXPECT_EQ(FindSkillLearnByIDandLevel(100100, 4), nullptr);
+    EXPECT_EQ(FindSkillLearnByIDandLevel(300100, 1), nullptr);
 }
 
 }  // namespace

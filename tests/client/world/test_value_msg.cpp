@@ -7,15 +7,15 @@
 #include "about_fight.pb.h"
 #include "about_logic_1.pb.h"
 #include "bridge/PhoneBridge.h"
-#include "client/hud/CombatHud.h"
 #include "client/equip/FightValManager.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
+#include "client/hud/CombatHud.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/PlayerHead.h"
 #include "client/pets/PetHead.h"
 #include "client/quests/QuestHud.h"
-#include "client/skills/SkillList.h"
+#include "client/skills/SkillBar.h"
 #include "client/story/StoryCalls.h"
 #include "client/support/MapTablesFixture.h"
 #include "client/world/Actors.h"
@@ -97,6 +97,7 @@ TEST_F(ValueMsgTest, LevelThresholdsActOnlyWhenCrossedAndTheRedrawAlwaysRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         resetSkillList();
+        resetSkillBarPanel();
         at().Level = c.from;
         log.clear();
         socket.clear();

@@ -1,0 +1,34 @@
+#include "client/equip/EquipHub.h"
+
+#include "engine/core/Log.h"
+
+namespace client {
+namespace {
+
+// The second weapon's slot carries no new mark.
+constexpr int kUnmarkedSlot = 51;
+
+std::set<int>& marks() {
+    static std::set<int> m;
+    return m;
+}
+
+}  // namespace
+
+engine::Node* UI_Equip_Develop(const std::string&, const std::vector<int>&, std::function<void()>) {
+    return nullptr;
+}
+
+void g_EquipOpen_RetDot(const std::vector<int>& ids) {
+    for (const int id : ids) {
+        if (id != kUnmarkedSlot) marks().insert(id);
+    }
+}
+
+const std::set<int>& equipSlotNewMarks() { return marks(); }
+
+void g_btn_11548_click() { engine::logDebug("equip", "g_btn_11548_click"); }
+
+void resetEquipHub() { marks().clear(); }
+
+}  // namespace client

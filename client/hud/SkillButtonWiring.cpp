@@ -1,0 +1,51 @@
+#include "client/hud/SkillButtonWiring.h"
+
+#include "client/duels/DuelScreens.h"
+#include "client/frame/ScreenStack.h"
+#include "client/hud/AutoFight.h"
+#include "client/items/ItemScreens.h"
+#include "client/quests/QuestHud.h"
+#include "client/skills/SkillButtonHooks.h"
+#include "client/world/ActorEffects.h"
+#include "client/world/Actors.h"
+#include "client/world/Movement.h"
+#include "client/world/TapInput.h"
+
+namespace client {
+namespace {
+
+// The transform's afterimages: a ghost every 0.15 s living 0.5 s.
+constexpr double kGhostInterval = 0.15;
+constexpr double kGhostLife = 0.5;
+// The queued action that talks to every NPC within two cells on arrival.
+constexpr int64_t kTalkOnArrival = -1;
+
+}  // namespace
+
+void installSkillButtonHooks() {
+    SkillButtonHooks& hooks = skillButtonHooks();
+    hooks.isAutoFight = GetIsAutoFight;
+    hooks.toggleAutoFight = [](std::optional<double> leash) {
+        if (leash) {
+            AutoFight_Leash(*leash);
+        } else {
+            AutoFight();
+        }
+    };
+    hooks.setUnFightMode = setUnFightMode;
+    hooks.startAfterimages = [](double seconds) {
+        Player_Effect_Shadow(std::nullopt, seconds, kGhostLife, kGhostInterval);
+    };
+    hooks.stopAfterimages = [] { Player_Effect_Shadow_Stop(); };
+    hooks.walkToNpc = [](int64_t x, int64_t y) {
+        Player_RunTo(Player_GetMainRole(), x, y, false, true, true, true);
+        Player_Action_List(std::nullopt, kTalkOnArrival);
+    };
+    hooks.crossServer = [] { return SpanService; };
+    hooks.missionListVisible = SetVisibleUI_UI_Mission_List;
+    hooks.openBag = [] {
+        if (engine::Node* bag = UI_BagWnd()) PushUI(bag);
+    };
+}
+
+}  // namespace client
