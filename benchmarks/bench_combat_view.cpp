@@ -67,8 +67,7 @@ void BM_HitBurst20Targets(benchmark::State& state) {
     client::loadEffectAniTable();
     for (uint32_t i = 0; i < kTargets; ++i) {
         const client::ActorKey key("Monster-" + std::to_string(kFirstMonster + i));
-        client::Player_Create(
-            key, 0, client::CellPos{static_cast<int>(16 + i % 8), static_cast<int>(17 + i / 8)});
+        client::Player_Create(key, 0, client::CellPos{static_cast<int>(16 + i % 8), static_cast<int>(17 + i / 8)});
     }
     int shown = 0;
     client::worldHudHooks().numDisplay = [&shown](const std::optional<client::ActorKey>& key,

@@ -3,8 +3,8 @@
 // Least form: the clan-boss HUD is not built yet, so it is never open.
 #pragma once
 
-#include <functional>
 #include "engine/node/Node.h"
+#include <functional>
 
 namespace client {
 

@@ -15,7 +15,8 @@ std::set<int>& marks() {
 
 }  // namespace
 
-engine::Node* UI_Equip_Develop(const std::string&, const std::vector<int>&, std::function<void()>) {
+engine::Node* UI_Equip_Develop(const std::string&, const std::vector<int>&,
+                               std::function<void()>) {
     return nullptr;
 }
 

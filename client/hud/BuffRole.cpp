@@ -9,8 +9,8 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/TimeManager.h"
-#include "client/hud/BuffView.h"
 #include "client/hud/TapCatcher.h"
+#include "client/hud/BuffView.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Buffs.h"
@@ -31,9 +31,9 @@ constexpr float kDetailWidth = 350, kDetailHeight = 70;
 constexpr int kListZ = 999;
 
 ScreenSlot& window() {
-    static ScreenSlot slot(
-        kBuffRoleLayout,
-        {.logTag = kTag, .missing = SlotMissingLine::layoutHasNo(kBuffRoleLayout, "widget")});
+    static ScreenSlot slot(kBuffRoleLayout,
+                           {.logTag = kTag,
+                            .missing = SlotMissingLine::layoutHasNo(kBuffRoleLayout, "widget")});
     return slot;
 }
 
@@ -132,8 +132,9 @@ void CBuffRoleCell::setBuffData(int64_t key) {
         return;
     }
     const std::optional<double> expiry = BuffInfoManage().getResidualTimeByBuff(key);
-    const double left =
-        expiry ? std::floor(*expiry - static_cast<double>(TimeManager.GetServerTimeSeconds())) : -1;
+    const double left = expiry ? std::floor(*expiry - static_cast<double>(
+                                                          TimeManager.GetServerTimeSeconds()))
+                               : -1;
     time->setString(left < 0 ? std::string() : CBuffView::getTimeStr(static_cast<int64_t>(left)));
 }
 
@@ -172,8 +173,7 @@ void UpdateUI_BuffRole_Time() {
     for (engine::Widget* row : g_rows->list_view->getItems()) {
         CBuffRoleCell* cell = cellOf(row);
         if (!cell) continue;
-        if (const std::optional<int64_t> key = buffKeyInName(row->getName()))
-            cell->setBuffData(*key);
+        if (const std::optional<int64_t> key = buffKeyInName(row->getName())) cell->setBuffData(*key);
     }
 }
 

@@ -22,9 +22,9 @@ constexpr float kWidth = 235;
 constexpr float kMargin = 10;
 
 ScreenSlot& tip() {
-    static ScreenSlot slot(
-        kBuffTipLayout,
-        {.logTag = "bufftip", .missing = SlotMissingLine::layoutHasNo(kBuffTipLayout, "widget")});
+    static ScreenSlot slot(kBuffTipLayout, {.logTag = "bufftip",
+                                           .missing = SlotMissingLine::layoutHasNo(kBuffTipLayout,
+                                                                                   "widget")});
     return slot;
 }
 
@@ -116,9 +116,8 @@ bool InitUI_BufTipView() {
     const std::string level = row ? std::to_string(row->integer("level")) : std::string();
     const float hti = layOut(title, "</F1,20," + std::string(g_rich_color.ShiningGold) +
                                         ",noneF/>LV" + level + " " + name);
-    const float hd =
-        layOut(detail, "</F1,18," + std::string(g_rich_color.PaleBrown) + ",noneF/>" +
-                           (row ? row->text("StatustextdescriptionID") : std::string()));
+    const float hd = layOut(detail, "</F1,18," + std::string(g_rich_color.PaleBrown) + ",noneF/>" +
+                                        (row ? row->text("StatustextdescriptionID") : std::string()));
     const float ht = layOut(time, timeLine(*expiry, row));
 
     bg->setScale9Enabled(true);

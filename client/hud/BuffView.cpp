@@ -132,8 +132,7 @@ void CBuffView::setPlayerId(const std::optional<ActorKey>& actorKey) {
     if (!root()) return;
     playerId_ = actorKey;
     loadBuffList();
-    if (std::none_of(buffList.begin(), buffList.end(),
-                     [](const auto& k) { return k.has_value(); })) {
+    if (std::none_of(buffList.begin(), buffList.end(), [](const auto& k) { return k.has_value(); })) {
         for (int slot = 1; slot <= kBuffSlots; ++slot) {
             if (engine::ImageView* image = icon(slot)) image->setVisible(false);
         }
@@ -221,8 +220,8 @@ void CBuffView::BufferScheduler() {
         }
     }
     if (!playerId_) {
-        const int filled = static_cast<int>(std::count_if(
-            buffList.begin(), buffList.end(), [](const auto& k) { return k.has_value(); }));
+        const int filled = static_cast<int>(
+            std::count_if(buffList.begin(), buffList.end(), [](const auto& k) { return k.has_value(); }));
         if (filled > 0) placeMainRoleIcons(filled);
     }
 }
@@ -233,8 +232,7 @@ void CBuffView::placeMainRoleIcons(int filled) {
     for (int k = 1; k <= kBuffSlots; ++k) {
         engine::ImageView* image = icon(k);
         if (!image) continue;
-        const int slot =
-            filled <= kIconsPerRow && k <= filled ? kIconsPerRow + 1 - filled + k - 1 : k;
+        const int slot = filled <= kIconsPerRow && k <= filled ? kIconsPerRow + 1 - filled + k - 1 : k;
         image->setPositionX(posXList[static_cast<size_t>(slot - 1)]);
     }
 }

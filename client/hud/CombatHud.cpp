@@ -89,14 +89,15 @@ constexpr NumberKind kKinds[] = {
     {3, kD7, kD1, kPlayerNormalSub, kMonsterBaoJi, nullptr, nullptr, kLeftOf, true, false},
     {4, kDN, kDN, "res/BattleImg/Level/ShanBi.png", "res/BattleImg/Level/ShanBi.png", nullptr,
      nullptr, kLeftOf, false, false},
-    {5, kDN, kDN, "res/BattleImg/dikang.png", "res/BattleImg/dikang.png", nullptr, nullptr, kLeftOf,
-     false, false},
+    {5, kDN, kDN, "res/BattleImg/dikang.png", "res/BattleImg/dikang.png", nullptr, nullptr,
+     kLeftOf, false, false},
     {6, kDN, kDN, "res/BattleImg/mianyi.png", "res/BattleImg/mianyi.png", nullptr, nullptr,
      kCentred, false, false},
     {7, kDN, kDN, kWuDi, kWuDi, nullptr, nullptr, kCentred, false, false},
     {8, kD12, kD12, PIAOZI "pzn_06.png", PIAOZI "pzn_06.png", nullptr, nullptr, kLeftOf, true,
      false},
-    {9, kD9, kD9, PIAOZI "pzn_08.png", PIAOZI "pzn_08.png", nullptr, nullptr, kLeftOf, true, false},
+    {9, kD9, kD9, PIAOZI "pzn_08.png", PIAOZI "pzn_08.png", nullptr, nullptr, kLeftOf, true,
+     false},
     {10, kD11, kD11, PIAOZI "pzn_10.png", PIAOZI "pzn_10.png", nullptr, nullptr, kLeftOf, true,
      false},
     {101, kD11, kD11, PIAOZI "pzn_01.png", PIAOZI "pzn_01.png", PIAOZI "pzn_01_2.png",
@@ -187,8 +188,8 @@ void fly(engine::Node* number, int kind, bool onRole, engine::Vec2 d) {
     if (onRole || kind == kNumHeal || kind == kNumImmune) {
         runAction(number, Sequence({ScaleTo(kPop, 1), DelayTime(kHold),
                                     MoveBy(kFly, {0, kRoleRise}), RemoveSelf()}));
-        runAction(number,
-                  Sequence({MoveBy(kPop, {0, kFirstStep}), DelayTime(kHold), FadeOut(kFly)}));
+        runAction(number, Sequence({MoveBy(kPop, {0, kFirstStep}), DelayTime(kHold),
+                                    FadeOut(kFly)}));
         return;
     }
     number->setScale(0);
@@ -201,17 +202,16 @@ void fly(engine::Node* number, int kind, bool onRole, engine::Vec2 d) {
                                              kElasticPeriod),
                             DelayTime(kHoldAfterElastic), MoveBy(kFly, far), RemoveSelf()}));
     } else {
-        runAction(number,
-                  Sequence({ScaleTo(kPop, 1), DelayTime(kHold), MoveBy(kFly, far), RemoveSelf()}));
+        runAction(number, Sequence({ScaleTo(kPop, 1), DelayTime(kHold), MoveBy(kFly, far),
+                                    RemoveSelf()}));
     }
     runAction(number, Sequence({MoveBy(kPop, {d.x * kFirstStep, d.y * kFirstStep}),
                                 DelayTime(kHold), FadeOut(kFly)}));
 }
 
 void fadeLater(engine::Node* child) {
-    if (child)
-        engine::runAction(
-            child, engine::Sequence({engine::DelayTime(kPrefixHold), engine::FadeOut(kFly)}));
+    if (child) engine::runAction(child, engine::Sequence({engine::DelayTime(kPrefixHold),
+                                                          engine::FadeOut(kFly)}));
 }
 
 }  // namespace
@@ -245,8 +245,8 @@ void Player_NumDisplay(const std::optional<ActorKey>& key, engine::Vec2 directio
     if (!at) return;
 
     // The magnitude, kept clear of the one value that has none.
-    const uint64_t magnitude =
-        value < 0 ? uint64_t(0) - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const uint64_t magnitude = value < 0 ? uint64_t(0) - static_cast<uint64_t>(value)
+                                         : static_cast<uint64_t>(value);
     DigitSet digits = onRole ? row->digitsOnRole : row->digitsOnOthers;
     const char* prefix = onRole ? row->prefixOnRole : row->prefixOnOthers;
     if (value < 0 && row->prefixNegative) prefix = row->prefixNegative;
@@ -260,9 +260,9 @@ void Player_NumDisplay(const std::optional<ActorKey>& key, engine::Vec2 directio
         prefixAt = {critical ? kPetCriticalX : kPetDamageX, kPetPrefixY};
     }
 
-    engine::Ref<engine::TextAtlas> number =
-        engine::TextAtlas::create(row->showsValue ? std::to_string(magnitude) : std::string(),
-                                  digits.image, digits.width, digits.height, "0");
+    engine::Ref<engine::TextAtlas> number = engine::TextAtlas::create(
+        row->showsValue ? std::to_string(magnitude) : std::string(), digits.image, digits.width,
+        digits.height, "0");
     number->setAnchorPoint(kCentred.point());
     number->setOpacity(255);
     engine::Ref<engine::ImageView> before = childImage(prefix, prefixAnchor, kNumPrefixTag);

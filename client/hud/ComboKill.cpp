@@ -73,8 +73,8 @@ Combo& combo() {
 }
 
 ScreenSlot& comboSlot() {
-    static ScreenSlot slot(kComboKillLayout,
-                           {.logTag = kTag, .missing = SlotMissingLine::isMissing("widget")});
+    static ScreenSlot slot(kComboKillLayout, {.logTag = kTag,
+                                              .missing = SlotMissingLine::isMissing("widget")});
     return slot;
 }
 
@@ -236,8 +236,7 @@ void InitUI_ComboKill() {
     if (!comboSlot().isOpen()) return;
     if (engine::Node* g = comboSlot().need(kComboGroupTag)) ChangeAnchor(g, 0, 1);
     Combo& c = combo();
-    if (c.drainTimer == 0)
-        c.drainTimer = Timer_Create(drain, kDrainInterval, std::nullopt, "ComboKill");
+    if (c.drainTimer == 0) c.drainTimer = Timer_Create(drain, kDrainInterval, std::nullopt, "ComboKill");
     if (c.popTimer == 0) c.popTimer = Timer_Create(popStep, "RunAction_ScaleTo");
 }
 

@@ -10,13 +10,13 @@
 #include "client/effects/NodeLooks.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
-#include "client/frame/ImageCache.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
+#include "client/frame/ImageCache.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/UnlockPopups.h"
@@ -190,8 +190,7 @@ void clearMainMenuMark() {
 
 void markMainMenu() {
     Function_Tips_Show(kMainMenuButtonTag, true);
-    if (engine::Node* b = menuHudWidget(kMainMenuButtonTag))
-        FUN_Shader_Shine(b, kShineAmount, kShineStep);
+    if (engine::Node* b = menuHudWidget(kMainMenuButtonTag)) FUN_Shader_Shine(b, kShineAmount, kShineStep);
 }
 
 // A menu button takes its slot: placed and slid with the menu open, the main-menu mark with
@@ -298,8 +297,7 @@ void flySkillIcon(const FunctionRow& row) {
     engine::Node* layer = game_MainLayer_Return();
     engine::Node* target = menuHudWidget(kSkillButtonTag);
     if (!layer || !target) {
-        engine::logWarn(kTag,
-                        "the skill icon of a new function has no world layer or skill button");
+        engine::logWarn(kTag, "the skill icon of a new function has no world layer or skill button");
         return;
     }
     engine::Ref<engine::ImageView> image = engine::ImageView::create(row.path);
@@ -457,8 +455,7 @@ void do_functionList(engine::Node* root) {
         }
     }
     s.open = opening;
-    if (engine::Node* arrow = menuHudWidget(kMenuArrowTag))
-        arrow->setRotation(opening ? 180.0f : 0.0f);
+    if (engine::Node* arrow = menuHudWidget(kMenuArrowTag)) arrow->setRotation(opening ? 180.0f : 0.0f);
     if (engine::Node* panel = menuHudWidget(kMenuPanelTag)) {
         const float x = (opening ? kPanelOpenX : kPanelClosedX) - W / 2;
         engine::stopAllActions(panel);
@@ -539,8 +536,8 @@ void do_fun_list() {
         const int id = *it;
         FunctionRow* row = Lock_Function(id);
         if (!row) continue;
-        const float offset =
-            kBatchSpacing * static_cast<float>(k) - kBatchHalf - kBatchHalf * static_cast<float>(n);
+        const float offset = kBatchSpacing * static_cast<float>(k) - kBatchHalf -
+                             kBatchHalf * static_cast<float>(n);
         markArrival(id);
         row->Learned = true;
         switch (row->group) {

@@ -96,8 +96,7 @@ void attachHudStrip(engine::Node* root) {
     if (!root) return;
     engine::Ref<engine::Layout> strip = LoadUI(kHudStripLayout);
     if (!strip) {
-        engine::logError(kTag, "layout ", kHudStripLayout,
-                         " is missing: the HUD strip is not built");
+        engine::logError(kTag, "layout ", kHudStripLayout, " is missing: the HUD strip is not built");
         return;
     }
     const std::vector<engine::Ref<engine::Node>> widgets = strip->getChildren();
@@ -178,8 +177,8 @@ std::pair<float, float> g_getEquipPos() {
     engine::Node* menu = hudWidget(kHudMainMenu);
     engine::Node* panel = hudWidget(kHudMenuPanel);
     if (!menu || !panel) return {0, 0};
-    std::pair<float, float> at =
-        std::pair<float, float>{0, 0} + menu->getPosition() + panel->getPosition();
+    std::pair<float, float> at = std::pair<float, float>{0, 0} + menu->getPosition() +
+                                 panel->getPosition();
     if (menuOpen()()) {
         if (engine::Node* equip = hudWidget(kHudEquipment)) at = at + equip->getPosition();
     }
@@ -200,13 +199,11 @@ void registerHudGuideButtons() {
         Res_Btns_CallFuns(kHudLayout, tag, [tag] {
             auto* button = hudWidget<engine::Widget>(tag);
             if (!button || !button->hasTouchEventListener()) {
-                engine::logWarn(kTag, "the guide pressed HUD button ", tag,
-                                ", which has no handler");
+                engine::logWarn(kTag, "the guide pressed HUD button ", tag, ", which has no handler");
                 return;
             }
             const engine::Rect box = button->worldBoundingBox();
-            engine::input().tap(
-                {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+            engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
         });
     }
 }

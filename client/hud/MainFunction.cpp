@@ -46,8 +46,8 @@ constexpr float kPressedScale = 1.1f;
 enum Group { A, B, C, D };
 
 const std::map<int, Group> kGroupOf = {
-    {8002, A},  {3883, A}, {36514, A}, {4594, B},  {3763, B},  {6380, C},  {10721, C},
-    {65294, C}, {8458, C}, {16119, C}, {56881, D}, {33400, D}, {44361, D},
+    {8002, A},  {3883, A},  {36514, A}, {4594, B},  {3763, B},  {6380, C}, {10721, C},
+    {65294, C}, {8458, C},  {16119, C}, {56881, D}, {33400, D}, {44361, D},
 };
 
 struct Screen {
@@ -105,9 +105,9 @@ void toggle() {
         engine::Node* n = slot().find(tag);
         if (!n) continue;
         engine::stopAllActions(n);
-        engine::runAction(
-            n, engine::EaseElasticInOut(engine::MoveTo(kGroupSeconds, placeOf(tag, g, s.swapped)),
-                                        kElasticPeriod));
+        engine::runAction(n, engine::EaseElasticInOut(
+                                 engine::MoveTo(kGroupSeconds, placeOf(tag, g, s.swapped)),
+                                 kElasticPeriod));
     }
 }
 
@@ -180,8 +180,9 @@ engine::Node* UI_Main_Function() {
     for (const auto& [tag, g] : kGroupOf) {
         if (engine::Node* n = slot().find(tag)) n->setPosition(placeOf(tag, g, false));
     }
-    bindPicture(kWastelandPictureTag,
-                [] { send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); });
+    bindPicture(kWastelandPictureTag, [] {
+        send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req());
+    });
     bindPicture(kBossPictureTag, [] { send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo()); });
     InitUI_Main_Function();
     return root;

@@ -30,8 +30,8 @@ constexpr float kCaptionCentre = 63;
 constexpr int64_t kScreenOwner = 1;
 
 constexpr std::array<const char*, 14> kRealmNames{"凝气", "筑基", "结丹", "元婴", "斩灵",
-                                                  "问道", "升仙", "真仙", "古境", "道境",
-                                                  "主宰", "至尊", "超脱", "道源"};
+                                                   "问道", "升仙", "真仙", "古境", "道境",
+                                                   "主宰", "至尊", "超脱", "道源"};
 
 struct PreviewRow {
     int64_t priority = 0;
@@ -93,9 +93,8 @@ std::vector<PreviewRow> buildList() {
         r.funcName = row.text("FuncName");
         rows.push_back(std::move(r));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const PreviewRow& a, const PreviewRow& b) {
-        return a.priority > b.priority;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PreviewRow& a, const PreviewRow& b) { return a.priority > b.priority; });
     return rows;
 }
 

@@ -81,10 +81,8 @@ void levelUpEffect() {
 
 engine::Color4B captionColour(const std::optional<int64_t>& kind) {
     engine::Color3B c = g_color.Cyan;
-    if (!kind)
-        c = g_color.Orange;
-    else if (*kind == MemoirLine)
-        c = g_color.BightOrange;
+    if (!kind) c = g_color.Orange;
+    else if (*kind == MemoirLine) c = g_color.BightOrange;
     return {c.r, c.g, c.b, 255};
 }
 

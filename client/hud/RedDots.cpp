@@ -38,9 +38,7 @@ State& state() {
     return s;
 }
 
-bool inTopRow(int tag) {
-    return std::find(std::begin(kTopRow), std::end(kTopRow), tag) != std::end(kTopRow);
-}
+bool inTopRow(int tag) { return std::find(std::begin(kTopRow), std::end(kTopRow), tag) != std::end(kTopRow); }
 
 void addDot(engine::Node* widget, int tag, float x, float y) {
     if (widget->getChildByTag(tag)) return;
@@ -91,8 +89,7 @@ void markOperatingActivitySeen() {
 }
 
 void Function_Tips_Show(int tag, bool on) {
-    if (tag == kOperatingEvents &&
-        Load_Local_Data(kGlobalScope, kOperatingDayKey) != operatingDayText()) {
+    if (tag == kOperatingEvents && Load_Local_Data(kGlobalScope, kOperatingDayKey) != operatingDayText()) {
         on = true;
     }
     state().asked[tag] = on;
@@ -103,8 +100,7 @@ void Function_Tips_Show(int tag, bool on) {
     }
     engine::Node* widget = hudWidget(tag);
     if (!widget) {
-        engine::logWarn(kTag, "red dot for HUD widget ", tag,
-                        ", which the HUD does not have: dropped");
+        engine::logWarn(kTag, "red dot for HUD widget ", tag, ", which the HUD does not have: dropped");
         return;
     }
     engine::Node* toggle = inTopRow(tag) ? hudWidget(kTopRowToggle) : nullptr;

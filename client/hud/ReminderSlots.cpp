@@ -231,9 +231,8 @@ void UpdateKeyEvent_Tips(int kind, int64_t id, bool on, int64_t extra) {
         case kTipsGuideQuest:
         case kTipsActivity:
         case kTipsTreasure: {
-            std::vector<int64_t>& queue = kind == kTipsGuideQuest ? q.guide
-                                          : kind == kTipsActivity ? q.activity
-                                                                  : q.treasure;
+            std::vector<int64_t>& queue =
+                kind == kTipsGuideQuest ? q.guide : kind == kTipsActivity ? q.activity : q.treasure;
             if (on) {
                 if (std::find(queue.begin(), queue.end(), id) != queue.end()) return;
                 queue.push_back(id);

@@ -48,9 +48,9 @@ constexpr double kNoTargetMax = 100000;
 constexpr double kMissingMax = 1000;
 
 ScreenSlot& frame() {
-    static ScreenSlot slot(
-        kTargetFrameLayout,
-        {.logTag = kTag, .missing = SlotMissingLine::layoutHasNo(kTargetFrameLayout, "widget")});
+    static ScreenSlot slot(kTargetFrameLayout,
+                           {.logTag = kTag,
+                            .missing = SlotMissingLine::layoutHasNo(kTargetFrameLayout, "widget")});
     return slot;
 }
 
@@ -94,14 +94,12 @@ void drawPortrait(const Actor_Data& actor) {
     const char* file = kPortraitNpc;
     bool tappable = false;
     if (actor.Type == kActorMonster) {
-        file = actor.Attribute && actor.Attribute->Type == kLargeRingKind ? kPortraitKind3
-                                                                          : kPortraitBoss;
+        file = actor.Attribute && actor.Attribute->Type == kLargeRingKind ? kPortraitKind3 : kPortraitBoss;
     } else if (actor.Type == kActorPlayer) {
         file = actor.sex == 1 ? kPortraitFemale : kPortraitMale;
         tappable = !SpanService;
     }
-    if (auto* portrait = frame().find<engine::ImageView>(kTargetPortraitTag))
-        portrait->loadTexture(file);
+    if (auto* portrait = frame().find<engine::ImageView>(kTargetPortraitTag)) portrait->loadTexture(file);
     if (engine::Node* tap = frame().find(kTargetPortraitTapTag)) tap->setVisible(tappable);
 }
 
@@ -199,8 +197,7 @@ engine::Color3B pkNameColor(int64_t pk, int64_t gray) {
 std::optional<int> lowHpWarningOpacity(double f) {
     if (!std::isfinite(f) || f >= kWarningNone) return std::nullopt;
     if (f < kWarningFull) return 255;
-    return static_cast<int>(
-        std::lround(255 - 255 * (f - kWarningFull) / (kWarningNone - kWarningFull)));
+    return static_cast<int>(std::lround(255 - 255 * (f - kWarningFull) / (kWarningNone - kWarningFull)));
 }
 
 engine::Node* UI_Main_SelectedTarget() {
@@ -261,8 +258,7 @@ void UpdateUI_Main_SelectedTarget(double elapsed) {
             }
         }
         const double max = actor->Attribute ? static_cast<double>(actor->Attribute->HPMax) : 0;
-        const double hp =
-            actor->Attribute ? static_cast<double>(actor->Attribute->HP.value_or(0)) : 0;
+        const double hp = actor->Attribute ? static_cast<double>(actor->Attribute->HP.value_or(0)) : 0;
         if (max != g_drawn.max || hp != g_drawn.hp) takeHp(*actor, max, hp);
         slideBar();
         countShine(elapsed);

@@ -132,10 +132,10 @@ void PlayerHead_TournamentsIconDisplay() {
             return;
         }
         if (caption) {
-            hudRichText(
-                caption,
-                white() + tournamentPrefix(s.matchType) + yellow() + tournamentRoundText(s.round),
-                kCaptionWrap);
+            hudRichText(caption,
+                        white() + tournamentPrefix(s.matchType) + yellow() +
+                            tournamentRoundText(s.round),
+                        kCaptionWrap);
         }
     }
     joinRing(button);
@@ -171,8 +171,8 @@ void tapHelpButton() {
     }
     const std::string text = "</AEmot_Action/52A/></P" + std::to_string(mapId) + "-" +
                              std::to_string(role->LogicPos->x) + "-" +
-                             std::to_string(role->LogicPos->y) + "-" + RichText_Escape(role->Name) +
-                             "-help" + "P/>" + "速来救援！";
+                             std::to_string(role->LogicPos->y) + "-" +
+                             RichText_Escape(role->Name) + "-help" + "P/>" + "速来救援！";
     netData::stCretChat call;
     call.set_btchattype(kClanChannel);
     call.set_btfamilyinfoid(1);

@@ -141,50 +141,40 @@ const std::map<int, Go>& goTable() {
     static const std::map<int, Go> table = {
         {2, {[] { openOnClose([](OnClose c) { return UI_new_All_Skill_1(c); }); }, false}},
         {3, {[] { openOnClose([](OnClose c) { return UI_PetMain(std::nullopt, c); }); }, false}},
-        {5,
-         {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("装备", {}, c); }); }, false}},
+        {5, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("装备", {}, c); }); }, false}},
         {6, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen(1, false, c); }); }, false}},
         {8, {[] { openOnClose([](OnClose c) { return UI_Skill_LVUP(c); }); }, false}},
-        {9,
-         {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("武魂", {}, c); }); }, false}},
-        {10,
-         {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("经验副本", c); }); },
-          false}},
-        {11,
-         {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("洗练", {}, c); }); }, false}},
-        {12,
-         {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("金币副本", c); }); },
-          false}},
+        {9, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("武魂", {}, c); }); }, false}},
+        {10, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("经验副本", c); }); },
+              false}},
+        {11, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("洗练", {}, c); }); }, false}},
+        {12, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("金币副本", c); }); },
+              false}},
         {13, {[] { openOnClose([](OnClose c) { return UI_Mian_JingJie(false, c); }); }, false}},
-        {14,
-         {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("宠物副本", c); }); },
-          false}},
+        {14, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("宠物副本", c); }); },
+              false}},
         {15, {[] { send_msg(make_cmd(7, 70), netData::stQueryRaceUI()); }, true}},
         {16, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen(4, false, c); }); }, false}},
         {17, {[] { openOnClose([](OnClose c) { return UI_DeployMain(c); }); }, false}},
         {18, {[] { openOnClose([](OnClose c) { return UI_WingMain(std::nullopt, c); }); }, false}},
-        {19,
-         {[] { openOnClose([](OnClose c) { return UI_AcitivityInfo(std::nullopt, false, c); }); },
-          false}},
+        {19, {[] { openOnClose([](OnClose c) { return UI_AcitivityInfo(std::nullopt, false, c); }); },
+              false}},
         {20, {[] { openOnClose([](OnClose c) { return UI_JiaZu_Show(c); }); }, false}},
-        {22,
-         {[] { send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); }, true}},
-        {25,
-         {[] { openOnClose([](OnClose c) { return UI_AcitivityInfo(std::nullopt, false, c); }); },
-          false}},
-        {34,
-         {[] { openOnClose([](OnClose c) { return UI_Encouragement(std::nullopt, false, c); }); },
-          false}},
+        {22, {[] { send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); },
+              true}},
+        {25, {[] { openOnClose([](OnClose c) { return UI_AcitivityInfo(std::nullopt, false, c); }); },
+              false}},
+        {34, {[] { openOnClose([](OnClose c) { return UI_Encouragement(std::nullopt, false, c); }); },
+              false}},
         {52, {[] { pushIfAny(UI_FindTreasure()); }, true}},
         {53, {[] { pushIfAny(UI_OfferReward()); }, true}},
         {56, {[] { pushIfAny(UI_ConsignBuy()); }, true}},
         {57, {[] { pushIfAny(UI_Mounts_Main()); }, true}},
-        {61,
-         {[] {
-              pushIfAny(UI_Equip_Develop("角色", {}, nullptr));
-              g_btn_11548_click();
-          },
-          true}},
+        {61, {[] {
+                  pushIfAny(UI_Equip_Develop("角色", {}, nullptr));
+                  g_btn_11548_click();
+              },
+              true}},
         {62, {[] { pushIfAny(UI_GodWeapon()); }, true}},
     };
     return table;
@@ -401,8 +391,7 @@ void InitUI_IsComing(const std::string& name) {
     }
     if (auto* kind = slot.need<engine::ImageView>(kComingKindTag)) {
         const bool obtained = row && row->integer("isOpen", 1) == 0;
-        kind->loadTexture(std::string(kMainUiImages) +
-                          (obtained ? "nkaiqi_2.png" : "nkaiqi_1.png"));
+        kind->loadTexture(std::string(kMainUiImages) + (obtained ? "nkaiqi_2.png" : "nkaiqi_1.png"));
     }
 }
 
@@ -463,8 +452,7 @@ void InitUI_Equip_Open(const std::vector<int>& ids, engine::Node* root) {
             engine::Ref<engine::Node> card = templ->clone();
             card->setVisible(true);
             card->setTag(kEquipOpenCardFirstTag + static_cast<int>(i));
-            const float x =
-                480 - kEquipCardGap * (n - 1) / 2 + kEquipCardGap * static_cast<float>(i);
+            const float x = 480 - kEquipCardGap * (n - 1) / 2 + kEquipCardGap * static_cast<float>(i);
             card->setPosition({x, templ->getPositionY()});
             templ->getParent()->addChild(card.get(), kEquipOpenZ);
             if (auto* image = dynamic_cast<engine::ImageView*>(card.get())) {

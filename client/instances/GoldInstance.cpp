@@ -1,8 +1,8 @@
 #include "client/instances/GoldInstance.h"
 
-#include "about_equip.pb.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
+#include "about_equip.pb.h"
 
 namespace client {
 namespace {

@@ -3,10 +3,10 @@
 // Least form: the screens are not built; each call only logs a line.
 #pragma once
 
+#include "engine/node/Node.h"
 #include <cstdint>
 #include <functional>
 #include <string>
-#include "engine/node/Node.h"
 
 namespace client {
 

@@ -4,8 +4,8 @@
 // no dreamland look change is ever pending.
 #pragma once
 
-#include <functional>
 #include "engine/node/Node.h"
+#include <functional>
 
 #include "client/effects/ActorKey.h"
 

@@ -42,8 +42,8 @@ void UpdateAutoFightBtn() {
         return;
     }
     if (running) return;
-    engine::Ref<engine::Node> animation =
-        loadAnimation_Plus_s(kRunningAnimation, 0.5, 0.5, -1, {}, AnimationOwner(int64_t{1}));
+    engine::Ref<engine::Node> animation = loadAnimation_Plus_s(
+        kRunningAnimation, 0.5, 0.5, -1, {}, AnimationOwner(int64_t{1}));
     if (!animation) return;
     const engine::Size size = button->getContentSize();
     animation->setPosition(size.width / 2, size.height / 2);

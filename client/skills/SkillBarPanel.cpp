@@ -388,9 +388,9 @@ void ShowFps(int fps, int timerCount) {
     f.timers += timerCount;
     if (++f.calls < kFpsBlock) return;
     const int64_t actors = static_cast<int64_t>(Player_GetAllPlayers().size());
-    line->setString(
-        std::to_string(f.fps / kFpsBlock) + "帧，显存" + std::to_string(f.megabytes / kFpsBlock) +
-        "MB,T=" + std::to_string(f.timers / kFpsBlock) + ",P=" + std::to_string(actors));
+    line->setString(std::to_string(f.fps / kFpsBlock) + "帧，显存" +
+                    std::to_string(f.megabytes / kFpsBlock) + "MB,T=" +
+                    std::to_string(f.timers / kFpsBlock) + ",P=" + std::to_string(actors));
     f = Fps();
     if (fps > 50) {
         line->setColor({0, 255, 0});

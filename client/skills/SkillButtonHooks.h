@@ -17,8 +17,7 @@ namespace client {
 struct SkillButtonHooks {
     // Auto-fight: whether it runs, and the toggle (a leash scale, or the plain rectangle).
     std::function<bool()> isAutoFight = [] { return false; };
-    std::function<void(std::optional<double> leashScale)> toggleAutoFight =
-        [](std::optional<double>) {};
+    std::function<void(std::optional<double> leashScale)> toggleAutoFight = [](std::optional<double>) {};
     // The six auto-run drivers of the instance, story and copy HUDs, each told the new state,
     // in the order setBTmp, setSpecialMark, setJuQingSpecialMark, setJuQinfTmp, setbTemp,
     // setbNewFuBenSpecialMark.

@@ -10,7 +10,11 @@
 #include "client/skills/BondSkill.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillTable.h"
 #include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillBar.h"
+#include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillTable.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/SpecialSkill.h"
 #include "client/world/Actors.h"
@@ -65,8 +69,7 @@ const Actor_Skill_Data* barSlotSkill(int slot) {
     for (const Actor_Skill_Data& s : role->Attribute->Skill) {
         const DataRow* row = FindSkillByIDandLevel(s.nID, s.nLevel);
         if (!row || row->integer("Weaponlimitation") != GetNowWeapon() ||
-            row->integer("IsSkillAssault") != 1 ||
-            row->integer("skillBelong") == kBondSkillBelong) {
+            row->integer("IsSkillAssault") != 1 || row->integer("skillBelong") == kBondSkillBelong) {
             continue;
         }
         const DataRow* stage = FindSkillLearnByIDandLevel(s.nID, s.nLevel);

@@ -95,8 +95,7 @@ void pressSpecialSkill(bool forAutoFight) {
     if (!button2 || !button2->isVisible()) return;
     const Actor_Skill_Data* slot2 = barSlotSkill(2);
     if (!slot2) return;
-    const std::optional<int64_t> rowKey =
-        FindSkillIndexByIDandLevel(kTransformSkill, slot2->nLevel);
+    const std::optional<int64_t> rowKey = FindSkillIndexByIDandLevel(kTransformSkill, slot2->nLevel);
     if (!rowKey) return;
     SkillButtonHooks& hooks = skillButtonHooks();
     hooks.showSkillArea(*rowKey);

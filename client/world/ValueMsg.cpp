@@ -26,9 +26,9 @@
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "client/world/GameScene.h"
-#include "client/world/HudHooks.h"
 #include "client/world/LoginHooks.h"
 #include "client/world/PlayerUpdate.h"
+#include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 

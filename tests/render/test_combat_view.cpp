@@ -77,9 +77,9 @@ private:
 
 // The running scene at the design size against the stored picture.
 void expectScene(engine::sdl::SdlBackend* backend, const std::string& name) {
-    rendertest::expectPicture(
-        name, backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                              {0, 0, 960, 640}, 960, 640));
+    rendertest::expectPicture(name, backend->renderer().renderImage(
+                                        engine::Director::instance().runningScene(),
+                                        {0, 0, 960, 640}, 960, 640));
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ TEST_F(render_pictures, HudStripAtTheDesignSizeAndWide) {
             frames(60);  // the chat line rises into view; the caption stays 1.2 s
             const engine::Size size = engine::visibleSize();
             rendertest::expectPicture(
-                c.picture,
-                backend->renderer().renderImage(
-                    engine::Director::instance().runningScene(), {0, 0, size.width, size.height},
-                    static_cast<int>(size.width), static_cast<int>(size.height)));
+                c.picture, backend->renderer().renderImage(
+                               engine::Director::instance().runningScene(),
+                               {0, 0, size.width, size.height}, static_cast<int>(size.width),
+                               static_cast<int>(size.height)));
             setPlayerHeadNode(nullptr);
         }
         engine::textureCache().removeAll();

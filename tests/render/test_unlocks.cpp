@@ -82,13 +82,13 @@ engine::Node* menuPanelStandIn() {
 
 }  // namespace
 
-#define EXPECT_UNLOCK_PICTURE(name)                                                            \
-    do {                                                                                       \
-        engine::textureCache().waitIdle();                                                     \
-        frames(2);                                                                             \
-        rendertest::expectPicture(                                                             \
-            name, backend->renderer().renderImage(engine::Director::instance().runningScene(), \
-                                                  {0, 0, 960, 640}, 960, 640));                \
+#define EXPECT_UNLOCK_PICTURE(name)                                                                 \
+    do {                                                                                            \
+        engine::textureCache().waitIdle();                                                          \
+        frames(2);                                                                                  \
+        rendertest::expectPicture(name, backend->renderer().renderImage(                            \
+                                            engine::Director::instance().runningScene(),            \
+                                            {0, 0, 960, 640}, 960, 640));                           \
     } while (false)
 
 // Row 1 full, row 2 with "装备", "宠物" and "翅膀".

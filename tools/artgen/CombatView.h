@@ -56,8 +56,7 @@ inline Image portrait(int size, Color4B face) {
     const double r = size / 5.0, cx = size / 2.0, cy = size * 0.38;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) < r)
-                blend(image, x, y, {250, 225, 190, 255});
+            if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) < r) blend(image, x, y, {250, 225, 190, 255});
             if (y > size * 0.62 && std::abs(x + 0.5 - cx) < size * 0.3 && y < size - 4)
                 blend(image, x, y, {250, 225, 190, 220});
         }

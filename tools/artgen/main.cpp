@@ -691,8 +691,7 @@ Image skillButton(int size, bool sword, int slot) {
             const int x = static_cast<int>(c + t), y = static_cast<int>(c - t);
             fill(image, x - 2, y - 2, 4, 4, {235, 240, 250, 255});
         } else {
-            fill(image, static_cast<int>(c) - 2, static_cast<int>(c + t), 4, 2,
-                 {210, 170, 110, 255});
+            fill(image, static_cast<int>(c) - 2, static_cast<int>(c + t), 4, 2, {210, 170, 110, 255});
         }
     }
     if (sword) {
@@ -707,8 +706,7 @@ Image skillButton(int size, bool sword, int slot) {
     }
     if (slot == 0) return image;
     const int scale = std::max(2, size / 26);
-    number(image, size - 5 * scale - size / 8, size - 6 * scale - size / 8, slot, scale,
-           {255, 255, 255, 230});
+    number(image, size - 5 * scale - size / 8, size - 6 * scale - size / 8, slot, scale, {255, 255, 255, 230});
     return image;
 }
 
@@ -739,11 +737,9 @@ bool drawSkillBarPictures(const fs::path& res) {
     const fs::path icons = res / "img/skill_icon";
     for (int slot = 1; slot <= 4; ++slot) {
         const int size = slot == 1 ? 110 : 78;
-        if (!writeAtomically(skillButton(size, true, slot),
-                             main / ("_0022_" + std::to_string(slot) + ".png")))
+        if (!writeAtomically(skillButton(size, true, slot), main / ("_0022_" + std::to_string(slot) + ".png")))
             return false;
-        if (!writeAtomically(skillButton(size, false, slot),
-                             main / ("_0023_" + std::to_string(slot) + ".png")))
+        if (!writeAtomically(skillButton(size, false, slot), main / ("_0023_" + std::to_string(slot) + ".png")))
             return false;
     }
     for (int id : {19310, 19311, 19312}) {
@@ -753,8 +749,7 @@ bool drawSkillBarPictures(const fs::path& res) {
     for (int y = 0; y < panel.height; ++y)
         for (int x = 0; x < panel.width; ++x) {
             const double d = std::hypot(panel.width - x, panel.height - y) / 330.0;
-            if (d < 1)
-                panel.set(x, y, {20, 16, 14, static_cast<uint8_t>(std::lround(110 * (1 - d)))});
+            if (d < 1) panel.set(x, y, {20, 16, 14, static_cast<uint8_t>(std::lround(110 * (1 - d)))});
         }
     const struct {
         fs::path path;
@@ -867,16 +862,12 @@ int main(int argc, char** argv) {
         // The HUD's quest arrow, toast caption back, weapon-switch banner and strip buttons (the
         // banner's mask is the dialogs' dimming picture, which stays a stand-in).
         {"img/Ani/direction.png", questArrow()},
-        {"UIEditor/zerarurezudare/mainUI/10069.png",
-         rimmedBox(360, 44, {120, 90, 40, 220}, {30, 24, 20, 200})},
+        {"UIEditor/zerarurezudare/mainUI/10069.png", rimmedBox(360, 44, {120, 90, 40, 220}, {30, 24, 20, 200})},
         {"UIEditor/zerarurezudare/skill/jn_28.png", inkStroke(600, 160)},
-        {"UIEditor/zerarurezudare/skill/jn_28_1.png",
-         rimmedBox(96, 96, {240, 200, 120, 255}, {160, 40, 30, 255})},
-        {"UIEditor/zerarurezudare/skill/jn_28_2.png",
-         rimmedBox(96, 96, {240, 200, 120, 255}, {40, 60, 160, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_28_1.png", rimmedBox(96, 96, {240, 200, 120, 255}, {160, 40, 30, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_28_2.png", rimmedBox(96, 96, {240, 200, 120, 255}, {40, 60, 160, 255})},
         {"UIEditor/zerarurezudare/mainUI/hud_strip_button.png", framed(64, 64, {90, 70, 40, 235})},
-        {"UIEditor/zerarurezudare/mainUI/hud_strip_frame.png",
-         openFrame(70, 70, 3, {230, 190, 110, 220})},
+        {"UIEditor/zerarurezudare/mainUI/hud_strip_frame.png", openFrame(70, 70, 3, {230, 190, 110, 220})},
         {"UIEditor/zerarurezudare/mainUI/hud_strip_blank.png", plain(4, 4, {0, 0, 0, 0})},
     };
     for (const auto& s : stills) {

@@ -21,8 +21,11 @@
 #include "client/skills/BondSkill.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillTable.h"
 #include "client/skills/SkillButtonHooks.h"
 #include "client/skills/SkillButtons.h"
+#include "client/skills/SkillBar.h"
+#include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/SpecialSkill.h"
 #include "client/support/MapTablesFixture.h"
@@ -53,32 +56,11 @@ constexpr const char* kMessages = R"({
   "200030": {"CONTENT": "m", "ENUM_TIPS_TYPE": 5, "ENUM_TIPS_POS": 2, "frequency": 1}
 })";
 
-constexpr int kBarTags[] = {kBondSkillButtonTag,
-                            kSpecialSkillButtonTag,
-                            kSkillButton2Tag,
-                            kAutoFightButtonTag,
-                            kYzExitTag,
-                            kYzSlideTag,
-                            kDreamlandIconTag,
-                            kPetTrialIconTag,
-                            kNpcButtonTag,
-                            kBagButtonTag,
-                            kDevelopHubTag,
-                            kMenuToggleTag,
-                            25083,
-                            11,
-                            17,
-                            19,
-                            39297,
-                            18,
-                            13033,
-                            12,
-                            14,
-                            15,
-                            13,
-                            20,
-                            21,
-                            16};
+constexpr int kBarTags[] = {kBondSkillButtonTag, kSpecialSkillButtonTag, kSkillButton2Tag,
+                            kAutoFightButtonTag, kYzExitTag,         kYzSlideTag,
+                            kDreamlandIconTag,   kPetTrialIconTag,   kNpcButtonTag,
+                            kBagButtonTag,       kDevelopHubTag,     kMenuToggleTag,
+                            25083, 11, 17, 19, 39297, 18, 13033, 12, 14, 15, 13, 20, 21, 16};
 
 class SkillButtonsTest : public testsupport::MapTablesFixture {
 protected:
@@ -306,8 +288,7 @@ TEST_F(SkillButtonsTest, TheBossRowsPutTheAliveFirstThenTheWaitingByEarliestRefr
     bool trackerShown = true;
     skillButtonHooks().missionListVisible = [&](bool v) { trackerShown = v; };
     HideYzUI();
-    CallBack_28_135(
-        bosses({{0, 7, 300}, {1, 5, 0}, {0, 8, 100}, {2, 9, 0}, {1, 6, 0}, {0, 4, 200}}));
+    CallBack_28_135(bosses({{0, 7, 300}, {1, 5, 0}, {0, 8, 100}, {2, 9, 0}, {1, 6, 0}, {0, 4, 200}}));
     std::vector<std::pair<int64_t, std::string>> order;
     for (const SkillBarBossRow& r : skillBarBossRows()) order.emplace_back(r.bossID, r.b_Killer);
     const std::vector<std::pair<int64_t, std::string>> expected = {
@@ -394,9 +375,8 @@ TEST_F(SkillButtonsTest, TappingTheDreamlandIconAsksAndHidesItWhateverTheAnswer)
     skillButtonHooks().openDreamland = [&] { ++opened; };
     g_showDreamlandIcon(true);
     tapDreamlandIcon();
-    EXPECT_EQ(asked,
-              "</F0,20,246-208-162-255,noneF/>"
-              "已经累计了至少10次幻境历险的次数，快开启幻境之旅寻找宝物吧！");
+    EXPECT_EQ(asked, "</F0,20,246-208-162-255,noneF/>"
+                     "已经累计了至少10次幻境历险的次数，快开启幻境之旅寻找宝物吧！");
     EXPECT_FALSE(dreamlandIconShown());
     EXPECT_FALSE(skillBarWidget(kDreamlandIconTag)->isVisible());
     ASSERT_TRUE(confirm);

@@ -6,8 +6,8 @@
 
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
-#include "client/hud/CombatHud.h"
 #include "client/hud/ComboKill.h"
+#include "client/hud/CombatHud.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillTable.h"
 #include "client/support/MapTablesFixture.h"
