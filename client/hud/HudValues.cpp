@@ -12,16 +12,8 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "hud";
-std::optional<double> g_expFraction;
-std::optional<int64_t> g_lastLevel;
-
 }  // namespace
 
-void setExpLastScePer(double fraction) { g_expFraction = fraction; }
-void game_SetFightExp(double fraction) { g_expFraction = fraction; }
-std::optional<double> expBarFraction() { return g_expFraction; }
-std::optional<int64_t> Last_Level() { return g_lastLevel; }
-void setLast_Level(int64_t level) { g_lastLevel = level; }
 void UI_BubblePoint() { engine::logDebug(kTag, "UI_BubblePoint"); }
 void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute) {
     engine::logDebug(kTag, "UI_BubblePoint1 ", minutes, " ", expPerMinute);
@@ -58,9 +50,6 @@ void installHudValueHooks() {
     h.activationTips = UI_Activation_Exchange_Tips;
 }
 
-void resetHudValues() {
-    g_expFraction.reset();
-    g_lastLevel.reset();
-}
+void resetHudValues() {}
 
 }  // namespace client

@@ -10,11 +10,13 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/AutoFightSettings.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudButtons.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
@@ -138,8 +140,12 @@ void registerHud() {
     addStateReset("HUD strip", resetHudStrip);
     addStateReset("PK mode chooser", resetAttackMode);
     addStateReset("main HUD", [] {
-        setPlayerHeadNode(nullptr);
+        resetMainHud();
         resetPlayerHead();
+        resetExpBar();
+        resetMainUi();
+        resetHudButtons();
+        resetAutoFightSettings();
     });
 }
 
