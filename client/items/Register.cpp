@@ -7,6 +7,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/items/BagDialogs.h"
+#include "client/items/BagInfoJumper.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemMsg.h"
@@ -89,6 +90,8 @@ void registerItems() {
     };
     kit.showItem = [](int64_t itemId) { Rich_TextBox_Check_Item(itemId); };
     attachCloseAll("CloseUI_BagWnd", CloseUI_BagWnd);
+    attachCloseAll("CloseUI_BagInfoJumper3", [] { CloseUI_BagInfoJumper3(false); });
+    attachCloseAll("CloseUI_BagInfoJumper2", [] { CloseUI_BagInfoJumper2(false); });
     addStateReset("item table", clearItemBaseTable);
     addStateReset("item store", [] {
         resetItemStore();
@@ -98,6 +101,8 @@ void registerItems() {
     });
     addStateReset("drops", DropsManager::reset);
     addStateReset("bag window", CloseUI_BagWnd);
+    addStateReset("bag dialogs", resetBagDialogs);
+    addStateReset("source dialogs", resetBagInfoJumpers);
 }
 
 }  // namespace client
