@@ -474,10 +474,8 @@ std::optional<int64_t> BatchUseView_Count() {
     return batch().count;
 }
 
-// --- gift box and older screen (grown below) ---
+// --- the older role-and-bag screen ---
 
-engine::Node* UI_GetGiftView(int64_t, int64_t, int64_t) { return nullptr; }
-void UpdateUI_GetGiftView(int64_t) {}
 void UpdateUI_BagView_Right() {}
 
 void resetBagDialogs() {

@@ -5,8 +5,8 @@
 // items of one template at once (3-63). Also the entry points of the staged gift box and of
 // the older role-and-bag screen that the item replies reach: each update function redraws its
 // dialog when it is open and does nothing otherwise.
-// Least form: the staged gift box and the older role-and-bag screen are not built yet: the gift
-// box's constructor returns null and the older screen's update does nothing.
+// The staged gift box itself is GiftView.h.
+// Least form: the older role-and-bag screen is not built yet: its update does nothing.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "client/items/BagDialogs.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/DropsManager.h"
+#include "client/items/GiftView.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemMsg.h"
 #include "client/items/ItemRefresh.h"
@@ -103,6 +104,7 @@ void registerItems() {
     addStateReset("bag window", CloseUI_BagWnd);
     addStateReset("bag dialogs", resetBagDialogs);
     addStateReset("source dialogs", resetBagInfoJumpers);
+    addStateReset("gift box", resetGiftView);
 }
 
 }  // namespace client
