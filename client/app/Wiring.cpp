@@ -11,6 +11,8 @@
 #include "client/frame/Startup.h"
 #include "client/hud/Register.h"
 #include "client/instances/Register.h"
+#include "client/items/BagInfoCell.h"
+#include "client/items/BagInfoJumper.h"
 #include "client/items/DropsManager.h"
 #include "client/items/Register.h"
 #include "client/kit/FullScreen.h"
@@ -29,6 +31,7 @@
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
+#include "client/world/Actors.h"
 #include "client/world/TapOffset.h"
 
 namespace client {
@@ -56,6 +59,26 @@ void setStepsAfterLoad() {
         showFirstScreen,
         startMemoryProbe,
     });
+}
+
+// The bag's currency rows and source panels read the main role.
+void setBagPlayerValues() {
+    bagCurrencyAmount() = [](int kind) -> int64_t {
+        const Actor_Data* me = Player_GetPlayers();
+        if (!me) return 0;
+        switch (kind) {
+            case 1: return me->dwGold;
+            case 2: return me->yb;
+            case 3: return me->bindyb;
+            case 4: return me->nWuhunMoney;
+            case 7: return me->LingShi;
+            default: return 0;  // duel points and clan contribution are not kept yet
+        }
+    };
+    bagJumperServices().clanId = []() -> int64_t {
+        const Actor_Data* me = Player_GetPlayers();
+        return me && me->ClanID ? *me->ClanID : 0;
+    };
 }
 
 }  // namespace
@@ -89,6 +112,7 @@ void wireClient() {
     registerHud();
     registerSkillButtons();
 
+    setBagPlayerValues();
     setStepsAfterLoad();
 }
 

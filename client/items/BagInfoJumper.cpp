@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "about_clan_1.pb.h"
+#include "about_fight.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemRefresh.h"
 #include "client/items/ItemScreens.h"
+#include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
@@ -403,25 +406,103 @@ void closeDialog(int number, bool runOnClose) {
     }
 }
 
+void openTarget(std::string_view target, std::string_view arg = {}) {
+    if (BagJumperTargetRoute& route = bagJumperTargetRoute()) route(target, arg);
+}
+
+// The panel's own close: currency panels close their dialog and the bag window (panel 04 runs
+// the dialog's onClose), ticket and material panels close theirs with its onClose run.
+void closeByRule(const PanelRow& row) {
+    if (row.dialog == 1) {
+        CloseUI_BagInfoJumper(row.panel == "CBagJumperCell04");
+        CloseUI_BagWnd();
+    } else if (row.dialog == 2) {
+        if (row.panel == "CBagJumperCellFB") runItemHook("CloseUI_DeployMain");
+        CloseUI_BagInfoJumper2(true);
+    } else {
+        CloseUI_BagInfoJumper3(true);
+    }
+}
+
+std::optional<int> lockedMessage(int functionId) {
+    const BagJumperServices& s = bagJumperServices();
+    return s.lockedMessage ? s.lockedMessage(functionId) : std::nullopt;
+}
+
+bool isOpen(const std::function<bool()>& check) { return check && check(); }
+
+// The buttons with conditions.
+bool conditionalTap(const PanelRow& row, const PanelButton& button) {
+    const BagJumperServices& s = bagJumperServices();
+    if (button.target == "bountyNpc") {
+        // Locked: only the message; the bag window stays.
+        if (std::optional<int> msg = lockedMessage(kBountyFunction)) {
+            pushMsg(*msg);
+            return true;
+        }
+        closeByRule(row);
+        openTarget("bountyNpc", std::to_string(kBountyNpc));
+        return true;
+    }
+    if (button.target == "duelPoints") {
+        closeByRule(row);
+        if (std::optional<int> msg = lockedMessage(kDuelFunction)) {
+            pushMsg(*msg);
+            return true;
+        }
+        send_msg(make_cmd(7, 70), netData::stQueryRaceUI());
+        return true;
+    }
+    if (button.target == "clan") {
+        if ((s.clanId ? s.clanId() : 0) == 0) {
+            pushMsg(kNoClanMsg);
+            openTarget("clanList");
+        } else {
+            send_msg(make_cmd(6, 28), netData::stCertGetClanMsg());
+        }
+        closeByRule(row);
+        return true;
+    }
+    if (button.target == "mergeEvents") {
+        closeByRule(row);
+        if (!isOpen(s.mergeEventsOpen)) {
+            pushMsg(kEventNotOpenMsg, std::string("活动尚未开启"));
+        } else {
+            openTarget("mergeEvents", "28");
+        }
+        return true;
+    }
+    if (button.target == "festival") {
+        closeByRule(row);
+        if (!isOpen(s.festivalOpen)) {
+            pushMsg(kFestivalClosedMsg);
+        } else {
+            openTarget("festival");
+        }
+        return true;
+    }
+    if (button.target == "rechargeRank") {
+        closeByRule(row);
+        if (!isOpen(s.rankShoppingOpen)) {
+            pushMsg(kRankClosedMsg);
+        } else {
+            openTarget("rechargeRank");
+        }
+        return true;
+    }
+    return false;
+}
+
 // A panel button: the dialog closes by the panel's rule, then the target opens. A purchase
 // opens above the dialog and closes nothing.
 void panelTap(const PanelRow& row, const PanelButton& button) {
-    if (button.target != "buy") {
-        if (row.dialog == 1) {
-            CloseUI_BagInfoJumper(row.panel == "CBagJumperCell04");
-            CloseUI_BagWnd();
-        } else if (row.dialog == 2) {
-            if (row.panel == "CBagJumperCellFB") runItemHook("CloseUI_DeployMain");
-            CloseUI_BagInfoJumper2(true);
-        } else {
-            CloseUI_BagInfoJumper3(true);
-        }
-    }
+    if (conditionalTap(row, button)) return;
+    if (button.target != "buy") closeByRule(row);
     if (button.target == "treasure") {
         send_msg(make_cmd(28, 183));
         return;
     }
-    if (BagJumperTargetRoute& route = bagJumperTargetRoute()) route(button.target, button.arg);
+    openTarget(button.target, button.arg);
 }
 
 }  // namespace
@@ -455,11 +536,20 @@ std::string bagJumperTitleImage(int title) {
     return std::string(kTitleFolder) + "bbn_07_" + nn + ".png";
 }
 
+BagJumperServices& bagJumperServices() {
+    static BagJumperServices services;
+    return services;
+}
+
 BagJumperTargetRoute& bagJumperTargetRoute() {
-    static BagJumperTargetRoute route = [](std::string_view target, std::string_view arg) {
+    static BagJumperTargetRoute route = leastTargetRoute();
+    return route;
+}
+
+BagJumperTargetRoute leastTargetRoute() {
+    return [](std::string_view target, std::string_view arg) {
         engine::logInfo(kTag, "source panel: would open ", target, " ", arg);
     };
-    return route;
 }
 
 std::string_view bagJumperPanelLayout(std::string_view panelClass) {
@@ -562,9 +652,6 @@ void resetBagInfoJumpers() {
         dialog(n).kind.reset();
         dialog(n).lock = false;
     }
-    bagJumperTargetRoute() = [](std::string_view target, std::string_view arg) {
-        engine::logInfo(kTag, "source panel: would open ", target, " ", arg);
-    };
 }
 
 }  // namespace client

@@ -109,6 +109,29 @@ std::optional<int> bagInfoJumperKind(int dialog);
 // the target screens exist. Least form: until then it logs the target and opens nothing.
 using BagJumperTargetRoute = std::function<void(std::string_view target, std::string_view arg)>;
 BagJumperTargetRoute& bagJumperTargetRoute();
+// The least form's route (what tests put back).
+BagJumperTargetRoute leastTargetRoute();
+
+// What the panels with conditions ask of other subsystems; the wiring installs the clan.
+// Least form: until the function locks and the event screens install theirs, every function
+// counts as open and the three events as closed.
+struct BagJumperServices {
+    // The lock message of a function that is still locked; nothing when it is open.
+    std::function<std::optional<int>(int functionId)> lockedMessage;
+    // The main role's clan (0: none).
+    std::function<int64_t()> clanId;
+    std::function<bool()> mergeEventsOpen;
+    std::function<bool()> festivalOpen;
+    std::function<bool()> rankShoppingOpen;
+};
+BagJumperServices& bagJumperServices();
+inline constexpr int kBountyFunction = 25;
+inline constexpr int kDuelFunction = 15;
+inline constexpr int64_t kBountyNpc = 51076;
+inline constexpr int kNoClanMsg = 380003;
+inline constexpr int kEventNotOpenMsg = 380138;
+inline constexpr int kFestivalClosedMsg = 380201;
+inline constexpr int kRankClosedMsg = 380222;
 
 // A fresh source panel of a class of the panel table (its layout with its buttons bound);
 // null for an unknown class or a missing layout (logged).
@@ -116,7 +139,8 @@ engine::Ref<engine::Widget> newBagJumperPanel(std::string_view panelClass);
 // The layout of a panel class; empty for an unknown class.
 std::string_view bagJumperPanelLayout(std::string_view panelClass);
 
-// Every dialog closed without its onClose, the route back to its least form (the state reset).
+// Every dialog closed without its onClose (the state reset); the route and the services, which
+// the wiring installs once, stay.
 void resetBagInfoJumpers();
 
 }  // namespace client

@@ -10,12 +10,15 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/items/BagInfoCell.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemRefresh.h"
 #include "client/items/ItemScreens.h"
 #include "client/support/TapWidget.h"
 #include "engine/input/Input.h"
+#include "engine/core/Director.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ListView.h"
 #include "native/GameDirector.h"
 
@@ -33,17 +36,22 @@ protected:
         const std::string dir = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/";
         ASSERT_EQ(loadLayoutFile(dir + "bag_source_dialogs.json"), 3);
         ASSERT_EQ(loadLayoutFile(dir + "bag_source_panels.json"), 50);
+        ASSERT_EQ(loadLayoutFile(dir + "bag_currency_row.json"), 1);
         for (const char* hook : {"UpdateUI_BagWnd", "UpdateUI_Wing_YH_Fly",
                                  "UpdateUI_PetLingXiu01_itemNum", "g_update_deployMember",
                                  "UpdateUI_WingUpgradeNew", "UpdateUI_PetTrain"}) {
             registerItemHook(hook, [this, hook](const ItemHookArgs&) { refreshed.push_back(hook); });
         }
+        savedRoute_ = bagJumperTargetRoute();
+        savedServices_ = bagJumperServices();
         bagJumperTargetRoute() = [this](std::string_view target, std::string_view arg) {
             opened.push_back(std::string(target) + ":" + std::string(arg));
         };
     }
     void TearDown() override {
         resetBagInfoJumpers();
+        bagJumperTargetRoute() = savedRoute_;
+        bagJumperServices() = savedServices_;
         native::GameDirector::getInstance().reset();
         ItemsFixture::TearDown();
     }
@@ -68,6 +76,8 @@ protected:
     }
     std::vector<std::string> refreshed;
     std::vector<std::string> opened;
+    BagJumperTargetRoute savedRoute_;
+    BagJumperServices savedServices_;
 };
 
 TEST_F(BagInfoJumperTest, TheKindsAreFiftyOneInThreeRanges) {
@@ -268,6 +278,91 @@ TEST_F(BagInfoJumperTest, TheTicketTabsObeyTheLock) {
     testsupport::tapWidget(bagInfoJumperRoot(2), kBagInfoJumper2Selects[2]);
     EXPECT_EQ(bagInfoJumperKind(2), 103);
     EXPECT_EQ(panelLayout(2, kBagInfoJumper2Tags.list), "副本门票出处04");
+}
+
+TEST_F(BagInfoJumperTest, ACurrencyRowShowsTheRawAmountAndOpensItsSourceDialog) {
+    auto saved = bagCurrencyAmount();
+    bagCurrencyAmount() = [](int kind) -> int64_t { return kind == 1 ? 123456789 : 7; };
+    engine::Ref<CBagInfoCell> row = CBagInfoCell::create();
+    row->init(1);
+    EXPECT_EQ(row->amount()->getString(), "金币：123456789");
+    EXPECT_EQ(row->description()->getString(),
+              "金币主要用于提升技能等级、购买常规道具等,上限为20亿。");
+    engine::Director::instance().runningScene()->addChild(row.get());
+    const engine::Node* button = FindWidByTagEx(row.get(), kBagInfoCellButtonTag);
+    ASSERT_TRUE(button);
+    const engine::Rect box = button->worldBoundingBox();
+    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+    ASSERT_TRUE(bagInfoJumperRoot(1));
+    EXPECT_EQ(bagInfoJumperKind(1), 1);
+    row->removeFromParent();
+    for (int kind = 1; kind <= 7; ++kind) EXPECT_TRUE(bagCurrencyRow(kind)) << kind;
+    EXPECT_FALSE(bagCurrencyRow(8));
+    bagCurrencyAmount() = saved;
+}
+
+TEST_F(BagInfoJumperTest, TheClanSourceAsksTheServerOnlyForAClanMember) {
+    for (int64_t clan : {0, 55}) {
+        SCOPED_TRACE(clan);
+        bagJumperServices().clanId = [clan] { return clan; };
+        resetSysMsg();
+        opened.clear();
+        socket.clear();
+        PushUI(UI_BagInfoJumper(6, {}));
+        tapPanel(1, 13141);
+        EXPECT_FALSE(bagInfoJumperRoot(1));
+        EXPECT_EQ(socket.count(make_cmd(6, 28)), clan == 0 ? 0 : 1);
+        EXPECT_EQ(shown(), clan == 0 ? std::vector<int>{kNoClanMsg} : std::vector<int>{});
+        EXPECT_EQ(opened, clan == 0 ? std::vector<std::string>{"clanList:"}
+                                    : std::vector<std::string>{});
+    }
+}
+
+TEST_F(BagInfoJumperTest, LockedFunctionsKeepOrCloseTheBagWindowAsTheirButtonSays) {
+    constexpr int kLockMsg = 939001;
+    bagJumperServices().lockedMessage = [](int) -> std::optional<int> { return kLockMsg; };
+    PushUI(UI_BagInfoJumper(1, {}));
+    tapPanel(1, 58262);  // bounty NPC
+    EXPECT_TRUE(bagInfoJumperRoot(1)) << "locked: nothing closes";
+    EXPECT_EQ(shown(), std::vector<int>{kLockMsg});
+    EXPECT_TRUE(opened.empty());
+    CloseUI_BagInfoJumper();
+    resetSysMsg();
+
+    PushUI(UI_BagInfoJumper(5, {}));
+    socket.clear();
+    tapPanel(1, 40287);  // duel points: closes first, then refuses
+    EXPECT_FALSE(bagInfoJumperRoot(1));
+    EXPECT_EQ(shown(), std::vector<int>{kLockMsg});
+    EXPECT_EQ(socket.count(make_cmd(7, 70)), 0);
+
+    bagJumperServices().lockedMessage = [](int) -> std::optional<int> { return std::nullopt; };
+    PushUI(UI_BagInfoJumper(5, {}));
+    tapPanel(1, 40287);
+    EXPECT_EQ(socket.count(make_cmd(7, 70)), 1);
+    PushUI(UI_BagInfoJumper(1, {}));
+    tapPanel(1, 58262);
+    EXPECT_FALSE(bagInfoJumperRoot(1));
+    EXPECT_EQ(opened.back(), "bountyNpc:51076");
+}
+
+TEST_F(BagInfoJumperTest, ClosedEventsShowTheirMessagesAfterTheMaterialDialogCloses) {
+    struct Case {
+        int kind, button, msg;
+    };
+    for (const Case c : {Case{226, 31456, kEventNotOpenMsg}, Case{235, 15617, kFestivalClosedMsg},
+                         Case{246, 32960, kRankClosedMsg}}) {
+        SCOPED_TRACE(c.kind);
+        resetSysMsg();
+        PushUI(UI_BagInfoJumper3(c.kind, {}));
+        tapPanel(3, c.button);
+        EXPECT_FALSE(bagInfoJumperRoot(3));
+        EXPECT_EQ(shown(), std::vector<int>{c.msg});
+    }
+    bagJumperServices().mergeEventsOpen = [] { return true; };
+    PushUI(UI_BagInfoJumper3(226, {}));
+    tapPanel(3, 31456);
+    EXPECT_EQ(opened.back(), "mergeEvents:28");
 }
 
 }  // namespace
