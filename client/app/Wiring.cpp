@@ -13,6 +13,7 @@
 #include "client/instances/Register.h"
 #include "client/items/BagInfoCell.h"
 #include "client/items/BagInfoJumper.h"
+#include "client/items/BagView.h"
 #include "client/items/DropsManager.h"
 #include "client/items/Register.h"
 #include "client/kit/FullScreen.h"
@@ -74,6 +75,15 @@ void setBagPlayerValues() {
             case 7: return me->LingShi;
             default: return 0;  // duel points and clan contribution are not kept yet
         }
+    };
+    bagViewRole().level = []() -> int64_t {
+        const Actor_Data* me = Player_GetPlayers();
+        return me && me->Attribute ? me->Attribute->Level : 0;
+    };
+    bagViewRole().money = [](int which) -> int64_t {
+        const Actor_Data* me = Player_GetPlayers();
+        if (!me) return 0;
+        return which == 0 ? me->dwGold : which == 1 ? me->yb : me->bindyb;
     };
     bagJumperServices().clanId = []() -> int64_t {
         const Actor_Data* me = Player_GetPlayers();

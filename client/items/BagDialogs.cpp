@@ -474,10 +474,6 @@ std::optional<int64_t> BatchUseView_Count() {
     return batch().count;
 }
 
-// --- the older role-and-bag screen ---
-
-void UpdateUI_BagView_Right() {}
-
 void resetBagDialogs() {
     CloseUI_ItemSplit();
     CloseUI_SellWnd();

@@ -5,8 +5,7 @@
 // items of one template at once (3-63). Also the entry points of the staged gift box and of
 // the older role-and-bag screen that the item replies reach: each update function redraws its
 // dialog when it is open and does nothing otherwise.
-// The staged gift box itself is GiftView.h.
-// Least form: the older role-and-bag screen is not built yet: its update does nothing.
+// The staged gift box itself is GiftView.h, the older role-and-bag screen BagView.h.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "client/frame/StateReset.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/BagInfoJumper.h"
+#include "client/items/BagView.h"
 #include "client/items/DropsManager.h"
 #include "client/items/GiftView.h"
 #include "client/items/ItemBase.h"
@@ -105,6 +106,7 @@ void registerItems() {
     addStateReset("bag dialogs", resetBagDialogs);
     addStateReset("source dialogs", resetBagInfoJumpers);
     addStateReset("gift box", resetGiftView);
+    addStateReset("role-and-bag screen", resetBagView);
 }
 
 }  // namespace client
