@@ -569,6 +569,7 @@ engine::Ref<engine::Widget> newBagJumperPanel(std::string_view panelClass) {
                          "\" is missing");
         return nullptr;
     }
+    panel->setContentSize({kBagJumperPanelWidth, kBagJumperPanelHeight});
     for (const PanelButton& button : row->buttons) {
         if (button.tag == 0) continue;
         auto* widget = dynamic_cast<engine::Widget*>(FindWidByTag(panel.get(), button.tag));

@@ -72,6 +72,8 @@ inline constexpr std::array<int, 8> kBagInfoJumper3Holders{2898, 3082, 53662, 51
 inline constexpr std::array<int, 8> kBagInfoJumper3Selects{8988, 27678, 2063, 24801, 14478, 31100, 40213, 5669};
 inline constexpr std::array<int, 8> kBagInfoJumper3Inerts{29225, 25763, 55177, 36205, 23286, 43338, 19791, 108};
 inline constexpr float kBagJumperContainerShift = 70;
+// A source panel's extent in its dialog's list (its layout is built on the design size).
+inline constexpr float kBagJumperPanelWidth = 560, kBagJumperPanelHeight = 380;
 
 // The currency dialog: null when it is open (the open one keeps its kind and onClose) or its
 // layout is missing. A currency dialog without a kind shows an empty list (logged).

@@ -95,6 +95,7 @@ engine::Ref<engine::Widget> createRow(const GiftStage&) {
         engine::logError(kTag, "gift box: the row layout \"", kGiftRowLayout, "\" is missing");
         return nullptr;
     }
+    row->setContentSize({kGiftRowWidth, kGiftRowHeight});
     engine::Node* first = FindWidByTag(row.get(), kGiftRowHolderTags[0], kGiftRowLayout);
     const engine::Size box = first ? first->getContentSize() : engine::Size{};
     for (int holderTag : kGiftRowHolderTags) {

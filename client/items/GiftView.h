@@ -35,6 +35,8 @@ inline constexpr int kGiftRowClaimTag = 24737;
 inline constexpr int kGiftRowStampTag = 60458;
 inline constexpr int kGiftRowHolderTags[4] = {11, 12, 13, 14};
 inline constexpr float kGiftCellScale = 0.56f;
+// A row's extent in the list (its layout is built on the design size).
+inline constexpr float kGiftRowWidth = 580, kGiftRowHeight = 100;
 
 // One stage of the open box.
 struct GiftStage {

@@ -2,7 +2,7 @@
 // the bounds and their messages, the requests they send, and what opens nothing.
 #include <gtest/gtest.h>
 
-#include "ItemsFixture.h"
+#include "BagScreensFixture.h"
 #include "about_trade.pb.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
@@ -11,7 +11,6 @@
 #include "client/items/ItemStore.h"
 #include "client/support/TapWidget.h"
 #include "engine/ui/Text.h"
-#include "native/GameDirector.h"
 
 using namespace client;
 
@@ -23,23 +22,16 @@ constexpr int64_t kPage = 939003;       // 5 compose into 939004, which does not
 constexpr int64_t kPurse = 939005;      // batch use
 constexpr int64_t kZeroRecipe = 939006; // a recipe that needs 0 sources
 
-class BagDialogsTest : public testsupport::ItemsFixture {
+class BagDialogsTest : public testsupport::BagScreensFixture {
 protected:
     void SetUp() override {
-        ItemsFixture::SetUp();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().create_game_scene();
-        native::GameDirector::getInstance().run_game_scene();
-        const std::string dir = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/";
-        for (const char* file : {"item_split.json", "sell_dialog.json", "compose.json",
-                                 "batch_use.json"}) {
-            ASSERT_EQ(loadLayoutFile(dir + file), 1) << file;
-        }
+        BagScreensFixture::SetUp();
+        loadLayouts({{"item_split.json", 1}, {"sell_dialog.json", 1}, {"compose.json", 1},
+                     {"batch_use.json", 1}});
     }
     void TearDown() override {
         resetBagDialogs();
-        native::GameDirector::getInstance().reset();
-        ItemsFixture::TearDown();
+        BagScreensFixture::TearDown();
     }
     static void push(engine::Node* root) {
         ASSERT_TRUE(root);

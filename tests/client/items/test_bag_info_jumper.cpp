@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "ItemsFixture.h"
+#include "BagScreensFixture.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -20,23 +20,17 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ListView.h"
-#include "native/GameDirector.h"
 
 using namespace client;
 
 namespace {
 
-class BagInfoJumperTest : public testsupport::ItemsFixture {
+class BagInfoJumperTest : public testsupport::BagScreensFixture {
 protected:
     void SetUp() override {
-        ItemsFixture::SetUp();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().create_game_scene();
-        native::GameDirector::getInstance().run_game_scene();
-        const std::string dir = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/";
-        ASSERT_EQ(loadLayoutFile(dir + "bag_source_dialogs.json"), 3);
-        ASSERT_EQ(loadLayoutFile(dir + "bag_source_panels.json"), 50);
-        ASSERT_EQ(loadLayoutFile(dir + "bag_currency_row.json"), 1);
+        BagScreensFixture::SetUp();
+        loadLayouts({{"bag_source_dialogs.json", 3}, {"bag_source_panels.json", 50},
+                     {"bag_currency_row.json", 1}});
         for (const char* hook : {"UpdateUI_BagWnd", "UpdateUI_Wing_YH_Fly",
                                  "UpdateUI_PetLingXiu01_itemNum", "g_update_deployMember",
                                  "UpdateUI_WingUpgradeNew", "UpdateUI_PetTrain"}) {
@@ -52,8 +46,7 @@ protected:
         resetBagInfoJumpers();
         bagJumperTargetRoute() = savedRoute_;
         bagJumperServices() = savedServices_;
-        native::GameDirector::getInstance().reset();
-        ItemsFixture::TearDown();
+        BagScreensFixture::TearDown();
     }
     // The class of the one panel the dialog's list shows, by its layout; "" when empty.
     static std::string panelLayout(int dialog, int listTag) {

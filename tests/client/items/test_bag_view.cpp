@@ -3,7 +3,7 @@
 // gates the soul tab at level 105 and sorts under the shared 30 s cooldown.
 #include <gtest/gtest.h>
 
-#include "ItemsFixture.h"
+#include "BagScreensFixture.h"
 #include "about_equip.pb.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
@@ -12,7 +12,6 @@
 #include "client/items/BagView.h"
 #include "client/support/TapWidget.h"
 #include "engine/ui/Text.h"
-#include "native/GameDirector.h"
 
 using namespace client;
 
@@ -20,14 +19,11 @@ namespace {
 
 constexpr int kBag = 3;
 
-class BagViewTest : public testsupport::ItemsFixture {
+class BagViewTest : public testsupport::BagScreensFixture {
 protected:
     void SetUp() override {
-        ItemsFixture::SetUp();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().create_game_scene();
-        native::GameDirector::getInstance().run_game_scene();
-        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/bag_view.json"), 1);
+        BagScreensFixture::SetUp();
+        loadLayouts({{"bag_view.json", 1}});
         saved_ = bagViewRole();
         bagViewRole().level = [this] { return level; };
         bagViewRole().money = [](int which) -> int64_t {
@@ -38,8 +34,7 @@ protected:
         resetBagView();
         TimeManager.RemoveSchedulerFunction(kSortCooldownKey);
         bagViewRole() = saved_;
-        native::GameDirector::getInstance().reset();
-        ItemsFixture::TearDown();
+        BagScreensFixture::TearDown();
     }
     static std::string text(int tag) {
         auto* t = dynamic_cast<engine::Text*>(FindWidByTag(getBagViewNode(), tag));

@@ -3,7 +3,7 @@
 // stack, the stamp and the flight after a successful reply, and the close on the last stage.
 #include <gtest/gtest.h>
 
-#include "ItemsFixture.h"
+#include "BagScreensFixture.h"
 #include "about_package.pb.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -19,7 +19,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "native/GameDirector.h"
 
 using namespace client;
 
@@ -30,14 +29,11 @@ constexpr int64_t kLevelBox = 939007;  // stages at levels 10, 20, 30
 constexpr int64_t kRealmBox = 939008;  // realm levels 1, 2
 constexpr int64_t kDayBox = 939009;    // days 1, 7
 
-class GiftViewTest : public testsupport::ItemsFixture {
+class GiftViewTest : public testsupport::BagScreensFixture {
 protected:
     void SetUp() override {
-        ItemsFixture::SetUp();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().create_game_scene();
-        native::GameDirector::getInstance().run_game_scene();
-        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/gift_box.json"), 2);
+        BagScreensFixture::SetUp();
+        loadLayouts({{"gift_box.json", 2}});
         loadDataTable("mydb_jianglibaoxiang_tbl");
         loadDataTable("mydb_jingjiexin_tbl");
         list(kBag, {wire(701, kLevelBox, kBag), wire(702, kLevelBox, kBag, 1, 0, 1),
@@ -45,8 +41,7 @@ protected:
     }
     void TearDown() override {
         resetGiftView();
-        native::GameDirector::getInstance().reset();
-        ItemsFixture::TearDown();
+        BagScreensFixture::TearDown();
     }
     void query(int64_t templateId, int mask, int value) {
         netData::stQueryGiftInfo m;
