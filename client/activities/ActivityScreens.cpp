@@ -11,6 +11,5 @@ void CloseUI_AcitivityInfo_All() {}
 
 engine::Node* UI_AcitivityInfo(std::optional<int>, bool, std::function<void()>) { return nullptr; }
 engine::Node* UI_Encouragement(std::optional<int>, bool, std::function<void()>) { return nullptr; }
-engine::Node* UI_FindTreasure() { return nullptr; }
 
 }  // namespace client

@@ -21,13 +21,11 @@ void g_CarnivalKill();
 // Closes every activeness screen (the map change).
 void CloseUI_AcitivityInfo_All();
 
-// Least form: the daily activity list, the welfare hall and the treasure map are not built
-// yet: each constructor opens nothing and takes no on-close.
+// Least form: the daily activity list and the welfare hall are not built
+// yet: each constructor opens nothing and takes no on-close (the treasure map: TreasureMap.h).
 // The daily activity list on a tab (nothing: its default).
 engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight, std::function<void()> onClose);
 // The welfare hall.
 engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
-// The treasure-map screen.
-engine::Node* UI_FindTreasure();
 
 }  // namespace client

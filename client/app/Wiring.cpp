@@ -11,7 +11,6 @@
 #include "client/frame/Startup.h"
 #include "client/hud/Register.h"
 #include "client/instances/Register.h"
-#include "client/items/BagInfoCell.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/BagView.h"
 #include "client/items/DropsManager.h"
@@ -29,6 +28,7 @@
 #include "client/quests/Register.h"
 #include "client/shop/Register.h"
 #include "client/skills/SkillButtons.h"
+#include "client/social/Register.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
@@ -62,20 +62,8 @@ void setStepsAfterLoad() {
     });
 }
 
-// The bag's currency rows and source panels read the main role.
+// The older role-and-bag screen and the source panels read the main role.
 void setBagPlayerValues() {
-    bagCurrencyAmount() = [](int kind) -> int64_t {
-        const Actor_Data* me = Player_GetPlayers();
-        if (!me) return 0;
-        switch (kind) {
-            case 1: return me->dwGold;
-            case 2: return me->yb;
-            case 3: return me->bindyb;
-            case 4: return me->nWuhunMoney;
-            case 7: return me->LingShi;
-            default: return 0;  // duel points and clan contribution are not kept yet
-        }
-    };
     bagViewRole().level = []() -> int64_t {
         const Actor_Data* me = Player_GetPlayers();
         return me && me->Attribute ? me->Attribute->Level : 0;
@@ -119,6 +107,7 @@ void wireClient() {
     registerDuels();
     registerClan();
     registerShop();
+    registerSocial();
     registerHud();
     registerSkillButtons();
 

@@ -48,11 +48,6 @@ void g_AutoFight_Map(int mapId) {
     g_paused = false;
 }
 
-void g_SetActivityVisible(int) {
-    // The activity controls are part of the HUD, which does not have them yet: with or without
-    // the HUD there is nothing to show or hide.
-}
-
 void InterruptAutoAttack(bool paused) {
     if (!g_running || g_paused == paused) return;
     g_paused = paused;

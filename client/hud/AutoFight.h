@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "client/hud/ReminderSlots.h"  // g_SetActivityVisible
+
 namespace client {
 
 // Auto-fight runs (paused or not).
@@ -21,9 +23,6 @@ void AutoFight_IsClose(std::optional<int> mapId = std::nullopt, std::optional<in
 // The map rule on arrival: on a map whose mydb_mapinfo_tbl row has Autofight 1 and Botting 1,
 // a running auto-fight stops and starts again; any other map changes nothing.
 void g_AutoFight_Map(int mapId);
-// Shows or hides the HUD's activity controls for the map; nothing without the HUD or without
-// a map row.
-void g_SetActivityVisible(int mapId);
 
 // Pauses (true) or resumes a running auto-fight, with system message 370000 or 380040;
 // nothing when auto-fight is off or already in that state.

@@ -1,7 +1,13 @@
 // What the HUD shows of fights: floating numbers over actors, the revive dialog after the
 // main role's death, the PK mode button and the head's values.
-// Least form: nothing is drawn: each call is recorded (tests and the demo's log read the
-// records), the revive dialog is only marked open, and the buttons only counted.
+//
+//     Player_NumDisplay(key, {dx, dy}, 3, 1200);   // a critical 1200 flying along (dx, dy)
+//     Player_NumDisplay(std::nullopt, {}, 1, 80);  // a heal of 80 rising over the main role
+//
+// The numbers are drawn on a layer of the map (so they move with the world) and carried to
+// their end by their own actions; every call is also recorded (tests and the demo's log read
+// the records).
+// Least form: the revive dialog is only marked open, and the PK button only counted.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +18,7 @@
 #include "client/hud/PlayerHead.h"
 #include "client/world/HudHooks.h"
 #include "engine/math/Geometry.h"
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -24,23 +31,45 @@ struct NumDisplayRecord {
     bool fromPet = false;
 };
 
+// The number kinds the world's callers use.
+inline constexpr int kNumDamage = 0;
+inline constexpr int kNumHeal = 1;
+inline constexpr int kNumCritical = 3;
+inline constexpr int kNumDodge = 4;
+inline constexpr int kNumResist = 5;
+inline constexpr int kNumImmune = 6;
+inline constexpr int kNumInvincible = 7;
+inline constexpr int kNumLifeSteal = 106;
+inline constexpr int kNumSpecialHit = 112;
+// A number's children: the image before the digits and the percent sign after them.
+inline constexpr int kNumPrefixTag = 2;
+inline constexpr int kNumSuffixTag = 3;
+// The number layer's depth on the map layer, and how long a number lives.
+inline constexpr int kNumLayerZOrder = 9999;
+inline constexpr float kNumLifeSeconds = 1.6f;
+
 // A floating number over an actor (nothing: the main role) of a kind (0 damage, 1 heal, 3
-// critical, 4 dodge, 5 resist, 6 immune, 7 invincible, 8 to 10 special hits, 106 life steal,
-// 112 special label), showing the magnitude of value; fromPet shows kinds 0 and 3 in the
-// critical digits and nothing of other kinds.
+// critical, 4 dodge, 5 resist, 6 immune, 7 invincible, 8 to 10 special hits, 101 to 105
+// percentages, 106 life steal, 107 to 110 positive effects, 111 invincible, 112 special
+// label), showing the magnitude of value. Kind 2 and kinds outside the table draw nothing,
+// nor does anything while the damage numbers are switched off. fromPet shows kinds 0 and 3 in
+// the critical digits and nothing of other kinds. Numbers over the main role, heals and
+// immunities rise straight up; others fly along direction (screen sense, y up), and straight
+// up when it has no length.
 void Player_NumDisplay(const std::optional<ActorKey>& key, engine::Vec2 direction, int kind,
                        int64_t value, bool fromPet = false);
 const std::vector<NumDisplayRecord>& numDisplays();
+// The layer on the map layer that holds the numbers in flight; null before the first number
+// or once the map layer is gone.
+engine::Node* numberLayer();
+// The point divided by its length; nothing for a point without length.
+std::optional<engine::Vec2> NormalizeVec(engine::Vec2 point);
 
 // The revive dialog for a death record, and the mask of the older dialog.
 void UI_ReviveViewNew(const PlayerDieRecord& record);
 std::optional<PlayerDieRecord> reviveViewRecord();
 void CloseUI_ReviveView_Mask();
 int reviveMaskCloses();
-
-// Redraws the PK mode button from the main role's mode.
-void Update_PKModel();
-int pkModelUpdates();
 
 void resetCombatHud();
 

@@ -112,13 +112,13 @@ void freshMarks() {
     for (const char* name : kMarkNames) marks[name] = false;
 }
 
-engine::Node* hudWidget(int tag) {
+engine::Node* menuHudWidget(int tag) {
     engine::Node* root = state().root.get();
     return root ? FindWidByTag(root, tag) : nullptr;
 }
 
 void showHudWidget(int tag) {
-    if (engine::Node* w = hudWidget(tag)) w->setVisible(true);
+    if (engine::Node* w = menuHudWidget(tag)) w->setVisible(true);
 }
 
 std::optional<engine::Vec2> parsePoint(const std::string& text) {
@@ -161,7 +161,7 @@ const MenuEntry* entryAt(int line, int order) {
 
 engine::Node* menuButton(int line, int order) {
     const MenuEntry* e = entryAt(line, order);
-    return e ? hudWidget(e->tag) : nullptr;
+    return e ? menuHudWidget(e->tag) : nullptr;
 }
 
 // A button slides along x, 'step' px a frame, while the menu stays in the state it had.
@@ -185,12 +185,12 @@ void slideButton(engine::Node* button, float from, float to, float step, bool wh
 
 void clearMainMenuMark() {
     Function_Tips_Show(kMainMenuButtonTag, false);
-    if (engine::Node* b = hudWidget(kMainMenuButtonTag)) FUN_Shader_Close(b);
+    if (engine::Node* b = menuHudWidget(kMainMenuButtonTag)) FUN_Shader_Close(b);
 }
 
 void markMainMenu() {
     Function_Tips_Show(kMainMenuButtonTag, true);
-    if (engine::Node* b = hudWidget(kMainMenuButtonTag)) FUN_Shader_Shine(b, kShineAmount, kShineStep);
+    if (engine::Node* b = menuHudWidget(kMainMenuButtonTag)) FUN_Shader_Shine(b, kShineAmount, kShineStep);
 }
 
 // A menu button takes its slot: placed and slid with the menu open, the main-menu mark with
@@ -203,7 +203,7 @@ bool placeMenuButton(const MenuEntry& entry) {
         markMainMenu();
         return true;
     }
-    engine::Node* button = hudWidget(entry.tag);
+    engine::Node* button = menuHudWidget(entry.tag);
     if (button) button->setVisible(true);
     const int count = static_cast<int>(row.size());
     if (count == 1) {
@@ -295,7 +295,7 @@ std::string iconOf(int function) {
 // Group 4: the skill's picture goes from the screen centre to the HUD skill button.
 void flySkillIcon(const FunctionRow& row) {
     engine::Node* layer = game_MainLayer_Return();
-    engine::Node* target = hudWidget(kSkillButtonTag);
+    engine::Node* target = menuHudWidget(kSkillButtonTag);
     if (!layer || !target) {
         engine::logWarn(kTag, "the skill icon of a new function has no world layer or skill button");
         return;
@@ -432,12 +432,12 @@ void do_functionList(engine::Node* root) {
     MenuState& s = state();
     const float W = visibleSize.width;
     const float H = visibleSize.height;
-    if (engine::Node* arrow = hudWidget(kMenuArrowTag)) SetAnchor(arrow, 0.5f, 0.5f);
+    if (engine::Node* arrow = menuHudWidget(kMenuArrowTag)) SetAnchor(arrow, 0.5f, 0.5f);
     const bool opening = !s.open;
     if (opening) {
         clearMainMenuMark();
         for (const MenuEntry& e : kMenuEntries) {
-            if (engine::Node* b = hudWidget(e.tag)) b->setVisible(false);
+            if (engine::Node* b = menuHudWidget(e.tag)) b->setVisible(false);
         }
     }
     for (int line = 1; line <= 2; ++line) {
@@ -455,8 +455,8 @@ void do_functionList(engine::Node* root) {
         }
     }
     s.open = opening;
-    if (engine::Node* arrow = hudWidget(kMenuArrowTag)) arrow->setRotation(opening ? 180.0f : 0.0f);
-    if (engine::Node* panel = hudWidget(kMenuPanelTag)) {
+    if (engine::Node* arrow = menuHudWidget(kMenuArrowTag)) arrow->setRotation(opening ? 180.0f : 0.0f);
+    if (engine::Node* panel = menuHudWidget(kMenuPanelTag)) {
         const float x = (opening ? kPanelOpenX : kPanelClosedX) - W / 2;
         engine::stopAllActions(panel);
         engine::runAction(panel, engine::MoveTo(kPanelMoveSeconds, {x, kPanelY + H - 640}));
@@ -614,7 +614,7 @@ void add_new_huodon_function(float offset) {
 }
 
 void add_new_jiangli_function(float) {
-    engine::Node* welfare = hudWidget(kWelfareButtonTag);
+    engine::Node* welfare = menuHudWidget(kWelfareButtonTag);
     if (!welfare) {
         engine::logWarn(kTag, "the welfare button is not there; its icon does not fly");
         return;

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "client/hud/HudCalls.h"
 #include "client/hud/PlayerHead.h"
+#include "client/hud/RedDots.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
@@ -12,7 +14,6 @@ namespace {
 constexpr const char* kTag = "hud";
 std::optional<double> g_expFraction;
 std::optional<int64_t> g_lastLevel;
-std::map<int, bool> g_tips;
 
 }  // namespace
 
@@ -21,14 +22,6 @@ void game_SetFightExp(double fraction) { g_expFraction = fraction; }
 std::optional<double> expBarFraction() { return g_expFraction; }
 std::optional<int64_t> Last_Level() { return g_lastLevel; }
 void setLast_Level(int64_t level) { g_lastLevel = level; }
-void Function_Tips_Show(int id, bool on) { g_tips[id] = on; }
-std::optional<bool> functionTipShown(int id) {
-    auto it = g_tips.find(id);
-    if (it == g_tips.end()) return std::nullopt;
-    return it->second;
-}
-void UpdateKeyEvent_TipsPanel() { engine::logDebug(kTag, "UpdateKeyEvent_TipsPanel"); }
-void PlayerHead_UpdateDeleteWaBaoNum() { engine::logDebug(kTag, "PlayerHead_UpdateDeleteWaBaoNum"); }
 void UI_BubblePoint() { engine::logDebug(kTag, "UI_BubblePoint"); }
 void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute) {
     engine::logDebug(kTag, "UI_BubblePoint1 ", minutes, " ", expPerMinute);
@@ -68,7 +61,6 @@ void installHudValueHooks() {
 void resetHudValues() {
     g_expFraction.reset();
     g_lastLevel.reset();
-    g_tips.clear();
 }
 
 }  // namespace client

@@ -1,9 +1,9 @@
 // The HUD's answers to the world's value messages and world messages: the head, the
-// experience bar's fraction and level, the activity red dot, the reminder slots, the
-// treasure-dig button, the idle-exp markers, the PK button, floating numbers, the offline-gain
-// and gift-code dialogs and the function unlock records.
-// Least form: none of these is drawn: the fractions, the level and the red dot are kept, the
-// unlocks read as learned, and the rest only log a line.
+// experience bar's fraction and level, the idle-exp markers, the PK button, floating numbers,
+// the offline-gain and gift-code dialogs and the function unlock records (the red dots, the
+// reminder slots and the treasure-dig button are the HUD strip's, included below).
+// Least form: none of these is drawn: the fractions and the level are kept, the unlocks read
+// as learned, and the rest only log a line.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,10 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "client/hud/HudCalls.h"  // the treasure-dig button
 #include "client/hud/PlayerHead.h"
+#include "client/hud/RedDots.h"  // the red dots
+#include "client/hud/ReminderSlots.h"  // the reminder slots
 
 namespace client {
 
@@ -20,10 +23,6 @@ void game_SetFightExp(double fraction);
 std::optional<double> expBarFraction();
 std::optional<int64_t> Last_Level();
 void setLast_Level(int64_t level);
-void Function_Tips_Show(int id, bool on);
-std::optional<bool> functionTipShown(int id);
-void UpdateKeyEvent_TipsPanel();
-void PlayerHead_UpdateDeleteWaBaoNum();
 void UI_BubblePoint();
 void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute);
 void UpdateUI_BubblePoint1(int64_t minutes, int64_t expPerMinute);

@@ -1,10 +1,8 @@
 #include "client/hud/MainFunction.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <map>
-#include <vector>
 
 #include "about_activities.pb.h"
 #include "about_logic_2.pb.h"
@@ -18,7 +16,6 @@
 #include "client/items/ItemScreens.h"
 #include "client/items/PackageInfo.h"
 #include "client/kit/SysMsg.h"
-#include "client/kit/Tools.h"
 #include "client/pets/PetScreens.h"
 #include "client/realm/RealmScreens.h"
 #include "client/shop/ShopScreens.h"

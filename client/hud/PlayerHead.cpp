@@ -11,7 +11,6 @@ struct HeadState {
     int selectedType = 0;
     std::vector<ExpChange> pendingExp;
     bool autoPotion = false;
-    std::optional<bool> helpAble;
     int updates = 0;
 };
 
@@ -40,9 +39,6 @@ int MainUi_selectedType() { return head().selectedType; }
 std::vector<ExpChange>& Exp_LastChange() { return head().pendingExp; }
 void Display_Exp_InSec() { head().pendingExp.clear(); }
 
-void PlayerHead_MissionAniUpdate() {}
-void PlayerHead_AddArrow() {}
-void PlayerHead_TournamentsIconDisplay() {}
 void CloseUI_BubblePoint() {}
 void CloseUI_BubblePoint1() {}
 void Boss_optimize(int) {}
@@ -52,8 +48,6 @@ bool AutoAddBM_On() { return head().autoPotion; }
 
 void UpdateUI_Player_Head() { ++head().updates; }
 int playerHeadUpdates() { return head().updates; }
-void UI_Player_Head_SetHelpAble(bool able) { head().helpAble = able; }
-std::optional<bool> playerHeadHelpAble() { return head().helpAble; }
 
 void resetPlayerHead() { head() = HeadState{}; }
 

@@ -1,11 +1,10 @@
 // The main HUD's head as the world reaches it: the map label, the HUD mode of a map, the
-// experience bar's pending gains, the quest toasts, the guide arrow, the tournament button,
-// the kill-streak counter, the idle-exp markers, the boss-map display rule and the automatic
-// potion use.
+// experience bar's pending gains, the kill-streak counter, the idle-exp markers, the boss-map
+// display rule and the automatic potion use (the quest toasts, the guide arrow, the tournament
+// and clan help buttons are the HUD strip's, through the headers included below).
 // Least form: the head is not built: UI_Player_Head gives no root, the label and mode are only
-// kept, the exp bar drops the gains it shows, and toasts, arrow, button, counter, markers, the
-// boss-map rule and the potion timer do nothing but keep the toggle; the head's refresh draws
-// nothing and the clan help button is only a shown state.
+// kept, the exp bar drops the gains it shows, and counter, markers, the boss-map rule and the
+// potion timer do nothing but keep the toggle; the head's refresh draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "client/hud/QuestCues.h"  // the toast and arrow steps
+#include "client/hud/Tournament.h"  // the tournament button and the clan help button
 #include "engine/node/Node.h"
 
 namespace client {
@@ -39,9 +40,6 @@ std::vector<ExpChange>& Exp_LastChange();
 // Shows the pending gains on the experience bar and empties the list.
 void Display_Exp_InSec();
 
-void PlayerHead_MissionAniUpdate();
-void PlayerHead_AddArrow();
-void PlayerHead_TournamentsIconDisplay();
 void CloseUI_BubblePoint();
 void CloseUI_BubblePoint1();
 void Boss_optimize(int mapId);
@@ -52,9 +50,6 @@ bool AutoAddBM_On();
 void UpdateUI_Player_Head();
 // How often the head was refreshed since the last reset (tests).
 int playerHeadUpdates();
-// Shows or hides the head's clan help button; its state (absent before the first call).
-void UI_Player_Head_SetHelpAble(bool able);
-std::optional<bool> playerHeadHelpAble();
 
 // As at start.
 void resetPlayerHead();

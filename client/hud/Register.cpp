@@ -8,19 +8,29 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
+#include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
-#include "client/hud/ComboKill.h"
+#include "client/hud/BuffView.h"
+#include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/MainHud.h"
+#include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
+#include "client/hud/QuestCues.h"
 #include "client/hud/Settings.h"
-#include "client/hud/UnlockPopups.h"
 #include "client/hud/SkillButtonWiring.h"
+#include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
+#include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/skills/SkillBar.h"
+#include "client/social/ChatFiling.h"
+#include "client/social/RoleMenu.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -54,6 +64,7 @@ void registerHud() {
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
+        defineModule(kHudStripModule, loadTournamentModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -98,6 +109,9 @@ void registerHud() {
     fights.reviveViewNew = UI_ReviveViewNew;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
+    fights.updateBuffView = CBuffView::updateMainRoleStrips;
+    fights.playerRelationWithInfo = g_palyer_relation_WithInfo;
+    fights.relationScan = relationScan;
     installHudValueHooks();
     installSkillButtonHooks();
     addStateReset("hud values", resetHudValues);
@@ -112,6 +126,17 @@ void registerHud() {
         .update = UpdateUI_ComboKill,
         .multiplier = throughIconnum,
     };
+    addStateReset("buff views", resetBuffViews);
+    addStateReset("role menu", resetRoleMenu);
+    registerHudGuideButtons();
+    hudMenuOpen() = get_Menu_State;
+    skillBarHooks().weaponBanner = PlayerHead_QHWQ_Ani;
+    comingFunctionScreen() = UI_IsComing;
+    chatStripSink() = Msg_Chat_In;
+    questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
+                          bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
+    addStateReset("HUD strip", resetHudStrip);
+    addStateReset("PK mode chooser", resetAttackMode);
     addStateReset("main HUD", [] {
         setPlayerHeadNode(nullptr);
         resetPlayerHead();

@@ -8,6 +8,7 @@
 #include "about_activities.pb.h"
 #include "about_fight.pb.h"
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/TreasureMap.h"
 #include "client/clan/ClanScreens.h"
 #include "client/effects/ActorLooks.h"
 #include "client/effects/Animation.h"
@@ -30,12 +31,12 @@
 #include "client/realm/RealmScreens.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/social/SocialCalls.h"
+#include "client/story/GuideButtons.h"
 #include "client/story/StoryCalls.h"
 #include "client/treasure/TreasureScreens.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 
 namespace client {
 namespace {
@@ -354,6 +355,8 @@ std::optional<bool> GetVisibleUI_NewFunctionOpen() { return popupSlot().visible(
 const std::deque<int>& newFunctionQueue() { return popup().queue; }
 
 int newFunctionCurrent() { return popup().current; }
+
+engine::Node* newFunctionPopupRoot() { return popupSlot().root(); }
 
 void g_Equip_Open(const std::vector<int>& ids) { g_EquipOpen_RetDot(ids); }
 

@@ -38,8 +38,9 @@ std::optional<bool> GetVisibleUI_NewFunctionOpen();
 // The ids waiting, newest at the front; the one shown stays at the back until 1 s after its
 // close (tests).
 const std::deque<int>& newFunctionQueue();
-// The function the popup shows, or 0.
+// The function the popup shows, or 0, and its root while it is open.
 int newFunctionCurrent();
+engine::Node* newFunctionPopupRoot();
 
 // Hands newly opened equipment-slot ids to the equipment hub's new-slot marks.
 void g_Equip_Open(const std::vector<int>& ids);

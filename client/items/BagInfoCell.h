@@ -1,58 +1,49 @@
-// One currency row of the bag window (CBagInfoCell): a copy of the layout "背包新02" showing how
-// much the player holds of one currency as a plain number, a line of what it is for, and a
-// button that opens the currency's source dialog above the bag window, with the bag window's
-// close as the dialog's close action.
+// A currency row of the bag window: a copy of layout "背包新02" (365 x 88, anchored at its
+// lower-left corner) with the amount the player holds of one currency as a raw number after
+// the full-width colon, a line that says what the currency is for, and a button that opens
+// the source dialog of the currency with the bag window's close as its close action.
+// Least form: the duel points and the clan contribution show 0 until their subsystems give
+// their values.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <string_view>
+#include <optional>
 
+#include "client/items/BagInfoJumper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace client {
 
 inline constexpr const char* kBagInfoCellLayout = "背包新02";
-inline constexpr int kBagInfoCellButtonTag = 592;
-inline constexpr int kBagInfoCellAmountTag = 10073;
-
-// What a currency row reads: its amount label's prefix and its description.
-struct BagCurrencyRow {
-    int kind;
-    std::string_view label;
-    std::string_view description;
-};
-// The rows of kinds 1 to 7; null for another kind.
-const BagCurrencyRow* bagCurrencyRow(int kind);
-
-// How much the player holds of a currency kind; installed by the wiring from the main role.
-// Least form: duel points (5) and clan contribution (6) read 0 until their records exist.
-std::function<int64_t(int kind)>& bagCurrencyAmount();
+inline constexpr int kBagInfoCellButton = 592;
+inline constexpr int kBagInfoCellAmount = 10073;
 
 class CBagInfoCell : public engine::Layout {
 public:
     static constexpr float kWidth = 365;
     static constexpr float kHeight = 88;
 
-    // A row of kind 1 with its layout copy; the copy is missing (logged) when the layout is.
+    // The row without a kind (kind 1 until init).
     static engine::Ref<CBagInfoCell> create();
-    // Binds the button to the kind's source dialog, sets the description and the amount.
+    // The button's handler, the kind's description, then update.
     void init(int kind);
-    // The amount text from the current values.
+    // The amount text of the row's kind from the current values.
     void update();
 
-    int infoType() const { return infoType_; }
-    engine::Layout* layer() const { return layer_.get(); }
-    engine::Text* amount() const { return amount_; }
-    engine::Text* description() const { return description_.get(); }
+    int infoType() const { return _infoType; }
+    engine::Widget* btn = nullptr;
+    engine::Text* lbl_name = nullptr;
+    engine::Text* xxxx = nullptr;
+
     const char* typeName() const override { return "CBagInfoCell"; }
 
 private:
-    engine::Ref<engine::Layout> layer_;
-    engine::Text* amount_ = nullptr;
-    engine::Ref<engine::Text> description_;
-    int infoType_ = 1;
+    int _infoType = 1;
 };
+
+// The description and the amount label of a currency kind; empty for another kind.
+const char* currencyDescription(int kind);
+const char* currencyLabel(int kind);
 
 }  // namespace client

@@ -20,7 +20,7 @@
 
 namespace client {
 
-const std::array<BagInfoKind, 51> g_BagInfoType{{
+const std::array<BagInfoKind, 51> kBagInfoKinds{{
     BagInfoKind{"Gold", 1},
     BagInfoKind{"YuanBao", 2},
     BagInfoKind{"BindYuanBao", 3},
@@ -508,16 +508,23 @@ void panelTap(const PanelRow& row, const PanelButton& button) {
 }  // namespace
 
 std::optional<int> bagInfoType(std::string_view name) {
-    for (const BagInfoKind& k : g_BagInfoType) {
+    for (const BagInfoKind& k : kBagInfoKinds) {
         if (k.name == name) return k.value;
     }
     return std::nullopt;
 }
 
+int resourceDialogOf(int kind) {
+    if (kind < kBagInfoFirstTicket) return 1;
+    if (kind < kBagInfoFirstMaterial) return 2;
+    return 3;
+}
+
 void g_resourceEnterJumper(int kind, std::function<void()> onClose, std::optional<bool> lock) {
-    if (kind < kBagInfoFirstTicket) {
+    const int dialog = resourceDialogOf(kind);
+    if (dialog == 1) {
         PushUI(UI_BagInfoJumper(kind, std::move(onClose)));
-    } else if (kind < kBagInfoFirstMaterial) {
+    } else if (dialog == 2) {
         PushUI(UI_BagInfoJumper2(kind, std::move(onClose), lock));
     } else {
         PushUI(UI_BagInfoJumper3(kind, std::move(onClose)));
@@ -648,8 +655,10 @@ std::optional<int> bagInfoJumperKind(int dialogNumber) {
 }
 
 void resetBagInfoJumpers() {
+    // The reset closes without the refreshers: the screens they reach are being reset too.
     for (int n : {1, 2, 3}) {
-        closeDialog(n, false);
+        slotOf(n).close();
+        dialog(n).onClose = nullptr;
         dialog(n).kind.reset();
         dialog(n).lock = false;
     }

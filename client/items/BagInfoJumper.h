@@ -26,14 +26,31 @@ struct BagInfoKind {
     std::string_view name;
     int value;
 };
-// The 51 resource kinds in their three ranges, in number order.
-extern const std::array<BagInfoKind, 51> g_BagInfoType;
+// The 51 resource kinds in their three ranges, in number order, by name.
+extern const std::array<BagInfoKind, 51> kBagInfoKinds;
+// The same kinds as named constants (g_BagInfoType.Gold, ...).
+inline constexpr struct {
+    int Gold = 1, YuanBao = 2, BindYuanBao = 3, Soul = 4, Honor = 5, Family = 6, LingShi = 7;
+    int BattleSingle = 101, BattlePet = 102, BattleSoul = 103, BattleField = 104,
+        BattleFaBao = 105, BattleExp = 106, BattleGold = 107;
+    int PetTrain = 202, PetUpgrade = 203, WingGet = 204, WingUpgrade = 205, EquipUpgrade = 206,
+        EquipImprove = 207, Skill = 208, DeployUpgrade = 209, WuXingLingYun = 210,
+        SkillUpgrade = 211, PetTrainG = 212, Pet_10101 = 213, Pet_10103 = 214, Pet_10104 = 215,
+        Pet_10108 = 216, Pet_10110 = 217, Pet_10103_1 = 219, Pet_10104_1 = 220,
+        Pet_10108_1 = 221, Pet_10110_1 = 222, Mounts_100 = 223, Mounts_200 = 224,
+        Mounts_300 = 225, Mounts_400 = 226, Mounts_500 = 227, Mounts_600 = 228,
+        MountsUPLev = 229, MountsExp = 230, WingYuHua = 231, MountsFly = 232,
+        MountsSupFly = 233, WingGet_2 = 234, Mounts_700 = 235, SuperEquip = 236,
+        SuperEquip_SuperMan = 246, WuXing_Crys = 247, ZhuanShengYin = 248;
+} g_BagInfoType{};
 // The number of a kind's name; nothing for a name not in the table.
 std::optional<int> bagInfoType(std::string_view name);
 inline constexpr int kBagInfoFirstTicket = 101;    // BattleSingle
 inline constexpr int kBagInfoFirstMaterial = 202;  // PetTrain
 inline constexpr int kBagInfoPetUpgrade = 203;
 
+// The dialog a kind goes to: 1 currency (below 101), 2 ticket (below 202), 3 material.
+int resourceDialogOf(int kind);
 // The source dialog of a kind, pushed on the running screen: below 101 the currency dialog,
 // below 202 the ticket dialog (which alone takes lock), else the material dialog.
 void g_resourceEnterJumper(int kind, std::function<void()> onClose = {},

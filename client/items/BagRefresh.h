@@ -1,15 +1,17 @@
 // The bag's services to the world's value messages and NPC clicks: the money lines of the bag
 // screens, the item tip and the warehouse request.
-// Least form: the bag screens are not built; refreshing and closing only log a line.
+// Least form: the older role-and-bag screen is not built; its money refresh only logs a line.
 #pragma once
 
+// The bag window's currency rows (UpdateUI_BagWnd_Left).
+#include "client/items/ItemScreens.h"
+// The item tip's close (CloseUI_ItemInfoView).
+#include "client/items/ItemTips.h"
 // The warehouse request the warehouse NPC sends.
 #include "client/items/WareHouseMsg.h"
 
 namespace client {
 
 void UpdateUI_BagMoney();
-void UpdateUI_BagWnd_Left();
-void CloseUI_ItemInfoView();
 
 }  // namespace client

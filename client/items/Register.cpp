@@ -102,7 +102,8 @@ void registerItems() {
         loadPackageInfoModule();
     });
     addStateReset("drops", DropsManager::reset);
-    addStateReset("bag window", CloseUI_BagWnd);
+    addStateReset("bag window", resetBagWnd);
+    addStateReset("warehouse screen", resetWareHouse);
     addStateReset("bag dialogs", resetBagDialogs);
     addStateReset("source dialogs", resetBagInfoJumpers);
     addStateReset("gift box", resetGiftView);

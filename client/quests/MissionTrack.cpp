@@ -122,6 +122,10 @@ size_t Fun_Insert_Mission(std::vector<Mission_Track_Data>& list, std::optional<s
     const size_t at = std::min(position.value_or(0), list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), entry);
     g_acceptRow = list.size() == 1 ? 0 : at;
+    if (const auto& hud = questAcceptHud()) {
+        hud(text, kKindToastHeight, kind, static_cast<int64_t>(at) + 1, silent);
+        return at;
+    }
     if (!silent) {
         getMissionAni().push_back(
             {.category = kind, .MissionName = text, .Offset_height = kKindToastHeight,
@@ -131,6 +135,11 @@ size_t Fun_Insert_Mission(std::vector<Mission_Track_Data>& list, std::optional<s
 }
 
 std::optional<size_t> missionAcceptRow() { return g_acceptRow; }
+
+std::function<void(const std::string&, int64_t, int64_t, int64_t, bool)>& questAcceptHud() {
+    static std::function<void(const std::string&, int64_t, int64_t, int64_t, bool)> hook;
+    return hook;
+}
 
 void AddMission_Item(const Mission_Track_Data& entry,
                      const std::vector<Mission_Track_Data>& reference, const std::string&) {

@@ -161,6 +161,11 @@ size_t Fun_Insert_Mission(std::vector<Mission_Track_Data>& list, std::optional<s
                           int64_t kind);
 // The row last marked for the new-quest effect; nothing before the first insertion.
 std::optional<size_t> missionAcceptRow();
+// The HUD's quest-accept hook, which the HUD installs: (toast text, toast height, kind, the
+// row inserted at counted from 1, silent). Installed, an insertion hands the toast to it.
+std::function<void(const std::string& name, int64_t offset, int64_t kind, int64_t row,
+                   bool quiet)>&
+questAcceptHud();
 // Inserts a done branch entry by comparing it with the first row of reference alone: before it
 // when smaller, at 0 or 1 when equal (0 for the same quest), appended when greater; nothing
 // when reference is empty. No toast.

@@ -44,7 +44,6 @@ void sendSwitch(bool withCode) {
     send_msg(weaponCommand(), request);
 }
 
-
 void playBanner(int kind) {
     if (Test_OffLine_Mode) return;
     if (SkillBarHooks& hooks = skillBarHooks(); hooks.weaponBanner) {
@@ -74,8 +73,8 @@ void apply(int activePos, bool silent, bool toggle, bool banner) {
         }
         WeaponType = kWeaponStaff;
     } else {
-        engine::logWarn(kTag, "weapon switch to position ", activePos, ": no such weapon position; ",
-                        "the weapon stays");
+        engine::logDebug(kTag, "weapon switch to position ", activePos,
+                         ": no weapon position; the weapon stays");
     }
     if (FirstWeaponInit == 1) {
         FirstWeaponInit = 0;
@@ -93,10 +92,12 @@ void apply(int activePos, bool silent, bool toggle, bool banner) {
     if (const std::optional<int64_t> row = FindSkillIndexByIDandLevel(skill, level)) {
         SendUseSkill(*row);
     } else {
-        engine::logDebug(kTag, "switch skill ", skill, " has no row at level ", level, "; no switch cast");
+        engine::logDebug(kTag, "switch skill ", skill, " has no row at level ", level,
+                         "; no switch cast");
     }
     engine::Node* root = Get_MainSkill_MainNode();
-    engine::Node* button = root ? FindWidByTag(root, kWeaponSwitchButtonTag, "主界面_技能") : nullptr;
+    engine::Node* button =
+        root ? FindWidByTag(root, kWeaponSwitchButtonTag, "主界面_技能") : nullptr;
     if (auto* b = dynamic_cast<engine::Button*>(button)) {
         b->loadTextureNormal(sword ? kSwordSwitchPicture : kStaffSwitchPicture);
     }
@@ -118,7 +119,7 @@ bool weaponSwitchUnlocked() {
         static bool told = false;
         if (!std::exchange(told, true))
             engine::logWarn(kTag, kFunctionOpenTable, " has no row ", kWeaponSwitchFunction,
-                        " with dwOpenLevel; the weapon switch counts as locked");
+                            " with dwOpenLevel; the weapon switch counts as locked");
         return false;
     }
     const Actor_Data* role = Player_GetPlayers();

@@ -59,7 +59,7 @@ bool weaponSwitchUnlocked();
 void ChangeWeapon_UI_Main_Skill(int activePos, bool silent = false, bool toggle = false);
 // The same without the HUD banner.
 void ChangeWeapon_UI_Main_Skill_SpecialWithoutShake(int activePos, bool silent = false,
-                                                     bool toggle = false);
+                                                    bool toggle = false);
 
 // The server's 3-27: a refusal shows 25000 + its code, else the switch is applied.
 void CallBack_3_27(const netData::stActiveWeaponChange& reply);

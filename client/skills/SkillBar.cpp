@@ -1,5 +1,6 @@
 #include "client/skills/SkillBar.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
+#include "client/kit/ListViewPlus.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
@@ -40,10 +42,10 @@ constexpr const char* kLayout = "主界面_技能";
 
 constexpr int kSlots = 4;
 constexpr std::array<int, kSlots + 1> kSlotButtons = {0, kSkillButton1Tag, kSkillButton2Tag,
-                                                       kSkillButton3Tag, kSkillButton4Tag};
+                                                      kSkillButton3Tag, kSkillButton4Tag};
 // What an empty slot's press says (380128), slots 2 to 4.
-constexpr std::array<const char*, kSlots + 1> kEmptySlotTexts = {"", "", "该技能9级开启",
-                                                                  "该技能11级开启", "该技能18级开启"};
+constexpr std::array<const char*, kSlots + 1> kEmptySlotTexts = {
+    "", "", "该技能9级开启", "该技能11级开启", "该技能18级开启"};
 constexpr std::array<const char*, kSlots + 1> kPlaceholderPictures = {
     "", "", "res/img/skill_icon/19310.png", "res/img/skill_icon/19311.png",
     "res/img/skill_icon/19312.png"};
@@ -68,7 +70,9 @@ constexpr double kGuardTime = 0.1;
 constexpr float kHiddenY = 9999;
 constexpr float kPressedScale = 1.2f;
 
-// Function-menu companions and the buttons the creation hides.
+// The side panel's boss list.
+constexpr int kBossListTag = 53632;
+// The bag button and three menu buttons, hidden at creation.
 constexpr std::array<int, 4> kHiddenAtCreation = {15480, 20, 21, 16};
 
 // The cooldown a slot's wipe was last started for (ms).
@@ -123,12 +127,13 @@ Actor_Attribute* roleAttribute() {
 
 bool onStoryMap() { return IsInJuQingFuBen(GameScene_GetNowMapID()); }
 
-// The picture of a button: the normal image of a button, the image of an image widget.
+// The picture of a button: the normal image of a button, the image of an image widget; a
+// picture it shows already is left as it is.
 void setPicture(engine::Node* node, const std::string& path) {
     if (auto* button = dynamic_cast<engine::Button*>(node)) {
-        button->loadTextureNormal(path);
+        if (button->getNormalFile() != path) button->loadTextureNormal(path);
     } else if (auto* image = dynamic_cast<engine::ImageView*>(node)) {
-        image->loadTexture(path);
+        if (image->getFile() != path) image->loadTexture(path);
     }
 }
 
@@ -190,8 +195,8 @@ bool rebuildSlots(const Actor_Attribute& role) {
         }
         const int64_t order = stage->integer("Order");
         if (order < 1 || order > kSlots) {
-            engine::logWarn(kTag, "skill ", skill.nID, " level ", skill.nLevel, " has Order ", order,
-                            "; no bar slot");
+            engine::logWarn(kTag, "skill ", skill.nID, " level ", skill.nLevel, " has Order ",
+                            order, "; no bar slot");
             continue;
         }
         b.slots[static_cast<int>(order)] = i;
@@ -226,8 +231,9 @@ void drawFilledSlot(int slot, engine::Node* button, Actor_Skill_Data& skill) {
     } else {
         removeRing(button);
     }
-    setPicture(button, std::string(WeaponType == kWeaponStaff ? kStaffSlotPicture : kSwordSlotPicture) +
-                           std::to_string(slot) + ".png");
+    setPicture(button,
+               std::string(WeaponType == kWeaponStaff ? kStaffSlotPicture : kSwordSlotPicture) +
+                   std::to_string(slot) + ".png");
 
     const DataRow* row = FindSkillByIDandLevel(skill.nID, skill.nLevel);
     const int64_t period = row ? row->integer("CoolDownTime") : 0;
@@ -260,7 +266,8 @@ bool countDown() {
     b.lastTick = now;
     const auto step = static_cast<int64_t>(std::llround(dt * 1000.0));
     if (Actor_Attribute* role = roleAttribute()) {
-        for (Actor_Skill_Data& s : role->Skill) s.leftMs = s.leftMs > 0 ? std::max<int64_t>(0, s.leftMs - step) : 0;
+        for (Actor_Skill_Data& s : role->Skill)
+            s.leftMs = s.leftMs > 0 ? std::max<int64_t>(0, s.leftMs - step) : 0;
     }
     for (SlotRecord& r : b.records) r.left = r.left > 0 ? r.left - step : 0;
     if (WeaponChangeCD > 0) {
@@ -286,10 +293,9 @@ void bindSkillButton(int slot) {
         return;
     }
     button->setTouchEnabled(true);
-    button->addTouchEventListener([slot](engine::Widget*, int phase) { pressSkillButton(slot, phase); });
+    button->addTouchEventListener(
+        [slot](engine::Widget*, int phase) { pressSkillButton(slot, phase); });
 }
-
-void pressWith(int slot, int phase, engine::Node* zoomed);
 
 void bindWeaponButtons() {
     if (auto* button = dynamic_cast<engine::Widget*>(widget(kWeaponSwitchButtonTag))) {
@@ -298,14 +304,16 @@ void bindWeaponButtons() {
     }
     engine::Node* change = Get_UI_Main_WeaponChange();
     for (int tag : {kWeaponWidgetButtonTag, kWeaponWidgetButtonVisibleTag}) {
-        auto* button = change ? dynamic_cast<engine::Widget*>(FindWidByTagEx(change, tag)) : nullptr;
+        auto* button =
+            change ? dynamic_cast<engine::Widget*>(FindWidByTagEx(change, tag)) : nullptr;
         if (!button) {
             engine::logError(kTag, "the weapon-change widget has no button ", tag);
             continue;
         }
         button->setTouchEnabled(true);
-        button->addTouchEventListener(
-            [tag](engine::Widget* sender, int phase) { pressWeaponWidgetButton(tag, phase, sender); });
+        button->addTouchEventListener([tag](engine::Widget* sender, int phase) {
+            pressWeaponWidgetButton(tag, phase, sender);
+        });
     }
 }
 
@@ -334,11 +342,11 @@ void pressWith(int slot, int phase, engine::Node* zoomed) {
     }
     // 5.
     const Actor_Skill_Data* skill = skillOfSlot(slot);
-    const std::optional<int64_t> rowKey = skill ? FindSkillIndexByIDandLevel(skill->nID, skill->nLevel)
-                                                : std::nullopt;
+    const std::optional<int64_t> rowKey =
+        skill ? FindSkillIndexByIDandLevel(skill->nID, skill->nLevel) : std::nullopt;
     if (!rowKey) {
-        engine::logWarn(kTag, "skill bar slot ", slot, ": skill ", skill ? skill->nID : 0, " level ",
-                        skill ? skill->nLevel : 0, " has no skill row; nothing cast");
+        engine::logWarn(kTag, "skill bar slot ", slot, ": skill ", skill ? skill->nID : 0,
+                        " level ", skill ? skill->nLevel : 0, " has no skill row; nothing cast");
         return;
     }
     // 6. The prologue's steps, the ground marker; only the release goes on.
@@ -397,6 +405,10 @@ engine::Node* UI_Main_Skill() {
     // The bond-skill, transform and auto-fight buttons, the side panel and the function menu
     // (whose toggle the panel folds) belong to the buttons' module.
     bindSkillBarButtons(page().root());
+    // Target swipes and the aim pads of slots 3 and 4 belong to casting.
+    bindTargetSwipe(widget(kSkillBarSkillsTag));
+    if (engine::Node* pad = widget(kAimPad3Tag)) bindAimPad(pad, kAimPad3Tag);
+    if (engine::Node* pad = widget(kAimPad4Tag)) bindAimPad(pad, kAimPad4Tag);
     InitUI_Main_Skill();
     return page().root();
 }
@@ -408,7 +420,8 @@ void InitUI_Main_Skill() {
         if (engine::Node* w = widget(tag)) w->setVisible(false);
     }
     bar().lastTick = engine::nowSeconds();
-    page().timer([](double) { return countDown(); }, kCountdownInterval, std::nullopt, "技能冷却倒计时");
+    page().timer([](double) { return countDown(); }, kCountdownInterval, std::nullopt,
+                 "技能冷却倒计时");
     bindWeaponChangeReply();
     UpdateAutoFightBtn();
 }
@@ -434,6 +447,7 @@ void UpdateUI_Main_Skill(bool force) {
 }
 
 void CloseUI_Main_Skill() {
+    if (auto* list = dynamic_cast<engine::Widget*>(widget(kBossListTag))) Cls_MMR_ListView(list);
     removePointer();
     page().close();
 }
@@ -482,7 +496,8 @@ void LearnNewSkill_UI_Main_Skill(int64_t skillId, int64_t level, int64_t belong)
     }
     if (!found) {
         CloseUI_Skill_LVUP();
-        role->Skill.push_back(Actor_Skill_Data{.nID = skillId, .nLevel = level, .nSkillBelong = belong});
+        role->Skill.push_back(
+            Actor_Skill_Data{.nID = skillId, .nLevel = level, .nSkillBelong = belong});
     }
     UpdateUI_Main_Skill();
 }
@@ -555,6 +570,20 @@ SkillBarHooks& skillBarHooks() {
     return hooks;
 }
 
+void installSkillBarCasting() {
+    SkillBarHooks& hooks = skillBarHooks();
+    hooks.showSkillArea = ShowSkillArea;
+    hooks.hideSkillArea = HideSkillArea;
+    hooks.cancelAimedCast = Cancel_HSS;
+    SkillBarCastHooks& cast = skillBarCastHooks();
+    cast.slotSkill = [](int slot) -> std::optional<int64_t> {
+        const Actor_Skill_Data* skill = skillOfSlot(slot);
+        if (!skill) return std::nullopt;
+        return FindSkillIndexByIDandLevel(skill->nID, skill->nLevel);
+    };
+    cast.releaseButton = [](int slot) { pressSkillButton(slot, kButtonReleased); };
+}
+
 void resetSkillList() {
     Timer_Delete(bar().pointerTimer);
     page().release();
@@ -568,9 +597,7 @@ namespace client {
 namespace {
 
 struct Targets {
-    ActorKey selected = kNoSelectedTar;
     std::optional<int> firstTouchNpc;
-    std::vector<int64_t> usedSkills;
     std::optional<int64_t> touchNpc;
     std::optional<ActorKey> touchNpcActor;
 };
@@ -582,14 +609,10 @@ Targets& targets() {
 
 }  // namespace
 
-ActorKey GetNowSelectedTar() { return targets().selected; }
-void SetNowSelectedTar(const ActorKey& key) { targets().selected = key; }
 void setFirstTouchNpcID(std::optional<int> modelId) { targets().firstTouchNpc = modelId; }
 std::optional<int> firstTouchNpcID() { return targets().firstTouchNpc; }
 void resetSkillTargets() { targets() = {}; }
 
-void SendUseSkill(int64_t skill) { targets().usedSkills.push_back(skill); }
-const std::vector<int64_t>& usedSkills() { return targets().usedSkills; }
 void setTouchNpcID(int64_t modelId) { targets().touchNpc = modelId; }
 void setID(const ActorKey& actor) { targets().touchNpcActor = actor; }
 std::optional<int64_t> touchNpcID() { return targets().touchNpc; }

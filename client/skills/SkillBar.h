@@ -25,6 +25,7 @@
 
 #include "client/skills/BondSkill.h"
 #include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillCast.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -130,6 +131,9 @@ struct SkillBarHooks {
     std::function<void(int)> weaponBanner;
 };
 SkillBarHooks& skillBarHooks();
+// Joins the bar and casting: the ground marker, the aimed cast, the slots' skills and button
+// releases (the skills' registration calls it).
+void installSkillBarCasting();
 
 // Shows and hides the demon-burial side panel of the skill bar (SkillBarPanel.cpp).
 void DisplayYzUI();
@@ -147,21 +151,12 @@ inline constexpr int kSkillBarNpcTalkTag = 18469;
 // The auto-walk marker on the skill bar, which a joystick touch removes.
 inline constexpr int kSkillBarAutoWalkMarkerTag = 23333;
 
-// The selected target: an actor key, 0 for none (at start and after a clear).
-// Least form: only the key is kept; no level label on monsters and no redraw.
-inline const ActorKey kNoSelectedTar{int64_t{0}};
-ActorKey GetNowSelectedTar();
-void SetNowSelectedTar(const ActorKey& key);
 // The model id of the NPC tapped first; nothing clears it.
 void setFirstTouchNpcID(std::optional<int> modelId);
 std::optional<int> firstTouchNpcID();
 // Target and first-touched NPC back to none (tests).
 void resetSkillTargets();
 
-// Casts the skill of the row key (a walk's cast action); the skills asked for so far.
-// Least form: the cast is only recorded.
-void SendUseSkill(int64_t skill);
-const std::vector<int64_t>& usedSkills();
 // The NPC the NPC button walks to and selects: its template and its actor.
 void setTouchNpcID(int64_t modelId);
 void setID(const ActorKey& actor);

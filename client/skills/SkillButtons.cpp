@@ -95,6 +95,7 @@ void registerSkillButtons() {
         defineModule("src/Main/gameLogic/Skills/MainSkillLayer", registerSkillBarPanel);
     });
     setFrameRateReader(ShowFps);
+    installSkillBarCasting();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();

@@ -1,19 +1,11 @@
 #include "client/story/StoryCalls.h"
 
-#include <map>
-#include <utility>
-
 #include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
 int64_t g_step = 0;
-
-std::map<std::pair<std::string, int>, std::function<void()>>& guideTaps() {
-    static std::map<std::pair<std::string, int>, std::function<void()>> taps;
-    return taps;
-}
 
 }  // namespace
 
@@ -30,14 +22,5 @@ void Run_NoobsHelp(int64_t funcId, int64_t step) {
 void resetStoryCalls() { g_step = 0; }
 
 bool Is_NoobsHelp() { return false; }
-
-void Res_Btns_CallFuns(const std::string& layout, int tag, std::function<void()> handler) {
-    guideTaps()[{layout, tag}] = std::move(handler);
-}
-
-std::function<void()> guideTapHandler(const std::string& layout, int tag) {
-    auto it = guideTaps().find({layout, tag});
-    return it == guideTaps().end() ? std::function<void()>() : it->second;
-}
 
 }  // namespace client

@@ -28,13 +28,7 @@ void Run_NoobsHelp(int64_t funcId, int64_t step);
 void resetStoryCalls();
 
 // Whether a forced guide step's overlay is shown.
-// Least form: no guide step ever shows, and the handlers registered for guide taps are only
-// kept.
+// Least form: no guide step ever shows (the guide's button registry is GuideButtons.h).
 bool Is_NoobsHelp();
-// Registers the handler a guide step runs when the player taps its pointer over that widget of
-// that layout.
-void Res_Btns_CallFuns(const std::string& layout, int tag, std::function<void()> handler);
-// The handler registered for a widget of a layout, or an empty one.
-std::function<void()> guideTapHandler(const std::string& layout, int tag);
 
 }  // namespace client

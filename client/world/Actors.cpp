@@ -737,12 +737,9 @@ void Player_SetVisible(const ActorKey& id, bool visible) {
     if (a->V_Sender) a->V_Sender->setVisible(!visible);
 }
 
+// The selection itself redraws the new and the previous target.
 void Player_Selected(const std::optional<ActorKey>& key) {
-    const ActorKey id = key.value_or(Player_GetMainRole());
-    const ActorKey previous = GetNowSelectedTar();
-    SetNowSelectedTar(id);
-    Player_Update(id);
-    if (previous != kNoSelectedTar) Player_Update(previous);
+    SetNowSelectedTar(key.value_or(Player_GetMainRole()));
 }
 
 void Player_SelectedChanged() {

@@ -107,8 +107,10 @@ void Player_BuffAdd(const std::optional<ActorKey>& id, int64_t statusid, int64_t
     }
     const int64_t info = row->integer("Information");
     if (info != 0) {
+        // The number shows the floor of the hundredth, for a negative value as well.
+        const int64_t hundredths = info / 100 - (info % 100 < 0 ? 1 : 0);
         worldHudHooks().numDisplay(id, {0, 0}, static_cast<int>(row->integer("FloatingType")),
-                                   info / 100, false);
+                                   hundredths, false);
     }
     if (!clientKeeps(*row)) return;
     if (const std::optional<std::string> once = effectField(*row, "Statuscallonetimeeffects")) {

@@ -67,6 +67,13 @@ struct WorldHudHooks {
     // The display switch that shows other players' pets.
     std::function<bool()> showOtherPets = [] { return true; };
     std::function<bool(const ActorKey& key)> playerRelation = [](const ActorKey&) { return false; };
+    // The same answer for a target the player chose, telling why a refused one is refused.
+    std::function<bool(const ActorKey& key)> playerRelationWithInfo = [](const ActorKey&) {
+        return false;
+    };
+    // A scan of many actors against that rule opens (true) and closes (false) around it; the
+    // actor table does not change in between.
+    std::function<void(bool open)> relationScan = [](bool) {};
     // The pause (true) and resume (false) of a running auto-fight.
     std::function<void(bool paused)> interruptAutoAttack = [](bool) {};
     // The appearance messages: the special-effects switch that shows the ground effects; the

@@ -71,6 +71,7 @@ int loadMapInfoText(const std::string& text, const std::string& file) {
             if (!jsonrows::wholeField(row, "dwBossRoomMonsterID", map.dwBossRoomMonsterID)) {
                 return "dwBossRoomMonsterID";
             }
+            if (!jsonrows::wholeField(row, "Activitymap", map.Activitymap)) return "Activitymap";
             if (!jsonrows::wholeField(row, "ResurPointX", map.ResurPointX)) return "ResurPointX";
             if (!jsonrows::wholeField(row, "ResurPointY", map.ResurPointY)) return "ResurPointY";
             if (!jsonrows::textField(row, "MapMusic", map.MapMusic)) return "MapMusic";

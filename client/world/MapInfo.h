@@ -25,6 +25,7 @@ struct MapInfo_Data {
     int InstanceType = 0;      // not 0: an instance (the HUD's battle mode)
     int nSpecialMark = 0;      // the map's special kind (22 beast hunt, 27 new copy, 36 ...)
     int dwBossRoomMonsterID = 0;  // > 0: a boss room of that monster template
+    int Activitymap = 0;          // 1: an event map (the HUD hides its reminders there)
     // The map's revive cell; negative when the row has none.
     int ResurPointX = -1;
     int ResurPointY = -1;

@@ -203,6 +203,7 @@ void registerWorld() {
         resetSiegeGates();
         resetNpcClick();
         resetSkillTargets();
+        resetSkillCasting();
         resetPlayerMsg();
         SetOffSet(0, 0);
         resetAppearMsg();

@@ -101,8 +101,9 @@ TEST_F(render_pictures, ActorPlatesPkColoursAndClans) {
     rendertest::expectPicture("actor_plates_pk_clans", render(700, 200));
 }
 
-// One row: a title picture, an animated title, a selected hostile player with the red ring
-// under its feet and a selected friendly one with the blue ring.
+// One row: a title picture, an animated title, a hostile player selected first and a friendly
+// one selected after it: the ring goes with the selection, blue under the friendly player's
+// feet, and the hostile one is redrawn without it.
 TEST_F(render_pictures, ActorPlatesTitlesAndSelection) {
     PlatesClient client;
     bool hostile = true;

@@ -115,4 +115,17 @@ inline bool writeAtomically(const Image& image, const std::filesystem::path& pat
     return true;
 }
 
+// Clear in the middle, red towards the edges: the low-HP and attack warnings.
+inline Image redEdges(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = std::abs(x + 0.5 - w / 2.0) / (w / 2.0);
+            const double dy = std::abs(y + 0.5 - h / 2.0) / (h / 2.0);
+            const double e = std::clamp((std::max(dx, dy) - 0.55) / 0.45, 0.0, 1.0);
+            image.set(x, y, {220, 20, 20, static_cast<uint8_t>(std::lround(200 * e))});
+        }
+    return image;
+}
+
 }  // namespace drawkit

@@ -27,20 +27,6 @@ inline Image rimmed(int w, int h, Color4B rim, Color4B inside) {
     return image;
 }
 
-// Red towards the edges, clear in the middle: the warning over the whole screen.
-inline Image redEdges(int w, int h) {
-    Image image(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double ex = std::abs(x + 0.5 - w / 2.0) / (w / 2.0);
-            const double ey = std::abs(y + 0.5 - h / 2.0) / (h / 2.0);
-            const double e = std::max(ex, ey);
-            const double a = e < 0.6 ? 0 : (e - 0.6) / 0.4;
-            image.set(x, y, {220, 20, 20, static_cast<uint8_t>(std::min(1.0, a) * 230)});
-        }
-    return image;
-}
-
 inline bool drawSkillButtonPictures(const std::filesystem::path& res) {
     const std::filesystem::path mission = res / "UIEditor/zerarurezudare/mission";
     const struct {

@@ -22,11 +22,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BagScreens.h"
 #include "Cells.h"
+#include "CombatView.h"
 #include "Draw.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "SkillButtons.h"
+#include "SkillEffects.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -677,7 +680,160 @@ Image joystickKnob(int size) {
     return image;
 }
 
+// A skill button: a round icon with a gold rim, the weapon's hue inside and a mark of the
+// weapon across it (a blade for the sword, a rod with an orb for the staff), its slot number
+// in the lower right (none for slot 0).
+Image skillButton(int size, bool sword, int slot) {
+    Image image = disc(size, std::max(3, size / 18), {226, 190, 110, 255},
+                       sword ? Color4B{70, 96, 150, 235} : Color4B{120, 64, 140, 235});
+    const double c = size / 2.0;
+    for (int t = -size / 3; t <= size / 3; ++t) {
+        if (sword) {
+            // The blade from lower left to upper right, with a cross guard.
+            const int x = static_cast<int>(c + t), y = static_cast<int>(c - t);
+            fill(image, x - 2, y - 2, 4, 4, {235, 240, 250, 255});
+        } else {
+            fill(image, static_cast<int>(c) - 2, static_cast<int>(c + t), 4, 2, {210, 170, 110, 255});
+        }
+    }
+    if (sword) {
+        fill(image, static_cast<int>(c - size / 6.0), static_cast<int>(c + size / 8.0), size / 4, 4,
+             {226, 190, 110, 255});
+    } else {
+        const Image orb = softDot(size / 4, {120, 220, 255, 255}, 0.5);
+        for (int y = 0; y < orb.height; ++y)
+            for (int x = 0; x < orb.width; ++x)
+                blend(image, static_cast<int>(c) - orb.width / 2 + x,
+                      static_cast<int>(c - size / 3.0) - orb.height / 2 + y, orb.at(x, y));
+    }
+    if (slot == 0) return image;
+    const int scale = std::max(2, size / 26);
+    number(image, size - 5 * scale - size / 8, size - 6 * scale - size / 8, slot, scale, {255, 255, 255, 230});
+    return image;
+}
+
+// A slot that is not open yet: a grey disc with a dark inside.
+Image emptySlot(int size) { return disc(size, 3, {150, 146, 140, 255}, {52, 50, 48, 220}); }
+
+// The lock over a locked slot: a gold shackle over a dark body.
+Image lockMark(int size) {
+    Image image(size, size);
+    const int body = size * 3 / 5;
+    for (int y = 0; y < size / 2; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+            const double d = std::hypot(dx, dy);
+            if (d < size / 3.0 && d > size / 3.0 - 3) image.set(x, y, {230, 200, 110, 255});
+        }
+    fill(image, (size - body) / 2 - 2, size / 2 - 2, body + 4, size / 2, {60, 44, 28, 255});
+    fill(image, (size - body) / 2, size / 2, body, size / 2 - 4, {230, 200, 110, 255});
+    fill(image, size / 2 - 1, size / 2 + 3, 3, size / 5, {60, 44, 28, 255});
+    return image;
+}
+
+// The skill bar and the weapon-change widget: the skill buttons of both weapons, the slot
+// placeholders and lock, the two weapon-switch pictures, the panel behind the buttons, the
+// other round buttons the bar shows at rest, and the clear swipe area.
+bool drawSkillBarPictures(const fs::path& res) {
+    const fs::path main = res / "UIEditor/zerarurezudare/mainUI";
+    const fs::path icons = res / "img/skill_icon";
+    for (int slot = 1; slot <= 4; ++slot) {
+        const int size = slot == 1 ? 110 : 78;
+        if (!writeAtomically(skillButton(size, true, slot), main / ("_0022_" + std::to_string(slot) + ".png")))
+            return false;
+        if (!writeAtomically(skillButton(size, false, slot), main / ("_0023_" + std::to_string(slot) + ".png")))
+            return false;
+    }
+    for (int id : {19310, 19311, 19312}) {
+        if (!writeAtomically(emptySlot(78), icons / (std::to_string(id) + ".png"))) return false;
+    }
+    Image panel(330, 250);
+    for (int y = 0; y < panel.height; ++y)
+        for (int x = 0; x < panel.width; ++x) {
+            const double d = std::hypot(panel.width - x, panel.height - y) / 330.0;
+            if (d < 1) panel.set(x, y, {20, 16, 14, static_cast<uint8_t>(std::lround(110 * (1 - d)))});
+        }
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {icons / "lock.png", lockMark(28)},
+        {icons / "blank.png", emptySlot(70)},
+        {icons / "13904.png", skillButton(60, true, 0)},
+        {icons / "13902.png", skillButton(60, false, 0)},
+        {main / "_0021_di.png", panel},
+        {main / "_0021_huadong.png", Image(250, 150)},
+        {main / "_0024_jiban.png", disc(70, 4, {226, 190, 110, 255}, {60, 120, 90, 235})},
+        {main / "_0024_guaji.png", disc(60, 3, {226, 190, 110, 255}, {150, 90, 40, 235})},
+        {main / "_0024_kaifa.png", disc(60, 3, {226, 190, 110, 255}, {90, 90, 110, 235})},
+        {main / "_0025_qiehuan.png", disc(56, 3, {226, 190, 110, 255}, {40, 60, 90, 235})},
+        {res / "UIEditor/zerarurezudare/logo/shuimo/lianxu.png", arrowUp(40, 24)},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    return true;
+}
+
+// The PK mode pictures: the button of each mode (a coloured disc with the mode's number), the
+// chooser's row plate and its selection frame, and the row icons.
+bool drawPKPictures(const fs::path& res) {
+    const fs::path main = res / "UIEditor/zerarurezudare/mainUI";
+    const char* buttons[] = {"0002_cz.png", "0002_cz_5.png", "0002_cz_4.png", "0002_cz_3.png",
+                             "0002_cz_2.png"};
+    for (int mode = 0; mode < 5; ++mode) {
+        Image button = disc(64, 4, {230, 200, 140, 255}, hue("pkmode" + std::to_string(mode)));
+        number(button, 26, 22, mode, 4, {255, 255, 255, 255});
+        if (!writeAtomically(button, main / buttons[mode])) return false;
+    }
+    Image mark(380, 58);
+    fill(mark, 0, 0, 380, 4, {250, 220, 120, 255});
+    fill(mark, 0, 54, 380, 4, {250, 220, 120, 255});
+    fill(mark, 0, 0, 4, 58, {250, 220, 120, 255});
+    fill(mark, 376, 0, 4, 58, {250, 220, 120, 255});
+    if (!writeAtomically(framed(380, 58, {40, 30, 24, 220}), main / "PKmoshi.png")) return false;
+    if (!writeAtomically(mark, main / "PKmoshi_02.png")) return false;
+    for (int icon = 1; icon <= 5; ++icon) {
+        Image image = disc(44, 3, {240, 230, 200, 255}, hue("pkicon" + std::to_string(icon)));
+        const std::string file = "mu_01_0" + std::to_string(icon) + ".png";
+        if (!writeAtomically(image, main / file)) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+// The quest arrow on the main role: a gold point upward, its tip at the top.
+Image questArrow() {
+    const int w = 40, h = 56;
+    Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        const int half = y < 30 ? y * w / 60 : 6;
+        for (int x = w / 2 - half; x < w / 2 + half; ++x) image.set(x, y, {250, 200, 60, 240});
+    }
+    return image;
+}
+
+// A frame of the given thickness around a clear middle.
+Image openFrame(int w, int h, int t, Color4B c) {
+    Image image(w, h);
+    fill(image, 0, 0, w, t, c);
+    fill(image, 0, h - t, w, t, c);
+    fill(image, 0, t, t, h - 2 * t, c);
+    fill(image, w - t, t, t, h - 2 * t, c);
+    return image;
+}
+
+// The weapon-switch banner's ink stroke: dark, thinning towards both ends.
+Image inkStroke(int w, int h) {
+    Image image(w, h);
+    for (int x = 0; x < w; ++x) {
+        const double t = static_cast<double>(x) / w;
+        const int half = static_cast<int>(h / 2 * (0.35 + 0.65 * std::sin(3.14159 * t)));
+        for (int y = h / 2 - half; y < h / 2 + half; ++y) image.set(x, y, {20, 18, 16, 225});
+    }
+    return image;
+}
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -731,6 +887,16 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/tongyong/tishi_di.png", framed(420, 260, {58, 44, 34, 240})},
         {"UIEditor/zerarurezudare/tongyong/anniu_01.png", framed(140, 52, {170, 120, 60, 255})},
         {"UIEditor/zerarurezudare/tongyong/anniu_02.png", framed(140, 52, {120, 84, 42, 255})},
+        // The HUD's quest arrow, toast caption back, weapon-switch banner and strip buttons (the
+        // banner's mask is the dialogs' dimming picture, which stays a stand-in).
+        {"img/Ani/direction.png", questArrow()},
+        {"UIEditor/zerarurezudare/mainUI/10069.png", rimmedBox(360, 44, {120, 90, 40, 220}, {30, 24, 20, 200})},
+        {"UIEditor/zerarurezudare/skill/jn_28.png", inkStroke(600, 160)},
+        {"UIEditor/zerarurezudare/skill/jn_28_1.png", rimmedBox(96, 96, {240, 200, 120, 255}, {160, 40, 30, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_28_2.png", rimmedBox(96, 96, {240, 200, 120, 255}, {40, 60, 160, 255})},
+        {"UIEditor/zerarurezudare/mainUI/hud_strip_button.png", framed(64, 64, {90, 70, 40, 235})},
+        {"UIEditor/zerarurezudare/mainUI/hud_strip_frame.png", openFrame(70, 70, 3, {230, 190, 110, 220})},
+        {"UIEditor/zerarurezudare/mainUI/hud_strip_blank.png", plain(4, 4, {0, 0, 0, 0})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
@@ -741,9 +907,14 @@ int main(int argc, char** argv) {
     if (!drawAreaTeleportPictures(res)) return 1;
     if (!drawPlatePictures(res)) return 1;
     if (!drawCombatPictures(res)) return 1;
+    if (!drawCombatViewPictures(res)) return 1;
     if (!drawMapScreenPictures(res)) return 1;
     if (!drawCellPictures(res)) return 1;
+    if (!drawPKPictures(res)) return 1;
     if (!drawSkillButtonPictures(res)) return 1;
+    if (!drawSkillEffectPictures(res)) return 1;
+    if (!drawSkillBarPictures(res)) return 1;
+    if (!drawBagScreenPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

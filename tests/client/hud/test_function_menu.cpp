@@ -251,13 +251,19 @@ TEST_F(FunctionMenuTest, TheArrivalOfAPoppedFunctionSetsItsMarkAndFliesByGroup) 
     EXPECT_TRUE(hudWidget(kWelfareButtonTag)->isVisible()) << "shown on arrival";
 }
 
-TEST_F(FunctionMenuTest, TheWorldsLocksReadTheUnlockTable) {
+TEST_F(FunctionMenuTest, TheWorldsLocksReadTheUnlockTableAndItsMapSwitchAppliesTheKeptOnes) {
     registerHud();
     EXPECT_EQ(worldMsgHudHooks().functionLock(15).Learned, false);
     EXPECT_EQ(worldMsgHudHooks().functionLock(15).msg, 937015);
     EXPECT_TRUE(worldMsgHudHooks().functionLock(999).Learned) << "no row gates nothing";
     applyLoginFunctions({15});
     EXPECT_TRUE(worldMsgHudHooks().functionLock(15).Learned);
+    GameScene_SetNowMapID(kStoryMapId);
+    CallBack_9_39(opened({23}));
+    worldHudHooks().selectUI(kStoryMapId);
+    EXPECT_FALSE(learned(23));
+    worldHudHooks().selectUI(1001);
+    EXPECT_TRUE(learned(23));
     worldMsgHudHooks() = {};
     worldHudHooks() = {};
 }

@@ -6,6 +6,7 @@
 #include "UnlockFixture.h"
 #include "about_fight.pb.h"
 #include "client/frame/Commands.h"
+#include "client/story/GuideButtons.h"
 #include "client/story/StoryCalls.h"
 #include "client/support/TapWidget.h"
 #include "engine/ui/ImageView.h"
@@ -98,7 +99,7 @@ TEST_F(UnlockPopupsTest, GoToAScreenThatDoesNotOpenLeavesThePopupOpen) {
 TEST_F(UnlockPopupsTest, TheGuideClosesThePopupThroughTheRegisteredHandler) {
     loadUnlockPopupsModule();
     announce(3);
-    const auto close = guideTapHandler(kNewFunctionLayout, kNewFunctionCloseTag);
+    const auto close = guideButtonHandler(kNewFunctionLayout, kNewFunctionCloseTag);
     ASSERT_TRUE(close);
     close();
     EXPECT_FALSE(Isable_UI_NewFunctionOpen());

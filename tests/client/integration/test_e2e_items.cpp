@@ -1,7 +1,8 @@
 // The item store end to end against the items scenario: after entering the world the client
 // holds the bag, the body and the warehouse as the server lists them, follows a new item and
 // a removal, starts a potion's cooldown from its use result and takes the server's running
-// cooldowns, and its warehouse requests come back as item moves and replies.
+// cooldowns, and its warehouse requests come back as item moves and replies; the warehouse
+// screen opens on the reply, and its sort and cell purchase round trip.
 #include "about_logic_1.pb.h"
 #include "about_package.pb.h"
 #include "client/frame/TimeManager.h"
@@ -10,6 +11,10 @@
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
 #include "client/items/WareHouseMsg.h"
+#include "client/items/BagPackage.h"
+#include "client/items/WareHouse.h"
+#include "client/frame/ScreenBuilder.h"
+#include "engine/core/Director.h"
 #include "e2e_fixture.h"
 
 using namespace client;
@@ -89,6 +94,27 @@ TEST_F(ItemsEndToEndTest, TheStoreFollowsTheServerAndTheRequestsComeBack) {
     ASSERT_TRUE(until([] { return locationOf(kScrollItem) == LOC.BAG; }));
     EXPECT_EQ(lastRequest<netData::stCretGetBackItem>(cmd(3, 11)).i64id(), kScrollItem);
     ASSERT_TRUE(until([this] { return log.count("warehouse take back: code 0") == 1; }));
+
+    // The screen the open reply showed: the sort and the purchase of cells round trip.
+    ASSERT_TRUE(GetVisibleUI_WareHouse().has_value());
+    CBagPackage* store = wareHouseStoreGrid();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->rows()[0][0], kStored);
+    EXPECT_EQ(store->rows()[10][0], kGridLocked) << "cell 41 of 40 open";
+    tap(FindWidByTagEx(getWareHouseNode(), kWareHouseSort));
+    ASSERT_TRUE(peerGot(cmd(3, 6)));
+    ASSERT_TRUE(until([store] { return store->rows()[1][1] == kStored; })) << "slot 6 after the sort";
+    store->customListView.jump_to_item(11);
+    run(0.5);
+    ASSERT_NE(store->slotOf(41), nullptr);
+    tap(store->slotOf(41)->getChildByName("clock"));
+    engine::Node* confirm = FindWidgetByName(engine::Director::instance().runningScene(), "UI_FuBen_Trips");
+    ASSERT_NE(confirm, nullptr) << "the purchase asks first";
+    tap(confirm->getChildByTag(1));
+    ASSERT_TRUE(peerGot(cmd(3, 36)));
+    ASSERT_TRUE(until([store] { return store->rows()[10][0] == kGridEmpty; }));
+    EXPECT_EQ(store->rows()[12][1], kGridEmpty) << "cell 50 open";
+    EXPECT_EQ(store->rows()[12][2], kGridLocked) << "cell 51 not";
 }
 
 }  // namespace

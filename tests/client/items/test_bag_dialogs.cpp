@@ -2,7 +2,7 @@
 // the bounds and their messages, the requests they send, and what opens nothing.
 #include <gtest/gtest.h>
 
-#include "BagScreensFixture.h"
+#include "BagDialogsFixture.h"
 #include "about_trade.pb.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
@@ -22,16 +22,16 @@ constexpr int64_t kPage = 939003;       // 5 compose into 939004, which does not
 constexpr int64_t kPurse = 939005;      // batch use
 constexpr int64_t kZeroRecipe = 939006; // a recipe that needs 0 sources
 
-class BagDialogsTest : public testsupport::BagScreensFixture {
+class BagDialogsTest : public testsupport::BagDialogsFixture {
 protected:
     void SetUp() override {
-        BagScreensFixture::SetUp();
+        BagDialogsFixture::SetUp();
         loadLayouts({{"item_split.json", 1}, {"sell_dialog.json", 1}, {"compose.json", 1},
                      {"batch_use.json", 1}});
     }
     void TearDown() override {
         resetBagDialogs();
-        BagScreensFixture::TearDown();
+        BagDialogsFixture::TearDown();
     }
     static void push(engine::Node* root) {
         ASSERT_TRUE(root);

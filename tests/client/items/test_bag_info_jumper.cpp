@@ -6,11 +6,10 @@
 
 #include <set>
 
-#include "BagScreensFixture.h"
+#include "BagDialogsFixture.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
-#include "client/items/BagInfoCell.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemRefresh.h"
 #include "client/items/ItemScreens.h"
@@ -25,12 +24,11 @@ using namespace client;
 
 namespace {
 
-class BagInfoJumperTest : public testsupport::BagScreensFixture {
+class BagInfoJumperTest : public testsupport::BagDialogsFixture {
 protected:
     void SetUp() override {
-        BagScreensFixture::SetUp();
-        loadLayouts({{"bag_source_dialogs.json", 3}, {"bag_source_panels.json", 50},
-                     {"bag_currency_row.json", 1}});
+        BagDialogsFixture::SetUp();
+        loadLayouts({{"bag_source_dialogs.json", 3}, {"bag_source_panels.json", 50}});
         for (const char* hook : {"UpdateUI_BagWnd", "UpdateUI_Wing_YH_Fly",
                                  "UpdateUI_PetLingXiu01_itemNum", "g_update_deployMember",
                                  "UpdateUI_WingUpgradeNew", "UpdateUI_PetTrain"}) {
@@ -46,7 +44,7 @@ protected:
         resetBagInfoJumpers();
         bagJumperTargetRoute() = savedRoute_;
         bagJumperServices() = savedServices_;
-        BagScreensFixture::TearDown();
+        BagDialogsFixture::TearDown();
     }
     // The class of the one panel the dialog's list shows, by its layout; "" when empty.
     static std::string panelLayout(int dialog, int listTag) {
@@ -76,7 +74,7 @@ protected:
 TEST_F(BagInfoJumperTest, TheKindsAreFiftyOneInThreeRanges) {
     std::set<int> values;
     int currencies = 0, tickets = 0, materials = 0;
-    for (const BagInfoKind& k : g_BagInfoType) {
+    for (const BagInfoKind& k : kBagInfoKinds) {
         values.insert(k.value);
         currencies += k.value >= 1 && k.value <= 7;
         tickets += k.value >= 101 && k.value <= 107;
@@ -88,11 +86,12 @@ TEST_F(BagInfoJumperTest, TheKindsAreFiftyOneInThreeRanges) {
     EXPECT_EQ(tickets, 7);
     EXPECT_EQ(materials, 37);
     for (int unassigned : {201, 218, 237, 245}) EXPECT_FALSE(values.contains(unassigned));
-    EXPECT_EQ(bagInfoType("LingShi"), 7);
+    EXPECT_EQ(bagInfoType("LingShi"), g_BagInfoType.LingShi);
+    EXPECT_EQ(g_BagInfoType.ZhuanShengYin, 248);
     EXPECT_EQ(bagInfoType("ZhuanShengYin"), 248);
     EXPECT_FALSE(bagInfoType("Nothing"));
     // Every panel a kind names is in the panel table.
-    for (const BagInfoKind& k : g_BagInfoType) {
+    for (const BagInfoKind& k : kBagInfoKinds) {
         const BagJumperKindRow* row = bagJumperKindRow(k.value);
         if (!row->panel.empty()) {
             EXPECT_FALSE(bagJumperPanelLayout(row->panel).empty()) << k.name;
@@ -271,27 +270,6 @@ TEST_F(BagInfoJumperTest, TheTicketTabsObeyTheLock) {
     testsupport::tapWidget(bagInfoJumperRoot(2), kBagInfoJumper2Selects[2]);
     EXPECT_EQ(bagInfoJumperKind(2), 103);
     EXPECT_EQ(panelLayout(2, kBagInfoJumper2Tags.list), "副本门票出处04");
-}
-
-TEST_F(BagInfoJumperTest, ACurrencyRowShowsTheRawAmountAndOpensItsSourceDialog) {
-    auto saved = bagCurrencyAmount();
-    bagCurrencyAmount() = [](int kind) -> int64_t { return kind == 1 ? 123456789 : 7; };
-    engine::Ref<CBagInfoCell> row = CBagInfoCell::create();
-    row->init(1);
-    EXPECT_EQ(row->amount()->getString(), "金币：123456789");
-    EXPECT_EQ(row->description()->getString(),
-              "金币主要用于提升技能等级、购买常规道具等,上限为20亿。");
-    engine::Director::instance().runningScene()->addChild(row.get());
-    const engine::Node* button = FindWidByTagEx(row.get(), kBagInfoCellButtonTag);
-    ASSERT_TRUE(button);
-    const engine::Rect box = button->worldBoundingBox();
-    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
-    ASSERT_TRUE(bagInfoJumperRoot(1));
-    EXPECT_EQ(bagInfoJumperKind(1), 1);
-    row->removeFromParent();
-    for (int kind = 1; kind <= 7; ++kind) EXPECT_TRUE(bagCurrencyRow(kind)) << kind;
-    EXPECT_FALSE(bagCurrencyRow(8));
-    bagCurrencyAmount() = saved;
 }
 
 TEST_F(BagInfoJumperTest, TheClanSourceAsksTheServerOnlyForAClanMember) {

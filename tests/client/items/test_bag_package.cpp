@@ -5,6 +5,8 @@
 #include "about_package.pb.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagPackage.h"
+#include "client/items/ItemTips.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemsFixture.h"
@@ -142,7 +144,13 @@ TEST_F(BagPackageTest, ALongPressOnTheWarehouseSideOpensTheTipAndTheReleaseTakes
     engine::input().touchBegan(0, p);
     frames(45, 1.0f / 60);
     engine::input().touchEnded(0, p);
-    EXPECT_EQ(log.count("item tip: 1 (item) without buttons with the sale tag"), 1);
+    ASSERT_NE(getItemInfoViewNode(), nullptr) << "the tip opens";
+    auto* shown = dynamic_cast<CBagCell*>(
+        FindWidByTag(getItemInfoViewNode(), kTipIconHolder)->getChildByName("sender"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isCanSell) << "with the sale tag";
+    EXPECT_TRUE(itemTipButtons().empty());
+    CloseUI_ItemInfoView();
     EXPECT_EQ(sentCount(make_cmd(3, 11)), 0);
     // A short tap takes it back.
     clock.advance(1);

@@ -3,7 +3,7 @@
 // gates the soul tab at level 105 and sorts under the shared 30 s cooldown.
 #include <gtest/gtest.h>
 
-#include "BagScreensFixture.h"
+#include "BagDialogsFixture.h"
 #include "about_equip.pb.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
@@ -19,10 +19,10 @@ namespace {
 
 constexpr int kBag = 3;
 
-class BagViewTest : public testsupport::BagScreensFixture {
+class BagViewTest : public testsupport::BagDialogsFixture {
 protected:
     void SetUp() override {
-        BagScreensFixture::SetUp();
+        BagDialogsFixture::SetUp();
         loadLayouts({{"bag_view.json", 1}});
         saved_ = bagViewRole();
         bagViewRole().level = [this] { return level; };
@@ -34,7 +34,7 @@ protected:
         resetBagView();
         TimeManager.RemoveSchedulerFunction(kSortCooldownKey);
         bagViewRole() = saved_;
-        BagScreensFixture::TearDown();
+        BagDialogsFixture::TearDown();
     }
     static std::string text(int tag) {
         auto* t = dynamic_cast<engine::Text*>(FindWidByTag(getBagViewNode(), tag));

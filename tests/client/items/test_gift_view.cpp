@@ -3,7 +3,7 @@
 // stack, the stamp and the flight after a successful reply, and the close on the last stage.
 #include <gtest/gtest.h>
 
-#include "BagScreensFixture.h"
+#include "BagDialogsFixture.h"
 #include "about_package.pb.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -29,10 +29,10 @@ constexpr int64_t kLevelBox = 939007;  // stages at levels 10, 20, 30
 constexpr int64_t kRealmBox = 939008;  // realm levels 1, 2
 constexpr int64_t kDayBox = 939009;    // days 1, 7
 
-class GiftViewTest : public testsupport::BagScreensFixture {
+class GiftViewTest : public testsupport::BagDialogsFixture {
 protected:
     void SetUp() override {
-        BagScreensFixture::SetUp();
+        BagDialogsFixture::SetUp();
         loadLayouts({{"gift_box.json", 2}});
         loadDataTable("mydb_jianglibaoxiang_tbl");
         loadDataTable("mydb_jingjiexin_tbl");
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         resetGiftView();
-        BagScreensFixture::TearDown();
+        BagDialogsFixture::TearDown();
     }
     void query(int64_t templateId, int mask, int value) {
         netData::stQueryGiftInfo m;

@@ -61,7 +61,7 @@ TEST_F(WareHouseMsgTest, RepliesShowTheirBasePlusCodeAndChangeNothing) {
     }
     ASSERT_NE(Item_GetItem(1), nullptr);
     EXPECT_EQ(Item_GetItem(1)->btLocation, LOC.BAG);
-    EXPECT_EQ(log.count("warehouse screen: not built yet"), 1) << "3-20 with 0 opens it";
+    EXPECT_EQ(log.count("the warehouse screen does not open"), 1) << "3-20 with 0 opens it";
 }
 
 }  // namespace

@@ -21,9 +21,9 @@
 #include "client/skills/WeaponChange.h"
 #include "client/world/CombatFixture.h"
 #include "engine/input/Input.h"
-#include "native/GameDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "native/GameDirector.h"
 
 namespace testsupport {
 
@@ -52,12 +52,15 @@ protected:
     static void learn(std::vector<client::Actor_Skill_Data> skills) {
         role().Attribute->Skill = std::move(skills);
     }
-    static client::Actor_Skill_Data skill(int64_t id, int64_t level, int64_t leftMs = 0, int cdType = 0) {
-        return client::Actor_Skill_Data{.nID = id, .nLevel = level, .leftMs = leftMs, .CDType = cdType};
+    static client::Actor_Skill_Data skill(int64_t id, int64_t level, int64_t leftMs = 0,
+                                          int cdType = 0) {
+        return client::Actor_Skill_Data{
+            .nID = id, .nLevel = level, .leftMs = leftMs, .CDType = cdType};
     }
     // The four sword skills and the staff's first.
     static std::vector<client::Actor_Skill_Data> swordAndStaff() {
-        return {skill(100100, 1), skill(100200, 1), skill(100300, 1), skill(100400, 1), skill(200100, 1)};
+        return {skill(100100, 1), skill(100200, 1), skill(100300, 1), skill(100400, 1),
+                skill(200100, 1)};
     }
 
     // Builds and pushes the bar.
@@ -83,7 +86,9 @@ protected:
         if (auto* image = dynamic_cast<engine::ImageView*>(node)) return image->getFile();
         return {};
     }
-    static bool locked(engine::Node* node) { return node->getChildByTag(client::kSlotLockTag) != nullptr; }
+    static bool locked(engine::Node* node) {
+        return node->getChildByTag(client::kSlotLockTag) != nullptr;
+    }
 
     // The ids of the tips waiting at position 2, where the bar's messages show, oldest first
     // (nothing pumps them away until the next frame).

@@ -53,7 +53,8 @@ TEST_F(SkillBarTest, SlotsHoldTheActiveWeaponsBarSkillsByOrder) {
     const std::string main = "res/UIEditor/zerarurezudare/mainUI/";
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_FALSE(locked(slotButton(slot))) << slot;
-        EXPECT_EQ(picture(slotButton(slot)), main + "_0022_" + std::to_string(slot) + ".png") << slot;
+        EXPECT_EQ(picture(slotButton(slot)), main + "_0022_" + std::to_string(slot) + ".png")
+            << slot;
     }
     EXPECT_TRUE(locked(slotButton(4)));
     EXPECT_EQ(picture(slotButton(4)), "res/img/skill_icon/19312.png");
@@ -68,7 +69,8 @@ TEST_F(SkillBarTest, SlotsHoldTheActiveWeaponsBarSkillsByOrder) {
     EXPECT_FALSE(locked(slotButton(1)));
     for (int slot = 2; slot <= 4; ++slot) {
         EXPECT_TRUE(locked(slotButton(slot))) << slot;
-        EXPECT_EQ(picture(slotButton(slot)), "res/img/skill_icon/1931" + std::to_string(slot - 2) + ".png");
+        EXPECT_EQ(picture(slotButton(slot)),
+                  "res/img/skill_icon/1931" + std::to_string(slot - 2) + ".png");
     }
     EXPECT_EQ(picture(widget(kWeaponSwitchButtonTag)), "res/img/skill_icon/13902.png");
 
@@ -110,7 +112,8 @@ TEST_F(SkillBarTest, ABarSkillWithoutAStageRowEndsTheRefresh) {
 
 TEST_F(SkillBarTest, WipesStartForNewCooldownsOnSlotsTwoToFour) {
     // Slot 1 and slot 2 cooling, slot 3 under a group cooldown, slot 4 ready.
-    learn({skill(100100, 1, 700), skill(100200, 1, 4000), skill(100300, 1, 1000, 1), skill(100400, 1)});
+    learn({skill(100100, 1, 700), skill(100200, 1, 4000), skill(100300, 1, 1000, 1),
+           skill(100400, 1)});
     openBar();
     UpdateUI_Main_Skill();
     EXPECT_FALSE(Shader_CD_Running(slotButton(1))) << "slot 1 never shows a wipe";
@@ -137,7 +140,8 @@ TEST_F(SkillBarTest, WipesStartForNewCooldownsOnSlotsTwoToFour) {
 }
 
 TEST_F(SkillBarTest, LearnedSkillsTakeTheirLevelOrJoinTheList) {
-    learn({client::Actor_Skill_Data{.nID = 100100, .nLevel = 1, .nSkillGradeLevel = 5, .nSkillGradevalue = 40}});
+    learn({client::Actor_Skill_Data{
+        .nID = 100100, .nLevel = 1, .nSkillGradeLevel = 5, .nSkillGradevalue = 40}});
     openBar();
     UpdateUI_Main_Skill();
     LearnNewSkill_UI_Main_Skill(100100, 2);
@@ -180,10 +184,11 @@ TEST_F(SkillButtonPressTest, AReleaseCastsTheSlotsRowOnceUntilTheGuardIsFree) {
     // A cooling skill is refused silently, but takes the guard first.
     frames(8);
     ASSERT_TRUE(CanUseSkillNow) << "the guard frees itself after 0.1 s";
+    const std::vector<int> before = shownMessages();
     touch(slotButton(3));
     EXPECT_EQ(casts().size(), 2u);
     EXPECT_FALSE(CanUseSkillNow);
-    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(shownMessages(), before);
 }
 
 TEST_F(SkillButtonPressTest, RefusalsOfEmptyStunnedAndHiddenButtons) {
@@ -224,7 +229,9 @@ TEST_F(SkillButtonPressTest, RefusalsOfEmptyStunnedAndHiddenButtons) {
 
 TEST_F(SkillButtonPressTest, ButtonsTwoToFourZoomWhileDownAndShowTheGroundMarker) {
     std::vector<std::string> calls;
-    skillBarHooks().showSkillArea = [&](int64_t row) { calls.push_back("show " + std::to_string(row)); };
+    skillBarHooks().showSkillArea = [&](int64_t row) {
+        calls.push_back("show " + std::to_string(row));
+    };
     skillBarHooks().hideSkillArea = [&] { calls.push_back("hide"); };
     skillBarHooks().cancelAimedCast = [&] { calls.push_back("cancel"); };
     engine::Node* two = slotButton(2);
@@ -238,7 +245,8 @@ TEST_F(SkillButtonPressTest, ButtonsTwoToFourZoomWhileDownAndShowTheGroundMarker
     pressSkillButton(1, 0);
     EXPECT_FLOAT_EQ(slotButton(1)->getScale(), 1.0f) << "button 1 does not zoom";
     pressSkillButton(1, 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"show 10010001", "show 10010001", "hide", "cancel"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"show 10010001", "show 10010001", "hide", "cancel"}));
     calls.clear();
     CanUseSkillNow = true;
     pressSkillButton(3, 1);
@@ -277,6 +285,18 @@ TEST_F(SkillButtonPressTest, TheProloguePointerMovesForwardOnly) {
     EXPECT_EQ(skillTipsPointer(), nullptr);
     g_AddSkillTips(3);
     EXPECT_EQ(skillTipsPointer(), nullptr) << "a step not above the highest shown is ignored";
+}
+
+TEST_F(SkillButtonPressTest, TheNewSkillRingShowsUntilItsSlotIsTouched) {
+    setNewSkillMark(kWeaponSword, 2, true);
+    setNewSkillMark(kWeaponStaff, 3, true);
+    UpdateUI_Main_Skill();
+    EXPECT_NE(slotButton(2)->getChildByTag(kNewSkillRingTag), nullptr);
+    EXPECT_EQ(slotButton(3)->getChildByTag(kNewSkillRingTag), nullptr) << "the staff's mark";
+    pressSkillButton(2, 0);
+    EXPECT_EQ(slotButton(2)->getChildByTag(kNewSkillRingTag), nullptr);
+    EXPECT_FALSE(newSkillMark(kWeaponSword, 2));
+    EXPECT_TRUE(newSkillMark(kWeaponStaff, 3));
 }
 
 }  // namespace

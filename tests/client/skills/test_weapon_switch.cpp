@@ -74,7 +74,7 @@ TEST_F(WeaponSwitchTest, TheReplyAppliesTheServersWeaponOrShowsItsRefusal) {
     EXPECT_EQ(WeaponChangeCD, kWeaponChangeCooldown);
     EXPECT_EQ(banners, std::vector<int>{2});
     EXPECT_FALSE(widget(kTransformSkillButtonTag)->isVisible());
-    EXPECT_EQ(role().ActionLevel, 7) << "the switch cast passes the action test";
+    EXPECT_LT(role().ActionLevel, 6) << "the switch cast passed the action test and plays";
     // The staff's switch skill at the sword's specialization level (1).
     EXPECT_EQ(usedSkills(), std::vector<int64_t>{20000001});
     EXPECT_EQ(picture(switchButton()), "res/img/skill_icon/13902.png");

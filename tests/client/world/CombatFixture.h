@@ -7,6 +7,7 @@
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/hud/ComboKill.h"
+#include "client/hud/AttackMode.h"
 #include "client/hud/CombatHud.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillTable.h"

@@ -60,6 +60,10 @@ TEST_F(BuffsTest, AStatusTheClientDoesNotKeepOnlyFloatsItsNumber) {
     EXPECT_EQ(numDisplays()[0].kind, 1);
     EXPECT_EQ(numDisplays()[0].value, 15);
     EXPECT_EQ(numDisplays()[0].key, kMonster);
+    Player_BuffAdd(kMonster, 93404, 1, 3000);  // information -150
+    ASSERT_EQ(numDisplays().size(), 2u);
+    EXPECT_EQ(numDisplays()[1].kind, 101);
+    EXPECT_EQ(numDisplays()[1].value, -2) << "the floor of -1.5";
 }
 
 TEST_F(BuffsTest, UnknownActorsAndStatusLevelsChangeNothing) {

@@ -1,0 +1,22 @@
+// The treasure-map screen and the dig progress screen as the HUD's treasure-dig button reaches
+// them.
+// Least form: neither screen is built yet: both are never open and the constructor returns
+// null (opening nothing), counting the times it was asked.
+#pragma once
+
+#include "engine/node/Node.h"
+
+namespace client {
+
+// The treasure-map screen's root, null while it is closed.
+engine::Node* getFindTreasureNode();
+// The dig progress screen's root (layout "寻宝02"), null while no dig runs.
+engine::Node* getBeginWaBaoNode();
+// The treasure-map screen for PushUI; null when it is already open.
+engine::Node* UI_FindTreasure();
+// How often the screen was asked for since the last reset (tests).
+int findTreasureRequests();
+// As at load (tests).
+void resetTreasureMap();
+
+}  // namespace client

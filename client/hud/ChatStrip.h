@@ -1,0 +1,51 @@
+// The HUD's chat strip, a one-line window in which the chat's lines rise one after another,
+// each with its channel label, sender and, for VIP senders, a VIP mark; and the hook through
+// which the quest model reports an accepted quest (the tracker row that plays the effect, and
+// the toast it queues).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "client/social/SocialCalls.h"
+#include "engine/node/Node.h"
+
+namespace client {
+
+// The chat holder of the HUD, the clip the strip lies in (a child of the holder with this
+// tag, 283 x 46) and the strip's line layout.
+inline constexpr int kHudChatHolder = 7929;
+inline constexpr int kHudChatClip = 79290;
+inline constexpr float kChatClipWidth = 283, kChatClipHeight = 46;
+inline constexpr const char* kChatLineLayout = "聊天界面02";
+// Widgets of the line layout.
+inline constexpr int kChatChannel = 43366, kChatVip = 9715, kChatName = 6755, kChatText = 34445,
+                     kChatHead = 33696;
+// A line rises one pixel per 16 ms and stays at least this long once it is in view.
+inline constexpr double kChatHoldSeconds = 1.5;
+
+// Queues a chat line for the strip; the strip starts with the first line once its clip exists.
+void Msg_Chat_In(const Chat_Msg_Data& line);
+// The strip's clip under the holder, made when the holder has none (the HUD's build).
+engine::Node* makeHudChatClip(engine::Node* root);
+// Starts the strip with a waiting line once the clip exists (the HUD's build calls it).
+void startHudChatStrip();
+// The strip's node (null before its first line), and how many lines wait.
+engine::Node* hudChatStripNode();
+size_t hudChatWaiting();
+
+// The tracker row (from 1) that is to play the new-quest effect, -1 for none; and the index of
+// the main-line quest whose row was flagged. The tracker rows clear them once played.
+extern int64_t ChanSheng_TeXiao;
+extern int64_t Zhu_TeXiaoIndex;
+// An accepted quest: name is the toast text, offset its extra height (nothing: 0), category
+// the quest kind (nothing for a plain acceptance), trackerRow where it was inserted; quiet
+// skips the toast.
+void PHead_AcceptMission(const std::string& name, std::optional<int64_t> offset = std::nullopt,
+                         std::optional<int64_t> category = std::nullopt,
+                         std::optional<int64_t> trackerRow = std::nullopt, bool quiet = false);
+
+void resetChatStrip();
+
+}  // namespace client

@@ -1,0 +1,41 @@
+// The HUD's red dots: a badge laid over a HUD button to say that the screen behind it has
+// something to claim or to do, the mirror dots that keep the folded top row's toggle marked,
+// the numbered dots of the main-menu button and the once-a-day dot of the operating-events
+// button. The features decide when a dot is due; this draws it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace client {
+
+inline constexpr const char* kRedDotImage = "res/img/FB_02.png";
+// The dot's child tag on a button, the mirror dots' base tag on the row toggle 41663, and the
+// menu dots' base tag on the main-menu button 12397.
+inline constexpr int kRedDotTag = 1;
+inline constexpr int kMirrorDotBase = 1000000;
+inline constexpr int kMenuDotBase = 100;
+inline constexpr int kTopRowToggle = 41663;
+inline constexpr int kOperatingEvents = 54914;
+// The device key (global scope) of the last day the operating-events button was tapped.
+inline constexpr const char* kOperatingDayKey = "Main_Operating_Activity";
+// A request made before the HUD exists is tried again after this many seconds.
+inline constexpr double kRedDotRetrySeconds = 2;
+
+// Shows (on) or hides the dot of a HUD widget. Before the HUD exists the latest request of a
+// tag waits in one retry every 2 s; a tag the built HUD lacks is dropped with a log line.
+void Function_Tips_Show(int tag, bool on);
+// The state last asked for a tag (after the operating-events rule), or nothing.
+std::optional<bool> functionTipShown(int tag);
+// Shows or hides menu dot n on the main-menu button; nothing without the HUD.
+void set_tips_Bar(int n, bool on);
+
+// Today's local date as the operating-events key stores it, "MM/DD/YY".
+std::string operatingDayText();
+// The tap on the operating-events button stores today's date: its dot stays off until tomorrow.
+void markOperatingActivitySeen();
+
+// No pending retries and no states asked (tests).
+void resetRedDots();
+
+}  // namespace client

@@ -1,0 +1,26 @@
+// The shop's sale of one bag item as the bag window and the item tip use it: the request 4-38
+// and its reply 4-41.
+// Least form: the shop's message registrar that binds 4-41 does not exist yet, so the reply
+// runs only when called.
+#pragma once
+
+#include <cstdint>
+
+namespace netData {
+class stToNpcCancel;
+}  // namespace netData
+
+namespace client {
+
+inline constexpr int kSaleEquipRefusedMsg = 103001;  // "装备不可出售"
+inline constexpr int kSaleDoneMsg = 32001;
+inline constexpr int kSaleResultBase = 8000;
+
+// Sells a bag item: 4-38 stRapidSell. Nothing for an item not in the store; equipment other
+// than treasures and talismans is refused with 103001 and nothing is sent.
+void g_sendMsgSellItem(int64_t itemId);
+// The reply: for a sale (btActionType not 1) code 0 shows 32001 with the money gained and
+// redraws the bag window, another code shows 8000 + code.
+void CallBack_4_41(const netData::stToNpcCancel& reply);
+
+}  // namespace client

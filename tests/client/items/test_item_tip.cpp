@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include "about_logic_1.pb.h"
+#include "about_logic_2.pb.h"
+#include "about_trade.pb.h"
+#include "client/frame/DataTables.h"
+#include "client/items/BagCell.h"
+#include "client/items/BagRoutes.h"
+#include "client/items/ItemDefs.h"
+#include "client/items/ItemMsg.h"
+#include "client/items/ItemScreens.h"
+#include "client/items/ItemTips.h"
+#include "client/items/BagScreensFixture.h"
+#include "client/frame/ScreenStack.h"
+
+namespace client {
+namespace {
+
+using namespace testsupport;
+
+constexpr int64_t kLuckyBag = 938001;   // usable kind 60, saleable, batch use, a price text
+constexpr int64_t kElixir = 938002;     // usable, level 80, quality 3, batch use
+constexpr int64_t kSealStone = 938003;  // material, not saleable, not usable
+constexpr int64_t kNoKind = 938004;     // kind 0 with a use script
+constexpr int64_t kBossTicket = 5301364;
+constexpr int64_t kTreasureMap = 16000061;
+constexpr int64_t kRefineStone = 10110;
+
+class ItemTipTest : public BagScreensFixture {
+protected:
+    void SetUp() override {
+        BagScreensFixture::SetUp();
+        role();
+        PackageInfo.setPackageTotalNum(g_PackageType.Bag, 40);
+        BagRoutes& r = bagRoutes();
+        r.sellConfirm = [this](int64_t id) { return opened("sell " + std::to_string(id)); };
+        r.batchUse = [this](int64_t id) { return opened("batch " + std::to_string(id)); };
+        r.itemSplit = [this](const Item_Data& item) { return opened("split " + std::to_string(item.id)); };
+        r.compose = [this](int64_t t) { return opened("compose " + std::to_string(t)); };
+        r.findTreasure = [this](int kind) { return opened("treasure " + std::to_string(kind)); };
+        r.equipDevelop = [this](const std::string& tab) { return opened("develop " + tab); };
+        r.gemTip = [this](int64_t id, bool, std::optional<bool>, const Item_Data*) {
+            return opened("gem " + std::to_string(id));
+        };
+        r.godWeaponTip = [this](int64_t id, std::optional<bool>) {
+            return opened("god weapon " + std::to_string(id));
+        };
+    }
+    void TearDown() override {
+        resetBagRoutes();
+        BagScreensFixture::TearDown();
+    }
+    engine::Node* opened(const std::string& what) {
+        routes.push_back(what);
+        return nullptr;
+    }
+    // The tip of a bag item, shown in the scene.
+    engine::Node* tipOf(int64_t id, std::optional<bool> noButtons = std::nullopt) {
+        g_Item_ClickEvent(id, true, noButtons);
+        return getItemInfoViewNode();
+    }
+    void press(int button) {
+        engine::Node* shown = widget(getItemInfoViewNode(), button);
+        ASSERT_NE(shown, nullptr) << "no button " << button;
+        ASSERT_TRUE(shown->isVisible()) << "button " << button << " is hidden";
+        tapNode(shown);
+    }
+    std::vector<std::string> routes;
+};
+
+TEST_F(ItemTipTest, ButtonsTakeTheirSlotsInOrderWithoutGaps) {
+    list(LOC.BAG, {inBag(1, kLuckyBag, 0, 5), inBag(2, kFragment, 1), inBag(3, kNoKind, 2),
+                   inBag(4, kSealStone, 3), inBag(5, kSmallPotion, 4, 2)});
+    struct Case {
+        int64_t id;
+        std::optional<bool> noButtons;
+        std::vector<int> buttons;
+    };
+    const Case cases[] = {
+        {1, std::nullopt, {kTipSell, kTipUse, kTipBatchUse, kTipSplit}},
+        {2, std::nullopt, {kTipSell, kTipCompose}},
+        {3, std::nullopt, {kTipSell}},
+        {4, std::nullopt, {}},
+        {5, std::nullopt, {kTipSell, kTipUse, kTipSplit}},
+        {1, false, {}},
+        {1, true, {}},
+    };
+    for (const Case& c : cases) {
+        engine::Node* root = tipOf(c.id, c.noButtons);
+        ASSERT_NE(root, nullptr) << c.id;
+        EXPECT_EQ(itemTipButtons(), c.buttons) << c.id << " " << c.noButtons.has_value();
+        // The n-th button shown stands where slot n is in the layout: 300, 240, 180, ...
+        for (size_t i = 0; i < c.buttons.size(); ++i) {
+            EXPECT_TRUE(widget(root, c.buttons[i])->isVisible());
+            EXPECT_FLOAT_EQ(widget(root, c.buttons[i])->getPositionY(), 300.0f - 60.0f * i);
+        }
+        EXPECT_FALSE(widget(root, kTipSlotMarker)->isVisible());
+    }
+    EXPECT_EQ(routes, std::vector<std::string>{});
+}
+
+TEST_F(ItemTipTest, TextsFillTheFrameWhichGrowsWithThem) {
+    list(LOC.BAG, {inBag(1, kLuckyBag, 0, 5), inBag(2, kScroll, 1)});
+    Item_GetItem(2)->btBinding = 1;
+    engine::Node* root = tipOf(2);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(textOf(widget(root, kTipName)), "回城卷轴");
+    EXPECT_EQ(textOf(widget(root, kTipTag)), "(绑)");
+    const float shortTip = itemTipFrameHeight();
+    root = tipOf(1);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(textOf(widget(root, kTipTag)), "(售)");
+    EXPECT_EQ(textOf(widget(root, kTipLevel)), "需要等级：1");
+    EXPECT_GT(itemTipFrameHeight(), shortTip + 26) << "a longer description and a price section";
+    auto* frame = root->getChildByTag(kTipFrameTag);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getContentSize().width, 373);
+    EXPECT_FLOAT_EQ(frame->getContentSize().height, itemTipFrameHeight());
+
+    // Template mode: no tag and no buttons; a template without a row opens nothing.
+    Item_ClickEvent_Model(kElixir);
+    root = getItemInfoViewNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(widget(root, kTipTag)->isVisible());
+    EXPECT_EQ(textOf(widget(root, kTipName)), "高阶经验丹");
+    EXPECT_FALSE(widget(root, kTipUse)->getParent()->isVisible());
+    EXPECT_EQ(UI_ItemInfoView(kNoRow, true), nullptr);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+
+    // Record mode: a listing held outside the store shows its template, no tag, no buttons.
+    Item_Data listing;
+    listing.dwBaseID = kLuckyBag;
+    listing.dwCount = 5;
+    PushUI(UI_ItemInfoView(0, false, false, std::nullopt, false, &listing));
+    root = getItemInfoViewNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(textOf(widget(root, kTipName)), "乾坤福袋");
+    EXPECT_FALSE(widget(root, kTipTag)->isVisible());
+    EXPECT_TRUE(itemTipButtons().empty());
+    auto* cell = dynamic_cast<CBagCell*>(widget(root, kTipIconHolder)->getChildByName("sender"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->modelId(), kLuckyBag) << "the record's template shows";
+}
+
+TEST_F(ItemTipTest, UseKeepsTheTipForAStackAndChecksLevelAndFullValuesFirst) {
+    list(LOC.BAG, {inBag(1, kLuckyBag, 0, 5), inBag(2, kLuckyBag, 1), inBag(3, kElixir, 2),
+                   inBag(4, kSmallPotion, 3, 3)});
+    tipOf(1);
+    press(kTipUse);
+    EXPECT_EQ(socket.last<netData::stCretGetUseItem>(make_cmd(2, 108)).i64id(), 1);
+    EXPECT_NE(getItemInfoViewNode(), nullptr) << "a stack keeps the tip";
+    update(inBag(1, kLuckyBag, 0, 4));
+    CBagCell* cell = dynamic_cast<CBagCell*>(
+        widget(getItemInfoViewNode(), kTipIconHolder)->getChildByName("sender"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->num()->getString(), "4") << "the server's update reaches the open tip";
+
+    tipOf(2);
+    press(kTipUse);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr) << "a single item closes the tip";
+    EXPECT_EQ(socket.last<netData::stCretGetUseItem>(make_cmd(2, 108)).i64id(), 2);
+    loadDataTable("mydb_jianglibaoxiang_tbl");
+    update(inBag(6, 908013, 5, 3));
+    tipOf(6);
+    press(kTipUse);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr) << "a staged gift box closes the tip, stack or not";
+    EXPECT_EQ(socket.last<netData::stCretGetUseItem>(make_cmd(2, 108)).i64id(), 6);
+
+    const size_t sent = socket.sent().size();
+    tipOf(3);
+    press(kTipUse);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr) << "closed before the level check refuses";
+    EXPECT_EQ(shownText(6005), "等级达到80级才可使用");
+    tipOf(3);
+    press(kTipBatchUse);
+    EXPECT_NE(getItemInfoViewNode(), nullptr) << "batch use keeps the tip on a refusal";
+    resetSysMsg();
+    Player_GetPlayers()->Attribute->HP = 100;
+    tipOf(4);
+    press(kTipUse);
+    EXPECT_EQ(shown(), std::vector<int>{6004});
+    EXPECT_EQ(socket.sent().size(), sent) << "nothing sent";
+    Player_GetPlayers()->Attribute->HP = 99;
+    press(kTipUse);
+    EXPECT_EQ(socket.last<netData::stCretGetUseItem>(make_cmd(2, 108)).i64id(), 4);
+    EXPECT_EQ(lastUsedTemplate(4), std::optional<int64_t>(kSmallPotion));
+}
+
+TEST_F(ItemTipTest, SellSplitComposeAndBatchUseHandOverAndClose) {
+    list(LOC.BAG, {inBag(1, kLuckyBag, 0, 5), inBag(2, kElixir, 1, 2), inBag(3, kFragment, 2)});
+    Player_GetPlayers()->Attribute->Level = 90;
+    tipOf(1);
+    press(kTipSell);
+    EXPECT_EQ(socket.last<netData::stRapidSell>(make_cmd(4, 38)).i64itemid(), 1) << "quality 1";
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    tipOf(2);
+    press(kTipSell);
+    tipOf(2);
+    press(kTipSplit);
+    tipOf(2);
+    press(kTipBatchUse);
+    tipOf(3);
+    press(kTipCompose);
+    EXPECT_EQ(routes, (std::vector<std::string>{"sell 2", "split 2", "batch 2", "compose 908012"}));
+    EXPECT_EQ(socket.count(make_cmd(4, 38)), 1) << "quality 3 asks first";
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+}
+
+TEST_F(ItemTipTest, SpecialItemsTakeTheirOwnRoutes) {
+    list(LOC.BAG, {inBag(1, kBossTicket, 0), inBag(2, kTreasureMap, 1), inBag(3, kRefineStone, 2),
+                   inBag(4, kGem, 3), inBag(5, kGodWeapon, 4)});
+    engine::Node* bag = UI_BagWnd();
+    ASSERT_NE(bag, nullptr);
+    PushUI(bag);
+    tipOf(1);
+    press(kTipUse);
+    EXPECT_EQ(socket.count(make_cmd(2, 24)), 1);
+    EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+    EXPECT_NE(getItemInfoViewNode(), nullptr) << "the boss ticket leaves the tip";
+    EXPECT_TRUE(GetVisibleUI_BagWnd().has_value()) << "and the bag";
+
+    tipOf(2);
+    press(kTipUse);
+    EXPECT_EQ(shown(), std::vector<int>{380132}) << "level 10 of 30";
+    Player_GetPlayers()->Attribute->Level = 30;
+    press(kTipUse);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    EXPECT_TRUE(GetVisibleUI_BagWnd().has_value()) << "the treasure map keeps the bag";
+
+    bool locked = true;
+    bagRoutes().functionLocked = [&locked](int function) { return function == 11 && locked; };
+    tipOf(3);
+    press(kTipUse);
+    EXPECT_NE(getItemInfoViewNode(), nullptr);
+    locked = false;
+    press(kTipUse);
+    EXPECT_FALSE(GetVisibleUI_BagWnd().has_value()) << "the refine hub closes the bag";
+
+    tipOf(4);
+    tipOf(5);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr) << "gems and god weapons have their own tips";
+    EXPECT_EQ(routes, (std::vector<std::string>{"treasure 1", "develop 洗练", "gem 4", "god weapon 5"}));
+    EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+}
+
+TEST_F(ItemTipTest, EveryRouteClosesWhatItsRowOfTheTableSays) {
+    BagRoutes& r = bagRoutes();
+    r.superEquipMain = [this] { return opened("fashion"); };
+    r.fuBenEnter = [this](const std::string& name) { return opened("entry " + name); };
+    r.faBaoLottery = [this] { return opened("lottery"); };
+    r.fuBenHub = [this] { return opened("hub"); };
+    r.closeBagView = [this] { routes.push_back("close older bag"); };
+    struct Case {
+        int64_t templateId;
+        std::vector<std::string> routes;
+        int sent;  // the request it sends instead, 0 for none
+        bool tipStays;
+        bool bagStays;
+    };
+    const Case cases[] = {
+        {16000161, {"fashion"}, 0, false, false},
+        {16000102, {}, make_cmd(28, 183), false, false},
+        {11105, {"entry 藏宝阁"}, 0, false, false},
+        {11107, {"lottery"}, 0, false, false},
+        {5301365, {"close older bag", "hub"}, 0, false, false},
+        {16000062, {"treasure 2"}, 0, false, true},
+        {10112, {"develop 洗练"}, 0, false, false},
+    };
+    Player_GetPlayers()->Attribute->Level = 60;
+    int64_t id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        routes.clear();
+        update(inBag(id, c.templateId, static_cast<int>(id), 2));
+        PushUI(UI_BagWnd());
+        tipOf(id);
+        const size_t sent = socket.sent().size();
+        press(kTipUse);
+        EXPECT_EQ(routes, c.routes);
+        EXPECT_EQ(getItemInfoViewNode() != nullptr, c.tipStays);
+        EXPECT_EQ(GetVisibleUI_BagWnd().has_value(), c.bagStays);
+        ASSERT_EQ(socket.sent().size(), sent + (c.sent ? 1 : 0));
+        if (c.sent) {
+            EXPECT_EQ(socket.sent().back().cmd, c.sent);
+        }
+        EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+        CloseUI_ItemInfoView();
+        ++id;
+    }
+}
+
+TEST_F(ItemTipTest, ATapBesideTheButtonsClosesTheTip) {
+    list(LOC.BAG, {inBag(1, kLuckyBag, 0, 5)});
+    ASSERT_NE(tipOf(1), nullptr);
+    engine::input().tap({5, 5});
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+}
+
+}  // namespace
+}  // namespace client

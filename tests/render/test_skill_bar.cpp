@@ -1,0 +1,97 @@
+// The HUD's skill bar drawn by the window backend at the design size and wide: the sword's
+// four slots with slot 4 still locked, a wipe on slot 2 at 4 of its 6 seconds left, the
+// weapon-switch button and the bar's other buttons at rest, with the weapon-change widget.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "client/effects/FrameTables.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/StateReset.h"
+#include "client/frame/Timer.h"
+#include "client/skills/SkillBar.h"
+#include "client/skills/SkillTable.h"
+#include "client/world/Actors.h"
+#include "engine/core/Director.h"
+#include "engine/core/MainQueue.h"
+#include "engine/platform/Platform.h"
+#include "engine/texture/TextureCache.h"
+#include "native/GameDirector.h"
+#include "render/RenderFixture.h"
+
+using namespace client;
+
+namespace {
+
+// The client at a visible size on the shipped rows and layouts, with a main role of level 40
+// that knows three sword skills; all of it goes back when it ends.
+class SkillBarFrame {
+public:
+    explicit SkillBarFrame(engine::Size visible) {
+        engine::setVisibleSize(visible);
+        readVisibleSize();
+        resetClientState();
+        loadTimerFacility();
+        native::GameDirector::getInstance().reset();
+        native::GameDirector::getInstance().run_game_scene();
+        EXPECT_GT(loadLayoutPart(2), 0);
+        EXPECT_TRUE(loadEffectAniTable());
+        loadDataTable(kSkillTable);
+        loadDataTable(kSkillLearnTable);
+        loadDataTable("mydb_FunctionOpen_tbl");
+        Actor_Data role;
+        role.Attribute->Level = 40;
+        role.Attribute->Skill = {Actor_Skill_Data{.nID = 100100, .nLevel = 1},
+                                 Actor_Skill_Data{.nID = 100200, .nLevel = 1, .leftMs = 6000},
+                                 Actor_Skill_Data{.nID = 100300, .nLevel = 1}};
+        Player_AddPlayer(playerActorKey(1), std::move(role), true);
+    }
+    ~SkillBarFrame() {
+        resetClientState();
+        native::GameDirector::getInstance().reset();
+        engine::textureCache().removeAll();
+        engine::setVisibleSize({960, 640});
+        readVisibleSize();
+    }
+    SkillBarFrame(const SkillBarFrame&) = delete;
+    SkillBarFrame& operator=(const SkillBarFrame&) = delete;
+};
+
+// Frames until the pictures asked for have arrived.
+void settle(const std::function<void(int)>& frames) {
+    for (int i = 0; i < 3; ++i) {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+        frames(1);
+    }
+}
+
+}  // namespace
+
+TEST_F(render_pictures, SkillBarSwordWithALockedSlotAndAWipe) {
+    struct Case {
+        engine::Size visible;
+        const char* picture;
+    };
+    const Case cases[] = {{{960, 640}, "skill_bar_960x640"}, {{1136, 640}, "skill_bar_1136x640"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        SkillBarFrame frame(c.visible);
+        PushUI(UI_Main_Skill());
+        ASSERT_NE(Get_MainSkill_MainNode(), nullptr);
+        settle([this](int n) { frames(n); });
+        UpdateUI_Main_Skill();
+        settle([this](int n) { frames(n); });
+        // Two seconds on: the wipe of slot 2 stands at 4.0 of 6 seconds.
+        frames(117);
+        const engine::Size size = engine::visibleSize();
+        rendertest::expectPicture(
+            c.picture, backend->renderer().renderImage(engine::Director::instance().runningScene(),
+                                                       {0, 0, size.width, size.height},
+                                                       static_cast<int>(size.width),
+                                                       static_cast<int>(size.height)));
+    }
+}
