@@ -15,6 +15,7 @@
 #include "client/items/ItemMsg.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
+#include "client/items/ShopSale.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "engine/core/Log.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr const char* kTag = "items";
 constexpr const char* kSynthesisTable = "mydb_item_synthesis_tbl";
 constexpr const char* kEquipTable = "mydb_item_equip_tbl";
-constexpr const char* kCannotSellEquipText = "装备不可出售";
 constexpr engine::Color3B kPaleGold = g_color.PaleGold;
 
 engine::Color4B opaque(engine::Color3B c) { return {c.r, c.g, c.b, 255}; }
@@ -287,7 +287,7 @@ void InitUI_SellWnd() {
     ScreenSlot& s = sellSlot();
     s.onTap(kSellConfirmTag,
             [] {
-                if (sellId()) bagSellItem(*sellId());
+                if (sellId()) g_sendMsgSellItem(*sellId());
                 CloseUI_SellWnd();
             },
             {.sound = playButtonSound});
@@ -318,23 +318,6 @@ void CloseUI_SellWnd() {
     sellId().reset();
 }
 engine::Node* SellWnd_Root() { return sellSlot().root(); }
-
-void bagSellItem(int64_t id) {
-    const Item_Data* record = Item_GetItem(id, std::nullopt, true);
-    if (!record) {
-        engine::logWarn(kTag, "4-38: item ", id, " is not carried; not sold");
-        return;
-    }
-    const int kind = record->kind();
-    if (Item_GetItemTypeById(id) == g_ItemType.Type_Equip &&
-        kind != ITEM_TYPE.ITEM_TYPE_PRECIOUS && kind != ITEM_TYPE.ITEM_TYPE_FABAO) {
-        pushMsg(kCannotSellEquipMsg, std::string(kCannotSellEquipText));
-        return;
-    }
-    netData::stRapidSell m;
-    m.set_i64itemid(id);
-    send_msg(make_cmd(4, 38), m);
-}
 
 // --- compose ---
 

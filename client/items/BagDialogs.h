@@ -63,7 +63,6 @@ inline constexpr int kBatchCancelTag = 41604;
 inline constexpr int kSplitAtLeastOneMsg = 24002;   // the split count cannot go below 1
 inline constexpr int kSplitAtMostMsg = 380186;      // nor above the stack size - 1
 inline constexpr int kComposeNoStackMsg = 380209;   // compose all of a result that does not stack
-inline constexpr int kCannotSellEquipMsg = 103001;  // "装备不可出售"
 
 // The staged gift box of a gift template with its claimed-stage mask and progress, for PushUI.
 engine::Node* UI_GetGiftView(int64_t giftTemplateId, int64_t claimedMask, int64_t progress);
@@ -122,10 +121,6 @@ void SetVisibleUI_BatchUseView(bool shown);
 std::optional<bool> GetVisibleUI_BatchUseView();
 engine::Node* BatchUseView_Root();
 std::optional<int64_t> BatchUseView_Count();
-
-// The bag's sale of one stored stack to the shop (4-38 stRapidSell): nothing for an id not in
-// the store; equipment other than treasures and talismans is refused with 103001.
-void bagSellItem(int64_t id);
 
 // Every dialog closed and the remembered compose sources gone (the state reset).
 void resetBagDialogs();

@@ -16,6 +16,7 @@
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
 #include "client/items/PackageInfo.h"
+#include "client/items/SortCooldown.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
@@ -47,14 +48,18 @@ View& view() {
     static ReleaseHook hook([] { v.grid.release(); });
     return v;
 }
-// Kept across closing, as the bag window's.
-int64_t& sortEnd() {
-    static int64_t end = 0;
-    return end;
-}
 ScreenSlot& slot() {
     static ScreenSlot s(kBagViewLayout, {.logTag = kTag});
     return s;
+}
+// Kept across closing, as the bag window's.
+SortCooldown& sortCooldown() {
+    static SortCooldown cooldown(slot(), {.key = kSortCooldownKey,
+                                          .buttonTag = kBagViewSortTag,
+                                          .readyTag = kBagViewSortLabelTag,
+                                          .countdownTag = kBagViewSortCountTag,
+                                          .countdownWidth = 40});
+    return cooldown;
 }
 
 int64_t roleLevel() { return bagViewRole().level ? bagViewRole().level() : 0; }
@@ -132,37 +137,9 @@ void drawFill() {
     fill->setTextColor({c.r, c.g, c.b, 255});
 }
 
-void sortTick() {
-    if (!slot().isOpen()) return;
-    auto* button = slot().find<engine::Widget>(kBagViewSortTag);
-    engine::Node* count = slot().find(kBagViewSortCountTag);
-    engine::Node* label = slot().find(kBagViewSortLabelTag);
-    const int64_t left = sortEnd() - TimeManager.GetServerTimeSeconds();
-    if (sortEnd() > 0 && left > 0) {
-        if (auto* text = dynamic_cast<engine::Text*>(count)) text->setString(std::to_string(left));
-        if (count) count->setVisible(true);
-        if (label) label->setVisible(false);
-        if (button) {
-            button->setTouchEnabled(false);
-            FUN_Shader_HD(button);
-        }
-        return;
-    }
-    if (count) count->setVisible(false);
-    if (label) label->setVisible(true);
-    if (button) {
-        button->setTouchEnabled(true);
-        FUN_Shader_Close(button);
-    }
-    TimeManager.RemoveSchedulerFunction(kSortCooldownKey);
-    sortEnd() = 0;
-}
-
 void sort() {
     send_msg(make_cmd(3, 5), netData::stResortBag());
-    sortEnd() = TimeManager.GetServerTimeSeconds() + kSortCooldownSeconds;
-    TimeManager.AddSchedulerFunction(kSortCooldownKey, sortTick);
-    sortTick();
+    sortCooldown().start();
 }
 
 void chooseInfo(int tab) {
@@ -246,7 +223,7 @@ void InitUI_BagView() {
     if (auto* placeholder = slot().need<engine::Widget>(kBagViewGridTag)) {
         v.grid.init(placeholder, engine::ScrollDirection::Vertical, fillRow, createRow, {});
     }
-    sortTick();
+    sortCooldown().showOnOpen();
 }
 
 void UpdateUI_BagView() {
@@ -313,7 +290,7 @@ std::vector<int64_t> bagViewSlots() { return slot().isOpen() ? view().slots : st
 
 void resetBagView() {
     CloseUI_BagView();
-    sortEnd() = 0;
+    sortCooldown().reset();
 }
 
 }  // namespace client

@@ -40,8 +40,7 @@ inline constexpr int kBagViewSortCountTag = 50462;
 inline constexpr int kBagViewCloseTag = 59904;
 inline constexpr int kBagViewLevelGate = 105;
 inline constexpr int kBagViewLevelMsg = 200020;
-inline constexpr const char* kSortCooldownKey = "countSortCD";
-inline constexpr int kSortCooldownSeconds = 30;
+inline constexpr const char* kSortCooldownKey = "countSortCD";  // shared with the bag window
 
 // The screen's money text: the number below 10,000; whole ten-thousands and "万" from 10,000;
 // whole hundred-millions and "亿" from 100,000,000.

@@ -9,6 +9,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/ItemStore.h"
+#include "client/items/ShopSale.h"
 #include "client/support/TapWidget.h"
 #include "engine/ui/Text.h"
 
@@ -129,10 +130,10 @@ TEST_F(BagDialogsTest, SellShowsTheTappedStackAndSellsItOnConfirm) {
 
     // Equipment is refused before the request; an unknown id sends nothing.
     socket.clear();
-    bagSellItem(203);
-    bagSellItem(999);
+    g_sendMsgSellItem(203);
+    g_sendMsgSellItem(999);
     EXPECT_TRUE(socket.sent().empty());
-    EXPECT_EQ(shown(), std::vector<int>{kCannotSellEquipMsg});
+    EXPECT_EQ(shown(), std::vector<int>{kSaleEquipRefusedMsg});
     EXPECT_FALSE(UI_SellWnd(std::nullopt));
     EXPECT_FALSE(UI_SellWnd(999));
 }

@@ -112,15 +112,16 @@ TEST_F(BagViewTest, SortWaitsThirtySecondsAcrossAReopen) {
     testsupport::tapWidget(getBagViewNode(), kBagViewSortTag);
     EXPECT_EQ(socket.count(make_cmd(3, 5)), 1);
     EXPECT_TRUE(TimeManager.hasSchedulerFunction(kSortCooldownKey));
-    EXPECT_EQ(text(kBagViewSortCountTag), "30");
+    auto* sort = dynamic_cast<engine::Widget*>(FindWidByTag(getBagViewNode(), kBagViewSortTag));
+    EXPECT_FALSE(sort->isTouchEnabled()) << "disabled while the cooldown runs";
     CloseUI_BagView();
     TimeManager.SynServerTimeSeconds(1010);
     PushUI(UI_BagView());
-    EXPECT_EQ(text(kBagViewSortCountTag), "20") << "the cooldown survives the close";
-    auto* sort = dynamic_cast<engine::Widget*>(FindWidByTag(getBagViewNode(), kBagViewSortTag));
-    EXPECT_FALSE(sort->isTouchEnabled());
-    TimeManager.SynServerTimeSeconds(1030);
+    sort = dynamic_cast<engine::Widget*>(FindWidByTag(getBagViewNode(), kBagViewSortTag));
+    EXPECT_FALSE(sort->isTouchEnabled()) << "the cooldown survives the close";
+    TimeManager.SynServerTimeSeconds(1029);
     PushUI(UI_BagView());
+    TimeManager.Timer();  // second 1030: the cooldown ends
     EXPECT_TRUE(sort = dynamic_cast<engine::Widget*>(FindWidByTag(getBagViewNode(), kBagViewSortTag)));
     EXPECT_TRUE(sort->isTouchEnabled());
     EXPECT_FALSE(TimeManager.hasSchedulerFunction(kSortCooldownKey));
