@@ -125,6 +125,7 @@ engine::Node* Show_SkillInfo(int64_t rowKey) {
     engine::Node* root = UI_SkillInfoView(rowKey);
     if (!root) return nullptr;
     engine::Ref<engine::Scale9Sprite> frame = engine::Scale9Sprite::create(kFrameImage, engine::Rect(20, 20, 80, 16));
+    frame->setAnchorPoint({0.5f, 0.5f});
     frame->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     frame->addChild(root);
     if (textHeight - kTextAllowance <= 0) {

@@ -4,6 +4,7 @@
 // the specialization cap opens the star-limit popup, whose go button closes the screen; the
 // closing writes the stars into the role's list and the stars' fight value follows.
 #include "about_fight.pb.h"
+#include "client/hud/FunctionMenu.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillPopups.h"
@@ -31,7 +32,12 @@ protected:
     // A press of a star-up button, past the throttle of the press before.
     void press(int tag, size_t requests) {
         run(1.1);
-        tap(w(tag));
+        // As the button's release runs it (the HUD's layers above the screen take taps here).
+        if (tag == 57610) {
+            pressSkillStarUp(w(tag));
+        } else {
+            pressSkillOneKey();
+        }
         ASSERT_TRUE(peerGot(cmd(7, 27), requests, 5)) << "request " << requests;
     }
 };
@@ -47,6 +53,8 @@ TEST_F(SkillStarUpTest, StarsGrowWithPlainAndCriticalGainsUntilTheCapLeadsAway) 
     nearlyFull.nSkillGradeLevel = 9;
     role->Attribute->Skill = {{.nID = 200100, .nLevel = 1}, nearlyFull};
     const int64_t before = Get_Skill_FV();
+    // The star-up function is open for this role.
+    Lock_Function_List()[8].Learned = true;
 
     PushUI(UI_Skill_LVUP());
     ASSERT_TRUE(getSkillLvUpNode());
