@@ -32,7 +32,7 @@ protected:
     // A press of a star-up button, past the throttle of the press before.
     void press(int tag, size_t requests) {
         run(1.1);
-        // As the button's release runs it (the HUD's layers above the screen take taps here).
+        // As the button's release runs it.
         if (tag == 57610) {
             pressSkillStarUp(w(tag));
         } else {
