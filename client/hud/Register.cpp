@@ -26,6 +26,7 @@
 #include "client/hud/QuestCues.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
+#include "client/hud/SkillGrowthWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/quests/MissionTrack.h"
@@ -116,6 +117,7 @@ void registerHud() {
     fights.relationScan = relationScan;
     installHudValueHooks();
     installSkillButtonHooks();
+    installSkillGrowthHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);

@@ -10,6 +10,7 @@
 #include "client/skills/BondSkill.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/SkillButtonHooks.h"
 #include "client/skills/SkillBar.h"
@@ -92,10 +93,14 @@ void bindSkillBarButtons(engine::Node* root) {
 
 void registerSkillButtons() {
     addModules("skills", [] {
-        defineModule("src/Main/gameLogic/Skills/MainSkillLayer", registerSkillBarPanel);
+        defineModule("src/Main/gameLogic/Skills/MainSkillLayer", [] {
+            registerSkillBarPanel();
+            requireSkillGrowthModules();
+        });
     });
     setFrameRateReader(ShowFps);
     installSkillBarCasting();
+    registerSkillGrowth();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();

@@ -22,7 +22,7 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"skills", "7-26 7-28 7-30"},
+    {"skills", "7-26 7-30"},
     {"hud", "7-20 7-21"},
     {"quests",
      "2-58 2-252 9-2 9-3 9-4 9-7 9-17 9-19 9-20 9-21 9-22 9-23 9-41 9-53 9-57 9-59 9-66 "
@@ -32,7 +32,7 @@ const std::pair<const char*, const char*> kNotBuiltYet[] = {
     {"gems", "18-45 18-46 18-47 18-48 19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},
     {"pets",
      "2-255 19-2 19-3 19-5 19-7 19-9 19-11 19-13 19-14 19-15 19-19 19-21 19-22 19-25 19-26 "
-     "19-28 19-29 19-31 19-32 19-34 19-36 19-38 19-40 19-42 19-44 19-46 19-48 19-50 19-51 "
+     "19-29 19-31 19-32 19-34 19-36 19-38 19-40 19-42 19-44 19-46 19-48 19-50 19-51 "
      "19-52 19-54 19-56 19-58"},
     {"treasure",
      "3-72 18-10 18-12 18-18 18-19 18-20 18-21 18-22 18-25 18-27 18-30 18-34 18-36 18-37 "
