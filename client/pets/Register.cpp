@@ -1,6 +1,9 @@
 #include "client/pets/Register.h"
 
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/pets/PetCalls.h"
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetHead.h"
 
@@ -9,6 +12,8 @@ namespace client {
 void registerPets() {
     addStateReset("pet data", [] { PetDataManage.reset(); });
     addStateReset("pet frame", resetPetHead);
+    addStateReset("pet calls", resetPetCalls);
+    addModules("pets", [] { defineModule("src/Pet/PetMsg", loadPetMsgModule); });
 }
 
 }  // namespace client

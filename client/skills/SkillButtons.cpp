@@ -8,6 +8,7 @@
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/BondSkill.h"
+#include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
@@ -96,6 +97,7 @@ void registerSkillButtons() {
     });
     setFrameRateReader(ShowFps);
     installSkillBarCasting();
+    registerQuickSwitch();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();
