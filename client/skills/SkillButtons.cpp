@@ -13,6 +13,7 @@
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillUpgradeDialog.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
@@ -98,6 +99,7 @@ void registerSkillButtons() {
     setFrameRateReader(ShowFps);
     installSkillBarCasting();
     registerQuickSwitch();
+    registerSkillUpgrade();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();
