@@ -25,12 +25,14 @@
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
 #include "client/hud/Settings.h"
+#include "client/hud/ShopIcons.h"
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/SkillGrowthWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/RoleMenu.h"
@@ -149,6 +151,8 @@ void registerHud() {
         resetHudButtons();
         resetAutoFightSettings();
     });
+    quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
+    addStateReset("shop icons", resetShopIcons);
 }
 
 }  // namespace client

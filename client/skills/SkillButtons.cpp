@@ -1,4 +1,3 @@
-#include "client/skills/SkillButtons.h"
 
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -8,15 +7,14 @@
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/BondSkill.h"
+#include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillButtons.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillTable.h"
-#include "client/skills/SkillButtonHooks.h"
-#include "client/skills/SkillBar.h"
-#include "client/skills/SkillBarPanel.h"
-#include "client/skills/SkillTable.h"
-#include "client/skills/SkillTable.h"
+#include "client/skills/SkillUpgradeDialog.h"
 #include "client/skills/SpecialSkill.h"
 #include "client/world/Actors.h"
 #include "engine/ui/Widget.h"
@@ -101,6 +99,8 @@ void registerSkillButtons() {
     setFrameRateReader(ShowFps);
     installSkillBarCasting();
     registerSkillGrowth();
+    registerQuickSwitch();
+    registerSkillUpgrade();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();

@@ -980,7 +980,6 @@ engine::Node* UI_new_All_Skill_1(std::function<void()>) {
     return nullptr;
 }
 
-void g_press_btn_KJFS_50330() { engine::logDebug("skills", "g_press_btn_KJFS_50330"); }
 int64_t getSwordLevel() { return 1; }
 int64_t getStaffLevel() { return 1; }
 

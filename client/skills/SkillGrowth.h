@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "client/frame/DataTables.h"
+#include "client/skills/QuickSwitch.h"  // the quick-switch bar's fold button
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -74,8 +75,6 @@ const SkillStarCopy* skillStarCopy(int64_t id);
 
 // The breakthrough overview; onClose runs when it closes. Null while it is not built.
 engine::Node* UI_new_All_Skill_1(std::function<void()> onClose);
-// Acts as a tap on the fold button of the quick-switch bar.
-void g_press_btn_KJFS_50330();
 // The sword's and the staff's specialization levels.
 int64_t getSwordLevel();
 int64_t getStaffLevel();

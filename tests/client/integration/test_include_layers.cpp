@@ -213,6 +213,11 @@ const std::vector<Exception>& exceptions() {
         {"skills", "client/world/MapLoad.h", "a line cast stops at the first blocked cell"},
         {"skills", "client/world/MapRules.h",
          "a hostile player is attacked only where the map allows it"},
+        {"skills", "client/world/ControlPin.h",
+         "the open quick-switch bar refuses joystick input"},
+        {"skills", "client/pets/PetCalls.h",
+         "the quick-switch bar lists the pets to call out and sends the summon and the bond-skill "
+         "choice"},
         {"skills", "client/story/StoryCalls.h",
          "no cast request leaves the story instance; the skill bar's prologue steps and pointer "
          "and the story instance's own weapon switch read the story map and the prologue scene"},
