@@ -24,6 +24,7 @@
 #include "client/hud/QuestCues.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
+#include "client/hud/SkillOverviewWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/quests/MissionTrack.h"
@@ -114,6 +115,7 @@ void registerHud() {
     fights.relationScan = relationScan;
     installHudValueHooks();
     installSkillButtonHooks();
+    installSkillOverviewHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);

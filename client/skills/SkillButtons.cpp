@@ -8,10 +8,12 @@
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/BondSkill.h"
+#include "client/skills/Breakthrough.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillOverview.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
@@ -94,12 +96,15 @@ void registerSkillButtons() {
     addModules("skills", [] {
         defineModule("src/Main/gameLogic/Skills/MainSkillLayer", registerSkillBarPanel);
     });
+    registerBreakthrough();
+    registerSkillOverview();
     setFrameRateReader(ShowFps);
     installSkillBarCasting();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();
     });
+    addStateReset("skill breakthrough", resetBreakthrough);
 }
 
 }  // namespace client

@@ -11,13 +11,6 @@ engine::Node* UI_Skill_LVUP(std::function<void()>) {
 
 void CloseUI_Skill_LVUP() {}
 
-engine::Node* UI_new_All_Skill_1(std::function<void()>) {
-    engine::logDebug("skills", "UI_new_All_Skill_1: the breakthrough overview is not built");
-    return nullptr;
-}
-
 void g_press_btn_KJFS_50330() { engine::logDebug("skills", "g_press_btn_KJFS_50330"); }
-int64_t getSwordLevel() { return 1; }
-int64_t getStaffLevel() { return 1; }
 
 }  // namespace client

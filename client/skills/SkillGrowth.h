@@ -1,13 +1,15 @@
 // The skill growth screens as the skill bar, its buttons and the HUD's unlock popups reach
 // them: the star-up screen, the breakthrough overview, the quick-switch bar's fold button and
 // the specialization levels of the two weapons that the breakthrough keeps.
-// Least form: the star-up screen and the overview are not built (they never open, so closing
-// does nothing), the fold button's press only logs a line and both specialization levels are 1.
+// The breakthrough overview and the specialization levels live in Breakthrough.h.
+// Least form: the star-up screen is not built (it never opens, so closing does nothing) and
+// the fold button's press only logs a line.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include "client/skills/Breakthrough.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -17,12 +19,7 @@ namespace client {
 engine::Node* UI_Skill_LVUP(std::function<void()> onClose = nullptr);
 // Closes the star-up screen; nothing while it is closed.
 void CloseUI_Skill_LVUP();
-// The skill breakthrough overview; onClose runs when it closes. Null while it is not built.
-engine::Node* UI_new_All_Skill_1(std::function<void()> onClose);
 // Acts as a tap on the fold button of the quick-switch bar.
 void g_press_btn_KJFS_50330();
-// The sword's and the staff's specialization levels.
-int64_t getSwordLevel();
-int64_t getStaffLevel();
 
 }  // namespace client

@@ -213,6 +213,8 @@ const std::vector<Exception>& exceptions() {
         {"skills", "client/world/MapLoad.h", "a line cast stops at the first blocked cell"},
         {"skills", "client/world/MapRules.h",
          "a hostile player is attacked only where the map allows it"},
+        {"skills", "client/story/GuideButtons.h",
+         "the breakthrough overview registers its star-up button and its clone with the guide"},
         {"skills", "client/story/StoryCalls.h",
          "no cast request leaves the story instance; the skill bar's prologue steps and pointer "
          "and the story instance's own weapon switch read the story map and the prologue scene"},
