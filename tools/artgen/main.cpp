@@ -29,6 +29,7 @@
 #include "Mounts.h"
 #include "Plates.h"
 #include "SkillButtons.h"
+#include "SkillGrowth.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -913,6 +914,7 @@ int main(int argc, char** argv) {
     if (!drawSkillButtonPictures(res)) return 1;
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;
+    if (!drawSkillGrowthPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }
