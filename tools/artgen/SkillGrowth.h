@@ -29,7 +29,6 @@ inline bool drawSkillGrowthPictures(const std::filesystem::path& res) {
         {skill / "jn_lock.png", rimmed(150, 56, {110, 110, 110, 255}, {60, 60, 60, 240})},
         {skill / "jn_gundong.png", rimmed(8, 460, {200, 170, 110, 255}, {150, 120, 70, 255})},
         {skill / "touming.png", rimmed(4, 4, {0, 0, 0, 0}, {0, 0, 0, 0})},
-        {common / "guanbi.png", rimmed(56, 56, {230, 200, 140, 255}, {150, 40, 30, 255})},
         {common / "anniu_03.png", rimmed(110, 46, {200, 160, 90, 255}, {110, 80, 40, 255})},
     };
     const Color4B tabs[] = {{200, 80, 60, 255}, {90, 160, 220, 255}, {110, 190, 90, 255},
