@@ -25,9 +25,9 @@
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
 #include "client/hud/Settings.h"
-#include "client/hud/ShopIcons.h"
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/SkillGrowthWiring.h"
+#include "client/hud/SkillOverviewWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/quests/MissionTrack.h"
@@ -120,6 +120,7 @@ void registerHud() {
     installHudValueHooks();
     installSkillButtonHooks();
     installSkillGrowthHooks();
+    installSkillOverviewHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
@@ -152,7 +153,6 @@ void registerHud() {
         resetAutoFightSettings();
     });
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
-    addStateReset("shop icons", resetShopIcons);
 }
 
 }  // namespace client

@@ -1,3 +1,4 @@
+#include "client/skills/SkillButtons.h"
 
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -7,12 +8,13 @@
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/BondSkill.h"
+#include "client/skills/Breakthrough.h"
 #include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillButtonHooks.h"
-#include "client/skills/SkillButtons.h"
 #include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillOverview.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/SkillUpgradeDialog.h"
 #include "client/skills/SpecialSkill.h"
@@ -96,6 +98,8 @@ void registerSkillButtons() {
             requireSkillGrowthModules();
         });
     });
+    registerBreakthrough();
+    registerSkillOverview();
     setFrameRateReader(ShowFps);
     installSkillBarCasting();
     registerSkillGrowth();
@@ -105,6 +109,7 @@ void registerSkillButtons() {
         resetSpecialSkill();
         resetSkillBarPanel();
     });
+    addStateReset("skill breakthrough", resetBreakthrough);
 }
 
 }  // namespace client

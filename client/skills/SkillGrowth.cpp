@@ -975,13 +975,6 @@ const SkillStarCopy* skillStarCopy(int64_t id) {
     return nullptr;
 }
 
-engine::Node* UI_new_All_Skill_1(std::function<void()>) {
-    engine::logDebug("skills", "UI_new_All_Skill_1: the breakthrough overview is not built");
-    return nullptr;
-}
-
-int64_t getSwordLevel() { return 1; }
-int64_t getStaffLevel() { return 1; }
 
 void requireSkillGrowthModules() {
     require(kModulePath);

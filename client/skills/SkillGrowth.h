@@ -13,6 +13,8 @@
 // Star-up and one-key presses send 7-27, the first no closer than 0.5 s, the second 1 s to
 // the last accepted request of either kind; the bond tab's button sends 19-27 and holds the
 // screen (close, tabs, detail) until the reply 19-28 or 5 s.
+//
+// The breakthrough overview and the specialization levels live in Breakthrough.h.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,8 @@
 #include <optional>
 
 #include "client/frame/DataTables.h"
-#include "client/skills/QuickSwitch.h"  // the quick-switch bar's fold button
+#include "client/skills/Breakthrough.h"  // the overview and the specialization levels
+#include "client/skills/QuickSwitch.h"   // the quick-switch bar's fold button
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -73,11 +76,6 @@ struct SkillStarCopy {
 };
 const SkillStarCopy* skillStarCopy(int64_t id);
 
-// The breakthrough overview; onClose runs when it closes. Null while it is not built.
-engine::Node* UI_new_All_Skill_1(std::function<void()> onClose);
-// The sword's and the staff's specialization levels.
-int64_t getSwordLevel();
-int64_t getStaffLevel();
 
 // Modules, the reset and the bond reply's listener of the growth screens.
 void registerSkillGrowth();

@@ -30,6 +30,7 @@
 #include "Plates.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
+#include "SkillGrowth.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -934,6 +935,7 @@ int main(int argc, char** argv) {
     if (!drawSkillEffectPictures(res)) return 1;
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;
+    if (!drawSkillGrowthPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

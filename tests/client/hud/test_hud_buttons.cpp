@@ -59,7 +59,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         bool sound;
     };
     const Case cases[] = {
-        {kSkills, "UI_new_All_Skill_1", 0, true},
+        {kSkills, nullptr, 0, true},
         {kWuXing, "UI_WuXingMain", 0, true},
         {kGodWeapon, nullptr, 0, false},
         {kWarMount, nullptr, 0, true},
@@ -211,8 +211,8 @@ TEST_F(HudButtonsTest, TheSecondRowToggleSlidesTheFiveLineTwoButtonsOutAndBack) 
 }
 
 TEST_F(HudButtonsTest, TheGuidesCopyRunsAButtonByItsTag) {
-    EXPECT_TRUE(runHudButton(kSkills));
-    EXPECT_EQ(log.count("UI_new_All_Skill_1"), 1);
+    EXPECT_TRUE(runHudButton(kRecharge));
+    EXPECT_EQ(log.count("UI_PayUi"), 1);
     EXPECT_FALSE(runHudButton(123456));
 }
 

@@ -218,6 +218,8 @@ const std::vector<Exception>& exceptions() {
         {"skills", "client/pets/PetCalls.h",
          "the quick-switch bar lists the pets to call out and sends the summon and the bond-skill "
          "choice"},
+        {"skills", "client/story/GuideButtons.h",
+         "the breakthrough overview registers its star-up button and its clone with the guide"},
         {"skills", "client/story/StoryCalls.h",
          "no cast request leaves the story instance; the skill bar's prologue steps and pointer "
          "and the story instance's own weapon switch read the story map and the prologue scene"},
