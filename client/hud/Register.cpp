@@ -118,6 +118,7 @@ void registerHud() {
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
+    registerAutoFight();
     addStateReset("fight display", resetCombatHud);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
