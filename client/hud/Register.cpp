@@ -10,6 +10,7 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/AutoPotion.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
@@ -119,6 +120,12 @@ void registerHud() {
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     registerAutoFight();
+    // The world's first creation also starts the potion timer for the run.
+    worldHudHooks().autoAddBM = [] {
+        AutoAddBM();
+        AutoPotion_Toggle();
+    };
+    addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
