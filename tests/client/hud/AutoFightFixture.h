@@ -52,6 +52,11 @@ protected:
         role().Attribute->HP = role().Attribute->HPMax = 1000;
         role().Attribute->MP = role().Attribute->MPMax = 500;
         role().btPKModel = client::kPKModeAll;
+        installBar();
+    }
+
+    // The bar's slots are the test's list `bar`.
+    void installBar() {
         client::setAutoFightBarSkills([this] {
             std::vector<client::Actor_Skill_Data*> out;
             for (client::Actor_Skill_Data& s : bar) out.push_back(&s);

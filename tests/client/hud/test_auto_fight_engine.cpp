@@ -155,12 +155,8 @@ TEST_F(AutoFightEngineTest, ChoosesTheReadyAffordableSkillOfHighestPriority) {
             EXPECT_EQ(casts(), before) << c.name;
         }
         AutoFight();
-        resetAutoFight();
-        setAutoFightBarSkills([this] {
-            std::vector<Actor_Skill_Data*> out;
-            for (Actor_Skill_Data& s : bar) out.push_back(&s);
-            return out;
-        });
+        resetAutoFight();  // the throttle goes too
+        installBar();
     }
 }
 
