@@ -99,7 +99,8 @@ bool g_GetCanGetDropItem();
 void CallBack_7_21(const netData::stAutokillMonStateChange& msg);
 bool autoFightServerFlag();
 
-// Registers CallBack_7_21 (the route table binds it when the main role first appears).
+// Registers CallBack_7_21 (the route table binds it when the main role first appears); the
+// settings module does it when it loads.
 void registerAutoFight();
 
 // One tick, as the timer runs it (tests and benchmarks).

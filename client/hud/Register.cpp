@@ -63,7 +63,10 @@ void registerFunctionUnlocks() {
 
 void registerHud() {
     addModules("hud", [] {
-        defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
+        defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
+            loadSettingsModule();
+            registerAutoFight();
+        });
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
         defineModule(kHudStripModule, loadTournamentModule);
     });
@@ -119,7 +122,6 @@ void registerHud() {
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
-    registerAutoFight();
     // The world's first creation also starts the potion timer for the run.
     worldHudHooks().autoAddBM = [] {
         AutoAddBM();
