@@ -11,6 +11,7 @@
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/AutoFightSettings.h"
+#include "client/hud/AutoPotion.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
@@ -67,7 +68,10 @@ void registerFunctionUnlocks() {
 
 void registerHud() {
     addModules("hud", [] {
-        defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
+        defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
+            loadSettingsModule();
+            registerAutoFight();
+        });
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
         defineModule(kHudStripModule, loadTournamentModule);
     });
@@ -125,6 +129,12 @@ void registerHud() {
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
+    // The world's first creation also starts the potion timer for the run.
+    worldHudHooks().autoAddBM = [] {
+        AutoAddBM();
+        AutoPotion_Toggle();
+    };
+    addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
