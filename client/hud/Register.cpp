@@ -22,6 +22,7 @@
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
+#include "client/hud/Revive.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/UnlockPopups.h"
@@ -106,7 +107,8 @@ void registerHud() {
     WorldHudHooks& fights = worldHudHooks();
     fights.numDisplay = Player_NumDisplay;
     fights.fullScreenBeenAttack = showFullScreenBeenAttack;
-    fights.reviveViewNew = UI_ReviveViewNew;
+    fights.reviveViewNew = [](const PlayerDieRecord& record) { PushUI(UI_ReviveViewNew(record)); };
+    fights.mainRoleAlive = ReviveView_MainRoleAlive;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     fights.updateBuffView = CBuffView::updateMainRoleStrips;
@@ -119,6 +121,7 @@ void registerHud() {
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
+    addStateReset("revive dialog", resetRevive);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
     comboCounterHooks() = {
