@@ -39,8 +39,6 @@ int MainUi_selectedType() { return head().selectedType; }
 std::vector<ExpChange>& Exp_LastChange() { return head().pendingExp; }
 void Display_Exp_InSec() { head().pendingExp.clear(); }
 
-void CloseUI_BubblePoint() {}
-void CloseUI_BubblePoint1() {}
 void Boss_optimize(int) {}
 
 void AutoAddBM() { head().autoPotion = !head().autoPotion; }

@@ -40,8 +40,6 @@ std::vector<ExpChange>& Exp_LastChange();
 // Shows the pending gains on the experience bar and empties the list.
 void Display_Exp_InSec();
 
-void CloseUI_BubblePoint();
-void CloseUI_BubblePoint1();
 void Boss_optimize(int mapId);
 // Toggles the automatic potion use; the first call switches it on.
 void AutoAddBM();

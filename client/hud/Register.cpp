@@ -15,8 +15,10 @@
 #include "client/hud/CombatHud.h"
 #include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/GiftCode.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
+#include "client/hud/IdleExp.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
@@ -27,6 +29,7 @@
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
+#include "client/kit/FullScreen.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/SkillBar.h"
@@ -122,6 +125,10 @@ void registerHud() {
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("fight display", resetCombatHud);
     addStateReset("revive dialog", resetRevive);
+    addStateReset("gift code", resetGiftCode);
+    addStateReset("idle play", resetIdleExp);
+    attachCloseAll("CloseUI_GuaJiSend", CloseUI_GuaJiSend);
+    attachCloseAll("CloseUI_PackageCode", CloseUI_PackageCode);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
     comboCounterHooks() = {
