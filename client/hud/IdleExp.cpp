@@ -6,12 +6,14 @@
 
 #include "about_logic_4.pb.h"
 #include "about_trade.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
+#include "client/hud/AutoFight.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
@@ -293,6 +295,10 @@ engine::Node* UI_OffLineGain(const std::string& text, int64_t exp, int64_t gold)
 void CloseUI_OffLineGain() { offSlot().close(); }
 
 void installIdleExpHooks() {
+    idleTimeOverHook() = [] {
+        PushUI(UI_GuaJiTimeOver());
+        AutoFight_IsClose();
+    };
     WorldMsgHudHooks& h = worldMsgHudHooks();
     h.bubblePoint = [] { PushUI(UI_BubblePoint()); };
     h.bubblePoint1 = [](int64_t minutes, int64_t exp) { PushUI(UI_BubblePoint1(minutes, exp)); };

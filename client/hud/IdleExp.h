@@ -83,7 +83,7 @@ std::string idleTimeText(int64_t minutes);
 // The text of a choice line for a monster id; nothing for an unknown monster.
 std::optional<std::string> guaJiLineText(int64_t monsterId);
 
-// The world's hooks of these screens, and the close-all names.
+// The world's hooks of these screens and the idle-map countdown's end.
 void installIdleExpHooks();
 void resetIdleExp();
 

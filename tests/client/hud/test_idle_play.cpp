@@ -3,17 +3,22 @@
 // the gift-code box's wait and prompt, and the result dialog reached from the world's 23-3.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "about_activities.pb.h"
 #include "about_logic_4.pb.h"
 #include "about_trade.pb.h"
+#include "client/copies/CopyHud.h"
+#include "client/copies/CopyScreens.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
+#include "client/hud/AutoFight.h"
 #include "client/hud/GiftCode.h"
 #include "client/hud/IdleExp.h"
 #include "client/hud/LaidText.h"
@@ -143,6 +148,31 @@ TEST_F(IdlePlayTest, TimeOverSendsTheRoleToTheMainCity) {
     EXPECT_EQ(laid(root, kGuaJiTimeOverTextTag), "您今日挂机时间已用完，今日无法继续挂机");
     testsupport::tapWidget(root, kGuaJiTimeOverButtonTag);
     EXPECT_EQ(socket.last<netData::stQueryTransmove>(make_cmd(4, 51)).mapid(), 1006);
+}
+
+TEST_F(IdlePlayTest, TheIdleMapCountdownEndsInTheTimeOverDialog) {
+    std::filesystem::create_directories(update_ / "res" / "config");
+    std::ofstream(update_ / "res" / "config" / "mydb_mapinfo_tbl.json")
+        << R"({"4541": {"MapName": "挂机地", "nSpecialMark": 41},
+               "1004": {"MapName": "青竹林", "nSpecialMark": 0}})";
+    loadDataTable("mydb_mapinfo_tbl");
+    AutoFight();
+    g_LeftTimeMap = 3;
+    g_inMapGetExp(4541);
+    ASSERT_TRUE(idleMapCounting());
+    frames(2 * 60 + 5);  // each second of the frame timer runs a frame long
+    EXPECT_EQ(g_LeftTimeMap, 1);
+    EXPECT_EQ(onScene(kGuaJiTimeOverTextTag), nullptr);
+    frames(60 + 5);
+    EXPECT_EQ(g_LeftTimeMap, 0);
+    EXPECT_NE(onScene(kGuaJiTimeOverTextTag), nullptr);
+    EXPECT_FALSE(GetIsAutoFight());
+    EXPECT_FALSE(idleMapCounting());
+
+    g_LeftTimeMap = 100;
+    g_inMapGetExp(4541);
+    g_inMapGetExp(1004);
+    EXPECT_FALSE(idleMapCounting()) << "another map stops the count";
 }
 
 TEST_F(IdlePlayTest, TimeReadsHoursAndMinutes) {
