@@ -274,6 +274,7 @@ void SetVisibleUI_BubblePoint1(bool visible) { panelSlot().setVisible(visible); 
 std::optional<bool> GetVisibleUI_BubblePoint1() { return panelSlot().visible(); }
 
 engine::Node* UI_OffLineGain(const std::string& text, int64_t exp, int64_t gold) {
+    engine::logDebug(kTag, "UI_OffLineGain ", exp, " ", gold);
     if (offSlot().isOpen()) return nullptr;
     engine::Node* root = offSlot().open("no offline-gain dialog");
     if (!root) return nullptr;
