@@ -11,18 +11,15 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "client/hud/GiftCode.h"  // the gift-code result dialog
 #include "client/hud/HudCalls.h"  // the treasure-dig button
+#include "client/hud/IdleExp.h"  // the idle-exp marker and panel, the offline gain
 #include "client/hud/PlayerHead.h"
 #include "client/hud/RedDots.h"        // the red dots
 #include "client/hud/ReminderSlots.h"  // the reminder slots
 
 namespace client {
 
-void UI_BubblePoint();
-void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute);
-void UpdateUI_BubblePoint1(int64_t minutes, int64_t expPerMinute);
-void UI_OffLineGain(const std::string& text, int64_t exp, int64_t gold);
-void UI_Activation_Exchange_Tips(bool ok, int64_t item, const std::string& text);
 // The install of these into the world's hooks.
 void installHudValueHooks();
 void resetHudValues();

@@ -356,8 +356,6 @@ void PlayerHead_SetMainRoleHP(double ratio) {
     }
 }
 
-void CloseUI_BubblePoint() {}
-void CloseUI_BubblePoint1() {}
 void Boss_optimize(int) {}
 
 void AutoAddBM() { head().autoPotion = !head().autoPotion; }

@@ -56,8 +56,6 @@ void PlayerHead_SmoothBars(double dt);
 // The ratio a bar shows: 0 HP, 1 MP.
 double playerHeadShownRatio(int bar);
 
-void CloseUI_BubblePoint();
-void CloseUI_BubblePoint1();
 void Boss_optimize(int mapId);
 // Toggles the automatic potion use; the first call switches it on.
 void AutoAddBM();

@@ -18,19 +18,23 @@
 #include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudButtons.h"
+#include "client/hud/GiftCode.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
+#include "client/hud/IdleExp.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
+#include "client/hud/Revive.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/SkillGrowthWiring.h"
 #include "client/hud/SkillOverviewWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
+#include "client/kit/FullScreen.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
@@ -115,7 +119,8 @@ void registerHud() {
     WorldHudHooks& fights = worldHudHooks();
     fights.numDisplay = Player_NumDisplay;
     fights.fullScreenBeenAttack = showFullScreenBeenAttack;
-    fights.reviveViewNew = UI_ReviveViewNew;
+    fights.reviveViewNew = [](const PlayerDieRecord& record) { PushUI(UI_ReviveViewNew(record)); };
+    fights.mainRoleAlive = ReviveView_MainRoleAlive;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     fights.updateBuffView = CBuffView::updateMainRoleStrips;
@@ -136,6 +141,11 @@ void registerHud() {
     };
     addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
+    addStateReset("revive dialog", resetRevive);
+    addStateReset("gift code", resetGiftCode);
+    addStateReset("idle play", resetIdleExp);
+    attachCloseAll("CloseUI_GuaJiSend", CloseUI_GuaJiSend);
+    attachCloseAll("CloseUI_PackageCode", CloseUI_PackageCode);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
     comboCounterHooks() = {

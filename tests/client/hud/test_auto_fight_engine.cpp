@@ -26,7 +26,6 @@ const int k4_65 = make_cmd(4, 65);
 
 constexpr int64_t kNear = 94300101;     // MaxDis 4, 10 MP, priority 1
 constexpr int64_t kStrong = 94300201;   // MaxDis 1, 30 MP, priority 5
-constexpr int64_t kManual = 94300301;   // never cast automatically, priority 9
 
 class AutoFightEngineTest : public testsupport::AutoFightFixture {
 protected:

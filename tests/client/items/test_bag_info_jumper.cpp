@@ -290,7 +290,7 @@ TEST_F(BagInfoJumperTest, TheClanSourceAsksTheServerOnlyForAClanMember) {
 }
 
 TEST_F(BagInfoJumperTest, LockedFunctionsKeepOrCloseTheBagWindowAsTheirButtonSays) {
-    constexpr int kLockMsg = 939001;
+    static constexpr int kLockMsg = 939001;
     bagJumperServices().lockedMessage = [](int) -> std::optional<int> { return kLockMsg; };
     PushUI(UI_BagInfoJumper(1, {}));
     tapPanel(1, 58262);  // bounty NPC
