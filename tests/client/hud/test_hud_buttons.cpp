@@ -8,6 +8,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Storage.h"
+#include "client/hud/AttackMode.h"
 #include "client/hud/AutoFightSettings.h"
 #include "client/hud/HudButtons.h"
 #include "client/hud/HudFixture.h"
@@ -125,6 +126,18 @@ TEST_F(HudButtonsTest, TheClanButtonOpensTheListWithoutAClanAndAsksWithOne) {
     Player_GetPlayers()->ClanID = 8;
     tap(kClan);
     EXPECT_EQ(socket.count(make_cmd(6, 28)), 1);
+}
+
+TEST_F(HudButtonsTest, ThePkButtonOpensTheModeChooserFromItsLevelOn) {
+    hud(kPkMode)->setVisible(true);
+    Player_GetPlayers()->Attribute->Level = kPKChooserLevel - 1;
+    tap(kPkMode);
+    EXPECT_EQ(attackModeChooser(), nullptr);
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages().back().first, 200046);
+    Player_GetPlayers()->Attribute->Level = kPKChooserLevel;
+    tap(kPkMode);
+    EXPECT_NE(attackModeChooser(), nullptr);
 }
 
 TEST_F(HudButtonsTest, TheBoardGameAfterItsLastLevelAndTheUnfinishedFeatureOnlySayWhy) {
