@@ -15,6 +15,7 @@
 #include "client/hud/MainHud.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/effects/CooldownWipe.h"
+#include "client/skills/ActiveWeapon.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillCast.h"
 #include "client/skills/SkillTable.h"
@@ -256,7 +257,9 @@ TEST_F(CastingTest, SwipesCycleTargetsAndThePKChooserAsksTheServer) {
     ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 5001; }, 5));
 }
 
-TEST_F(CastingTest, TheBarsButtonsCastWipeRefuseSwipeAndOpenTheChooser) {
+// The same session through the HUD's own widgets: the bar's buttons, its swipe area and the
+// PK button.
+TEST_F(CastingTest, TheBarsButtonsCastWipeRefuseSwitchSwipeAndOpenTheChooser) {
     enter();
     Actor_Data* role = Player_GetPlayers();
     engine::Node* bar = getMainSkillNode();
@@ -295,6 +298,44 @@ TEST_F(CastingTest, TheBarsButtonsCastWipeRefuseSwipeAndOpenTheChooser) {
     run(0.5);
     EXPECT_EQ(peer_->messages(cmd(7, 8)).size(), casts) << "stunned";
     role->Stun = 0;
+
+    // Slots 1 and 3 cast their own skills.
+    const auto lastCast = [&] {
+        netData::stFightAttackSkill sent;
+        EXPECT_TRUE(sent.ParseFromString(peer_->messages(cmd(7, 8)).back().body));
+        return sent.skillid();
+    };
+    for (const auto& [n, skillId] : {std::pair{1, 932009}, std::pair{3, 932010}}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(until(
+            [&] {
+                return role->ActionLevel >= kCastActionLevel && skillOfSlot(n)->leftMs == 0 &&
+                       CanUseSkillNow;
+            },
+            5));
+        casts = peer_->messages(cmd(7, 8)).size();
+        tap(FindWidByTag(bar, buttons[n]));
+        ASSERT_TRUE(peerGot(cmd(7, 8), casts + 1, 5));
+        EXPECT_EQ(lastCast(), skillId);
+    }
+
+    // The switch button asks for the other weapon (3-27); granted, the bar shows the staff's
+    // slots.
+    const size_t switches = peer_->messages(cmd(3, 27)).size();
+    ASSERT_TRUE(until([&] { return role->ActionLevel >= kCastActionLevel; }, 5));
+    tap(FindWidByTag(bar, kWeaponSwitchButtonTag));
+    ASSERT_TRUE(peerGot(cmd(3, 27), switches + 1, 5));
+    ASSERT_TRUE(until([] { return WeaponType == kWeaponStaff; }, 5));
+    run(0.5);
+    ASSERT_TRUE(skillOfSlot(1));
+    EXPECT_EQ(skillOfSlot(1)->nID, 932004);
+    EXPECT_EQ(skillOfSlot(2), nullptr);
+    ASSERT_TRUE(until([&] { return role->ActionLevel >= kCastActionLevel; }, 5));
+    run(0.2);
+    casts = peer_->messages(cmd(7, 8)).size();
+    tap(FindWidByTag(bar, kSkillButton1Tag));
+    ASSERT_TRUE(peerGot(cmd(7, 8), casts + 1, 5));
+    EXPECT_EQ(lastCast(), 932004);
 
     // Swipes on the bar's own swipe area cycle the targets.
     SetNowSelectedTar(kNoSelectedTar);
