@@ -10,6 +10,9 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/AutoFightOld.h"
+#include "client/hud/AutoFightPanel.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
@@ -26,6 +29,7 @@
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
+#include "client/kit/FullScreen.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/SkillBar.h"
@@ -65,6 +69,8 @@ void registerHud() {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
         defineModule(kHudStripModule, loadTournamentModule);
+        // The older auto-fight module: no loader step requests it.
+        defineModule(kOldAutoFightModule, loadOldAutoFightModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -118,6 +124,14 @@ void registerHud() {
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
+    registerAutoFightSettings();
+    addStateReset("auto-fight settings", [] {
+        resetOldAutoFight();
+        resetAutoFightPanels();
+        resetAutoFightSettings();
+    });
+    attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
+    attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     addStateReset("fight display", resetCombatHud);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
