@@ -121,7 +121,7 @@ struct AutoFightSettingsForms {
 };
 AutoFightSettingsForms& autoFightSettingsForms();
 
-// Binds CallBack_7_20 by name for the route table.
+// Binds CallBack_7_20 by name for the route table (the settings module's load).
 void registerAutoFightSettings();
 // Settings, switches and the received record back to the start of a run (tests, state reset).
 void resetAutoFightSettings();

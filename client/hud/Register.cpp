@@ -66,7 +66,10 @@ void registerFunctionUnlocks() {
 
 void registerHud() {
     addModules("hud", [] {
-        defineModule(std::string(kScreenModules) + "UI_SystemSet2", loadSettingsModule);
+        defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
+            loadSettingsModule();
+            registerAutoFightSettings();
+        });
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
         defineModule(kHudStripModule, loadTournamentModule);
         // The older auto-fight module: no loader step requests it.
@@ -124,7 +127,6 @@ void registerHud() {
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
-    registerAutoFightSettings();
     addStateReset("auto-fight settings", [] {
         resetOldAutoFight();
         resetAutoFightPanels();

@@ -19,7 +19,7 @@
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
-#include "client/support/ScreenDataFixture.h"
+#include "AutoFightScreensFixture.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/Text.h"
@@ -32,17 +32,11 @@ constexpr int64_t kArmour = 944010;  // order 3, colour 2
 constexpr int64_t kCrown = 944011;   // order 7, colour 4
 constexpr int64_t kOldInstant = 944003;
 
-class OldAutoFightTest : public testsupport::ScreenDataFixture {
+class OldAutoFightTest : public testsupport::AutoFightScreensFixture {
 protected:
-    OldAutoFightTest() : ScreenDataFixture("autofight_old.json") {}
+    OldAutoFightTest() : AutoFightScreensFixture("autofight_old.json") {}
     void SetUp() override {
-        ScreenDataFixture::SetUp();
-        ASSERT_TRUE(loadItemBaseTable(std::string(CLIENT_SOURCE_DIR) +
-                                      "/res/config/mydb_item_base_tbl.json"));
-        loadDataTable("mydb_item_equip_tbl");
-        loadDataTable("mydb_Medicine_tbl");
-        writeTable("mydb_mapinfo_tbl", R"({"1004": {"Botting": 1}})");
-        GameScene_SetNowMapID(1004);
+        AutoFightScreensFixture::SetUp();
         Player_AddPlayer(playerActorKey(1), Actor_Data{}, true);
         registerHud();
         defineClientModules();
@@ -50,11 +44,8 @@ protected:
     }
     void TearDown() override {
         resetOldAutoFight();
-        resetAutoFightSettings();
-        resetAutoFight();
         resetItemStore();
-        clearItemBaseTable();
-        ScreenDataFixture::TearDown();
+        AutoFightScreensFixture::TearDown();
     }
     static netData::stAutoKillMonster sellRecord(uint32_t star) {
         netData::stAutoKillMonster m;
@@ -66,16 +57,6 @@ protected:
         m.set_instantaddhp(20);
         m.set_dwinstantaddid(static_cast<int32_t>(kDefaultInstantPotion));
         return m;
-    }
-    // A tap on the middle of the widget with the tag, wherever it is on the scene.
-    void tapOn(int tag) const {
-        engine::Node* node = FindWidByTagEx(scene, tag);
-        ASSERT_TRUE(node) << "no widget " << tag;
-        tap(node);
-    }
-    std::string text(int tag) const {
-        auto* label = dynamic_cast<engine::Text*>(FindWidByTagEx(scene, tag));
-        return label ? label->getString() : "<none>";
     }
 };
 

@@ -15,7 +15,7 @@
 #include "client/hud/AutoFightPanel.h"
 #include "client/hud/AutoState.h"
 #include "client/items/ItemBase.h"
-#include "client/support/ScreenDataFixture.h"
+#include "AutoFightScreensFixture.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/Text.h"
@@ -38,30 +38,19 @@ constexpr uint32_t sw(int k) { return 1u << (24 - k); }
 constexpr uint32_t order(int n) { return 1u << (14 - n); }
 constexpr uint32_t colour(int c) { return 1u << (4 - c); }
 
-class AutoFightSettingsTest : public testsupport::ScreenDataFixture {
+class AutoFightSettingsTest : public testsupport::AutoFightScreensFixture {
 protected:
-    AutoFightSettingsTest() : ScreenDataFixture("autofight_panel.json") {}
+    AutoFightSettingsTest() : AutoFightScreensFixture("autofight_panel.json") {}
     void SetUp() override {
-        ScreenDataFixture::SetUp();
+        AutoFightScreensFixture::SetUp();
         for (const char* file : {"pickup_set.json", "potion_tip.json"}) {
             ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 1);
         }
-        ASSERT_TRUE(loadItemBaseTable(std::string(CLIENT_SOURCE_DIR) +
-                                      "/res/config/mydb_item_base_tbl.json"));
-        loadDataTable("mydb_item_equip_tbl");
-        loadDataTable("mydb_Medicine_tbl");
-        writeTable("mydb_mapinfo_tbl", R"({"1004": {"Botting": 1}, "1001": {"Botting": 0}})");
-        GameScene_SetNowMapID(1004);
-        resetAutoFightSettings();
-        resetAutoFight();
         setVip(0);
     }
     void TearDown() override {
         resetAutoFightPanels();
-        resetAutoFightSettings();
-        resetAutoFight();
-        clearItemBaseTable();
-        ScreenDataFixture::TearDown();
+        AutoFightScreensFixture::TearDown();
     }
     static void setVip(int64_t level) {
         Actor_Data role;
@@ -91,16 +80,6 @@ protected:
     }
     engine::Node* panelWidget(int tag) const {
         return GetVisibleUI_AutoFightSet2() ? FindWidByTagEx(scene, tag) : nullptr;
-    }
-    // A tap on the middle of the widget with the tag, wherever it is on the scene.
-    void tapOn(int tag) const {
-        engine::Node* node = FindWidByTagEx(scene, tag);
-        ASSERT_TRUE(node) << "no widget " << tag;
-        tap(node);
-    }
-    std::string text(int tag) const {
-        auto* label = dynamic_cast<engine::Text*>(FindWidByTagEx(scene, tag));
-        return label ? label->getString() : "<none>";
     }
 };
 
