@@ -13,6 +13,20 @@
 
 namespace client {
 
+// The kinds of timed world events (a map's Activitynumber names one).
+enum class ActivityCategory : int {
+    kInvalidBeg = 1,
+    kJSBattle = 2,
+    kMonCity = 3,
+    kArBattle = 4,
+    kPickFight = 5,
+    kDemonTurtoil = 9,
+};
+// Whether a number is one of the kinds.
+constexpr bool isActivityCategory(int kind) {
+    return kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 9;
+}
+
 // The beast-hunt panel with the instance's time in seconds, and its close.
 engine::Node* UI_QiShou_Display(int timeLong);
 void CloseUI_QiShou_Display();
@@ -24,8 +38,17 @@ void CloseUI_AcitivityInfo_All();
 // Least form: the daily activity list and the welfare hall are not built
 // yet: each constructor opens nothing and takes no on-close (the treasure map: TreasureMap.h).
 // The daily activity list on a tab (nothing: its default).
-engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight, std::function<void()> onClose);
+engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
+                               std::function<void()> onClose);
 // The welfare hall.
 engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
+
+// Least form: the daily activities of the HUD's button, the store-comment screen and the in-event
+// battle panel are not built yet; they open nothing.
+engine::Node* UI_AcitivityInfo_All();
+engine::Node* UI_FavorableComment();
+// The in-event battle panel of an event kind (ActivityCategory).
+engine::Node* UI_ActBattleView(int category);
+void CloseUI_ActBattleView();
 
 }  // namespace client

@@ -11,6 +11,8 @@
 #include "client/frame/Startup.h"
 #include "client/hud/Register.h"
 #include "client/instances/Register.h"
+#include "client/items/BagInfoJumper.h"
+#include "client/items/BagView.h"
 #include "client/items/DropsManager.h"
 #include "client/items/Register.h"
 #include "client/kit/FullScreen.h"
@@ -30,6 +32,7 @@
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
+#include "client/world/Actors.h"
 #include "client/world/TapOffset.h"
 
 namespace client {
@@ -57,6 +60,23 @@ void setStepsAfterLoad() {
         showFirstScreen,
         startMemoryProbe,
     });
+}
+
+// The older role-and-bag screen and the source panels read the main role.
+void setBagPlayerValues() {
+    bagViewRole().level = []() -> int64_t {
+        const Actor_Data* me = Player_GetPlayers();
+        return me && me->Attribute ? me->Attribute->Level : 0;
+    };
+    bagViewRole().money = [](int which) -> int64_t {
+        const Actor_Data* me = Player_GetPlayers();
+        if (!me) return 0;
+        return which == 0 ? me->dwGold : which == 1 ? me->yb : me->bindyb;
+    };
+    bagJumperServices().clanId = []() -> int64_t {
+        const Actor_Data* me = Player_GetPlayers();
+        return me && me->ClanID ? *me->ClanID : 0;
+    };
 }
 
 }  // namespace
@@ -91,6 +111,7 @@ void wireClient() {
     registerHud();
     registerSkillButtons();
 
+    setBagPlayerValues();
     setStepsAfterLoad();
 }
 

@@ -33,4 +33,9 @@ void resetDuelCalls() {
     g_requests = 0;
 }
 
+void Tournaments_DisIcon(engine::Node* hud, bool shown) {
+    engine::logDebug("duels", "Tournaments_DisIcon");
+}
+void Order_WCZB() { engine::logDebug("duels", "Order_WCZB"); }
+
 }  // namespace client

@@ -1,11 +1,12 @@
 // The duels' services to the world's messages and NPC clicks: the not-enough-yuanbao dialog
 // and the tournament bracket.
-// Least form: the screens are not built: the dialog only logs a line, the stage and the race
-// area are kept (0 until set), the bracket's match type is kept and the request is only
-// counted and logged, not sent.
+// Least form: the tournament button and the siege question are only logged; the screens are not
+// built: the dialog only logs a line, the stage and the race area are kept (0 until set), the
+// bracket's match type is kept and the request is only counted and logged, not sent.
 #pragma once
 
 #include <cstdint>
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -21,5 +22,10 @@ int bracketRequests();
 void SendMsg_30_4(int64_t area);
 
 void resetDuelCalls();
+
+// Shows or hides the HUD's tournament button 26765.
+void Tournaments_DisIcon(engine::Node* hud, bool shown);
+// Asks for the city-siege master clan (7-36).
+void Order_WCZB();
 
 }  // namespace client

@@ -8,4 +8,7 @@ namespace client {
 
 engine::Node* UI_GodWeapon();
 
+// Whether the fashion data have something to claim; never yet.
+bool getSuperEquipRedStatus();
+
 }  // namespace client

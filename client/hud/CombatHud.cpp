@@ -22,8 +22,6 @@ constexpr const char* kTag = "combathud";
 struct State {
     std::vector<NumDisplayRecord> numbers;
     engine::NodeHandle layer;
-    std::optional<PlayerDieRecord> revive;
-    int maskCloses = 0;
     int headUpdates = 0;
 };
 
@@ -286,11 +284,6 @@ engine::Node* numberLayer() {
     engine::Node* layer = state().layer.get();
     return layer && layer->getParent() ? layer : nullptr;
 }
-
-void UI_ReviveViewNew(const PlayerDieRecord& record) { state().revive = record; }
-std::optional<PlayerDieRecord> reviveViewRecord() { return state().revive; }
-void CloseUI_ReviveView_Mask() { ++state().maskCloses; }
-int reviveMaskCloses() { return state().maskCloses; }
 
 void resetCombatHud() { state() = State(); }
 

@@ -1,5 +1,5 @@
-// What the HUD shows of fights: floating numbers over actors, the revive dialog after the
-// main role's death, the PK mode button and the head's values.
+// What the HUD shows of fights: floating numbers over actors, the PK mode button and the head's
+// values (the revive dialog after the main role's death is in Revive.h).
 //
 //     Player_NumDisplay(key, {dx, dy}, 3, 1200);   // a critical 1200 flying along (dx, dy)
 //     Player_NumDisplay(std::nullopt, {}, 1, 80);  // a heal of 80 rising over the main role
@@ -7,7 +7,7 @@
 // The numbers are drawn on a layer of the map (so they move with the world) and carried to
 // their end by their own actions; every call is also recorded (tests and the demo's log read
 // the records).
-// Least form: the revive dialog is only marked open, and the PK button only counted.
+// Least form: the PK button is only counted.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "client/effects/ActorKey.h"
 #include "client/hud/PlayerHead.h"
+#include "client/hud/Revive.h"
 #include "client/world/HudHooks.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
@@ -64,12 +65,6 @@ const std::vector<NumDisplayRecord>& numDisplays();
 engine::Node* numberLayer();
 // The point divided by its length; nothing for a point without length.
 std::optional<engine::Vec2> NormalizeVec(engine::Vec2 point);
-
-// The revive dialog for a death record, and the mask of the older dialog.
-void UI_ReviveViewNew(const PlayerDieRecord& record);
-std::optional<PlayerDieRecord> reviveViewRecord();
-void CloseUI_ReviveView_Mask();
-int reviveMaskCloses();
 
 void resetCombatHud();
 

@@ -121,7 +121,7 @@ bool drain(double elapsed) {
         if (c.badge) c.badge->setVisible(false);
         return true;
     }
-    setBarCut((c.window - c.timeLeft) / c.window * 100);
+    setBarCut(kCutFull + (c.window - c.timeLeft) / c.window * (kCutEmpty - kCutFull));
     return true;
 }
 

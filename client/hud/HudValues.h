@@ -1,9 +1,9 @@
 // The HUD's answers to the world's value messages and world messages: the head, the
-// experience bar's fraction and level, the idle-exp markers, the PK button, floating numbers,
-// the offline-gain and gift-code dialogs and the function unlock records (the red dots, the
-// reminder slots and the treasure-dig button are the HUD strip's, included below).
-// Least form: none of these is drawn: the fractions and the level are kept, the unlocks read
-// as learned, and the rest only log a line.
+// experience bar (its functions are those of ExpBar.h), the idle-exp markers, the PK button,
+// floating numbers, the offline-gain and gift-code dialogs and the function unlock records
+// (the red dots, the reminder slots and the treasure-dig button are the HUD strip's, included
+// below).
+// Least form: the idle-exp markers and the two dialogs only log a line.
 #pragma once
 
 #include <cstdint>
@@ -11,23 +11,15 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "client/hud/GiftCode.h"  // the gift-code result dialog
 #include "client/hud/HudCalls.h"  // the treasure-dig button
+#include "client/hud/IdleExp.h"  // the idle-exp marker and panel, the offline gain
 #include "client/hud/PlayerHead.h"
-#include "client/hud/RedDots.h"  // the red dots
+#include "client/hud/RedDots.h"        // the red dots
 #include "client/hud/ReminderSlots.h"  // the reminder slots
 
 namespace client {
 
-void setExpLastScePer(double fraction);
-void game_SetFightExp(double fraction);
-std::optional<double> expBarFraction();
-std::optional<int64_t> Last_Level();
-void setLast_Level(int64_t level);
-void UI_BubblePoint();
-void UI_BubblePoint1(int64_t minutes, int64_t expPerMinute);
-void UpdateUI_BubblePoint1(int64_t minutes, int64_t expPerMinute);
-void UI_OffLineGain(const std::string& text, int64_t exp, int64_t gold);
-void UI_Activation_Exchange_Tips(bool ok, int64_t item, const std::string& text);
 // The install of these into the world's hooks.
 void installHudValueHooks();
 void resetHudValues();

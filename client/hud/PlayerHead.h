@@ -1,10 +1,14 @@
-// The main HUD's head as the world reaches it: the map label, the HUD mode of a map, the
-// experience bar's pending gains, the kill-streak counter, the idle-exp markers, the boss-map
-// display rule and the automatic potion use (the quest toasts, the guide arrow, the tournament
-// and clan help buttons are the HUD strip's, through the headers included below).
-// Least form: the head is not built: UI_Player_Head gives no root, the label and mode are only
-// kept, the exp bar drops the gains it shows, and counter, markers, the boss-map rule and the
-// potion timer do nothing but keep the toggle; the head's refresh draws nothing.
+// The main HUD's head panel, the top-left corner of the HUD: the main role's portrait (child
+// 100 of 64832, its red dot child 104 of the portrait), name, level, HP and MP bars, VIP
+// digits, fight value (touch area child 101 of 62831) and the map name. The bars slide towards
+// new values on a per-frame timer, 10 % of the gap per frame, and a change of more than a
+// tenth of the bar ends with a one-second flash of the bar's end; the rest is redrawn by
+// UpdateUI_Player_Head when its value changed.
+//
+// Also here, as the world reaches the HUD: the idle-exp markers, the boss-map display rule and
+// the automatic potion use (the quest toasts, the guide arrow, the tournament and clan help
+// buttons are the HUD strip's, through the headers included below).
+// Least form: markers, the boss-map rule and the potion timer do nothing but keep the toggle.
 #pragma once
 
 #include <cstdint>
@@ -12,42 +16,50 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/QuestCues.h"  // the toast and arrow steps
+#include "client/hud/ExpBar.h"
+#include "client/hud/MainHud.h"
+#include "client/hud/MainUi.h"
+#include "client/hud/QuestCues.h"   // the toast and arrow steps
 #include "client/hud/Tournament.h"  // the tournament button and the clan help button
 #include "engine/node/Node.h"
 
 namespace client {
 
-// The HUD root for PushUI; null while the head is not built.
-engine::Node* UI_Player_Head();
-
+// The first drawing at the HUD's build (bar sizes, level label at size 16, map name) and the
+// start of the bar smoothing, which runs every frame for the rest of the run.
+void UI_PlayerHeader_Init();
+// The refresh after a change of the main role's record: first-charge and comment buttons,
+// VIP digits, level at size 23, fight value, portrait and name. Nothing without the HUD root.
+void UpdateUI_Player_Head();
+// Shows the absolute fight value, centred on x 189 of 62831.
+void Player_Head_FV_Update(int64_t fightValue);
+// Makes the portrait by sex and writes the name without its bracketed server prefix, once
+// per HUD build.
+void PlayerHead_ChangeHead();
+// Forgets the portrait and its dot (the HUD's build makes new ones).
+void PlayerHead_ForgetPortrait();
+// Shows the portrait's red dot while an achievement, a title or the fashion data can be
+// claimed, removes it otherwise; nothing without root or portrait.
+void PlayerHead_AddHeadEffect();
+// Redraws the map-name label from the current map's row (the argument is not shown; it is
+// kept as the last name the map switch gave).
 void SetMapName(const std::string& name);
 const std::string& GetMapName();
+// What the quest tracker calls; nothing to do.
+void addEffectFightValue();
+void removeEffect();
+// Sets the HP bar to 128 × ratio by 16; nothing calls it.
+void PlayerHead_SetMainRoleHP(double ratio);
 
-// The HUD mode of a map: 3 battle (InstanceType not 0), 1 city (MapType 2), 2 field otherwise
-// (a map without a row as well).
-int MainUi_getUIType(int mapId);
-// Switches the HUD to the map's mode.
-void MainUi_selectUI(int mapId);
-int MainUi_selectedType();
+// The per-frame bar smoothing with the frame's elapsed seconds (the timer's step).
+void PlayerHead_SmoothBars(double dt);
+// The ratio a bar shows: 0 HP, 1 MP.
+double playerHeadShownRatio(int bar);
 
-// A pending experience gain: how much changed and the value it reached.
-struct ExpChange {
-    int64_t changed = 0;
-    int64_t finalValue = 0;
-};
-std::vector<ExpChange>& Exp_LastChange();
-// Shows the pending gains on the experience bar and empties the list.
-void Display_Exp_InSec();
-
-void CloseUI_BubblePoint();
-void CloseUI_BubblePoint1();
 void Boss_optimize(int mapId);
 // Toggles the automatic potion use; the first call switches it on.
 void AutoAddBM();
 bool AutoAddBM_On();
-// Refreshes the head from the main role's record.
-void UpdateUI_Player_Head();
 // How often the head was refreshed since the last reset (tests).
 int playerHeadUpdates();
 

@@ -13,25 +13,33 @@
 #include "client/hud/AutoFightOld.h"
 #include "client/hud/AutoFightPanel.h"
 #include "client/hud/AutoState.h"
+#include "client/hud/AutoPotion.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudButtons.h"
+#include "client/hud/GiftCode.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
+#include "client/hud/IdleExp.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
+#include "client/hud/Revive.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
+#include "client/hud/SkillGrowthWiring.h"
+#include "client/hud/SkillOverviewWiring.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/kit/FullScreen.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
+#include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/RoleMenu.h"
@@ -69,6 +77,7 @@ void registerHud() {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
             loadSettingsModule();
             registerAutoFightSettings();
+            registerAutoFight();
         });
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
         defineModule(kHudStripModule, loadTournamentModule);
@@ -115,7 +124,8 @@ void registerHud() {
     WorldHudHooks& fights = worldHudHooks();
     fights.numDisplay = Player_NumDisplay;
     fights.fullScreenBeenAttack = showFullScreenBeenAttack;
-    fights.reviveViewNew = UI_ReviveViewNew;
+    fights.reviveViewNew = [](const PlayerDieRecord& record) { PushUI(UI_ReviveViewNew(record)); };
+    fights.mainRoleAlive = ReviveView_MainRoleAlive;
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     fights.updateBuffView = CBuffView::updateMainRoleStrips;
@@ -123,6 +133,8 @@ void registerHud() {
     fights.relationScan = relationScan;
     installHudValueHooks();
     installSkillButtonHooks();
+    installSkillGrowthHooks();
+    installSkillOverviewHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
@@ -134,7 +146,18 @@ void registerHud() {
     });
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
+    // The world's first creation also starts the potion timer for the run.
+    worldHudHooks().autoAddBM = [] {
+        AutoAddBM();
+        AutoPotion_Toggle();
+    };
+    addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
+    addStateReset("revive dialog", resetRevive);
+    addStateReset("gift code", resetGiftCode);
+    addStateReset("idle play", resetIdleExp);
+    attachCloseAll("CloseUI_GuaJiSend", CloseUI_GuaJiSend);
+    attachCloseAll("CloseUI_PackageCode", CloseUI_PackageCode);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
     comboCounterHooks() = {
@@ -154,9 +177,13 @@ void registerHud() {
     addStateReset("HUD strip", resetHudStrip);
     addStateReset("PK mode chooser", resetAttackMode);
     addStateReset("main HUD", [] {
-        setPlayerHeadNode(nullptr);
+        resetMainHud();
         resetPlayerHead();
+        resetExpBar();
+        resetMainUi();
+        resetHudButtons();
     });
+    quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
 }
 
 }  // namespace client

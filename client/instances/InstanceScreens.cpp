@@ -1,4 +1,5 @@
 #include "client/instances/InstanceScreens.h"
+#include "engine/core/Log.h"
 
 namespace client {
 
@@ -39,5 +40,11 @@ bool getHelloWorld() { return false; }
 void CloseUI_Hellow_World() {}
 void TTT_WuXingInformation(const std::string& text) { wuXingText() = text; }
 const std::string& lastWuXingInformation() { return wuXingText(); }
+
+engine::Node* UI_KF_FuBen_Main() {
+    engine::logDebug("instances", "UI_KF_FuBen_Main");
+    return nullptr;
+}
+void FUN_OpenKFIcon() { engine::logDebug("instances", "FUN_OpenKFIcon"); }
 
 }  // namespace client

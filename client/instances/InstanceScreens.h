@@ -54,4 +54,9 @@ void CloseUI_Hellow_World();
 void TTT_WuXingInformation(const std::string& text);
 const std::string& lastWuXingInformation();
 
+// The seven-day forbidden area screen.
+engine::Node* UI_KF_FuBen_Main();
+// Sets the HUD's forbidden-area button 3719 by the area's deadline.
+void FUN_OpenKFIcon();
+
 }  // namespace client

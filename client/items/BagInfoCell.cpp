@@ -52,18 +52,6 @@ int64_t amountOf(int kind) {
 
 }  // namespace
 
-int resourceDialogOf(int kind) {
-    if (kind < 101) return 1;
-    if (kind < 202) return 2;
-    return 3;
-}
-
-void g_resourceEnterJumper(int kind, std::function<void()>, std::optional<bool>) {
-    static constexpr const char* kDialogs[] = {"", "currency", "ticket", "material"};
-    engine::logInfo(kTag, "the ", kDialogs[resourceDialogOf(kind)], " source dialog of kind ",
-                    kind, ": not built yet");
-}
-
 const char* currencyDescription(int kind) {
     const Currency* c = currencyOf(kind);
     return c ? c->description : "";

@@ -1,8 +1,296 @@
 #include "client/items/BagView.h"
 
-namespace client {
+#include <algorithm>
 
-engine::Node* getBagViewNode() { return nullptr; }
-void CloseUI_BagView() {}
+#include "about_equip.pb.h"
+#include "about_package.pb.h"
+#include "client/effects/NodeLooks.h"
+#include "client/frame/Colors.h"
+#include "client/frame/Commands.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenSlot.h"
+#include "client/frame/TimeManager.h"
+#include "client/items/BagCell.h"
+#include "client/items/BagDialogs.h"
+#include "client/items/ItemDefs.h"
+#include "client/items/ItemStore.h"
+#include "client/items/ItemTips.h"
+#include "client/items/PackageInfo.h"
+#include "client/items/SortCooldown.h"
+#include "client/kit/AutoListViewHandler.h"
+#include "client/kit/SysMsg.h"
+#include "client/kit/Tools.h"
+#include "client/kit/TouchHelpers.h"
+#include "engine/core/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kTag = "items";
+constexpr const char* kRoleTitle = "res/UIEditor/zerarurezudare/beibao/10100.png";
+constexpr const char* kSoulTitle = "res/UIEditor/zerarurezudare/wuhun/wh_00.png";
+constexpr int kSortBusyMsg = 32003;
+using Row = std::vector<int64_t>;
+
+struct View {
+    int tab = 1;
+    int infoTab = 1;
+    std::vector<int64_t> slots;
+    int64_t selected = -1;
+    int64_t drawnMoney[3] = {-1, -1, -1};
+    AutoListViewHandler<Row> grid;
+};
+View& view() {
+    static View v;
+    static ReleaseHook hook([] { v.grid.release(); });
+    return v;
+}
+ScreenSlot& slot() {
+    static ScreenSlot s(kBagViewLayout, {.logTag = kTag});
+    return s;
+}
+// Kept across closing, as the bag window's.
+SortCooldown& sortCooldown() {
+    static SortCooldown cooldown(slot(), {.key = kSortCooldownKey,
+                                          .buttonTag = kBagViewSortTag,
+                                          .readyTag = kBagViewSortLabelTag,
+                                          .countdownTag = kBagViewSortCountTag,
+                                          .countdownWidth = 40});
+    return cooldown;
+}
+
+int64_t roleLevel() { return bagViewRole().level ? bagViewRole().level() : 0; }
+
+void markTabs() {
+    View& v = view();
+    v.selected = -1;
+    for (int i = 0; i < 3; ++i) {
+        const int o = v.tab == i + 1 ? 255 : 100;
+        for (int tag : {kBagViewBagTabTags[i], kBagViewBagTabLabelTags[i]}) {
+            if (engine::Node* n = slot().find(tag)) n->setOpacity(o);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int o = v.infoTab == i + 1 ? 255 : 100;
+        for (int tag : {kBagViewInfoTabTags[i], kBagViewInfoTabLabelTags[i]}) {
+            if (engine::Node* n = slot().find(tag)) n->setOpacity(o);
+        }
+    }
+}
+
+std::vector<int64_t> slotsOf(int tab) {
+    const int size = PackageInfo.getPackageTotalNum(g_PackageType.Bag);
+    std::vector<int64_t> out(static_cast<size_t>(std::max(size, 0)), -1);
+    const int bag = LOC.BAG;
+    if (tab == kBagViewTab.All) {
+        for (const Item_Data* item : Item_GetItemFormBag(bag)) {
+            const int s = item->slot();
+            if (s >= 0 && s < size) out[static_cast<size_t>(s)] = item->id;
+        }
+        return out;
+    }
+    ItemList items = tab == kBagViewTab.Equip ? Item_GetEquips(bag) : Item_GetUNEquips(bag);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item_Data* a, const Item_Data* b) { return a->slot() < b->slot(); });
+    for (size_t i = 0; i < items.size() && i < out.size(); ++i) out[i] = items[i]->id;
+    return out;
+}
+
+engine::Ref<engine::Widget> createRow(const Row&) {
+    engine::Ref<engine::Layout> row = engine::Layout::create(engine::Size{400, 82});
+    for (int k = 1; k <= 5; ++k) {
+        engine::Ref<CBagCell> cell = CBagCell::create();
+        cell->setTag(k);
+        cell->setPosition({static_cast<float>((k - 1) % 5 * 82 + 4), 0});
+        cell->setLockVisible(false);
+        row->addChild(cell.get());
+    }
+    return row;
+}
+
+engine::Widget* fillRow(engine::Widget* row, const Row& ids) {
+    for (int k = 1; k <= 5; ++k) {
+        auto* cell = dynamic_cast<CBagCell*>(row->getChildByTag(k));
+        if (!cell) continue;
+        const int64_t id = k <= static_cast<int>(ids.size()) ? ids[static_cast<size_t>(k - 1)] : -1;
+        cell->setItem(id);
+        cell->setName(std::to_string(id));
+        cell->setTouchEnabled(id > 0);
+        ScreenSlot::bindTap(cell, [id] {
+            view().selected = id;
+            g_Item_ClickEvent(id);
+        });
+    }
+    return row;
+}
+
+void drawFill() {
+    auto* fill = slot().find<engine::Text>(kBagViewFillTag);
+    if (!fill) return;
+    const int count = PackageInfo.roleBagGridNum();
+    const int size = PackageInfo.getPackageTotalNum(g_PackageType.Bag);
+    fill->setString(std::to_string(count) + "/" + std::to_string(size));
+    const engine::Color3B c = count >= size ? g_color.Red : g_color.White;
+    fill->setTextColor({c.r, c.g, c.b, 255});
+}
+
+void sort() {
+    send_msg(make_cmd(3, 5), netData::stResortBag());
+    sortCooldown().start();
+}
+
+void chooseInfo(int tab) {
+    if (tab != kBagViewInfoTab.Role && roleLevel() < kBagViewLevelGate) {
+        std::string text = findSysMsgRow(kBagViewLevelMsg) ? findSysMsgRow(kBagViewLevelMsg)->CONTENT
+                                                           : std::string();
+        if (const size_t at = text.find("%d"); at != std::string::npos) {
+            text.replace(at, 2, std::to_string(kBagViewLevelGate));
+        }
+        pushMsg(kBagViewLevelMsg, text);
+        return;
+    }
+    view().infoTab = tab;
+    if (tab == kBagViewInfoTab.Soul) send_msg(make_cmd(18, 16), netData::stQueryLockedItem());
+    UpdateUI_BagView_Left();
+}
+
+void chooseTab(int tab) {
+    if (view().tab == tab) return;
+    view().tab = tab;
+    UpdateUI_BagView_Right();
+}
+
+engine::Node* open() {
+    CloseUI_BagView();
+    engine::Layout* root = slot().open("no role-and-bag screen");
+    if (!root) return nullptr;
+    for (int i = 0; i < 3; ++i) {
+        const int tab = i + 1;
+        slot().onTap(kBagViewBagTabTags[i], [tab] { chooseTab(tab); }, {.sound = playButtonSound});
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int tab = i + 1;
+        slot().onTap(kBagViewInfoTabTags[i], [tab] { chooseInfo(tab); }, {.sound = playButtonSound});
+    }
+    const char* notices[3] = {"这里要弹出充值界面", "这里要弹出元宝兑换金币的功能",
+                              "这里要链接到绑定元宝商城"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = notices[i];
+        slot().onTap(kBagViewCurrencyButtonTags[i], [text] { pushMsg(kSortBusyMsg, text); });
+    }
+    slot().onTap(kBagViewSortTag, sort, {.sound = playButtonSound});
+    slot().onTap(kBagViewCloseTag, CloseUI_BagView);
+    InitUI_BagView();
+    UpdateUI_BagView();
+    return root;
+}
+
+}  // namespace
+
+std::string bagViewMoneyText(int64_t amount) {
+    if (amount >= 100000000) return std::to_string(amount / 100000000) + "亿";
+    if (amount >= 10000) return std::to_string(amount / 10000) + "万";
+    return std::to_string(amount);
+}
+
+BagViewRole& bagViewRole() {
+    static BagViewRole role;
+    return role;
+}
+
+engine::Node* UI_BagView() { return open(); }
+engine::Node* UI_BagViewEX() { return open(); }
+
+engine::Node* UI_BagViewEX1() {
+    if (roleLevel() < kBagViewLevelGate) {
+        chooseInfo(kBagViewInfoTab.Soul);  // refused with its message
+        return nullptr;
+    }
+    engine::Node* root = open();
+    if (root) chooseInfo(kBagViewInfoTab.Soul);
+    return root;
+}
+
+void InitUI_BagView() {
+    View& v = view();
+    v.tab = kBagViewTab.All;
+    v.infoTab = kBagViewInfoTab.Role;
+    v.selected = -1;
+    v.grid.release();
+    if (auto* placeholder = slot().need<engine::Widget>(kBagViewGridTag)) {
+        v.grid.init(placeholder, engine::ScrollDirection::Vertical, fillRow, createRow, {});
+    }
+    sortCooldown().showOnOpen();
+}
+
+void UpdateUI_BagView() {
+    if (!slot().isOpen()) return;
+    UpdateUI_BagView_Left();
+    UpdateUI_BagView_Right();
+}
+
+void UpdateUI_BagView_Left() {
+    if (!slot().isOpen()) return;
+    markTabs();
+    const int tab = view().infoTab;
+    const char* title = tab == kBagViewInfoTab.Role ? kRoleTitle
+                        : tab == kBagViewInfoTab.Soul ? kSoulTitle
+                                                      : nullptr;
+    if (auto* image = slot().find<engine::ImageView>(kBagViewTitleTag); image && title) {
+        image->loadTexture(title);
+    }
+}
+
+void UpdateUI_BagView_Right() {
+    if (!slot().isOpen()) return;
+    markTabs();
+    View& v = view();
+    v.slots = slotsOf(v.tab);
+    v.grid.refresh_all_item(SplitTable(v.slots, 5));
+    UpdateUI_BagView_Money();
+    drawFill();
+}
+
+void UpdateUI_BagView_Money() {
+    if (!slot().isOpen()) return;
+    View& v = view();
+    for (int i = 0; i < 3; ++i) {
+        const int64_t amount = bagViewRole().money ? bagViewRole().money(i) : 0;
+        if (amount == v.drawnMoney[i]) continue;
+        v.drawnMoney[i] = amount;
+        if (auto* text = slot().find<engine::Text>(kBagViewMoneyTags[i])) {
+            text->setString(bagViewMoneyText(amount));
+        }
+    }
+}
+
+void CloseUI_BagView() {
+    if (!slot().isOpen()) return;
+    View& v = view();
+    v.grid.release();
+    v.selected = -1;
+    for (int64_t& m : v.drawnMoney) m = -1;
+    slot().close();
+}
+
+engine::Node* getBagViewNode() { return slot().root(); }
+
+std::optional<int> bagViewTab() {
+    if (!slot().isOpen()) return std::nullopt;
+    return view().tab;
+}
+std::optional<int> bagViewInfoTab() {
+    if (!slot().isOpen()) return std::nullopt;
+    return view().infoTab;
+}
+std::vector<int64_t> bagViewSlots() { return slot().isOpen() ? view().slots : std::vector<int64_t>{}; }
+
+void resetBagView() {
+    CloseUI_BagView();
+    sortCooldown().reset();
+}
 
 }  // namespace client

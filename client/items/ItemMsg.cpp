@@ -311,15 +311,26 @@ void sendMsg_itemSplit(int64_t itemId, int64_t count) {
     send_msg(make_cmd(3, 15), m);
 }
 
+namespace {
+// The item of the last use request.
+std::optional<int64_t>& lastUseItem() {
+    static std::optional<int64_t> id;
+    return id;
+}
+}  // namespace
+
 void sendMsg_UseItem(int64_t itemId) {
     if (const Item_Data* item = Item_GetItem(itemId, true, true)) {
         usedTemplates()[itemId] = item->dwBaseID;
     }
+    lastUseItem() = itemId;
     netData::stCretGetUseItem m;
     m.set_i64id(itemId);
     m.set_dwcrettmpid(0);
     send_msg(make_cmd(2, 108), m);
 }
+
+std::optional<int64_t> lastUseRequestItem() { return lastUseItem(); }
 
 std::optional<int64_t> lastUsedTemplate(int64_t itemId) {
     auto it = usedTemplates().find(itemId);
@@ -356,6 +367,7 @@ void loadItemMsgModule() {
 
 void resetItemMsg() {
     usedTemplates().clear();
+    lastUseItem().reset();
     updatePShopRoute() = nullptr;
 }
 

@@ -89,6 +89,8 @@ void sendMsg_itemSplit(int64_t itemId, int64_t count);           // 3-15
 void sendMsg_UseItem(int64_t itemId);
 // The template the last use request of itemId named, or nothing.
 std::optional<int64_t> lastUsedTemplate(int64_t itemId);
+// The item of the last use request sent, or nothing before the first.
+std::optional<int64_t> lastUseRequestItem();
 
 // What the item message module does when it loads: registers the replies by name and the
 // registrar.

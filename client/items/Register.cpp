@@ -7,7 +7,10 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/items/BagDialogs.h"
+#include "client/items/BagInfoJumper.h"
+#include "client/items/BagView.h"
 #include "client/items/DropsManager.h"
+#include "client/items/GiftView.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemMsg.h"
 #include "client/items/ItemRefresh.h"
@@ -89,6 +92,8 @@ void registerItems() {
     };
     kit.showItem = [](int64_t itemId) { Rich_TextBox_Check_Item(itemId); };
     attachCloseAll("CloseUI_BagWnd", CloseUI_BagWnd);
+    attachCloseAll("CloseUI_BagInfoJumper3", [] { CloseUI_BagInfoJumper3(false); });
+    attachCloseAll("CloseUI_BagInfoJumper2", [] { CloseUI_BagInfoJumper2(false); });
     addStateReset("item table", clearItemBaseTable);
     addStateReset("item store", [] {
         resetItemStore();
@@ -99,6 +104,10 @@ void registerItems() {
     addStateReset("drops", DropsManager::reset);
     addStateReset("bag window", resetBagWnd);
     addStateReset("warehouse screen", resetWareHouse);
+    addStateReset("bag dialogs", resetBagDialogs);
+    addStateReset("source dialogs", resetBagInfoJumpers);
+    addStateReset("gift box", resetGiftView);
+    addStateReset("role-and-bag screen", resetBagView);
 }
 
 }  // namespace client

@@ -1,12 +1,14 @@
 // The lottery screens as the world's NPC clicks and the talisman lottery's messages reach
 // them: the blessing screen and the talisman lottery's pages (draw, result, melting,
 // exchange).
-// Least form: no screen is built: each refresh does nothing (its screen is never open), and
-// the openers only log a line and count the result screens asked for.
+// Least form: the board game is at level 1, its request is only logged and its screen does not
+// open; no screen is built: each refresh does nothing (its screen is never open), and the openers
+// only log a line and count the result screens asked for.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -20,5 +22,13 @@ void UpdateUI_FaBao_Exchange();
 // How many times the result screen was asked for (tests).
 int faBaoRewardScreens();
 void resetLotteryScreens();
+
+// The board game's level (1 until the board game says otherwise).
+int64_t getZillionaireLevel();
+void setZillionaireLevel(int64_t level);
+// Asks for the board (27-1).
+void SendMsg_27_1();
+// The board game screen.
+engine::Node* UI_Activity_Zillionaire();
 
 }  // namespace client

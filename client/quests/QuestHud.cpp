@@ -3,6 +3,7 @@
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestServices.h"
 #include "client/world/Actors.h"
+#include "engine/core/Log.h"
 
 namespace client {
 
@@ -73,5 +74,11 @@ void resetQuestHud() {
 engine::Node* getMissionListNode() { return nullptr; }
 
 engine::Node* UI_OfferReward() { return nullptr; }
+
+engine::Node* UI_UI_Mission_List() {
+    engine::logDebug("quests", "UI_UI_Mission_List");
+    return nullptr;
+}
+void removePointer() { engine::logDebug("quests", "removePointer"); }
 
 }  // namespace client

@@ -4,11 +4,11 @@
 // toast queue (nothing plays it yet) and the count of clan quest synchronisations are kept.
 #pragma once
 
-#include "engine/node/Node.h"
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -53,5 +53,10 @@ engine::Node* getMissionListNode();
 // The daily bounty screen.
 // Least form: not built yet; it opens nothing.
 engine::Node* UI_OfferReward();
+
+// Least form: the tracker panel has no constructor that builds it yet; it opens nothing.
+engine::Node* UI_UI_Mission_List();
+// Takes the tracker's pointing hand away; only logged.
+void removePointer();
 
 }  // namespace client

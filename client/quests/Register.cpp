@@ -6,9 +6,11 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/FlyReply.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/MissionItem.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
+#include "client/quests/TrackerActions.h"
 
 namespace client {
 
@@ -19,6 +21,8 @@ void registerQuests() {
     addStateReset("quest tracker", resetQuestHud);
     addStateReset("quest teleport", resetFlyTo);
     addStateReset("tracked quests", resetMissionTrack);
+    addStateReset("quest touch action", resetMissionItem);
+    addStateReset("tracker actions", resetTrackerActions);
 }
 
 }  // namespace client

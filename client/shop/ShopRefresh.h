@@ -3,11 +3,20 @@
 // Least form: the screens are not built; opening and refreshing only log a line.
 #pragma once
 
+#include "engine/node/Node.h"
+
 namespace client {
 
 void UI_firstPay();
 void UI_VIP_Info();
 void UpdateUI_Shop_Money();
 void UpdateUI_PayUi();
+
+// The recharge screen.
+engine::Node* UI_PayUi();
+// First charge: 0 not charged yet, 1 a reward waiting, 2 reward taken.
+int g_getFirstRechargeStatus();
+// Sets the status that g_getFirstRechargeStatus gives (0 at start).
+void setFirstRechargeStatus(int status);
 
 }  // namespace client

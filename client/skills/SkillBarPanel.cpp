@@ -45,8 +45,6 @@ constexpr int64_t kDreamlandMinLevel = 83;
 
 // The NPC tapped on the map counts when the role stands closer than this (cells, straight).
 constexpr double kFirstNpcReach = 3;
-// The queued action that talks to every NPC within two cells on arrival.
-constexpr int64_t kTalkOnArrival = -1;
 
 // The folded function menu: group A gathers on the toggle, group B on its first button.
 constexpr int kMenuGroupA[] = {25083, 11, 17, 19, 39297, 18};

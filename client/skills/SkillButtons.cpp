@@ -8,14 +8,15 @@
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/BondSkill.h"
+#include "client/skills/Breakthrough.h"
+#include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
-#include "client/skills/SkillTable.h"
 #include "client/skills/SkillButtonHooks.h"
-#include "client/skills/SkillBar.h"
-#include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillOverview.h"
 #include "client/skills/SkillTable.h"
-#include "client/skills/SkillTable.h"
+#include "client/skills/SkillUpgradeDialog.h"
 #include "client/skills/SpecialSkill.h"
 #include "client/world/Actors.h"
 #include "engine/ui/Widget.h"
@@ -92,14 +93,23 @@ void bindSkillBarButtons(engine::Node* root) {
 
 void registerSkillButtons() {
     addModules("skills", [] {
-        defineModule("src/Main/gameLogic/Skills/MainSkillLayer", registerSkillBarPanel);
+        defineModule("src/Main/gameLogic/Skills/MainSkillLayer", [] {
+            registerSkillBarPanel();
+            requireSkillGrowthModules();
+        });
     });
+    registerBreakthrough();
+    registerSkillOverview();
     setFrameRateReader(ShowFps);
     installSkillBarCasting();
+    registerSkillGrowth();
+    registerQuickSwitch();
+    registerSkillUpgrade();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();
     });
+    addStateReset("skill breakthrough", resetBreakthrough);
 }
 
 }  // namespace client

@@ -27,4 +27,13 @@ void resetSocialCalls() {
 
 engine::Node* UI_ConsignBuy() { return nullptr; }
 
+engine::Node* UI_Chat_Main() {
+    engine::logDebug("social", "UI_Chat_Main");
+    return nullptr;
+}
+engine::Node* UI_Friends_ApplyWd() {
+    engine::logDebug("social", "UI_Friends_ApplyWd");
+    return nullptr;
+}
+
 }  // namespace client

@@ -4,10 +4,10 @@
 // cache is a set of names; the details and the market line only log a line.
 #pragma once
 
-#include "engine/node/Node.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -40,5 +40,9 @@ void resetSocialCalls();
 
 // Least form: the consignment market is not built yet: it opens nothing.
 engine::Node* UI_ConsignBuy();
+
+// Least form: the chat window and the friend requests are not built yet; they open nothing.
+engine::Node* UI_Chat_Main();
+engine::Node* UI_Friends_ApplyWd();
 
 }  // namespace client

@@ -11,6 +11,11 @@ std::map<std::pair<std::string, int>, std::function<void()>>& registry() {
     return r;
 }
 
+std::map<std::pair<std::string, int>, GuideCloneMaker>& cloneMakers() {
+    static std::map<std::pair<std::string, int>, GuideCloneMaker> r;
+    return r;
+}
+
 }  // namespace
 
 void Res_Btns_CallFuns(const std::string& layoutName, int tag, std::function<void()> handler) {
@@ -22,6 +27,18 @@ std::function<void()> guideButtonHandler(const std::string& layoutName, int tag)
     return it == registry().end() ? std::function<void()>() : it->second;
 }
 
-void resetGuideButtons() { registry().clear(); }
+void Res_Cell_DrawClone(const std::string& layoutName, int key, GuideCloneMaker maker) {
+    cloneMakers()[{layoutName, key}] = std::move(maker);
+}
+
+GuideCloneMaker guideCloneMaker(const std::string& layoutName, int key) {
+    auto it = cloneMakers().find({layoutName, key});
+    return it == cloneMakers().end() ? GuideCloneMaker() : it->second;
+}
+
+void resetGuideButtons() {
+    registry().clear();
+    cloneMakers().clear();
+}
 
 }  // namespace client

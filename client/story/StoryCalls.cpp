@@ -23,4 +23,8 @@ void resetStoryCalls() { g_step = 0; }
 
 bool Is_NoobsHelp() { return false; }
 
+void SendSevers_SingleStory_IsFinished() {
+    engine::logDebug("story", "SendSevers_SingleStory_IsFinished");
+}
+
 }  // namespace client

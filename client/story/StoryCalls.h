@@ -31,4 +31,7 @@ void resetStoryCalls();
 // Least form: no guide step ever shows (the guide's button registry is GuideButtons.h).
 bool Is_NoobsHelp();
 
+// Ends the single-player prologue; only logged.
+void SendSevers_SingleStory_IsFinished();
+
 }  // namespace client

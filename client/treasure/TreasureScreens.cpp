@@ -1,4 +1,5 @@
 #include "client/treasure/TreasureScreens.h"
+#include "engine/core/Log.h"
 
 namespace client {
 namespace {
@@ -15,5 +16,10 @@ int wuXingPropertyUpdates() { return updates(); }
 void resetTreasureScreens() { updates() = 0; }
 
 engine::Node* UI_DeployMain(std::function<void()>) { return nullptr; }
+
+engine::Node* UI_WuXingMain() {
+    engine::logDebug("treasure", "UI_WuXingMain");
+    return nullptr;
+}
 
 }  // namespace client

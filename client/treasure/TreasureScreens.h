@@ -2,8 +2,8 @@
 // Least form: the treasure-slot screen is not built yet; its refreshes are only counted.
 #pragma once
 
-#include "engine/node/Node.h"
 #include <functional>
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -14,5 +14,8 @@ void resetTreasureScreens();
 
 // Least form: the formation screen is not built yet: it opens nothing and takes no on-close.
 engine::Node* UI_DeployMain(std::function<void()> onClose);
+
+// Least form: the five-element formation screen is not built yet; it opens nothing.
+engine::Node* UI_WuXingMain();
 
 }  // namespace client

@@ -349,6 +349,7 @@ void CallBack_2_70(const netData::stCretLifestateChange& msg) {
     } else if (msg.curlifestate() == 0) {
         playOnce(actor->id, kReviveEffect);
         worldHudHooks().closeReviveMask();
+        if (isMainRole(*key)) worldHudHooks().mainRoleAlive();
         Player_ReLife(actor->id);
     }
 }

@@ -96,6 +96,8 @@ struct WorldHudHooks {
     std::function<void(const PlayerDieRecord& record)> reviveViewNew =
         [](const PlayerDieRecord&) {};
     std::function<void()> closeReviveMask = [] {};
+    // The main role came back to life (2-70): an open revive dialog closes without a request.
+    std::function<void()> mainRoleAlive = [] {};
     std::function<void()> updatePKModel = [] {};
     std::function<void()> updateBuffView = [] {};
     // Whether auto-fight runs (the walk's move marker stays off while it does), and its toggle

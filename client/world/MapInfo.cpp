@@ -65,6 +65,9 @@ int loadMapInfoText(const std::string& text, const std::string& file) {
             if (!jsonrows::wholeField(row, "InstanceType", map.InstanceType)) {
                 return "InstanceType";
             }
+            if (!jsonrows::wholeField(row, "Activitynumber", map.Activitynumber)) {
+                return "Activitynumber";
+            }
             if (!jsonrows::wholeField(row, "nSpecialMark", map.nSpecialMark)) {
                 return "nSpecialMark";
             }

@@ -23,6 +23,7 @@ struct MapInfo_Data {
     int Pathfinding = 1;       // 0: no auto-walk to or on this map
     int MapType = 0;           // bit 0 set: players may attack players here; 2 a city
     int InstanceType = 0;      // not 0: an instance (the HUD's battle mode)
+    int Activitynumber = 0;    // the event kind of the map (ActivityCategory), 0 none
     int nSpecialMark = 0;      // the map's special kind (22 beast hunt, 27 new copy, 36 ...)
     int dwBossRoomMonsterID = 0;  // > 0: a boss room of that monster template
     int Activitymap = 0;          // 1: an event map (the HUD hides its reminders there)

@@ -44,7 +44,7 @@ TEST(CombatItemsQuestsSchema, EachFamilyHoldsItsMessageTypesAndImportsOnlyWhatIt
     const Row rows[] = {
         {"about_logic_4", 45, {}},
         {"about_logic_5", 13, {}},
-        {"about_fight", 45, {}},
+        {"about_fight", 47, {}},
         {"about_fight_2", 19, base},
         {"about_equip", 41, base},
         {"about_equip_2", 34, base},

@@ -29,6 +29,8 @@
 #include "Mounts.h"
 #include "Plates.h"
 #include "SkillButtons.h"
+#include "SkillEffects.h"
+#include "SkillGrowth.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -896,6 +898,25 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/mainUI/hud_strip_button.png", framed(64, 64, {90, 70, 40, 235})},
         {"UIEditor/zerarurezudare/mainUI/hud_strip_frame.png", openFrame(70, 70, 3, {230, 190, 110, 220})},
         {"UIEditor/zerarurezudare/mainUI/hud_strip_blank.png", plain(4, 4, {0, 0, 0, 0})},
+        // The skill star-up screen: its panel, tabs, slots, lock mark, stars unlit and lit,
+        // experience bar, selection frame, buttons and the plain and critical gain captions;
+        // the popups' shared nine-slice frame.
+        {"UIEditor/zerarurezudare/skill/jn_bg.png", framed(780, 560, {52, 40, 30, 240})},
+        {"UIEditor/zerarurezudare/friends/fe_05.png", framed(110, 44, {190, 140, 70, 255})},
+        {"UIEditor/zerarurezudare/friends/fe_05_2.png", framed(110, 44, {90, 70, 50, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_slot.png", rimmedBox(90, 90, {220, 190, 120, 255}, {40, 34, 28, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_lock.png", rimmedBox(30, 30, {40, 40, 40, 255}, {150, 150, 150, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_11.png", softDot(40, {110, 100, 90, 255}, 0.5)},
+        {"UIEditor/zerarurezudare/skill/jn_11_2.png", softDot(40, {255, 210, 60, 255}, 0.5)},
+        {"UIEditor/zerarurezudare/skill/jn_bar.png", plain(470, 16, {90, 200, 90, 255})},
+        {"UIEditor/zerarurezudare/skill/JB_20.png", openFrame(118, 118, 4, {255, 220, 90, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_btn_sx.png", framed(140, 56, {170, 120, 60, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_btn_yj.png", framed(140, 56, {150, 110, 60, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_btn_sj.png", framed(140, 56, {170, 120, 60, 255})},
+        {"UIEditor/zerarurezudare/skill/jn_btn_qw.png", framed(140, 56, {170, 120, 60, 255})},
+        {"UIEditor/zerarurezudare/skill/17201.png", rimmedBox(200, 40, {255, 255, 255, 255}, {60, 140, 60, 230})},
+        {"UIEditor/zerarurezudare/skill/17202.png", rimmedBox(340, 40, {255, 255, 255, 255}, {200, 80, 40, 230})},
+        {"UIEditor/zerarurezudare/beibao/10950.png", framed(120, 120, {40, 32, 26, 240})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
@@ -911,8 +932,10 @@ int main(int argc, char** argv) {
     if (!drawCellPictures(res)) return 1;
     if (!drawPKPictures(res)) return 1;
     if (!drawSkillButtonPictures(res)) return 1;
+    if (!drawSkillEffectPictures(res)) return 1;
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;
+    if (!drawSkillGrowthPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

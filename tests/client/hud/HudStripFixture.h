@@ -24,9 +24,9 @@
 #include "client/support/TapWidget.h"
 #include "client/support/WalkWorldFixture.h"
 #include "engine/ui/Button.h"
-#include "native/GameDirector.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "native/GameDirector.h"
 
 namespace testsupport {
 
@@ -50,9 +50,9 @@ protected:
     void SetUp() override {
         WalkWorldFixture::SetUp();
         for (const char* file : {"hud_strip.json", "chat_strip_line.json", "treasure_dig.json"}) {
-            ASSERT_EQ(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" +
-                                             file),
-                      1)
+            ASSERT_EQ(
+                client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file),
+                1)
                 << file;
         }
         ASSERT_TRUE(client::loadEffectAniTable(std::string(CLIENT_SOURCE_DIR) +
@@ -79,8 +79,8 @@ protected:
             engine::Ref<engine::Button> button = engine::Button::create();
             button->setContentSize({60, 60});
             button->setPosition(b.x, b.y);
-            engine::Node* parent = b.parent ? client::FindWidByTagEx(root_.get(), b.parent)
-                                            : root_.get();
+            engine::Node* parent =
+                b.parent ? client::FindWidByTagEx(root_.get(), b.parent) : root_.get();
             parent->addChild(button.get(), 0, b.tag);
         }
         client::PushUI(root_.get());

@@ -65,7 +65,8 @@ protected:
         a.Level = 30;
     }
     // Gives the actor (nothing: the main role) a status for `seconds` (-1: endless).
-    static void addBuff(const std::optional<client::ActorKey>& who, int64_t status, double seconds) {
+    static void addBuff(const std::optional<client::ActorKey>& who, int64_t status,
+                        double seconds) {
         client::Player_BuffAdd(who, status, 1, seconds < 0 ? -1 : seconds * 1000);
     }
     // One tick of the server clock.

@@ -33,9 +33,9 @@ protected:
         client::visibleSize = {960, 640};
         for (const char* file : {"new_function_flight.json", "equip_slot_popup.json",
                                  "function_preview.json", "hud_function_icons.json"}) {
-            ASSERT_EQ(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" +
-                                             file),
-                      1);
+            ASSERT_EQ(
+                client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file),
+                1);
         }
         client::loadDataTable("FUNCTION_LIMIT");
         client::loadDataTable("mydb_FunctionOpen_tbl");
@@ -49,7 +49,9 @@ protected:
         native::GameDirector::getInstance().reset();
         ScreenDataFixture::TearDown();
     }
-    static engine::Node* gameScene() { return native::GameDirector::getInstance().get_game_scene(); }
+    static engine::Node* gameScene() {
+        return native::GameDirector::getInstance().get_game_scene();
+    }
 
     // The HUD root, handed to the menu.
     engine::Node* buildHud() {

@@ -271,12 +271,12 @@ TEST_F(AutoFightSettingsTest, TheStartButtonRunsAutoFightOnlyWhereTheMapAllowsIt
 
 TEST_F(AutoFightSettingsTest, TheChooserSetsTheTappedRowsOwnPotionAndCloses) {
     const std::vector<int64_t> choices = instantPotionChoices();
-    EXPECT_EQ(choices, (std::vector<int64_t>{kBigInstant, kTwinInstant, kDefaultInstantPotion}))
+    EXPECT_EQ(choices, (std::vector<int64_t>{943005, kBigInstant, kTwinInstant, kDefaultInstantPotion}))
         << "nRecoType 3 with nAttrType 4 or 6 only";
     ASSERT_TRUE(openPanel());
     tapOn(afpanel::kPotionChooser);
     ASSERT_TRUE(autoFightChooserOpen());
-    chooseAutoFightPotion(2);
+    chooseAutoFightPotion(3);
     EXPECT_FALSE(autoFightChooserOpen());
     EXPECT_EQ(autoFightSettings().addBloodSpeedyID, kTwinInstant)
         << "the row's id, though 1100201 has the same name";

@@ -12,13 +12,13 @@
 #include "client/hud/BuffTip.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudViewFixture.h"
 #include "client/hud/MainHud.h"
 #include "client/support/TapWidget.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "client/hud/HudViewFixture.h"
 
 using namespace client;
 
@@ -69,7 +69,9 @@ protected:
     std::string countText() const {
         return dynamic_cast<engine::Text*>(hud_->getChildByTag(kHudBuffCount))->getString();
     }
-    static std::string label(const CBuffView& s, int slot) { return s.timeLabel(slot)->getString(); }
+    static std::string label(const CBuffView& s, int slot) {
+        return s.timeLabel(slot)->getString();
+    }
     static engine::Node* openTip(const CBuffView& s) {
         return s.root() ? s.root()->getChildByName("tip") : nullptr;
     }
@@ -82,17 +84,21 @@ TEST(BuffTimeTextTest, StripAndTipFormats) {
     const struct {
         int64_t n;
         const char* text;
-    } strip[] = {{0, "0秒"},       {45, "45秒"},      {60, "60秒"},     {61, "1分"},
-                 {3600, "60分"},   {3601, "1小时"},   {86400, "24小时"}, {86401, "1天"}};
+    } strip[] = {{0, "0秒"},     {45, "45秒"},    {60, "60秒"},      {61, "1分"},
+                 {3600, "60分"}, {3601, "1小时"}, {86400, "24小时"}, {86401, "1天"}};
     for (const auto& c : strip) EXPECT_EQ(CBuffView::getTimeStr(c.n), c.text) << c.n;
 
     TimeManager.SynServerTimeSeconds(1000);
     const struct {
         double expiry;
         const char* text;
-    } tip[] = {{-1, "永久"},           {1045.7, "45秒"},          {1061, "剩余1分"},
-               {1000 + 3700, "剩余1小时1分"}, {1000 + 7200, "剩余2小时"},
-               {1000 + 90000, "剩余1天1小时"}, {1000 + 172800, "剩余2天"}};
+    } tip[] = {{-1, "永久"},
+               {1045.7, "45秒"},
+               {1061, "剩余1分"},
+               {1000 + 3700, "剩余1小时1分"},
+               {1000 + 7200, "剩余2小时"},
+               {1000 + 90000, "剩余1天1小时"},
+               {1000 + 172800, "剩余2天"}};
     for (const auto& c : tip) EXPECT_EQ(bufTipTimeText(c.expiry), c.text) << c.expiry;
 }
 

@@ -7,8 +7,8 @@
 
 #include "client/frame/PlatformBridge.h"
 #include "client/hud/CombatHud.h"
-#include "client/world/Actors.h"
 #include "client/hud/HudViewFixture.h"
+#include "client/world/Actors.h"
 #include "client/world/CombatFixture.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/ImageView.h"

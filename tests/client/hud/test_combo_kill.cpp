@@ -14,8 +14,8 @@
 #include "client/instances/GoldInstance.h"
 #include "client/support/ScreenDataFixture.h"
 #include "engine/node/Ref.h"
-#include "native/GameDirector.h"
 #include "engine/ui/TextAtlas.h"
+#include "native/GameDirector.h"
 
 using namespace client;
 
@@ -26,9 +26,9 @@ protected:
     ComboKillTest() : ScreenDataFixture("combo_kill.json") {}
     void SetUp() override {
         ScreenDataFixture::SetUp();
-        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) +
-                                 "/res/layout/main/been_attack.json"),
-                  1);
+        ASSERT_EQ(
+            loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/been_attack.json"),
+            1);
         native::GameDirector::getInstance().run_game_scene();
     }
     void TearDown() override {
@@ -52,8 +52,8 @@ TEST_F(ComboKillTest, BadgeAndMultiplierFollowTheCountThresholds) {
         int count;
         bool badge;
         int multiplier;
-    } cases[] = {{1, false, 1},     {100, false, 1},   {101, true, 2},
-                 {1000, true, 10},  {1500, true, 10},  {0, false, 0}};
+    } cases[] = {{1, false, 1},    {100, false, 1},  {101, true, 2},
+                 {1000, true, 10}, {1500, true, 10}, {0, false, 0}};
     engine::Node* root = open();
     ASSERT_NE(root, nullptr);
     for (const auto& c : cases) {

@@ -18,10 +18,10 @@ class EventButtonsTest : public testsupport::HudStripFixture {
 protected:
     void SetUp() override {
         HudStripFixture::SetUp();
-        for (int tag : {kBtnOpenServer, kBtnOperating, kBtnMerge, kBtnFestival, kBtnLuckyDial,
-                        kBtnLottery, kBtnChargeRank, kBtnSpendRank, kBtnLuckyStar2, kBtnBigRich,
-                        kBtnServerCharge, kBtnServerSpend, kBtnLuckyStar, kBtnShanHai,
-                        kBtnComment}) {
+        for (int tag :
+             {kBtnOpenServer, kBtnOperating, kBtnMerge, kBtnFestival, kBtnLuckyDial, kBtnLottery,
+              kBtnChargeRank, kBtnSpendRank, kBtnLuckyStar2, kBtnBigRich, kBtnServerCharge,
+              kBtnServerSpend, kBtnLuckyStar, kBtnShanHai, kBtnComment}) {
             engine::Ref<engine::Button> b = engine::Button::create();
             b->setVisible(false);
             root_->addChild(b.get(), 0, tag);
@@ -46,13 +46,20 @@ protected:
 TEST_F(EventButtonsTest, EachChangeReLaysTheRowOnce) {
     using Setter = void (*)(bool);
     const std::pair<Setter, int> setters[] = {
-        {g_SetOpenActivityVisible, kBtnOpenServer}, {g_SetOperatingActivity, kBtnOperating},
-        {g_SetMergeActivity, kBtnMerge},           {g_SetFestivalActivity, kBtnFestival},
-        {g_SetLuckyDialActivity, kBtnLuckyDial},   {g_SetLotteryActivity, kBtnLottery},
-        {g_SetPlayerChargeActivity, kBtnChargeRank}, {g_SetPlayerSpendActivity, kBtnSpendRank},
-        {g_SetLuckyStar2, kBtnLuckyStar2},         {g_SetBigRich, kBtnBigRich},
-        {g_SetServerRankCharge, kBtnServerCharge}, {g_SetServerRankSpend, kBtnServerSpend},
-        {g_SetLuckyStar, kBtnLuckyStar},           {g_SetShanHaiBaoZangVisible, kBtnShanHai},
+        {g_SetOpenActivityVisible, kBtnOpenServer},
+        {g_SetOperatingActivity, kBtnOperating},
+        {g_SetMergeActivity, kBtnMerge},
+        {g_SetFestivalActivity, kBtnFestival},
+        {g_SetLuckyDialActivity, kBtnLuckyDial},
+        {g_SetLotteryActivity, kBtnLottery},
+        {g_SetPlayerChargeActivity, kBtnChargeRank},
+        {g_SetPlayerSpendActivity, kBtnSpendRank},
+        {g_SetLuckyStar2, kBtnLuckyStar2},
+        {g_SetBigRich, kBtnBigRich},
+        {g_SetServerRankCharge, kBtnServerCharge},
+        {g_SetServerRankSpend, kBtnServerSpend},
+        {g_SetLuckyStar, kBtnLuckyStar},
+        {g_SetShanHaiBaoZangVisible, kBtnShanHai},
     };
     for (const auto& [set, tag] : setters) {
         SCOPED_TRACE(tag);

@@ -175,11 +175,10 @@ TEST_F(FunctionMenuTest, NewFunctionsStopThePlayerOnceAndAnnounceTheTipOnesOneBy
     EXPECT_EQ(newFunctionCurrent(), 3);
     EXPECT_EQ(newFunctionQueue(), (std::deque<int>{5, 3}));
     EXPECT_EQ(functionFlightsInAir(), 0) << "no flight for a silent function";
-    const auto stops = std::count_if(Timer_GetAllInfo().begin(), Timer_GetAllInfo().end(),
-                                     [](const auto& t) {
-                                         return t.second.cinfo.find("新功能开启停止移动") !=
-                                                std::string::npos;
-                                     });
+    const auto stops =
+        std::count_if(Timer_GetAllInfo().begin(), Timer_GetAllInfo().end(), [](const auto& t) {
+            return t.second.cinfo.find("新功能开启停止移动") != std::string::npos;
+        });
     EXPECT_EQ(stops, 1);
     frames(61);
     EXPECT_EQ(std::count_if(Timer_GetAllInfo().begin(), Timer_GetAllInfo().end(),

@@ -44,7 +44,8 @@ protected:
         // The test runs the evaluations itself.
         std::vector<int> preview;
         for (const auto& [id, t] : Timer_GetAllInfo()) {
-            if (t.cinfo.find("监控下一功能开启等级提示") != std::string::npos) preview.push_back(id);
+            if (t.cinfo.find("监控下一功能开启等级提示") != std::string::npos)
+                preview.push_back(id);
         }
         for (int id : preview) Timer_Delete(id);
         saved_ = comingFunctionScreen();

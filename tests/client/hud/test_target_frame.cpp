@@ -8,15 +8,15 @@
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/BuffView.h"
+#include "client/hud/HudViewFixture.h"
 #include "client/hud/TargetFrame.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/RoleMenu.h"
-#include "client/world/ActorEffects.h"
 #include "client/support/TapWidget.h"
+#include "client/world/ActorEffects.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "client/hud/HudViewFixture.h"
 
 using namespace client;
 
@@ -49,9 +49,14 @@ TEST_F(TargetFrameTest, ShowsOnlyOtherActorsAndTheLargeRingMonsterKinds) {
     const struct {
         ActorKey key;
         bool shown;
-    } cases[] = {{kPlayer, true}, {kNpc, true},  {kBoss, true},
-                 {kKind3, true},  {kKind1, false}, {Player_GetMainRole(), false},
-                 {ActorKey("Monster-404"), false}, {kNoSelectedTar, false}};
+    } cases[] = {{kPlayer, true},
+                 {kNpc, true},
+                 {kBoss, true},
+                 {kKind3, true},
+                 {kKind1, false},
+                 {Player_GetMainRole(), false},
+                 {ActorKey("Monster-404"), false},
+                 {kNoSelectedTar, false}};
     for (const auto& c : cases) {
         select(c.key);
         EXPECT_EQ(bodyShown(), c.shown) << c.key;
@@ -90,11 +95,12 @@ TEST_F(TargetFrameTest, NamesShowTheirLabelInKindAndPkColours) {
     const struct {
         int64_t pk, gray;
         engine::Color3B colour;
-    } pk[] = {{0, 0, g_color.White},     {1, 0, g_color.Yellow},   {199, 0, g_color.Yellow},
-              {200, 0, g_color.Red},     {999, 0, g_color.Red},    {1000, 0, g_color.Purple},
-              {0, 5, g_color.Gray},      {199, 5, g_color.Gray},   {200, 5, g_color.Red},
+    } pk[] = {{0, 0, g_color.White},    {1, 0, g_color.Yellow}, {199, 0, g_color.Yellow},
+              {200, 0, g_color.Red},    {999, 0, g_color.Red},  {1000, 0, g_color.Purple},
+              {0, 5, g_color.Gray},     {199, 5, g_color.Gray}, {200, 5, g_color.Red},
               {1000, 5, g_color.Purple}};
-    for (const auto& c : pk) EXPECT_EQ(pkNameColor(c.pk, c.gray), c.colour) << c.pk << "/" << c.gray;
+    for (const auto& c : pk)
+        EXPECT_EQ(pkNameColor(c.pk, c.gray), c.colour) << c.pk << "/" << c.gray;
 }
 
 TEST_F(TargetFrameTest, PortraitsByKindAndThePlayersRelationMenu) {
@@ -206,8 +212,8 @@ TEST_F(TargetFrameTest, TheWarningGrowsAsTheMainRolesHpFallsBelowAQuarter) {
     const struct {
         int64_t hp;
         std::optional<int> opacity;
-    } cases[] = {{200, 85}, {50, 255}, {99, 255}, {100, 255}, {300, std::nullopt},
-                 {250, std::nullopt}, {0, 255}};
+    } cases[] = {{200, 85},           {50, 255},           {99, 255}, {100, 255},
+                 {300, std::nullopt}, {250, std::nullopt}, {0, 255}};
     for (const auto& c : cases) {
         role.HP = c.hp;
         refresh();

@@ -10,9 +10,9 @@
 #include "client/duels/TournamentCalls.h"
 #include "client/frame/CodePage.h"
 #include "client/hud/Tournament.h"
-#include "client/world/GameScene.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
+#include "client/world/GameScene.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -129,9 +129,9 @@ TEST_F(TournamentTest, TheHelpCallSendsTheClanLineAndCoolsDown) {
     EXPECT_EQ(call.dwsrconlyid(), 1);
     EXPECT_EQ(call.dwdestonlyid(), 1);
     EXPECT_EQ(Return_UTF8(call.szname()), "[s3]李-逍</遥");
-    EXPECT_EQ(Return_UTF8(call.szchatmsg()),
-              "</AEmot_Action/52A/></P1004-12-41-" + RichText_Escape("[s3]李-逍</遥") +
-                  "-helpP/>速来救援！");
+    EXPECT_EQ(Return_UTF8(call.szchatmsg()), "</AEmot_Action/52A/></P1004-12-41-" +
+                                                 RichText_Escape("[s3]李-逍</遥") +
+                                                 "-helpP/>速来救援！");
 
     ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHelpButton));
     EXPECT_EQ(socket.count(make_cmd(2, 57)), 1) << "within 30 s nothing";

@@ -112,8 +112,9 @@ TEST_F(UnlockPopupsTest, ThePreviewShowsTheFunctionsPictureAndKind) {
         std::string kind;
     };
     const std::string mainUi = kMainUiImages;
-    for (const Case& c : {Case{"境界", true, "nkaiqi_1.png"}, Case{"宠物", false, "nkaiqi_2.png"},
-                          Case{"战骑", false, "nkaiqi_2.png"}, Case{"翅膀", false, "nkaiqi_2.png"}}) {
+    for (const Case& c :
+         {Case{"境界", true, "nkaiqi_1.png"}, Case{"宠物", false, "nkaiqi_2.png"},
+          Case{"战骑", false, "nkaiqi_2.png"}, Case{"翅膀", false, "nkaiqi_2.png"}}) {
         engine::Node* root = UI_IsComing(c.name);
         ASSERT_TRUE(root) << c.name;
         PushUI(root);

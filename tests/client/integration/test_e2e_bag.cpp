@@ -8,6 +8,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagInfoCell.h"
+#include "client/items/BagInfoJumper.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
@@ -97,7 +98,8 @@ TEST_F(BagEndToEndTest, OpenFilterUseSellAndSortAgainstThePeer) {
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->getItemCount(), 7u);
     tap(FindWidByTagEx(rows->getItem(0), kBagInfoCellButton));
-    EXPECT_EQ(log.count("the currency source dialog of kind 1"), 1);
+    EXPECT_EQ(bagInfoJumperKind(1), 1) << "the gold row opens the currency source dialog";
+    CloseUI_BagInfoJumper();
 
     // The sort: the server's new order; reopened ten seconds later the button still waits.
     tap(bagWidget(kBagSort));

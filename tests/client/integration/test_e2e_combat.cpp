@@ -84,8 +84,8 @@ TEST_F(CombatTest, AMonsterCastsAndHitsDiesAndGoesTheMainRoleIsStunnedAndFreed) 
     EXPECT_EQ(reviveViewRecord()->szKillName, "赤焰");
     EXPECT_EQ(reviveViewRecord()->lost_exp, 1200);
     ASSERT_TRUE(until([&] { return role->dwPKValue == 1200; }, 5));
-    ASSERT_TRUE(until([] { return pkModelUpdates() > 0; }, 5));
-    EXPECT_EQ(role->btPKModel, 1);
+    ASSERT_TRUE(until([&] { return role->btPKModel == 1; }, 5));
+    EXPECT_GT(pkModelUpdates(), 0);
     EXPECT_EQ(*Player_GetPlayers(kOther)->LogicPos, (CellPos{50, 36}));
 }
 

@@ -50,9 +50,10 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     ASSERT_TRUE(until([] { return chatCombinedList().size() >= 4; }, 10));
     run(1);
 
-    // The newest first: private, system, clan, world; the type-4 notice is not a chat line.
+    // The newest first: private, system, clan, world, and the HUD's welcome line from its
+    // build; the type-4 notice is not a chat line.
     const std::vector<Chat_Msg_Data>& lines = chatCombinedList();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].szName, "路人甲");
     EXPECT_EQ(lines[3].btVipLv, 3);
     EXPECT_EQ(lines[2].szChatMsg, RichText_Validate("看</Tres/img/a.pngT/>图", kRichTextChat));
@@ -73,7 +74,8 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     ASSERT_TRUE(until([&] { return shownMessages().size() > before; }, 10));
     EXPECT_EQ(tournamentMainCloses(), 0) << "a refusal leaves the tournament screen open";
     Send_Msg_2_165();
-    ASSERT_TRUE(until([this] { return shownMessages().size() > 0 && tournamentMainCloses() == 1; }, 10));
+    ASSERT_TRUE(
+        until([this] { return shownMessages().size() > 0 && tournamentMainCloses() == 1; }, 10));
     const std::vector<int> shown = shownMessages();
     EXPECT_EQ(std::vector<int>(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()),
               (std::vector<int>{192003, 192000}));

@@ -12,6 +12,7 @@
 #include "about_logic_1.pb.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/DevScreens.h"
 #include "client/kit/KitServices.h"
 #include "client/mapgrid/WalkGrid.h"
 #include "client/world/Actors.h"
@@ -46,6 +47,9 @@ protected:
         ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && Player_GetPlayers() && !Is_Loading_2(); }));
         run(0.1);
         ASSERT_EQ(*Player_GetPlayers()->LogicPos, start);
+        // The developer log page that the HUD opens on the Windows build would take the taps
+        // that land on its buttons.
+        CloseUI_LogTest();
         sentBefore_ = peer_->messages(cmd(2, 30)).size();
     }
     // The engine point of the finger that taps cell (x, y) with the camera where it is now

@@ -197,7 +197,7 @@ TEST_F(StartupTest, ThePostLoadSetUpCreatesTheManagersAndStartsTheClocks) {
     ASSERT_TRUE(DeployInfoManage);
     std::vector<int64_t> formations;
     for (const auto& e : DeployInfoManage->list()) formations.push_back(e.id);
-    EXPECT_EQ(formations, (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(formations, (std::vector<int64_t>{1, 2, 3, 4131, 4132}));
     EXPECT_TRUE(TimeManager.isTicking());
     // Set from the device's clock on the 18th tick, 1.8 s after the hand-over.
     EXPECT_EQ(TimeManager.GetServerTimeSeconds(), 1712345680);

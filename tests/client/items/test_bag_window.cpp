@@ -3,6 +3,7 @@
 #include "about_trade.pb.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagInfoCell.h"
+#include "client/items/BagInfoJumper.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemTips.h"
@@ -185,7 +186,7 @@ TEST_F(BagWindowTest, CurrencyRowsShowRawAmountsAndLeadToTheirSourceDialog) {
     EXPECT_EQ(gold->lbl_name->getString(), "金币：123456789");
     frames(1);  // the list lays its rows out
     tapNode(gold->btn);
-    EXPECT_EQ(log.count("the currency source dialog of kind 1"), 1);
+    EXPECT_EQ(bagInfoJumperKind(1), 1) << "the row opens the source dialog of its currency";
     for (const auto& [kind, dialog] : {std::pair{7, 1}, {101, 2}, {150, 2}, {201, 2}, {218, 3}, {228, 3}}) {
         EXPECT_EQ(resourceDialogOf(kind), dialog) << kind;
     }

@@ -34,7 +34,7 @@ TEST_F(SkillIndexTest, SkillLevelsFindTheirRowsExactly) {
     EXPECT_NE(FindSkillByIDandLevel(43051, 2), nullptr);
 
     // Misses: an absent level (no fallback to a neighbour), level 0, an unknown id, and text.
-    EXPECT_EQ(FindSkillByIDandLevel(100100, 4), nullptr);
+    EXPECT_EQ(FindSkillByIDandLevel(100100, 12), nullptr);
     EXPECT_EQ(FindSkillByIDandLevel(100100, 0), nullptr);
     EXPECT_FALSE(FindSkillIndexByIDandLevel(999999, 1));
     EXPECT_EQ(FindSkillByIDandLevel(DataValue(std::string("100100")), DataValue(int64_t{1})),
@@ -86,7 +86,7 @@ TEST_F(SkillIndexTest, StageRowsAreFoundByWalkingTheTable) {
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->id, 10010002);
     EXPECT_EQ(stage, findDataTable(kSkillLearnTable)->row(10010002)) << "the row itself";
-    EXPECT_EQ(FindSkillLearnByIDandLevel(100100, 4), nullptr);
+    EXPECT_EQ(FindSkillLearnByIDandLevel(100100, 11), nullptr);
     EXPECT_EQ(FindSkillLearnByIDandLevel(300100, 1), nullptr);
 }
 

@@ -1,0 +1,93 @@
+// The skill star-up screen end to end: in the demo world the main role learns two staff
+// skills, opens the screen and presses; the peer's 7-28 replies give a plain and a critical
+// gain, a silent refusal, a refusal with its message and a stage completed by a one-key press;
+// the specialization cap opens the star-limit popup, whose go button closes the screen; the
+// closing writes the stars into the role's list and the stars' fight value follows.
+#include "about_fight.pb.h"
+#include "client/hud/FunctionMenu.h"
+#include "client/kit/SysMsg.h"
+#include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillPopups.h"
+#include "client/world/Actors.h"
+#include "e2e_fixture.h"
+#include "native/GameDirector.h"
+
+using namespace client;
+using e2e::cmd;
+
+namespace {
+
+class SkillStarUpTest : public e2e::ClientPeerTest {
+protected:
+    static bool shown(int id) {
+        for (const auto& m : sysMsgRecentList()) {
+            if (m._nMsgId == id) return true;
+        }
+        return false;
+    }
+    static engine::Node* w(int tag) {
+        engine::Node* root = getSkillLvUpNode();
+        return root ? FindWidByTag(root, tag) : nullptr;
+    }
+    // A press of a star-up button, past the throttle of the press before.
+    void press(int tag, size_t requests) {
+        run(1.1);
+        // As the button's release runs it.
+        if (tag == 57610) {
+            pressSkillStarUp(w(tag));
+        } else {
+            pressSkillOneKey();
+        }
+        ASSERT_TRUE(peerGot(cmd(7, 27), requests, 5)) << "request " << requests;
+    }
+};
+
+TEST_F(SkillStarUpTest, StarsGrowWithPlainAndCriticalGainsUntilTheCapLeadsAway) {
+    startPeer("skill-star-up.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    Actor_Data* role = Player_GetPlayers();
+    ASSERT_TRUE(role);
+    Actor_Skill_Data nearlyFull{.nID = 200200, .nLevel = 1};
+    nearlyFull.nSkillGradeLevel = 9;
+    role->Attribute->Skill = {{.nID = 200100, .nLevel = 1}, nearlyFull};
+    const int64_t before = Get_Skill_FV();
+    // The star-up function is open for this role.
+    Lock_Function_List()[8].Learned = true;
+
+    PushUI(UI_Skill_LVUP());
+    ASSERT_TRUE(getSkillLvUpNode());
+    press(57610, 1);
+    ASSERT_TRUE(until([] { return skillStarCopy(200100)->nSkillGradeLevel == 1; }, 5)) << "plain 100";
+    press(57610, 2);
+    ASSERT_TRUE(until([] { return skillStarCopy(200100)->nSkillGradeLevel == 2; }, 5)) << "critical 180";
+    press(57610, 3);
+    run(0.5);
+    EXPECT_FALSE(shown(40004)) << "code 4 is silent";
+    press(57610, 4);
+    ASSERT_TRUE(until([] { return shown(40003); }, 5));
+
+    update_Skill_UI(nullptr, 2);
+    press(56754, 5);
+    ASSERT_TRUE(until([] { return skillStarCopy(200200)->nLevel == 2; }, 5)) << "the stage completed";
+    EXPECT_EQ(skillStarCopy(200200)->nSkillGradeLevel, 0);
+    EXPECT_EQ(Get_Skill_FV(), before) << "the role's list waits for the closing";
+
+    press(57610, 6);
+    ASSERT_TRUE(until([] { return GetVisibleUI_Skill_Info().has_value(); }, 5)) << "the cap";
+    engine::Node* popup = nullptr;
+    ASSERT_TRUE(until([&] {
+        popup = FindWidByTag(native::GameDirector::getInstance().get_game_scene(), 47327);
+        return popup != nullptr;
+    }, 2));
+    tap(popup);
+    EXPECT_FALSE(GetVisibleUI_Skill_Info().has_value());
+    EXPECT_EQ(getSkillLvUpNode(), nullptr) << "the go button closes the star-up screen";
+    EXPECT_EQ(role->Attribute->Skill[0].nSkillGradeLevel, 2);
+    EXPECT_EQ(role->Attribute->Skill[1].nLevel, 2);
+    EXPECT_EQ(Get_Skill_FV(), skillStarFightValue(200100, 1, 2) + skillStarFightValue(200200, 2, 0));
+    EXPECT_GT(Get_Skill_FV(), before);
+}
+
+}  // namespace
