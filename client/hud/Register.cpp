@@ -10,7 +10,9 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
-#include "client/hud/AutoFightSettings.h"
+#include "client/hud/AutoFightOld.h"
+#include "client/hud/AutoFightPanel.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/AutoPotion.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/ChatStrip.h"
@@ -74,10 +76,13 @@ void registerHud() {
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
             loadSettingsModule();
+            registerAutoFightSettings();
             registerAutoFight();
         });
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
         defineModule(kHudStripModule, loadTournamentModule);
+        // The older auto-fight module: no loader step requests it.
+        defineModule(kOldAutoFightModule, loadOldAutoFightModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -134,6 +139,13 @@ void registerHud() {
     worldHudHooks().autoFight = AutoFight;
     addStateReset("settings", resetSettingsModule);
     addStateReset("auto-fight", resetAutoFight);
+    addStateReset("auto-fight settings", [] {
+        resetOldAutoFight();
+        resetAutoFightPanels();
+        resetAutoFightSettings();
+    });
+    attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
+    attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     // The world's first creation also starts the potion timer for the run.
     worldHudHooks().autoAddBM = [] {
         AutoAddBM();
@@ -170,7 +182,6 @@ void registerHud() {
         resetExpBar();
         resetMainUi();
         resetHudButtons();
-        resetAutoFightSettings();
     });
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
 }

@@ -9,7 +9,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/Storage.h"
 #include "client/hud/AttackMode.h"
-#include "client/hud/AutoFightSettings.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/HudButtons.h"
 #include "client/hud/HudFixture.h"
 #include "engine/audio/Audio.h"
@@ -170,8 +170,9 @@ TEST_F(HudButtonsTest, HoldingThePotionButtonShowsItsLinesUntilReleased) {
     EXPECT_EQ(log.count("UI_SystemSet2 2"), 1);
     EXPECT_FALSE(tip());
     // Only the MP switch on.
-    AutoFight_DataGet().dwAutoModel = 1u << 2;
-    setAutoFight_BMLine(29, 70);
+    autoFightSettings().addMagic = 1;
+    autoFightSettings().addBloodLine = 29;
+    autoFightSettings().addMagicLine = 70;
     engine::input().touchBegan(0, at);
     ASSERT_TRUE(tip());
     EXPECT_EQ(tip()->getPosition(), (engine::Vec2{235, 470}));
@@ -192,11 +193,12 @@ TEST_F(HudButtonsTest, HoldingThePotionButtonShowsItsLinesUntilReleased) {
     engine::input().touchCancelled(0, at);
     EXPECT_FALSE(tip());
     // The line colours at their edges.
-    AutoFight_DataGet().dwAutoModel = 1u;
+    autoFightSettings().addMagic = 0;
+    autoFightSettings().addBlood = 1;
     const std::pair<int, engine::Color3B> lines[] = {
         {29, g_color.Red}, {30, g_color.Orange}, {69, g_color.Orange}, {70, g_color.Green}};
     for (const auto& [line, colour] : lines) {
-        setAutoFight_BMLine(line, 50);
+        autoFightSettings().addBloodLine = line;
         HudPotionButton(0);
         EXPECT_EQ(dynamic_cast<engine::Text*>(inTip(26268))->getColor(), colour) << line;
         HudPotionButton(2);
