@@ -24,6 +24,8 @@ inline constexpr int kMissionItemWidget = 44725;
 bool missionTrackerWidgetVisible(int tag);
 void UpdateUI_UI_Mission_List(bool all);
 void UpdateUI_Mission_Item(int row);
+// Redraws only the progress line of the main-line kill quest at position row.
+void UpdateUI_Mission_Monster(int row);
 // Re-flags the row effects after a list change, from the last entry to the first: done branch
 // entries no longer replay their effect, finished bounty and main-line entries drop theirs,
 // finished clan and rebirth entries show theirs; each changed entry is copied to its row.
@@ -63,8 +65,11 @@ void setTouchRiChangNpc(bool on);
 bool touchRiChangNpc();
 void setTouchJiaZuNpc(bool on);
 bool touchJiaZuNpc();
-struct JiaZuMisInfo {
-    int64_t byQuestStatus = JiaZuNoAchieve;
+// The clan quest record (the clan entry of the tracked list is a copy of it); empty until a
+// clan message or the daily-activity list first fills it, never emptied again.
+struct JiaZuMisInfo : Mission_Track_Data {
+    JiaZuMisInfo() { MissionCategory = YouXianCategory = JiaZuLine; }
+    bool filled = false;
 };
 JiaZuMisInfo& getJiaZuMisInfo();
 // How many quest dialogs were opened (tests).
