@@ -30,11 +30,6 @@ bool g_walk = false;
 int64_t g_ringNow = 0;
 int64_t g_ringCount = kFullRingCount;
 
-int64_t roleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 void setActivityNumbers(const netData::stNewLoopQuestRet& msg) {
     const int64_t done = msg.surplusnum();
     const int64_t left = msg.totalcirnum();
@@ -153,7 +148,7 @@ void markLevelLockedBranch() {
     const std::optional<size_t> main = Find_ZhuXianMission();
     if (!main) return;
     const DataRow* q = questRow("mydb_questinfo_tbl", list[*main].dwID);
-    if (!q || roleLevel() >= q->integer("dwLvNeed")) return;
+    if (!q || questRoleLevel() >= q->integer("dwLvNeed")) return;
     for (Mission_Track_Data& e : list) {
         if (isBranch(e)) {
             e.ForeverPlayAni = 1;
@@ -177,7 +172,7 @@ void CallBack_9_57(const netData::stNewLoopQuestRet& msg) {
             if (touched) {
                 setTouchRiChangNpc(false);
                 if (msg.nquestid() != 0) {
-                    UI_New_Mission_Reward(bountyDialogData(roleLevel()), kAcceptMode,
+                    UI_New_Mission_Reward(bountyDialogData(questRoleLevel()), kAcceptMode,
                                           kBountyNpcId, kBountyNpcId, {});
                 } else {
                     UI_Mission_MoRenDLG(kBountyNpcId);

@@ -36,10 +36,6 @@ bool g_walk = false;
 int g_syncs = 0;
 
 const Actor_Data* role() { return Player_GetPlayers(); }
-int64_t roleLevel() {
-    const Actor_Data* r = role();
-    return r && r->Attribute ? r->Attribute->Level : 0;
-}
 bool inClan() {
     const Actor_Data* r = role();
     return r && r->ClanID.value_or(0) != 0;
@@ -170,8 +166,14 @@ Mission_Track_Data dialogData() {
     return d;
 }
 
-void openDialog(int mode) {
-    UI_New_Mission_Reward(dialogData(), mode, kClanNpcId, getJiaNpc_Id(), {});
+// A ring to accept or to hand in at the NPC: its dialog when the player clicked the NPC.
+void atNpc(int mode) {
+    if (touchJiaZuNpc()) {
+        setTouchJiaZuNpc(false);
+        UI_New_Mission_Reward(dialogData(), mode, kClanNpcId, getJiaNpc_Id(), {});
+    }
+    addOrUpdateEntry();
+    g_walk = true;
 }
 
 // GotRwd and End: the ring's entry goes (the next ring's 9-80 brings the next one).
@@ -219,14 +221,7 @@ void sendFlyToClanNpc(const DataRow& npc) {
 void Update_JiaZuMission() {
     JiaZuMisInfo& r = getJiaZuMisInfo();
     switch (r.byQuestStatus) {
-        case JiaZuNoAchieve:
-            if (touchJiaZuNpc()) {
-                setTouchJiaZuNpc(false);
-                openDialog(JiaZuAchieve);
-            }
-            addOrUpdateEntry();
-            g_walk = true;
-            return;
+        case JiaZuNoAchieve: atNpc(JiaZuAchieve); return;
         case JiaZuContinue:
             if (g_walk && touchJiaZuNpc()) setTouchJiaZuNpc(false);
             addOrUpdateEntry();
@@ -239,14 +234,7 @@ void Update_JiaZuMission() {
                 g_walk = false;
             }
             return;
-        case JiaZuFinished:
-            if (touchJiaZuNpc()) {
-                setTouchJiaZuNpc(false);
-                openDialog(JiaZuCompleted);
-            }
-            addOrUpdateEntry();
-            g_walk = true;
-            return;
+        case JiaZuFinished: atNpc(JiaZuCompleted); return;
         case JiaZuGotRwd: endRing(true); return;
         case JiaZuEnd: endRing(false); return;
         default:
@@ -291,14 +279,14 @@ void JiaZuMission_AddorErase() {
     }
     JiaZuMisInfo& r = getJiaZuMisInfo();
     if (!r.filled) {
-        if (roleLevel() >= kClanQuestLevel) DisPlay_JiaZuMission();
+        if (questRoleLevel() >= kClanQuestLevel) DisPlay_JiaZuMission();
         return;
     }
     Update_JiaZuMission();
 }
 
 void Update_CheckItemNum() {
-    if (roleLevel() < kClanQuestLevel || !inClan()) return;
+    if (questRoleLevel() < kClanQuestLevel || !inClan()) return;
     JiaZuMisInfo& r = getJiaZuMisInfo();
     if (r.IconId == 0) return;
     refreshEntries(
@@ -315,7 +303,7 @@ bool Ret_HaveJiaZuClan() {
         r.surplusNum = 0;
         r.totalCirNum = kClanRingCount;
     };
-    if (roleLevel() < kClanQuestLevel) {
+    if (questRoleLevel() < kClanQuestLevel) {
         setRings();
         return false;
     }

@@ -77,11 +77,6 @@ void setProgress(Mission_Track_Data& e, const Conditions& conditions) {
     e.ShouldMonsterNum = conditions.Get(0).ncount();
 }
 
-int64_t roleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 // Copies the entry to its tracker row and redraws the single panel or that row.
 void redrawEntry(size_t i) {
     copyToTrackerRow(i);
@@ -282,7 +277,7 @@ void CallBack_9_17(const netData::stQuestDialogRet& msg) {
         case 1: {
             const DataRow* q = questRow("mydb_questinfo_tbl", msg.questid());
             const int64_t need = q ? q->integer("dwLvNeed") : 0;
-            if (roleLevel() < need) {
+            if (questRoleLevel() < need) {
                 UI_Mission_MoRenDLG(npc);
             } else {
                 UI_New_Mission_Reward(quest, 1, MainLine, npc, {});

@@ -1,5 +1,6 @@
-// The quest messages' reach into the NPCs in view: the quest marks they take off, and the NPC
-// standing beside the main role that a handed-in ring clicks to ask for the next one.
+// The quest messages' reach into the world: the main role's level, the quest marks they take
+// off NPCs in view, and the NPC standing beside the main role that a handed-in ring clicks to
+// ask for the next one.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,9 @@ inline constexpr int kQuestRingMark = 23;       // main-line or bounty mark
 inline constexpr int kQuestAvailableMark = 100;
 inline constexpr int kQuestHandInMark = 101;
 inline constexpr int kQuestRunningMark = 102;
+
+// The main role's level; 0 before the main role exists.
+int64_t questRoleLevel();
 
 // Takes the mark off every NPC of the template in view.
 void removeNpcMarks(int64_t templateId, int mark);
