@@ -1,10 +1,9 @@
 // The quest subsystem's services to the world's value messages and NPC clicks: the tracker's
-// redraws and row copy, the cross-map route tree, the clan and bounty NPC marks and the NPC
-// quest dialogs.
+// redraws and row copy, the cross-map route tree, the touched bounty and clan NPC flags, the
+// clan quest record and the NPC quest dialogs.
 // Least form: the tracker and the dialogs are not built: redraws and dialogs only log a line
-// (the dialogs are counted), Change_Mission_UI only refreshes the tracker's row copy, the
-// pointing hand is only kept as the row it is on, and the marks and the clan quest state are
-// only kept.
+// (the dialogs are counted), Change_Mission_UI only refreshes the tracker's row copy, and the
+// pointing hand is only kept as the row it is on.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,8 @@
 // first-login walk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,21 @@ TEST_F(MainLineMsgTest, NewQuestToastsExceptQuest108IntoAnEmptyList) {
     CallBack_9_2(created(quest(108, 1, 0, 5)));
     EXPECT_TRUE(First_Login_AchieveMission);
     EXPECT_EQ(getMissionAni().size(), 2u);
+}
+
+TEST_F(MainLineMsgTest, NewQuestsWithoutTargetLineOrNotDoneTalkAreIgnored) {
+    std::filesystem::create_directories(update_ / "res" / "config");
+    std::ofstream(update_ / "res" / "config" / "mydb_questinfo_tbl.json") << R"({
+        "4701": {"byQuestTargetType": 1, "dwQuestName": 913004, "dwQuestTarget1": 913005,
+                 "dwQuestNotComplete": 947999, "szEndNpcList": 60001},
+        "4702": {"byQuestTargetType": 2, "dwQuestName": 913004, "dwQuestTarget1": 0,
+                 "szEndNpcList": 60001},
+        "4703": {"byQuestTargetType": 2, "dwQuestName": 913004, "dwQuestTarget1": 913005,
+                 "szEndNpcList": 947999}})";
+    loadDataTable("mydb_questinfo_tbl");
+    for (int id : {4701, 4702, 4703}) CallBack_9_2(created(quest(id, 1, 0, 5)));
+    EXPECT_TRUE(getMissionTotal().empty()) << "missing talk, target line and hand-in NPC";
+    EXPECT_TRUE(getMissionAni().empty());
 }
 
 TEST_F(MainLineMsgTest, ProgressRedrawsTheRowOrOnlyItsCount) {
