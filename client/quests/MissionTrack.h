@@ -175,12 +175,19 @@ void AddMission_Item(const Mission_Track_Data& entry,
 // entries go through AddMission_Item instead; this gives the in-progress branch position).
 size_t missionInsertPosition(const Mission_Track_Data& entry);
 // Adds a new entry of any kind but a claimable branch by its insertion rule, with the rule's
-// effects (claimable branch entries re-flagged) and toast: text for main-line and biography
-// entries (empty: none), the fixed texts for rebirth, bounty and branch entries, none for clan
-// entries; silent while entering. markBranches: main line only, whether the claimable branch
-// entries are re-flagged (9-2 does so, the login list does not). Returns the position.
+// effects (claimable branch entries re-flagged) and toast: text for biography entries (empty:
+// none), the fixed texts for rebirth, bounty and branch entries, none for clan entries; silent
+// while entering. A main-line entry is only inserted: its caller tells the HUD. markBranches:
+// main line only, whether the claimable branch entries are re-flagged (9-2 does so, the login
+// list does not). Returns the position.
 size_t insertTrackedMission(const Mission_Track_Data& entry, const std::string& text = {},
                             bool markBranches = true);
+
+// Stores a copy of the entry at position i in the same row of the tracker's copy (grown as
+// needed); nothing for a position past the list.
+void copyToTrackerRow(size_t i);
+// Removes every tracked entry the predicate picks.
+void eraseTracked(bool (*which)(const Mission_Track_Data&));
 
 // The bounty-loop record (the tracked bounty entry; nQuestId 0 while there is none).
 Mission_Track_Data& getRiMission();
@@ -206,7 +213,7 @@ struct Mission_9_3_Data {
     int64_t MissionContentId = 0;
 };
 Mission_9_3_Data& Mission_9_3();
-// The clan quest's NPC id (0: none).
+// The clan quest's NPC id (61330; tests may stand another NPC in).
 int64_t getJiaNpc_Id();
 void setJiaNpc_Id(int64_t npcId);
 // 1 while a daily bounty ring can be taken.
@@ -225,8 +232,8 @@ const std::vector<MissionAutoFightCall>& missionAutoFightCalls();
 // The NPC's default chat dialog (null: closed) and the number of quest dialogs open.
 engine::Node* getMoRenDLGNode();
 int getNewMissionNode();
-// As the quest module loads: no tracked quests, no bounty record, no clan NPC, no bounty
-// ring, entering.
+// As the quest module loads: no tracked quests, no bounty record, the clan NPC 61330, no
+// bounty ring, entering.
 void resetMissionTrack();
 
 }  // namespace client

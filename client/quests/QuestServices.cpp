@@ -19,6 +19,9 @@ MissionFinger g_finger;
 bool missionTrackerWidgetVisible(int) { return false; }
 void UpdateUI_UI_Mission_List(bool all) { engine::logDebug(kTag, "UpdateUI_UI_Mission_List ", all); }
 void UpdateUI_Mission_Item(int row) { engine::logDebug(kTag, "UpdateUI_Mission_Item ", row); }
+void UpdateUI_Mission_Monster(int row) {
+    engine::logDebug(kTag, "UpdateUI_Mission_Monster ", row);
+}
 std::vector<Mission_Track_Data>& getT_MissionItem() { return g_trackerCopy; }
 
 void Clear_Ani_ZhiXian() {

@@ -254,6 +254,19 @@ const std::vector<Exception>& exceptions() {
         {"items", "client/skills/SkillBar.h",
          "drops fly to the skill bar's bag widget when the HUD has no bag button"},
         {"quests", "client/hud/AutoFight.h", "a granted teleport stops auto-fight"},
+        {"quests", "client/hud/ChatStrip.h",
+         "a new main-line quest flags the tracker's row and queues its toast"},
+        {"quests", "client/hud/ReminderSlots.h",
+         "the branch quest list adds and removes the HUD's guide-quest reminders"},
+        {"quests", "client/world/AppearMsg.h",
+         "the clan quest state waits for the main role's first data"},
+        {"quests", "client/world/NpcClick.h",
+         "a handed-in bounty or clan ring clicks the NPC beside the role for the next one"},
+        {"quests", "client/items/ItemStore.h", "a clan collect ring counts its item in the bag"},
+        {"quests", "client/activities/ActivityCalls.h",
+         "the bounty loop refreshes the daily-activity list's ring counter"},
+        {"quests", "client/skills/SkillBar.h",
+         "the first-login walk hides the skill bar's skills and NPC button"},
     };
     return list;
 }
