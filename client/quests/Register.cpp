@@ -6,6 +6,8 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/FlyReply.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/GuideQuests.h"
+#include "client/quests/MapWalker.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
@@ -23,6 +25,9 @@ void registerQuests() {
     addStateReset("tracked quests", resetMissionTrack);
     addStateReset("quest touch action", resetMissionItem);
     addStateReset("tracker actions", resetTrackerActions);
+    addStateReset("cross-map walker", resetMapWalker);
+    addStateReset("guide quests", resetGuideQuests);
+    installQuestMapWalker();
 }
 
 }  // namespace client
