@@ -1,7 +1,7 @@
 // The cross-map walker: the shipped adjacency table, the route search's routes, the level
 // filter, the gates a route needs, the walk's per-frame step on the virtual frame clock (legs,
 // the final walk and its codes, the ways a walk ends, walks sharing one route number) and the
-// quest fight's kill watcher with its hand-in walk.
+// quest fight's kill watcher with its hand-in walk; the fading image and the touch listener.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/frame/DataTables.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/hud/AutoFight.h"
 #include "client/quests/FlyTo.h"
 #include "client/quests/MapWalker.h"
@@ -21,6 +22,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/MapLoad.h"
 #include "client/world/Movement.h"
+#include "engine/input/Input.h"
 
 using namespace client;
 
@@ -309,6 +311,37 @@ TEST_F(MapWalkerTest, TheQuestFightHandsInWhenTheKillCountIsReachedFindingItsEnt
     ASSERT_TRUE(GetIsAutoFight());
     frames(60);
     EXPECT_TRUE(GetIsAutoFight()) << "no clan quest tracked";
+}
+
+TEST_F(MapWalkerTest, TheAchievedImageFadesOverTheOldPanelAndATouchListenerSwallows) {
+    writePng("res/test/achieve.png", 64, 32);
+    engine::Node* layer = game_MainLayer_Return();
+    ASSERT_TRUE(layer);
+    engine::Ref<engine::Node> panel = engine::Node::create();
+    layer->addChild(panel.get());
+    oldMissionPanelNode() = [p = panel.get()] { return p; };
+    Mission_AchieveSprite(panel.get(), "res/test/achieve.png", 2, 0.5);
+    EXPECT_EQ(panel->getTag(), 10);
+    ASSERT_EQ(panel->getChildren().size(), 1u);
+    engine::Node* image = panel->getChildren()[0].get();
+    EXPECT_EQ(image->getPosition(),
+              (engine::Vec2{visibleSize.width / 2, visibleSize.height * 0.5f + 20}));
+    frames(180);  // 3 s: 255 - 255 * 3 / 6
+    EXPECT_NEAR(image->getOpacity(), 128, 2);
+    frames(61);
+    EXPECT_TRUE(panel->getChildren().empty()) << "removed after 4 s";
+    // Once the panel is another one, the image stays where it is.
+    Mission_AchieveSprite(panel.get(), "res/test/achieve.png", 2, 0.5);
+    oldMissionPanelNode() = [] { return nullptr; };
+    frames(300);
+    EXPECT_EQ(panel->getChildren().size(), 1u);
+
+    int touched = 0;
+    Mission_AddSingleTouchEvent(panel.get(), [&touched] { ++touched; });
+    engine::input().touchBegan(3, {10, 10});
+    engine::input().touchEnded(3, {10, 10});
+    EXPECT_EQ(touched, 1);
+    panel->removeFromParent();
 }
 
 }  // namespace
