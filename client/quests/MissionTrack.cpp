@@ -30,7 +30,6 @@ bool g_enterGame = true;
 bool g_mainMissionActive = false;
 int64_t g_jiaNpcId = kClanNpcId;
 int g_richangState = 0;
-std::vector<MissionAutoFightCall> g_autoFightCalls;
 
 // The entries that the counting rules count, and the claimable branch entries re-flagged.
 size_t countWhere(bool (*counted)(const Mission_Track_Data&)) {
@@ -331,13 +330,8 @@ void resetMissionTrack() {
     g_mainMissionActive = false;
     g_jiaNpcId = kClanNpcId;
     g_richangState = 0;
-    g_autoFightCalls.clear();
 }
 
-void Mission_AutoFight(bool on, int64_t index, int64_t kind) {
-    if (on) g_autoFightCalls.push_back({index, kind});
-}
-const std::vector<MissionAutoFightCall>& missionAutoFightCalls() { return g_autoFightCalls; }
 engine::Node* getMoRenDLGNode() { return nullptr; }
 int getNewMissionNode() { return 0; }
 

@@ -4,7 +4,7 @@
 // nothing replaces or empties the list at once. Each kind's entry goes to the position its
 // insertion rule gives (the list is never sorted as a whole); the order key of an entry is its
 // kind plus ten times its sort group. Positions here count from 0.
-// Least form: no NPC dialog is ever open, and quest auto-fight is only recorded.
+// Least form: no NPC dialog is ever open.
 #pragma once
 
 #include <cstddef>
@@ -220,8 +220,10 @@ void setJiaNpc_Id(int64_t npcId);
 int getRichangState();
 void setRichangState(int state);
 
-// Starts (on) quest auto-fight for the tracked quest at index of kind (0 any); the calls so far
-// as {index, kind}.
+// Quest auto-fight for the first tracked quest of kind (client/quests/MapWalker.cpp): restarts
+// auto-fight around the role (on must be true; index is not used), then once the quest's kill
+// count is reached stops it and walks to the hand-in point 0.8 s later. The calls so far as
+// {index, kind}.
 void Mission_AutoFight(bool on, int64_t index, int64_t kind);
 struct MissionAutoFightCall {
     int64_t index = 0;

@@ -69,8 +69,6 @@ const MissionFinger& missionFinger() { return g_finger; }
 
 void SendMsg_9_83() { send_msg(make_cmd(9, 83)); }
 
-void Add_Limit_Map(int mapId) { engine::logDebug(kTag, "Add_Limit_Map ", mapId); }
-
 void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t kind, int64_t npcId,
                            const NpcVisitInfo& npc) {
     ++g_dialogs;

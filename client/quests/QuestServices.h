@@ -46,7 +46,8 @@ struct MissionFinger {
 const MissionFinger& missionFinger();
 // Asks for the clan quest (9-83, empty).
 void SendMsg_9_83();
-// Rebuilds the cross-map route tree without the maps above the player's level.
+// Rebuilds the cross-map route tree without the maps above the player's level (the shipped
+// table MapID; mapId, the map the role is on, is only logged). Built in MapWalker.cpp.
 void Add_Limit_Map(int mapId);
 
 // The NPC a dialog is opened for: its temporary id and cell.

@@ -8,7 +8,9 @@
 #include "client/quests/ClanQuests.h"
 #include "client/quests/FlyReply.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/GuideQuests.h"
 #include "client/quests/MainLineMsg.h"
+#include "client/quests/MapWalker.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
@@ -49,6 +51,9 @@ void registerQuests() {
     addStateReset("bounty and branch quests", resetBountyQuests);
     addStateReset("clan quests", resetClanQuests);
     addStateReset("rebirth quests", resetRebirthQuests);
+    addStateReset("cross-map walker", resetMapWalker);
+    addStateReset("guide quests", resetGuideQuests);
+    installQuestMapWalker();
 }
 
 }  // namespace client

@@ -267,6 +267,22 @@ const std::vector<Exception>& exceptions() {
          "the bounty loop refreshes the daily-activity list's ring counter"},
         {"quests", "client/skills/SkillBar.h",
          "the first-login walk hides the skill bar's skills and NPC button"},
+        {"quests", "client/equip/EquipHub.h",
+         "the equipment guide quests open the development hub on their page and slot"},
+        {"quests", "client/skills/SkillGrowth.h",
+         "the skill guide quest opens the star-up screen and outlines its button"},
+        {"quests", "client/skills/Breakthrough.h",
+         "the specialization guide quests open the breakthrough dialogs"},
+        {"quests", "client/pets/PetScreens.h", "the pet guide quest opens the pet list"},
+        {"quests", "client/pets/PetCalls.h",
+         "the pet guide quests choose the recruited pet with the highest number"},
+        {"quests", "client/realm/RealmScreens.h", "the realm guide quests open the realm screen"},
+        {"quests", "client/instances/InstanceCalls.h",
+         "the tower and personal-instance guide quests open the instance hub on their page"},
+        {"quests", "client/treasure/TreasureScreens.h",
+         "the formation and treasure guide quests open their screens"},
+        {"quests", "client/activities/ActivityScreens.h",
+         "the beast-hunt and spirit-stone guide quests open the activity list's timed tab"},
     };
     return list;
 }
