@@ -325,7 +325,5 @@ void Mission_AutoFight(bool on, int64_t index, int64_t kind) {
     if (on) g_autoFightCalls.push_back({index, kind});
 }
 const std::vector<MissionAutoFightCall>& missionAutoFightCalls() { return g_autoFightCalls; }
-engine::Node* getMoRenDLGNode() { return nullptr; }
-int getNewMissionNode() { return 0; }
 
 }  // namespace client

@@ -1,8 +1,8 @@
 // The quest subsystem's services to the world's value messages and NPC clicks: the tracker's
 // redraws and row copy, the cross-map route tree, the clan and bounty NPC marks and the NPC
 // quest dialogs.
-// Least form: the tracker and the dialogs are not built: redraws and dialogs only log a line
-// (the dialogs are counted), Change_Mission_UI only refreshes the tracker's row copy, the
+// The dialogs themselves live in NpcQuestDialog.* and MoRenDialog.*.
+// Least form: the tracker is not built: redraws only log a line, Change_Mission_UI only refreshes the tracker's row copy, the
 // pointing hand is only kept as the row it is on, and the marks and the clan quest state are
 // only kept.
 #pragma once
@@ -54,10 +54,11 @@ struct NpcVisitInfo {
     int64_t xDes = 0;
     int64_t yDes = 0;
 };
-// The NPC quest dialog: mode 3 accept, 4 complete.
+// The NPC quest dialog for a memoir quest (mode 3 accept, 4 complete), pushed
+// (NpcQuestDialog.h holds the other kinds).
 void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t kind, int64_t npcId,
                            const NpcVisitInfo& npc);
-// The NPC's default chat dialog.
+// The NPC's default chat dialog, pushed (MoRenDialog.h).
 void UI_Mission_MoRenDLG(int64_t npcId);
 void setTouchRiChangNpc(bool on);
 bool touchRiChangNpc();
@@ -65,9 +66,10 @@ void setTouchJiaZuNpc(bool on);
 bool touchJiaZuNpc();
 struct JiaZuMisInfo {
     int64_t byQuestStatus = JiaZuNoAchieve;
+    int64_t QuestLevel = 0;  // the group of mydb_questclaninfo_tbl
 };
 JiaZuMisInfo& getJiaZuMisInfo();
-// How many quest dialogs were opened (tests).
+// How many quest and default dialogs were opened (tests).
 int missionDialogsOpened();
 
 void resetQuestServices();

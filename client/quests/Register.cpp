@@ -8,6 +8,8 @@
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/MoRenDialog.h"
+#include "client/quests/NpcQuestDialog.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
@@ -23,6 +25,8 @@ void registerQuests() {
     addStateReset("tracked quests", resetMissionTrack);
     addStateReset("quest touch action", resetMissionItem);
     addStateReset("tracker actions", resetTrackerActions);
+    addStateReset("NPC quest dialogs", resetNpcQuestDialog);
+    addStateReset("default NPC dialog", resetMoRenDialog);
 }
 
 }  // namespace client
