@@ -74,9 +74,10 @@ void InitUI_Mission_MoRenDLG(int64_t npcId) {
     if (!page().isOpen()) return;
     const DataRow* npc = questRow("mydb_npcgen_tbl", npcId);
     const std::string chat = npc ? questString(npc->integer("NpcDialog")) : std::string();
-    MMR_EditRichText_Plus(page().need(kMoRenText),
-                          "</F1,18," + std::string(g_rich_color.PaleGold) + ",noneF/>     " + chat,
-                          "左对齐");
+    if (engine::Node* text = page().need(kMoRenText)) {
+        MMR_EditRichText_Plus(text, "</F1,18," + std::string(g_rich_color.PaleGold) + ",noneF/>     " + chat,
+                              "左对齐", 0, text->getContentSize().height);
+    }
     g_function = npc ? npc->integer("functions") : 0;
     if (engine::Node* button = page().need(kMoRenFunctionButton)) button->setVisible(g_function != 0);
     showNpcPortrait(page().need(kMoRenPortrait), page().need(kMoRenName), npcId);

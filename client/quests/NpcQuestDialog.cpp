@@ -92,6 +92,12 @@ Dialog* topDialog() { return state().stack.empty() ? nullptr : state().stack.bac
 
 bool isTop(const Dialog* d) { return d && topDialog() == d; }
 
+// Lays the text out from the widget's top edge down.
+void layRichText(engine::Node* widget, const std::string& text, const std::string& align) {
+    if (!widget) return;
+    MMR_EditRichText_Plus(widget, text, align, 0, widget->getContentSize().height);
+}
+
 std::string fontRun(int size, std::string_view colour) {
     return "</F1," + std::to_string(size) + "," + std::string(colour) + ",noneF/>";
 }
@@ -108,7 +114,7 @@ const char* suffixOf(int mode) {
 void writeCountdown(Dialog& d) {
     const std::string text = fontRun(22, g_rich_color.Red) + std::to_string(d.count) + "秒" +
                              fontRun(22, g_rich_color.PaleGold) + suffixOf(d.mode);
-    MMR_EditRichText_Plus(d.slot.need(kMissionCountdown), text, "右对齐");
+    layRichText(d.slot.need(kMissionCountdown), text, "右对齐");
 }
 
 // Takes the dialog off the stack and removes its root; the others stay as they are.
@@ -385,6 +391,7 @@ void showAmount(Dialog& d, int slotTag, const char* image, int64_t amount, const
     }
     slotNode->setVisible(true);
     engine::Ref<engine::ImageView> img = engine::ImageView::create(image);
+    img->setAnchorPoint({0.5f, 0.5f});
     Change_Layout(d.slot.root(), slotTag, img.get(), amount, name);
     img->setPosition(state().rewardItemSize, state().rewardItemSize);
     d.icons.push_back(icon);
@@ -415,8 +422,7 @@ void fill(Dialog& d) {
     for (int tag = next; tag <= kMissionLastSlot; ++tag) {
         if (engine::Node* slotNode = d.slot.find(tag)) slotNode->setVisible(false);
     }
-    MMR_EditRichText_Plus(d.slot.need(kMissionText), fontRun(18, g_rich_color.PaleGold) + f.text,
-                          "左对齐");
+    layRichText(d.slot.need(kMissionText), fontRun(18, g_rich_color.PaleGold) + f.text, "左对齐");
     d.count = kMissionCountdownSeconds;
     writeCountdown(d);
     Dialog* self = &d;

@@ -22,6 +22,7 @@
 #include "client/support/MapTablesFixture.h"
 #include "client/support/TapWidget.h"
 #include "client/world/Actors.h"
+#include "client/world/MapScreens.h"
 #include "client/world/Movement.h"
 #include "client/world/World.h"
 #include "engine/ui/ImageView.h"
@@ -301,6 +302,22 @@ TEST_F(NpcQuestDialogTest, TheGoButtonWalksToTheMainQuestsTarget) {
     engine::Node* root = openMain(kNoItemQuest, 2);
     testsupport::tapWidget(root, kMissionGoButton);
     EXPECT_EQ(getNewMissionNode(), 0) << "without a main-line quest the button only closes";
+}
+
+TEST_F(NpcQuestDialogTest, TheRegionMapClosesForADialogAndTheNextHandInReopensIt) {
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/map_screen.json"), 0);
+    PushUI(UI_Map_Current());
+    ASSERT_TRUE(getMapCurrentMainNode());
+    engine::Node* go = openMain(kNoItemQuest, 2);
+    ASSERT_TRUE(go);
+    EXPECT_FALSE(getMapCurrentMainNode());
+    testsupport::tapWidget(go, kMissionGoButton);
+    EXPECT_FALSE(getMapCurrentMainNode()) << "go leaves the map closed";
+    engine::Node* done = openMain(kNoItemQuest, 1);
+    ASSERT_TRUE(done);
+    testsupport::tapWidget(done, kMissionCompleteButton);
+    EXPECT_TRUE(getMapCurrentMainNode());
+    CloseUI_Map_Current();
 }
 
 TEST_F(NpcQuestDialogTest, AcceptEndsTheCountdown) {
