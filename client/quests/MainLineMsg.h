@@ -13,6 +13,7 @@
 #include <string>
 
 #include "client/quests/MissionTrack.h"
+#include "client/quests/NpcQuestDialog.h"
 
 namespace netData {
 class stQuestLogin;
@@ -34,14 +35,7 @@ inline constexpr int64_t kFirstTransformQuest = 108;
 
 // The last NPC quest talk (9-17), read by the NPC quest dialog. Fun is the server's function
 // token, kept as it came (never looked up) and sent back unchanged.
-struct MissionMsgData {
-    std::string Fun;
-    int64_t ID = 0;  // text id
-    std::string questName;
-    int64_t questId = 0;
-    std::string Content;  // the text of ID
-    std::string awardItem;
-};
+using MissionMsgData = QuestDialogMsg;
 extern MissionMsgData Mission_Msg;
 // Set when 9-2 brings quest 108 while other quests are tracked; the first-login walk reads
 // and clears it.

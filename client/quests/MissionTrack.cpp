@@ -332,7 +332,5 @@ void resetMissionTrack() {
     g_richangState = 0;
 }
 
-engine::Node* getMoRenDLGNode() { return nullptr; }
-int getNewMissionNode() { return 0; }
 
 }  // namespace client

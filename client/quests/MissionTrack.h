@@ -4,7 +4,6 @@
 // nothing replaces or empties the list at once. Each kind's entry goes to the position its
 // insertion rule gives (the list is never sorted as a whole); the order key of an entry is its
 // kind plus ten times its sort group. Positions here count from 0.
-// Least form: no NPC dialog is ever open.
 #pragma once
 
 #include <cstddef>
@@ -231,7 +230,8 @@ struct MissionAutoFightCall {
     bool operator==(const MissionAutoFightCall&) const = default;
 };
 const std::vector<MissionAutoFightCall>& missionAutoFightCalls();
-// The NPC's default chat dialog (null: closed) and the number of quest dialogs open.
+// The NPC's default chat dialog (null: closed; MoRenDialog.cpp) and the number of quest
+// dialogs open (NpcQuestDialog.cpp).
 engine::Node* getMoRenDLGNode();
 int getNewMissionNode();
 // As the quest module loads: no tracked quests, no bounty record, the clan NPC 61330, no

@@ -1,9 +1,9 @@
 // The quest subsystem's services to the world's value messages and NPC clicks: the tracker's
 // redraws and row copy, the cross-map route tree, the touched bounty and clan NPC flags, the
-// clan quest record and the NPC quest dialogs.
-// Least form: the tracker and the dialogs are not built: redraws and dialogs only log a line
-// (the dialogs are counted), Change_Mission_UI only refreshes the tracker's row copy, and the
-// pointing hand is only kept as the row it is on.
+// clan quest record and the NPC quest dialogs (the dialogs themselves live in NpcQuestDialog.*
+// and MoRenDialog.*).
+// Least form: the tracker is not built: redraws only log a line, Change_Mission_UI only
+// refreshes the tracker's row copy, and the pointing hand is only kept as the row it is on.
 #pragma once
 
 #include <cstddef>
@@ -56,10 +56,11 @@ struct NpcVisitInfo {
     int64_t xDes = 0;
     int64_t yDes = 0;
 };
-// The NPC quest dialog: mode 3 accept, 4 complete.
+// The NPC quest dialog for a memoir quest (mode 3 accept, 4 complete), pushed
+// (NpcQuestDialog.h holds the other kinds).
 void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t kind, int64_t npcId,
                            const NpcVisitInfo& npc);
-// The NPC's default chat dialog.
+// The NPC's default chat dialog, pushed (MoRenDialog.h).
 void UI_Mission_MoRenDLG(int64_t npcId);
 void setTouchRiChangNpc(bool on);
 bool touchRiChangNpc();
@@ -72,7 +73,7 @@ struct JiaZuMisInfo : Mission_Track_Data {
     bool filled = false;
 };
 JiaZuMisInfo& getJiaZuMisInfo();
-// How many quest dialogs were opened (tests).
+// How many quest and default dialogs were opened (tests).
 int missionDialogsOpened();
 
 void resetQuestServices();

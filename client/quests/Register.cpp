@@ -13,6 +13,8 @@
 #include "client/quests/MapWalker.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/MoRenDialog.h"
+#include "client/quests/NpcQuestDialog.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
@@ -54,6 +56,8 @@ void registerQuests() {
     addStateReset("cross-map walker", resetMapWalker);
     addStateReset("guide quests", resetGuideQuests);
     installQuestMapWalker();
+    addStateReset("NPC quest dialogs", resetNpcQuestDialog);
+    addStateReset("default NPC dialog", resetMoRenDialog);
 }
 
 }  // namespace client

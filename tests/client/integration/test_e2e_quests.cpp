@@ -8,6 +8,7 @@
 #include "client/frame/Commands.h"
 #include "client/quests/BountyQuests.h"
 #include "client/quests/ClanQuests.h"
+#include "client/quests/FlyTo.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/RebirthQuests.h"

@@ -1,0 +1,89 @@
+// The NPC quest dialog's cost on the shipped data, on the main thread, in milliseconds: opening
+// the hand-in dialog of a main-line quest with four item rewards, experience and gold (its
+// layout, NPC, text, reward cells and countdown). The pictures are in the cache, as after the
+// first opening of a run; closing is not timed.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "client/app/Wiring.h"
+#include "client/frame/Layout.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
+#include "client/quests/NpcQuestDialog.h"
+#include "client/world/Actors.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/texture/TextureCache.h"
+
+using namespace client;
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+struct Dialogs {
+    engine::VirtualClock clock;
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
+
+    Dialogs() {
+        engine::setLogLevel(engine::LogLevel::Error);
+        engine::setClock(&clock);
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+        wireClient();
+        engine::Director::instance().reset();
+        engine::Director::instance().runWithScene(scene);
+        resetClientState();
+        loadLayoutPart(2);
+        defineClientModules();
+        for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_questinfo_tbl",
+                                 "src/config/mydb_npcgen_tbl", "src/config/mydb_String_tbl",
+                                 "src/Main/PackageInfo", "src/Main/Item"}) {
+            require(path);
+        }
+        Actor_Data role;
+        role.Attribute = std::make_shared<Actor_Attribute>();
+        role.Attribute->Level = 60;
+        Player_AddPlayer(playerActorKey(1), role, true);
+    }
+    ~Dialogs() {
+        resetNpcQuestDialog();
+        resetClientState();
+        engine::Director::instance().reset();
+        engine::files().setResourceRoot({});
+        engine::setClock(nullptr);
+    }
+};
+
+void BM_NpcQuestDialogOpen(benchmark::State& state) {
+    Dialogs dialogs;
+    const QuestDialogMsg msg{.Fun = "Quest_Finish", .ID = 949002, .questId = 4901,
+                             .Content = "少侠辛苦了，这些药材你收好，路上用得着。"};
+    auto open = [&] {
+        if (engine::Node* root = UI_New_Mission_Reward(msg, MissionComplete)) {
+            dialogs.scene->addChild(root);
+        }
+    };
+    open();
+    CloseUI_New_Mission_Reward();
+    engine::textureCache().waitIdle();
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        open();
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+        state.PauseTiming();
+        CloseUI_New_Mission_Reward();
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
+    open();
+    if (getReWardIconID().size() != 6) state.SkipWithError("the dialog did not show its six rewards");
+}
+BENCHMARK(BM_NpcQuestDialogOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
