@@ -3,6 +3,11 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/kit/FullScreen.h"
+#include "client/quests/BiographyCard.h"
+#include "client/quests/BiographyData.h"
+#include "client/quests/BiographyMsg.h"
+#include "client/quests/BiographyScreens.h"
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/FlyReply.h"
 #include "client/quests/FlyTo.h"
@@ -17,12 +22,19 @@ namespace client {
 void registerQuests() {
     addDataModules(defineQuestTableModules);
     addModules("quests", [] { defineModule("src/Main/Mission_Msg", loadMissionMsgModule); });
+    addModules("quests", [] { defineModule("src/Biography/BiographyMsg", loadBiographyMsgModule); });
+    attachCloseAll("CloseUI_Biography", CloseUI_Biography);
+    attachCloseAll("CloseUI_BiographyQuest", CloseUI_BiographyQuest);
+    attachCloseAll("CloseUI_BiographyStory", CloseUI_BiographyStory);
     addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
     addStateReset("quest tracker", resetQuestHud);
     addStateReset("quest teleport", resetFlyTo);
     addStateReset("tracked quests", resetMissionTrack);
     addStateReset("quest touch action", resetMissionItem);
     addStateReset("tracker actions", resetTrackerActions);
+    addStateReset("biography model", resetBiographyData);
+    addStateReset("biography screens", resetBiographyScreens);
+    addStateReset("biography completion card", resetBiographyCard);
 }
 
 }  // namespace client

@@ -254,6 +254,11 @@ const std::vector<Exception>& exceptions() {
         {"items", "client/skills/SkillBar.h",
          "drops fly to the skill bar's bag widget when the HUD has no bag button"},
         {"quests", "client/hud/AutoFight.h", "a granted teleport stops auto-fight"},
+        {"quests", "client/items/BagCell.h", "the memoir quest detail shows its rewards as item cells"},
+        {"quests", "client/instances/FieldBoss.h",
+         "a memoir kill quest at a field boss opens the boss panel"},
+        {"quests", "client/instances/InstanceCalls.h",
+         "a memoir kill quest in the sky tower or a personal instance opens its instance screen"},
     };
     return list;
 }
