@@ -77,9 +77,12 @@ TEST_F(BiographyScreensTest, TheListShowsACardPerBiographyInIdOrderByState) {
     tapNode(in(done, kBioCardPortraitTag));
     EXPECT_TRUE(GetVisibleUI_BiographyStory().has_value()) << "done: its story";
 
-    CloseUI_Biography();
+    PushUI(UI_BiographyQuest(353023));
+    CloseAll_UI_List();
     EXPECT_EQ(fullScreenCount(), 0);
     EXPECT_EQ(getBiographyMainNode(), nullptr);
+    EXPECT_FALSE(GetVisibleUI_BiographyQuest().has_value());
+    EXPECT_FALSE(GetVisibleUI_BiographyStory().has_value()) << "the close-all list closes all three";
 }
 
 TEST_F(BiographyScreensTest, AReportWhileTheListIsOpenLeavesDrawnCardsAsTheyAre) {
