@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,18 @@ protected:
         native::GameDirector::getInstance().run_game_scene();
         client::declareQuestTables();
         for (const char* table : {"mydb_zhuanji_tbl", "mydb_MemoirQuest_tbl", "mydb_String_tbl",
-                                  "mydb_npcgen_tbl", "wx2_mydb_monster_tbl"}) {
+                                  "wx2_mydb_monster_tbl"}) {
             client::loadDataTable(table);
         }
+        // The biography NPCs, shipped on 1006, stand on 1004 here, so that walks to them
+        // start on the map the role is on.
+        std::ifstream shipped(std::string(CLIENT_SOURCE_DIR) + "/res/config/mydb_npcgen_tbl.json");
+        std::string npcs((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        const std::string shippedMap = "\"MapID\": 1006";
+        for (size_t at; (at = npcs.find(shippedMap)) != std::string::npos;) {
+            npcs.replace(at, shippedMap.size(), "\"MapID\": 1004");
+        }
+        writeTable("mydb_npcgen_tbl", npcs);
         client::defineClientModules();
         ASSERT_TRUE(client::require("src/config/mydb_item_base_tbl"));
         ASSERT_TRUE(client::loadSysMsgTable());

@@ -17,12 +17,15 @@ class BiographyCardTest : public testsupport::BiographyFixture {
 protected:
     void SetUp() override {
         BiographyFixture::SetUp();
+        // The HUD is not built here: the flights look for no head panel unless a test says.
+        savedHead_ = zjCompleteHeadPanel();
+        zjCompleteHeadPanel() = nullptr;
         row_ = engine::Layout::create(engine::Size{200, 60});
         row_->setPosition(700, 400);
         native::GameDirector::getInstance().get_game_scene()->addChild(row_.get());
     }
     void TearDown() override {
-        zjCompleteHeadPanel() = nullptr;
+        zjCompleteHeadPanel() = savedHead_;
         BiographyFixture::TearDown();
     }
     void withTracker() {
@@ -36,6 +39,7 @@ protected:
     void steps(int n) { frames(n, 0.06f); }
 
     engine::Ref<engine::Layout> row_;
+    std::function<engine::Node*()> savedHead_;
 };
 
 TEST_F(BiographyCardTest, ThePictureIsNamedByTwoDigitsOnlyForBiographiesOfTheTable) {
