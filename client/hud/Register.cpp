@@ -37,6 +37,7 @@
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/kit/FullScreen.h"
+#include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
@@ -174,6 +175,7 @@ void registerHud() {
     chatStripSink() = Msg_Chat_In;
     questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
                           bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
+    zjCompleteHeadPanel() = getPlayerHeadNode;
     addStateReset("HUD strip", resetHudStrip);
     addStateReset("PK mode chooser", resetAttackMode);
     addStateReset("main HUD", [] {

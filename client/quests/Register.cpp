@@ -3,6 +3,11 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/kit/FullScreen.h"
+#include "client/quests/BiographyCard.h"
+#include "client/quests/BiographyData.h"
+#include "client/quests/BiographyMsg.h"
+#include "client/quests/BiographyScreens.h"
 #include "client/quests/BountyQuests.h"
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/ClanQuests.h"
@@ -43,6 +48,10 @@ void registerQuests() {
             loadQuestModelMsgs();
         });
     });
+    addModules("quests", [] { defineModule("src/Biography/BiographyMsg", loadBiographyMsgModule); });
+    attachCloseAll("CloseUI_Biography", CloseUI_Biography);
+    attachCloseAll("CloseUI_BiographyQuest", CloseUI_BiographyQuest);
+    attachCloseAll("CloseUI_BiographyStory", CloseUI_BiographyStory);
     addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
     addStateReset("quest tracker", resetQuestHud);
     addStateReset("quest teleport", resetFlyTo);
@@ -58,6 +67,9 @@ void registerQuests() {
     installQuestMapWalker();
     addStateReset("NPC quest dialogs", resetNpcQuestDialog);
     addStateReset("default NPC dialog", resetMoRenDialog);
+    addStateReset("biography model", resetBiographyData);
+    addStateReset("biography screens", resetBiographyScreens);
+    addStateReset("biography completion card", resetBiographyCard);
 }
 
 }  // namespace client

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "BagScreens.h"
+#include "Biography.h"
 #include "Cells.h"
 #include "CombatView.h"
 #include "Draw.h"
@@ -964,6 +965,7 @@ int main(int argc, char** argv) {
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;
     if (!drawSkillGrowthPictures(res)) return 1;
+    if (!drawBiographyPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

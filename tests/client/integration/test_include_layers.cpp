@@ -294,6 +294,11 @@ const std::vector<Exception>& exceptions() {
          "the formation and treasure guide quests open their screens"},
         {"quests", "client/activities/ActivityScreens.h",
          "the beast-hunt and spirit-stone guide quests open the activity list's timed tab"},
+        {"quests", "client/items/BagCell.h", "the memoir quest detail shows its rewards as item cells"},
+        {"quests", "client/instances/FieldBoss.h",
+         "a memoir kill quest at a field boss opens the boss panel"},
+        {"quests", "client/instances/InstanceCalls.h",
+         "a memoir kill quest in the sky tower or a personal instance opens its instance screen"},
     };
     return list;
 }
