@@ -72,16 +72,7 @@ engine::Color3B colourOfLevel(int level) {
     }
 }
 
-void tick(int tag, bool on) {
-    engine::Node* box = page().find(tag);
-    if (!box) return;
-    box->removeAllChildren();
-    if (!on) return;
-    engine::Ref<engine::ImageView> image = engine::ImageView::create(kCheckTickImage);
-    image->setAnchorPoint({0, 0});
-    image->setPosition(kTickX, kTickY);
-    box->addChild(image.get());
-}
+void tick(int tag, bool on) { showCheckTick(page().find(tag), on, engine::Vec2(kTickX, kTickY)); }
 
 void setText(int tag, const std::string& text) {
     if (auto* label = page().find<engine::Text>(tag)) label->setString(text);
@@ -153,30 +144,9 @@ void bindOrder(int tag, int label, int AutoFightSettings::*field) {
 void openList(OldAutoFightList which, int labelTag, const std::vector<std::string>& names,
               const std::vector<engine::Color3B>& colours) {
     closeOldAutoFightList();
-    engine::Node* root = page().root();
-    engine::Node* label = page().need(labelTag);
-    if (!root || !label) return;
-    engine::Ref<engine::Layout> holder = engine::Layout::create();
-    holder->addChild(tapCatcher(closeOldAutoFightList).get(), kTapCatcherZ);
-    const engine::Vec2 at = root->convertToNodeSpace(
-        label->getParent() ? label->getParent()->convertToWorldSpace(label->getPosition())
-                           : label->getPosition());
-    for (size_t i = 0; i < names.size(); ++i) {
-        engine::Ref<engine::Layout> entry = engine::Layout::create({kEntryWidth, kEntryHeight});
-        entry->setPosition(at.x, at.y + static_cast<float>(i) * (kEntryHeight + kEntryGap));
-        engine::Ref<engine::Text> text = engine::Text::create(names[i], "Arial", kEntryFontSize);
-        text->setColor(colours[i]);
-        text->setAnchorPoint({0.5f, 0.5f});
-        text->setPosition(kEntryWidth / 2, kEntryHeight / 2);
-        entry->addChild(text.get());
-        const int number = static_cast<int>(i) + 1;
-        ScreenSlot::bindTap(entry.get(), [number] { chooseOldAutoFightEntry(number); },
-                            {.enableTouch = true});
-        holder->addChild(entry.get(), kListZ, kEntryTagBase + number);
-    }
-    root->addChild(holder.get(), kListZ);
-    g_old.listRoot = holder;
-    g_old.list = which;
+    g_old.listRoot = openEntryList(page().root(), page().need(labelTag), names, colours,
+                                   chooseOldAutoFightEntry, closeOldAutoFightList);
+    if (g_old.listRoot) g_old.list = which;
 }
 
 void openGradeList() {
@@ -246,6 +216,33 @@ void loadOldAutoFightModule() {
 }
 
 bool oldAutoFightModuleLoaded() { return g_old.loaded; }
+
+engine::Ref<engine::Node> openEntryList(engine::Node* root, engine::Node* label,
+                                        const std::vector<std::string>& names,
+                                        const std::vector<engine::Color3B>& colours,
+                                        std::function<void(int)> choose,
+                                        std::function<void()> close) {
+    if (!root || !label) return nullptr;
+    engine::Ref<engine::Layout> holder = engine::Layout::create();
+    holder->addChild(tapCatcher(std::move(close)).get(), kTapCatcherZ);
+    const engine::Vec2 at = root->convertToNodeSpace(
+        label->getParent() ? label->getParent()->convertToWorldSpace(label->getPosition())
+                           : label->getPosition());
+    for (size_t i = 0; i < names.size(); ++i) {
+        engine::Ref<engine::Layout> entry = engine::Layout::create({kEntryWidth, kEntryHeight});
+        entry->setPosition(at.x, at.y + static_cast<float>(i) * (kEntryHeight + kEntryGap));
+        engine::Ref<engine::Text> text = engine::Text::create(names[i], "Arial", kEntryFontSize);
+        text->setColor(i < colours.size() ? colours[i] : g_color.White);
+        text->setAnchorPoint({0.5f, 0.5f});
+        text->setPosition(kEntryWidth / 2, kEntryHeight / 2);
+        entry->addChild(text.get());
+        const int number = static_cast<int>(i) + 1;
+        ScreenSlot::bindTap(entry.get(), [choose, number] { choose(number); }, {.enableTouch = true});
+        holder->addChild(entry.get(), kListZ, kEntryTagBase + number);
+    }
+    root->addChild(holder.get(), kListZ);
+    return holder;
+}
 
 engine::Node* UI_AutoFightSet() {
     if (page().isOpen()) return nullptr;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,15 @@ enum class OldAutoFightList { None, Grade, Colour, Potion };
 OldAutoFightList oldAutoFightListOpen();
 void chooseOldAutoFightEntry(int entry);
 void closeOldAutoFightList();
+
+// A list of entries stacked upwards from the label's place, over a clear catcher that calls
+// close; a tap on entry n (from 1, tagged kEntryTagBase + n) calls choose(n). Its holder,
+// added to root; null when root or label is missing.
+engine::Ref<engine::Node> openEntryList(engine::Node* root, engine::Node* label,
+                                        const std::vector<std::string>& names,
+                                        const std::vector<engine::Color3B>& colours,
+                                        std::function<void(int)> choose,
+                                        std::function<void()> close);
 
 // The older settings functions.
 void AutoFight_DataSet_Old(const netData::stAutoKillMonster& msg);

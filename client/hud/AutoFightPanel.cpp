@@ -90,22 +90,11 @@ std::string potionName(int64_t id) {
     return item ? item->szName : std::string();
 }
 
-// A check box: the tick image as its child when on, no children when off.
-void showTick(engine::Node* box, bool on, engine::Vec2 at, int tickTag = -1) {
-    if (!box) return;
-    box->removeAllChildren();
-    if (!on) return;
-    engine::Ref<engine::ImageView> tick = engine::ImageView::create(kCheckTickImage);
-    tick->setAnchorPoint({0, 0});
-    tick->setPosition(at);
-    box->addChild(tick.get(), 0, tickTag);
-}
-
 void panelTick(engine::Node* box, bool on) {
-    showTick(box, on, engine::Vec2(kPanelTickX, kPanelTickY));
+    showCheckTick(box, on, engine::Vec2(kPanelTickX, kPanelTickY));
 }
 void pickupTick(engine::Node* box, bool on) {
-    showTick(box, on, engine::Vec2(kPickupTickX, kPickupTickY), pickupset::kTickTag);
+    showCheckTick(box, on, engine::Vec2(kPickupTickX, kPickupTickY), pickupset::kTickTag);
 }
 
 void showLine(int tag, int line) {
@@ -248,6 +237,16 @@ void showTipLine(int lineTag, int valueTag, int offTag, bool on, int line) {
 }
 
 }  // namespace
+
+void showCheckTick(engine::Node* box, bool on, engine::Vec2 at, int tickTag) {
+    if (!box) return;
+    box->removeAllChildren();
+    if (!on) return;
+    engine::Ref<engine::ImageView> tick = engine::ImageView::create(kCheckTickImage);
+    tick->setAnchorPoint({0, 0});
+    tick->setPosition(at);
+    box->addChild(tick.get(), 0, tickTag);
+}
 
 engine::Color3B lineColour(int line) {
     if (line < kRedBelow) return g_color.Red;

@@ -80,6 +80,10 @@ void CloseUI_AutoFight_BMTips();
 void SetVisibleUI_AutoFight_BMTips(bool visible);
 std::optional<bool> GetVisibleUI_AutoFight_BMTips();
 
+// A check box of the settings screens: the tick image as its child, anchored at its lower left
+// corner at `at`, when on; no children when off.
+void showCheckTick(engine::Node* box, bool on, engine::Vec2 at, int tickTag = -1);
+
 // A line as the panel and the tip show it: the number and "%", red below 30, orange below 70,
 // green up to 100.
 engine::Color3B lineColour(int line);

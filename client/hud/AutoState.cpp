@@ -104,8 +104,7 @@ bool pickupSwitchOn(int key) {
 
 bool g_GetAutoState() { return GetIsAutoFight() && !isAutoFightPaused(); }
 
-bool g_can_collect(int64_t itemId) {
-    const PickupSwitches& s = state().live;
+bool canCollectWith(const PickupSwitches& s, int64_t itemId) {
     if (!s[Auto_Item]) return false;
     const Item_Base_Data* item = findItemBase(itemId);
     if (!item) {
@@ -123,31 +122,45 @@ bool g_can_collect(int64_t itemId) {
     return true;
 }
 
+bool g_can_collect(int64_t itemId) {
+    if (const auto& form = g_forms.canCollect) return form(itemId);
+    return canCollectWith(state().live, itemId);
+}
+
+void unpackPickup(uint32_t bits, PickupSwitches& s) {
+    for (int k = 1; k <= kSwitchesRead; ++k) s[k] = bitOf(bits, kPickupBits - k) ? 1 : 0;
+    // The largest set bit wins; none set keeps the value from before.
+    for (int n = 1; n <= kOrders; ++n) {
+        if (bitOf(bits, 14 - n)) s[Equip_LV_NUM] = n;
+    }
+    for (int c = 1; c <= kColours; ++c) {
+        if (bitOf(bits, 4 - c)) s[Equip_Color_NUM] = c;
+    }
+}
+
+uint32_t packPickup(const PickupSwitches& s) {
+    uint32_t bits = 0;
+    for (int k = 1; k <= kSwitchesRead; ++k) bits = withBit(bits, kPickupBits - k, s[k] != 0);
+    if (s[Equip_LV_NUM] >= 1 && s[Equip_LV_NUM] <= kOrders) bits = withBit(bits, 14 - s[Equip_LV_NUM], true);
+    if (s[Equip_Color_NUM] >= 1 && s[Equip_Color_NUM] <= kColours) bits = withBit(bits, 4 - s[Equip_Color_NUM], true);
+    return bits;
+}
+
 void g_setAutoItem(bool on) {
     state().live[Auto_Item] = on ? 1 : 0;
     state().working[Auto_Item] = on ? 1 : 0;
 }
 
 void CallBack_7_20(const netData::stAutoKillMonster& msg) {
+    if (const auto& form = g_forms.record) {
+        form(msg);
+        return;
+    }
     State& st = state();
     st.received = msg;
     const auto pickup = static_cast<uint32_t>(msg.dwautopickup());
-    for (int k = 1; k <= kSwitchesRead; ++k) {
-        const int on = bitOf(pickup, kPickupBits - k) ? 1 : 0;
-        st.live[k] = on;
-        st.working[k] = on;
-    }
-    // The largest set bit wins; none set keeps the value from before.
-    for (int n = 1; n <= kOrders; ++n) {
-        if (!bitOf(pickup, 14 - n)) continue;
-        st.live[Equip_LV_NUM] = n;
-        st.working[Equip_LV_NUM] = n;
-    }
-    for (int c = 1; c <= kColours; ++c) {
-        if (!bitOf(pickup, 4 - c)) continue;
-        st.live[Equip_Color_NUM] = c;
-        st.working[Equip_Color_NUM] = c;
-    }
+    unpackPickup(pickup, st.live);
+    unpackPickup(pickup, st.working);
     AutoFight_DataSet(msg, st.live[Auto_Item] != 0);
 }
 

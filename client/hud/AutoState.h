@@ -73,6 +73,15 @@ bool pickupSwitchOn(int key);
 // True while auto-fight runs and is not paused by a manual move.
 bool g_GetAutoState();
 
+// The 24 pick-up bits of 7-20 (switch k = 1..10 at bit 24 - k, minimum order n = 1..10 as bit
+// 14 - n, minimum colour c = 1..4 as bit 4 - c) into switches: the largest order and colour
+// bit wins, none set keeps the old one. And the switches packed back.
+void unpackPickup(uint32_t bits, PickupSwitches& s);
+uint32_t packPickup(const PickupSwitches& s);
+
+// The drop filter's rule over a set of switches.
+bool canCollectWith(const PickupSwitches& s, int64_t itemId);
+
 // The drop filter: the master switch, the switch of the item's class (Proptypeselection) and,
 // for equipment with the filter on, its order (nOrder) and colour (Equipmentquality). An item
 // without a row, or of a class outside 1 to 6, is not taken.
@@ -113,11 +122,15 @@ std::pair<int, int> GetAutoFight_BMLine();
 int lineStepDown(int line);
 int lineStepUp(int line);
 
-// The forms that AutoFight_DataSet and AutoFight_VIPSet take: empty for the live ones; a
+// The forms that AutoFight_DataSet, AutoFight_VIPSet, CallBack_7_20 and g_can_collect take: empty for the live ones; a
 // module loaded later (the older auto-fight module) binds its own over them.
 struct AutoFightSettingsForms {
     std::function<void(const netData::stAutoKillMonster& msg, bool master)> dataSet;
     std::function<void()> vipSet;
+    // An older settings module's own 7-20 handler and drop filter (CallBack_7_20 and
+    // g_can_collect then run them instead).
+    std::function<void(const netData::stAutoKillMonster& msg)> record;
+    std::function<bool(int64_t itemId)> canCollect;
 };
 AutoFightSettingsForms& autoFightSettingsForms();
 

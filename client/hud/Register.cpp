@@ -15,6 +15,7 @@
 #include "client/hud/AutoState.h"
 #include "client/hud/AutoPotion.h"
 #include "client/hud/BuffView.h"
+#include "client/hud/CapabilitySet.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/ComboKill.h"
@@ -26,6 +27,7 @@
 #include "client/hud/IdleExp.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/NextFunction.h"
+#include "client/hud/PlayInfoSet.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
@@ -34,6 +36,8 @@
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/SkillGrowthWiring.h"
 #include "client/hud/SkillOverviewWiring.h"
+#include "client/hud/SystemSet.h"
+#include "client/hud/SystemSetOld.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/kit/FullScreen.h"
@@ -84,6 +88,8 @@ void registerHud() {
         defineModule(kHudStripModule, loadTournamentModule);
         // The older auto-fight module: no loader step requests it.
         defineModule(kOldAutoFightModule, loadOldAutoFightModule);
+        defineModule(kOldSystemSetModule, loadOldSystemSetModule);
+        defineModule(kOldSysSetModule, loadOldSysSetModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -138,7 +144,13 @@ void registerHud() {
     installSkillOverviewHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
-    addStateReset("settings", resetSettingsModule);
+    addStateReset("settings", [] {
+        resetSystemSet();
+        resetPlayInfoSet();
+        resetCapabilitySet();
+        resetOldSettings();
+        resetSettingsModule();
+    });
     addStateReset("auto-fight", resetAutoFight);
     addStateReset("auto-fight settings", [] {
         resetOldAutoFight();
@@ -147,6 +159,7 @@ void registerHud() {
     });
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
+    attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);
     // The world's first creation also starts the potion timer for the run.
     worldHudHooks().autoAddBM = [] {
         AutoAddBM();

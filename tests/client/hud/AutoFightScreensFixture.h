@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,18 @@
 #include "engine/ui/Text.h"
 
 namespace testsupport {
+
+// Shipped items by pick-up class, and the 7-20 pick-up bits.
+namespace pickup {
+inline constexpr int64_t kPotion = 908001;  // class 1
+inline constexpr int64_t kScroll = 908004;  // class 6
+inline constexpr int64_t kArmour = 944010;  // equipment, order 3, colour 2
+inline constexpr int64_t kCrown = 944011;   // equipment, order 7, colour 4
+// Bit of pick-up switch k (1..10), of minimum order n and of minimum colour c in dwAutoPickup.
+constexpr uint32_t sw(int k) { return 1u << (24 - k); }
+constexpr uint32_t order(int n) { return 1u << (14 - n); }
+constexpr uint32_t colour(int c) { return 1u << (4 - c); }
+}  // namespace pickup
 
 class AutoFightScreensFixture : public ScreenDataFixture {
 protected:

@@ -26,17 +26,9 @@ using namespace client;
 namespace {
 
 const int kRecord = make_cmd(7, 20);
-constexpr int64_t kPotion = 908001;    // class 1
-constexpr int64_t kScroll = 908004;    // class 6
-constexpr int64_t kArmour = 944010;    // equipment, order 3, colour 2
-constexpr int64_t kCrown = 944011;     // equipment, order 7, colour 4
+using namespace testsupport::pickup;
 constexpr int64_t kBigInstant = 944001;
 constexpr int64_t kTwinInstant = 944002;  // shares its name with 1100201
-
-// Bit of pick-up switch k (1..10) in dwAutoPickup.
-constexpr uint32_t sw(int k) { return 1u << (24 - k); }
-constexpr uint32_t order(int n) { return 1u << (14 - n); }
-constexpr uint32_t colour(int c) { return 1u << (4 - c); }
 
 class AutoFightSettingsTest : public testsupport::AutoFightScreensFixture {
 protected:

@@ -12,6 +12,7 @@
 #include "client/hud/AutoState.h"
 #include "client/hud/HudButtons.h"
 #include "client/hud/HudFixture.h"
+#include "client/hud/SystemSet.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 
@@ -165,9 +166,12 @@ TEST_F(HudButtonsTest, TheChatButtonTurnsWhiteAgain) {
 TEST_F(HudButtonsTest, HoldingThePotionButtonShowsItsLinesUntilReleased) {
     const engine::Vec2 at = centre(kPotion);
     // Both switches off: the auto-fight settings tab, no tip.
+    for (const char* file : {"system_set.json", "autofight_panel.json", "capability_set.json"})
+        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 0);
     engine::input().touchBegan(0, at);
     engine::input().touchEnded(0, at);
-    EXPECT_EQ(log.count("UI_SystemSet2 2"), 1);
+    EXPECT_EQ(systemSetTab(), 2) << "the settings screen on its auto-fight tab";
+    CloseUI_SystemSet2();
     EXPECT_FALSE(tip());
     // Only the MP switch on.
     autoFightSettings().addMagic = 1;

@@ -1,10 +1,12 @@
 // The auto-fight settings end to end against the autofight-settings scenario: the server's
-// 7-20 after entry fills the settings and the pick-up filter, a close of the settings without
-// changes sends the server's own record back field by field, and a close after edits on the
-// panel and the pick-up screen sends those edits and nothing else changed.
+// 7-20 after entry fills the settings and the pick-up filter, a close of the settings screen
+// without changes (on its basic tab, the auto-fight page never shown) sends the server's own
+// record back field by field, and a close after edits on the auto-fight page and the pick-up
+// screen sends those edits and nothing else changed.
 #include "about_fight.pb.h"
 #include "client/hud/AutoFightPanel.h"
 #include "client/hud/AutoState.h"
+#include "client/hud/SystemSet.h"
 #include "e2e_fixture.h"
 #include "engine/core/Director.h"
 
@@ -26,17 +28,14 @@ protected:
         }
         return m;
     }
-    // The panel shown over everything, as the settings screen shows it on its auto-fight tab.
-    static void openPanel() {
-        engine::Node* panel = UI_AutoFightSet2();
-        ASSERT_TRUE(panel);
-        engine::Director::instance().runningScene()->addChild(panel, kOnTop);
+    // The settings screen shown over everything on a tab, and closed as its close button does.
+    static void openSettings(int tab) {
+        engine::Node* screen = UI_SystemSet2(tab);
+        ASSERT_TRUE(screen);
+        engine::Director::instance().runningScene()->addChild(screen, kOnTop);
+        EXPECT_EQ(GetVisibleUI_AutoFightSet2(), tab == 2);
     }
-    // The settings screen's close: its panel goes, then the record is sent.
-    static void closeSettings() {
-        CloseUI_AutoFightSet2();
-        g_ConfirmSet();
-    }
+    static void closeSettings() { CloseUI_SystemSet2(); }
 };
 
 TEST_F(AutoFightSettingsEndToEndTest, TheServersRecordComesBackAsSentAndWithTheEditsOnly) {
@@ -59,7 +58,7 @@ TEST_F(AutoFightSettingsEndToEndTest, TheServersRecordComesBackAsSentAndWithTheE
     EXPECT_TRUE(g_can_collect(908001)) << "potions are taken";
     EXPECT_FALSE(g_can_collect(908004)) << "other items are not";
 
-    openPanel();
+    openSettings(1);
     run(0.5);
     closeSettings();
     ASSERT_TRUE(peerGot(cmd(7, 20)));
@@ -72,7 +71,7 @@ TEST_F(AutoFightSettingsEndToEndTest, TheServersRecordComesBackAsSentAndWithTheE
     EXPECT_EQ(first.instantaddhp(), 25);
     EXPECT_EQ(first.dwinstantaddid(), 944001);
 
-    openPanel();
+    openSettings(2);
     run(0.5);
     // The edits the panel's HP + button, MP check box and the pick-up screen's confirm make
     // (their taps are the unit tests'; the world's touch layer lies over a panel added here).
