@@ -1,10 +1,9 @@
 // The quest subsystem's services to the world's value messages and NPC clicks: the tracker's
 // redraws and row copy, the cross-map route tree, the clan and bounty NPC marks and the NPC
 // quest dialogs.
-// Least form: the tracker and the dialogs are not built: redraws and dialogs only log a line
-// (the dialogs are counted), Change_Mission_UI only refreshes the tracker's row copy, the
-// pointing hand is only kept as the row it is on, and the marks and the clan quest state are
-// only kept.
+// The tracker's parts are built in MissionList.cpp, MissionItem.cpp and TrackerAnims.cpp.
+// Least form: the dialogs are not built: they only log a line (and are counted), and the marks
+// and the clan quest state are only kept.
 #pragma once
 
 #include <cstddef>
@@ -17,23 +16,29 @@
 
 namespace client {
 
-// Widgets of the tracker (layout "任务04"): its list and its single row.
+// Widgets of the tracker (layout "任务04"): its single row and the frame of three or more rows.
 inline constexpr int kMissionListWidget = 42561;
 inline constexpr int kMissionItemWidget = 44725;
 // Whether the tracker's widget is visible (never, while the tracker is not built).
 bool missionTrackerWidgetVisible(int tag);
-void UpdateUI_UI_Mission_List(bool all);
-void UpdateUI_Mission_Item(int row);
+// Redraws the single row from entry 1 of the tracked list; skipEffect keeps a pending
+// completion effect for the next plain redraw. Nothing before the tracker is built.
+void UpdateUI_UI_Mission_List(bool skipEffect = false);
+// Redraws list row `row` (from 1) from the tracker copy; false when the row is not built.
+bool UpdateUI_Mission_Item(int row);
 // Re-flags the row effects after a list change, from the last entry to the first: done branch
 // entries no longer replay their effect, finished bounty and main-line entries drop theirs,
 // finished clan and rebirth entries show theirs; each changed entry is copied to its row.
 void Clear_Ani_ZhiXian();
 // The tracker's copy of the list (row 1 is replaced on a level-up).
 std::vector<Mission_Track_Data>& getT_MissionItem();
-// Replaces the tracker's row copy with a copy of the whole list and redraws the tracker.
-void Change_Mission_UI();
-// The tracker's pointing hand on the main-line quest: shown on the main-line row, taken off a
-// row, or off the single-quest panel (row nothing). The row it is on; nothing when not shown.
+// Replaces the tracker's row copy with a copy of the whole list and switches the tracker to
+// the single row (one entry) or the list (two or more), rebuilding the list now or, with a
+// delay, that many seconds later from the copy current then.
+void Change_Mission_UI(std::optional<double> delay = std::nullopt);
+// The tracker's pointing hand on the main-line quest: shown on the main-line row (counted
+// from 1), taken off a row, or off the single-quest panel (row nothing). The row it is on;
+// nothing when not shown.
 void Update_MainMissionFingerAni();
 void UpdateUI_AddFingerAni(size_t row);
 void UpdateUI_DeleteFingerAni(std::optional<size_t> row);

@@ -7,22 +7,31 @@
 #include "client/quests/FlyReply.h"
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionItem.h"
+#include "client/quests/MissionList.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
+#include "client/quests/TrackerAnims.h"
 
 namespace client {
 
 void registerQuests() {
     addDataModules(defineQuestTableModules);
-    addModules("quests", [] { defineModule("src/Main/Mission_Msg", loadMissionMsgModule); });
+    addModules("quests", [] {
+        defineModule("src/Main/Mission_Msg", [] {
+            loadMissionMsgModule();
+            loadMissionListModule();
+        });
+    });
     addStateReset("scripted NPC dialogs", ChuangJiaBaoManager::reset);
     addStateReset("quest tracker", resetQuestHud);
     addStateReset("quest teleport", resetFlyTo);
     addStateReset("tracked quests", resetMissionTrack);
     addStateReset("quest touch action", resetMissionItem);
     addStateReset("tracker actions", resetTrackerActions);
+    addStateReset("quest tracker panel", resetMissionList);
+    addStateReset("tracker effects", resetTrackerAnims);
 }
 
 }  // namespace client
