@@ -14,6 +14,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/FunctionMenu.h"
 #include "client/hud/LaidText.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/quests/MissionItem.h"
@@ -67,8 +68,10 @@ protected:
         loadEffectAniTable();
         for (const char* t : {"RoleConfig", "mydb_npcgen_tbl", "wx2_mydb_monster_tbl",
                               "mydb_questinfo_tbl", "mydb_String_tbl", "mydb_GuideQuest_tbl",
-                              "mydb_Sse_tbl", "mydb_FunctionOpen_tbl", "mydb_map_area_tbl"})
+                              "mydb_Sse_tbl", "mydb_FunctionOpen_tbl", "mydb_map_area_tbl",
+                              "FUNCTION_LIMIT"})
             loadDataTable(t);
+        loadFunctionLimit();
         ASSERT_TRUE(createWorld(1004, 20, 20, playerActorKey(75101)));
         level(30);
         resetMissionTrack();
@@ -98,6 +101,7 @@ protected:
 
 TEST_F(MissionListTest, ModeFollowsTheNumberOfTrackedQuests) {
     EXPECT_EQ(UI_UI_Mission_List(), nullptr) << "built once";
+    EXPECT_FALSE(shown(kBountyTag)) << "the daily bounty is locked";
     track({mainQuest(107, 2)});
     EXPECT_TRUE(shown(kSingleRowTag));
     EXPECT_FALSE(shown(kRowListTag));
