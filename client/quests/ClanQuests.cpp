@@ -151,7 +151,7 @@ void addOrUpdateEntry() {
             r.DisplayKilMonsterAni = 1;
             list[i] = r;
             copyToTrackerRow(i);
-            UpdateUI_Mission_Item(static_cast<int>(i));
+            UpdateUI_Mission_Item(static_cast<int>(i) + 1);
             return;
         }
         if (list[i].QuestLevel == r.QuestLevel) Exit_JiaZuMission();
@@ -202,7 +202,7 @@ void refreshEntries(bool (*which)(const Mission_Track_Data&), int64_t count) {
         getJiaZuMisInfo().NowMonsterNum = count;
         list[i] = getJiaZuMisInfo();
         copyToTrackerRow(i);
-        UpdateUI_Mission_Item(static_cast<int>(i));
+        UpdateUI_Mission_Item(static_cast<int>(i) + 1);
     }
 }
 

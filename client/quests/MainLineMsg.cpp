@@ -6,6 +6,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/hud/ChatStrip.h"
+#include "client/quests/MissionItem.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
@@ -83,7 +84,7 @@ void redrawEntry(size_t i) {
     if (getMissionTotal().size() == 1) {
         UpdateUI_UI_Mission_List(false);
     } else {
-        UpdateUI_Mission_Item(static_cast<int>(i));
+        UpdateUI_Mission_Item(static_cast<int>(i) + 1);
     }
 }
 
@@ -113,10 +114,10 @@ void progressKillQuest(const netData::stQuestDoing& msg) {
     }
     copyToTrackerRow(*at);
     if (e.NowMonsterNum >= 1 && e.NowMonsterNum < e.ShouldMonsterNum) {
-        UpdateUI_Mission_Monster(static_cast<int>(*at));
+        UpdateUI_Mission_Monster(static_cast<int>(*at) + 1);
     } else {
         getT_MissionItem()[*at].DisplayKilMonsterAni = 1;
-        UpdateUI_Mission_Item(static_cast<int>(*at));
+        UpdateUI_Mission_Item(static_cast<int>(*at) + 1);
     }
 }
 

@@ -285,7 +285,7 @@ void InsertOrUpdate_MissionTotal(int64_t questId, int64_t monsterId, int64_t mon
         g_missionTotal[i] = g_riMission;
         if (rows.size() <= i) rows.resize(i + 1);
         rows[i] = g_riMission;
-        UpdateUI_Mission_Item(static_cast<int>(i));
+        UpdateUI_Mission_Item(static_cast<int>(i) + 1);
         return;
     }
 }

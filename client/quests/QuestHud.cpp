@@ -10,7 +10,6 @@ namespace client {
 std::optional<bool> b_GameBegin = true;
 
 namespace {
-std::optional<bool> g_missionListVisible;
 std::vector<Mission_Ani_Data> g_missionAni;
 
 constexpr int64_t kFingerLevelLimit = 60;
@@ -24,13 +23,12 @@ void removeFinger() {
     if (getMissionTotal().size() == 1) {
         removePanelFingerAni();
     } else {
-        UpdateUI_DeleteFingerAni(Find_ZhuXianMission());
+        const std::optional<size_t> main = Find_ZhuXianMission();
+        if (main) UpdateUI_DeleteFingerAni(*main + 1);
     }
 }
 }  // namespace
 
-void SetVisibleUI_UI_Mission_List(bool visible) { g_missionListVisible = visible; }
-std::optional<bool> GetVisibleUI_UI_Mission_List() { return g_missionListVisible; }
 void Player_AddFingerAni(double dt) {
     if (g_fingerOff) return;
     const Actor_Data* role = Player_GetPlayers();
@@ -60,20 +58,12 @@ std::vector<Mission_Ani_Data>& getMissionAni() { return g_missionAni; }
 
 void resetQuestHud() {
     b_GameBegin = true;
-    g_missionListVisible.reset();
     g_missionAni.clear();
     g_fingerOff = false;
     g_fingerIdle = 0;
 }
 
-engine::Node* getMissionListNode() { return nullptr; }
-
 engine::Node* UI_OfferReward() { return nullptr; }
 
-engine::Node* UI_UI_Mission_List() {
-    engine::logDebug("quests", "UI_UI_Mission_List");
-    return nullptr;
-}
-void removePointer() { engine::logDebug("quests", "removePointer"); }
 
 }  // namespace client

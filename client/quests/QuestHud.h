@@ -1,5 +1,5 @@
 // The quest tracker and quest hints as the world reaches them.
-// Least form: the tracker is not built yet; only its shown state is kept.
+// The tracker panel itself is MissionList.cpp's.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,10 @@
 
 namespace client {
 
-// Shows or hides the quest tracker on the HUD.
+// Shows the quest tracker (at y 0) or moves it off the screen (y -3000); on a boss-room map
+// it stays invisible, and while other players' names are masked it stays off the screen.
 void SetVisibleUI_UI_Mission_List(bool visible);
-// The tracker's shown state as last set; nothing before the first call.
+// The tracker's shown state as last asked; nothing before the first call.
 std::optional<bool> GetVisibleUI_UI_Mission_List();
 // The idle pointing hand on the main-line quest, given the seconds gathered since the last
 // call: below level 60 the tracker shows it once the main line has been idle for 8 s (once per
@@ -49,15 +50,14 @@ void resetQuestHud();
 
 // The root of the HUD quest tracker, or null while it is not built; its button 29322 opens
 // the daily bounty.
-// Least form: the tracker is never built, so there is no root.
 engine::Node* getMissionListNode();
 // The daily bounty screen.
 // Least form: not built yet; it opens nothing.
 engine::Node* UI_OfferReward();
 
-// Least form: the tracker panel has no constructor that builds it yet; it opens nothing.
+// Builds the tracker panel ("任务04") once, for the HUD to push; nothing once built.
 engine::Node* UI_UI_Mission_List();
-// Takes the tracker's pointing hand away; only logged.
+// Takes the get-stronger pointer out of the tracker's hint bubble.
 void removePointer();
 
 }  // namespace client

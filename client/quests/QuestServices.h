@@ -1,9 +1,7 @@
 // The quest subsystem's services to the world's value messages and NPC clicks: the tracker's
 // redraws and row copy, the cross-map route tree, the touched bounty and clan NPC flags, the
-// clan quest record and the NPC quest dialogs (the dialogs themselves live in NpcQuestDialog.*
-// and MoRenDialog.*).
-// Least form: the tracker is not built: redraws only log a line, Change_Mission_UI only
-// refreshes the tracker's row copy, and the pointing hand is only kept as the row it is on.
+// clan quest record and the NPC quest dialogs. The dialogs live in NpcQuestDialog.* and
+// MoRenDialog.*, the tracker's parts in MissionList.*, MissionItem.* and TrackerAnims.*.
 #pragma once
 
 #include <cstddef>
@@ -16,25 +14,29 @@
 
 namespace client {
 
-// Widgets of the tracker (layout "任务04"): its list and its single row.
+// Widgets of the tracker (layout "任务04"): its single row and the frame of three or more rows.
 inline constexpr int kMissionListWidget = 42561;
 inline constexpr int kMissionItemWidget = 44725;
 // Whether the tracker's widget is visible (never, while the tracker is not built).
 bool missionTrackerWidgetVisible(int tag);
-void UpdateUI_UI_Mission_List(bool all);
-void UpdateUI_Mission_Item(int row);
-// Redraws only the progress line of the main-line kill quest at position row.
-void UpdateUI_Mission_Monster(int row);
+// Redraws the single row from entry 1 of the tracked list; skipEffect keeps a pending
+// completion effect for the next plain redraw. Nothing before the tracker is built.
+void UpdateUI_UI_Mission_List(bool skipEffect = false);
+// Redraws list row `row` (from 1) from the tracker copy; false when the row is not built.
+bool UpdateUI_Mission_Item(int row);
 // Re-flags the row effects after a list change, from the last entry to the first: done branch
 // entries no longer replay their effect, finished bounty and main-line entries drop theirs,
 // finished clan and rebirth entries show theirs; each changed entry is copied to its row.
 void Clear_Ani_ZhiXian();
 // The tracker's copy of the list (row 1 is replaced on a level-up).
 std::vector<Mission_Track_Data>& getT_MissionItem();
-// Replaces the tracker's row copy with a copy of the whole list and redraws the tracker.
-void Change_Mission_UI();
-// The tracker's pointing hand on the main-line quest: shown on the main-line row, taken off a
-// row, or off the single-quest panel (row nothing). The row it is on; nothing when not shown.
+// Replaces the tracker's row copy with a copy of the whole list and switches the tracker to
+// the single row (one entry) or the list (two or more), rebuilding the list now or, with a
+// delay, that many seconds later from the copy current then.
+void Change_Mission_UI(std::optional<double> delay = std::nullopt);
+// The tracker's pointing hand on the main-line quest: shown on the main-line row (counted
+// from 1), taken off a row, or off the single-quest panel (row nothing). The row it is on;
+// nothing when not shown.
 void Update_MainMissionFingerAni();
 void UpdateUI_AddFingerAni(size_t row);
 void UpdateUI_DeleteFingerAni(std::optional<size_t> row);

@@ -49,7 +49,7 @@ void refreshEntries() {
         if (!isRebirth(list[i])) continue;
         list[i] = *g_record;
         copyToTrackerRow(i);
-        UpdateUI_Mission_Item(static_cast<int>(i));
+        UpdateUI_Mission_Item(static_cast<int>(i) + 1);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "client/quests/MainLineMsg.h"
 #include "client/quests/MapWalker.h"
 #include "client/quests/MissionItem.h"
+#include "client/quests/MissionList.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/MoRenDialog.h"
 #include "client/quests/NpcQuestDialog.h"
@@ -25,6 +26,7 @@
 #include "client/quests/QuestTables.h"
 #include "client/quests/RebirthQuests.h"
 #include "client/quests/TrackerActions.h"
+#include "client/quests/TrackerAnims.h"
 
 namespace client {
 
@@ -46,6 +48,7 @@ void registerQuests() {
         defineModule("src/Main/Mission_Msg", [] {
             loadMissionMsgModule();
             loadQuestModelMsgs();
+            loadMissionListModule();
         });
     });
     addModules("quests", [] { defineModule("src/Biography/BiographyMsg", loadBiographyMsgModule); });
@@ -70,6 +73,8 @@ void registerQuests() {
     addStateReset("biography model", resetBiographyData);
     addStateReset("biography screens", resetBiographyScreens);
     addStateReset("biography completion card", resetBiographyCard);
+    addStateReset("quest tracker panel", resetMissionList);
+    addStateReset("tracker effects", resetTrackerAnims);
 }
 
 }  // namespace client

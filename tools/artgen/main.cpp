@@ -927,6 +927,18 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/mainUI/hud_strip_button.png", framed(64, 64, {90, 70, 40, 235})},
         {"UIEditor/zerarurezudare/mainUI/hud_strip_frame.png", openFrame(70, 70, 3, {230, 190, 110, 220})},
         {"UIEditor/zerarurezudare/mainUI/hud_strip_blank.png", plain(4, 4, {0, 0, 0, 0})},
+        // The quest tracker: its row and frames, the get-stronger pointer, the branch row's
+        // bouncing arrow and the unread-mail mark.
+        {"UIEditor/zerarurezudare/mission/renwu_di.png", rimmedBox(240, 90, {150, 120, 70, 200}, {24, 20, 18, 150})},
+        {"UIEditor/zerarurezudare/mission/kuang_2.png", openFrame(240, 180, 2, {150, 120, 70, 160})},
+        {"UIEditor/zerarurezudare/mission/kuang_3.png", openFrame(240, 270, 2, {200, 160, 80, 200})},
+        {"UIEditor/zerarurezudare/mission/tishi_di.png", framed(220, 90, {58, 44, 34, 230})},
+        {"UIEditor/zerarurezudare/mission/FB_02.png", badge()},
+        // The level-locked halves lie over the row's count and show nothing themselves.
+        {"UIEditor/zerarurezudare/mission/btn_richang.png", Image(120, 44)},
+        {"UIEditor/zerarurezudare/mission/btn_guaji.png", Image(120, 44)},
+        {"UIEditor/zerarurezudare/beibao/Img_zhanlishuzi_03_02.png", questArrow()},
+        {"img/10575.png", questArrow()},
         // The skill star-up screen: its panel, tabs, slots, lock mark, stars unlit and lit,
         // experience bar, selection frame, buttons and the plain and critical gain captions;
         // the popups' shared nine-slice frame.

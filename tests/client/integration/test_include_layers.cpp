@@ -299,6 +299,20 @@ const std::vector<Exception>& exceptions() {
          "a memoir kill quest at a field boss opens the boss panel"},
         {"quests", "client/instances/InstanceCalls.h",
          "a memoir kill quest in the sky tower or a personal instance opens its instance screen"},
+        {"quests", "client/hud/FunctionMenu.h",
+         "the tracker hides its daily bounty button while that function is locked"},
+        {"quests", "client/hud/ChatStrip.h",
+         "the tracker rows play the accept effect the HUD's new-quest toast marked"},
+        {"quests", "client/hud/IdleExp.h", "the tracker's level-locked buttons open the idle maps"},
+        {"quests", "client/activities/ActivityScreens.h",
+         "the tracker's level-locked buttons open the daily activities"},
+        {"quests", "client/instances/InstanceCalls.h",
+         "a sky-tower quest row opens the instance hub on its page"},
+        {"quests", "client/instances/FieldBoss.h", "a biography boss row opens the boss panel"},
+        {"quests", "client/story/GuideButtons.h",
+         "the tracker registers its single row and teleport button with the guide"},
+        {"quests", "client/world/ActorEffects.h",
+         "the tracker stays off the screen while other players' names are masked"},
     };
     return list;
 }

@@ -147,7 +147,7 @@ TEST_F(ClanQuestsTest, CollectRingFollowsTheBagCountEveryTwoSeconds) {
 
     log.clear();
     Update_CheckItemNum();
-    EXPECT_EQ(log.count("UpdateUI_Mission_Item 0"), 1);
+    EXPECT_EQ(log.count("UpdateUI_Mission_Item 1"), 1);
     role()->ClanID = 0;
     log.clear();
     Update_CheckItemNum();

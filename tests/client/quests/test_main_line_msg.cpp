@@ -189,7 +189,7 @@ TEST_F(MainLineMsgTest, ProgressRedrawsTheRowOrOnlyItsCount) {
     CallBack_9_3(doing);
     EXPECT_EQ(getT_MissionItem()[1].DisplayKilMonsterAni, 1) << "0 kills: the whole row";
     EXPECT_EQ(getMissionTotal()[1].DisplayKilMonsterAni, 0);
-    EXPECT_EQ(log.count("UpdateUI_Mission_Item 1"), 1);
+    EXPECT_EQ(log.count("UpdateUI_Mission_Item 2"), 1) << "the second row";
     EXPECT_TRUE(getMainMissionbState());
     EXPECT_EQ(Mission_9_3().RetFunc, "fn_108");
     EXPECT_EQ(Mission_9_3().MissionContentId, 913004);
@@ -198,7 +198,7 @@ TEST_F(MainLineMsgTest, ProgressRedrawsTheRowOrOnlyItsCount) {
     log.clear();
     CallBack_9_3(doing);
     EXPECT_EQ(getMissionTotal()[1].NowMonsterNum, 3);
-    EXPECT_EQ(log.count("UpdateUI_Mission_Monster 1"), 1) << "3 of 5: the count only";
+    EXPECT_EQ(log.count("UpdateUI_Mission_Monster 2"), 1) << "3 of 5: the count only";
     EXPECT_EQ(log.count("UpdateUI_Mission_Item"), 0);
 
     // A special-map quest cleared walks to its hand-in target.

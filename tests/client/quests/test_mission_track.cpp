@@ -212,14 +212,14 @@ TEST_F(MissionTrackTest, PointingHandShowsAfterEightIdleSecondsBelowLevelSixty) 
     EXPECT_FALSE(missionFinger().shown) << "the wait restarted";
     idle(1.0);
     EXPECT_TRUE(missionFinger().shown);
-    EXPECT_EQ(missionFinger().row, 1u);
+    EXPECT_EQ(missionFinger().row, 2u) << "the main line's row, counted from 1";
     setMainMissionbState(true);
     idle(0.1);
     EXPECT_FALSE(missionFinger().shown) << "activity takes it off";
     EXPECT_FALSE(getMainMissionbState());
 
     Player_GetPlayers()->Attribute->Level = 60;
-    UpdateUI_AddFingerAni(1);
+    UpdateUI_AddFingerAni(2);
     idle(0.1);
     EXPECT_FALSE(missionFinger().shown) << "taken off once at level 60";
     idle(20);
