@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/BenchTiming.h"
 #include "client/app/Wiring.h"
 #include "client/frame/StateReset.h"
 #include "client/world/AStar.h"
@@ -30,20 +31,9 @@ using namespace client;
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
+using benchtiming::micros;
+using benchtiming::p99;
 constexpr int kMap = 1004;
-
-double p99(std::vector<double>& us) {
-    std::sort(us.begin(), us.end());
-    return us[us.size() * 99 / 100];
-}
-
-template <class F>
-double micros(F&& f) {
-    const auto start = WallClock::now();
-    f();
-    return std::chrono::duration<double, std::micro>(WallClock::now() - start).count();
-}
 
 struct OnMap {
     OnMap() {

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "benchmarks/BenchTiming.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/StateReset.h"
@@ -22,20 +22,9 @@ using namespace client;
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
+using benchtiming::micros;
+using benchtiming::p99;
 constexpr int64_t kLevel = 1;
-
-double p99(std::vector<double>& us) {
-    std::sort(us.begin(), us.end());
-    return us[us.size() * 99 / 100];
-}
-
-template <class F>
-double micros(F&& f) {
-    const auto start = WallClock::now();
-    f();
-    return std::chrono::duration<double, std::micro>(WallClock::now() - start).count();
-}
 
 struct Shipped {
     Shipped() {

@@ -416,7 +416,7 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
 }
 
 void Add_Limit_Map(int mapId) {
-    engine::logDebug(kTag, "Add_Limit_Map on map ", mapId);
+    engine::logDebug(kTag, "Add_Limit_Map ", mapId);
     Add_Limit_Map(MapID());
 }
 

@@ -315,8 +315,7 @@ TEST_F(MapWalkerTest, TheQuestFightHandsInWhenTheKillCountIsReachedFindingItsEnt
 
 TEST_F(MapWalkerTest, TheAchievedImageFadesOverTheOldPanelAndATouchListenerSwallows) {
     writePng("res/test/achieve.png", 64, 32);
-    engine::Node* layer = game_MainLayer_Return();
-    ASSERT_TRUE(layer);
+    engine::Node* layer = scene.get();
     engine::Ref<engine::Node> panel = engine::Node::create();
     layer->addChild(panel.get());
     oldMissionPanelNode() = [p = panel.get()] { return p; };
