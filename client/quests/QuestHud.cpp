@@ -73,8 +73,6 @@ void resetQuestHud() {
 
 engine::Node* getMissionListNode() { return nullptr; }
 
-engine::Node* UI_OfferReward() { return nullptr; }
-
 engine::Node* UI_UI_Mission_List() {
     engine::logDebug("quests", "UI_UI_Mission_List");
     return nullptr;

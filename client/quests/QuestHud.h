@@ -50,10 +50,6 @@ void resetQuestHud();
 // the daily bounty.
 // Least form: the tracker is never built, so there is no root.
 engine::Node* getMissionListNode();
-// The daily bounty screen.
-// Least form: not built yet; it opens nothing.
-engine::Node* UI_OfferReward();
-
 // Least form: the tracker panel has no constructor that builds it yet; it opens nothing.
 engine::Node* UI_UI_Mission_List();
 // Takes the tracker's pointing hand away; only logged.
