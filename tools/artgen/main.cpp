@@ -949,6 +949,8 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/xuanshang/xs_glow.png", openFrame(170, 76, 4, {255, 220, 90, 255})},
         {"UIEditor/zerarurezudare/xuanshang/xs_row.png", rimmedBox(640, 80, {180, 150, 100, 255}, {48, 38, 30, 220})},
         {"UIEditor/zerarurezudare/xuanshang/xs_card.png", framed(210, 400, {70, 54, 40, 240})},
+        {"UIEditor/varkanshouyou/renwujiequ/img_exp.png", softDot(56, {120, 200, 255, 255}, 0.6)},
+        {"UIEditor/varkanshouyou/renwujiequ/img_jingbi.png", softDot(56, {255, 210, 60, 255}, 0.6)},
         // Clear areas of their layout size: the detail's quest list place, the quest icon's
         // holder, the older tracker's row buttons and the log's idle buttons.
         {"UIEditor/zerarurezudare/xuanshang/xs_place.png", Image(660, 250)},
