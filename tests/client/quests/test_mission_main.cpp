@@ -174,7 +174,7 @@ TEST_F(MissionMainTest, DetailTextsByKindAndState) {
         {"main kill reached", mainQuest(108, 5, 5), 50, "回复:村长", "TS_02", "[主] 驱赶灵鹿"},
         {"main kill running", mainQuest(108, 2, 5), 50, "击败灵鹿(0/5)(2/5)", "TS_06", "[主] 驱赶灵鹿"},
         {"main below its level", lowKill, 10, "角色等级达到30级", "TS_06", "[主] "},
-        {"rebirth", rebirth(6011), 50, "一转试炼", "TS_06", "[转] 一转试炼"},
+        {"rebirth", rebirth(1004), 50, "一转试炼", "TS_06", "[转] 一转试炼"},
         {"bounty reached", bounty, 50, "回复:悬赏使_主城", "TS_02", "[赏] 回复:悬赏使_主城"},
         {"bounty without its row", ofKind(RewardLine, 777), 50, "m385202", "TS_06", "[赏] m385202"},
         {"branch running", branch(1301, 0, 0), 50, "强化武器一次(0/1)", "TS_06", "[支] 装备进阶"},
@@ -248,7 +248,7 @@ TEST_F(MissionMainTest, TabsListTheirKindAndRowsMarkWhenTapped) {
 }
 
 TEST_F(MissionMainTest, ActionButtonActsByKindThenCloses) {
-    track({mainQuest(108), branch(1301, 1, 1), branch(1302, 0, 0), rebirth(6011), rebirth(9)});
+    track({mainQuest(108), branch(1301, 1, 1), branch(1302, 0, 0), rebirth(1004), rebirth(9)});
     open();
     testsupport::tapWidget(root(), 29394);
     EXPECT_EQ(flyToRequests(), 1);
@@ -279,7 +279,7 @@ TEST_F(MissionMainTest, ActionButtonActsByKindThenCloses) {
     testsupport::tapWidget(root(), 29394);
     const auto fly = socket.last<netData::stQueryFlyMove>(make_cmd(2, 63));
     EXPECT_EQ(fly.flytype(), 4);
-    EXPECT_EQ(fly.parmvalue(), 5201);
+    EXPECT_EQ(fly.parmvalue(), 103);
     EXPECT_EQ(getMapFly(), 1);
     EXPECT_FALSE(GetVisibleUI_MissionMain().has_value());
 }
