@@ -1,10 +1,12 @@
 #include "client/hud/Register.h"
 
+#include <optional>
 #include <string>
 
 #include "client/equip/EquipHub.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
+#include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
@@ -18,6 +20,7 @@
 #include "client/hud/CapabilitySet.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/ExpBar.h"
 #include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudButtons.h"
@@ -41,8 +44,11 @@
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/kit/FullScreen.h"
+#include "client/items/BagCell.h"
+#include "client/items/ItemBase.h"
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestScreenHooks.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
@@ -73,6 +79,27 @@ void registerFunctionUnlocks() {
         resetUnlockPopups();
         resetEquipHub();
     });
+}
+
+// The quest log's and the daily bounty's reward cells, the bounty's lock (function 53) and the
+// overlay of its tier-complete effect.
+void installQuestScreenHooks() {
+    QuestScreenHooks& quests = questScreenHooks();
+    quests.rewardCell = [](int64_t itemId, int64_t count) -> engine::Ref<engine::Widget> {
+        if (!findItemBase(itemId)) return {};
+        engine::Ref<CBagCell> cell = CBagCell::create();
+        cell->setItem(itemId);
+        cell->num()->setVisible(true);
+        cell->num()->setString(Return_BigNum(static_cast<double>(count)));
+        cell->setTouchEvent();
+        return cell;
+    };
+    quests.lockedMessage = [](int function) -> std::optional<int> {
+        auto it = Lock_Function_List().find(function);
+        if (it == Lock_Function_List().end() || it->second.Learned) return std::nullopt;
+        return it->second.msg;
+    };
+    quests.effectOverlay = getExpTestNode;
 }
 
 }  // namespace
@@ -198,6 +225,7 @@ void registerHud() {
         resetMainUi();
         resetHudButtons();
     });
+    installQuestScreenHooks();
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
 }
 

@@ -27,6 +27,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/Tools.h"
 #include "client/pets/PetScreens.h"
+#include "client/quests/OfferReward.h"
 #include "client/quests/QuestHud.h"
 #include "client/realm/RealmScreens.h"
 #include "client/skills/SkillGrowth.h"

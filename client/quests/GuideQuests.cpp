@@ -15,6 +15,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetCalls.h"
 #include "client/pets/PetScreens.h"
+#include "client/quests/OfferReward.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
 #include "client/realm/RealmScreens.h"
@@ -194,6 +195,7 @@ std::optional<int64_t> guideChosenPet() {
 }
 
 void PushYinDaoUI(int64_t questId) {
+    engine::logDebug(kTag, "PushYinDaoUI ", questId);
     const DataRow* row = questRow("mydb_GuideQuest_tbl", questId);
     if (!row) {
         engine::logWarn(kTag, "guide quest ", questId, " has no mydb_GuideQuest_tbl row");

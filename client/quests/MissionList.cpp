@@ -24,6 +24,7 @@
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionRows.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/OfferReward.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"

@@ -63,7 +63,5 @@ void resetQuestHud() {
     g_fingerIdle = 0;
 }
 
-engine::Node* UI_OfferReward() { return nullptr; }
-
 
 }  // namespace client

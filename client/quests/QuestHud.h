@@ -51,10 +51,6 @@ void resetQuestHud();
 // The root of the HUD quest tracker, or null while it is not built; its button 29322 opens
 // the daily bounty.
 engine::Node* getMissionListNode();
-// The daily bounty screen.
-// Least form: not built yet; it opens nothing.
-engine::Node* UI_OfferReward();
-
 // Builds the tracker panel ("任务04") once, for the HUD to push; nothing once built.
 engine::Node* UI_UI_Mission_List();
 // Takes the get-stronger pointer out of the tracker's hint bubble.

@@ -18,10 +18,14 @@
 #include "client/quests/MapWalker.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionList.h"
+#include "client/quests/MissionMain.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/MoRenDialog.h"
 #include "client/quests/NpcQuestDialog.h"
+#include "client/quests/OfferReward.h"
+#include "client/quests/OldMissionPanels.h"
 #include "client/quests/QuestHud.h"
+#include "client/quests/QuestScreenHooks.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/RebirthQuests.h"
@@ -49,6 +53,7 @@ void registerQuests() {
             loadMissionMsgModule();
             loadQuestModelMsgs();
             loadMissionListModule();
+            loadOfferRewardModule();
         });
     });
     addModules("quests", [] { defineModule("src/Biography/BiographyMsg", loadBiographyMsgModule); });
@@ -68,6 +73,11 @@ void registerQuests() {
     addStateReset("cross-map walker", resetMapWalker);
     addStateReset("guide quests", resetGuideQuests);
     installQuestMapWalker();
+    // The quest log's biography button, the bounty detail's help box and the tracker's bounty
+    // red dot.
+    questScreenHooks().biographyList = UI_Biography;
+    questScreenHooks().bountyTips = UI_OfferReward_Tips;
+    offerRewardRedDotListener() = g_OfferRewardRedDot;
     addStateReset("NPC quest dialogs", resetNpcQuestDialog);
     addStateReset("default NPC dialog", resetMoRenDialog);
     addStateReset("biography model", resetBiographyData);
@@ -75,6 +85,12 @@ void registerQuests() {
     addStateReset("biography completion card", resetBiographyCard);
     addStateReset("quest tracker panel", resetMissionList);
     addStateReset("tracker effects", resetTrackerAnims);
+    addStateReset("quest log", resetMissionMain);
+    addStateReset("daily bounty", resetOfferReward);
+    addStateReset("older quest panels", resetOldMissionPanels);
+    attachCloseAll("CloseUI_OfferReward", CloseUI_OfferReward);
+    attachCloseAll("CloseUI_OfferReward_Tar", CloseUI_OfferReward_Tar);
+    attachCloseAll("CloseUI_MissionMain", CloseUI_MissionMain);
 }
 
 }  // namespace client

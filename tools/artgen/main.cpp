@@ -958,6 +958,46 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/skill/17201.png", rimmedBox(200, 40, {255, 255, 255, 255}, {60, 140, 60, 230})},
         {"UIEditor/zerarurezudare/skill/17202.png", rimmedBox(340, 40, {255, 255, 255, 255}, {200, 80, 40, 230})},
         {"UIEditor/zerarurezudare/beibao/10950.png", framed(120, 120, {40, 32, 26, 240})},
+        // The quest log: its parchment, tabs (other and current) with their marks, rows, scroll
+        // bar and the action button's labels; the daily bounty's backs, tier pictures, marks and
+        // buttons; the older tracker's body and buttons; the reward slot frame.
+        {"UIEditor/zerarurezudare/task/rw_bg.png", framed(960, 640, {62, 48, 36, 245})},
+        {"UIEditor/zerarurezudare/task/TS_07.png", framed(150, 56, {96, 78, 58, 255})},
+        {"UIEditor/zerarurezudare/task/TS_09.png", framed(150, 56, {200, 150, 70, 255})},
+        {"UIEditor/zerarurezudare/task/TS_08.png", softDot(24, {150, 140, 120, 255}, 0.5)},
+        {"UIEditor/zerarurezudare/task/TS_10.png", softDot(24, {255, 220, 90, 255}, 0.5)},
+        {"UIEditor/zerarurezudare/task/rw_row.png", rimmedBox(270, 52, {250, 210, 120, 255}, {120, 90, 50, 200})},
+        {"UIEditor/zerarurezudare/task/rw_scroll.png", plain(6, 450, {200, 170, 110, 200})},
+        {"UIEditor/zerarurezudare/task/rw_main.png", softDot(20, {240, 120, 40, 255}, 0.6)},
+        {"UIEditor/zerarurezudare/task/rw_branch.png", softDot(20, {80, 170, 240, 255}, 0.6)},
+        {"UIEditor/zerarurezudare/task/TS_02.png", rimmedBox(110, 36, {255, 230, 150, 255}, {60, 140, 60, 255})},
+        {"UIEditor/zerarurezudare/task/TS_06.png", rimmedBox(110, 36, {255, 230, 150, 255}, {60, 100, 170, 255})},
+        {"UIEditor/zerarurezudare/task/TS_03.png", rimmedBox(110, 36, {255, 230, 150, 255}, {190, 70, 40, 255})},
+        {"UIEditor/zerarurezudare/task/rw_old_body.png", framed(260, 200, {50, 40, 30, 220})},
+        {"UIEditor/zerarurezudare/task/rw_old_fold.png", framed(40, 40, {150, 110, 60, 255})},
+        {"UIEditor/zerarurezudare/task/rw_old_open.png", framed(40, 40, {110, 150, 60, 255})},
+        {"UIEditor/zerarurezudare/beibao/gezi_4.png", rimmedBox(66, 66, {200, 170, 110, 255}, {40, 32, 26, 230})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_bg.png", framed(960, 640, {56, 42, 32, 245})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_panel.png", framed(720, 500, {66, 50, 38, 250})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_scroll.png", plain(840, 6, {200, 170, 110, 200})},
+        {"UIEditor/zerarurezudare/xuanshang/tier_1.png", framed(190, 330, {90, 130, 80, 255})},
+        {"UIEditor/zerarurezudare/xuanshang/tier_2.png", framed(190, 330, {80, 110, 160, 255})},
+        {"UIEditor/zerarurezudare/xuanshang/tier_3.png", framed(190, 330, {150, 80, 160, 255})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_ylq.png", rimmedBox(120, 60, {230, 60, 40, 255}, {120, 30, 20, 200})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_wc.png", rimmedBox(120, 60, {255, 220, 90, 255}, {60, 140, 60, 220})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_help.png", softDot(44, {230, 200, 120, 255}, 0.7)},
+        {"UIEditor/zerarurezudare/xuanshang/xs_lq.png", rimmedBox(110, 36, {255, 230, 150, 255}, {190, 120, 40, 255})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_glow.png", openFrame(170, 76, 4, {255, 220, 90, 255})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_row.png", rimmedBox(640, 80, {180, 150, 100, 255}, {48, 38, 30, 220})},
+        {"UIEditor/zerarurezudare/xuanshang/xs_card.png", framed(210, 400, {70, 54, 40, 240})},
+        {"UIEditor/varkanshouyou/renwujiequ/img_exp.png", softDot(56, {120, 200, 255, 255}, 0.6)},
+        {"UIEditor/varkanshouyou/renwujiequ/img_jingbi.png", softDot(56, {255, 210, 60, 255}, 0.6)},
+        // Clear areas of their layout size: the detail's quest list place, the quest icon's
+        // holder, the older tracker's row buttons and the log's idle buttons.
+        {"UIEditor/zerarurezudare/xuanshang/xs_place.png", Image(660, 250)},
+        {"UIEditor/zerarurezudare/xuanshang/xs_icon_place.png", Image(70, 70)},
+        {"UIEditor/zerarurezudare/task/rw_old_row.png", Image(250, 60)},
+        {"UIEditor/zerarurezudare/task/rw_idle.png", Image(10, 10)},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;

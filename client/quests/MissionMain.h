@@ -1,0 +1,106 @@
+// The quest log "任务02": the tracked quests sorted into five tabs by kind (main, rebirth,
+// bounty, clan, branch; memoir quests have no tab and are served by the biography screens), the
+// detail of one selected entry with its target, description and rewards, and one action
+// button: teleport to the target, fly to the rebirth quest's map area, open the screen that
+// serves a branch guide quest, or claim a finished branch guide quest. Rows ("任务03") are made
+// only when the list asks for them, from a template loaded once per run.
+//
+// The log reads the tracked list (MissionTrack.h) when it opens and when a row is tapped, and
+// does not follow it while open. The selection is a position in that list (from 0); the
+// action button finds its entry again before acting (by dwID for the main line, the first
+// rebirth entry for a rebirth, nQuestId for the rest) and only closes the log when it is gone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/kit/ListViewPlus.h"
+#include "client/quests/MissionTrack.h"
+#include "engine/math/Geometry.h"
+#include "engine/node/Node.h"
+#include "engine/node/Ref.h"
+#include "engine/ui/Widget.h"
+
+namespace client {
+
+// One row: a copy of a tracked entry taken when the tab was drawn, with its row text
+// (TargetDiag) and whether it is drawn marked.
+struct MissionMainRow : Mission_Track_Data {
+    bool Selected = false;
+};
+
+// System messages: an empty tracked list, a stunned main role, and the "not accepted yet"
+// texts of a clan and of a bounty entry.
+inline constexpr int kMissionLogEmptyMsg = 380123;
+inline constexpr int kMissionLogStunMsg = 200048;
+inline constexpr int kClanNotAcceptedMsg = 385201;
+inline constexpr int kBountyNotAcceptedMsg = 385202;
+
+// Opens the log; null when it is open already. index: a position in the tracked list, kind
+// its tab; without index the last main-line entry is selected on the main tab (none: no
+// selection and the tab of the last close). With questId the first entry carrying it wins over
+// index. A position past the list's end selects nothing.
+engine::Node* UI_MissionMain(std::optional<int64_t> index = std::nullopt,
+                             std::optional<int64_t> kind = std::nullopt,
+                             std::optional<int64_t> questId = std::nullopt);
+// What the tracker's and the biography list's quest-log buttons do: the log on the first
+// main-line entry with the main tab, else on entry 0 with its kind's tab; system message
+// 380123 for an empty list. The log is pushed.
+void pushMissionMainLog();
+void InitUI_MissionMain(int64_t index, int64_t kind);
+void UpdateUI_MissionMain(int64_t index, int64_t kind);
+void CloseUI_MissionMain();
+void SetVisibleUI_MissionMain(bool visible);
+std::optional<bool> GetVisibleUI_MissionMain();
+int64_t MisMain_getCurmiscategory();
+void MisMain_setCurmiscategory(int64_t kind);
+// The five tab images with the tab of kind current; nothing for a kind without a tab.
+void Tag_CategoryShader(int64_t kind);
+// The rows of the opening tab; rows whose text equals text are marked, and that tab's marks
+// take the selected look.
+void Open_Click_MissionCategory(int64_t kind, const std::string& text);
+// Reward panels of the entry at a position, by kind.
+void MissionMain_ZhuReward(int64_t index);
+void MissionMain_ZShengReward(int64_t index);
+void MissionMain_RiReward(int64_t index);
+void MissionMain_JiaZuReward(int64_t index);
+void MissionMain_YinReward(int64_t index);
+void MissionMain_setPressId(int64_t index);
+
+// The selection while open: position and kind (-1 when none or closed).
+int64_t missionMainSelected();
+int64_t missionMainSelectedKind();
+// The rows of the current tab.
+const std::vector<MissionMainRow>& missionMainRows();
+
+// Row module on "任务03".
+ListView_ItemFUNs ListView_MissionMain_Item();
+engine::Widget* UI_MissionMain_Item(int n, bool circular = false);
+void InitUI_MissionMain_Item(int n);
+bool UpdateUI_MissionMain_Item(int n);
+void SetDataUI_MissionMain_Item(const std::vector<MissionMainRow>& rows,
+                                std::optional<int> mode = {}, std::optional<int> perRow = {},
+                                std::optional<float> spacing = {});
+void CloseUI_MissionMain_Item();
+
+// The amount of a reward as the log writes it: from 100000000 the whole hundred-millions and
+// "亿", from 10000 the whole ten-thousands and "万", else the number.
+std::string missionRewardAmount(int64_t amount);
+// The amount text of a reward slot: nothing for 0 and 1, else missionRewardAmount.
+std::optional<std::string> missionRewardAmountText(int64_t amount);
+// A reward slot of the quest screens: the icon centred (or at `at`), the name under it and the
+// amount, when given, at the icon's lower right; the slot is shown and an earlier content
+// replaced. The clear form empties and hides the slot.
+void fillMissionRewardSlot(engine::Widget* slot, engine::Ref<engine::Node> icon,
+                           const std::string& name, std::optional<std::string> amount,
+                           std::optional<engine::Vec2> at = std::nullopt);
+void clearMissionRewardSlot(engine::Widget* slot);
+// The map area (key of mydb_map_area_tbl) whose DefaultID is the map; nothing when none.
+std::optional<int64_t> missionRebirthArea(int64_t mapId);
+
+// As the module loads: closed, no selection, the main tab current.
+void resetMissionMain();
+
+}  // namespace client
