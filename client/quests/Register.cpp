@@ -8,6 +8,7 @@
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestArrival.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
@@ -23,6 +24,7 @@ void registerQuests() {
     addStateReset("tracked quests", resetMissionTrack);
     addStateReset("quest touch action", resetMissionItem);
     addStateReset("tracker actions", resetTrackerActions);
+    addStateReset("quest teleport arrival", resetQuestArrival);
 }
 
 }  // namespace client

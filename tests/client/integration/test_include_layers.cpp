@@ -254,6 +254,20 @@ const std::vector<Exception>& exceptions() {
         {"items", "client/skills/SkillBar.h",
          "drops fly to the skill bar's bag widget when the HUD has no bag button"},
         {"quests", "client/hud/AutoFight.h", "a granted teleport stops auto-fight"},
+        {"quests", "client/world/NpcClick.h",
+         "a landed quest teleport clicks the NPC next to the role"},
+        {"quests", "client/activities/TreasureDig.h",
+         "a landed treasure teleport asks for the dig"},
+        {"quests", "client/skills/SkillBar.h",
+         "the quest fight after a teleport hides the NPC talk button and redraws the skill bar"},
+        {"quests", "client/items/ItemBase.h", "a quest reward shows the item's name"},
+        {"quests", "client/items/ItemIcons.h", "a quest reward shows the item's cell"},
+        {"quests", "client/items/DropText.h",
+         "the teleport's level refusal fills its text with the map's name and level"},
+        {"quests", "client/instances/FieldBoss.h",
+         "a memoir boss quest's walk opens the field-boss list"},
+        {"quests", "client/instances/InstanceCalls.h",
+         "a memoir sky-tower quest's walk opens the instance hub"},
     };
     return list;
 }
