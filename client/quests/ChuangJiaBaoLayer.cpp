@@ -44,6 +44,7 @@ void ChuangJiaBaoLayer::show_data() {
             engine::logWarn("quests", "menu background ", kBackground, " is missing");
             background = engine::Sprite::create();
         }
+        background->setAnchorPoint({0.5f, 0.5f});
         background->setPosition(cx, cy);
         background->setOpacity(kBackgroundOpacity);
         background->setScaleX(kBackgroundWidth / size.width / 2);
@@ -56,6 +57,7 @@ void ChuangJiaBaoLayer::show_data() {
 
     if (content_label) content_label->removeFromParent();
     content_label = engine::Text::create(data.content, kFont, kFontSize);
+    content_label->setAnchorPoint({0.5f, 0.5f});
     content_label->setPosition(cx, cy + kContentAbove);
     addChild(content_label.get(), 1);
 

@@ -917,6 +917,9 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/skill/17201.png", rimmedBox(200, 40, {255, 255, 255, 255}, {60, 140, 60, 230})},
         {"UIEditor/zerarurezudare/skill/17202.png", rimmedBox(340, 40, {255, 255, 255, 255}, {200, 80, 40, 230})},
         {"UIEditor/zerarurezudare/beibao/10950.png", framed(120, 120, {40, 32, 26, 240})},
+        // The scripted NPC menu's backdrop and its input box.
+        {"img/123.png", framed(1136, 560, {44, 34, 28, 240})},
+        {"UIEditor/GUI/listview.png", rimmedBox(200, 80, {236, 226, 204, 255}, {90, 70, 50, 255})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;
