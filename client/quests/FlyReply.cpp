@@ -5,9 +5,13 @@
 #include "about_logic_1.pb.h"
 #include "client/frame/Registry.h"
 #include "client/hud/AutoFight.h"
+#include "client/items/DropText.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/MissionTrack.h"
+#include "client/quests/QuestArrival.h"
 #include "client/quests/QuestHud.h"
+#include "client/quests/TrackerActions.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
@@ -21,30 +25,41 @@ constexpr const char* kTag = "quests";
 constexpr int kWalkInsteadMsg = 380140;
 constexpr int kNeedLevelMsg = 18007;
 constexpr int kRefusalBase = 4000;
+constexpr double kStopLockSeconds = 0.1;
+constexpr int64_t kTreasureMapOne = 16000061;
+constexpr int64_t kTreasureMapTwo = 16000062;
 
 // Copy and mission maps: codes 6 and 7 show nothing there.
 bool isMissionMap(int mapId) { return mapId >= 2301 && mapId <= 2350; }
 
-// The first "%s" of text becomes name and the first "%d" level.
-std::string withNameAndLevel(std::string text, const std::string& name, int level) {
-    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
-    if (const auto at = text.find("%d"); at != std::string::npos) {
-        text.replace(at, 2, std::to_string(level));
-    }
-    return text;
-}
-
 void granted() {
-    Player_AStar(Player_GetMainRole()).clear();
-    AutoFight_IsClose();
+    Player_StopMove(std::nullopt, kStopLockSeconds);
+    b_GameBegin.reset();
+    if (getAutoFightTimeID()) AutoFight();
     if (Mission_Change) {
         Mission_Change = false;
         return;
     }
-    engine::logInfo(kTag, "teleport granted; no quest arrival step to run");
+    startQuestArrival();
 }
 
-void walkInstead(int code) {
+void walkToDigPoint() {
+    const TreasureFly& treasure = getTreasureFly();
+    const DigPoint* point = nullptr;
+    if (treasure.itemId == kTreasureMapOne) point = &treasure.points[0];
+    if (treasure.itemId == kTreasureMapTwo) point = &treasure.points[1];
+    if (!point) {
+        engine::logWarn(kTag, "treasure fly with map item ", treasure.itemId,
+                        " has no dig point to walk to");
+        return;
+    }
+    const ActorKey role = Player_GetMainRole();
+    Player_RunMap_To(GameScene_GetNowMapID(), static_cast<int>(point->MapId), role, point->nx,
+                     point->ny);
+    Player_Action_List(role, kDigAction);
+}
+
+void walkInstead() {
     pushMsg(kWalkInsteadMsg);
     if (getMapFly() == 1) {
         setMapFly(-1);
@@ -58,13 +73,39 @@ void walkInstead(int code) {
                          map->ResurPointX, map->ResurPointY);
         return;
     }
-    if (code == 9) engine::logInfo(kTag, "no main quest target to walk to");
+    switch (getQuestFlyPurpose()) {
+        case QuestFlyTreasure:
+            setQuestFlyPurpose(QuestFlyNone);
+            walkToDigPoint();
+            return;
+        case QuestFlyQuest:
+            setQuestFlyPurpose(QuestFlyNone);
+            if (getMissionTotal().size() == 1) {
+                UIMission_FindRoad(1, true);
+            } else {
+                UIMission_FindRoad(trackerSelectedRow());
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void levelRefusal(const netData::stQueryFlyMoveRet& ret) {
+    const SysMsgRow* row = findSysMsgRow(kNeedLevelMsg);
+    const MapInfo_Data* map = findMapInfo(ret.dstmapid());
+    if (!row || !map) {
+        engine::logError(kTag, "teleport refused for level ", ret.dwneedlevel(), " on map ",
+                         ret.dstmapid(), " without its message or map row");
+        return;
+    }
+    pushMsg(kNeedLevelMsg,
+            fillPlaceholders(row->CONTENT, {map->MapName, std::to_string(ret.dwneedlevel())}));
 }
 
 }  // namespace
 
 void CallBack_2_68(const netData::stQueryFlyMoveRet& ret) {
-    b_GameBegin.reset();
     const int code = ret.code();
     const int dst = ret.dstmapid();
     switch (code) {
@@ -73,7 +114,7 @@ void CallBack_2_68(const netData::stQueryFlyMoveRet& ret) {
             return;
         case 1:
         case 9:
-            walkInstead(code);
+            walkInstead();
             return;
         case 2:
         case 3:
@@ -82,23 +123,14 @@ void CallBack_2_68(const netData::stQueryFlyMoveRet& ret) {
         case 8:
             pushMsg(kRefusalBase + code);
             return;
-        case 6: {
-            if (isMissionMap(dst)) return;
-            const SysMsgRow* row = findSysMsgRow(kNeedLevelMsg);
-            const MapInfo_Data* map = findMapInfo(dst);
-            if (!row || !map) {
-                engine::logError(kTag, "teleport refused for level ", ret.dwneedlevel(),
-                                 " on map ", dst, " without its message or map row");
-                return;
-            }
-            pushMsg(kNeedLevelMsg, withNameAndLevel(row->CONTENT, map->MapName, ret.dwneedlevel()));
+        case 6:
+            if (!isMissionMap(dst)) levelRefusal(ret);
             return;
-        }
         case 7:
             if (!isMissionMap(dst)) pushMsg(kRefusalBase + code);
             return;
         default:
-            engine::logWarn(kTag, "teleport reply with unknown code ", code);
+            engine::logWarn(kTag, "teleport reply with unknown code ", code, "; ignored");
     }
 }
 

@@ -498,7 +498,7 @@ void parseInto(RewardCells& out, const std::string& text, RewardForm form, bool 
     std::vector<RewardItem> items = knownItems(text, form);
     if (onlyFirst && items.size() > 1) items.resize(1);
     for (const RewardItem& r : items) {
-        std::optional<RewardSprite> sprite = questRewardSprite(r.itemId, r.count);
+        std::optional<RewardSprite> sprite = RewardSprite_Display(r.itemId, r.count);
         if (!sprite) continue;
         out.cells.push_back(sprite->cell);
         out.counts.push_back(std::to_string(r.count));
@@ -651,7 +651,7 @@ void Add_Ani_CompleteButton(engine::Node* button) {
     button->addChild(ani.get(), kEffectZ, kCompleteEffectTag);
 }
 
-std::optional<RewardSprite> questRewardSprite(int64_t itemId, int64_t count) {
+std::optional<RewardSprite> RewardSprite_Display(int64_t itemId, int64_t count) {
     const Item_Base_Data* item = findItemBase(itemId);
     if (!item) return std::nullopt;
     engine::Ref<engine::ImageView> cell = Item_GetSender_ModelID(itemId, false, count);

@@ -117,7 +117,7 @@ struct RewardSprite {
     engine::Ref<engine::Node> cell = {};
     std::string name = {};
 };
-std::optional<RewardSprite> questRewardSprite(int64_t itemId, int64_t count);
+std::optional<RewardSprite> RewardSprite_Display(int64_t itemId, int64_t count);
 
 // Reward parsers: per reward of the text, its cell, its count (as text) and its item name.
 struct RewardCells {

@@ -24,6 +24,7 @@
 #include "client/quests/NpcQuestDialog.h"
 #include "client/quests/OfferReward.h"
 #include "client/quests/OldMissionPanels.h"
+#include "client/quests/QuestArrival.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestScreenHooks.h"
 #include "client/quests/QuestServices.h"
@@ -91,6 +92,7 @@ void registerQuests() {
     attachCloseAll("CloseUI_OfferReward", CloseUI_OfferReward);
     attachCloseAll("CloseUI_OfferReward_Tar", CloseUI_OfferReward_Tar);
     attachCloseAll("CloseUI_MissionMain", CloseUI_MissionMain);
+    addStateReset("quest teleport arrival", resetQuestArrival);
 }
 
 }  // namespace client

@@ -998,6 +998,9 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/xuanshang/xs_icon_place.png", Image(70, 70)},
         {"UIEditor/zerarurezudare/task/rw_old_row.png", Image(250, 60)},
         {"UIEditor/zerarurezudare/task/rw_idle.png", Image(10, 10)},
+        // The scripted NPC menu's backdrop and its input box.
+        {"img/123.png", framed(1136, 560, {44, 34, 28, 240})},
+        {"UIEditor/GUI/listview.png", rimmedBox(200, 80, {236, 226, 204, 255}, {90, 70, 50, 255})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, res / s.path)) return 1;

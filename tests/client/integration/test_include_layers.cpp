@@ -313,6 +313,20 @@ const std::vector<Exception>& exceptions() {
          "the tracker registers its single row and teleport button with the guide"},
         {"quests", "client/world/ActorEffects.h",
          "the tracker stays off the screen while other players' names are masked"},
+        {"quests", "client/world/NpcClick.h",
+         "a landed quest teleport clicks the NPC next to the role"},
+        {"quests", "client/activities/TreasureDig.h",
+         "a landed treasure teleport asks for the dig"},
+        {"quests", "client/skills/SkillBar.h",
+         "the quest fight after a teleport hides the NPC talk button and redraws the skill bar"},
+        {"quests", "client/items/ItemBase.h", "a quest reward shows the item's name"},
+        {"quests", "client/items/ItemIcons.h", "a quest reward shows the item's cell"},
+        {"quests", "client/items/DropText.h",
+         "the teleport's level refusal fills its text with the map's name and level"},
+        {"quests", "client/instances/FieldBoss.h",
+         "a memoir boss quest's walk opens the field-boss list"},
+        {"quests", "client/instances/InstanceCalls.h",
+         "a memoir sky-tower quest's walk opens the instance hub"},
     };
     return list;
 }
