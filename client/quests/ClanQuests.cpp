@@ -1,5 +1,6 @@
 #include "client/quests/ClanQuests.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -179,18 +180,17 @@ void atNpc(int mode) {
 // GotRwd and End: the ring's entry goes (the next ring's 9-80 brings the next one).
 void endRing(bool askNext) {
     if (askNext) SendMsg_9_83();
-    std::vector<Mission_Track_Data>& list = getMissionTotal();
-    for (const Mission_Track_Data& e : list) {
-        if (!isClan(e)) continue;
-        if (askNext && e.surplusNum < e.totalCirNum) questClickNpcsBeside();
-        eraseTracked(isClan);
-        Mission_CompleteAni();
-        Clear_Ani_ZhiXian();
-        Change_Mission_UI();
-        Clear_Ani_JiaZuNpc();
-        break;
-    }
     g_walk = true;
+    const std::vector<Mission_Track_Data>& list = getMissionTotal();
+    const auto entry = std::find_if(list.begin(), list.end(), isClan);
+    if (entry == list.end()) return;
+    const bool ringsLeft = entry->surplusNum < entry->totalCirNum;
+    if (askNext && ringsLeft) questClickNpcsBeside();
+    eraseTracked(isClan);
+    Mission_CompleteAni();
+    Clear_Ani_ZhiXian();
+    Change_Mission_UI();
+    Clear_Ani_JiaZuNpc();
 }
 
 // Every clan entry the predicate picks takes count as the record's progress and is replaced

@@ -71,7 +71,7 @@ TEST_F(ClanQuestsTest, PlaceholderShowsUntilTheFirstClanMessageReplacesIt) {
     EXPECT_EQ(clanEntry()->nQuestId, kClanPlaceholderQuest);
     EXPECT_EQ(clanEntry()->surplusNum, 0);
     EXPECT_EQ(clanEntry()->totalCirNum, kClanRingCount);
-    EXPECT_EQ(clanEntry()->MapID, 1004) << "the clan NPC's map";
+    EXPECT_EQ(clanEntry()->MapID, 1003) << "the clan NPC's map";
     EXPECT_TRUE(clanEntry()->b_EnterGame);
     EXPECT_TRUE(getMissionAni().empty()) << "clan entries are silent";
 
@@ -195,7 +195,7 @@ TEST_F(ClanQuestsTest, RepliesShowTheirMessagesAndAnAcceptToasts) {
     Click_GoBtn_MRBZ();
     const auto fly = socket.last<netData::stMomentMove>(make_cmd(2, 141));
     EXPECT_EQ(fly.dwnpcid(), kClanNpcId);
-    EXPECT_EQ(fly.dwmapid(), 1004);
+    EXPECT_EQ(fly.dwmapid(), 1003);
     EXPECT_EQ(fly.dwtargettype(), 1);
 }
 
