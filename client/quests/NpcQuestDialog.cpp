@@ -550,10 +550,18 @@ engine::Node* memoirQuestDialog(const Mission_Track_Data& entry, int mode, int64
     return open(std::move(d));
 }
 
-// The world's NPC click opens memoir dialogs through this form, which pushes the dialog itself.
-void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t, int64_t npcId,
+// The quest handlers and the world's NPC click open dialogs through this form, which pushes
+// the dialog itself. The kind picks the data: the last NPC dialog reply for the main line, the
+// entry's nQuestId as the key for the bounty loop and clan quests, the entry for memoir quests.
+void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t kind, int64_t npcId,
                            const NpcVisitInfo& npc) {
-    PushUI(memoirQuestDialog(entry, mode, npcId, npc));
+    if (kind == MainLine) {
+        PushUI(UI_New_Mission_Reward(questDialogMsg(), mode));
+    } else if (kind == MemoirLine) {
+        PushUI(memoirQuestDialog(entry, mode, npcId, npc));
+    } else {
+        PushUI(UI_New_Mission_Reward(entry.nQuestId, mode, kind));
+    }
 }
 
 void CloseUI_New_Mission_Reward() { closeDialog(topDialog()); }
