@@ -95,7 +95,7 @@ void BM_PotionTimerFrame(benchmark::State& state) {
     role.Attribute->Level = 60;
     role.Attribute->HPMax = 1000;
     role.Attribute->HP = 100;
-    client::AutoFightSettingsView& s = client::autoFightSettingsView();
+    client::AutoFightSettings& s = client::autoFightSettings();
     s.addBlood = 1;
     std::vector<double> each;
     for (auto _ : state) {

@@ -73,7 +73,6 @@ struct Engine {
     std::set<ActorKey> passedOver;
     std::function<std::optional<bool>()> revive;
     std::function<std::vector<Actor_Skill_Data*>()> barSource;
-    AutoFightSettingsView settings;
 };
 
 Engine& eng() {
@@ -263,7 +262,7 @@ void buyPotions(const Actor_Data& role, int kind) {
         return;
     }
     const Actor_Attribute& a = *role.Attribute;
-    const AutoFightSettingsView& s = eng().settings;
+    const AutoFightSettings& s = autoFightSettings();
     const bool below = kind == kHpKind ? belowLine(a.HP.value_or(0), a.HPMax, s.addBloodLine)
                                        : belowLine(a.MP, a.MPMax, s.addMagicLine);
     if (below) pushMsg(kNoPotionMoneyMsg);
@@ -272,7 +271,7 @@ void buyPotions(const Actor_Data& role, int kind) {
 void purchaseCheck(double dt) {
     Engine& e = eng();
     for (auto& [kind, left] : e.inFlight) left -= dt;
-    if (e.settings.autoBuyDrug == 0) return;
+    if (autoFightSettings().autoBuyDrug == 0) return;
     e.purchase -= dt;
     if (e.purchase >= 0) return;
     e.purchase = kPurchaseInterval;
@@ -293,7 +292,7 @@ void purchaseCheck(double dt) {
 void reviveCheck() {
     Engine& e = eng();
     const Actor_Data* role = Player_GetPlayers();
-    if (e.settings.autoRelive == 0 || !role || !isDead(*role)) return;
+    if (autoFightSettings().autoRelive == 0 || !role || !isDead(*role)) return;
     const std::optional<bool> answer = e.revive ? e.revive() : std::nullopt;
     if (answer && !*answer && e.timer) stop();
 }
@@ -486,7 +485,7 @@ void fightingStep(double dt) {
             e.outOfMp = kOutOfMpInterval;
             const bool potions = carriesPotion(Item_GetByTypes({ITEM_TYPE.ITEM_TYPE_DRUG}),
                                                {2, 3, 5}, roleLevel(*role), false);
-            if (e.settings.addMagic == 0) {
+            if (autoFightSettings().addMagic == 0) {
                 pushMsg(potions ? kOutOfMpDrinkMsg : kOutOfMpMsg);
             } else if (!potions) {
                 pushMsg(kOutOfMpMsg);
@@ -519,7 +518,6 @@ void fightingStep(double dt) {
 
 }  // namespace
 
-AutoFightSettingsView& autoFightSettingsView() { return eng().settings; }
 
 void setAutoFightBarSkills(std::function<std::vector<Actor_Skill_Data*>()> source) {
     eng().barSource = std::move(source);

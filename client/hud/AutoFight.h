@@ -40,24 +40,6 @@ inline constexpr int kNoPotionMoneyMsg = 380122;
 inline constexpr int kOutOfMpDrinkMsg = 380159;
 inline constexpr int kOutOfMpMsg = 380160;
 
-// The auto-fight settings the engine and the potion timer read (the settings module's record,
-// filled from the server's 7-20; these are its defaults). The potion timer writes the
-// preferred instant potion back.
-struct AutoFightSettingsView {
-    int addBlood = 0;
-    int addBloodLine = 20;
-    int addBloodOrder = 1;
-    int addMagic = 0;
-    int addMagicLine = 20;
-    int addMagicOrder = 1;
-    int addBloodSpeedy = 0;
-    int addBloodSpeedyLine = 20;
-    int64_t addBloodSpeedyID = 1100201;
-    int autoBuyDrug = 0;
-    int autoRelive = 0;
-};
-AutoFightSettingsView& autoFightSettingsView();
-
 // The revive dialog's automatic revive: true when it revived the role on the spot, false when
 // it cannot now, nothing when its dialog is not open or it revived at the revive point. Unset:
 // nothing.

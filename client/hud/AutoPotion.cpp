@@ -98,7 +98,7 @@ bool usePotion(int64_t itemId, const Actor_Data& role) {
 }
 
 void setPreferred(int64_t templateId) {
-    autoFightSettingsView().addBloodSpeedyID = templateId;
+    autoFightSettings().addBloodSpeedyID = templateId;
     if (pt().instantChanged) pt().instantChanged(templateId);
 }
 
@@ -110,7 +110,7 @@ void autoPotionFrame(double dt) {
     const Actor_Data* role = Player_GetPlayers();
     if (!role || !role->Attribute || role->ActionLevel == 1) return;
     const Actor_Attribute& a = *role->Attribute;
-    AutoFightSettingsView& s = autoFightSettingsView();
+    AutoFightSettings& s = autoFightSettings();
     AutoPotionCountdowns& cd = pt().cd;
     std::optional<ItemList> carried;
     // The carried potions, read once a frame; false when there are none.

@@ -13,10 +13,9 @@
 #include <functional>
 #include <optional>
 
-namespace client {
+#include "client/hud/AutoState.h"  // kDefaultInstantPotion, autoFightSettings
 
-// The instant potion the panel falls back to when none is carried.
-inline constexpr int64_t kDefaultInstantPotion = 1100201;
+namespace client {
 
 // Toggles the timer: the world's first creation switches it on for the run.
 void AutoPotion_Toggle();

@@ -20,12 +20,14 @@
 #include "client/frame/Storage.h"
 #include "client/gems/GemScreens.h"
 #include "client/hud/AttackMode.h"
-#include "client/hud/AutoFightSettings.h"
+#include "client/hud/AutoFightPanel.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/BuffRole.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/MapButton.h"
+#include "client/hud/SystemSet.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/items/ItemScreens.h"
 #include "client/kit/SysMsg.h"
@@ -59,16 +61,7 @@ constexpr const char* kTag = "hud";
 constexpr const char* kPotionTipName = "BMTips";
 const engine::Vec2 kPotionTipPos{235, 470};
 constexpr int kPotionTipZ = 10;
-constexpr uint32_t kAutoHpBit = 1u << 0;
-constexpr uint32_t kAutoMpBit = 1u << 2;
 constexpr int kAutoFightTab = 2;
-// Potion-line widgets of the tip: HP on, HP line, HP off; MP on, MP line, MP off.
-constexpr int kTipHpOn = 20047;
-constexpr int kTipHpLine = 26268;
-constexpr int kTipHpOff = 26358;
-constexpr int kTipMpOn = 6078;
-constexpr int kTipMpLine = 36863;
-constexpr int kTipMpOff = 3461;
 // The second row slides in 0.3 s with an elastic ease of period 0.6.
 constexpr float kSecondRowSeconds = 0.3f;
 constexpr float kSecondRowPeriod = 0.6f;
@@ -235,32 +228,6 @@ void bagButton(engine::Widget* touched) {
     open(UI_BagWnd());
 }
 
-engine::Color3B lineColour(int line) {
-    if (line < 30) return g_color.Red;
-    if (line < 70) return g_color.Orange;
-    return g_color.Green;
-}
-
-void fillPotionTip(engine::Node* tip, bool hpOn, bool mpOn, std::pair<int, int> lines) {
-    auto show = [tip](int tag, bool shown) {
-        if (engine::Node* w = FindWidByTag(tip, tag)) w->setVisible(shown);
-    };
-    show(kTipHpOn, hpOn);
-    show(kTipHpLine, hpOn);
-    show(kTipHpOff, !hpOn);
-    show(kTipMpOn, mpOn);
-    show(kTipMpLine, mpOn);
-    show(kTipMpOff, !mpOn);
-    auto write = [tip](int tag, int line) {
-        auto* label = FindWidByTag<engine::Text>(tip, tag);
-        if (!label) return;
-        label->setString(std::to_string(line) + "%");
-        label->setColor(lineColour(line));
-    };
-    write(kTipHpLine, lines.first);
-    write(kTipMpLine, lines.second);
-}
-
 }  // namespace
 
 void bindHudButtons(engine::Node* root) {
@@ -300,9 +267,9 @@ bool runHudButton(int tag) {
 void HudPotionButton(int phase) {
     engine::Node* root = getPlayerHeadNode();
     if (!root) return;
-    const uint32_t model = AutoFight_DataGet().dwAutoModel;
-    const bool hpOn = (model & kAutoHpBit) != 0;
-    const bool mpOn = (model & kAutoMpBit) != 0;
+    const AutoFightSettings& s = autoFightSettings();
+    const bool hpOn = s.addBlood != 0;
+    const bool mpOn = s.addMagic != 0;
     if (phase == engine::kTouchBegan && !hpOn && !mpOn) {
         open(UI_SystemSet2(kAutoFightTab));
         return;
@@ -312,7 +279,6 @@ void HudPotionButton(int phase) {
         if (!hpOn && !mpOn) return;
         engine::Node* tip = UI_AutoFight_BMTips();
         if (!tip) return;
-        fillPotionTip(tip, hpOn, mpOn, GetAutoFight_BMLine());
         tip->setName(kPotionTipName);
         tip->setPosition(kPotionTipPos);
         root->addChild(tip, kPotionTipZ);

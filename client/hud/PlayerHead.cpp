@@ -356,8 +356,6 @@ void PlayerHead_SetMainRoleHP(double ratio) {
     }
 }
 
-void Boss_optimize(int) {}
-
 void AutoAddBM() { head().autoPotion = !head().autoPotion; }
 bool AutoAddBM_On() { return head().autoPotion; }
 

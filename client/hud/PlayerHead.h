@@ -56,7 +56,6 @@ void PlayerHead_SmoothBars(double dt);
 // The ratio a bar shows: 0 HP, 1 MP.
 double playerHeadShownRatio(int bar);
 
-void Boss_optimize(int mapId);
 // Toggles the automatic potion use; the first call switches it on.
 void AutoAddBM();
 bool AutoAddBM_On();

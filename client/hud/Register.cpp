@@ -10,9 +10,12 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
-#include "client/hud/AutoFightSettings.h"
+#include "client/hud/AutoFightOld.h"
+#include "client/hud/AutoFightPanel.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/AutoPotion.h"
 #include "client/hud/BuffView.h"
+#include "client/hud/CapabilitySet.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/ComboKill.h"
@@ -24,6 +27,7 @@
 #include "client/hud/IdleExp.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/NextFunction.h"
+#include "client/hud/PlayInfoSet.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
@@ -32,9 +36,12 @@
 #include "client/hud/SkillButtonWiring.h"
 #include "client/hud/SkillGrowthWiring.h"
 #include "client/hud/SkillOverviewWiring.h"
+#include "client/hud/SystemSet.h"
+#include "client/hud/SystemSetOld.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
 #include "client/kit/FullScreen.h"
+#include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
@@ -74,10 +81,15 @@ void registerHud() {
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
             loadSettingsModule();
+            registerAutoFightSettings();
             registerAutoFight();
         });
         defineModule("src/Main/UI_FUNCTION", loadFunctionMenuModule);
         defineModule(kHudStripModule, loadTournamentModule);
+        // The older auto-fight module: no loader step requests it.
+        defineModule(kOldAutoFightModule, loadOldAutoFightModule);
+        defineModule(kOldSystemSetModule, loadOldSystemSetModule);
+        defineModule(kOldSysSetModule, loadOldSysSetModule);
     });
     FrameServices& frame = frameServices();
     frame.musicOn = [] { return g_GetBasicSetings().music; };
@@ -132,8 +144,22 @@ void registerHud() {
     installSkillOverviewHooks();
     addStateReset("hud values", resetHudValues);
     worldHudHooks().autoFight = AutoFight;
-    addStateReset("settings", resetSettingsModule);
+    addStateReset("settings", [] {
+        resetSystemSet();
+        resetPlayInfoSet();
+        resetCapabilitySet();
+        resetOldSettings();
+        resetSettingsModule();
+    });
     addStateReset("auto-fight", resetAutoFight);
+    addStateReset("auto-fight settings", [] {
+        resetOldAutoFight();
+        resetAutoFightPanels();
+        resetAutoFightSettings();
+    });
+    attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
+    attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
+    attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);
     // The world's first creation also starts the potion timer for the run.
     worldHudHooks().autoAddBM = [] {
         AutoAddBM();
@@ -162,6 +188,7 @@ void registerHud() {
     chatStripSink() = Msg_Chat_In;
     questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
                           bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
+    zjCompleteHeadPanel() = getPlayerHeadNode;
     addStateReset("HUD strip", resetHudStrip);
     addStateReset("PK mode chooser", resetAttackMode);
     addStateReset("main HUD", [] {
@@ -170,7 +197,6 @@ void registerHud() {
         resetExpBar();
         resetMainUi();
         resetHudButtons();
-        resetAutoFightSettings();
     });
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
 }

@@ -24,4 +24,18 @@ engine::Node* UI_Main_FuBen_Enter(const std::string& name, std::function<void()>
     return nullptr;
 }
 
+namespace {
+std::optional<SingleFuBenEnterCall> g_singleEnter;
+}  // namespace
+
+engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard) {
+    g_singleEnter = SingleFuBenEnterCall{mapId, hard};
+    engine::logDebug("instances", "UI_Single_FuBen_Enter ", mapId, " ", hard);
+    return nullptr;
+}
+
+std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter() { return g_singleEnter; }
+
+void resetSingleFuBenEnter() { g_singleEnter.reset(); }
+
 }  // namespace client

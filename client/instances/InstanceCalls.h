@@ -6,6 +6,7 @@
 #include "engine/node/Node.h"
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace client {
@@ -18,5 +19,16 @@ void UI_Main_FuBen(int page, bool fromNpc);
 // Least form: neither opens, and neither takes the on-close.
 engine::Node* UI_Main_FuBen(int page, bool flag, std::function<void()> onClose);
 engine::Node* UI_Main_FuBen_Enter(const std::string& name, std::function<void()> onClose);
+
+// The personal-instance entry dialog for the instance of a map, on its hard row when hard.
+// Least form: the dialog is not built; it opens nothing and only the last call is kept.
+engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard);
+struct SingleFuBenEnterCall {
+    int64_t mapId = 0;
+    bool hard = false;
+    bool operator==(const SingleFuBenEnterCall&) const = default;
+};
+std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter();
+void resetSingleFuBenEnter();
 
 }  // namespace client

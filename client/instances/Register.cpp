@@ -5,6 +5,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/instances/GoldInstance.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/FullScreen.h"
 
@@ -27,6 +28,7 @@ void registerInstances() {
         defineModule("res/UIEditor/Code/instances/10-1", registerGoldInstanceHandlers);
     });
     addStateReset("gold instance", resetGoldInstance);
+    addStateReset("personal-instance entry", resetSingleFuBenEnter);
 }
 
 }  // namespace client

@@ -28,9 +28,8 @@ Mission_9_3_Data g_mission93;
 std::optional<size_t> g_acceptRow;
 bool g_enterGame = true;
 bool g_mainMissionActive = false;
-int64_t g_jiaNpcId = 0;
+int64_t g_jiaNpcId = kClanNpcId;
 int g_richangState = 0;
-std::vector<MissionAutoFightCall> g_autoFightCalls;
 
 // The entries that the counting rules count, and the claimable branch entries re-flagged.
 size_t countWhere(bool (*counted)(const Mission_Track_Data&)) {
@@ -144,9 +143,10 @@ std::function<void(const std::string&, int64_t, int64_t, int64_t, bool)>& questA
 void AddMission_Item(const Mission_Track_Data& entry,
                      const std::vector<Mission_Track_Data>& reference, const std::string&) {
     if (reference.empty()) return;
-    const Mission_Track_Data& first = reference.front();
+    // The reference may be the tracked list itself, which the insertion moves.
+    const int64_t firstKey = missionOrderKey(reference.front());
+    const int64_t firstQuest = reference.front().nQuestId;
     const int64_t key = missionOrderKey(entry);
-    const int64_t firstKey = missionOrderKey(first);
     auto insertAt = [](size_t at, const Mission_Track_Data& e) {
         g_missionTotal.insert(
             g_missionTotal.begin() + static_cast<std::ptrdiff_t>(std::min(at, g_missionTotal.size())),
@@ -155,7 +155,7 @@ void AddMission_Item(const Mission_Track_Data& entry,
     if (key < firstKey) {
         insertAt(0, entry);
     } else if (key == firstKey) {
-        if (entry.MissionCategory == BraLine) insertAt(first.nQuestId == entry.nQuestId ? 0 : 1, entry);
+        if (entry.MissionCategory == BraLine) insertAt(firstQuest == entry.nQuestId ? 0 : 1, entry);
     } else {
         g_missionTotal.push_back(entry);
     }
@@ -182,10 +182,11 @@ size_t insertTrackedMission(const Mission_Track_Data& entry, const std::string& 
     bool silent = g_enterGame;
     switch (entry.MissionCategory) {
         case MainLine:
+            // The main line tells the HUD itself (a plain acceptance, without a kind).
             at = missionInsertPosition(entry);
             if (markBranches) markClaimableBranches();
-            silent = silent || text.empty();
-            break;
+            g_missionTotal.insert(g_missionTotal.begin() + static_cast<std::ptrdiff_t>(at), entry);
+            return at;
         case ZShengLine:
             at = missionInsertPosition(entry);
             toast = wasEmpty ? "新转生任务:接取新任务" : "新转生任务";
@@ -216,6 +217,17 @@ size_t insertTrackedMission(const Mission_Track_Data& entry, const std::string& 
             break;
     }
     return Fun_Insert_Mission(g_missionTotal, at, entry, toast, silent, entry.MissionCategory);
+}
+
+void copyToTrackerRow(size_t i) {
+    if (i >= g_missionTotal.size()) return;
+    std::vector<Mission_Track_Data>& rows = getT_MissionItem();
+    if (rows.size() <= i) rows.resize(i + 1);
+    rows[i] = g_missionTotal[i];
+}
+
+void eraseTracked(bool (*which)(const Mission_Track_Data&)) {
+    std::erase_if(g_missionTotal, which);
 }
 
 Mission_Track_Data& getRiMission() { return g_riMission; }
@@ -316,14 +328,9 @@ void resetMissionTrack() {
     g_acceptRow.reset();
     g_enterGame = true;
     g_mainMissionActive = false;
-    g_jiaNpcId = 0;
+    g_jiaNpcId = kClanNpcId;
     g_richangState = 0;
-    g_autoFightCalls.clear();
 }
 
-void Mission_AutoFight(bool on, int64_t index, int64_t kind) {
-    if (on) g_autoFightCalls.push_back({index, kind});
-}
-const std::vector<MissionAutoFightCall>& missionAutoFightCalls() { return g_autoFightCalls; }
 
 }  // namespace client

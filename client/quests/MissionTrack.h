@@ -4,7 +4,6 @@
 // nothing replaces or empties the list at once. Each kind's entry goes to the position its
 // insertion rule gives (the list is never sorted as a whole); the order key of an entry is its
 // kind plus ten times its sort group. Positions here count from 0.
-// Least form: quest auto-fight is only recorded.
 #pragma once
 
 #include <cstddef>
@@ -175,12 +174,19 @@ void AddMission_Item(const Mission_Track_Data& entry,
 // entries go through AddMission_Item instead; this gives the in-progress branch position).
 size_t missionInsertPosition(const Mission_Track_Data& entry);
 // Adds a new entry of any kind but a claimable branch by its insertion rule, with the rule's
-// effects (claimable branch entries re-flagged) and toast: text for main-line and biography
-// entries (empty: none), the fixed texts for rebirth, bounty and branch entries, none for clan
-// entries; silent while entering. markBranches: main line only, whether the claimable branch
-// entries are re-flagged (9-2 does so, the login list does not). Returns the position.
+// effects (claimable branch entries re-flagged) and toast: text for biography entries (empty:
+// none), the fixed texts for rebirth, bounty and branch entries, none for clan entries; silent
+// while entering. A main-line entry is only inserted: its caller tells the HUD. markBranches:
+// main line only, whether the claimable branch entries are re-flagged (9-2 does so, the login
+// list does not). Returns the position.
 size_t insertTrackedMission(const Mission_Track_Data& entry, const std::string& text = {},
                             bool markBranches = true);
+
+// Stores a copy of the entry at position i in the same row of the tracker's copy (grown as
+// needed); nothing for a position past the list.
+void copyToTrackerRow(size_t i);
+// Removes every tracked entry the predicate picks.
+void eraseTracked(bool (*which)(const Mission_Track_Data&));
 
 // The bounty-loop record (the tracked bounty entry; nQuestId 0 while there is none).
 Mission_Track_Data& getRiMission();
@@ -206,15 +212,17 @@ struct Mission_9_3_Data {
     int64_t MissionContentId = 0;
 };
 Mission_9_3_Data& Mission_9_3();
-// The clan quest's NPC id (0: none).
+// The clan quest's NPC id (61330; tests may stand another NPC in).
 int64_t getJiaNpc_Id();
 void setJiaNpc_Id(int64_t npcId);
 // 1 while a daily bounty ring can be taken.
 int getRichangState();
 void setRichangState(int state);
 
-// Starts (on) quest auto-fight for the tracked quest at index of kind (0 any); the calls so far
-// as {index, kind}.
+// Quest auto-fight for the first tracked quest of kind (client/quests/MapWalker.cpp): restarts
+// auto-fight around the role (on must be true; index is not used), then once the quest's kill
+// count is reached stops it and walks to the hand-in point 0.8 s later. The calls so far as
+// {index, kind}.
 void Mission_AutoFight(bool on, int64_t index, int64_t kind);
 struct MissionAutoFightCall {
     int64_t index = 0;
@@ -226,8 +234,8 @@ const std::vector<MissionAutoFightCall>& missionAutoFightCalls();
 // dialogs open (NpcQuestDialog.cpp).
 engine::Node* getMoRenDLGNode();
 int getNewMissionNode();
-// As the quest module loads: no tracked quests, no bounty record, no clan NPC, no bounty
-// ring, entering.
+// As the quest module loads: no tracked quests, no bounty record, the clan NPC 61330, no
+// bounty ring, entering.
 void resetMissionTrack();
 
 }  // namespace client

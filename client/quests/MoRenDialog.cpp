@@ -68,7 +68,10 @@ engine::Node* moRenDialog(int64_t npcId) {
 }
 
 // The world's NPC click and the NPC dialog reply open it through this form, which pushes it.
-void UI_Mission_MoRenDLG(int64_t npcId) { PushUI(moRenDialog(npcId)); }
+void UI_Mission_MoRenDLG(int64_t npcId) {
+    engine::logDebug(kTag, "UI_Mission_MoRenDLG ", npcId);
+    PushUI(moRenDialog(npcId));
+}
 
 void InitUI_Mission_MoRenDLG(int64_t npcId) {
     if (!page().isOpen()) return;

@@ -19,6 +19,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/quests/MainLineMsg.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MoRenDialog.h"
 #include "client/quests/QuestTables.h"
@@ -78,7 +79,6 @@ struct State {
     std::vector<int64_t> noIcons;
     bool mapFlag = false;
     float rewardItemSize = 0;
-    QuestDialogMsg lastMsg;
     int opened = 0;
     std::function<bool()> guideStep = [] { return Is_NoobsHelp(); };
 };
@@ -550,17 +550,19 @@ engine::Node* memoirQuestDialog(const Mission_Track_Data& entry, int mode, int64
     return open(std::move(d));
 }
 
-// The quest handlers and the world's NPC click open dialogs through this form, which pushes
-// the dialog itself. The kind picks the data: the last NPC dialog reply for the main line, the
-// entry's nQuestId as the key for the bounty loop and clan quests, the entry for memoir quests.
+// The quest messages and the world's NPC click open their dialogs through this form, which
+// pushes the dialog itself: by kind, a memoir dialog for the entry, a bounty or clan dialog for
+// the entry's key, else the main-line dialog of the last 9-17 reply.
 void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t kind, int64_t npcId,
                            const NpcVisitInfo& npc) {
-    if (kind == MainLine) {
-        PushUI(UI_New_Mission_Reward(questDialogMsg(), mode));
-    } else if (kind == MemoirLine) {
+    engine::logDebug(kTag, "UI_New_Mission_Reward quest ", entry.nQuestId, " mode ", mode, " kind ",
+                     kind, " npc ", npcId, " tmp ", npc.dwtmpid);
+    if (kind == MemoirLine) {
         PushUI(memoirQuestDialog(entry, mode, npcId, npc));
-    } else {
+    } else if (kind == kBountyNpcId || kind == kClanNpcId) {
         PushUI(UI_New_Mission_Reward(entry.nQuestId, mode, kind));
+    } else {
+        PushUI(UI_New_Mission_Reward(Mission_Msg, mode));
     }
 }
 
@@ -692,45 +694,13 @@ void Momeir_RewardIconID_Display(const std::string& text, std::vector<int64_t>* 
 void noteMissionDialogOpened() { ++state().opened; }
 int missionDialogsOpened() { return state().opened; }
 
-QuestDialogMsg& questDialogMsg() { return state().lastMsg; }
-
-void npcQuestDialogReply(const netData::stQuestDialogRet& reply) {
-    QuestDialogMsg& msg = questDialogMsg();
-    msg.Fun = reply.retfunc();
-    msg.ID = reply.txtid();
-    msg.questName = reply.questname();
-    msg.questId = reply.questid();
-    const std::string text = questString(msg.ID);
-    if (text.empty()) {
-        engine::logDebug(kTag, "9-17 text ", msg.ID, " has no row; no dialog");
-        return;
-    }
-    msg.Content = text;
-    msg.awardItem = reply.awarditem();
-    if (reply.npcid() == kClanNpcId) return;
-    const int button = reply.buttontype();
-    if (button == MissionGo) {
-        PushUI(UI_New_Mission_Reward(msg, MissionGo));
-        return;
-    }
-    if (button == MissionComplete) {
-        const DataRow* quest = questRow("mydb_questinfo_tbl", msg.questId);
-        const Actor_Data* role = Player_GetPlayers();
-        const int64_t level = role ? role->Attribute->Level : 0;
-        if (quest && level >= quest->integer("dwLvNeed")) {
-            PushUI(UI_New_Mission_Reward(msg, MissionComplete));
-            return;
-        }
-    }
-    UI_Mission_MoRenDLG(reply.npcid());
-}
+QuestDialogMsg& questDialogMsg() { return Mission_Msg; }
 
 void resetNpcQuestDialog() {
     State& s = state();
     while (!s.stack.empty()) closeDialog(s.stack.back().get());
     s.mapFlag = false;
     s.rewardItemSize = 0;
-    s.lastMsg = {};
     s.opened = 0;
     s.guideStep = [] { return Is_NoobsHelp(); };
     s.noIcons.clear();

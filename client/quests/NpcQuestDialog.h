@@ -29,10 +29,6 @@
 #include "engine/node/Node.h"
 #include "engine/node/Ref.h"
 
-namespace netData {
-class stQuestDialogRet;
-}
-
 namespace client {
 
 // Widgets of "任务06".
@@ -142,11 +138,8 @@ void Richang_RewardIconID_Display(const std::string& text, std::vector<int64_t>*
 void JiaZu_RewardIconID_Display(const std::string& text, std::vector<int64_t>* icons = nullptr);
 void Momeir_RewardIconID_Display(const std::string& text, std::vector<int64_t>* icons = nullptr);
 
-// The last NPC dialog reply, and the least of its handler until the quest model binds its own:
-// fills the record and opens the main-line dialog (buttonType 1 at the quest's level, 2) or the
-// NPC's default dialog (buttonType 0, or below the level), pushed.
+// The last NPC dialog reply (the quest model's Mission_Msg, which its 9-17 handler fills).
 QuestDialogMsg& questDialogMsg();
-void npcQuestDialogReply(const netData::stQuestDialogRet& reply);
 
 // Counts a quest or default dialog about to open (missionDialogsOpened reads the count).
 void noteMissionDialogOpened();

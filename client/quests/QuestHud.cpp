@@ -12,7 +12,6 @@ std::optional<bool> b_GameBegin = true;
 namespace {
 std::optional<bool> g_missionListVisible;
 std::vector<Mission_Ani_Data> g_missionAni;
-int g_clanQuestSyncs = 0;
 
 constexpr int64_t kFingerLevelLimit = 60;
 constexpr double kFingerIdleSeconds = 8;
@@ -57,16 +56,12 @@ void MainMission_FingerAni(double dt) {
         g_fingerIdle = kFingerShown;
     }
 }
-void Update_CheckItemNum() {}
-void JiaZuMission_AddorErase() { ++g_clanQuestSyncs; }
-int jiaZuMissionSyncCount() { return g_clanQuestSyncs; }
 std::vector<Mission_Ani_Data>& getMissionAni() { return g_missionAni; }
 
 void resetQuestHud() {
     b_GameBegin = true;
     g_missionListVisible.reset();
     g_missionAni.clear();
-    g_clanQuestSyncs = 0;
     g_fingerOff = false;
     g_fingerIdle = 0;
 }

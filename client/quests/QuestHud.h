@@ -1,7 +1,5 @@
 // The quest tracker and quest hints as the world reaches them.
-// Least form: the tracker is not built yet, and there are no clan collection quests to recount
-// nor a clan quest to synchronise; only the tracker's shown state, the first-entry mark, the
-// toast queue (nothing plays it yet) and the count of clan quest synchronisations are kept.
+// Least form: the tracker is not built yet; only its shown state is kept.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +20,12 @@ std::optional<bool> GetVisibleUI_UI_Mission_List();
 // taken off once and never shown again.
 void Player_AddFingerAni(double dt);
 void MainMission_FingerAni(double dt);
-// Recounts the items of the clan collection quests.
+// Every 2 s from the world: a clan collect ring in progress takes the bag count of its item
+// (level 60 and a clan only).
 void Update_CheckItemNum();
-// Synchronises the clan quest entry with the clan state; how often it ran (tests).
+// When the main role's data first arrive and after each clan information update: without a
+// clan the clan entry goes; a clan member of level 60 or more with an empty clan quest record
+// gets the placeholder entry; otherwise the record is applied. How often it ran (tests).
 void JiaZuMission_AddorErase();
 int jiaZuMissionSyncCount();
 

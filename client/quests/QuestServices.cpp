@@ -20,6 +20,9 @@ MissionFinger g_finger;
 bool missionTrackerWidgetVisible(int) { return false; }
 void UpdateUI_UI_Mission_List(bool all) { engine::logDebug(kTag, "UpdateUI_UI_Mission_List ", all); }
 void UpdateUI_Mission_Item(int row) { engine::logDebug(kTag, "UpdateUI_Mission_Item ", row); }
+void UpdateUI_Mission_Monster(int row) {
+    engine::logDebug(kTag, "UpdateUI_Mission_Monster ", row);
+}
 std::vector<Mission_Track_Data>& getT_MissionItem() { return g_trackerCopy; }
 
 void Clear_Ani_ZhiXian() {
@@ -67,7 +70,6 @@ const MissionFinger& missionFinger() { return g_finger; }
 
 void SendMsg_9_83() { send_msg(make_cmd(9, 83)); }
 
-void Add_Limit_Map(int mapId) { engine::logDebug(kTag, "Add_Limit_Map ", mapId); }
 
 void setTouchRiChangNpc(bool on) { g_touchRiChang = on; }
 bool touchRiChangNpc() { return g_touchRiChang; }

@@ -1,10 +1,9 @@
 // The quest subsystem's services to the world's value messages and NPC clicks: the tracker's
-// redraws and row copy, the cross-map route tree, the clan and bounty NPC marks and the NPC
-// quest dialogs.
-// The dialogs themselves live in NpcQuestDialog.* and MoRenDialog.*.
-// Least form: the tracker is not built: redraws only log a line, Change_Mission_UI only refreshes the tracker's row copy, the
-// pointing hand is only kept as the row it is on, and the marks and the clan quest state are
-// only kept.
+// redraws and row copy, the cross-map route tree, the touched bounty and clan NPC flags, the
+// clan quest record and the NPC quest dialogs (the dialogs themselves live in NpcQuestDialog.*
+// and MoRenDialog.*).
+// Least form: the tracker is not built: redraws only log a line, Change_Mission_UI only
+// refreshes the tracker's row copy, and the pointing hand is only kept as the row it is on.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +23,8 @@ inline constexpr int kMissionItemWidget = 44725;
 bool missionTrackerWidgetVisible(int tag);
 void UpdateUI_UI_Mission_List(bool all);
 void UpdateUI_Mission_Item(int row);
+// Redraws only the progress line of the main-line kill quest at position row.
+void UpdateUI_Mission_Monster(int row);
 // Re-flags the row effects after a list change, from the last entry to the first: done branch
 // entries no longer replay their effect, finished bounty and main-line entries drop theirs,
 // finished clan and rebirth entries show theirs; each changed entry is copied to its row.
@@ -45,7 +46,8 @@ struct MissionFinger {
 const MissionFinger& missionFinger();
 // Asks for the clan quest (9-83, empty).
 void SendMsg_9_83();
-// Rebuilds the cross-map route tree without the maps above the player's level.
+// Rebuilds the cross-map route tree without the maps above the player's level (the shipped
+// table MapID; mapId, the map the role is on, is only logged). Built in MapWalker.cpp.
 void Add_Limit_Map(int mapId);
 
 // The NPC a dialog is opened for: its temporary id and cell.
@@ -65,9 +67,11 @@ void setTouchRiChangNpc(bool on);
 bool touchRiChangNpc();
 void setTouchJiaZuNpc(bool on);
 bool touchJiaZuNpc();
-struct JiaZuMisInfo {
-    int64_t byQuestStatus = JiaZuNoAchieve;
-    int64_t QuestLevel = 0;  // the group of mydb_questclaninfo_tbl
+// The clan quest record (the clan entry of the tracked list is a copy of it); empty until a
+// clan message or the daily-activity list first fills it, never emptied again.
+struct JiaZuMisInfo : Mission_Track_Data {
+    JiaZuMisInfo() { MissionCategory = YouXianCategory = JiaZuLine; }
+    bool filled = false;
 };
 JiaZuMisInfo& getJiaZuMisInfo();
 // How many quest and default dialogs were opened (tests).

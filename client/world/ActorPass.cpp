@@ -147,7 +147,7 @@ void arrive(const ActorKey& id, Actor_Data& a, const MapPoint& c) {
                 Player_SetFaceToFace(id, faceActionTarget(top.y));
                 break;
             case kAutoFightAction:
-                Mission_AutoFight(true, 1, top.y >= 1 && top.y <= 3 ? top.y : 0);
+                Mission_AutoFight(true, 1, top.y);
                 break;
             case kDigAction:
                 setbTransOtherMap(false);

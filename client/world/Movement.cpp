@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
-#include <set>
 #include <string>
 
 #include "client/activities/ActivityScreens.h"
 #include "client/duels/DuelScreens.h"
 #include "client/effects/Animation.h"
-#include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/kit/Tools.h"
@@ -34,15 +31,11 @@ bool AstarOrNot = false;
 namespace {
 
 constexpr const char* kTag = "world";
-constexpr const char* kGateTable = "mydb_mapgate_tbl";
 // The skill-bar widget the move marker stands over, and the marker's place against it.
 constexpr int kMarkerAnchorTag = 26092;
 constexpr float kMarkerDrop = 22;
 constexpr int kMarkerZ = 10001;
 constexpr double kMarkerLoops = -1;
-constexpr double kNoChainLock = 0.1;
-// The interval of the cross-map walker's look at its leg.
-constexpr double kLegCheckSeconds = 0.1;
 
 struct RowOffset {
     MapCell cell;
@@ -54,25 +47,11 @@ struct Lock {
     double deadline = 0;
 };
 
-struct CrossWalk {
-    int dstMap = 0;
-    ActorKey who = ActorKey(std::string());
-    std::optional<int64_t> x, y;
-    bool force = false, useAStar = true, passNpcs = false, stopShort = false;
-    int mode = 1;
-    bool fight = false;
-    std::optional<int64_t> fightKind;
-    int64_t routeNumber = 0;
-    int timer = 0;
-};
-
 struct MovementState {
     std::map<ActorKey, RowOffset> offsets;
     std::map<ActorKey, Lock> locks;
     std::map<int64_t, ActorKey> faceTargets;
     int64_t nextFaceTarget = -1;
-    std::optional<CrossWalk> walk;
-    int64_t missionListNum = 0;
 };
 
 MovementState& state() {
@@ -130,103 +109,6 @@ WayStack straightWalk(MapCell from, MapCell goal) {
     }
     std::reverse(cells.begin(), cells.end());
     return cells;
-}
-
-// --- the cross-map walk ---
-
-struct Gate {
-    int dst = 0;
-    MapCell cell;
-};
-
-std::map<int, std::vector<Gate>> gateGraph() {
-    std::map<int, std::vector<Gate>> graph;
-    const DataTable* gates = findDataTable(kGateTable);
-    if (!gates) return graph;
-    for (const auto& [id, row] : gates->rows) {
-        const int64_t src = row.integer("SrcMapID", -1), dst = row.integer("DstMapID", -1);
-        if (src < 0 || dst < 0 || src == dst || src > INT32_MAX || dst > INT32_MAX) {
-            engine::logWarn(kTag, kGateTable, " row ", id, ": no usable SrcMapID / DstMapID");
-            continue;
-        }
-        graph[static_cast<int>(src)].push_back(
-            {static_cast<int>(dst), {row.integer("SPointX"), row.integer("SPointY")}});
-    }
-    return graph;
-}
-
-// The gate cell of the first leg from srcMap toward dstMap, by the shortest chain of maps.
-std::optional<Gate> firstGate(int srcMap, int dstMap) {
-    const auto graph = gateGraph();
-    std::map<int, Gate> firstLeg;
-    std::set<int> seen{srcMap};
-    std::deque<int> queue{srcMap};
-    while (!queue.empty()) {
-        const int map = queue.front();
-        queue.pop_front();
-        auto it = graph.find(map);
-        if (it == graph.end()) continue;
-        for (const Gate& g : it->second) {
-            if (!seen.insert(g.dst).second) continue;
-            firstLeg[g.dst] = map == srcMap ? g : firstLeg[map];
-            if (g.dst == dstMap) return firstLeg[g.dst];
-            queue.push_back(g.dst);
-        }
-    }
-    return std::nullopt;
-}
-
-void endCrossWalk() {
-    MovementState& s = state();
-    if (!s.walk) return;
-    Timer_Delete(s.walk->timer);
-    s.walk.reset();
-}
-
-void finalLeg(const CrossWalk& w) {
-    if (!w.x || !w.y) return;
-    Player_RunTo(w.who, *w.x, *w.y, w.force, w.useAStar, w.passNpcs, w.stopShort);
-    if (w.mode != 1) return;
-    Player_Action_List(w.who, kArrivalAction);
-    if (w.fight) Player_Action_List(w.who, kAutoFightAction, w.fightKind);
-}
-
-// One look of the walker: a new map starts the next leg, an emptied stack without arrival ends
-// the walk, as does a new quest route.
-bool crossWalkStep() {
-    MovementState& s = state();
-    if (!s.walk) return false;
-    if (s.walk->routeNumber != s.missionListNum) {
-        endCrossWalk();
-        return false;
-    }
-    const int now = GameScene_GetNowMapID();
-    if (ChangeMap) {
-        ChangeMap = false;
-        if (now == s.walk->dstMap) {
-            const CrossWalk w = *s.walk;
-            endCrossWalk();
-            finalLeg(w);
-            return false;
-        }
-        const std::optional<Gate> gate = firstGate(now, s.walk->dstMap);
-        if (!gate) {
-            engine::logInfo(kTag, "no chain of maps from ", now, " to ", s.walk->dstMap);
-            endCrossWalk();
-            Player_StopMove(std::nullopt, kNoChainLock);
-            return false;
-        }
-        AstarOrNot = false;
-        Player_RunTo(s.walk->who, gate->cell.x, gate->cell.y, s.walk->force, true);
-        Player_Action_List(s.walk->who, kArrivalAction);
-        return true;
-    }
-    const Actor_Data* role = Player_GetPlayers(s.walk->who);
-    if (!role || (role->A_Star->empty() && role->MoveAction == 0 && !AstarOrNot)) {
-        endCrossWalk();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -373,63 +255,26 @@ double waypointRowOffset(const ActorKey& actor) {
 
 void forgetWaypointOffset(const ActorKey& actor) { state().offsets.erase(actor); }
 
+std::function<void(const CrossMapCall&)>& crossMapWalker() {
+    static std::function<void(const CrossMapCall&)> walker;
+    return walker;
+}
+
 void Player_RunMap_To(int srcMap, int dstMap, const ActorKey& who, std::optional<int64_t> x,
                       std::optional<int64_t> y, bool force, bool useAStar, bool passNpcs,
                       bool stopShort, int mode, bool fight, std::optional<int64_t> fightKind) {
-    endCrossWalk();
-    CrossWalk w;
-    w.dstMap = dstMap;
-    w.who = who;
-    w.x = x;
-    w.y = y;
-    w.force = force;
-    w.useAStar = useAStar;
-    w.passNpcs = passNpcs;
-    w.stopShort = stopShort;
-    w.mode = mode;
-    w.fight = fight;
-    w.fightKind = fightKind;
-    w.routeNumber = state().missionListNum;
-    const int now = GameScene_GetNowMapID();
-    if (dstMap == now) {
-        finalLeg(w);
+    if (!crossMapWalker()) {
+        engine::logWarn(kTag, "no cross-map walker: the walk from map ", srcMap, " to map ",
+                        dstMap, " is dropped");
         return;
     }
-    if (!firstGate(now, dstMap)) {
-        engine::logInfo(kTag, "walk from map ", srcMap, " to map ", dstMap,
-                        ": no chain of map gates from map ", now);
-        Player_StopMove(std::nullopt, kNoChainLock);
-        return;
-    }
-    ChangeMap = true;
-    state().walk = w;
-    if (crossWalkStep() && state().walk) {
-        state().walk->timer = Timer_Create([] { return crossWalkStep(); }, kLegCheckSeconds,
-                                           std::nullopt, std::string("跨地图寻路"));
-    }
+    crossMapWalker()({srcMap, dstMap, who, x, y, force, useAStar, passNpcs, stopShort, mode,
+                      fight, fightKind});
 }
-
-bool crossMapWalking() { return state().walk.has_value(); }
-
-std::vector<int> mapGateChain(int srcMap, int dstMap) {
-    std::vector<int> chain;
-    int at = srcMap;
-    std::set<int> seen{at};
-    while (at != dstMap) {
-        const std::optional<Gate> g = firstGate(at, dstMap);
-        if (!g || !seen.insert(g->dst).second) return {};
-        chain.push_back(g->dst);
-        at = g->dst;
-    }
-    return chain;
-}
-
-void setMissionListNum(int64_t n) { state().missionListNum = n; }
 
 void resetMovement() {
     MovementState& s = state();
     for (auto& [key, lock] : s.locks) Timer_Delete(lock.timer);
-    if (s.walk) Timer_Delete(s.walk->timer);
     s = {};
     scratch().clear();
     AstarOrNot = false;

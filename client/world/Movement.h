@@ -9,11 +9,13 @@
 //     Player_RunTo(role, 12, 40, false, true);           // A* to (12, 40), first step begun
 //     Player_Action_List(role, kArrivalAction);          // ... then talk to the NPC there
 //
-// Player_RunMap_To walks the main role across maps: leg by leg to the gate cells of
-// mydb_mapgate_tbl along the shortest chain of maps, then to the cell on the target map.
+// Player_RunMap_To walks the main role across maps: the quest subsystem's walker
+// (client/quests/MapWalker.h) takes the call, leg by leg to the gate cells of mydb_mapgate_tbl
+// along its route of maps, then to the cell on the target map.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -75,23 +77,32 @@ void Player_StopMove(const std::optional<ActorKey>& id = std::nullopt, double lo
 double waypointRowOffset(const ActorKey& actor);
 void forgetWaypointOffset(const ActorKey& actor);
 
-// Walks the main role to cell (x, y) of dstMap: across maps leg by leg to the gates along the
-// shortest chain of maps, each leg ended by the arrival action; on the target map
-// Player_RunTo(who, x, y, ...) followed for mode 1 by the arrival action and, with fight, by
-// quest auto-fight of fightKind. Without a cell the walk ends on arrival in the map. No chain:
-// the role is stopped for 0.1 s.
+// Walks the main role to cell (x, y) of dstMap, from srcMap (callers pass the current map):
+// on another map by the quest walker's route, leg by leg to the gates, each leg ended by the
+// arrival action; on the target map Player_RunTo(who, x, y, force, useAStar, passNpcs,
+// stopShort), then for mode 1 the arrival action, for mode 2 nothing more, and mode 3 walks
+// nothing; with fight, quest auto-fight of fightKind (0 when absent) after it. Without a cell
+// the walk ends on arrival in the map. No route: the role is stopped for 0.1 s.
 void Player_RunMap_To(int srcMap, int dstMap, const ActorKey& who, std::optional<int64_t> x,
                       std::optional<int64_t> y, bool force = false, bool useAStar = true,
                       bool passNpcs = false, bool stopShort = false, int mode = 1,
                       bool fight = false, std::optional<int64_t> fightKind = std::nullopt);
-// Whether a cross-map walk is in progress, and the map chain it would take (the maps after
-// srcMap, dstMap last; empty when there is none or they are the same map).
-bool crossMapWalking();
-std::vector<int> mapGateChain(int srcMap, int dstMap);
-// The quest route number; a cross-map walk ends when it changes.
-void setMissionListNum(int64_t n);
+// Player_RunMap_To's arguments as the walker gets them (srcMap absent: the current map).
+struct CrossMapCall {
+    std::optional<int> srcMap;
+    int dstMap = 0;
+    std::optional<ActorKey> who;  // nothing: the main role
+    std::optional<int64_t> x, y;
+    bool force = false, useAStar = true, passNpcs = false, stopShort = false;
+    int mode = 1;
+    bool fight = false;
+    std::optional<int64_t> fightKind;
+};
+// The walker Player_RunMap_To hands its calls to; the quest subsystem installs it when it
+// registers. Unset, a call only logs a line.
+std::function<void(const CrossMapCall&)>& crossMapWalker();
 
-// Locks, offsets, face targets and the cross-map walk forgotten (the world's reset).
+// Locks, offsets and face targets forgotten (the world's reset).
 void resetMovement();
 
 }  // namespace client

@@ -40,8 +40,8 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "world";
-constexpr const char* kWhite = "</F0,20,255-255-255-255,none";
-constexpr const char* kGreen = "</F0,20,22-210-53-255,none";
+constexpr const char* kWhite = "</F0,20,255-255-255-255,noneF/>";
+constexpr const char* kGreen = "</F0,20,22-210-53-255,noneF/>";
 // The guide steps that hold the main role only briefly.
 constexpr int64_t kShortHoldFuncA = 10;
 constexpr int64_t kShortHoldFuncB = 11;
@@ -57,7 +57,8 @@ constexpr int64_t kSystemChatType = 3;
 
 int g_vipValueCount = 0;
 
-std::string run(const char* colour, const std::string& text) { return colour + text + "F/>"; }
+// A font run: the font tag, then the text it applies to.
+std::string run(const char* colour, const std::string& text) { return colour + text; }
 
 // The row's CONTENT with its first "%s" or "%d" replaced by value.
 std::string formatContent(int id, const std::string& value) {

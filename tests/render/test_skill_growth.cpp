@@ -13,7 +13,9 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
+#include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillOverview.h"
 #include "client/skills/SkillPopups.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
@@ -131,4 +133,34 @@ TEST_F(render_pictures, SkillStarLimitPopup) {
                                                       engine::Director::instance().runningScene(),
                                                       {0, 0, 960, 640}, 960, 640));
     CloseUI_Skill_Info();
+}
+
+TEST_F(render_pictures, SkillBreakthroughOverviewAndSwordDialog) {
+    StarUpFrame frame;
+    loadDataTable(kSpecializationTable);
+    PushUI(UI_new_All_Skill_1());
+    settle([this](int n) { frames(n); });
+    rendertest::expectPicture("skill_breakthrough_overview",
+                              backend->renderer().renderImage(
+                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
+                                  960, 640));
+    PushUI(UI_SwordUp(getSwordLevel()));
+    settle([this](int n) { frames(n); });
+    rendertest::expectPicture("skill_breakthrough_sword",
+                              backend->renderer().renderImage(
+                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
+                                  960, 640));
+    CloseUI_SwordUp();
+    CloseUI_new_All_Skill_1();
+}
+
+TEST_F(render_pictures, SkillOverviewWingTabWithAnOddNumberOfSkills) {
+    StarUpFrame frame;
+    PushUI(UI_All_Skill_2());
+    settle([this](int n) { frames(n); });
+    rendertest::expectPicture("skill_overview_wings",
+                              backend->renderer().renderImage(
+                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
+                                  960, 640));
+    CloseUI_All_Skill_2();
 }

@@ -24,6 +24,7 @@ inline bool drawSkillGrowthPictures(const std::filesystem::path& res) {
         {skill / "jn_di_01.png", rimmed(940, 620, {150, 110, 60, 255}, {40, 34, 32, 245})},
         {skill / "jn_side_di.png", rimmed(370, 520, {110, 80, 50, 255}, {62, 48, 38, 240})},
         {skill / "jn_tupo_di.png", rimmed(720, 520, {160, 120, 60, 255}, {50, 38, 30, 250})},
+        {skill / "jn_tupo_side.png", rimmed(310, 330, {110, 80, 50, 255}, {62, 48, 38, 240})},
         {skill / "jn_row_di.png", rimmed(800, 149, {90, 70, 48, 255}, {56, 44, 36, 235})},
         {skill / "jn_tab_di.png", rimmed(110, 96, {120, 90, 50, 255}, {70, 52, 36, 240})},
         {skill / "jn_lock.png", rimmed(150, 56, {110, 110, 110, 255}, {60, 60, 60, 240})},

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "BagScreens.h"
+#include "Biography.h"
 #include "Cells.h"
 #include "CombatView.h"
 #include "Draw.h"
@@ -174,6 +175,32 @@ Image rimmedBox(int w, int h, Color4B rim, Color4B inside) {
 
 // A pale box with a dark rim.
 Image speechBubble() { return rimmedBox(48, 48, {40, 30, 24, 230}, {250, 244, 228, 235}); }
+
+// The glow that loops around a button that wants a tap: a golden ring whose brightness
+// pulses over the frames, hollow so the button and its caption show through.
+Image glowRingSheet(const nlohmann::json& row) {
+    const int mw = row.value("mw", 1), mh = row.value("mh", 1),
+              mwc = std::max(1, row.value("mwc", 1));
+    const auto& group = row.at("group");
+    const int frames = static_cast<int>(group.size());
+    const int rows = (frames + mwc - 1) / mwc;
+    Image image(mw * mwc, mh * rows);
+    for (int i = 0; i < frames; ++i) {
+        const int w = group[static_cast<size_t>(i)].value("w", mw);
+        const int h = group[static_cast<size_t>(i)].value("h", mh);
+        const int x0 = (i % mwc) * mw, y0 = (i / mwc) * mh;
+        const double phase = frames > 1 ? static_cast<double>(i) / (frames - 1) : 0;
+        const auto alpha = static_cast<uint8_t>(120 + std::lround(120 * std::sin(phase * kPi)));
+        const double cx = w / 2.0, cy = h / 2.0, rx = w / 2.0 - 1, ry = h / 2.0 - 1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double d = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
+                if (d > 1 || d < 0.82) continue;
+                blend(image, x0 + x, y0 + y, {255, 215, 90, alpha});
+            }
+    }
+    return image;
+}
 
 // A rain splash on the ground: a flat ring that widens and fades, with two drops thrown up
 // in the first frames, in a cell of w x h per frame.
@@ -459,7 +486,9 @@ int drawTable(const fs::path& res, const fs::path& table) {
             row["group"].empty()) {
             continue;
         }
-        const Image image = name == "Effect_Action/rain" ? splashSheet(row) : sheet(name, row);
+        const Image image = name == "Effect_Action/rain"          ? splashSheet(row)
+                            : name == "Effect_Action/44067_start" ? glowRingSheet(row)
+                                                                  : sheet(name, row);
         if (!writeAtomically(image, res / "NewEffect" / name / "ALL.png")) return -1;
         ++drawn;
     }
@@ -936,6 +965,7 @@ int main(int argc, char** argv) {
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;
     if (!drawSkillGrowthPictures(res)) return 1;
+    if (!drawBiographyPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemStore.h"

@@ -208,7 +208,7 @@ TEST_F(AutoFightEngineTest, OutOfMpMessagesFollowTheDrinkSettingAtMostEveryFiveS
         resetSysMsg();
         Item_RemoveItemList(LOC.BAG);
         if (c.mpPotion) carry(itemId++, 943003);
-        autoFightSettingsView().addMagic = c.addMagic;
+        autoFightSettings().addMagic = c.addMagic;
         AutoFight();
         ticks(1);
         EXPECT_EQ(shown(), c.messages) << c.addMagic << c.mpPotion;
@@ -216,7 +216,7 @@ TEST_F(AutoFightEngineTest, OutOfMpMessagesFollowTheDrinkSettingAtMostEveryFiveS
     }
     // On the clock, with the tick's own timer.
     resetSysMsg();
-    autoFightSettingsView().addMagic = 0;
+    autoFightSettings().addMagic = 0;
     Item_RemoveItemList(LOC.BAG);
     AutoFight();
     frames(3, 0.1f);
@@ -262,7 +262,7 @@ TEST_F(AutoFightEngineTest, PicksUpTheFarthestQualifyingDropBeforeFighting) {
 }
 
 TEST_F(AutoFightEngineTest, BuysTheHighestGradeItCanPayOncePerKindInFlight) {
-    autoFightSettingsView().autoBuyDrug = 1;
+    autoFightSettings().autoBuyDrug = 1;
     role().bindyb = 10;
     role().dwGold = 100;
     AutoFight();
@@ -292,7 +292,7 @@ TEST_F(AutoFightEngineTest, BuysTheHighestGradeItCanPayOncePerKindInFlight) {
     socket.clear();
     resetSysMsg();
     resetAutoFight();
-    autoFightSettingsView().autoBuyDrug = 1;
+    autoFightSettings().autoBuyDrug = 1;
     AutoFight();
     role().dwGold = 0;
     role().Attribute->HP = 100;  // 10 % below the 20 % line; MP stays full
@@ -302,7 +302,7 @@ TEST_F(AutoFightEngineTest, BuysTheHighestGradeItCanPayOncePerKindInFlight) {
 }
 
 TEST_F(AutoFightEngineTest, PausedItStillBuysButNeitherPicksNorFights) {
-    autoFightSettingsView().autoBuyDrug = 1;
+    autoFightSettings().autoBuyDrug = 1;
     role().dwGold = 100;
     monster(1001, {21, 20});
     AutoFight();
@@ -331,7 +331,7 @@ TEST_F(AutoFightEngineTest, ARefusedAutoReviveStopsAutoFight) {
     AutoFight();
     ticks(2);
     EXPECT_EQ(calls, 0) << "auto-revive off";
-    autoFightSettingsView().autoRelive = 1;
+    autoFightSettings().autoRelive = 1;
     ticks(2);
     EXPECT_TRUE(GetIsAutoFight());
     ticks(1);

@@ -38,13 +38,13 @@ protected:
     static void frame() { autoPotionFrame(1.0 / 60); }
     // Two seconds with every kind off: the countdowns are below 0, the next attempt comes at once.
     static void settle() {
-        AutoFightSettingsView& s = autoFightSettingsView();
-        const AutoFightSettingsView kept = s;
+        AutoFightSettings& s = autoFightSettings();
+        const AutoFightSettings kept = s;
         s.addBlood = s.addMagic = s.addBloodSpeedy = 0;
         autoPotionFrame(2);
         s = kept;
     }
-    static AutoFightSettingsView& settings() { return autoFightSettingsView(); }
+    static AutoFightSettings& settings() { return autoFightSettings(); }
 };
 
 TEST_F(AutoPotionTest, HpPotionsStrictlyBelowTheLineInTheChosenGradeOrder) {

@@ -8,9 +8,11 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Storage.h"
-#include "client/hud/AutoFightSettings.h"
+#include "client/hud/AttackMode.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/HudButtons.h"
 #include "client/hud/HudFixture.h"
+#include "client/hud/SystemSet.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 
@@ -127,6 +129,18 @@ TEST_F(HudButtonsTest, TheClanButtonOpensTheListWithoutAClanAndAsksWithOne) {
     EXPECT_EQ(socket.count(make_cmd(6, 28)), 1);
 }
 
+TEST_F(HudButtonsTest, ThePkButtonOpensTheModeChooserFromItsLevelOn) {
+    hud(kPkMode)->setVisible(true);
+    Player_GetPlayers()->Attribute->Level = kPKChooserLevel - 1;
+    tap(kPkMode);
+    EXPECT_EQ(attackModeChooser(), nullptr);
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages().back().first, 200046);
+    Player_GetPlayers()->Attribute->Level = kPKChooserLevel;
+    tap(kPkMode);
+    EXPECT_NE(attackModeChooser(), nullptr);
+}
+
 TEST_F(HudButtonsTest, TheBoardGameAfterItsLastLevelAndTheUnfinishedFeatureOnlySayWhy) {
     tap(kBoardGame);
     EXPECT_EQ(log.count("SendMsg_27_1"), 1);
@@ -152,13 +166,17 @@ TEST_F(HudButtonsTest, TheChatButtonTurnsWhiteAgain) {
 TEST_F(HudButtonsTest, HoldingThePotionButtonShowsItsLinesUntilReleased) {
     const engine::Vec2 at = centre(kPotion);
     // Both switches off: the auto-fight settings tab, no tip.
+    for (const char* file : {"system_set.json", "autofight_panel.json", "capability_set.json"})
+        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 0);
     engine::input().touchBegan(0, at);
     engine::input().touchEnded(0, at);
-    EXPECT_EQ(log.count("UI_SystemSet2 2"), 1);
+    EXPECT_EQ(systemSetTab(), 2) << "the settings screen on its auto-fight tab";
+    CloseUI_SystemSet2();
     EXPECT_FALSE(tip());
     // Only the MP switch on.
-    AutoFight_DataGet().dwAutoModel = 1u << 2;
-    setAutoFight_BMLine(29, 70);
+    autoFightSettings().addMagic = 1;
+    autoFightSettings().addBloodLine = 29;
+    autoFightSettings().addMagicLine = 70;
     engine::input().touchBegan(0, at);
     ASSERT_TRUE(tip());
     EXPECT_EQ(tip()->getPosition(), (engine::Vec2{235, 470}));
@@ -179,11 +197,12 @@ TEST_F(HudButtonsTest, HoldingThePotionButtonShowsItsLinesUntilReleased) {
     engine::input().touchCancelled(0, at);
     EXPECT_FALSE(tip());
     // The line colours at their edges.
-    AutoFight_DataGet().dwAutoModel = 1u;
+    autoFightSettings().addMagic = 0;
+    autoFightSettings().addBlood = 1;
     const std::pair<int, engine::Color3B> lines[] = {
         {29, g_color.Red}, {30, g_color.Orange}, {69, g_color.Orange}, {70, g_color.Green}};
     for (const auto& [line, colour] : lines) {
-        setAutoFight_BMLine(line, 50);
+        autoFightSettings().addBloodLine = line;
         HudPotionButton(0);
         EXPECT_EQ(dynamic_cast<engine::Text*>(inTip(26268))->getColor(), colour) << line;
         HudPotionButton(2);

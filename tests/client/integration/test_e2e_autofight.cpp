@@ -43,7 +43,7 @@ TEST_F(AutoFightE2ETest, FightsBuysAndDrinksAndTellsThePeer) {
     role->Attribute->MP = role->Attribute->MPMax = 500;
     role->yb = role->bindyb = 0;  // gold only, so the goods are the gold ones
     role->dwGold = 1000;
-    AutoFightSettingsView& settings = autoFightSettingsView();
+    AutoFightSettings& settings = autoFightSettings();
     settings.autoBuyDrug = 1;
 
     AutoFight();

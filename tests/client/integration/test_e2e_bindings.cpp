@@ -22,10 +22,8 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"hud", "7-20"},
     {"quests",
-     "2-58 2-252 9-2 9-3 9-4 9-7 9-17 9-19 9-20 9-21 9-22 9-23 9-41 9-53 9-57 9-59 9-66 "
-     "9-67 9-80 9-82 9-85 9-86 9-95 9-97 9-98"},
+     "2-58 2-252 9-53"},
     {"story", "2-90 9-55 9-61"},
     {"equip", "18-38 18-40 18-42 20-37 20-39 20-79"},
     {"gems", "18-45 18-46 18-47 18-48 19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},

@@ -5,10 +5,18 @@
 // statuses, moves, labels, heals, deaths and PK messages of the session. The combat session:
 // the main role's own casts, what each 7-8 carries, the refusals that send nothing, the peer's
 // hits on them, target cycling by swipes, and the PK chooser's request.
+#include <algorithm>
+
 #include "about_fight.pb.h"
 #include "about_quest.pb.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/CombatHud.h"
+#include "client/hud/HudTags.h"
+#include "client/hud/MainHud.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/effects/CooldownWipe.h"
+#include "client/skills/ActiveWeapon.h"
+#include "client/skills/SkillBar.h"
 #include "client/skills/SkillCast.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
@@ -247,6 +255,108 @@ TEST_F(CastingTest, SwipesCycleTargetsAndThePKChooserAsksTheServer) {
     // boss rows (28-135) after it.
     cast(93201201);
     ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 5001; }, 5));
+}
+
+// The same session through the HUD's own widgets: the bar's buttons, its swipe area and the
+// PK button.
+TEST_F(CastingTest, TheBarsButtonsCastWipeRefuseSwitchSwipeAndOpenTheChooser) {
+    enter();
+    Actor_Data* role = Player_GetPlayers();
+    engine::Node* bar = getMainSkillNode();
+    ASSERT_TRUE(bar) << "the HUD pushes the skill bar";
+    const int buttons[] = {0, kSkillButton1Tag, kSkillButton2Tag, kSkillButton3Tag,
+                           kSkillButton4Tag};
+    int slot = 0;
+    for (int n = 2; n <= 4 && !slot; ++n) {
+        if (skillOfSlot(n) && skillOfSlot(n)->nID == 932001) slot = n;
+    }
+    ASSERT_NE(slot, 0) << "the single-target skill stands on slot 2, 3 or 4";
+    engine::Node* button = FindWidByTag(bar, buttons[slot]);
+    ASSERT_TRUE(button);
+    SetNowSelectedTar(kBear);
+    ASSERT_TRUE(until([&] { return role->ActionLevel >= kCastActionLevel; }, 5));
+
+    // A tap casts; the peer's cooldown (7-10) starts the slot's wipe, and a tap while it cools
+    // sends nothing.
+    size_t casts = peer_->messages(cmd(7, 8)).size();
+    tap(button);
+    ASSERT_TRUE(peerGot(cmd(7, 8), casts + 1, 5));
+    ASSERT_TRUE(until([&] { return Shader_CD_Running(button); }, 5));
+    run(0.5);
+    casts = peer_->messages(cmd(7, 8)).size();
+    tap(button);
+    run(0.5);
+    EXPECT_EQ(peer_->messages(cmd(7, 8)).size(), casts) << "cooling down";
+
+    // Stunned: the press says so and sends nothing, even once the cooldown is over.
+    ASSERT_TRUE(until([&] { return skillOfSlot(slot)->leftMs == 0; }, 5));
+    role->Stun = 1;
+    tap(button);
+    const auto tips = sysMsgQueue(2);
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(),
+                            [](const SysMsg_QueueEntry& m) { return m.nMsgId == 200048; }));
+    run(0.5);
+    EXPECT_EQ(peer_->messages(cmd(7, 8)).size(), casts) << "stunned";
+    role->Stun = 0;
+
+    // Slots 1 and 3 cast their own skills.
+    const auto lastCast = [&] {
+        netData::stFightAttackSkill sent;
+        EXPECT_TRUE(sent.ParseFromString(peer_->messages(cmd(7, 8)).back().body));
+        return sent.skillid();
+    };
+    for (const auto& [n, skillId] : {std::pair{1, 932009}, std::pair{3, 932010}}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(until(
+            [&] {
+                return role->ActionLevel >= kCastActionLevel && skillOfSlot(n)->leftMs == 0 &&
+                       CanUseSkillNow;
+            },
+            5));
+        casts = peer_->messages(cmd(7, 8)).size();
+        tap(FindWidByTag(bar, buttons[n]));
+        ASSERT_TRUE(peerGot(cmd(7, 8), casts + 1, 5));
+        EXPECT_EQ(lastCast(), skillId);
+    }
+
+    // The switch button asks for the other weapon (3-27); granted, the bar shows the staff's
+    // slots.
+    const size_t switches = peer_->messages(cmd(3, 27)).size();
+    ASSERT_TRUE(until([&] { return role->ActionLevel >= kCastActionLevel; }, 5));
+    tap(FindWidByTag(bar, kWeaponSwitchButtonTag));
+    ASSERT_TRUE(peerGot(cmd(3, 27), switches + 1, 5));
+    ASSERT_TRUE(until([] { return WeaponType == kWeaponStaff; }, 5));
+    run(0.5);
+    ASSERT_TRUE(skillOfSlot(1));
+    EXPECT_EQ(skillOfSlot(1)->nID, 932004);
+    EXPECT_EQ(skillOfSlot(2), nullptr);
+    ASSERT_TRUE(until([&] { return role->ActionLevel >= kCastActionLevel; }, 5));
+    run(0.2);
+    casts = peer_->messages(cmd(7, 8)).size();
+    tap(FindWidByTag(bar, kSkillButton1Tag));
+    ASSERT_TRUE(peerGot(cmd(7, 8), casts + 1, 5));
+    EXPECT_EQ(lastCast(), 932004);
+
+    // Swipes on the bar's own swipe area cycle the targets.
+    SetNowSelectedTar(kNoSelectedTar);
+    engine::Node* area = FindWidByTag(bar, kSkillBarSkillsTag);
+    ASSERT_TRUE(area);
+    const engine::Size size = area->getContentSize();
+    const engine::Vec2 c = area->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::input().touchBegan(7, c);
+    engine::input().touchMoved(7, c);
+    engine::input().touchMoved(7, {c.x, c.y + 20});
+    engine::input().touchEnded(7, {c.x, c.y + 20});
+    run(0.1);
+    EXPECT_EQ(GetNowSelectedTar(), kBear);
+
+    // The HUD's PK button opens the chooser (the role is level 70).
+    engine::Node* pk = FindWidByTag(getPlayerHeadNode(), hudtag::kPkMode);
+    ASSERT_TRUE(pk);
+    pk->setVisible(true);
+    tap(pk);
+    run(1);
+    EXPECT_NE(attackModeChooser(), nullptr);
 }
 
 }  // namespace

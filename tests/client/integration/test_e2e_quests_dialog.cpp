@@ -26,8 +26,6 @@ TEST_F(QuestsDialogTest, TheNpcsDialogReplyOpensTheDialogWhichHandsInAfterTenSec
     startClient();
     loginFromTheLoginScreen();
     ASSERT_TRUE(inTheWorld());
-    // The quest model's own 9-17 handler is not bound yet; the dialog's least form stands in.
-    bindMsg(9, 17, npcQuestDialogReply, {"npcQuestDialogReply", "quests"});
     const Actor_Data* role = Player_GetPlayers();
     ASSERT_TRUE(role);
     const ActorKey npc("NPC-9049");

@@ -15,6 +15,7 @@
 #include "client/frame/DevScreens.h"
 #include "client/kit/KitServices.h"
 #include "client/mapgrid/WalkGrid.h"
+#include "client/quests/MapWalker.h"
 #include "client/world/Actors.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
@@ -176,7 +177,7 @@ TEST_F(WalkTest, AWalkToAnotherMapGoesLegByLegToItsGates) {
     // On 1006 at (41, 23); 1007 lies behind the gate at (44, 30).
     ASSERT_NO_FATAL_FAILURE(enter("world-enter-1006.json", {41, 23}));
     Player_RunMap_To(1006, 1007, Player_GetMainRole(), 30, 30);
-    ASSERT_TRUE(crossMapWalking());
+    ASSERT_EQ(crossMapWalks(), 1u);
     ASSERT_TRUE(until([this] { return standsOn({44, 30}); }, 60)) << "the gate to 1007";
     EXPECT_EQ(sentCells().back(), (MapCell{44, 30}));
     // The server's side of the gate, as its 2-1 does: the role on the next map.
@@ -185,7 +186,7 @@ TEST_F(WalkTest, AWalkToAnotherMapGoesLegByLegToItsGates) {
     ASSERT_TRUE(until([this] { return GameScene_GetNowMapID() == 1007 && standsOn({30, 30}); },
                       60))
         << "the cell on the target map";
-    EXPECT_FALSE(crossMapWalking());
+    EXPECT_EQ(crossMapWalks(), 0u);
     EXPECT_EQ(sentCells().back(), (MapCell{30, 30}));
 }
 

@@ -19,6 +19,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/texture/TextureCache.h"
 #include "e2e_fixture.h"
+#include "engine/storage/KeyValueStore.h"
 
 using namespace client;
 using e2e::cmd;
@@ -154,6 +155,8 @@ TEST_P(WeatherEntryTest, TheMapsWeatherShowsOnEntry) {
     const WeatherEntry e = GetParam();
     startPeer("world-enter-" + std::to_string(e.map) + ".json");
     startClient();
+    // The login load turns weather on only for an account that stored it on.
+    engine::keyValueStore().setString("tester_CapabilitySet_WeatherEffects", "true");
     loginFromTheLoginScreen();
     ASSERT_TRUE(inTheWorld());
     ASSERT_EQ(GameScene_GetNowMapID(), e.map);

@@ -48,11 +48,11 @@ protected:
         DropsManager::reset();
         drops = &DropsManager::get_instance();
         resetAutoFight();
-        setAutoPickFilter(nullptr);
+        resetAutoFightSettings();
         resetSysMsg();
     }
     void TearDown() override {
-        setAutoPickFilter(nullptr);
+        resetAutoFightSettings();
         resetAutoFight();
         DropsManager::reset();
         WalkWorldFixture::TearDown();
@@ -148,7 +148,7 @@ TEST_F(DropsTest, OnlyDropsOnTheRolesCellOrASideCellAreRequested) {
 
 TEST_F(DropsTest, AutoFightRequestsOnlyWhatItsFilterAcceptsUntilPausedOrStopped) {
     see(1, kScroll, 11, 40);
-    setAutoPickFilter([](int64_t item) { return item != kScroll; });
+    pickupSwitches()[Auto_QT] = 0;  // the scroll's class
     AutoFight();
     scan();
     EXPECT_TRUE(requested().empty());

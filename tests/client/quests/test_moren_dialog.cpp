@@ -98,7 +98,7 @@ TEST_F(MoRenDialogTest, TheFunctionButtonClosesAndOpensItsService) {
 }
 
 TEST_F(MoRenDialogTest, AnNpcWithoutChatTextShowsAnEmptyText) {
-    engine::Node* root = moRenDialog(kClanNpcId);  // no NpcDialog
+    engine::Node* root = moRenDialog(60002);  // no NpcDialog
     ASSERT_TRUE(root);
     EXPECT_EQ(texts(FindWidByTag(root, kMoRenText)), "     ");
     CloseUI_Mission_MoRenDLG();

@@ -1,6 +1,6 @@
 // Starting, queueing and stopping walks: the state checks, the straight walk up to a wall, the
 // single waypoint of server-moved actors, stopping short of an NPC, the action entries, the
-// move lock, the move marker and the walk across maps by their gates.
+// move lock and the move marker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,8 +136,8 @@ TEST_F(MovementTest, AfterThePathTheRoleFacesItsTargetThenCastsThenFightsThenDig
     EXPECT_EQ(*role()->LogicPos, (MapCell{12, 40}));
     EXPECT_EQ(role()->FaceTo, 7) << "up-left, toward the monster";
     EXPECT_EQ(usedSkills(), (std::vector<int64_t>{1201}));
-    EXPECT_EQ(missionAutoFightCalls(), (std::vector<MissionAutoFightCall>{{1, 0}}))
-        << "a kind other than 1, 2 or 3 fights for any quest";
+    EXPECT_EQ(missionAutoFightCalls(), (std::vector<MissionAutoFightCall>{{1, 5}}))
+        << "the quest fight of the queued kind";
     EXPECT_FALSE(getbTransOtherMap());
     EXPECT_EQ(digRequests(), 1);
     EXPECT_TRUE(stack().empty());
@@ -200,69 +200,6 @@ TEST_F(MovementTest, TheMoveMarkerShowsOnTheSkillBarWhileTheRoleWalks) {
     frames(120);
     EXPECT_FALSE(bar->getChildByTag(kMoveMarkerTag)) << "the arrival removes it";
     setMainSkillNode(nullptr);
-}
-
-class CrossMapTest : public MovementTest {
-protected:
-    void SetUp() override {
-        MovementTest::SetUp();
-        ASSERT_FALSE(loadDataTable("mydb_mapgate_tbl").rows.empty());
-        ASSERT_TRUE(GameScene_SetMap(1006));
-        Player_SetPos(kRole, 41, 23);
-    }
-};
-
-TEST_F(CrossMapTest, TheWalkGoesLegByLegToTheGatesOfTheShortestChain) {
-    EXPECT_EQ(mapGateChain(1006, 2202), (std::vector<int>{1007, 2202}));
-    EXPECT_TRUE(mapGateChain(1006, 9999).empty());
-
-    Player_RunMap_To(1006, 2202, kRole, 30, 20, false, true, false, false, 1, true, 2);
-    ASSERT_TRUE(crossMapWalking());
-    EXPECT_FALSE(ChangeMap) << "the first leg has begun";
-    ASSERT_FALSE(stack().empty());
-    EXPECT_EQ(stack().front(), (MapCell{kArrivalAction, kArrivalAction}));
-    EXPECT_EQ(stack()[1], (MapCell{44, 30})) << "toward the gate to 1007";
-
-    // The server moves the role through each gate: the next leg, then the last one.
-    GameScene_SetMap(1007);
-    Player_SetPos(kRole, 40, 21);
-    frames(3, 0.1f);
-    EXPECT_FALSE(ChangeMap);
-    ASSERT_GE(stack().size(), 2u);
-    EXPECT_EQ(stack()[1], (MapCell{82, 62})) << "toward the gate to 2202";
-    GameScene_SetMap(2202);
-    Player_SetPos(kRole, 42, 3);
-    frames(3, 0.1f);
-    EXPECT_FALSE(crossMapWalking());
-    ASSERT_GE(stack().size(), 3u);
-    EXPECT_EQ(stack()[0], (MapCell{kAutoFightAction, 2}));
-    EXPECT_EQ(stack()[1], (MapCell{kArrivalAction, kArrivalAction}));
-    EXPECT_EQ(stack()[2], (MapCell{30, 20}));
-}
-
-TEST_F(CrossMapTest, ACancelledLegOrANewQuestRouteEndsTheWalkAndNoChainStopsTheRole) {
-    Player_RunMap_To(1006, 1007, kRole, 30, 30);
-    ASSERT_TRUE(crossMapWalking());
-    Player_RunByWay(kRole, -1);
-    role()->MoveAction = 0;
-    frames(3, 0.1f);
-    EXPECT_FALSE(crossMapWalking()) << "an emptied stack without arrival";
-
-    Player_RunMap_To(1006, 1007, kRole, 30, 30);
-    setMissionListNum(4);
-    frames(3, 0.1f);
-    EXPECT_FALSE(crossMapWalking());
-
-    Player_RunMap_To(1006, 9999, kRole, 3, 3);
-    EXPECT_FALSE(crossMapWalking());
-    EXPECT_TRUE(role()->RunLock);
-
-    // On the target map the walk is a plain one with its arrival.
-    Player_SetPos(kRole, 41, 23);
-    role()->RunLock = false;
-    Player_RunMap_To(1006, 1006, kRole, 44, 25);
-    ASSERT_FALSE(stack().empty());
-    EXPECT_EQ(stack().front(), (MapCell{kArrivalAction, kArrivalAction}));
 }
 
 }  // namespace

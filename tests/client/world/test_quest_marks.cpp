@@ -93,8 +93,9 @@ TEST_F(QuestMarksTest, TheFrameLoopKeepsMemoirMarksOnTheFirstNpcOfTheModel) {
 TEST_F(QuestMarksTest, ClanMarksFollowTheClanNpcAndKeepThemForOtherTargetKinds) {
     Player_Create("NPC-21", 61330, CellPos{2, 2});
     Mission_Track_Data& q = track({.MissionCategory = JiaZuLine});
+    setJiaNpc_Id(0);
     Player_ZhuanJiNpcAni_Display();
-    EXPECT_EQ(mark("NPC-21", kQuestAcceptTag), "") << "no clan NPC known yet";
+    EXPECT_EQ(mark("NPC-21", kQuestAcceptTag), "") << "another clan NPC";
 
     setJiaNpc_Id(61330);
     Player_ZhuanJiNpcAni_Display();

@@ -172,8 +172,11 @@ TEST_F(WorldMiscMsgTest, TheHeavenlyPunishmentFloatsOverTheMainRole) {
 }
 
 TEST_F(WorldMiscMsgTest, OfflineGainIdleMapAndBubbleReplies) {
-    EXPECT_EQ(offlineGainText(3600, 500, 20).find("</F0,20,255-255-255-255,noneF/>"), std::string::npos);
-    EXPECT_EQ(offlineGainText(3600, 500, 20).rfind("</F0,20,255-255-255-255,none你离线F/>", 0), 0u);
+    const std::string white = "</F0,20,255-255-255-255,noneF/>";
+    const std::string green = "</F0,20,22-210-53-255,noneF/>";
+    EXPECT_EQ(offlineGainText(3725, 500, 20), white + "你离线" + green + "1时2分5秒" + white +
+                                                  "，这段时间内一共获得" + green + "500" + white +
+                                                  "经验值和" + green + "20" + white + "金币");
     netData::stQueryEnterGJMapRet refused;
     refused.set_code(2);
     CallBack_2_120(refused);
