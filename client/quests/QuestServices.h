@@ -58,8 +58,9 @@ struct NpcVisitInfo {
     int64_t xDes = 0;
     int64_t yDes = 0;
 };
-// The NPC quest dialog for a memoir quest (mode 3 accept, 4 complete), pushed
-// (NpcQuestDialog.h holds the other kinds).
+// The NPC quest dialog, pushed: kind MainLine (the last NPC dialog reply), 51076 or the clan
+// NPC (entry.nQuestId the key), MemoirLine (the entry; mode 3 accept, 4 complete). The forms
+// that return the root are in NpcQuestDialog.h.
 void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t kind, int64_t npcId,
                            const NpcVisitInfo& npc);
 // The NPC's default chat dialog, pushed (MoRenDialog.h).

@@ -320,6 +320,20 @@ TEST_F(NpcQuestDialogTest, TheRegionMapClosesForADialogAndTheNextHandInReopensIt
     CloseUI_Map_Current();
 }
 
+TEST_F(NpcQuestDialogTest, TheQuestHandlersFormPicksTheDataByKind) {
+    questDialogMsg() = msg(kFourRewardQuest);
+    Mission_Track_Data entry;
+    UI_New_Mission_Reward(entry, 1, MainLine, 0, {});
+    EXPECT_EQ(getReWardIconID().size(), 6u);
+    entry.nQuestId = 1;
+    UI_New_Mission_Reward(entry, 8, kBountyNpcId, kBountyNpcId, {});
+    EXPECT_EQ(getReWardIconID(), (std::vector<int64_t>{18001, 12021, 19103}));
+    entry.nQuestId = 313001;
+    UI_New_Mission_Reward(entry, 4, MemoirLine, 310682, {});
+    EXPECT_EQ(getReWardIconID(), (std::vector<int64_t>{18001, 18002}));
+    EXPECT_EQ(getNewMissionNode(), 3);
+}
+
 TEST_F(NpcQuestDialogTest, AcceptEndsTheCountdown) {
     engine::Node* root = UI_New_Mission_Reward(1, 10, kClanNpcId);
     ASSERT_TRUE(root);
