@@ -1,5 +1,5 @@
-// Timing helpers of the benchmarks that report a percentile of single calls: the wall-clock
-// microseconds of one call and the 99th percentile of a sample.
+// Timing helpers of the benchmarks that report a statistic of single calls: the wall-clock
+// microseconds of one call, the median and the 99th percentile of a sample.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +7,13 @@
 #include <vector>
 
 namespace benchtiming {
+
+// The middle value of the sample (the upper one of an even count); 0 for an empty sample.
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
 
 // Sorts the sample.
 inline double p99(std::vector<double>& us) {

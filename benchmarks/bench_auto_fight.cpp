@@ -18,14 +18,9 @@
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
+#include "benchmarks/BenchTiming.h"
 
 namespace {
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
 
 void populate() {
     client::Actor_Data& role = *client::Player_GetPlayers();
@@ -75,7 +70,7 @@ void BM_AutoFightTick300Actors(benchmark::State& state) {
     }
     if (client::autoFightTarget()) state.SkipWithError("a target was found");
     client::AutoFight();
-    state.counters["tick_us"] = median(each);
+    state.counters["tick_us"] = benchtiming::median(each);
 }
 BENCHMARK(BM_AutoFightTick300Actors)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -106,7 +101,7 @@ void BM_PotionTimerFrame(benchmark::State& state) {
         each.push_back(us);
         state.SetIterationTime(us * 1e-6);
     }
-    state.counters["frame_us"] = median(each);
+    state.counters["frame_us"] = benchtiming::median(each);
 }
 BENCHMARK(BM_PotionTimerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -12,18 +12,13 @@
 #include "client/hud/PlayerRelation.h"
 #include "client/skills/SkillCast.h"
 #include "client/skills/SkillTable.h"
+#include "benchmarks/BenchTiming.h"
 
 namespace {
 
 // Type 2, MaxDis 60, no chase: every actor below is within reach.
 constexpr int64_t kFarReachingSkill = 93201401;
 constexpr int kPets = 50, kMonsters = 100, kPlayers = 150;
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
 
 // 300 actors around the main role on map 2006: pets first, then monsters, then the players
 // that own the pets. Peace mode spares every player and so every pet; the monsters are the
@@ -102,7 +97,7 @@ void BM_SendUseSkill300Actors(benchmark::State& state) {
         }
         w.frame();
     }
-    state.counters["cast_us"] = median(each);
+    state.counters["cast_us"] = benchtiming::median(each);
 }
 BENCHMARK(BM_SendUseSkill300Actors)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

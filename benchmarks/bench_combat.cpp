@@ -30,6 +30,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Layout.h"
+#include "benchmarks/BenchTiming.h"
 
 using namespace engine;
 
@@ -89,11 +90,6 @@ struct World {
     }
     void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
-
-double median(std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // The stream, serialised once: every fourth message a hit on five targets.
 std::vector<client::MSG> stream() {
@@ -207,7 +203,7 @@ void BM_CombatMessagesInAWorldOf300(benchmark::State& state) {
         }
         state.SetIterationTime(total * 1e-6);
     }
-    state.counters["median_us"] = median(each);
+    state.counters["median_us"] = benchtiming::median(each);
     state.SetItemsProcessed(state.iterations() * kMessages);
     client::LuaDirector::get_instance().reset();
     client::resetRegistry();
@@ -226,7 +222,7 @@ void BM_BuffCleanerTick300x5(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         each.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    state.counters["tick_us"] = median(each);
+    state.counters["tick_us"] = benchtiming::median(each);
 }
 BENCHMARK(BM_BuffCleanerTick300x5)->Unit(benchmark::kMicrosecond);
 

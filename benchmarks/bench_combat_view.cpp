@@ -24,6 +24,7 @@
 #include "client/skills/SkillTable.h"
 #include "client/world/CombatMsg.h"
 #include "client/world/HudHooks.h"
+#include "benchmarks/BenchTiming.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 netData::stFightSeeAttack burst() {
@@ -107,8 +103,8 @@ void BM_HitBurst20Targets(benchmark::State& state) {
         flights.push_back(flight);
         state.SetIterationTime((entry + flight) * 1e-3);
     }
-    state.counters["entry_ms"] = median(entries);
-    state.counters["frame_ms"] = median(flights);
+    state.counters["entry_ms"] = benchtiming::median(entries);
+    state.counters["frame_ms"] = benchtiming::median(flights);
     state.counters["in_flight"] = static_cast<double>(inFlight);
 }
 BENCHMARK(BM_HitBurst20Targets)->UseManualTime()->Unit(benchmark::kMillisecond);

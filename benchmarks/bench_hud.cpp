@@ -22,6 +22,7 @@
 #include "client/world/HudHooks.h"
 #include "client/world/Movement.h"
 #include "engine/core/MainQueue.h"
+#include "benchmarks/BenchTiming.h"
 
 using namespace client;
 
@@ -48,11 +49,6 @@ struct HudWorld : BenchWorld {
         }
     }
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // 300 actors around the main role that walk to random cells near them.
 std::vector<ActorKey> populate(std::mt19937& random) {
@@ -121,8 +117,8 @@ void BM_HudFrame300Actors(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["hud_built"] = getPlayerHeadNode() != nullptr;
-    state.counters["frame_ms"] = median(frameMs);
-    state.counters["hud_ms"] = median(hudMs);
+    state.counters["frame_ms"] = benchtiming::median(frameMs);
+    state.counters["hud_ms"] = benchtiming::median(hudMs);
 }
 BENCHMARK(BM_HudFrame300Actors)->Iterations(2000);
 
@@ -135,7 +131,7 @@ void BM_HudBuild(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
         benchmark::DoNotOptimize(root);
     }
-    state.counters["build_ms"] = median(ms);
+    state.counters["build_ms"] = benchtiming::median(ms);
 }
 BENCHMARK(BM_HudBuild)->Iterations(50);
 

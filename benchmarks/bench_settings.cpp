@@ -13,14 +13,9 @@
 #include "client/hud/Settings.h"
 #include "client/hud/SystemSet.h"
 #include "client/items/ItemBase.h"
+#include "benchmarks/BenchTiming.h"
 
 namespace {
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
 
 void BM_SettingsOpen(benchmark::State& state) {
     BenchWorld w(2006, 45, 46);
@@ -43,7 +38,7 @@ void BM_SettingsOpen(benchmark::State& state) {
         state.SetIterationTime(ms * 1e-3);
         client::CloseUI_SystemSet2();
     }
-    state.counters["open_ms"] = median(each);
+    state.counters["open_ms"] = benchtiming::median(each);
 }
 BENCHMARK(BM_SettingsOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -23,6 +23,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "native/GameDirector.h"
+#include "benchmarks/BenchTiming.h"
 
 using namespace engine;
 
@@ -73,11 +74,6 @@ struct Bar {
     void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
-double median(std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void BM_SkillBarRefresh(benchmark::State& state) {
     Bar b;
     auto& skills = client::Player_GetPlayers()->Attribute->Skill;
@@ -92,7 +88,7 @@ void BM_SkillBarRefresh(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         each.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    state.counters["refresh_us"] = median(each);
+    state.counters["refresh_us"] = benchtiming::median(each);
 }
 BENCHMARK(BM_SkillBarRefresh)->Unit(benchmark::kMicrosecond);
 

@@ -25,6 +25,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "native/GameDirector.h"
+#include "benchmarks/BenchTiming.h"
 
 using namespace engine;
 
@@ -72,11 +73,6 @@ struct Screen {
     void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
-double median(std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void BM_SkillStarUpOpen(benchmark::State& state) {
     Screen s(3, 4);
     std::vector<double> each;
@@ -90,7 +86,7 @@ void BM_SkillStarUpOpen(benchmark::State& state) {
         s.frames(1);
         state.ResumeTiming();
     }
-    state.counters["open_ms"] = median(each);
+    state.counters["open_ms"] = benchtiming::median(each);
 }
 BENCHMARK(BM_SkillStarUpOpen)->Unit(benchmark::kMillisecond);
 
@@ -118,7 +114,7 @@ void BM_SkillStarUpReply(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["reply_ms"] = median(each);
+    state.counters["reply_ms"] = benchtiming::median(each);
 }
 BENCHMARK(BM_SkillStarUpReply)->Unit(benchmark::kMillisecond);
 
@@ -133,7 +129,7 @@ void BM_GetSkillFV(benchmark::State& state) {
         benchmark::DoNotOptimize(fv);
         each.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    state.counters["fv_us"] = median(each);
+    state.counters["fv_us"] = benchtiming::median(each);
 }
 BENCHMARK(BM_GetSkillFV)->Unit(benchmark::kMicrosecond);
 

@@ -23,6 +23,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Layout.h"
+#include "benchmarks/BenchTiming.h"
 
 using namespace engine;
 
@@ -71,11 +72,6 @@ struct World {
     void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
-double median(std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void BM_CloudLayerAllInView(benchmark::State& state) {
     World w;
     client::loadWeatherEffectModule();
@@ -98,7 +94,7 @@ void BM_CloudLayerAllInView(benchmark::State& state) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    state.counters["frame_us"] = median(us);
+    state.counters["frame_us"] = benchtiming::median(us);
     state.counters["nodes"] = static_cast<double>(w.layer->getChildren().size());
 }
 BENCHMARK(BM_CloudLayerAllInView);
@@ -117,7 +113,7 @@ void BM_WeatherFrame(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    state.counters["frame_ms"] = median(ms);
+    state.counters["frame_ms"] = benchtiming::median(ms);
     const client::WeatherLayers layers = client::weatherLayers();
     const Node* emitter = layers.rain ? layers.rain : layers.snow;
     state.counters["particles"] = emitter ? static_cast<double>(emitter->getChildren().size()) : 0;
@@ -167,7 +163,7 @@ void BM_AmbientSpeechCheck(benchmark::State& state) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    state.counters["check_us"] = median(us);
+    state.counters["check_us"] = benchtiming::median(us);
     client::speechWorld() = {};
     client::resetAmbientSpeech();
 }

@@ -170,7 +170,7 @@ void autoPotionFrame(double dt) {
     cd.instant -= dt;
 }
 
-void AutoPotion_Toggle() {
+void AutoAddBM() {
     PotionTimer& p = pt();
     if (p.timer) {
         Timer_Delete(*p.timer);

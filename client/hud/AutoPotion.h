@@ -18,7 +18,7 @@
 namespace client {
 
 // Toggles the timer: the world's first creation switches it on for the run.
-void AutoPotion_Toggle();
+void AutoAddBM();
 std::optional<int> autoPotionTimerId();
 // One frame of the timer (tests and benchmarks).
 void autoPotionFrame(double dt);

@@ -89,7 +89,6 @@ struct HeadState {
     engine::NodeHandle fightDigits, fightTouch;
     engine::NodeHandle portrait, dot;
     std::string mapName;
-    bool autoPotion = false;
     int updates = 0;
 };
 
@@ -355,9 +354,6 @@ void PlayerHead_SetMainRoleHP(double ratio) {
         bar->setContentSize({kHpBarOldWidth * static_cast<float>(ratio), kHpBarOldHeight});
     }
 }
-
-void AutoAddBM() { head().autoPotion = !head().autoPotion; }
-bool AutoAddBM_On() { return head().autoPotion; }
 
 int playerHeadUpdates() { return head().updates; }
 

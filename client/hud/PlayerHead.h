@@ -56,9 +56,6 @@ void PlayerHead_SmoothBars(double dt);
 // The ratio a bar shows: 0 HP, 1 MP.
 double playerHeadShownRatio(int bar);
 
-// Toggles the automatic potion use; the first call switches it on.
-void AutoAddBM();
-bool AutoAddBM_On();
 // How often the head was refreshed since the last reset (tests).
 int playerHeadUpdates();
 

@@ -188,10 +188,7 @@ void registerHud() {
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);
     // The world's first creation also starts the potion timer for the run.
-    worldHudHooks().autoAddBM = [] {
-        AutoAddBM();
-        AutoPotion_Toggle();
-    };
+    worldHudHooks().autoAddBM = AutoAddBM;
     addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
     addStateReset("revive dialog", resetRevive);

@@ -167,7 +167,7 @@ TEST_F(AutoPotionTest, TheWorldsFirstCreationStartsTheTimerForTheRun) {
     role().Attribute->HP = 100;
     frames(70);
     EXPECT_EQ(used(), (std::vector<int64_t>{50}));
-    AutoPotion_Toggle();
+    AutoAddBM();
     EXPECT_FALSE(autoPotionTimerId().has_value());
     worldHudHooks() = saved;
 }

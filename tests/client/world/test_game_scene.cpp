@@ -12,6 +12,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
+#include "client/hud/AutoPotion.h"
 #include "client/hud/PlayerHead.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/items/DropsManager.h"
@@ -99,7 +100,7 @@ TEST_F(GameSceneTest, CreatingTheWorldBuildsItsTreeTimersAndMainRoleOnce) {
     EXPECT_EQ(role->sex, 1);
     EXPECT_EQ(role->LogicPos->x, 57);
     EXPECT_FALSE(b_GameBegin.has_value()) << "the first entry of the run clears the mark";
-    EXPECT_TRUE(AutoAddBM_On());
+    EXPECT_TRUE(autoPotionTimerId().has_value()) << "the potion timer runs for the run";
     EXPECT_EQ(GetMapName(), "新手村大");
     EXPECT_EQ(GameScene_GetNowMapID(), 1004);
     EXPECT_FALSE(GameScene_IsMapLoaded());
