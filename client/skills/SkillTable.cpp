@@ -129,16 +129,32 @@ std::optional<int64_t> FindSkillIndexByIDandLevel(const DataValue& skillId,
     return entry ? std::optional<int64_t>(entry->id) : std::nullopt;
 }
 
+// The first stage row (in key order) of each skill id and stage, pointing into the loaded
+// table; rebuilt whenever the table was loaded again (its rows then live in another store; the
+// index keeps the store it was built from alive, so a new one never takes its address).
+struct LearnIndex {
+    const DataTable* table = nullptr;
+    decltype(DataRow::store) store;
+    size_t count = 0;
+    std::unordered_map<int64_t, std::unordered_map<int64_t, const DataRow*>> rows;
+};
+
 const DataRow* FindSkillLearnByIDandLevel(int64_t skillId, int64_t stage) {
     const DataTable* t = findDataTable(kSkillLearnTable);
-    if (!t) return nullptr;
-    for (const auto& [key, row] : t->rows) {
-        if (row.has("nID") && row.has("level") && row.integer("nID") == skillId &&
-            row.integer("level") == stage) {
-            return &row;
+    if (!t || t->rows.empty()) return nullptr;
+    static LearnIndex index;
+    const auto& store = t->rows.begin()->second.store;
+    if (index.table != t || index.store != store || index.count != t->rows.size()) {
+        index = LearnIndex{t, store, t->rows.size(), {}};
+        for (const auto& [key, row] : t->rows) {
+            if (!row.has("nID") || !row.has("level")) continue;
+            index.rows[row.integer("nID")].try_emplace(row.integer("level"), &row);
         }
     }
-    return nullptr;
+    const auto it = index.rows.find(skillId);
+    if (it == index.rows.end()) return nullptr;
+    const auto lv = it->second.find(stage);
+    return lv == it->second.end() ? nullptr : lv->second;
 }
 
 const DataRow* skillRowByKey(int64_t rowKey) { return rowOf(kSkillTable, rowKey); }
