@@ -326,6 +326,18 @@ TEST_F(CastingTest, TheBarsButtonsCastWipeRefuseSwitchSwipeAndOpenTheChooser) {
     tap(FindWidByTag(bar, kWeaponSwitchButtonTag));
     ASSERT_TRUE(peerGot(cmd(3, 27), switches + 1, 5));
     ASSERT_TRUE(until([] { return WeaponType == kWeaponStaff; }, 5));
+    // The granted switch casts the staff's switch skill by itself.
+    ASSERT_TRUE(until(
+        [&] {
+            for (const auto& m : peer_->messages(cmd(7, 8))) {
+                netData::stFightAttackSkill sent;
+                if (sent.ParseFromString(m.body) && sent.skillid() == kStaffSwitchSkill) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        5));
     run(0.5);
     ASSERT_TRUE(skillOfSlot(1));
     EXPECT_EQ(skillOfSlot(1)->nID, 932004);
