@@ -7,8 +7,22 @@ void CloseUI_WCZB_FightRank() {}
 void CloseUI_WCZB_Fighting() {}
 bool SpanService = false;
 
-void SpanServiceCloseAllFunction() { SpanService = true; }
-void SpanServiceOpenAllFunction() { SpanService = false; }
+std::function<void(bool)>& spanServiceHudHook() {
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+// Each switch does nothing while the mode is already as asked.
+void SpanServiceCloseAllFunction() {
+    if (SpanService) return;
+    SpanService = true;
+    if (spanServiceHudHook()) spanServiceHudHook()(true);
+}
+void SpanServiceOpenAllFunction() {
+    if (!SpanService) return;
+    SpanService = false;
+    if (spanServiceHudHook()) spanServiceHudHook()(false);
+}
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
 bool GetUI_LeiTai_Battle_State() { return false; }

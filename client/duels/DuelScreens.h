@@ -2,8 +2,10 @@
 // closes its screen when it is open and does nothing otherwise; each constructor returns the
 // root for PushUI.
 // Least form: no screen is built yet, so nothing is ever open, the constructors return null and
-// the cross-server HUD mode only sets SpanService.
+// the cross-server HUD mode only sets SpanService and tells the HUD.
 #pragma once
+
+#include <functional>
 
 #include "engine/node/Node.h"
 
@@ -18,6 +20,9 @@ void SpanServiceCloseAllFunction();
 void SpanServiceOpenAllFunction();
 // True while the HUD is in cross-server mode (the move marker is not shown then).
 extern bool SpanService;
+// What the HUD closes and opens with the mode (the idle-experience marker), which the HUD
+// installs: called with true when the mode begins and false when it ends.
+std::function<void(bool entering)>& spanServiceHudHook();
 // The tournament HUD.
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();

@@ -7,6 +7,7 @@
 #include "about_logic_4.pb.h"
 #include "about_trade.pb.h"
 #include "client/copies/CopyScreens.h"
+#include "client/duels/DuelScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
@@ -18,6 +19,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/world/Actors.h"
+#include "client/world/GameScene.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
@@ -309,6 +311,14 @@ void installIdleExpHooks() {
     };
     h.offLineGain = [](const std::string& text, int64_t exp, int64_t gold) {
         PushUI(UI_OffLineGain(text, exp, gold));
+    };
+    // Cross-server mode hides the marker; leaving it on the main city shows it again.
+    spanServiceHudHook() = [](bool entering) {
+        if (entering) {
+            CloseUI_BubblePoint();
+        } else if (GameScene_GetNowMapID() == kIdleExpCityMap) {
+            PushUI(UI_BubblePoint());
+        }
     };
 }
 

@@ -13,6 +13,7 @@
 #include "about_trade.pb.h"
 #include "client/copies/CopyHud.h"
 #include "client/copies/CopyScreens.h"
+#include "client/duels/DuelScreens.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -30,6 +31,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/support/TapWidget.h"
 #include "client/support/WalkWorldFixture.h"
+#include "client/world/GameScene.h"
 #include "client/world/WorldMiscMsg.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
@@ -226,6 +228,23 @@ TEST_F(IdlePlayTest, MarkerAsksForTheFiguresAndThePanelCountsOn) {
     EXPECT_EQ(socket.sent().back().body, "");
     CloseUI_BubblePoint();
     EXPECT_FALSE(GetVisibleUI_BubblePoint().has_value());
+}
+
+TEST_F(IdlePlayTest, CrossServerModeHidesTheMarkerAndLeavingItOnTheMainCityShowsItAgain) {
+    CallBack_2_214();
+    ASSERT_TRUE(GetVisibleUI_BubblePoint());
+    SpanServiceCloseAllFunction();
+    EXPECT_FALSE(GetVisibleUI_BubblePoint().has_value()) << "entering the mode closes it";
+    SpanServiceOpenAllFunction();
+    EXPECT_FALSE(GetVisibleUI_BubblePoint().has_value()) << "not on map 1006: it stays closed";
+
+    ASSERT_TRUE(GameScene_SetMap(kIdleExpCityMap));
+    SpanServiceOpenAllFunction();
+    EXPECT_FALSE(GetVisibleUI_BubblePoint().has_value()) << "leaving when not in the mode: nothing";
+    SpanServiceCloseAllFunction();
+    SpanServiceOpenAllFunction();
+    EXPECT_TRUE(GetVisibleUI_BubblePoint().has_value()) << "leaving on the main city opens it";
+    CloseUI_BubblePoint();
 }
 
 TEST_F(IdlePlayTest, OfflineGainShowsTheReportAndTheGainMessage) {
