@@ -3,12 +3,10 @@
 #include "client/frame/Commands.h"
 #include "client/quests/MoRenDialog.h"
 #include "client/quests/NpcQuestDialog.h"
-#include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
-constexpr const char* kTag = "quests";
 bool g_touchRiChang = false;
 bool g_touchJiaZu = false;
 JiaZuMisInfo g_jiaZu;
