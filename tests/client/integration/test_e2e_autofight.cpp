@@ -1,14 +1,17 @@
 // Auto-fight end to end, in the combat session's world: switched on, the client tells the peer
 // (7-21) and hears its echo, casts the sample skill at the nearest monster (7-8) whose hit comes
 // back, buys potions it does not carry (4-65) and drinks one below its HP line (2-108), whose
-// answer (3-21) starts the cooldown; switched off, the peer hears that too.
+// answer (3-21) starts the cooldown; switched off, the peer hears that too. After a kill it picks
+// up what its filter takes.
 #include <algorithm>
 
 #include "about_fight.pb.h"
 #include "about_logic_1.pb.h"
+#include "about_package.pb.h"
 #include "about_trade.pb.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/AutoPotion.h"
+#include "client/hud/AutoState.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/world/Actors.h"
@@ -88,6 +91,44 @@ TEST_F(AutoFightE2ETest, FightsBuysAndDrinksAndTellsThePeer) {
     ASSERT_TRUE(peerGot(cmd(7, 21), 2, 5));
     ASSERT_TRUE(state.ParseFromString(peer_->messages(cmd(7, 21)).back().body));
     EXPECT_FALSE(state.boauto());
+    setAutoFightBarSkills(nullptr);
+}
+
+// The pick-up step against the peer: the kill drops gold and a material beside the role; with
+// room in the bag and materials switched off in the pick-up filter, auto-fight asks only for
+// the gold (3-54).
+TEST_F(AutoFightE2ETest, PicksUpWhatTheFilterTakesAfterTheKill) {
+    startPeer("autofight-pickup.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_TRUE(until(
+        [] {
+            const Actor_Data* role = Player_GetPlayers();
+            return role && role->Attribute->Level == 70 && Player_GetPlayers("Monster-91001");
+        },
+        10));
+    run(3);
+    Actor_Data* role = Player_GetPlayers();
+    role->Attribute->Skill.push_back({.nID = 943001, .nLevel = 1});
+    setAutoFightBarSkills([] {
+        return std::vector<Actor_Skill_Data*>{&Player_GetPlayers()->Attribute->Skill.back()};
+    });
+    role->Attribute->MP = role->Attribute->MPMax = 500;
+    pickupSwitches()[Auto_CL] = 0;
+
+    AutoFight();
+    ASSERT_TRUE(peerGot(cmd(7, 8), 1, 10));
+    ASSERT_TRUE(peerGot(cmd(3, 54), 1, 10)) << "the gold is asked for";
+    netData::stPickupItem pick;
+    ASSERT_TRUE(pick.ParseFromString(peer_->messages(cmd(3, 54)).front().body));
+    EXPECT_EQ(pick.itemtmpid(), 84601u);
+    run(5);
+    for (const auto& m : peer_->messages(cmd(3, 54))) {
+        ASSERT_TRUE(pick.ParseFromString(m.body));
+        EXPECT_NE(pick.itemtmpid(), 84602u) << "the material is left: its class is off";
+    }
+    AutoFight();
     setAutoFightBarSkills(nullptr);
 }
 
