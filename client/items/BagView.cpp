@@ -18,6 +18,7 @@
 #include "client/items/PackageInfo.h"
 #include "client/items/SortCooldown.h"
 #include "client/kit/AutoListViewHandler.h"
+#include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
@@ -33,6 +34,9 @@ constexpr const char* kTag = "items";
 constexpr const char* kRoleTitle = "res/UIEditor/zerarurezudare/beibao/10100.png";
 constexpr const char* kSoulTitle = "res/UIEditor/zerarurezudare/wuhun/wh_00.png";
 constexpr int kSortBusyMsg = 32003;
+// The currency buttons' tips: a bubble of this width above the button.
+constexpr float kCurrencyTipWidth = 100;
+constexpr int kCurrencyTipZOrder = 10;
 using Row = std::vector<int64_t>;
 
 struct View {
@@ -163,6 +167,25 @@ void chooseTab(int tab) {
     UpdateUI_BagView_Right();
 }
 
+// A currency button's tip: the text of its system message in a bubble standing on the button's
+// top centre.
+void showCurrencyTip(int tag, int msgId) {
+    engine::Node* button = slot().need(tag);
+    engine::Node* parent = button ? button->getParent() : nullptr;
+    if (!parent) return;
+    const SysMsgRow* row = findSysMsgRow(msgId);
+    if (!row) {
+        engine::logWarn(kTag, "currency tip ", msgId, " has no system message row; no tip");
+        return;
+    }
+    engine::Ref<engine::Node> bubble = UI_TipsView(row->CONTENT, kCurrencyTipWidth);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 anchor = button->getAnchorPoint();
+    bubble->setPosition({button->getPositionX() + (0.5f - anchor.x) * size.width,
+                         button->getPositionY() + (1.0f - anchor.y) * size.height});
+    parent->addChild(bubble.get(), kCurrencyTipZOrder);
+}
+
 engine::Node* open() {
     CloseUI_BagView();
     engine::Layout* root = slot().open("no role-and-bag screen");
@@ -179,7 +202,12 @@ engine::Node* open() {
                               "这里要链接到绑定元宝商城"};
     for (int i = 0; i < 3; ++i) {
         const std::string text = notices[i];
-        slot().onTap(kBagViewCurrencyButtonTags[i], [text] { pushMsg(kSortBusyMsg, text); });
+        const int tag = kBagViewCurrencyButtonTags[i];
+        const int tip = kBagViewCurrencyTipMsgs[i];
+        slot().onTap(tag, [text, tag, tip] {
+            pushMsg(kSortBusyMsg, text);
+            showCurrencyTip(tag, tip);
+        });
     }
     slot().onTap(kBagViewSortTag, sort, {.sound = playButtonSound});
     slot().onTap(kBagViewCloseTag, CloseUI_BagView);

@@ -34,6 +34,8 @@ inline constexpr int kBagViewGridTag = 2362;
 inline constexpr int kBagViewFillTag = 18525;
 inline constexpr int kBagViewMoneyTags[3] = {14328, 58567, 32695};
 inline constexpr int kBagViewCurrencyButtonTags[3] = {738, 100738, 200738};
+// The system messages whose texts the currency buttons' tips show.
+inline constexpr int kBagViewCurrencyTipMsgs[3] = {300002, 300001, 300003};
 inline constexpr int kBagViewSortTag = 49338;
 inline constexpr int kBagViewSortLabelTag = 46;
 inline constexpr int kBagViewSortCountTag = 50462;

@@ -8,6 +8,7 @@
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace client {
@@ -232,6 +233,26 @@ void SetVisibleUI_Waiting(bool visible) { waitingScreen().setVisible(visible); }
 std::optional<bool> GetVisibleUI_Waiting() { return waitingScreen().visible(); }
 
 float waitingSpinnerAngle() { return waiting().angle; }
+
+engine::Ref<engine::Node> UI_TipsView(const std::string& richText, float width) {
+    constexpr float kPadding = 8;
+    engine::Ref<engine::Layout> bubble = engine::Layout::create({width + 2 * kPadding, 0});
+    bubble->setBackGroundColorType(engine::Layout::BackGroundColorType::Solid);
+    bubble->setBackGroundColor({30, 24, 20});
+    bubble->setBackGroundColorOpacity(220);
+    // Laid out once to learn the text's height, then again from the panel's top.
+    const std::optional<RichTextLayout> first =
+        MMR_EditRichText_Plus(bubble.get(), richText, {}, kPadding, 0.0f, width);
+    const float height = (first ? first->height : 0) + 2 * kPadding;
+    bubble->setContentSize({width + 2 * kPadding, height});
+    MMR_EditRichText_Plus(bubble.get(), richText, {}, kPadding, height - kPadding, width);
+    bubble->setAnchorPoint({0.5f, 0});
+    bubble->setTouchEnabled(true);
+    bubble->addTouchEventListener([](engine::Widget* sender, int phase) {
+        if (phase == 2) sender->removeFromParent();
+    });
+    return bubble;
+}
 
 void resetDialogs() {
     notice().onOk = nullptr;

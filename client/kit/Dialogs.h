@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/node/Node.h"
+#include "engine/node/Ref.h"
 
 namespace client {
 
@@ -53,6 +54,12 @@ void SetVisibleUI_Waiting(bool visible);
 std::optional<bool> GetVisibleUI_Waiting();
 // The spinner's angle in degrees (0 to below 360).
 float waitingSpinnerAngle();
+
+// A text tip bubble: the rich text wrapped at width on a dark panel sized to it, anchored at its
+// bottom centre so the caller sets the point it stands on; a tap on it removes it. Returns the
+// bubble for the caller to add where it belongs.
+// Least form: the layout "tips" is not shipped; the bubble is a plain panel of our own.
+engine::Ref<engine::Node> UI_TipsView(const std::string& richText, float width);
 
 // All three closed, callbacks dropped without being called (tests).
 void resetDialogs();

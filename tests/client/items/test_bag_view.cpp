@@ -1,7 +1,11 @@
 // The older role-and-bag screen: its live entry points do nothing while it is closed; opened by
 // its constructors it packs the filtered tabs, keeps All positional, writes money in 万 and 亿,
-// gates the soul tab at level 105 and sorts under the shared 30 s cooldown.
+// gates the soul tab at level 105, sorts under the shared 30 s cooldown and shows the currency
+// buttons' notices and tips.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "BagDialogsFixture.h"
 #include "about_equip.pb.h"
@@ -10,7 +14,9 @@
 #include "client/frame/TimeManager.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/BagView.h"
+#include "client/kit/SysMsg.h"
 #include "client/support/TapWidget.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
 using namespace client;
@@ -125,6 +131,33 @@ TEST_F(BagViewTest, SortWaitsThirtySecondsAcrossAReopen) {
     EXPECT_TRUE(sort = dynamic_cast<engine::Widget*>(FindWidByTag(getBagViewNode(), kBagViewSortTag)));
     EXPECT_TRUE(sort->isTouchEnabled());
     EXPECT_FALSE(TimeManager.hasSchedulerFunction(kSortCooldownKey));
+}
+
+TEST_F(BagViewTest, CurrencyButtonsSayWhatTheyWillDoAndShowTheirTipAboveThemselves) {
+    PushUI(UI_BagView());
+    engine::Node* button = FindWidByTag(getBagViewNode(), kBagViewCurrencyButtonTags[1]);
+    ASSERT_TRUE(button);
+    engine::Node* parent = button->getParent();
+    const size_t before = parent->getChildrenCount();
+    testsupport::tapWidget(getBagViewNode(), kBagViewCurrencyButtonTags[1]);
+    EXPECT_EQ(shown(), std::vector<int>{32003});
+    EXPECT_EQ(shownText(32003), "这里要弹出元宝兑换金币的功能");
+    ASSERT_EQ(parent->getChildrenCount(), before + 1);
+    engine::Node* tip = parent->getChildren().back().get();
+    std::string words;
+    std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+        if (auto* t = dynamic_cast<engine::Text*>(n)) words += t->getString();
+        for (const auto& c : n->getChildren()) collect(c.get());
+    };
+    collect(tip);
+    EXPECT_EQ(words, findSysMsgRow(300001)->CONTENT) << "the exchange button's tip";
+    EXPECT_FLOAT_EQ(tip->getPositionY(),
+                    button->getPositionY() +
+                        (1 - button->getAnchorPoint().y) * button->getContentSize().height)
+        << "standing on the button's top";
+    const engine::Size size = tip->getContentSize();
+    engine::input().tap(tip->convertToWorldSpace({size.width / 2, size.height / 2}));
+    EXPECT_EQ(parent->getChildrenCount(), before) << "a tap closes the tip";
 }
 
 }  // namespace
