@@ -1,6 +1,6 @@
 // The skill star-up screen end to end: in the demo world the main role learns two staff
-// skills, opens the screen and presses; the peer's 7-28 replies give a plain and a critical
-// gain, a silent refusal, a refusal with its message and a stage completed by a one-key press;
+// skills, opens the screen and taps its buttons; the peer's 7-28 replies give a plain and a critical
+// gain, a silent refusal, a refusal with its message and a stage completed by a one-key tap;
 // the specialization cap opens the star-limit popup, whose go button closes the screen; the
 // closing writes the stars into the role's list and the stars' fight value follows.
 #include "about_fight.pb.h"
@@ -29,15 +29,10 @@ protected:
         engine::Node* root = getSkillLvUpNode();
         return root ? FindWidByTag(root, tag) : nullptr;
     }
-    // A press of a star-up button, past the throttle of the press before.
+    // A tap on a star-up button, past the throttle of the tap before.
     void press(int tag, size_t requests) {
         run(1.1);
-        // As the button's release runs it.
-        if (tag == 57610) {
-            pressSkillStarUp(w(tag));
-        } else {
-            pressSkillOneKey();
-        }
+        tap(w(tag));
         ASSERT_TRUE(peerGot(cmd(7, 27), requests, 5)) << "request " << requests;
     }
 };
@@ -47,6 +42,7 @@ TEST_F(SkillStarUpTest, StarsGrowWithPlainAndCriticalGainsUntilTheCapLeadsAway) 
     startClient();
     loginFromTheLoginScreen();
     ASSERT_TRUE(peerGot(cmd(2, 9)));
+    run(3);  // the map's loading screen goes
     Actor_Data* role = Player_GetPlayers();
     ASSERT_TRUE(role);
     Actor_Skill_Data nearlyFull{.nID = 200200, .nLevel = 1};
