@@ -1,8 +1,8 @@
 // The skill star-up screen end to end: in the demo world the main role learns two staff
-// skills, opens the screen and taps its buttons; the peer's 7-28 replies give a plain and a critical
-// gain, a silent refusal, a refusal with its message and a stage completed by a one-key tap;
-// the specialization cap opens the star-limit popup, whose go button closes the screen; the
-// closing writes the stars into the role's list and the stars' fight value follows.
+// skills, opens the screen and taps its buttons; the peer's 7-28 replies give a plain and a
+// critical gain, a silent refusal, a refusal with its message and a stage completed by a
+// one-key tap; the specialization cap opens the star-limit popup, whose go button closes the
+// screen; the closing writes the stars into the role's list and the stars' fight value follows.
 #include "about_fight.pb.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/kit/SysMsg.h"
