@@ -21,14 +21,6 @@ struct SkillGrowthHooks {
     // The HUD's red-dot flag "技能升星": read, and cleared by the first star-up press.
     std::function<bool()> starUpTip = [] { return false; };
     std::function<void()> clearStarUpTip = [] {};
-    // The breakthrough dialogs of the sword and the staff at a specialization level, for
-    // PushUI; null when they open nothing.
-    std::function<engine::Node*(int64_t level)> swordUp = [](int64_t) -> engine::Node* {
-        return nullptr;
-    };
-    std::function<engine::Node*(int64_t level)> staffUp = [](int64_t) -> engine::Node* {
-        return nullptr;
-    };
 };
 
 SkillGrowthHooks& skillGrowthHooks();

@@ -8,6 +8,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
+#include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillGrowthHooks.h"
 #include "client/skills/SkillTable.h"
@@ -70,9 +71,9 @@ void pressGo() {
     CloseUI_Skill_Info();
     CloseUI_Skill_LVUP();
     if (kind == 0) {
-        PushUI(skillGrowthHooks().swordUp(getSwordLevel()));
+        PushUI(UI_SwordUp(getSwordLevel()));
     } else if (kind == 1) {
-        PushUI(skillGrowthHooks().staffUp(getStaffLevel()));
+        PushUI(UI_StaffUp(getStaffLevel()));
     }
 }
 

@@ -2,10 +2,16 @@
 // skills, opens the screen and taps its buttons; the peer's 7-28 replies give a plain and a
 // critical gain, a silent refusal, a refusal with its message and a stage completed by a
 // one-key tap; the specialization cap opens the star-limit popup, whose go button closes the
-// screen; the closing writes the stars into the role's list and the stars' fight value follows.
+// screen and leads to the sword's breakthrough, which the peer grants; the closing writes the
+// stars into the role's list and the stars' fight value follows.
 #include "about_fight.pb.h"
+#include "about_logic_4.pb.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/items/ItemDefs.h"
+#include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
+#include "client/skills/ActiveWeapon.h"
+#include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillPopups.h"
 #include "client/world/Actors.h"
@@ -51,6 +57,7 @@ TEST_F(SkillStarUpTest, StarsGrowWithPlainAndCriticalGainsUntilTheCapLeadsAway) 
     const int64_t before = Get_Skill_FV();
     // The star-up function is open for this role.
     Lock_Function_List()[8].Learned = true;
+    Lock_Function_List()[2].Learned = true;  // and the sword's specialization
 
     PushUI(UI_Skill_LVUP());
     ASSERT_TRUE(getSkillLvUpNode());
@@ -80,6 +87,29 @@ TEST_F(SkillStarUpTest, StarsGrowWithPlainAndCriticalGainsUntilTheCapLeadsAway) 
     tap(popup);
     EXPECT_FALSE(GetVisibleUI_Skill_Info().has_value());
     EXPECT_EQ(getSkillLvUpNode(), nullptr) << "the go button closes the star-up screen";
+    ASSERT_TRUE(until([] { return GetVisibleUI_SwordUp().has_value(); }, 2))
+        << "and leads to the sword's breakthrough";
+
+    // The breakthrough: with the level and the material its confirm asks the server (7-25);
+    // granted, the dialog closes and the new levels arrive.
+    role->Attribute->Level = 40;
+    Item_Data& material = Item_Create(941001000001, 941001);
+    material.btLocation = LOC.BAG;
+    material.dwCount = 2;
+    engine::Node* confirm = nullptr;
+    ASSERT_TRUE(until([&] {
+        confirm = FindWidByTag(native::GameDirector::getInstance().get_game_scene(),
+                               kDialogConfirmTag);
+        return confirm != nullptr;
+    }, 2));
+    run(0.5);
+    tap(confirm);
+    ASSERT_TRUE(peerGot(cmd(7, 25), 1, 5));
+    netData::stSkillBreakThrough asked;
+    ASSERT_TRUE(asked.ParseFromString(peer_->messages(cmd(7, 25)).front().body));
+    EXPECT_EQ(asked.skilltype(), kWeaponSword);
+    ASSERT_TRUE(until([] { return getSwordLevel() == 2; }, 5)) << "7-30's new levels";
+    EXPECT_FALSE(GetVisibleUI_SwordUp().has_value()) << "the success closed the dialog";
     EXPECT_EQ(role->Attribute->Skill[0].nSkillGradeLevel, 2);
     EXPECT_EQ(role->Attribute->Skill[1].nLevel, 2);
     EXPECT_EQ(Get_Skill_FV(), skillStarFightValue(200100, 1, 2) + skillStarFightValue(200200, 2, 0));

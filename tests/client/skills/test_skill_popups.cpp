@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SkillBarFixture.h"
+#include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillGrowthHooks.h"
 #include "client/skills/SkillPopups.h"
@@ -26,6 +27,8 @@ protected:
         for (const char* file : {"skill_star_up.json", "skill_star_limit.json", "skill_info_view.json", "new_skill.json"}) {
             ASSERT_EQ(loadLayoutFile(layouts + file), 1) << file;
         }
+        ASSERT_EQ(loadLayoutFile(layouts + "skill_breakthrough_dialogs.json"), 2);
+        loadDataTable(kSpecializationTable);
         saved_ = skillGrowthHooks();
     }
     void TearDown() override {
@@ -94,21 +97,11 @@ TEST_F(SkillPopupsTest, StarLimitTextsAndTheGoButton) {
     struct Case {
         int kind;
         const char* text;
-        int64_t swordLevel;
-        int64_t staffLevel;
+        bool sword;
+        bool staff;
     };
-    for (const Case& c : {Case{0, "该技能最大星级已达上限，前往突破剑系专精重数", 1, -1},
-                          Case{1, "该技能最大星级已达上限，前往突破杖系专精重数", -1, 1}}) {
-        int64_t sword = -1;
-        int64_t staff = -1;
-        skillGrowthHooks().swordUp = [&](int64_t level) -> engine::Node* {
-            sword = level;
-            return nullptr;
-        };
-        skillGrowthHooks().staffUp = [&](int64_t level) -> engine::Node* {
-            staff = level;
-            return nullptr;
-        };
+    for (const Case& c : {Case{0, "该技能最大星级已达上限，前往突破剑系专精重数", true, false},
+                          Case{1, "该技能最大星级已达上限，前往突破杖系专精重数", false, true}}) {
         learn({skill(200100, 1)});
         PushUI(UI_Skill_LVUP());
         engine::Node* root = UI_Skill_Info(c.kind);
@@ -126,8 +119,10 @@ TEST_F(SkillPopupsTest, StarLimitTextsAndTheGoButton) {
         testsupport::tapWidget(root, 47327);
         EXPECT_FALSE(GetVisibleUI_Skill_Info().has_value());
         EXPECT_EQ(getSkillLvUpNode(), nullptr) << "the go button closes the star-up screen";
-        EXPECT_EQ(sword, c.swordLevel);
-        EXPECT_EQ(staff, c.staffLevel);
+        EXPECT_EQ(GetVisibleUI_SwordUp().has_value(), c.sword) << "the sword's breakthrough";
+        EXPECT_EQ(GetVisibleUI_StaffUp().has_value(), c.staff) << "the staff's breakthrough";
+        CloseUI_SwordUp();
+        CloseUI_StaffUp();
     }
     engine::Node* root = UI_Skill_Info(0);
     PushUI(root);
