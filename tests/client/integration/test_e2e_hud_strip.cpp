@@ -47,7 +47,8 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     startClient();
     loginFromTheLoginScreen();
     ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
-    ASSERT_TRUE(until([] { return chatCombinedList().size() >= 4; }, 10));
+    // The peer's four lines and the HUD's own; waiting for all five, as they come by the socket.
+    ASSERT_TRUE(until([] { return chatCombinedList().size() >= 5; }, 10));
     run(1);
 
     // The newest first: private, system, clan, world, and the HUD's welcome line from its
