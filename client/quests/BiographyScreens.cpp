@@ -20,6 +20,7 @@
 #include "client/kit/Tools.h"
 #include "client/quests/BiographyData.h"
 #include "client/quests/BiographyMsg.h"
+#include "client/quests/NpcQuestDialog.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
 #include "engine/core/Log.h"
@@ -34,9 +35,7 @@ namespace {
 constexpr const char* kTag = "biography";
 constexpr const char* kTaskFolder = "res/UIEditor/zerarurezudare/task/";
 constexpr const char* kStoryQuestImage = "res/UIEditor/zerarurezudare/task/jqrw.png";
-constexpr const char* kAcceptEffect = "Effect_Action/44072";
 constexpr int kAcceptEffectTag = 8;
-constexpr int kAcceptEffectZ = 99999;
 constexpr int kPopupZ = 18;
 constexpr int kCountdownSeconds = 10;
 constexpr float kQuestNameCentreX = 101;
@@ -392,13 +391,9 @@ void drawPopup() {
             MMR_EditRichText_Plus(dialogue, questString(row->integer("dwQuestaccept")));
         }
     }
+    // The dialogs' complete-button effect, once: a popup shown again keeps the one it has.
     if (engine::Node* accept = popSlot().find(kBioPopAcceptTag); accept && !accept->getChildByTag(kAcceptEffectTag)) {
-        if (engine::Ref<engine::Node> effect = loadAnimation_Plus_s(kAcceptEffect, 0.5, 0.5, -1, {},
-                                                                     AnimationOwner(kAnimationOwner))) {
-            const engine::Size size = accept->getContentSize();
-            effect->setPosition(size.width / 2, size.height / 2);
-            accept->addChild(effect.get(), kAcceptEffectZ, kAcceptEffectTag);
-        }
+        Add_Ani_CompleteButton(accept);
     }
     countdownLine(std::to_string(kCountdownSeconds) + "秒");
     auto counter = std::make_shared<int>(kCountdownSeconds);

@@ -8,6 +8,7 @@
 #include "client/frame/Registry.h"
 #include "client/hud/ReminderSlots.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestArrival.h"
 #include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
@@ -233,7 +234,7 @@ void CallBack_9_59() {
     std::vector<Mission_Track_Data>& list = getMissionTotal();
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].MissionCategory != RewardLine) continue;
-        if (list[i].surplusNum + 1 <= list[i].totalCirNum) questClickNpcsBeside();
+        if (list[i].surplusNum + 1 <= list[i].totalCirNum) Mission_FlyTouchNpc();
         // The click may have changed the list; the entry is looked for again.
         eraseTracked([](const Mission_Track_Data& e) { return e.MissionCategory == RewardLine; });
         Mission_CompleteAni();

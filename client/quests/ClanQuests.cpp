@@ -12,6 +12,7 @@
 #include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/QuestHud.h"
+#include "client/quests/QuestArrival.h"
 #include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
@@ -185,7 +186,7 @@ void endRing(bool askNext) {
     const auto entry = std::find_if(list.begin(), list.end(), isClan);
     if (entry == list.end()) return;
     const bool ringsLeft = entry->surplusNum < entry->totalCirNum;
-    if (askNext && ringsLeft) questClickNpcsBeside();
+    if (askNext && ringsLeft) Mission_FlyTouchNpc();
     eraseTracked(isClan);
     Mission_CompleteAni();
     Clear_Ani_ZhiXian();
@@ -318,7 +319,7 @@ void Click_GoBtn_MRBZ() {
     const DataRow* npc = clanNpc();
     if (!npc) return;
     sendFlyToClanNpc(*npc);
-    questClickNpcAfterFly(npc->integer("MapID"));
+    Mission_ClickNpc(true, npc->integer("MapID"));
 }
 
 void CallBack_9_80(const netData::stClanQuestInfoPB& msg) {

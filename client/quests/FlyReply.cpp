@@ -8,6 +8,7 @@
 #include "client/items/DropText.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/MissionList.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestArrival.h"
 #include "client/quests/QuestHud.h"
@@ -73,17 +74,17 @@ void walkInstead() {
                          map->ResurPointX, map->ResurPointY);
         return;
     }
-    switch (getQuestFlyPurpose()) {
+    switch (getFlyFindTreasure()) {
         case QuestFlyTreasure:
-            setQuestFlyPurpose(QuestFlyNone);
+            setFlyFindTreasure(QuestFlyNone);
             walkToDigPoint();
             return;
         case QuestFlyQuest:
-            setQuestFlyPurpose(QuestFlyNone);
+            setFlyFindTreasure(QuestFlyNone);
             if (getMissionTotal().size() == 1) {
                 UIMission_FindRoad(1, true);
             } else {
-                UIMission_FindRoad(trackerSelectedRow());
+                UIMission_FindRoad(getSelectedMissionIndex());
             }
             return;
         default:

@@ -3,6 +3,7 @@
 #include "about_logic_3.pb.h"
 #include "client/frame/Commands.h"
 #include "client/hud/AutoFight.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestTargets.h"
 #include "client/quests/TrackerActions.h"
 #include "client/world/Movement.h"
@@ -78,7 +79,7 @@ void FlyTo_SendMessage(std::optional<int64_t> row) {
         engine::logInfo(kTag, "no tracked quest ", at, " to teleport to");
         return;
     }
-    if (e->MissionCategory == MainLine && mainRoleLevel() < mainQuestLevel(e->dwID)) {
+    if (e->MissionCategory == MainLine && questRoleLevel() < mainQuestLevel(e->dwID)) {
         if (dailyActivitiesOpen()) {
             trackerScreens().dailyActivities(kDailyPage);
         } else {
@@ -113,9 +114,9 @@ int getMapSelectedID() { return fly().selectedMap; }
 
 void setMapSelectedID(int mapId) { fly().selectedMap = mapId; }
 
-int getQuestFlyPurpose() { return fly().purpose; }
+int getFlyFindTreasure() { return fly().purpose; }
 
-void setQuestFlyPurpose(int purpose) { fly().purpose = purpose; }
+void setFlyFindTreasure(int purpose) { fly().purpose = purpose; }
 
 const TreasureFly& getTreasureFly() { return fly().treasure; }
 

@@ -4,7 +4,7 @@
 // number.
 //
 //     setTouchIndex(2); Fun_TouchNpcOrMonter(entry);   // what to do on landing
-//     setQuestFlyPurpose(QuestFlyQuest);               // a refusal walks instead
+//     setFlyFindTreasure(QuestFlyQuest);               // a refusal walks instead
 //     FlyTo_SendMessage(2);                            // 2-141 to the row's target
 #pragma once
 
@@ -35,8 +35,8 @@ void setMapSelectedID(int mapId);
 // What the pending fly is for, read by a refusal that walks instead: a treasure fly walks to
 // the dig point of the treasure map in use, a quest fly to the tracker's target.
 enum QuestFlyPurpose : int { QuestFlyNone = 0, QuestFlyTreasure = 1, QuestFlyQuest = 2 };
-int getQuestFlyPurpose();
-void setQuestFlyPurpose(int purpose);
+int getFlyFindTreasure();
+void setFlyFindTreasure(int purpose);
 // The treasure map in use and its two dig points (point 1 for map item 16000061, point 2 for
 // 16000062), as the treasure screen leaves them before its fly.
 struct DigPoint {

@@ -12,6 +12,7 @@
 #include "client/hud/AutoFight.h"
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
@@ -132,11 +133,6 @@ struct WalkerState {
 WalkerState& walker() {
     static WalkerState s;
     return s;
-}
-
-int64_t mainRoleLevel() {
-    const Actor_Data* role = Player_GetPlayers(Player_GetMainRole());
-    return role && role->Attribute ? role->Attribute->Level : 0;
 }
 
 ActorKey actorOf(const CrossMapCall& call) { return call.who.value_or(Player_GetMainRole()); }
@@ -381,7 +377,7 @@ std::vector<int> RouteTree::search(int a, int b) {
 
 void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     WalkerState& s = walker();
-    const int64_t level = mainRoleLevel();
+    const int64_t level = questRoleLevel();
     const DataTable* maps = findDataTable(kMapTable);
     // The entry level of every map that some row names, read once.
     std::map<int, int64_t> enter;

@@ -24,6 +24,7 @@
 #include "client/quests/GuideQuests.h"
 #include "client/quests/MissionList.h"
 #include "client/quests/MissionRows.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
@@ -42,7 +43,6 @@ constexpr int kStunnedMsg = 200048;
 constexpr int kSkyTowerMark = 3;
 constexpr int kSingleInstanceMark = 38;
 constexpr int kSkyTowerPage = 4;
-constexpr int kQuestFlyPurpose = 2;
 constexpr int kAreaFly = 4;
 constexpr int kCollectFinished = 2;
 constexpr double kClanFlyLock = 0.1;
@@ -63,11 +63,6 @@ void drawRow(engine::Widget* row, int index);
 ListItemModule& rows() {
     static ListItemModule module(kMissionItemLayout, drawRow);
     return module;
-}
-
-MissionRowScreens& screens() {
-    static MissionRowScreens s;
-    return s;
 }
 
 // The live entry at a row number, checked against the list.
@@ -102,9 +97,7 @@ void rowCompletion(engine::Node* row) {
 }
 
 void markFly(int64_t index) {
-    if (screens().flyPurpose) {
-        screens().flyPurpose(kQuestFlyPurpose);
-    }
+    setFlyFindTreasure(QuestFlyQuest);
     setSelectedMissionIndex(index);
 }
 
@@ -118,12 +111,7 @@ void questFly(const Mission_Track_Data& e, int index) {
 
 void openSingleInstance(int64_t mapId) {
     const bool even = mapId % 2 == 0;
-    const int64_t map = even ? mapId - 1 : mapId;
-    if (screens().singleInstance) {
-        screens().singleInstance(map, even);
-    } else {
-        engine::logInfo(kTag, "tracker: no personal-instance entry for map ", map);
-    }
+    trackerScreens().singleInstance(even ? mapId - 1 : mapId, even);
 }
 
 // The branch highlight's bouncing arrow on the row button.
@@ -158,7 +146,7 @@ void drawMainLine(engine::Node* row, const Mission_Track_Data& e, int index) {
     const DataRow* quest = mainQuestRow(e);
     const std::string goal = mainQuestGoal(quest);
     const int64_t need = quest ? questNumber(*quest, "dwLvNeed") : 0;
-    const bool levelOk = trackerRoleLevel() >= need;
+    const bool levelOk = questRoleLevel() >= need;
     auto locked = [&] {
         layTrackerTitle(title, levelLockTitle(need));
         layTrackerCount(count, levelLockLine());
@@ -371,14 +359,7 @@ void tapFly(int index) {
             default: return questFly(e, index);
             }
         }
-        if (e.dwQuestType == 137) {
-            if (screens().biographyQuest) {
-                screens().biographyQuest(e.nQuestId);
-            } else {
-                engine::logInfo(kTag, "tracker row: no biography screen for quest ", e.nQuestId);
-            }
-            return;
-        }
+        if (e.dwQuestType == 137) return trackerScreens().biographyQuest(e.nQuestId);
         return questFly(e, index);
     }
     default:
@@ -418,17 +399,12 @@ void tapGo(int index) {
     send_msg(make_cmd(2, 63), msg);
 }
 
-void tapDaily() {
-    const std::optional<int64_t> open = functionOpenLevel(kFunctionDaily);
-    if (open && trackerRoleLevel() >= *open) PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr));
-}
-
 void bindRow(engine::Node* row, int index) {
     ScreenSlot::bindTap(part(row, kRowButtonTag), [index] { tapRow(index); }, {.enableTouch = true});
     ScreenSlot::bindTap(part(row, kRowFlyTag), [index] { tapFly(index); }, {.enableTouch = true});
     ScreenSlot::bindTap(part(row, kRowClaimTag), [index] { tapClaim(index); }, {.enableTouch = true});
     ScreenSlot::bindTap(part(row, kRowGoTag), [index] { tapGo(index); }, {.enableTouch = true});
-    ScreenSlot::bindTap(part(row, kRowDailyTag), tapDaily, {.enableTouch = true});
+    ScreenSlot::bindTap(part(row, kRowDailyTag), openLockedDailyActivities, {.enableTouch = true});
     ScreenSlot::bindTap(part(row, kRowIdleTag), [] { PushUI(UI_GuaJiSend()); }, {.enableTouch = true});
 }
 
@@ -527,7 +503,7 @@ bool UpdateUI_Mission_Monster(int index) {
     if (!row || !e) return false;
     const DataRow* quest = mainQuestRow(*e);
     const int64_t need = quest ? questNumber(*quest, "dwLvNeed") : 0;
-    if (trackerRoleLevel() >= need) {
+    if (questRoleLevel() >= need) {
         layTrackerCount(part(row, kRowCountTag), goingLine(e->NowMonsterNum, e->ShouldMonsterNum));
         Mission_CanDo_TouchButteon(row);
         return true;
@@ -618,8 +594,6 @@ TrackerRowTexts missionRowTexts(const Mission_Track_Data& e) {
     if (e.MissionCategory == JiaZuLine) return clanTexts(e);
     return {};
 }
-
-MissionRowScreens& missionRowScreens() { return screens(); }
 
 void resetMissionItem() {
     g_touchAction = TouchNone;

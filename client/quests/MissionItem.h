@@ -84,16 +84,6 @@ void CompleteMission_AniChuanSong(engine::Node* widget);
 // A rebirth or clan entry's row texts, which the single row shows for a lone one.
 TrackerRowTexts missionRowTexts(const Mission_Track_Data& entry);
 
-// Screens the rows open that live outside the quests and are not reachable yet: the
-// biography list with a quest's detail over it, the personal-instance entry (map, hard mode)
-// and the treasure-fly purpose (2: a quest fly). Unset, they only log.
-struct MissionRowScreens {
-    std::function<void(int64_t questId)> biographyQuest;
-    std::function<void(int64_t mapId, bool hard)> singleInstance;
-    std::function<void(int purpose)> flyPurpose;
-};
-MissionRowScreens& missionRowScreens();
-
 // As the module loads: no pending action, no touched row, no rows.
 void resetMissionItem();
 

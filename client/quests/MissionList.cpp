@@ -19,13 +19,12 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/quests/FlyTo.h"
-#include "client/quests/GuideQuests.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionRows.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/OfferReward.h"
 #include "client/quests/QuestHud.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
@@ -40,7 +39,6 @@ namespace {
 
 constexpr const char* kTag = "quests";
 constexpr int kBountyFunction = 53;
-constexpr int kStunnedMsg = 200048;
 constexpr float kTitleWrap = 230;
 constexpr float kCountWrap = 210;
 constexpr float kHintWrap = 206;
@@ -146,7 +144,7 @@ void drawMainLine(Mission_Track_Data& e, bool skipEffect) {
     const DataRow* quest = mainQuestRow(e);
     const std::string goal = mainQuestGoal(quest);
     const int64_t need = quest ? questNumber(*quest, "dwLvNeed") : 0;
-    const bool levelOk = trackerRoleLevel() >= need;
+    const bool levelOk = questRoleLevel() >= need;
     const bool reached = e.NowMonsterNum >= e.ShouldMonsterNum;
     auto locked = [&] {
         title(levelLockTitle(need));
@@ -238,51 +236,6 @@ void clearSingleRow() {
     show(kSingleRowTag, false);
 }
 
-// Taps of the single row and its buttons.
-}  // namespace
-
-void tapMissionSingleRow() {
-    if (getMissionTotal().empty()) return;
-    setMainMissionbState(true);
-    UIMission_FindRoad(1, true);
-}
-
-void tapMissionSingleFly() {
-    std::vector<Mission_Track_Data>& list = getMissionTotal();
-    if (list.empty()) return;
-    const Mission_Track_Data e = list.front();
-    setTouchIndex(1);
-    if (e.MissionCategory == BraLine) return PushYinDaoUI(e.nQuestId);
-    if (e.MissionCategory == MainLine) {
-        setSelectedMissionIndex(1);
-        if (e.MissionTargetType == 8 && e.byQuestStatus <= 1) return Find_MapCategory(e.MapID);
-    }
-    if (trackerRoleStunned()) return pushMsg(kStunnedMsg);
-    setSelectedMissionIndex(1);
-    Fun_TouchNpcOrMonter(e);
-    FlyTo_SendMessage(1);
-}
-
-namespace {
-
-void tapSingleGo() {
-    const std::vector<Mission_Track_Data>& list = getMissionTotal();
-    if (!list.empty()) PushYinDaoUI(list.front().nQuestId);
-}
-
-void tapSingleClaim() {
-    const std::vector<Mission_Track_Data>& list = getMissionTotal();
-    if (list.empty()) return;
-    netData::stGetBranchAward msg;
-    msg.set__questid(static_cast<int32_t>(list.front().nQuestId));
-    send_msg(make_cmd(9, 67), msg);
-}
-
-void openDailyActivities() {
-    const std::optional<int64_t> open = functionOpenLevel(kFunctionDaily);
-    if (open && trackerRoleLevel() >= *open) PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr));
-}
-
 void openScreen(const std::function<void()>& open, const char* what) {
     if (open) {
         open();
@@ -341,11 +294,11 @@ engine::Node* UI_UI_Mission_List() {
     engine::logDebug(kTag, "UI_UI_Mission_List");
     engine::Layout* root = panel().open("no quest tracker");
     if (!root) return nullptr;
-    panel().onTap(kSingleRowTag, tapMissionSingleRow);
-    panel().onTap(kSingleFlyTag, tapMissionSingleFly);
-    panel().onTap(kSingleGoTag, tapSingleGo);
-    panel().onTap(kSingleClaimTag, tapSingleClaim);
-    panel().onTap(kLockDailyTag, openDailyActivities);
+    panel().onTap(kSingleRowTag, tapSingleRow);
+    panel().onTap(kSingleFlyTag, teleportSingleRow);
+    panel().onTap(kSingleGoTag, goBranchQuest);
+    panel().onTap(kSingleClaimTag, claimBranchReward);
+    panel().onTap(kLockDailyTag, openLockedDailyActivities);
     panel().onTap(kLockIdleTag, [] { PushUI(UI_GuaJiSend()); });
     panel().onTap(kToggleTag, toggleMissionList);
     panel().onTap(kQuestLogTag, pushMainMission);
@@ -480,6 +433,7 @@ bool get_bExtend() { return state().expanded; }
 bool missionHintEnabled() { return state().hintEnabled; }
 bool missionHintPending() { return state().hintPending; }
 bool missionCanDo() { return state().canDo; }
+void setMissionCanDo(bool canDo) { state().canDo = canDo; }
 int64_t getSelectedMissionIndex() { return state().selected; }
 void setSelectedMissionIndex(int64_t row) { state().selected = row; }
 

@@ -62,17 +62,17 @@ engine::Node* g_getMissionMainNode();
 engine::Node* missionListWidget(int tag);
 // Expanded (true) or slid out by the toggle.
 bool get_bExtend();
-// What a tap on the single row and on its teleport button does (the guide presses them too).
-void tapMissionSingleRow();
-void tapMissionSingleFly();
 // The toggle's press: collapse or expand.
 void toggleMissionList();
 // Hint flags: enabled (flipped by 62627) and pending (set by 2-58, cleared by the close).
 bool missionHintEnabled();
 bool missionHintPending();
-// Written by the single row's main talk or kill redraw: the role's level reaches the quest's.
+// The can-do flag, written by the single row's main talk or kill redraw: the role's level
+// reaches the quest's (true at load). A level-locked tracker sends branch walks to a screen.
 bool missionCanDo();
-// The tracked row (from 1) of the last teleport request; -1 before any.
+void setMissionCanDo(bool canDo);
+// The tracked row (from 1) of the last quest teleport request, which a refused quest fly
+// walks to; -1 before any.
 int64_t getSelectedMissionIndex();
 void setSelectedMissionIndex(int64_t row);
 

@@ -20,6 +20,9 @@
 #include "client/quests/FlyTo.h"
 #include "client/quests/GuideQuests.h"
 #include "client/quests/MissionItem.h"
+#include "client/quests/MissionRows.h"
+#include "client/quests/NpcQuestDialog.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestScreenHooks.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
@@ -140,11 +143,6 @@ std::string sysText(int id) {
     return row ? row->CONTENT : std::string();
 }
 
-int64_t roleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 bool clanEntryNotAccepted(const Mission_Track_Data& e) {
     return e.nQuestId == kPlaceholderClanQuest || e.byQuestStatus == JiaZuNoAchieve;
 }
@@ -171,7 +169,7 @@ Detail mainDetail(const Mission_Track_Data& e) {
         npc = npc.substr(0, npc.find('_'));
         d.target = run(g_rich_color.Orange, "回复:" + npc);
         d.label = kDeliverLabel;
-    } else if (roleLevel() < levelNeed) {
+    } else if (questRoleLevel() < levelNeed) {
         d.target = run(g_rich_color.Orange, "角色等级达到") +
                    run(g_rich_color.Red, std::to_string(levelNeed) + "级");
         if (kill) d.label = kGoLabel;
@@ -518,13 +516,12 @@ bool act(size_t position, const Mission_Track_Data& e) {
             FlyTo_SendMessage(static_cast<int>(row));
             return true;
         case ZShengLine: {
-            const Actor_Data* role = Player_GetPlayers();
-            if (role && role->Stun > 0) {
+            if (trackerRoleStunned()) {
                 pushMsg(kMissionLogStunMsg);
                 return false;
             }
             if (GetIsAutoFight()) AutoFight();
-            const std::optional<int64_t> area = missionRebirthArea(e.KillMapID);
+            const std::optional<int64_t> area = Return_ZSheng_Index(e.KillMapID);
             if (!area) {
                 engine::logWarn(kTag, "no map area has map ", e.KillMapID,
                                 " as its default map; the rebirth fly is not sent");
@@ -605,19 +602,6 @@ engine::Node* UI_MissionMain(std::optional<int64_t> index, std::optional<int64_t
     InitUI_MissionMain(position, openKind);
     Set_FULLSCREEN_UI_OPEN_MODE(true);
     return root;
-}
-
-void pushMissionMainLog() {
-    const std::vector<Mission_Track_Data>& list = getMissionTotal();
-    if (list.empty()) {
-        pushMsg(kMissionLogEmptyMsg);
-        return;
-    }
-    if (const std::optional<size_t> main = Find_ZhuXianMission()) {
-        PushUI(UI_MissionMain(static_cast<int64_t>(*main), MainLine));
-        return;
-    }
-    PushUI(UI_MissionMain(0, list.front().MissionCategory));
 }
 
 void InitUI_MissionMain(int64_t index, int64_t kind) {
@@ -729,24 +713,7 @@ void fillMissionRewardSlot(engine::Widget* s, engine::Ref<engine::Node> icon,
 
 std::optional<std::string> missionRewardAmountText(int64_t amount) {
     if (amount == 0 || amount == 1) return std::nullopt;
-    return missionRewardAmount(amount);
-}
-
-std::string missionRewardAmount(int64_t amount) {
-    constexpr int64_t kYi = 100000000;
-    constexpr int64_t kWan = 10000;
-    if (amount >= kYi) return std::to_string(amount / kYi) + "亿";
-    if (amount >= kWan) return std::to_string(amount / kWan) + "万";
-    return std::to_string(amount);
-}
-
-std::optional<int64_t> missionRebirthArea(int64_t mapId) {
-    const DataTable* areas = findDataTable("mydb_map_area_tbl");
-    if (!areas) return std::nullopt;
-    for (const auto& [id, row] : areas->rows) {
-        if (row.integer("DefaultID") == mapId) return id;
-    }
-    return std::nullopt;
+    return Change_Num(amount);
 }
 
 void resetMissionMain() { state() = {}; }

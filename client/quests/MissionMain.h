@@ -45,10 +45,6 @@ inline constexpr int kBountyNotAcceptedMsg = 385202;
 engine::Node* UI_MissionMain(std::optional<int64_t> index = std::nullopt,
                              std::optional<int64_t> kind = std::nullopt,
                              std::optional<int64_t> questId = std::nullopt);
-// What the tracker's and the biography list's quest-log buttons do: the log on the first
-// main-line entry with the main tab, else on entry 0 with its kind's tab; system message
-// 380123 for an empty list. The log is pushed.
-void pushMissionMainLog();
 void InitUI_MissionMain(int64_t index, int64_t kind);
 void UpdateUI_MissionMain(int64_t index, int64_t kind);
 void CloseUI_MissionMain();
@@ -85,10 +81,7 @@ void SetDataUI_MissionMain_Item(const std::vector<MissionMainRow>& rows,
                                 std::optional<float> spacing = {});
 void CloseUI_MissionMain_Item();
 
-// The amount of a reward as the log writes it: from 100000000 the whole hundred-millions and
-// "亿", from 10000 the whole ten-thousands and "万", else the number.
-std::string missionRewardAmount(int64_t amount);
-// The amount text of a reward slot: nothing for 0 and 1, else missionRewardAmount.
+// The amount text of a reward slot: nothing for 0 and 1, else Change_Num's short number.
 std::optional<std::string> missionRewardAmountText(int64_t amount);
 // A reward slot of the quest screens: the icon centred (or at `at`), the name under it and the
 // amount, when given, at the icon's lower right; the slot is shown and an earlier content
@@ -97,8 +90,6 @@ void fillMissionRewardSlot(engine::Widget* slot, engine::Ref<engine::Node> icon,
                            const std::string& name, std::optional<std::string> amount,
                            std::optional<engine::Vec2> at = std::nullopt);
 void clearMissionRewardSlot(engine::Widget* slot);
-// The map area (key of mydb_map_area_tbl) whose DefaultID is the map; nothing when none.
-std::optional<int64_t> missionRebirthArea(int64_t mapId);
 
 // As the module loads: closed, no selection, the main tab current.
 void resetMissionMain();

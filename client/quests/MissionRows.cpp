@@ -1,7 +1,10 @@
 #include "client/quests/MissionRows.h"
 
+#include "client/activities/ActivityScreens.h"
 #include "client/frame/Colors.h"
+#include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -32,11 +35,6 @@ void layTrackerCount(engine::Node* widget, const std::string& text, std::optiona
     MMR_EditRichText_Plus(widget, text, "居中", std::nullopt, std::nullopt, wrap);
 }
 
-int64_t trackerRoleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 bool trackerRoleStunned() {
     const Actor_Data* role = Player_GetPlayers();
     return role && role->Stun > 0;
@@ -49,8 +47,13 @@ std::optional<int64_t> functionOpenLevel(int function) {
     return row->integer("dwOpenLevel");
 }
 
+void openLockedDailyActivities() {
+    const std::optional<int64_t> open = functionOpenLevel(kFunctionDaily);
+    if (open && questRoleLevel() >= *open) PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr));
+}
+
 std::string levelLockLine(std::optional<float>* wrap) {
-    const int64_t level = trackerRoleLevel();
+    const int64_t level = questRoleLevel();
     auto reached = [level](int function) {
         const std::optional<int64_t> open = functionOpenLevel(function);
         return open && level >= *open;

@@ -27,12 +27,13 @@ void layTrackerTitle(engine::Node* widget, const std::string& text,
 void layTrackerCount(engine::Node* widget, const std::string& text,
                      std::optional<float> wrap = std::nullopt);
 
-// The main role's level (0 without a role).
-int64_t trackerRoleLevel();
 // Whether the main role is stunned.
 bool trackerRoleStunned();
 // The dwOpenLevel of a function in mydb_FunctionOpen_tbl; nothing without its row.
 std::optional<int64_t> functionOpenLevel(int function);
+// The level-locked daily button of the single row and of a row: the daily activity list once
+// the role's level reaches function 19's open level; nothing before, or without its row.
+void openLockedDailyActivities();
 // The level-locked count line by the role's level against functions 32 and 19; wrap is set
 // to 274 for the long form.
 std::string levelLockLine(std::optional<float>* wrap = nullptr);

@@ -11,8 +11,10 @@
 #include "client/kit/RichText.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/quests/MissionMain.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestScreenHooks.h"
 #include "client/quests/QuestTables.h"
+#include "client/quests/QuestTargets.h"
 #include "client/world/Actors.h"
 #include "client/world/Movement.h"
 #include "engine/action/Action.h"
@@ -124,13 +126,6 @@ std::string monsterName(std::optional<int64_t> monster) {
     const DataRow* row = monster ? questRow("wx2_mydb_monster_tbl", *monster) : nullptr;
     return row ? row->text("MonsterName") : std::string();
 }
-
-int64_t roleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
-bool countReached(const Mission_Track_Data& e) { return e.NowMonsterNum >= e.ShouldMonsterNum; }
 
 // Walks the main role to the cell of a table row (PointX, PointY), one cell short.
 void walkToRow(const char* table, int64_t id) {
@@ -318,7 +313,7 @@ void Mission_DisplayTips(int64_t targetType, int titleTag, int targetTag, int in
                               "左对齐");
     }
     std::string line;
-    if (roleLevel() < levelLimit) {
+    if (questRoleLevel() < levelLimit) {
         line = run(g_rich_color.ShiningGold, " 角色需要到达: " + std::to_string(levelLimit) + "级");
     } else if (targetType == kTalk || countReached(*e)) {
         line = run(g_rich_color.ShiningGold, " 回复: ") +

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/frame/DataTables.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -62,16 +63,11 @@ int64_t mainQuestLevel(int64_t questId) {
     return quest ? quest->integer("dwLvNeed") : 0;
 }
 
-int64_t mainRoleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 bool dailyActivitiesOpen() {
     const DataTable* t = findDataTable("mydb_FunctionOpen_tbl");
     const DataRow* row = t ? t->row(kDailyActivitiesFunction) : nullptr;
     if (!row) return true;
-    return mainRoleLevel() >= row->integer("dwOpenLevel");
+    return questRoleLevel() >= row->integer("dwOpenLevel");
 }
 
 }  // namespace client

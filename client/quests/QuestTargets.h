@@ -37,8 +37,6 @@ int64_t mainQuestLevel(int64_t questId);
 inline bool countReached(const Mission_Track_Data& e) {
     return e.NowMonsterNum >= e.ShouldMonsterNum;
 }
-// The main role's level (0 without a role).
-int64_t mainRoleLevel();
 // The daily activities are open to the role: its level reaches dwOpenLevel of function 19 in
 // mydb_FunctionOpen_tbl (without that row they count as open).
 bool dailyActivitiesOpen();

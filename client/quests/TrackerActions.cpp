@@ -15,7 +15,9 @@
 #include "client/quests/FlyTo.h"
 #include "client/quests/GuideQuests.h"
 #include "client/quests/MissionItem.h"
+#include "client/quests/MissionList.h"
 #include "client/quests/MissionMain.h"
+#include "client/quests/MissionRows.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/QuestTargets.h"
 #include "client/world/Actors.h"
@@ -41,8 +43,6 @@ constexpr int64_t kTalkMemoirQuest = 0;
 
 struct TrackerState {
     std::vector<FindRoadCall> findRoadCalls;
-    int64_t selectedRow = -1;
-    bool canDo = true;
 };
 
 TrackerState& tracker() {
@@ -222,15 +222,14 @@ void walkClan(const Mission_Track_Data& e) {
 
 // A stunned main role: 200048 and true.
 bool stunned() {
-    const Actor_Data* role = Player_GetPlayers();
-    if (!role || role->Stun <= 0) return false;
+    if (!trackerRoleStunned()) return false;
     pushMsg(kStunnedMsg);
     return true;
 }
 
 void questFlyTo(const Mission_Track_Data& e) {
-    setQuestFlyPurpose(QuestFlyQuest);
-    setTrackerSelectedRow(1);
+    setFlyFindTreasure(QuestFlyQuest);
+    setSelectedMissionIndex(1);
     Fun_TouchNpcOrMonter(e);
     FlyTo_SendMessage(1);
 }
@@ -246,7 +245,7 @@ void UIMission_FindRoad(int64_t row, bool fromSingleRow) {
     }
     // The walks below may change the list; the entry is read from a copy.
     const Mission_Track_Data e = *found;
-    if (!trackerCanDo() && e.MissionCategory == BraLine) {
+    if (!missionCanDo() && e.MissionCategory == BraLine) {
         if (dailyActivitiesOpen()) {
             screens().dailyActivities(kDailyPage);
         } else {
@@ -295,8 +294,8 @@ void teleportSingleRow() {
         return;
     }
     if (e.MissionCategory == MainLine) {
-        setQuestFlyPurpose(QuestFlyQuest);
-        setTrackerSelectedRow(1);
+        setFlyFindTreasure(QuestFlyQuest);
+        setSelectedMissionIndex(1);
         if (e.MissionTargetType == 8 && (e.byQuestStatus == 0 || e.byQuestStatus == 1)) {
             Find_MapCategory(e.MapID);
             return;
@@ -330,11 +329,6 @@ void pushMainMission() {
     }
     screens().questLog(1, list.front().MissionCategory);
 }
-
-int64_t trackerSelectedRow() { return tracker().selectedRow; }
-void setTrackerSelectedRow(int64_t row) { tracker().selectedRow = row; }
-bool trackerCanDo() { return tracker().canDo; }
-void setTrackerCanDo(bool canDo) { tracker().canDo = canDo; }
 
 TrackerScreens& trackerScreens() { return screens(); }
 

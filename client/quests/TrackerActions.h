@@ -35,9 +35,10 @@ struct FindRoadCall {
 };
 const std::vector<FindRoadCall>& findRoadCalls();
 
-// The single row's tap: quest activity, then the walk of row 1 as the single row.
+// The single row's tap (button 42561 of the tracker; the guide presses it too): quest activity,
+// then the walk of row 1 as the single row.
 void tapSingleRow();
-// The single row's teleport button, for row 1: a branch quest opens its screen; a main-line
+// The single row's teleport button (37446 of the tracker), for row 1: a branch quest opens its screen; a main-line
 // special-map quest in status 0 or 1 opens its map's entry screen; otherwise, unless the main
 // role is stunned (200048), the arrival action is set from row 1 and FlyTo_SendMessage(1)
 // runs, the fly marked as a quest fly with row 1 selected.
@@ -48,13 +49,6 @@ void claimBranchReward();
 void goBranchQuest();
 // The quest log on the first main-line row (or row 1 with its kind); 380123 for an empty list.
 void pushMainMission();
-
-// The tracker's selected row, which a refused quest fly walks to (-1 at load), and its can-do
-// flag (false while the single row shows a main quest above the role's level; true at load).
-int64_t trackerSelectedRow();
-void setTrackerSelectedRow(int64_t row);
-bool trackerCanDo();
-void setTrackerCanDo(bool canDo);
 
 // One walk the tracker asks of the cross-map walker: the NPC form (through NPC cells to one cell
 // short, then talk), the monster form (onto the cell, then the quest fight of fightKind; absent:

@@ -12,8 +12,10 @@
 #include "client/quests/MissionRows.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
+#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
+#include "client/quests/TrackerActions.h"
 #include "client/story/GuideButtons.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
@@ -70,15 +72,14 @@ void mainLineAutoWalk() {
     const Mission_Track_Data e = getMissionTotal()[*main];
     const DataRow* quest = questRow("mydb_questinfo_tbl", e.dwID);
     if (!quest) return;
-    if (trackerRoleLevel() < questNumber(*quest, "dwLvNeed") || e.EnableTransform != 1 ||
+    if (questRoleLevel() < questNumber(*quest, "dwLvNeed") || e.EnableTransform != 1 ||
         questNumber(*quest, "AutoFindRoad") != 1) {
         return;
     }
     if (e.MissionTargetType == kSpecialMapTarget) return;
-    const int here = GameScene_GetNowMapID();
-    const int map = static_cast<int>(e.MapID);
+    // The tracker's own walk forms: an NPC walk for a talk quest, else a monster walk.
     if (e.MissionTargetType == kTalkTarget) {
-        Player_RunMap_To(here, map, Player_GetMainRole(), e.szMapPoint.x, e.szMapPoint.y);
+        questWalker()({QuestWalkForm::Npc, e.MapID, e.szMapPoint.x, e.szMapPoint.y, std::nullopt});
         return;
     }
     const std::optional<int64_t> monster = firstQuestMonster(quest->text("szNeedMonsterList"));
@@ -88,8 +89,8 @@ void mainLineAutoWalk() {
         engine::logWarn(kTag, "tracker: main quest ", e.dwID, " names no monster with a row");
         return;
     }
-    Player_RunMap_To(here, map, Player_GetMainRole(), m->integer("PointX"), m->integer("PointY"),
-                     false, true, false, false, 1, true, MainLine);
+    questWalker()({QuestWalkForm::Monster, e.MapID, m->integer("PointX"), m->integer("PointY"),
+                   std::nullopt});
 }
 
 void dropPointer() {
@@ -246,7 +247,7 @@ void g_MailShake(bool on) {
 }
 
 void Click_42561_Btns() {
-    if (g_getMissionMainNode()) tapMissionSingleRow();
+    if (g_getMissionMainNode()) tapSingleRow();
 }
 
 std::string Mission_List_Clone_Words_1() {
@@ -261,7 +262,7 @@ std::string Mission_List_Clone_Words_2() {
 
 void registerTrackerGuideButtons() {
     Res_Btns_CallFuns(kMissionListLayout, kSingleRowTag, Click_42561_Btns);
-    Res_Btns_CallFuns(kMissionListLayout, kSingleFlyTag, tapMissionSingleFly);
+    Res_Btns_CallFuns(kMissionListLayout, kSingleFlyTag, teleportSingleRow);
 }
 
 engine::Node* UI_OfferReward_Tips() {

@@ -8,6 +8,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/MissionList.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/TrackerActions.h"
 #include "client/world/Actors.h"
@@ -103,8 +104,8 @@ TEST_F(QuestActionsE2eTest, AGrantedTeleportTalksToTheNpcWhoseMenuRefreshesInPla
 TEST_F(QuestActionsE2eTest, RefusedTeleportsWalkOrSayWhy) {
     enter();
     trackTargets();
-    setQuestFlyPurpose(QuestFlyQuest);
-    setTrackerSelectedRow(2);
+    setFlyFindTreasure(QuestFlyQuest);
+    setSelectedMissionIndex(2);
     FlyTo_SendMessage(2);
     ASSERT_TRUE(until([] { return shown(380140); }));
     const WayStack& path = Player_AStar(Player_GetMainRole());

@@ -11,6 +11,7 @@
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionMain.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/TrackerActions.h"
 #include "client/quests/OfferReward.h"
 #include "e2e_fixture.h"
 #include "native/GameDirector.h"
@@ -78,7 +79,7 @@ TEST_F(QuestLogE2ETest, BountyTiersRedDotClaimAndTheQuestLogsTeleport) {
     main.EnableTransform = 1;
     getMissionTotal() = {branch, main};
     const int flies = flyToRequests();
-    pushMissionMainLog();
+    pushMainMission();
     run(0.2);
     ASSERT_EQ(missionMainSelected(), 1);
     tap(onScene(29394));

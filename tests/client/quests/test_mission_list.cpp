@@ -17,6 +17,7 @@
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/LaidText.h"
 #include "client/kit/ListViewPlus.h"
+#include "client/quests/FlyTo.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionList.h"
 #include "client/quests/MissionRows.h"
@@ -400,6 +401,22 @@ TEST_F(MissionListTest, RowButtonsAndRedrawMessages) {
     EXPECT_EQ(findRoadCalls().back(), (FindRoadCall{1, false}));
 
     EXPECT_FALSE(UpdateUI_Mission_Item(9)) << "a row past the list";
+}
+
+TEST_F(MissionListTest, SingleRowAndItsTeleportRunTheTrackerActions) {
+    testsupport::CapturingSocket socket;
+    track({mainQuest(108, 1, 5, 5)});
+    testsupport::tapWidget(root, kSingleFlyTag);
+    EXPECT_EQ(flyToRequests(), 1);
+    EXPECT_EQ(getFlyFindTreasure(), QuestFlyQuest) << "a refused fly walks instead";
+    EXPECT_EQ(getSelectedMissionIndex(), 1);
+    EXPECT_EQ(getTouchIndex(), 1);
+
+    setMainMissionbState(false);
+    Click_42561_Btns();
+    ASSERT_FALSE(findRoadCalls().empty());
+    EXPECT_EQ(findRoadCalls().back(), (FindRoadCall{1, true}));
+    EXPECT_TRUE(getMainMissionbState());
 }
 
 }  // namespace

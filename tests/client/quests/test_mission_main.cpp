@@ -15,6 +15,7 @@
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionMain.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/TrackerActions.h"
 #include "client/support/TapWidget.h"
 #include "engine/ui/ImageView.h"
 
@@ -137,14 +138,14 @@ TEST_F(MissionMainTest, OpeningSelectsByTheRules) {
 }
 
 TEST_F(MissionMainTest, TheTrackersButtonOpensOnTheMainLineOrTheFirstEntry) {
-    pushMissionMainLog();
+    pushMainMission();
     EXPECT_EQ(shown(), 380123);
     track({branch(1301, 0, 0), mainQuest(108)});
-    pushMissionMainLog();
+    pushMainMission();
     EXPECT_EQ(missionMainSelected(), 1);
     CloseUI_MissionMain();
     track({branch(1301, 0, 0)});
-    pushMissionMainLog();
+    pushMainMission();
     EXPECT_EQ(missionMainSelectedKind(), BraLine);
     EXPECT_EQ(missionMainSelected(), 0);
 }
@@ -217,7 +218,7 @@ TEST_F(MissionMainTest, MainRewardsFillSixSlotsAndAmountsAreShort) {
 
     for (auto [amount, text] : std::vector<std::pair<int64_t, std::string>>{
              {999, "999"}, {25000, "2万"}, {100000000, "1亿"}, {350000000, "3亿"}}) {
-        EXPECT_EQ(missionRewardAmount(amount), text);
+        EXPECT_EQ(missionRewardAmountText(amount), text);
     }
     EXPECT_EQ(missionRewardAmountText(1), std::nullopt);
     EXPECT_EQ(missionRewardAmountText(0), std::nullopt);

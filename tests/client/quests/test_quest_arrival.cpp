@@ -10,6 +10,7 @@
 #include "client/items/ItemBase.h"
 #include "client/quests/FlyReply.h"
 #include "client/quests/MissionItem.h"
+#include "client/quests/MissionList.h"
 #include "client/quests/NpcQuestDialog.h"
 #include "client/quests/QuestArrival.h"
 #include "client/support/QuestActionsFixture.h"
@@ -158,15 +159,15 @@ TEST_F(QuestArrivalTest, AMapScreenFlyStartsNoArrival) {
 
 TEST_F(QuestArrivalTest, ARefusedQuestFlyWalksToTheTrackersTarget) {
     track({mainQuest(108, 1)});
-    setQuestFlyPurpose(QuestFlyQuest);
+    setFlyFindTreasure(QuestFlyQuest);
     reply(1);
     ASSERT_EQ(walks.size(), 1U);
     EXPECT_EQ(getMissionListNum(), kSingleRowRoute) << "one quest: the single row's walk";
-    EXPECT_EQ(getQuestFlyPurpose(), QuestFlyNone);
+    EXPECT_EQ(getFlyFindTreasure(), QuestFlyNone);
 
     track({quest(RewardLine), mainQuest(108, 1)});
-    setQuestFlyPurpose(QuestFlyQuest);
-    setTrackerSelectedRow(2);
+    setFlyFindTreasure(QuestFlyQuest);
+    setSelectedMissionIndex(2);
     reply(9);
     ASSERT_EQ(walks.size(), 2U);
     EXPECT_EQ(walks.back(), (QuestWalk{QuestWalkForm::Monster, 1001, 40, 42, std::nullopt}));
@@ -181,12 +182,12 @@ TEST_F(QuestArrivalTest, ARefusedTreasureFlyWalksToTheDigPoint) {
     fly.points[0] = {1004, 30, 30};
     fly.points[1] = {1004, 12, 41};
     setTreasureFly(fly);
-    setQuestFlyPurpose(QuestFlyTreasure);
+    setFlyFindTreasure(QuestFlyTreasure);
     reply(1);
     const WayStack& stack = Player_AStar(mainKey);
     ASSERT_GE(stack.size(), 2U);
     EXPECT_EQ(stack.front().x, kDigAction) << "the dig waits at the end of the walk";
-    EXPECT_EQ(getQuestFlyPurpose(), QuestFlyNone);
+    EXPECT_EQ(getFlyFindTreasure(), QuestFlyNone);
 }
 
 TEST_F(QuestArrivalTest, ARewardShowsTheItemsCellAndName) {

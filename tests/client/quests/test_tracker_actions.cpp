@@ -15,6 +15,7 @@
 #include "client/instances/FieldBoss.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/MissionItem.h"
+#include "client/quests/MissionList.h"
 #include "client/support/QuestActionsFixture.h"
 
 using namespace client;
@@ -153,7 +154,7 @@ TEST_F(TrackerActionsTest, TheWalksScreensAndGates) {
     EXPECT_EQ(socket.count(make_cmd(28, 133)), 1);
 
     opened.clear();
-    setTrackerCanDo(false);
+    setMissionCanDo(false);
     UIMission_FindRoad(6);
     role()->Attribute->Level = 10;
     UIMission_FindRoad(6);
@@ -161,7 +162,7 @@ TEST_F(TrackerActionsTest, TheWalksScreensAndGates) {
         << "a level-locked tracker sends a branch row to the activities or the quest log";
     EXPECT_TRUE(walks.empty());
 
-    setTrackerCanDo(true);
+    setMissionCanDo(true);
     track({mainQuest(108, 1)});
     UIMission_FindRoad(3);
     EXPECT_TRUE(walks.empty()) << "a row outside the list walks nowhere";
@@ -242,8 +243,8 @@ TEST_F(TrackerActionsTest, TheSingleRowsTeleportButton) {
     EXPECT_EQ(socket.count(make_cmd(2, 141)), 1);
     EXPECT_FALSE(GetIsAutoFight()) << "the request stops auto-fight first";
     EXPECT_EQ(getTouchNpcOrMonster(), TouchClickNpc);
-    EXPECT_EQ(getQuestFlyPurpose(), QuestFlyQuest);
-    EXPECT_EQ(trackerSelectedRow(), 1);
+    EXPECT_EQ(getFlyFindTreasure(), QuestFlyQuest);
+    EXPECT_EQ(getSelectedMissionIndex(), 1);
 
     for (const Mission_Track_Data& e :
          {at(BraLine, 0, 0, 0), with(mainQuest(108, 8), [](auto& q) { q.byQuestStatus = 1; })}) {
