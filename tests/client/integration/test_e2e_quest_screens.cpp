@@ -3,11 +3,12 @@
 // (9-2) shows on its single row, whose tap walks towards the quest's NPC and whose teleport
 // goes through 2-141 and 2-68 and talks to the NPC beside the landed role; the branch quests
 // (9-41) switch it to its list, the toggle slides the rows out and back, a tap on a row walks
-// and a row's teleport button flies again.
+// and a row's teleport button flies again; a done branch quest's claim (9-67) takes it off.
 #include <string>
 #include <vector>
 
 #include "about_logic_3.pb.h"
+#include "about_quest.pb.h"
 #include "about_trade.pb.h"
 
 #include "client/frame/DevScreens.h"
@@ -164,6 +165,24 @@ TEST_F(QuestScreensE2eTest, TheTrackerFollowsTheQuestsWalksAndTeleports) {
     ASSERT_TRUE(peerGot(cmd(2, 141), 2, 5));
     EXPECT_EQ(lastMove().dwnpcid(), 60001);
     EXPECT_EQ(getTouchIndex(), row);
+
+    // The done branch quest's claim button: 9-67, whose answer takes it off the list.
+    int done = 0;
+    for (size_t i = 0; i < getT_MissionItem().size(); ++i) {
+        if (getT_MissionItem()[i].nQuestId == 1302) done = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(done, 0);
+    engine::Node* claim = FindWidByTag(missionRow(done), kRowClaimTag);
+    ASSERT_TRUE(claim && claim->isVisible());
+    tap(claim);
+    ASSERT_TRUE(peerGot(cmd(9, 67), 1, 5));
+    netData::stGetBranchAward award;
+    ASSERT_TRUE(award.ParseFromString(peer_->messages(cmd(9, 67)).back().body));
+    EXPECT_EQ(award._questid(), 1302);
+    ASSERT_TRUE(until([] { return getMissionTotal().size() == 2; }, 5));
+    run(0.2);
+    EXPECT_TRUE(shown(kTwoRowFrameTag)) << "two rows left";
+    EXPECT_FALSE(shown(kManyRowFrameTag));
 }
 
 }  // namespace
