@@ -1,10 +1,13 @@
 // The biography line end to end: a memoir quest offered without an NPC opens the accept
 // popup, whose countdown accepts it (9-21) without a tap; the finished biography's completion
-// card (9-23) plays before the popup of the next offer, which arrived while the card showed.
+// card (9-23) flies out of the HUD's quest tracker, where the quest shows on the single row, and
+// plays before the popup of the next offer, which arrived while the card showed.
 #include "about_quest.pb.h"
 #include "client/quests/BiographyCard.h"
 #include "client/quests/BiographyScreens.h"
+#include "client/quests/MissionList.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestHud.h"
 #include "e2e_fixture.h"
 
 using namespace client;
@@ -39,7 +42,13 @@ TEST_F(BiographyE2ETest, ThePopupAcceptsByItsCountdownAndTheCardPlaysBeforeTheNe
     EXPECT_EQ(req.nquestid(), 353011);
     ASSERT_TRUE(until([] { return tracked(353011) && tracked(353011)->MissionState == 1; }, 5));
 
+    ASSERT_TRUE(getMissionListNode()) << "the HUD's tracker";
+    engine::Node* single = missionListWidget(kSingleRowTag);
+    ASSERT_TRUE(single);
+    EXPECT_TRUE(single->isVisible()) << "the lone memoir quest on the single row";
+
     ASSERT_TRUE(until([] { return getZjCompleteMainNode() != nullptr; }, 5));
+    EXPECT_TRUE(zjCompleteFlies()) << "the card flies out of the tracker's single row";
     bool popupOverCard = false;
     ASSERT_TRUE(until(
         [&] {
