@@ -1,10 +1,10 @@
 // A main-line quest from its offer to the next one, end to end against the peer's quest-flow
-// scenario: the login list offers quest 5501 on map 1007; the tracked row's walk takes the role
-// through the gates of 1007 and 1006 to the village head on 1004, whose dialog takes the quest
-// by its countdown; the list update makes it a kill quest, whose walk starts the quest fight on
+// scenario: the login list offers quest 5501 on map 1006; the tracked row's walk takes the role
+// through the gates of 1006 and 1007 to the guide on 2032, whose dialog takes the quest by its
+// countdown; the list update makes it a kill quest, whose walk starts the quest fight on
 // arrival; the kill counts end the fight and the hand-in walk brings the role back to the
-// village head, whose dialog hands it in by its countdown and the next quest arrives; that
-// quest's teleport is granted and the landed role visits the herbalist beside it.
+// guide, whose dialog hands it in by its countdown, and the next quest arrives; that quest's
+// teleport to map 1004 is granted and the landed role visits the herbalist beside it.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -28,7 +28,7 @@ using e2e::cmd;
 
 namespace {
 
-constexpr uint32_t kVillageHead = 95501;
+constexpr uint32_t kGuide = 95501;
 constexpr uint32_t kHerbalist = 95502;
 
 const Mission_Track_Data* mainLine() {
@@ -76,23 +76,23 @@ TEST_F(QuestFlowTest, OfferWalkAcceptFightHandInNextQuestAndItsTeleport) {
     ASSERT_TRUE(peerGot(cmd(2, 9)));
     ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && Player_GetPlayers() && !Is_Loading_2(); }));
     ASSERT_TRUE(until([] { return routeTreeLevel() == 30; })) << "the graph of the base values";
-    ASSERT_EQ(GameScene_GetNowMapID(), 1007);
+    ASSERT_EQ(GameScene_GetNowMapID(), 1006);
 
-    // Offered at login: not yet taken, so its row leads to the village head on 1004.
+    // Offered at login: not yet taken, so its row leads to the guide on 2032.
     ASSERT_TRUE(until([] { return mainLine() != nullptr; }));
     EXPECT_EQ(mainLine()->dwID, 5501);
-    EXPECT_EQ(mainLine()->MapID, 1004);
+    EXPECT_EQ(mainLine()->MapID, 2032);
     EXPECT_EQ(mainLine()->ShouldMonsterNum, 0);
 
     // The tracked row's walk: two gates, then the visit on arrival.
     UIMission_FindRoad(1);
-    ASSERT_EQ(crossMapRoutes(), (std::vector<std::vector<int>>{{1007, 1006, 1004}}));
-    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1006; }, 60)) << "the gate to 1006";
-    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1004; }, 60)) << "the gate to 1004";
+    ASSERT_EQ(crossMapRoutes(), (std::vector<std::vector<int>>{{1006, 1007, 2032}}));
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1007; }, 60)) << "the gate to 1007";
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 2032; }, 60)) << "the gate to 2032";
     ASSERT_TRUE(peerGot(cmd(4, 40), 1, 60)) << "the visit on arrival";
-    EXPECT_EQ(visited(0), kVillageHead);
+    EXPECT_EQ(visited(0), kGuide);
     EXPECT_EQ(crossMapWalks(), 0u);
-    EXPECT_LE(std::llabs(rolePos().x - 30) + std::llabs(rolePos().y - 28), 2) << "beside him";
+    EXPECT_LE(std::llabs(rolePos().x - 14) + std::llabs(rolePos().y - 20), 2) << "beside him";
 
     // His dialog takes the quest by its countdown, the reply's function as it came.
     countdownSends(1);
@@ -107,20 +107,23 @@ TEST_F(QuestFlowTest, OfferWalkAcceptFightHandInNextQuestAndItsTeleport) {
     ASSERT_TRUE(until([&] { return missionAutoFightCalls().size() > fightsBefore; }, 30))
         << "the fight on arrival";
     EXPECT_EQ(missionAutoFightCalls().back().kind, MainLine);
-    EXPECT_LE(std::llabs(rolePos().x - 40) + std::llabs(rolePos().y - 35), 1) << "at the mandrills";
+    EXPECT_LE(std::llabs(rolePos().x - 30) + std::llabs(rolePos().y - 30), 1) << "at the mandrills";
     ASSERT_TRUE(until([] { return GetIsAutoFight(); }));
     ASSERT_TRUE(until([] { return mainLine() && mainLine()->NowMonsterNum == 3; }, 10));
     ASSERT_TRUE(until([] { return !GetIsAutoFight(); })) << "the count reached stops the fight";
 
-    // The hand-in walk back to the village head, his hand-in dialog, the next quest.
+    // The hand-in walk back to the guide, his hand-in dialog, the next quest.
     ASSERT_TRUE(peerGot(cmd(4, 40), 2, 30)) << "the hand-in walk's visit";
-    EXPECT_EQ(visited(1), kVillageHead);
+    EXPECT_EQ(visited(1), kGuide);
     countdownSends(2);
     EXPECT_EQ(called(1), "Quest_Finish_5501");
     ASSERT_TRUE(until([] { return mainLine() && mainLine()->dwID == 4901; }));
     EXPECT_EQ(mainLines(), 1u);
+    ASSERT_TRUE(until([] { return crossMapWalks() == 1; })) << "its walk starts by itself";
+    EXPECT_EQ(crossMapRoutes(), (std::vector<std::vector<int>>{{2032, 1007, 1006, 1004}}));
 
-    // The next quest's teleport, granted; on landing the herbalist beside the role is visited.
+    // The teleport, granted, cuts that walk short; on landing the herbalist beside the role is
+    // visited.
     teleportSingleRow();
     ASSERT_TRUE(peerGot(cmd(2, 141)));
     netData::stMomentMove move;
@@ -129,6 +132,8 @@ TEST_F(QuestFlowTest, OfferWalkAcceptFightHandInNextQuestAndItsTeleport) {
     EXPECT_EQ(move.dwnpcid(), 314901);
     ASSERT_TRUE(peerGot(cmd(4, 40), 3, 20)) << "the arrival action";
     EXPECT_EQ(visited(2), kHerbalist);
+    EXPECT_EQ(GameScene_GetNowMapID(), 1004);
+    EXPECT_EQ(crossMapWalks(), 0u);
     ASSERT_TRUE(until([this] { return peer_->ended(); }));
 }
 
