@@ -3,8 +3,9 @@
 // through the gates of 1006 and 1007 to the guide on 2032, whose dialog takes the quest by its
 // countdown; the list update makes it a kill quest, whose walk starts the quest fight on
 // arrival; the kill counts end the fight and the hand-in walk brings the role back to the
-// guide, whose dialog hands it in by its countdown, and the next quest arrives; that quest's
-// teleport to map 1004 is granted and the landed role visits the herbalist beside it.
+// guide, whose dialog hands it in by its countdown, and the next quest arrives and is walked to
+// by itself; its teleport to map 1004 is granted, ends that walk, and the landed role visits
+// the herbalist beside it.
 #include <cstdlib>
 #include <string>
 #include <vector>
