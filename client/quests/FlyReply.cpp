@@ -41,6 +41,10 @@ void granted() {
         Mission_Change = false;
         return;
     }
+    // The teleport ends a cross-map walk still in progress. Left running, that walk would end
+    // itself on the landing map (off its route, or stopped) and set the route number then,
+    // which the arrival check would take for a newer walk and give up.
+    setMissionListNum(-1);
     startQuestArrival();
 }
 
