@@ -6,6 +6,7 @@
 
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/Layout.h"
 #include "client/frame/StateReset.h"
 #include "client/world/Actors.h"
 #include "client/world/MapInfo.h"
@@ -53,4 +54,30 @@ struct BenchWorld {
     }
     // One frame of 1/60 s.
     void frame() { engine::Director::instance().runFrames(1, 1.0f / 60, &clock); }
+};
+
+// A screen on the shipped data, headless on the virtual clock: the shipped data as the resource
+// root, the client wired and fresh, the screen layouts read and an empty scene running; all of
+// it goes back when it ends. The benchmark's own fixture adds its tables and screens.
+struct BenchScreen {
+    engine::VirtualClock clock;
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
+    BenchScreen() {
+        engine::setLogLevel(engine::LogLevel::Error);
+        engine::setClock(&clock);
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+        client::wireClient();
+        engine::Director::instance().reset();
+        engine::Director::instance().runWithScene(scene);
+        client::resetClientState();
+        client::loadLayoutPart(2);
+    }
+    ~BenchScreen() {
+        client::resetClientState();
+        engine::Director::instance().reset();
+        engine::files().setResourceRoot({});
+        engine::setClock(nullptr);
+    }
+    BenchScreen(const BenchScreen&) = delete;
+    BenchScreen& operator=(const BenchScreen&) = delete;
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -41,19 +42,8 @@ constexpr int64_t kTemplates[] = {908001, 908002, 908003, 908004, 908005, 908006
                                   908009, 908011, 908012, 908013, 908014, 908015, 908016, 938001,
                                   938003};
 
-struct Bag {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-
+struct Bag : BenchScreen {
     Bag() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        resetClientState();
-        loadLayoutPart(2);
         defineClientModules();
         for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
                                  "src/config/mydb_item_synthesis_tbl", "src/config/mydb_Medicine_tbl",
@@ -70,10 +60,6 @@ struct Bag {
         CloseUI_WareHouse();
         CloseUI_BagWnd();
         CloseUI_ItemInfoView();
-        resetClientState();
-        engine::Director::instance().reset();
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
     }
 
     // count items at the slots from 0 on, each template in turn.

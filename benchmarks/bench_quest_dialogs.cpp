@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -26,19 +27,8 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-struct Dialogs {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-
+struct Dialogs : BenchScreen {
     Dialogs() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        resetClientState();
-        loadLayoutPart(2);
         defineClientModules();
         for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_questinfo_tbl",
                                  "src/config/mydb_npcgen_tbl", "src/config/mydb_String_tbl",
@@ -50,13 +40,7 @@ struct Dialogs {
         role.Attribute->Level = 60;
         Player_AddPlayer(playerActorKey(1), role, true);
     }
-    ~Dialogs() {
-        resetNpcQuestDialog();
-        resetClientState();
-        engine::Director::instance().reset();
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
-    }
+    ~Dialogs() { resetNpcQuestDialog(); }
 };
 
 void BM_NpcQuestDialogOpen(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -27,19 +28,8 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr int kTracked = 50;
 
-struct QuestLog {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-
+struct QuestLog : BenchScreen {
     QuestLog() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        resetClientState();
-        loadLayoutPart(2);
         declareQuestTables();
         for (const char* table :
              {"mydb_questinfo_tbl", "mydb_npcgen_tbl", "mydb_String_tbl", "mydb_Sse_tbl",
@@ -69,10 +59,6 @@ struct QuestLog {
     }
     ~QuestLog() {
         CloseUI_MissionMain();
-        resetClientState();
-        engine::Director::instance().reset();
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
     }
     void open() {
         if (engine::Node* root = UI_MissionMain()) {
