@@ -1,6 +1,5 @@
 // The bag's services to the world's value messages and NPC clicks: the money lines of the bag
 // screens, the item tip and the warehouse request.
-// Least form: the older role-and-bag screen is not built; its money refresh only logs a line.
 #pragma once
 
 // The bag window's currency rows (UpdateUI_BagWnd_Left).
@@ -12,6 +11,7 @@
 
 namespace client {
 
+// Redraws the older role-and-bag screen's money rows when it is open; nothing otherwise.
 void UpdateUI_BagMoney();
 
 }  // namespace client

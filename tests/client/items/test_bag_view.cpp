@@ -13,6 +13,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
 #include "client/items/BagDialogs.h"
+#include "client/items/BagRefresh.h"
 #include "client/items/BagView.h"
 #include "client/kit/SysMsg.h"
 #include "client/support/TapWidget.h"
@@ -55,6 +56,7 @@ TEST_F(BagViewTest, TheLiveEntryPointsDoNothingWhileClosed) {
     UpdateUI_BagView();
     UpdateUI_BagView_Right();
     UpdateUI_BagView_Money();
+    UpdateUI_BagMoney();
     CloseUI_BagView();
     EXPECT_FALSE(getBagViewNode());
     EXPECT_TRUE(socket.sent().empty());
@@ -92,6 +94,11 @@ TEST_F(BagViewTest, MoneyUsesItsOwnThresholds) {
     EXPECT_EQ(text(kBagViewMoneyTags[0]), "9999");
     EXPECT_EQ(text(kBagViewMoneyTags[1]), "12万");
     EXPECT_EQ(text(kBagViewMoneyTags[2]), "2亿");
+    // The world's money message redraws the rows of the open screen.
+    bagViewRole().money = [](int which) -> int64_t { return which == 0 ? 12 : 123456; };
+    UpdateUI_BagMoney();
+    EXPECT_EQ(text(kBagViewMoneyTags[0]), "12");
+    EXPECT_EQ(text(kBagViewMoneyTags[2]), "12万");
 }
 
 TEST_F(BagViewTest, TheSoulTabNeedsLevel105AndAsksForTheLockedItems) {
