@@ -2,8 +2,8 @@
 // with its attribute page open beside it. One panel at a time; once its root is gone (closed,
 // or removed by the screen that placed it) the panel counts as closed.
 // Least form: the panel is a node of the left half's size with a label, and the attribute page
-// an empty container with a label; the doll slots, the name, the buttons, the attribute values
-// and the view of another player are not built yet.
+// an empty container with a label; the fashion query, the doll slots, the name, the buttons,
+// the attribute values and the view of another player are not built yet.
 #pragma once
 
 #include "engine/math/Geometry.h"
