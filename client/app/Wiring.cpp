@@ -70,6 +70,11 @@ void setBagPlayerValues() {
         if (!me) return 0;
         return which == 0 ? me->dwGold : which == 1 ? me->yb : me->bindyb;
     };
+    bagViewRole().soulStep = []() -> std::optional<int64_t> {
+        const Actor_Data* me = Player_GetPlayers();
+        if (!me || !me->tWuHunInfo) return std::nullopt;
+        return me->tWuHunInfo->dwID;
+    };
     bagJumperServices().clanId = []() -> int64_t {
         const Actor_Data* me = Player_GetPlayers();
         return me && me->ClanID ? *me->ClanID : 0;
