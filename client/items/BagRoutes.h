@@ -1,9 +1,10 @@
-// The screens that the bag window and the item tip lead to and that belong to other
-// subsystems: the portable shop, the item dialogs (split, sell question, compose, batch use),
-// the screens that consume special items, the gem and god-weapon tips, the older bag screen's
-// close and the function lock of the refine stones. Each is an entry that its owner installs
-// when it registers; the one left unset logs what it would open and opens nothing.
-// Least form: no owner installs its entry yet, so every route logs and returns null.
+// The screens that the bag window and the item tip lead to: the item dialogs (split, sell
+// question, compose, batch use), which are the bag's own (BagDialogs.h) and open by default,
+// and those of other subsystems: the portable shop, the screens that consume special items,
+// the gem and god-weapon tips, the older bag screen's close and the function lock of the
+// refine stones. Each of these is an entry that its owner installs when it registers; the one
+// left unset logs what it would open and opens nothing. Tests put their own entries in.
+// Least form: no other subsystem installs its entry yet, so those routes log and return null.
 #pragma once
 
 #include <cstdint>

@@ -341,6 +341,13 @@ const std::vector<Exception>& exceptions() {
          "a memoir boss quest's walk opens the field-boss list"},
         {"quests", "client/instances/InstanceCalls.h",
          "a memoir sky-tower quest's walk opens the instance hub"},
+        // The bag and the shop, both ways: the bag sells through the shop, whose reply to the
+        // sale reads the item store and redraws the bag window.
+        {"items", "client/shop/ShopSale.h",
+         "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
+        {"shop", "client/items/ItemStore.h", "the sale looks up the item it sells"},
+        {"shop", "client/items/ItemDefs.h", "the sale refuses equipment by the item's kind"},
+        {"shop", "client/items/ItemScreens.h", "the sale's reply redraws the bag window"},
     };
     return list;
 }

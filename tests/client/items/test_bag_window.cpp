@@ -7,7 +7,7 @@
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemTips.h"
-#include "client/items/ShopSale.h"
+#include "client/shop/ShopSale.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagScreensFixture.h"
 #include "client/kit/FullScreen.h"
