@@ -1,5 +1,6 @@
 #include "client/app/Wiring.h"
 
+#include "client/app/BagWiring.h"
 #include "client/app/CloseAll.h"
 #include "client/clan/Register.h"
 #include "client/copies/Register.h"
@@ -112,6 +113,7 @@ void wireClient() {
     registerSkillButtons();
 
     setBagPlayerValues();
+    installBagWiring();
     setStepsAfterLoad();
 }
 

@@ -327,6 +327,8 @@ const std::vector<Exception>& exceptions() {
          "a memoir boss quest's walk opens the field-boss list"},
         {"quests", "client/instances/InstanceCalls.h",
          "a memoir sky-tower quest's walk opens the instance hub"},
+        {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
+        {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
     };
     return list;
 }
