@@ -8,6 +8,7 @@
 #include "client/effects/Register.h"
 #include "client/equip/EquipManager.h"
 #include "client/equip/FightValManager.h"
+#include "client/events/Register.h"
 #include "client/frame/Register.h"
 #include "client/frame/Startup.h"
 #include "client/hud/Register.h"
@@ -109,6 +110,7 @@ void wireClient() {
     registerClan();
     registerShop();
     registerSocial();
+    registerEvents();
     registerHud();
     registerSkillButtons();
 
