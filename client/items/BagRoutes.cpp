@@ -1,7 +1,5 @@
 #include "client/items/BagRoutes.h"
 
-#include "client/items/BagDialogs.h"
-
 #include "engine/core/Log.h"
 
 namespace client {
@@ -14,13 +12,13 @@ engine::Node* notBuilt(const std::string& what) {
     return nullptr;
 }
 
-BagRoutes defaultRoutes() {
+BagRoutes leastRoutes() {
     return {
         .pShop = [] { return notBuilt("portable shop"); },
-        .itemSplit = [](const Item_Data& item) { return UI_ItemSplit(&item); },
-        .batchUse = [](int64_t id) { return UI_BatchUseView(id); },
-        .compose = [](int64_t templateId) { return UI_composeView(templateId); },
-        .sellConfirm = [](int64_t id) { return UI_SellWnd(id); },
+        .itemSplit = [](const Item_Data&) { return notBuilt("split dialog"); },
+        .batchUse = [](int64_t) { return notBuilt("batch use dialog"); },
+        .compose = [](int64_t) { return notBuilt("compose dialog"); },
+        .sellConfirm = [](int64_t) { return notBuilt("sale question"); },
         .superEquipMain = [] { return notBuilt("fashion screen"); },
         .fuBenEnter = [](const std::string& name) { return notBuilt("instance entry " + name); },
         .faBaoLottery = [] { return notBuilt("talisman lottery"); },
@@ -41,10 +39,10 @@ BagRoutes defaultRoutes() {
 }  // namespace
 
 BagRoutes& bagRoutes() {
-    static BagRoutes routes = defaultRoutes();
+    static BagRoutes routes = leastRoutes();
     return routes;
 }
 
-void resetBagRoutes() { bagRoutes() = defaultRoutes(); }
+void resetBagRoutes() { bagRoutes() = leastRoutes(); }
 
 }  // namespace client

@@ -1,8 +1,9 @@
-// The screens that the bag window and the item tip lead to: the item dialogs (split, sell
-// question, compose, batch use), which open by default, and, installed by the wiring, the
-// portable shop, the screens that consume special items, the gem and god-weapon tips, the
-// older bag screen's close and the function lock of the refine stones.
-// Least form: an entry the wiring leaves unset logs what it would open and opens nothing.
+// The screens that the bag window and the item tip lead to and that belong to other
+// subsystems: the portable shop, the item dialogs (split, sell question, compose, batch use),
+// the screens that consume special items, the gem and god-weapon tips, the older bag screen's
+// close and the function lock of the refine stones. Each is an entry that its owner installs
+// when it registers; the one left unset logs what it would open and opens nothing.
+// Least form: no owner installs its entry yet, so every route logs and returns null.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +47,7 @@ struct BagRoutes {
 };
 
 BagRoutes& bagRoutes();
-// Every entry back to its default (tests).
+// Every entry back to its least form (tests).
 void resetBagRoutes();
 
 }  // namespace client

@@ -11,13 +11,10 @@
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/items/BagInfoJumper.h"
-#include "client/items/BagDialogs.h"
-#include "client/items/BagRoutes.h"
 #include "client/items/ItemDefs.h"
 // The fixture after the item definitions it names.
 #include "client/items/BagScreensFixture.h"
 #include "client/items/ItemScreens.h"
-#include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/BiographyScreens.h"
 #include "client/quests/QuestTables.h"
@@ -132,18 +129,11 @@ TEST_F(BagWiringTest, TheBountyButtonTeleportsToItsNpcUnlessItsFunctionIsLocked)
     EXPECT_EQ(getBagWndNode(), nullptr);
 }
 
-TEST_F(BagWiringTest, TheBagWindowsShopButtonAndTheTipsDialogsOpenTheirScreens) {
+TEST_F(BagWiringTest, TheBagWindowsShopButtonOpensThePortableShop) {
     PushUI(UI_BagWnd());
     log.clear();
     tapNode(widget(getBagWndNode(), kBagShop));
     EXPECT_EQ(log.count("shop: UI_PShop"), 1);
-    list(LOC.BAG, {inBag(7001, kFragment, 0, 5)});
-    const Item_Data* stack = Item_GetItem(7001);
-    ASSERT_NE(stack, nullptr);
-    EXPECT_NE(bagRoutes().itemSplit(*stack), nullptr);
-    EXPECT_NE(ItemSplit_Root(), nullptr);
-    EXPECT_NE(bagRoutes().sellConfirm(7001), nullptr);
-    EXPECT_NE(SellWnd_Root(), nullptr);
 }
 
 }  // namespace

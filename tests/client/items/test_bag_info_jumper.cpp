@@ -323,6 +323,23 @@ TEST_F(BagInfoJumperTest, LockedFunctionsKeepOrCloseTheBagWindowAsTheirButtonSay
     EXPECT_TRUE(openDuringTeleport) << "the teleport goes out before the dialogs close";
 }
 
+TEST_F(BagInfoJumperTest, TheFormationTicketPanelClosesTheFormationAndPanel37HidesItsWidget) {
+    registerItemHook("CloseUI_DeployMain", [this](const ItemHookArgs&) {
+        refreshed.push_back(bagInfoJumperRoot(2) ? "CloseUI_DeployMain (dialog open)"
+                                                 : "CloseUI_DeployMain");
+    });
+    PushUI(UI_BagInfoJumper2(105, {}));
+    tapPanel(2, 36132);
+    EXPECT_EQ(refreshed, std::vector<std::string>{"CloseUI_DeployMain (dialog open)"});
+    EXPECT_FALSE(bagInfoJumperRoot(2));
+    EXPECT_EQ(opened, std::vector<std::string>{"mall:"});
+
+    PushUI(UI_BagInfoJumper3(231, {}));
+    engine::Node* hidden = FindWidByTagEx(bagInfoJumperRoot(3), 52431);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+}
+
 TEST_F(BagInfoJumperTest, ThePurchasePanelsKeepTheirGoods) {
     EXPECT_EQ(bagJumperPanelItemId("CBagJumperCell12"), 20008);
     EXPECT_EQ(bagJumperPanelItemId("CBagJumperCell14"), 20010);
