@@ -1,5 +1,6 @@
 #include "client/app/Wiring.h"
 
+#include "client/app/BagWiring.h"
 #include "client/app/CloseAll.h"
 #include "client/clan/Register.h"
 #include "client/copies/Register.h"
@@ -7,6 +8,7 @@
 #include "client/effects/Register.h"
 #include "client/equip/EquipManager.h"
 #include "client/equip/FightValManager.h"
+#include "client/events/Register.h"
 #include "client/frame/Register.h"
 #include "client/frame/Startup.h"
 #include "client/hud/Register.h"
@@ -110,10 +112,12 @@ void wireClient() {
     registerClan();
     registerShop();
     registerSocial();
+    registerEvents();
     registerHud();
     registerSkillButtons();
 
     setBagPlayerValues();
+    installBagWiring();
     setStepsAfterLoad();
 }
 
