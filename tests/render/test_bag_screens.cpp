@@ -78,15 +78,6 @@ public:
 
 }  // namespace
 
-#define EXPECT_SCREEN_PICTURE(name)                                                                 \
-    do {                                                                                            \
-        engine::textureCache().waitIdle();                                                          \
-        frames(2);                                                                                  \
-        rendertest::expectPicture(name, backend->renderer().renderImage(                            \
-                                            engine::Director::instance().runningScene(),            \
-                                            {0, 0, 960, 640}, 960, 640));                           \
-    } while (false)
-
 TEST_F(render_pictures, BagWarehouseLockedCellsAndASelection) {
     rendertest::ScreenFrame frame;
     BagData data;
@@ -97,7 +88,7 @@ TEST_F(render_pictures, BagWarehouseLockedCellsAndASelection) {
     ASSERT_NE(wareHouseStoreGrid(), nullptr);
     wareHouseStoreGrid()->setSelectItem({2003});
     frames(1);
-    EXPECT_SCREEN_PICTURE("bag_warehouse");
+    expectScreen("bag_warehouse", 2);
     CloseUI_WareHouse();
 }
 
@@ -107,14 +98,14 @@ TEST_F(render_pictures, BagWindowOnAllOnMaterialsAndInSellMode) {
     BagData::fill(LOC.BAG, 0, 16, 0);
     PushUI(UI_BagWnd());
     ASSERT_TRUE(GetVisibleUI_BagWnd().has_value());
-    EXPECT_SCREEN_PICTURE("bag_window_all");
+    expectScreen("bag_window_all", 2);
     PushUI(UI_BagWnd(g_BagWndTab.Material));
-    EXPECT_SCREEN_PICTURE("bag_window_materials");
+    expectScreen("bag_window_materials", 2);
     PushUI(UI_BagWnd());
     frames(1);
     engine::input().tap({670, 60});  // the sell button
     ASSERT_TRUE(bagWndSellMode());
-    EXPECT_SCREEN_PICTURE("bag_window_sell");
+    expectScreen("bag_window_sell", 2);
     CloseUI_BagWnd();
 }
 
@@ -126,6 +117,6 @@ TEST_F(render_pictures, BagItemTipWithFourButtonsAndALongDescription) {
     bag.dwCount = 5;
     g_Item_ClickEvent(1, true);
     ASSERT_EQ(itemTipButtons().size(), 4u);
-    EXPECT_SCREEN_PICTURE("bag_item_tip");
+    expectScreen("bag_item_tip", 2);
     CloseUI_ItemInfoView();
 }

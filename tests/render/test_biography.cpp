@@ -4,7 +4,6 @@
 // its six rewards; the completion card of biography 2 at the centre with its stamp settled.
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "about_quest.pb.h"
 #include "client/effects/FrameTables.h"
@@ -20,7 +19,6 @@
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestTables.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
@@ -60,32 +58,20 @@ public:
     BiographyFrame& operator=(const BiographyFrame&) = delete;
 };
 
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        frames(1);
-    }
-}
-
 }  // namespace
 
 TEST_F(render_pictures, BiographyListAndQuestDetail) {
     BiographyFrame frame;
     PushUI(UI_Biography());
     frames(12);
-    settle([this](int n) { frames(n); });
-    auto picture = [this] {
-        return backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                               {0, 0, 960, 640}, 960, 640);
-    };
-    rendertest::expectPicture("biography_list", picture());
+    settle();
+    rendertest::expectPicture("biography_list", renderRunning());
 
     getMissionTotal() = {{.MissionCategory = MemoirLine, .MissionState = 1, .dwQuestType = 137,
                           .nQuestId = 353014}};
     PushUI(UI_BiographyQuest(353014));
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("biography_quest_detail", picture());
+    settle();
+    rendertest::expectPicture("biography_quest_detail", renderRunning());
 }
 
 TEST_F(render_pictures, BiographyCompletionCardWithItsStamp) {
@@ -93,9 +79,6 @@ TEST_F(render_pictures, BiographyCompletionCardWithItsStamp) {
     PushUI(UI_UI_ZJComplete_Ani(2));
     // The stamp's pop takes 0.5 s; the card rests for 2 s after it.
     frames(40);
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("biography_complete_card",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("biography_complete_card", renderRunning());
 }

@@ -75,11 +75,6 @@ TEST_F(render_pictures, MapLoadingScreenAtTheDesignSizeAndWide) {
         ASSERT_TRUE(Is_Loading_2());
         frames(80);  // shown on the first frame, holding until the 84th
         ASSERT_TRUE(Is_Loading_2());
-        const engine::Size size = engine::visibleSize();
-        rendertest::expectPicture(
-            c.picture, backend->renderer().renderImage(
-                           engine::Director::instance().runningScene(),
-                           {0, 0, size.width, size.height}, static_cast<int>(size.width),
-                           static_cast<int>(size.height)));
+        rendertest::expectPicture(c.picture, renderRunningVisible());
     }
 }

@@ -3,7 +3,6 @@
 // weapon-switch button and the bar's other buttons at rest, with the weapon-change widget.
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
@@ -16,7 +15,6 @@
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
@@ -60,15 +58,6 @@ public:
     SkillBarFrame& operator=(const SkillBarFrame&) = delete;
 };
 
-// Frames until the pictures asked for have arrived.
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        frames(1);
-    }
-}
-
 }  // namespace
 
 TEST_F(render_pictures, SkillBarSwordWithALockedSlotAndAWipe) {
@@ -82,16 +71,11 @@ TEST_F(render_pictures, SkillBarSwordWithALockedSlotAndAWipe) {
         SkillBarFrame frame(c.visible);
         PushUI(UI_Main_Skill());
         ASSERT_NE(Get_MainSkill_MainNode(), nullptr);
-        settle([this](int n) { frames(n); });
+        settle();
         UpdateUI_Main_Skill();
-        settle([this](int n) { frames(n); });
+        settle();
         // Two seconds on: the wipe of slot 2 stands at 4.0 of 6 seconds.
         frames(117);
-        const engine::Size size = engine::visibleSize();
-        rendertest::expectPicture(
-            c.picture, backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                                       {0, 0, size.width, size.height},
-                                                       static_cast<int>(size.width),
-                                                       static_cast<int>(size.height)));
+        rendertest::expectPicture(c.picture, renderRunningVisible());
     }
 }

@@ -3,7 +3,6 @@
 // detail popup with a one-line and a five-line description, and the star-limit popup.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "client/effects/FrameTables.h"
@@ -20,7 +19,6 @@
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
@@ -68,14 +66,6 @@ public:
     StarUpFrame& operator=(const StarUpFrame&) = delete;
 };
 
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        frames(1);
-    }
-}
-
 void tapTag(engine::Node* root, int tag) {
     engine::Node* node = FindWidByTag(root, tag);
     ASSERT_NE(node, nullptr) << tag;
@@ -95,14 +85,12 @@ TEST_F(render_pictures, SkillStarUpSwordAndBondTabs) {
         StarUpFrame frame;
         PushUI(UI_Skill_LVUP());
         ASSERT_NE(getSkillLvUpNode(), nullptr);
-        settle([this](int n) { frames(n); });
+        settle();
         tapTag(getSkillLvUpNode(), c.tab);
         // The bar eases to half of star five's 340 experience.
         frames(120);
-        settle([this](int n) { frames(n); });
-        rendertest::expectPicture(c.picture, backend->renderer().renderImage(
-                                                 engine::Director::instance().runningScene(),
-                                                 {0, 0, 960, 640}, 960, 640));
+        settle();
+        rendertest::expectPicture(c.picture, renderRunning());
         CloseUI_Skill_LVUP();
     }
 }
@@ -117,10 +105,8 @@ TEST_F(render_pictures, SkillDetailPopupAtTwoTextHeights) {
         SCOPED_TRACE(c.picture);
         StarUpFrame frame;
         Item_ClickEvent_SkillInfo(*FindSkillIndexByIDandLevel(c.skill, c.level));
-        settle([this](int n) { frames(n); });
-        rendertest::expectPicture(c.picture, backend->renderer().renderImage(
-                                                 engine::Director::instance().runningScene(),
-                                                 {0, 0, 960, 640}, 960, 640));
+        settle();
+        rendertest::expectPicture(c.picture, renderRunning());
         Close_SkillInfo();
     }
 }
@@ -128,10 +114,8 @@ TEST_F(render_pictures, SkillDetailPopupAtTwoTextHeights) {
 TEST_F(render_pictures, SkillStarLimitPopup) {
     StarUpFrame frame;
     PushUI(UI_Skill_Info(0));
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_star_limit", backend->renderer().renderImage(
-                                                      engine::Director::instance().runningScene(),
-                                                      {0, 0, 960, 640}, 960, 640));
+    settle();
+    rendertest::expectPicture("skill_star_limit", renderRunning());
     CloseUI_Skill_Info();
 }
 
@@ -139,17 +123,11 @@ TEST_F(render_pictures, SkillBreakthroughOverviewAndSwordDialog) {
     StarUpFrame frame;
     loadDataTable(kSpecializationTable);
     PushUI(UI_new_All_Skill_1());
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_breakthrough_overview",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("skill_breakthrough_overview", renderRunning());
     PushUI(UI_SwordUp(getSwordLevel()));
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_breakthrough_sword",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("skill_breakthrough_sword", renderRunning());
     CloseUI_SwordUp();
     CloseUI_new_All_Skill_1();
 }
@@ -157,10 +135,7 @@ TEST_F(render_pictures, SkillBreakthroughOverviewAndSwordDialog) {
 TEST_F(render_pictures, SkillOverviewWingTabWithAnOddNumberOfSkills) {
     StarUpFrame frame;
     PushUI(UI_All_Skill_2());
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_overview_wings",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("skill_overview_wings", renderRunning());
     CloseUI_All_Skill_2();
 }
