@@ -22,6 +22,7 @@
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
@@ -30,11 +31,6 @@ namespace {
 class BiographyFrame {
 public:
     BiographyFrame() {
-        resetClientState();
-        loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
-        EXPECT_GT(loadLayoutPart(2), 0);
         EXPECT_TRUE(loadEffectAniTable());
         FUN_Shader_Admin_Init();
         declareQuestTables();
@@ -49,13 +45,12 @@ public:
         current->set_btqueststate(1);
         BiographyInfoManage()->syncData(report.info());
     }
-    ~BiographyFrame() {
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::textureCache().removeAll();
-    }
+    ~BiographyFrame() { engine::textureCache().removeAll(); }
     BiographyFrame(const BiographyFrame&) = delete;
     BiographyFrame& operator=(const BiographyFrame&) = delete;
+
+private:
+    rendertest::ScreenFrame screen_;
 };
 
 }  // namespace

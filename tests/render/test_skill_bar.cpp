@@ -19,6 +19,7 @@
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
@@ -28,14 +29,7 @@ namespace {
 // that knows three sword skills; all of it goes back when it ends.
 class SkillBarFrame {
 public:
-    explicit SkillBarFrame(engine::Size visible) {
-        engine::setVisibleSize(visible);
-        readVisibleSize();
-        resetClientState();
-        loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
-        EXPECT_GT(loadLayoutPart(2), 0);
+    explicit SkillBarFrame(engine::Size visible) : screen_(visible) {
         EXPECT_TRUE(loadEffectAniTable());
         loadDataTable(kSkillTable);
         loadDataTable(kSkillLearnTable);
@@ -47,15 +41,12 @@ public:
                                  Actor_Skill_Data{.nID = 100300, .nLevel = 1}};
         Player_AddPlayer(playerActorKey(1), std::move(role), true);
     }
-    ~SkillBarFrame() {
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::textureCache().removeAll();
-        engine::setVisibleSize({960, 640});
-        readVisibleSize();
-    }
+    ~SkillBarFrame() { engine::textureCache().removeAll(); }
     SkillBarFrame(const SkillBarFrame&) = delete;
     SkillBarFrame& operator=(const SkillBarFrame&) = delete;
+
+private:
+    rendertest::ScreenFrame screen_;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
@@ -34,11 +35,6 @@ namespace {
 class StarUpFrame {
 public:
     StarUpFrame() {
-        resetClientState();
-        loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
-        EXPECT_GT(loadLayoutPart(2), 0);
         EXPECT_TRUE(loadEffectAniTable());
         loadDataTable(kSkillTable);
         loadDataTable(kSkillLearnTable);
@@ -57,13 +53,12 @@ public:
                                  Actor_Skill_Data{.nID = 50001, .nLevel = 1, .nSkillBelong = 10}};
         Player_AddPlayer(playerActorKey(1), std::move(role), true);
     }
-    ~StarUpFrame() {
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::textureCache().removeAll();
-    }
+    ~StarUpFrame() { engine::textureCache().removeAll(); }
     StarUpFrame(const StarUpFrame&) = delete;
     StarUpFrame& operator=(const StarUpFrame&) = delete;
+
+private:
+    rendertest::ScreenFrame screen_;
 };
 
 void tapTag(engine::Node* root, int tag) {
