@@ -224,6 +224,15 @@ protected:
         tap(loginWidget(client::kLoginButtonTag));
     }
 
+    // The peer started with a scenario and the client on Windows, then the login from the login
+    // screen until the client has entered the world (the peer has its 2-9).
+    void enterWorld(const std::string& scenario) {
+        startPeer(scenario);
+        startClient();
+        loginFromTheLoginScreen();
+        ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    }
+
     // The peer received count messages of a command.
     bool peerGot(uint16_t command, size_t count = 1, double seconds = 20) {
         return until([&] { return peer_->messages(command).size() >= count; }, seconds);

@@ -25,10 +25,7 @@ namespace {
 class AutoFightE2ETest : public e2e::ClientPeerTest {};
 
 TEST_F(AutoFightE2ETest, FightsBuysAndDrinksAndTellsThePeer) {
-    startPeer("autofight.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("autofight.json"));
     ASSERT_TRUE(until(
         [] {
             const Actor_Data* role = Player_GetPlayers();
@@ -98,10 +95,7 @@ TEST_F(AutoFightE2ETest, FightsBuysAndDrinksAndTellsThePeer) {
 // room in the bag and materials switched off in the pick-up filter, auto-fight asks only for
 // the gold (3-54).
 TEST_F(AutoFightE2ETest, PicksUpWhatTheFilterTakesAfterTheKill) {
-    startPeer("autofight-pickup.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("autofight-pickup.json"));
     ASSERT_TRUE(until(
         [] {
             const Actor_Data* role = Player_GetPlayers();

@@ -22,10 +22,7 @@ namespace {
 class HudE2eTest : public e2e::ClientPeerTest {
 protected:
     void enter() {
-        startPeer("hud.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)));
+        ASSERT_NO_FATAL_FAILURE(enterWorld("hud.json"));
         ASSERT_TRUE(until([] { return getPlayerHeadNode() != nullptr; }));
         // The map loading screen covers the HUD until it has faded out.
         ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && !Is_Loading_2(); }));

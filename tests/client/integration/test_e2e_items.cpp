@@ -47,10 +47,7 @@ protected:
 };
 
 TEST_F(ItemsEndToEndTest, TheStoreFollowsTheServerAndTheRequestsComeBack) {
-    startPeer("items.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_NO_FATAL_FAILURE(enterWorld("items.json"));
 
     // The lists after entry.
     ASSERT_TRUE(until([] { return Item_GetItem(kStored, true, true) != nullptr; }));

@@ -205,10 +205,7 @@ TEST_F(LoginRoadTest, AnUnreadableMapChangeTimesOutIntoTheFailureDialog) {
 }
 
 TEST_F(LoginRoadTest, ADroppedConnectionInTheWorldLogsInAgainAndReEnters) {
-    startPeer("world-drop.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("world-drop.json"));
     ASSERT_TRUE(until([] { return reconnectPending() || GetVisibleUI_Reconnect().has_value(); }));
     ASSERT_TRUE(until([this] { return peer_->ended(); }, 30));
     EXPECT_EQ(peer_->messages(cmd(1, 53)).size(), 2u);

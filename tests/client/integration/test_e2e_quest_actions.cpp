@@ -25,10 +25,7 @@ namespace {
 class QuestActionsE2eTest : public e2e::ClientPeerTest {
 protected:
     void enter() {
-        startPeer("quests-actions.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)));
+        ASSERT_NO_FATAL_FAILURE(enterWorld("quests-actions.json"));
         ASSERT_TRUE(until([] { return !loadingRoot() && Player_GetPlayers(95001); }));
         ASSERT_EQ(GameScene_GetNowMapID(), 1004);
         // The session's own stun of the role has passed.

@@ -46,10 +46,7 @@ protected:
 };
 
 TEST_F(QuestLogE2ETest, BountyTiersRedDotClaimAndTheQuestLogsTeleport) {
-    startPeer("quest-log.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("quest-log.json"));
     run(3);
 
     // 9-52: tier 1 complete, tier 2 one of two, tier 4 none of one.

@@ -54,10 +54,7 @@ bool shown(int tag) {
 class QuestScreensE2eTest : public e2e::ClientPeerTest {
 protected:
     void enter() {
-        startPeer("quest-screens.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)));
+        ASSERT_NO_FATAL_FAILURE(enterWorld("quest-screens.json"));
         ASSERT_TRUE(until([] { return getPlayerHeadNode() != nullptr; }));
         ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && !Is_Loading_2(); }));
         CloseUI_LogTest();

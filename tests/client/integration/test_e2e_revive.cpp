@@ -42,10 +42,7 @@ protected:
 };
 
 TEST_F(ReviveE2ETest, DeathsReviveOnTheSpotByCountdownAndByTheServer) {
-    startPeer("revive.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("revive.json"));
     run(3);  // the map's loading screen goes
 
     // The offline report, and its button's message.
@@ -84,10 +81,7 @@ TEST_F(ReviveE2ETest, DeathsReviveOnTheSpotByCountdownAndByTheServer) {
 }
 
 TEST_F(ReviveE2ETest, GiftCodesAndAnIdleMapChoiceAgainstThePeer) {
-    startPeer("revive.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("revive.json"));
     run(3);  // the map's loading screen goes
 
     PushUI(UI_PackageCode());

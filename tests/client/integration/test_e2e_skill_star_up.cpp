@@ -44,10 +44,7 @@ protected:
 };
 
 TEST_F(SkillStarUpTest, StarsGrowWithPlainAndCriticalGainsUntilTheCapLeadsAway) {
-    startPeer("skill-star-up.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("skill-star-up.json"));
     run(3);  // the map's loading screen goes
     Actor_Data* role = Player_GetPlayers();
     ASSERT_TRUE(role);
