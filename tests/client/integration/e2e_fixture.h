@@ -201,6 +201,18 @@ protected:
         return client::FindWidByTag(client::getServerListNode(), tag, client::kServerSelectLayout);
     }
 
+    // A widget by tag anywhere on the game scene.
+    static engine::Node* onScene(int tag) {
+        return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
+    }
+    // Whether the system message of that id has been shown (it is among the recent ones).
+    static bool shown(int id) {
+        for (const client::SysMsgRecent& m : client::sysMsgRecentList()) {
+            if (m._nMsgId == id) return true;
+        }
+        return false;
+    }
+
     // The notice's text has come from the peer, over the first screen.
     static bool noticeArrived() {
         auto* list = client::FindWidByTag<engine::ListView>(

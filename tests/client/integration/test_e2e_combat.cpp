@@ -134,12 +134,6 @@ protected:
         run(0.5);
         EXPECT_EQ(peer_->messages(cmd(7, 8)).size(), before) << "row " << row;
     }
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(CastingTest, EachCastCarriesItsTargetAndThePeersHitsLandOnThem) {

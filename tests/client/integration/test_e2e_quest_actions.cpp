@@ -54,12 +54,6 @@ protected:
             list.push_back(e);
         }
     }
-    static bool shown(int id) {
-        for (const SysMsgRecent& r : sysMsgRecentList()) {
-            if (r._nMsgId == id) return true;
-        }
-        return false;
-    }
     netData::stQuestCallFunc lastCall() const {
         netData::stQuestCallFunc body;
         const auto got = peer_->messages(cmd(9, 15));

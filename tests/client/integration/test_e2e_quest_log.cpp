@@ -30,18 +30,9 @@ namespace {
 
 class QuestLogE2ETest : public e2e::ClientPeerTest {
 protected:
-    static engine::Node* onScene(int tag) {
-        return FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
-    }
     static bool dotLit() {
         engine::Node* dot = missionListWidget(kBountyDotTag);
         return dot && dot->isVisible();
-    }
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
     }
 };
 

@@ -46,7 +46,7 @@ std::string laid(engine::Node* widget) {
     return out;
 }
 
-bool shown(int tag) {
+bool trackerShows(int tag) {
     engine::Node* w = missionListWidget(tag);
     return w && w->isVisible();
 }
@@ -89,18 +89,18 @@ TEST_F(QuestScreensE2eTest, TheTrackerFollowsTheQuestsWalksAndTeleports) {
     ASSERT_TRUE(root) << "the HUD builds the tracker";
     EXPECT_TRUE(root->getParent()) << "and pushes it";
     EXPECT_FLOAT_EQ(root->getPositionY(), 0);
-    ASSERT_TRUE(until([] { return shown(kHintBubbleTag); }, 5)) << "2-58 shows the hint";
+    ASSERT_TRUE(until([] { return trackerShows(kHintBubbleTag); }, 5)) << "2-58 shows the hint";
     EXPECT_TRUE(until([] { return missionUserConfig()[0] && missionUserConfig()[2]; }, 5));
     ASSERT_TRUE(until([] { return routeTreeLevel() == 30; })) << "the walker's map graph";
 
     // 9-2: one quest, on the single row.
     ASSERT_TRUE(until([] { return getMissionTotal().size() == 1; }, 10));
     run(0.2);
-    EXPECT_TRUE(shown(kSingleRowTag));
-    EXPECT_FALSE(shown(kManyRowFrameTag));
+    EXPECT_TRUE(trackerShows(kSingleRowTag));
+    EXPECT_FALSE(trackerShows(kManyRowFrameTag));
     EXPECT_NE(laid(missionListWidget(kSingleTitleTag)).find("[主] 回复:"), std::string::npos);
     EXPECT_NE(laid(missionListWidget(kSingleCountTag)).find("5/5"), std::string::npos);
-    ASSERT_TRUE(shown(kSingleFlyTag)) << "quest 108 may teleport";
+    ASSERT_TRUE(trackerShows(kSingleFlyTag)) << "quest 108 may teleport";
 
     // The single row's tap walks from (57, 41) towards the hand-in NPC at (30, 28).
     ASSERT_EQ(GameScene_GetNowMapID(), 1004);
@@ -128,10 +128,10 @@ TEST_F(QuestScreensE2eTest, TheTrackerFollowsTheQuestsWalksAndTeleports) {
     // 9-41: three quests, in the list.
     ASSERT_TRUE(until([] { return getMissionTotal().size() == 3; }, 10));
     ASSERT_TRUE(until([] { return missionRow(3) != nullptr; }, 5)) << "the list's rows";
-    EXPECT_FALSE(shown(kSingleRowTag));
-    EXPECT_TRUE(shown(kRowListTag));
-    EXPECT_TRUE(shown(kManyRowFrameTag));
-    EXPECT_TRUE(shown(kToggleTag));
+    EXPECT_FALSE(trackerShows(kSingleRowTag));
+    EXPECT_TRUE(trackerShows(kRowListTag));
+    EXPECT_TRUE(trackerShows(kManyRowFrameTag));
+    EXPECT_TRUE(trackerShows(kToggleTag));
 
     // The toggle slides the list out by the row's width and back.
     engine::Node* list = missionListWidget(kRowListTag);
@@ -178,8 +178,8 @@ TEST_F(QuestScreensE2eTest, TheTrackerFollowsTheQuestsWalksAndTeleports) {
     EXPECT_EQ(award._questid(), 1302);
     ASSERT_TRUE(until([] { return getMissionTotal().size() == 2; }, 5));
     run(0.2);
-    EXPECT_TRUE(shown(kTwoRowFrameTag)) << "two rows left";
-    EXPECT_FALSE(shown(kManyRowFrameTag));
+    EXPECT_TRUE(trackerShows(kTwoRowFrameTag)) << "two rows left";
+    EXPECT_FALSE(trackerShows(kManyRowFrameTag));
 }
 
 }  // namespace

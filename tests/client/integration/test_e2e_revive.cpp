@@ -21,15 +21,6 @@ namespace {
 
 class ReviveE2ETest : public e2e::ClientPeerTest {
 protected:
-    static engine::Node* onScene(int tag) {
-        return FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
-    }
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
-    }
     std::vector<int> reliveTypes() const {
         std::vector<int> out;
         for (const auto& m : peer_->messages(cmd(7, 13))) {

@@ -25,12 +25,6 @@ namespace {
 
 class SkillStarUpTest : public e2e::ClientPeerTest {
 protected:
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
-    }
     static engine::Node* w(int tag) {
         engine::Node* root = getSkillLvUpNode();
         return root ? FindWidByTag(root, tag) : nullptr;
