@@ -55,6 +55,7 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/support/FrameFixture.h"
 #include "client/treasure/DeployInfo.h"
+#include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
@@ -243,6 +244,12 @@ protected:
         startClient();
         loginFromTheLoginScreen();
         ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    }
+
+    // The world's map loaded with the main role on it and its loading screen gone.
+    static bool mapShown() {
+        return client::GameScene_IsMapLoaded() && client::Player_GetPlayers() &&
+               !client::Is_Loading_2();
     }
 
     // The peer received count messages of a command.
