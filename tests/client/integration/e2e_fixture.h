@@ -256,6 +256,16 @@ protected:
     bool peerGot(uint16_t command, size_t count = 1, double seconds = 20) {
         return until([&] { return peer_->messages(command).size() >= count; }, seconds);
     }
+    // The last message of a command the peer received, read as T; an empty T if none came.
+    template <class T>
+    T lastBody(uint16_t command) const {
+        T body;
+        const auto got = peer_->messages(command);
+        if (!got.empty()) {
+            EXPECT_TRUE(body.ParseFromString(got.back().body)) << "command " << command;
+        }
+        return body;
+    }
     // The connections the peer saw, "server@address".
     std::vector<std::string> connections() const {
         std::vector<std::string> out;

@@ -32,13 +32,8 @@ class ItemsEndToEndTest : public e2e::ClientPeerTest {
 protected:
     template <class T>
     T lastRequest(uint16_t command) {
-        T out;
-        const auto got = peer_->messages(command);
-        EXPECT_FALSE(got.empty());
-        if (!got.empty()) {
-            EXPECT_TRUE(out.ParseFromString(got.back().body));
-        }
-        return out;
+        EXPECT_FALSE(peer_->messages(command).empty());
+        return lastBody<T>(command);
     }
     static int locationOf(int64_t id) {
         const Item_Data* item = Item_GetItem(id, true, true);

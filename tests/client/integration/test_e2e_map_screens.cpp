@@ -53,13 +53,6 @@ protected:
         ASSERT_GT(list->getItemCount(), static_cast<size_t>(row));
         tap(FindWidByTag(list->getItem(row), kMapRowTouchTag));
     }
-    template <class T>
-    T lastBody(uint16_t command) const {
-        T body;
-        const auto got = peer_->messages(command);
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
-    }
     // Whether the world handles the in-world 2-1 (the map change of a granted teleport).
     static bool mapChangesOnTwoOne() { return static_cast<bool>(findHandler("CallBack_2_1_ChangeMapPos")); }
     size_t dots() const {

@@ -55,10 +55,7 @@ protected:
         }
     }
     netData::stQuestCallFunc lastCall() const {
-        netData::stQuestCallFunc body;
-        const auto got = peer_->messages(cmd(9, 15));
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
+        return lastBody<netData::stQuestCallFunc>(cmd(9, 15));
     }
     static ChuangJiaBaoLayer* window() { return ChuangJiaBaoManager::get_instance().dialog(); }
 };

@@ -60,18 +60,8 @@ protected:
         CloseUI_LogTest();
     }
     // The last teleport request the peer received.
-    netData::stMomentMove lastMove() const {
-        netData::stMomentMove body;
-        const auto got = peer_->messages(cmd(2, 141));
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
-    }
-    netData::stToNpcVisit lastVisit() const {
-        netData::stToNpcVisit body;
-        const auto got = peer_->messages(cmd(4, 40));
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
-    }
+    netData::stMomentMove lastMove() const { return lastBody<netData::stMomentMove>(cmd(2, 141)); }
+    netData::stToNpcVisit lastVisit() const { return lastBody<netData::stToNpcVisit>(cmd(4, 40)); }
 };
 
 // The tracker row (from 1) of the main-line quest; 0 when none.
