@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -34,24 +35,14 @@ constexpr int kQuestsEach = 4;
 // The rows a horizontal list of cards 202 wide keeps in its 860: those that fit plus three.
 constexpr int kCardFrames = 8;
 
-struct Line {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
+struct Line : BenchScreen {
     std::filesystem::path update = std::filesystem::temp_directory_path() /
                                    ("bench-biography-" + std::to_string(getpid()));
 
     Line() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
         std::filesystem::create_directories(update / "res" / "config");
         writeTables();
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         engine::files().setUpdateFolder(update.string());
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        resetClientState();
-        loadLayoutPart(2);
         declareQuestTables();
         for (const char* t : {"mydb_zhuanji_tbl", "mydb_MemoirQuest_tbl", "mydb_String_tbl"}) {
             loadDataTable(t);
@@ -65,11 +56,7 @@ struct Line {
     }
     ~Line() {
         CloseUI_Biography();
-        resetClientState();
-        engine::Director::instance().reset();
         engine::files().setUpdateFolder({});
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
         std::filesystem::remove_all(update);
     }
 
