@@ -8,6 +8,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/StateReset.h"
+#include "client/frame/Timer.h"
 #include "client/world/Actors.h"
 #include "client/world/MapInfo.h"
 #include "client/world/World.h"
@@ -80,4 +81,35 @@ struct BenchScreen {
     }
     BenchScreen(const BenchScreen&) = delete;
     BenchScreen& operator=(const BenchScreen&) = delete;
+};
+
+// The client's game scene on the shipped data, headless on the virtual clock, on a phone
+// build: the shipped data as the resource root, the client fresh, the timers and the game
+// scene running; all of it goes back when it ends. The benchmark's own fixture adds the
+// layouts, tables and main role its screen reads.
+struct BenchGameScene {
+    engine::VirtualClock clock;
+    BenchGameScene() {
+        engine::setClock(&clock);
+        engine::setLogLevel(engine::LogLevel::Warn);
+        engine::setTargetPlatform(engine::TargetPlatform::Android);
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+        engine::Director::instance().reset();
+        client::resetClientState();
+        client::loadTimerFacility();
+        native::GameDirector::getInstance().reset();
+        native::GameDirector::getInstance().run_game_scene();
+    }
+    ~BenchGameScene() {
+        client::resetClientState();
+        native::GameDirector::getInstance().reset();
+        engine::Director::instance().reset();
+        engine::files().setResourceRoot({});
+        engine::setTargetPlatform(engine::TargetPlatform::Windows);
+        engine::setClock(nullptr);
+    }
+    BenchGameScene(const BenchGameScene&) = delete;
+    BenchGameScene& operator=(const BenchGameScene&) = delete;
+    // n frames of 1/60 s.
+    void frames(int n) { engine::Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
