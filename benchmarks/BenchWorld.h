@@ -57,6 +57,13 @@ struct BenchWorld {
     void frame() { engine::Director::instance().runFrames(1, 1.0f / 60, &clock); }
 };
 
+// The main role "Player-1" at a level, for the screens that read it.
+inline void addBenchMainRole(int64_t level) {
+    client::Actor_Data role;
+    role.Attribute->Level = level;
+    client::Player_AddPlayer(client::playerActorKey(1), role, true);
+}
+
 // A screen on the shipped data, headless on the virtual clock: the shipped data as the resource
 // root, the client wired and fresh, the screen layouts read and an empty scene running; all of
 // it goes back when it ends. The benchmark's own fixture adds its tables and screens.

@@ -51,10 +51,7 @@ struct Bag : BenchScreen {
             require(path);
         }
         TimeManager.SynServerTimeSeconds(1000);
-        Actor_Data role;
-        role.Attribute = std::make_shared<Actor_Attribute>();
-        role.Attribute->Level = 60;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        addBenchMainRole(60);
     }
     ~Bag() {
         CloseUI_WareHouse();

@@ -35,10 +35,7 @@ struct Dialogs : BenchScreen {
                                  "src/Main/PackageInfo", "src/Main/Item"}) {
             require(path);
         }
-        Actor_Data role;
-        role.Attribute = std::make_shared<Actor_Attribute>();
-        role.Attribute->Level = 60;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        addBenchMainRole(60);
     }
     ~Dialogs() { resetNpcQuestDialog(); }
 };

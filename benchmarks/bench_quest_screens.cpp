@@ -37,10 +37,7 @@ struct QuestLog : BenchScreen {
               "wx2_mydb_monster_tbl", "mydb_map_area_tbl"}) {
             loadDataTable(table);
         }
-        Actor_Data role;
-        role.Attribute = std::make_shared<Actor_Attribute>();
-        role.Attribute->Level = 60;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        addBenchMainRole(60);
         std::vector<Mission_Track_Data>& list = getMissionTotal();
         for (int i = 0; i < kTracked; ++i) {
             Mission_Track_Data e;

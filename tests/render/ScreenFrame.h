@@ -15,6 +15,7 @@
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/kit/RichText.h"
+#include "client/world/Actors.h"
 #include "engine/platform/Platform.h"
 #include "native/GameDirector.h"
 
@@ -55,5 +56,12 @@ private:
 
     bool resized_ = false;
 };
+
+// The main role "Player-1" at a level, for the screens that read it.
+inline void addMainRole(int64_t level) {
+    client::Actor_Data role;
+    role.Attribute->Level = level;
+    client::Player_AddPlayer(client::playerActorKey(1), role, true);
+}
 
 }  // namespace rendertest

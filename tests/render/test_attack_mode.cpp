@@ -10,13 +10,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 TEST_F(render_pictures, PKModeChooser) {
     engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
     client::resetClientState();
-    client::Actor_Data role;
-    role.Attribute->Level = 60;
-    client::Player_AddPlayer(client::playerActorKey(1), role, true);
+    rendertest::addMainRole(60);
     engine::Node* chooser = client::UI_Attack_Mode();
     ASSERT_TRUE(chooser);
     scene->addChild(chooser);

@@ -53,9 +53,7 @@ public:
             if (!base) return std::nullopt;
             return ItemLook{base->szName, 0};
         };
-        Actor_Data role;
-        role.Attribute->Level = 30;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        rendertest::addMainRole(30);
     }
     ~QuestData() {
         questScreenHooks() = saved_;

@@ -31,9 +31,7 @@ public:
                               "mydb_FunctionOpen_tbl"}) {
             loadDataTable(t);
         }
-        Actor_Data role;
-        role.Attribute->Level = level;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        rendertest::addMainRole(level);
     }
     ~TrackerData() {
         engine::textureCache().removeAll();

@@ -29,9 +29,7 @@ public:
             loadDataTable(t);
         }
         loadItemBaseTable();
-        Actor_Data role;
-        role.Attribute->Level = level;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        rendertest::addMainRole(level);
     }
     ~ReviveData() {
         resetRevive();
