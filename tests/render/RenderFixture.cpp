@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/MainQueue.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
@@ -67,6 +68,12 @@ Image solid(int width, int height, engine::Color4B color) {
         for (int x = 0; x < width; ++x) image.set(x, y, color);
     }
     return image;
+}
+
+void tapCentre(const engine::Node* widget) {
+    ASSERT_NE(widget, nullptr);
+    const engine::Rect box = widget->worldBoundingBox();
+    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
 }
 
 void expectPicture(const std::string& name, const Image& actual) {

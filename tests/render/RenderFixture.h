@@ -27,6 +27,9 @@ std::string saveAsset(const std::string& name, const Image& image);
 // A picture of one colour.
 Image solid(int width, int height, engine::Color4B color);
 
+// A tap at the middle of a widget's box on screen, as the player's finger.
+void tapCentre(const engine::Node* widget);
+
 // Compares a picture with the stored one of that name. Pixels whose channels differ by more
 // than a little count as different, and a few of them are allowed (software rasterisers round
 // edges differently on different processors). With UPDATE_PICTURES set in the environment the

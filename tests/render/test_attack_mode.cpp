@@ -5,7 +5,6 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AttackMode.h"
 #include "client/world/Actors.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
@@ -21,8 +20,7 @@ TEST_F(render_pictures, PKModeChooser) {
     scene->addChild(chooser);
     frames(60);
     // The clan row tapped without a clan: its mark and its gold text, before the slide-out.
-    const engine::Rect box = chooser->getChildByTag(client::kPKClanRow)->worldBoundingBox();
-    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+    rendertest::tapCentre(chooser->getChildByTag(client::kPKClanRow));
     const engine::Size size = engine::visibleSize();
     rendertest::expectPicture("pk_mode_chooser",
                               render(static_cast<int>(size.width), static_cast<int>(size.height)));

@@ -17,7 +17,6 @@
 #include "client/world/Actors.h"
 #include "client/world/Buffs.h"
 #include "engine/core/Director.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/ui/ImageView.h"
@@ -107,8 +106,7 @@ TEST_F(render_pictures, BuffTipUnderAnIconOfTheMainRolesStrip) {
     TimeManager.Timer();
     engine::Node* icon = strip->icon(2);
     ASSERT_TRUE(icon && icon->isVisible());
-    const engine::Rect box = icon->worldBoundingBox();
-    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+    rendertest::tapCentre(icon);
     ASSERT_TRUE(bufTipOpen());
     expectScreen("combatview_buff_tip", 2);
     CloseUI_BufTipView();

@@ -19,7 +19,6 @@
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
@@ -61,13 +60,6 @@ private:
     rendertest::ScreenFrame screen_;
 };
 
-void tapTag(engine::Node* root, int tag) {
-    engine::Node* node = FindWidByTag(root, tag);
-    ASSERT_NE(node, nullptr) << tag;
-    const engine::Size size = node->getContentSize();
-    engine::input().tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
-
 }  // namespace
 
 TEST_F(render_pictures, SkillStarUpSwordAndBondTabs) {
@@ -81,7 +73,7 @@ TEST_F(render_pictures, SkillStarUpSwordAndBondTabs) {
         PushUI(UI_Skill_LVUP());
         ASSERT_NE(getSkillLvUpNode(), nullptr);
         settle();
-        tapTag(getSkillLvUpNode(), c.tab);
+        rendertest::tapCentre(FindWidByTag(getSkillLvUpNode(), c.tab));
         // The bar eases to half of star five's 340 experience.
         frames(120);
         settle();
