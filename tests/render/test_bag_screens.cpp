@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
+#include "render/ItemData.h"
 #include "render/RenderFixture.h"
 #include "render/ScreenFrame.h"
 
@@ -37,12 +38,10 @@ class BagData {
 public:
     BagData() {
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        defineClientModules();
-        for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
-                                 "src/config/mydb_item_synthesis_tbl", "src/config/mydb_Medicine_tbl",
-                                 "src/config/mydb_Sysmsg_tbl", "src/Main/PackageInfo", "src/Main/Item"}) {
-            EXPECT_TRUE(require(path)) << path;
-        }
+        rendertest::requireModules(
+            {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
+             "src/config/mydb_item_synthesis_tbl", "src/config/mydb_Medicine_tbl",
+             "src/config/mydb_Sysmsg_tbl", "src/Main/PackageInfo", "src/Main/Item"});
         TimeManager.SynServerTimeSeconds(1000);
         Actor_Data role;
         role.Attribute = std::make_shared<Actor_Attribute>();

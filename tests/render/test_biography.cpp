@@ -4,7 +4,6 @@
 // its six rewards; the completion card of biography 2 at the centre with its stamp settled.
 #include <gtest/gtest.h>
 
-
 #include "about_quest.pb.h"
 #include "client/effects/FrameTables.h"
 #include "client/effects/ShaderRegistry.h"

@@ -3,7 +3,6 @@
 // weapon-switch button and the bar's other buttons at rest, with the weapon-change widget.
 #include <gtest/gtest.h>
 
-
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
