@@ -21,6 +21,7 @@
 #include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/DevScreens.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
 #include "client/frame/PlatformBridge.h"
@@ -32,6 +33,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/MainHud.h"
 #include "client/hud/Settings.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
@@ -250,6 +252,17 @@ protected:
     static bool mapShown() {
         return client::GameScene_IsMapLoaded() && client::Player_GetPlayers() &&
                !client::Is_Loading_2();
+    }
+
+    // enterWorld, then the HUD up over the shown map, its loading screen gone, and the
+    // developer log page that the HUD opens on the Windows build closed (it stands over the
+    // HUD's top row and would take the taps there).
+    void enterWorldToTheHud(const std::string& scenario) {
+        ASSERT_NO_FATAL_FAILURE(enterWorld(scenario));
+        ASSERT_TRUE(until([] { return client::getPlayerHeadNode() != nullptr; }));
+        ASSERT_TRUE(
+            until([] { return client::GameScene_IsMapLoaded() && !client::Is_Loading_2(); }));
+        client::CloseUI_LogTest();
     }
 
     // The peer received count messages of a command.

@@ -53,12 +53,7 @@ bool trackerShows(int tag) {
 
 class QuestScreensE2eTest : public e2e::ClientPeerTest {
 protected:
-    void enter() {
-        ASSERT_NO_FATAL_FAILURE(enterWorld("quest-screens.json"));
-        ASSERT_TRUE(until([] { return getPlayerHeadNode() != nullptr; }));
-        ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && !Is_Loading_2(); }));
-        CloseUI_LogTest();
-    }
+    void enter() { ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("quest-screens.json")); }
     // The last teleport request the peer received.
     netData::stMomentMove lastMove() const { return lastBody<netData::stMomentMove>(cmd(2, 141)); }
     netData::stToNpcVisit lastVisit() const { return lastBody<netData::stToNpcVisit>(cmd(4, 40)); }
