@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
@@ -29,7 +30,6 @@ using namespace client;
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
 constexpr int kBiographies = 30;
 constexpr int kQuestsEach = 4;
 // The rows a horizontal list of cards 202 wide keeps in its 860: those that fit plus three.
@@ -90,16 +90,8 @@ void BM_BiographyListOpen30(benchmark::State& state) {
     line.open();
     CloseUI_Biography();
     engine::textureCache().waitIdle();
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        line.open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_Biography();
-        state.ResumeTiming();
-    }
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { line.open(); }, CloseUI_Biography);
     line.open();
     if (!UI_BiographyCell(kCardFrames - 1, false)) state.SkipWithError("the cards were not made");
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
@@ -59,17 +60,9 @@ struct Screen : BenchScreen {
 void BM_OpenMapScreen(benchmark::State& state) {
     const int mapId = static_cast<int>(state.range(0));
     Screen s(mapId);
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        s.open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_Map_Current();
-        state.ResumeTiming();
-    }
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { s.open(); }, CloseUI_Map_Current);
     s.open();
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
     state.counters["entries"] = static_cast<double>(mapScreenNpcs().size() + mapScreenMonsters().size() +
                                                     mapScreenGates().size());
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Layout.h"
@@ -24,8 +25,6 @@
 using namespace client;
 
 namespace {
-
-using WallClock = std::chrono::steady_clock;
 
 struct Dialogs : BenchScreen {
     Dialogs() {
@@ -52,16 +51,7 @@ void BM_NpcQuestDialogOpen(benchmark::State& state) {
     open();
     CloseUI_New_Mission_Reward();
     engine::textureCache().waitIdle();
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_New_Mission_Reward();
-        state.ResumeTiming();
-    }
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_New_Mission_Reward);
     open();
     if (getReWardIconID().size() != 6) state.SkipWithError("the dialog did not show its six rewards");
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
@@ -23,8 +24,6 @@
 using namespace client;
 
 namespace {
-
-using WallClock = std::chrono::steady_clock;
 
 constexpr int kTracked = 50;
 
@@ -68,16 +67,8 @@ struct QuestLog : BenchScreen {
 
 void BM_QuestLogOpen(benchmark::State& state) {
     QuestLog log;
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        log.open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_MissionMain();
-        state.ResumeTiming();
-    }
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { log.open(); }, CloseUI_MissionMain);
 }
 BENCHMARK(BM_QuestLogOpen)->Unit(benchmark::kMillisecond);
 
