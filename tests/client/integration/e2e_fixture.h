@@ -279,6 +279,11 @@ protected:
         }
         return body;
     }
+    // The client has entered the world (2-9) and asked for its relation lists (10-1, four of
+    // them as the world's entry sends them).
+    bool inTheWorld(size_t relationLists = 4) {
+        return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), relationLists);
+    }
     // The connections the peer saw, "server@address".
     std::vector<std::string> connections() const {
         std::vector<std::string> out;

@@ -20,9 +20,6 @@ protected:
         ASSERT_TRUE(roleCreateRoot());
         tap(FindWidByTag(roleCreateRoot(), kRoleCreateButtonTag, kRoleCreateLayout));
     }
-    bool inTheWorld(size_t relationLists = 4) {
-        return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), relationLists);
-    }
     // No dialog before the reply time-out; after it the failure dialog, and the connection to
     // that server ("login", "game") closed by the client.
     void expectTheReplyToTimeOut(const std::string& server) {

@@ -35,7 +35,7 @@ protected:
         startPeer("world-teleport.json");
         startClient();
         loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4));
+        ASSERT_TRUE(inTheWorld());
         ASSERT_TRUE(until([] { return !loadingRoot(); }));
         run(0.5);
         ASSERT_EQ(GameScene_GetNowMapID(), 1004);

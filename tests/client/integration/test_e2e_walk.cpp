@@ -43,7 +43,7 @@ protected:
         startPeer(scenario);
         startClient();
         loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4));
+        ASSERT_TRUE(inTheWorld());
         // The loading screen covers the world until it has faded out.
         ASSERT_TRUE(until(mapShown));
         run(0.1);
