@@ -275,13 +275,8 @@ void sendMsg_BatchUseItems(int64_t itemId, int64_t count) {
 }
 
 void sendMsg_GetGift(int64_t itemId, int64_t stage) {
-    // The request's field holds 32 bits: a larger id cannot be named.
-    if (itemId < INT32_MIN || itemId > INT32_MAX) {
-        engine::logWarn(kTag, "3-45: gift item ", itemId, " does not fit the request; not sent");
-        return;
-    }
     netData::stGetGiftByIndex m;
-    m.set_itemid(static_cast<int32_t>(itemId));
+    m.set_itemid(itemId);
     m.set_index(static_cast<int32_t>(stage));
     send_msg(make_cmd(3, 45), m);
 }

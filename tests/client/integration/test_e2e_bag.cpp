@@ -39,7 +39,7 @@ constexpr int64_t kFragment = 5000003803;
 constexpr int64_t kElixir = 5000003804;
 constexpr int64_t kShards = 5000003805;
 constexpr int64_t kGiftBag2 = 5000003806;
-constexpr int64_t kGiftBox = 1000003807;
+constexpr int64_t kGiftBox = 5000003807;
 constexpr int64_t kSplitOre = 5000003808;
 constexpr int64_t kComposed = 5000003809;
 

@@ -180,7 +180,7 @@ TEST_F(ItemMsgTest, BuyBackEntriesCountFromZero) {
 
 TEST_F(ItemMsgTest, Senders) {
     sendMsg_BatchUseItems(5000000000LL, 3);
-    sendMsg_GetGift(42, 2);
+    sendMsg_GetGift(5000000002LL, 2);
     sendMsg_BuyPShopItem(7, 9);
     sendMsg_getRepurchaseItemList();
     sendMsg_itemSplit(5000000001LL, 4);
@@ -190,6 +190,8 @@ TEST_F(ItemMsgTest, Senders) {
     const auto batch = socket.last<netData::stBatchUseItem>(make_cmd(3, 63));
     EXPECT_EQ(batch.nitemid(), 5000000000LL);
     EXPECT_EQ(batch.nitemnum(), 3);
+    const auto gift = socket.last<netData::stGetGiftByIndex>(make_cmd(3, 45));
+    EXPECT_EQ(gift.itemid(), 5000000002LL) << "a 64-bit item id names the box";
     EXPECT_EQ(socket.last<netData::stGetGiftByIndex>(make_cmd(3, 45)).index(), 2);
     EXPECT_EQ(socket.last<netData::stBuyItemInNpc>(make_cmd(4, 65)).count(), 9);
     const auto split = socket.last<netData::stCretSplitItem>(make_cmd(3, 15));
