@@ -5,9 +5,14 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "client/effects/ResourceNames.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FastJson.h"
 #include "client/frame/ImageCache.h"
 #include "client/frame/StringTools.h"
 #include "engine/core/Log.h"
@@ -101,6 +106,52 @@ bool readRow(const json& row, Effect_Ani_Data& out, std::string& bad) {
     return true;
 }
 
+// ---- the quick road (FastJson.h): a text whose every row reads ----
+
+using fastjson::GiveUp;
+using Element = simdjson::dom::element;
+
+// readNumber() of a simdjson value; GiveUp where it gives false.
+double quickNumber(std::optional<Element> v) {
+    const std::optional<double> d = v ? fastjson::number(*v) : std::nullopt;
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<float>::max()) {
+        throw GiveUp{};
+    }
+    return *d;
+}
+
+// readRow() of a simdjson row; GiveUp where it gives false, or where a field is given twice.
+Effect_Ani_Data quickRow(Element v) {
+    const simdjson::dom::object row = fastjson::object(v);
+    const double mw = quickNumber(fastjson::field(row, "mw"));
+    const double mh = quickNumber(fastjson::field(row, "mh"));
+    const double mwc = quickNumber(fastjson::field(row, "mwc"));
+    const std::optional<Element> hasMhc = fastjson::field(row, "mhc");
+    const double mhc = hasMhc ? quickNumber(hasMhc) : 1;
+    if (mw <= 0 || mh <= 0 || mwc < 1 || mwc != std::floor(mwc) || mwc > 1e6 || mhc < 1 ||
+        mhc > 1e6) {
+        throw GiveUp{};
+    }
+    const std::optional<Element> group = fastjson::field(row, "group");
+    simdjson::dom::array frames;
+    if (!group || group->get_array().get(frames) || frames.size() == 0) throw GiveUp{};
+    Effect_Ani_Data out{static_cast<float>(mw), static_cast<float>(mh), static_cast<int>(mwc),
+                        static_cast<int>(mhc), {}};
+    out.group.reserve(frames.size());
+    for (Element f : frames) {
+        const simdjson::dom::object frame = fastjson::object(f);
+        const double t = quickNumber(fastjson::field(frame, "t"));
+        const double x = quickNumber(fastjson::field(frame, "x"));
+        const double y = quickNumber(fastjson::field(frame, "y"));
+        const double w = quickNumber(fastjson::field(frame, "w"));
+        const double h = quickNumber(fastjson::field(frame, "h"));
+        if (t < 0 || w < 0 || h < 0) throw GiveUp{};
+        out.group.push_back({t, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                             static_cast<float>(h)});
+    }
+    return out;
+}
+
 AnimationFrames convert(const Effect_Ani_Data& data) {
     AnimationFrames frames;
     frames.reserve(data.group.size());
@@ -120,6 +171,15 @@ const EffectAniTable& Effect_LL_Ani() { return tables().first; }
 const EffectAniTable& Effect_LL_Ani2() { return tables().second; }
 
 int loadEffectAniText(const std::string& text, const std::string& file, FrameTable into) {
+    if (auto rows = fastjson::namedEntries(text, quickRow)) {
+        // Taken in name order, as the nlohmann reader takes them.
+        EffectAniTable& target = table(into);
+        for (auto& [name, data] : *rows) {
+            tables().converted.erase(name);
+            target[name] = std::move(data);
+        }
+        return static_cast<int>(rows->size());
+    }
     json doc = json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         engine::logError(kTag, file, ": not a JSON object of animations");

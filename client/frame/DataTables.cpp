@@ -209,6 +209,7 @@ public:
         rule = ruleOf_[number];
         return true;
     }
+    void reserve(size_t fields) { store_->fields.reserve(fields); }
     void integer(int64_t v) { push(0).integer = v; }
     void number(double v) { push(1).number = v; }
     void text(std::string_view v) {
@@ -322,6 +323,14 @@ std::optional<DataTable> quickReadTable(const std::string& table, const std::str
     simdjson::dom::object doc;
     if (!root || root->get_object().get(doc)) return std::nullopt;
     RowBuilder rows(tableFields(table));
+    // Room for every field at once: the counts are at hand in the parsed text, and a table of
+    // many rows would otherwise copy its fields a dozen times as they grow.
+    size_t fields = 0;
+    for (auto [key, value] : doc) {
+        simdjson::dom::object row;
+        if (!value.get_object().get(row)) fields += row.size();
+    }
+    rows.reserve(fields);
     DataTable out;
     out.name = table;
     out.file = file;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct DataRow {
     struct Field {
         uint32_t name;
         uint8_t kind;  // the DataValue alternative
+        static constexpr uint8_t kInteger = 0, kNumber = 1, kText = 2, kFlag = 3;
         union {
             int64_t integer;
             double number;
@@ -79,6 +81,17 @@ struct DataRow {
     std::shared_ptr<const Store> store;
     uint32_t first = 0;  // the row's fields are store->fields[first, first + count)
     uint32_t count = 0;
+
+    // Calls fn(field) for each field of the row in its order: field.name numbers the name in
+    // store->names, and textOf() gives a text field's text in place. A loader that takes a few
+    // fields of every row of a large table maps the name numbers once, not the names per row.
+    template <class Fn>
+    void eachField(Fn&& fn) const {
+        for (uint32_t i = first; store && i < first + count; ++i) fn(store->fields[i]);
+    }
+    std::string_view textOf(const Field& f) const {
+        return std::string_view(store->texts).substr(f.text.at, f.text.size);
+    }
 
 private:
     const Field* find(const std::string& field) const;

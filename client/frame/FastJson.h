@@ -11,12 +11,15 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace client::fastjson {
 
@@ -53,12 +56,10 @@ inline std::optional<simdjson::dom::element> parse(const std::string& text) {
 
 // A number as nlohmann's get<double>() gives it; nothing for a value of another kind.
 inline std::optional<double> number(simdjson::dom::element v) {
-    switch (v.type()) {
-        case simdjson::dom::element_type::INT64: return static_cast<double>(int64_t(v));
-        case simdjson::dom::element_type::UINT64: return static_cast<double>(uint64_t(v));
-        case simdjson::dom::element_type::DOUBLE: return double(v);
-        default: return std::nullopt;
-    }
+    // get_double() converts a whole number as the cast does, in one look at the tape.
+    double d = 0;
+    if (v.get_double().get(d)) return std::nullopt;
+    return d;
 }
 
 // The one value of a field in an object; null when absent, GiveUp when given twice (nlohmann
@@ -72,6 +73,35 @@ inline std::optional<simdjson::dom::element> field(simdjson::dom::object object,
         found = value;
     }
     return found;
+}
+
+// The object of a value; GiveUp for a value of another kind.
+inline simdjson::dom::object object(simdjson::dom::element v) {
+    simdjson::dom::object out;
+    if (v.get_object().get(out)) throw GiveUp{};
+    return out;
+}
+
+// The entries of a text's root object, each value read by read(value), in name order; nothing
+// when the text does not parse, its root is no object, read() gives up or a name comes twice
+// (the nlohmann reader keeps the last of those).
+template <class Read>
+auto namedEntries(const std::string& text, Read read)
+    -> std::optional<std::vector<std::pair<std::string, decltype(read(simdjson::dom::element{}))>>> {
+    const std::optional<simdjson::dom::element> root = parse(text);
+    if (!root) return std::nullopt;
+    std::vector<std::pair<std::string, decltype(read(simdjson::dom::element{}))>> out;
+    try {
+        for (auto [name, value] : object(*root)) out.emplace_back(std::string(name), read(value));
+    } catch (const GiveUp&) {
+        return std::nullopt;
+    }
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < out.size(); ++i) {
+        if (out[i].first == out[i - 1].first) return std::nullopt;
+    }
+    return out;
 }
 
 }  // namespace client::fastjson

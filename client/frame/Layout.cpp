@@ -190,12 +190,6 @@ void quickString(Element v, std::string& out) {
     out.assign(text);
 }
 
-simdjson::dom::object quickObject(Element v) {
-    simdjson::dom::object object;
-    if (v.get_object().get(object)) throw GiveUp{};
-    return object;
-}
-
 // The record fields in reading order; each must come exactly once.
 constexpr std::string_view kRecordFields[] = {
     "Type",   "Name",     "Tag",      "SingleID", "Parent",     "Visible",
@@ -205,7 +199,7 @@ constexpr std::string_view kRecordFields[] = {
 void quickRecord(Element r, UI_Layout_Sprite& s) {
     uint32_t seen = 0;
     size_t next = 0;  // the editor writes the fields in this order: try the next one first
-    for (auto [key, value] : quickObject(r)) {
+    for (auto [key, value] : fastjson::object(r)) {
         size_t f = next < std::size(kRecordFields) && fastjson::sameKey(kRecordFields[next], key)
                        ? next
                        : 0;
@@ -245,7 +239,7 @@ UI_Layout_Entry quickEntry(Element e, const std::string& file) {
     uint32_t seen = 0;
     constexpr std::string_view kFields[] = {"Mutex",  "ShowMode",    "StayMmr",
                                             "WithBg", "SpriteCount", "Sprite"};
-    for (auto [key, value] : quickObject(e)) {
+    for (auto [key, value] : fastjson::object(e)) {
         size_t f = 0;
         while (f < std::size(kFields) && !fastjson::sameKey(kFields[f], key)) ++f;
         if (f == std::size(kFields)) continue;
@@ -274,22 +268,7 @@ UI_Layout_Entry quickEntry(Element e, const std::string& file) {
 // The layouts of a text in name order, or nothing when the text is for the nlohmann reader.
 std::optional<std::vector<std::pair<std::string, UI_Layout_Entry>>> quickRead(
     const std::string& text, const std::string& file) {
-    const std::optional<Element> root = fastjson::parse(text);
-    if (!root) return std::nullopt;
-    std::vector<std::pair<std::string, UI_Layout_Entry>> out;
-    try {
-        for (auto [name, value] : quickObject(*root)) {
-            out.emplace_back(std::string(name), quickEntry(value, file));
-        }
-    } catch (const GiveUp&) {
-        return std::nullopt;
-    }
-    std::sort(out.begin(), out.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < out.size(); ++i) {
-        if (out[i].first == out[i - 1].first) return std::nullopt;
-    }
-    return out;
+    return fastjson::namedEntries(text, [&file](Element e) { return quickEntry(e, file); });
 }
 
 void keep(const std::string& name, UI_Layout_Entry entry) {

@@ -1,5 +1,9 @@
 #include "client/items/ItemBase.h"
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 #include "client/frame/DataTables.h"
@@ -27,10 +31,6 @@ void textIfText(simdjson::dom::object row, const char* field, std::optional<std:
     const std::optional<simdjson::dom::element> v = fastjson::field(row, field);
     std::string_view text;
     if (v && !v->get_string().get(text)) out = std::string(text);
-}
-void textIfText(const DataRow& row, const char* field, std::optional<std::string>& out) {
-    const std::optional<DataValue> v = row.value(field);
-    if (const auto* text = v ? std::get_if<std::string>(&*v) : nullptr) out = *text;
 }
 
 struct IntField {
@@ -109,17 +109,82 @@ int loadItemBaseText(const std::string& text, const std::string& file) {
                                        });
 }
 
+namespace {
+
+// What a field name of a table's store fills in an item: an index into kTextFields, into
+// kIntFields past them, the price, or nothing.
+constexpr int kNoMember = -1;
+constexpr int kPriceMember = static_cast<int>(std::size(kTextFields) + std::size(kIntFields));
+
+int memberOf(const std::string& name) {
+    for (size_t i = 0; i < std::size(kTextFields); ++i) {
+        if (name == kTextFields[i].name) return static_cast<int>(i);
+    }
+    for (size_t i = 0; i < std::size(kIntFields); ++i) {
+        if (name == kIntFields[i].name) return static_cast<int>(std::size(kTextFields) + i);
+    }
+    return name == "Price" ? kPriceMember : kNoMember;
+}
+
+// readItem() of a table row, by one pass over its fields: members maps the store's name
+// numbers. False where readItem() names a field that does not read.
+bool readStoredItem(int64_t id, const DataRow& row, const std::vector<int>& members,
+                    Item_Base_Data& item) {
+    using Field = DataRow::Field;
+    item.id = id;
+    bool ok = true;
+    row.eachField([&](const Field& f) {
+        const int m = members[f.name];
+        if (m == kNoMember || !ok) return;
+        if (m == kPriceMember) {
+            if (f.kind == Field::kText) item.Price = std::string(row.textOf(f));
+        } else if (m < static_cast<int>(std::size(kTextFields))) {
+            if (f.kind == Field::kText) {
+                item.*kTextFields[m].member = row.textOf(f);
+            } else {
+                ok = false;
+            }
+        } else {
+            // As jsonrows::wholeField(): a whole number within an int.
+            const double d = f.kind == Field::kInteger  ? static_cast<double>(f.integer)
+                             : f.kind == Field::kNumber ? f.number
+                                                        : 0.5;
+            if (d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+                d > std::numeric_limits<int>::max()) {
+                ok = false;
+                return;
+            }
+            item.*kIntFields[m - static_cast<int>(std::size(kTextFields))].member =
+                static_cast<int>(d);
+        }
+    });
+    return ok;
+}
+
+}  // namespace
+
 bool loadItemBaseRows(const DataTable& rows) {
-    std::vector<Item_Base_Data> items;
-    items.reserve(rows.rows.size());
+    // Read into a table of their own, which replaces an empty one whole.
+    ItemBaseTable items;
+    const DataRow::Store* store = nullptr;
+    std::vector<int> members;
     for (const auto& [id, row] : rows.rows) {
-        Item_Base_Data& item = items.emplace_back();
-        if (readItem(id, row, item)) return false;
-    }
-    for (Item_Base_Data& item : items) {
+        if (row.store.get() != store) {
+            store = row.store.get();
+            members.clear();
+            for (const std::string& name : store ? store->names : std::vector<std::string>{}) {
+                members.push_back(memberOf(name));
+            }
+        }
         // The table's rows come in id order: each goes in at the end at once.
-        table().insert_or_assign(table().end(), item.id, std::move(item));
+        Item_Base_Data& item = items.emplace_hint(items.end(), id, Item_Base_Data{})->second;
+        if (!readStoredItem(id, row, members, item)) return false;
     }
+    if (table().empty()) {
+        table().swap(items);
+        return true;
+    }
+    for (auto& [id, item] : items) table().insert_or_assign(id, std::move(item));
     return true;
 }
 

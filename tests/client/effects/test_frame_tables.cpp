@@ -3,6 +3,9 @@
 // cache of converted frames, and names that would leave the resources.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "client/effects/EffectsFixture.h"
 
 using namespace client;
@@ -143,6 +146,52 @@ TEST_F(FrameTables, ANameThatWouldLeaveTheResourcesIsNotLoadedAndLoggedOnce) {
     }
     EXPECT_EQ(log.count("\"../../etc/fx\" is not a path inside the resources"), 1);
     EXPECT_TRUE(get_saved_img_data().empty());
+}
+
+// The rows of a table whose every row reads, and those of the same table with one more row
+// that does not (read the other way, which logs the row and leaves it out), are the same.
+TEST_F(FrameTables, EveryRowReadsTheSameWhicheverWayTheTableIsRead) {
+    std::string shipped;
+    ASSERT_TRUE(engine::files().readFile(
+        std::string(CLIENT_SOURCE_DIR) + "/res/NewEffect/Effect_LL_Ani_3.json", shipped));
+    const std::string extra =
+        R"({"A/mhc": {"mw": 2.5, "mh": 4, "mwc": 3.0, "mhc": 2.5, "x": "skipped",
+               "group": [{"t": 0.5, "x": -1, "y": 2, "w": 0, "h": 1e3}]},
+            "A/huge": {"mw": 1, "mh": 1, "mwc": 1, "group": [{"t": 9007199254740993, "x": 0,
+               "y": 0, "w": 1, "h": 1}]},)";
+    const std::string good = extra + shipped.substr(shipped.find('{') + 1);
+    clearEffectAniTable();
+    const int taken = loadEffectAniText(good, "good");
+    ASSERT_GT(taken, 100);
+    const EffectAniTable quick = Effect_LL_Ani();
+    clearEffectAniTable();
+    const std::string bad = R"({"A/bad": {"mw": 0, "mh": 1, "mwc": 1, "group": []},)" +
+                            good.substr(good.find('{') + 1);
+    ASSERT_EQ(loadEffectAniText(bad, "bad"), taken);
+    EXPECT_EQ(log.count("bad: animation \"A/bad\": mw does not read"), 1);
+    const EffectAniTable& other = Effect_LL_Ani();
+    ASSERT_EQ(other.size(), quick.size());
+    for (const auto& [name, row] : quick) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(other.count(name));
+        const Effect_Ani_Data& o = other.at(name);
+        EXPECT_EQ(std::tie(row.mw, row.mh, row.mwc, row.mhc), std::tie(o.mw, o.mh, o.mwc, o.mhc));
+        ASSERT_EQ(row.group.size(), o.group.size());
+        for (size_t i = 0; i < row.group.size(); ++i) {
+            const Effect_Ani_Frame& a = row.group[i];
+            const Effect_Ani_Frame& b = o.group[i];
+            EXPECT_EQ(std::tie(a.t, a.x, a.y, a.w, a.h), std::tie(b.t, b.x, b.y, b.w, b.h));
+        }
+    }
+    EXPECT_EQ(quick.at("A/mhc").mhc, 2);
+    // A row given twice is left to the other way too, which keeps the last.
+    clearEffectAniTable();
+    EXPECT_EQ(loadEffectAniText(R"({"A/twice": {"mw": 1, "mh": 1, "mwc": 1, "group": [{"t": 1,
+        "x": 0, "y": 0, "w": 1, "h": 1}]}, "A/twice": {"mw": 7, "mh": 1, "mwc": 1, "group": [{"t": 1,
+        "x": 0, "y": 0, "w": 1, "h": 1}]}})",
+                                "twice"),
+              1);
+    EXPECT_EQ(Effect_LL_Ani().at("A/twice").mw, 7);
 }
 
 TEST_F(FrameTables, TheSecondTableServesTheNamesTheFirstLacks) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/frame/DataTables.h"
@@ -268,6 +269,44 @@ TEST_F(DataTableTest, ModulesTakeTheirRecordsFromTheTableOrNameTheRowThatDoesNot
     EXPECT_EQ(log.count("sysmsg"), 0);
     clearItemBaseTable();
     clearSysMsgTable();
+}
+
+TEST_F(DataTableTest, ItemRecordsFromTheTableAreThoseItsTextGives) {
+    std::string shipped;
+    ASSERT_TRUE(engine::files().readFile(
+        std::string(CLIENT_SOURCE_DIR) + "/res/config/mydb_item_base_tbl.json", shipped));
+    // Besides the shipped rows: a price that is a number and one that is a text, whole numbers
+    // written as fractions, fields of no record, and a row with no fields at all.
+    const std::string text =
+        R"({"961001": {"szName": "甲", "Price": 30, "nQuality": 2.0, "dwMaxCount": -4,
+                       "Other": true, "szDescption": "<font>说明</font>"},
+            "961002": {"Price": "三十", "IconID": 11001, "Textbelowtheitem": "", "dwType": 1e2},
+            "961003": {},)" +
+        shipped.substr(shipped.find('{') + 1);
+    write("shipped", "mydb_item_base_tbl", text);
+    defineClientModules();
+    ASSERT_TRUE(require("src/config/mydb_item_base_tbl"));
+    const ItemBaseTable fromTable = mydb_item_base_tbl();
+    clearItemBaseTable();
+    ASSERT_EQ(loadItemBaseText(text, "items.json"), static_cast<int>(fromTable.size()));
+    const ItemBaseTable& fromText = mydb_item_base_tbl();
+    ASSERT_EQ(fromText.size(), fromTable.size());
+    auto fields = [](const Item_Base_Data& i) {
+        return std::tie(i.id, i.szName, i.nQuality, i.IconID, i.Name, i.ModelID,
+                        i.dwMaterialType, i.Proptypeselection, i.dwType,
+                        i.DisplayClassification, i.Proptypedescription, i.szDescption,
+                        i.Textbelowtheitem, i.Price, i.dwNeedLevel, i.dwItemCD, i.dwScriptid,
+                        i.bCanSale, i.bCanNotTrade, i.btBatchUse, i.dwMaxCount);
+    };
+    for (const auto& [id, item] : fromTable) {
+        ASSERT_TRUE(fromText.count(id)) << id;
+        EXPECT_TRUE(fields(item) == fields(fromText.at(id))) << "item " << id;
+    }
+    EXPECT_FALSE(fromTable.at(961001).Price);
+    EXPECT_EQ(fromTable.at(961002).Price, "三十");
+    EXPECT_EQ(fromTable.at(961001).nQuality, 2);
+    EXPECT_EQ(fromTable.at(961002).dwType, 100);
+    clearItemBaseTable();
 }
 
 TEST_F(DataTableTest, EveryTableAndDataModuleOfTheStartIsShippedAndLoads) {
