@@ -73,10 +73,7 @@ protected:
 
     // In the world with the bag listed and its window open.
     void enterAndOpenTheBag() {
-        startPeer("bag.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+        ASSERT_NO_FATAL_FAILURE(enterWorld("bag.json"));
         ASSERT_TRUE(until([] { return PackageInfo.roleBagGridNum() == 7; }));
         ASSERT_TRUE(until([] { return !loadingRoot(); })) << "the loading screen covers the world";
         PushUI(UI_BagWnd());
@@ -101,20 +98,10 @@ protected:
         ASSERT_EQ(loadSysMsgText(rows + "}", "test"), static_cast<int>(ids.size()));
     }
     // The texts shown under a message id, in order ("" for the row's own text).
-    static std::vector<std::string> shown(int id) {
+    static std::vector<std::string> shownTexts(int id) {
         std::vector<std::string> out;
         for (const SysMsgRecent& r : sysMsgRecentList()) {
             if (r._nMsgId == id) out.push_back(r._sMsg.value_or(""));
-        }
-        return out;
-    }
-    // The last request of a command the peer received.
-    template <class T>
-    T lastRequest(uint16_t command) const {
-        T out;
-        const auto got = peer_->messages(command);
-        if (!got.empty()) {
-            EXPECT_TRUE(out.ParseFromString(got.back().body));
         }
         return out;
     }
@@ -206,7 +193,7 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     tap(FindWidByTagEx(ItemSplit_Root(), kSplitConfirmTag));
     EXPECT_EQ(ItemSplit_Root(), nullptr);
     ASSERT_TRUE(peerGot(cmd(3, 15)));
-    const auto split = lastRequest<netData::stCretSplitItem>(cmd(3, 15));
+    const auto split = lastBody<netData::stCretSplitItem>(cmd(3, 15));
     EXPECT_EQ(split.i64id(), kOre);
     EXPECT_EQ(split.ncount(), 3);
     ASSERT_TRUE(until([] { return slotted(kSplitOre); }));
@@ -214,7 +201,7 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     ASSERT_TRUE(inBag(kOre));
     EXPECT_EQ(Item_GetItem(kOre)->dwCount, 17);
     EXPECT_EQ(Item_GetItem(kSplitOre)->dwCount, 3);
-    EXPECT_EQ(shown(24000), std::vector<std::string>{""}) << "the split's result, code 0";
+    EXPECT_EQ(shownTexts(24000), std::vector<std::string>{""}) << "the split's result, code 0";
 
     // An ore (quality 1) sells at once from its tip; the shop's answer names the money.
     openTip(kOre);
@@ -222,17 +209,17 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
     EXPECT_EQ(SellWnd_Root(), nullptr) << "no question below quality 3";
     ASSERT_TRUE(peerGot(cmd(4, 38)));
-    EXPECT_EQ(lastRequest<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kOre);
-    ASSERT_TRUE(until([] { return !shown(32001).empty(); }));
-    EXPECT_EQ(shown(32001), std::vector<std::string>{"出售成功，获得100金币"});
+    EXPECT_EQ(lastBody<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kOre);
+    ASSERT_TRUE(until([] { return !shownTexts(32001).empty(); }));
+    EXPECT_EQ(shownTexts(32001), std::vector<std::string>{"出售成功，获得100金币"});
     ASSERT_TRUE(until([] { return !slotted(kOre); }));
 
     // The shop refuses the gift bag: 8000 + its code, and the bag keeps it.
     openTip(kGiftBag);
     tap(tipButton(kTipSell));
     ASSERT_TRUE(peerGot(cmd(4, 38), 2));
-    EXPECT_EQ(lastRequest<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kGiftBag);
-    ASSERT_TRUE(until([] { return !shown(8001).empty(); }));
+    EXPECT_EQ(lastBody<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kGiftBag);
+    ASSERT_TRUE(until([] { return !shownTexts(8001).empty(); }));
     EXPECT_TRUE(inBag(kGiftBag));
     EXPECT_TRUE(slotted(kGiftBag));
 
@@ -245,9 +232,9 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     tap(FindWidByTagEx(SellWnd_Root(), kSellConfirmTag));
     EXPECT_EQ(SellWnd_Root(), nullptr);
     ASSERT_TRUE(peerGot(cmd(4, 38), 3));
-    EXPECT_EQ(lastRequest<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kElixir);
-    ASSERT_TRUE(until([] { return shown(32001).size() == 2; }));
-    EXPECT_EQ(shown(32001).back(), "出售成功，获得360金币");
+    EXPECT_EQ(lastBody<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kElixir);
+    ASSERT_TRUE(until([] { return shownTexts(32001).size() == 2; }));
+    EXPECT_EQ(shownTexts(32001).back(), "出售成功，获得360金币");
     ASSERT_TRUE(until([] { return !slotted(kElixir); })) << "the bag redrawn without it";
 
     // Compose all: seven shards by three ask for two results; the dialog closes.
@@ -258,11 +245,11 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     tap(FindWidByTagEx(composeView_Root(), kComposeAllTag));
     EXPECT_EQ(composeView_Root(), nullptr);
     ASSERT_TRUE(peerGot(cmd(4, 106)));
-    const auto compose = lastRequest<netData::stBatchExchangeItem>(cmd(4, 106));
+    const auto compose = lastBody<netData::stBatchExchangeItem>(cmd(4, 106));
     EXPECT_EQ(compose.m_unsrcitemid(), 939001);
     EXPECT_EQ(compose.m_undestitemnum(), 2);
-    ASSERT_TRUE(until([] { return !shown(32003).empty(); }));
-    const std::string made = shown(32003).front();
+    ASSERT_TRUE(until([] { return !shownTexts(32003).empty(); }));
+    const std::string made = shownTexts(32003).front();
     EXPECT_NE(made.find("合成成功，获得【"), std::string::npos) << made;
     EXPECT_NE(made.find("玄铁"), std::string::npos) << made;
     EXPECT_NE(made.find("】2个"), std::string::npos) << made;
@@ -278,7 +265,7 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     tap(FindWidByTagEx(BatchUseView_Root(), kBatchConfirmTag));
     EXPECT_EQ(BatchUseView_Root(), nullptr);
     ASSERT_TRUE(peerGot(cmd(3, 63)));
-    const auto batch = lastRequest<netData::stBatchUseItem>(cmd(3, 63));
+    const auto batch = lastBody<netData::stBatchUseItem>(cmd(3, 63));
     EXPECT_EQ(batch.nitemid(), kGiftBag2);
     EXPECT_EQ(batch.nitemnum(), 8);
     ASSERT_TRUE(until([] { return !slotted(kGiftBag) && !slotted(kGiftBag2); }));
@@ -294,7 +281,7 @@ TEST_F(BagEndToEndTest, AGiftBoxOpensOnItsUseAndItsStagesAreClaimed) {
     tap(tipButton(kTipUse));
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
     ASSERT_TRUE(peerGot(cmd(2, 108)));
-    EXPECT_EQ(lastRequest<netData::stCretGetUseItem>(cmd(2, 108)).i64id(), kGiftBox);
+    EXPECT_EQ(lastBody<netData::stCretGetUseItem>(cmd(2, 108)).i64id(), kGiftBox);
     ASSERT_TRUE(until([] { return GetGiftView_Root() != nullptr; }));
     EXPECT_EQ(giftViewItemId(), kGiftBox);
     ASSERT_EQ(giftViewStages().size(), 3u);
@@ -309,7 +296,7 @@ TEST_F(BagEndToEndTest, AGiftBoxOpensOnItsUseAndItsStagesAreClaimed) {
     const size_t before = flyingIcons();
     tap(giftPart(1, kGiftRowClaimTag));
     ASSERT_TRUE(peerGot(cmd(3, 45)));
-    auto claim = lastRequest<netData::stGetGiftByIndex>(cmd(3, 45));
+    auto claim = lastBody<netData::stGetGiftByIndex>(cmd(3, 45));
     EXPECT_EQ(claim.itemid(), kGiftBox);
     EXPECT_EQ(claim.index(), 1);
     ASSERT_TRUE(until([] { return shownPart(1, kGiftRowStampTag); }));
@@ -321,8 +308,8 @@ TEST_F(BagEndToEndTest, AGiftBoxOpensOnItsUseAndItsStagesAreClaimed) {
     // Stage 2 refused once: 75000 + code, the row unchanged.
     tap(giftPart(2, kGiftRowClaimTag));
     ASSERT_TRUE(peerGot(cmd(3, 45), 2));
-    EXPECT_EQ(lastRequest<netData::stGetGiftByIndex>(cmd(3, 45)).index(), 2);
-    ASSERT_TRUE(until([] { return !shown(75001).empty(); }));
+    EXPECT_EQ(lastBody<netData::stGetGiftByIndex>(cmd(3, 45)).index(), 2);
+    ASSERT_TRUE(until([] { return !shownTexts(75001).empty(); }));
     EXPECT_TRUE(shownPart(2, kGiftRowClaimTag));
     EXPECT_FALSE(shownPart(2, kGiftRowStampTag));
 
@@ -335,12 +322,8 @@ TEST_F(BagEndToEndTest, AGiftBoxOpensOnItsUseAndItsStagesAreClaimed) {
 }
 
 TEST_F(BagEndToEndTest, ACurrencyRowLeadsThroughItsSourceDialogToItsTarget) {
-    startPeer("bag.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
-    ASSERT_TRUE(until([] { return getPlayerHeadNode() != nullptr && !loadingRoot(); }));
-    CloseUI_LogTest();  // the developer log page stands over the HUD on this build
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("bag.json"));
+    ASSERT_TRUE(until([] { return !loadingRoot(); }));
     run(0.5);
 
     tap(FindWidByTagEx(getPlayerHeadNode(), hudtag::kBag));
