@@ -1,6 +1,7 @@
 #include "client/app/Wiring.h"
 
 #include "client/app/CloseAll.h"
+#include "client/app/ItemTipRoutes.h"
 #include "client/clan/Register.h"
 #include "client/copies/Register.h"
 #include "client/duels/Register.h"
@@ -110,6 +111,7 @@ void wireClient() {
     registerSocial();
     registerHud();
     registerSkillButtons();
+    installItemTipRoutes();
 
     setBagPlayerValues();
     setStepsAfterLoad();

@@ -1,5 +1,6 @@
 #include "client/items/BagRoutes.h"
 
+#include "client/items/BagView.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -31,7 +32,7 @@ BagRoutes leastRoutes() {
         .godWeaponTip = [](int64_t id, std::optional<bool>) {
             return notBuilt("god weapon tip " + std::to_string(id));
         },
-        .closeBagView = [] {},
+        .closeBagView = CloseUI_BagView,
         .functionLocked = [](int) { return false; },
     };
 }

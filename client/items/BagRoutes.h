@@ -3,7 +3,9 @@
 // the screens that consume special items, the gem and god-weapon tips, the older bag screen's
 // close and the function lock of the refine stones. Each is an entry that its owner installs
 // when it registers; the one left unset logs what it would open and opens nothing.
-// Least form: no owner installs its entry yet, so every route logs and returns null.
+// The older bag screen's close is this folder's own and set from the start.
+// Least form: the portable shop's and the item dialogs' entries are not installed yet: they log
+// and return null.
 #pragma once
 
 #include <cstdint>

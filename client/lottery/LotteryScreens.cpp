@@ -33,4 +33,9 @@ engine::Node* UI_Activity_Zillionaire() {
     return nullptr;
 }
 
+engine::Node* UI_FaBao_Lottery() {
+    engine::logDebug("lottery", "UI_FaBao_Lottery");
+    return nullptr;
+}
+
 }  // namespace client

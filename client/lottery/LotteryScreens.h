@@ -23,6 +23,10 @@ void UpdateUI_FaBao_Exchange();
 int faBaoRewardScreens();
 void resetLotteryScreens();
 
+// The talisman lottery on its first tab, for PushUI.
+// Least form: the lottery's screen is not built; it logs the call and opens nothing.
+engine::Node* UI_FaBao_Lottery();
+
 // The board game's level (1 until the board game says otherwise).
 int64_t getZillionaireLevel();
 void setZillionaireLevel(int64_t level);
