@@ -65,14 +65,16 @@ void setStepsAfterLoad() {
 
 // The older role-and-bag screen and the source panels read the main role.
 void setBagPlayerValues() {
-    bagViewRole().level = []() -> int64_t {
-        const Actor_Data* me = Player_GetPlayers();
-        return me && me->Attribute ? me->Attribute->Level : 0;
-    };
+    bagViewRole().level = mainRoleLevel;
     bagViewRole().money = [](int which) -> int64_t {
         const Actor_Data* me = Player_GetPlayers();
         if (!me) return 0;
         return which == 0 ? me->dwGold : which == 1 ? me->yb : me->bindyb;
+    };
+    bagViewRole().soulStep = []() -> std::optional<int64_t> {
+        const Actor_Data* me = Player_GetPlayers();
+        if (!me || !me->tWuHunInfo) return std::nullopt;
+        return me->tWuHunInfo->dwID;
     };
     bagJumperServices().clanId = []() -> int64_t {
         const Actor_Data* me = Player_GetPlayers();

@@ -225,8 +225,7 @@ void Update_PKModel() {
 int pkModelUpdates() { return state().pkUpdates; }
 
 engine::Node* UI_Attack_Mode() {
-    const Actor_Data* role = Player_GetPlayers();
-    if (!role || !role->Attribute || role->Attribute->Level < kPKChooserLevel) {
+    if (mainRoleLevel() < kPKChooserLevel) {
         pushMsg(kMsgLowLevel);
         return nullptr;
     }

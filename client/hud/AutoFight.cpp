@@ -91,8 +91,6 @@ void sendState(bool on) {
     send_msg(make_cmd(7, 21), m);
 }
 
-int64_t roleLevel(const Actor_Data& role) { return role.Attribute ? role.Attribute->Level : 0; }
-
 bool isDead(const Actor_Data& a) { return a.ActionLevel == kDead; }
 
 // --- marker on the skill bar -------------------------------------------------------------
@@ -218,7 +216,7 @@ void buyPotions(const Actor_Data& role, int kind) {
         const DataRow* row;
     };
     std::vector<Candidate> candidates;
-    const int64_t level = roleLevel(role);
+    const int64_t level = mainRoleLevel();
     if (shop) {
         for (const auto& [goods, row] : shop->rows) {
             if (row.integer("bDrug") != 1 || row.integer("btBuyTimes", -1) < 0) continue;
@@ -279,7 +277,7 @@ void purchaseCheck(double dt) {
     if (!role || !role->Attribute) return;
     const ItemList potions = Item_GetByTypes({ITEM_TYPE.ITEM_TYPE_DRUG});
     for (int kind : {kHpKind, kMpKind}) {
-        if (carriesPotion(potions, {kind}, roleLevel(*role), true)) {
+        if (carriesPotion(potions, {kind}, mainRoleLevel(), true)) {
             e.inFlight.erase(kind);
             continue;
         }
@@ -484,7 +482,7 @@ void fightingStep(double dt) {
         if (!affordable && e.outOfMp <= 0) {
             e.outOfMp = kOutOfMpInterval;
             const bool potions = carriesPotion(Item_GetByTypes({ITEM_TYPE.ITEM_TYPE_DRUG}),
-                                               {2, 3, 5}, roleLevel(*role), false);
+                                               {2, 3, 5}, mainRoleLevel(), false);
             if (autoFightSettings().addMagic == 0) {
                 pushMsg(potions ? kOutOfMpDrinkMsg : kOutOfMpMsg);
             } else if (!potions) {

@@ -138,8 +138,7 @@ void game_SetFightExp(double fraction) {
 void Display_Exp_InSec() {
     ExpState& s = exp();
     if (s.pending.empty()) return;
-    const Actor_Data* role = Player_GetPlayers();
-    const int64_t level = role && role->Attribute ? role->Attribute->Level : 0;
+    const int64_t level = mainRoleLevel();
     const int64_t change = level - s.lastLevel.value_or(0);
     const std::optional<int64_t> need = expNeedOfLevel(level);
     if (!need || *need <= 0) {

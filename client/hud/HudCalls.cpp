@@ -53,11 +53,6 @@ std::function<bool()>& menuOpen() {
     return f;
 }
 
-int64_t mainRoleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 std::pair<float, float> operator+(std::pair<float, float> a, engine::Vec2 b) {
     return {a.first + b.x, a.second + b.y};
 }

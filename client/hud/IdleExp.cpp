@@ -104,8 +104,7 @@ void drawTimeAndTotal() {
 }
 
 std::optional<std::pair<int64_t, int64_t>> choiceMonsters() {
-    const Actor_Data* role = Player_GetPlayers();
-    const int64_t level = role && role->Attribute ? role->Attribute->Level : 0;
+    const int64_t level = mainRoleLevel();
     const DataTable* table = findDataTable("mydb_guaji_tbl");
     const DataRow* row = table ? table->row(level) : nullptr;
     if (!row) {

@@ -223,8 +223,7 @@ void UI_PlayerHeader_Init() {
             bar->setContentSize(kBarSize);
         }
     }
-    const Actor_Data* role = mainRole();
-    writeLevel(role ? role->Attribute->Level : 0, kLevelFontInit);
+    writeLevel(mainRoleLevel(), kLevelFontInit);
     writeMapName();
     Timer_Create(PlayerHead_SmoothBars, std::string("本地玩家血蓝条平滑移动"));
 }

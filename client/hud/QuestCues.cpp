@@ -237,7 +237,7 @@ void PlayerHead_AddArrow() {
     const Mission_Track_Data& quest = list[*main];
     engine::Node* node = role->Sender.get();
     const DataRow* info = questRow("mydb_questinfo_tbl", quest.dwID);
-    if (info && role->Attribute && role->Attribute->Level < info->integer("dwLvNeed")) {
+    if (info && mainRoleLevel() < info->integer("dwLvNeed")) {
         removeArrow(node, kQuestArrowTag);
         return;
     }

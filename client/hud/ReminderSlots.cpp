@@ -76,11 +76,6 @@ const DataRow* tableRow(const char* table, int64_t id) {
     return t->row(id);
 }
 
-int64_t roleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 bool learned(int function) { return worldMsgHudHooks().functionLock(function).Learned; }
 
 std::string fieldText(const DataRow& row, const std::string& field) {
@@ -150,7 +145,7 @@ void drawBossSlot() {
         const DataRow* row;
         int64_t level;
     };
-    const int64_t level = roleLevel();
+    const int64_t level = mainRoleLevel();
     std::vector<Candidate> candidates;
     for (const BossReminder& b : state().queues.boss) {
         if (b.type == kFieldBoss) {
@@ -178,7 +173,7 @@ void drawBossSlot() {
 }
 
 void drawActivitySlot() {
-    const int64_t level = roleLevel();
+    const int64_t level = mainRoleLevel();
     for (int64_t index : state().queues.activity) {
         const DataRow* row = tableRow(kActivityTable, index);
         if (!row || row->integer("needReamlv") > level) continue;

@@ -156,8 +156,7 @@ void drawPriceLine() {
     State& s = state();
     s.price = 0;
     if (!s.record || s.record->free_revive_cnt >= 1) return;
-    const Actor_Data* role = Player_GetPlayers();
-    const int64_t level = role && role->Attribute ? role->Attribute->Level : 0;
+    const int64_t level = mainRoleLevel();
     s.price = (level < kReviveFreeBelowLevel || s.siege) ? 0 : kRevivePrice;
     engine::Node* line = widget(kRevivePriceLineTag);
     if (!line) return;

@@ -118,8 +118,7 @@ void PlayerHead_TournamentsIconDisplay() {
         return;
     }
     button->setVisible(true);
-    const Actor_Data* role = Player_GetPlayers();
-    const int64_t level = role && role->Attribute ? role->Attribute->Level : 0;
+    const int64_t level = mainRoleLevel();
     if (level < kTournamentLevel) {
         button->setVisible(false);
     } else {

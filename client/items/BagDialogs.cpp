@@ -15,9 +15,9 @@
 #include "client/items/ItemMsg.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
-#include "client/items/ShopSale.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/shop/ShopSale.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 

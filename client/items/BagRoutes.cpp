@@ -1,5 +1,6 @@
 #include "client/items/BagRoutes.h"
 
+#include "client/items/BagDialogs.h"
 #include "client/items/BagView.h"
 #include "engine/core/Log.h"
 
@@ -16,10 +17,11 @@ engine::Node* notBuilt(const std::string& what) {
 BagRoutes leastRoutes() {
     return {
         .pShop = [] { return notBuilt("portable shop"); },
-        .itemSplit = [](const Item_Data&) { return notBuilt("split dialog"); },
-        .batchUse = [](int64_t) { return notBuilt("batch use dialog"); },
-        .compose = [](int64_t) { return notBuilt("compose dialog"); },
-        .sellConfirm = [](int64_t) { return notBuilt("sale question"); },
+        // The item dialogs are the bag's own.
+        .itemSplit = [](const Item_Data& item) { return UI_ItemSplit(&item); },
+        .batchUse = [](int64_t id) { return UI_BatchUseView(id); },
+        .compose = [](int64_t templateId) { return UI_composeView(templateId); },
+        .sellConfirm = [](int64_t id) { return UI_SellWnd(id); },
         .superEquipMain = [] { return notBuilt("fashion screen"); },
         .fuBenEnter = [](const std::string& name) { return notBuilt("instance entry " + name); },
         .faBaoLottery = [] { return notBuilt("talisman lottery"); },

@@ -1,11 +1,11 @@
-// The screens that the bag window and the item tip lead to and that belong to other
-// subsystems: the portable shop, the item dialogs (split, sell question, compose, batch use),
-// the screens that consume special items, the gem and god-weapon tips, the older bag screen's
-// close and the function lock of the refine stones. Each is an entry that its owner installs
-// when it registers; the one left unset logs what it would open and opens nothing.
-// The older bag screen's close is this folder's own and set from the start.
-// Least form: the portable shop's and the item dialogs' entries are not installed yet: they log
-// and return null.
+// The screens that the bag window and the item tip lead to: the item dialogs (split, sell
+// question, compose, batch use), which are the bag's own (BagDialogs.h) and open by default,
+// and those of other subsystems: the portable shop, the screens that consume special items,
+// the gem and god-weapon tips and the function lock of the refine stones. Each of these is an
+// entry that its owner installs when it registers; the one left unset logs what it would open
+// and opens nothing. The older bag screen's close is the bag's own too. Tests put their own
+// entries in.
+// Least form: the portable shop's entry is not installed yet: it logs and returns null.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "about_equip.pb.h"
 #include "about_package.pb.h"
 #include "client/effects/NodeLooks.h"
+#include "client/equip/BagViewRole.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenBuilder.h"
@@ -22,6 +23,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/realm/WuHunPages.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -37,6 +39,10 @@ constexpr int kSortBusyMsg = 32003;
 // The currency buttons' tips: a bubble of this width above the button.
 constexpr float kCurrencyTipWidth = 100;
 constexpr int kCurrencyTipZOrder = 10;
+// The martial-soul attribute page stands right of the progress page, moved further right on a
+// visible area wider than the design width: 90 points for every 176 points of extra width.
+constexpr float kDesignWidth = 960;
+constexpr float kSoulShiftPer = 176, kSoulShift = 90;
 using Row = std::vector<int64_t>;
 
 struct View {
@@ -46,6 +52,10 @@ struct View {
     int64_t selected = -1;
     int64_t drawnMoney[3] = {-1, -1, -1};
     AutoListViewHandler<Row> grid;
+    // The left half's panel, named with its info tab number (the root holds it).
+    engine::NodeHandle left;
+    // This opening's role panel comes with its attribute page.
+    bool rolePr = false;
 };
 View& view() {
     static View v;
@@ -186,8 +196,81 @@ void showCurrencyTip(int tag, int msgId) {
     parent->addChild(bubble.get(), kCurrencyTipZOrder);
 }
 
-engine::Node* open() {
+// The role panel of this opening.
+engine::Ref<engine::Node> rolePanel() {
+    return view().rolePr ? UI_BagView_RolePr() : UI_BagView_Role();
+}
+
+// The three older martial-soul pages in one layout: the attribute page in a layout of its own,
+// the smelting page and the progress page of the role's step stacked in one place.
+engine::Ref<engine::Node> soulPanel() {
+    const int64_t step = bagViewRole().soulStep ? bagViewRole().soulStep().value_or(1) : 1;
+    if (step == wuHunLastStep()) g_wuHunMaxLv = 1;
+    __wuHuHunSrc = 1;
+    __wuHuHunSrcSc = 1;
+    engine::Ref<engine::Layout> soul = engine::Layout::create();
+    engine::Ref<engine::Layout> attributes = engine::Layout::create();
+    UI_wuHun03(attributes.get(), step);
+    soul->addChild(attributes.get());
+    engine::Ref<engine::Node> smelting = UI_wuHun01();
+    _wuhunSysWuHun01 = engine::NodeHandle(smelting.get());
+    if (smelting) {
+        if (smelting->getParent()) smelting->removeFromParent();
+        soul->addChild(smelting.get());
+    }
+    engine::Ref<engine::Node> progress = UI_wuHun02(step);
+    _wuhunSysWuHun02 = engine::NodeHandle(progress.get());
+    float width = 0;
+    if (progress) {
+        soul->addChild(progress.get());
+        if (engine::Node* w = FindWidByTagEx(progress.get(), kWuHunProgressWidthTag)) {
+            width = w->getContentSize().width;
+        } else {
+            engine::logWarn(kTag, "the martial-soul progress page has no widget ",
+                            kWuHunProgressWidthTag, "; its attribute page stands at its left edge");
+        }
+    }
+    attributes->setPositionX(width + (visibleSize.width - kDesignWidth) / kSoulShiftPer * kSoulShift);
+    return soul;
+}
+
+// The left half on the current info tab: the panel it shows is kept; another is replaced by the
+// tab's panel (none on Title and Jade) at the placeholder's place.
+void drawLeft() {
+    View& v = view();
+    const int tab = v.infoTab;
+    const std::string name = std::to_string(tab);
+    if (engine::Node* old = v.left.get()) {
+        if (old->getName() == name) return;
+        old->removeFromParent();
+    }
+    v.left = {};
+    const char* title = tab == kBagViewInfoTab.Role ? kRoleTitle
+                        : tab == kBagViewInfoTab.Soul ? kSoulTitle
+                                                      : nullptr;
+    if (auto* image = slot().find<engine::ImageView>(kBagViewTitleTag); image && title) {
+        image->loadTexture(title);
+    }
+    engine::Ref<engine::Node> panel = tab == kBagViewInfoTab.Role ? rolePanel()
+                                      : tab == kBagViewInfoTab.Soul ? soulPanel()
+                                                                    : nullptr;
+    if (!panel) return;
+    engine::Node* place = slot().find(kBagViewLeftTag);
+    if (!place || !place->getParent()) {
+        engine::logError(kTag, "layout \"", kBagViewLayout, "\" has no left panel placeholder ",
+                         kBagViewLeftTag, "; info tab ", tab, " shows no panel");
+        return;
+    }
+    panel->setPosition(place->getPosition());
+    panel->setAnchorPoint(place->getAnchorPoint());
+    panel->setName(name);
+    place->getParent()->addChild(panel.get(), kBagViewLeftZOrder);
+    v.left = engine::NodeHandle(panel.get());
+}
+
+engine::Node* open(bool rolePr) {
     CloseUI_BagView();
+    view().rolePr = rolePr;
     engine::Layout* root = slot().open("no role-and-bag screen");
     if (!root) return nullptr;
     for (int i = 0; i < 3; ++i) {
@@ -229,15 +312,15 @@ BagViewRole& bagViewRole() {
     return role;
 }
 
-engine::Node* UI_BagView() { return open(); }
-engine::Node* UI_BagViewEX() { return open(); }
+engine::Node* UI_BagView() { return open(false); }
+engine::Node* UI_BagViewEX() { return open(true); }
 
 engine::Node* UI_BagViewEX1() {
     if (roleLevel() < kBagViewLevelGate) {
         chooseInfo(kBagViewInfoTab.Soul);  // refused with its message
         return nullptr;
     }
-    engine::Node* root = open();
+    engine::Node* root = open(false);
     if (root) chooseInfo(kBagViewInfoTab.Soul);
     return root;
 }
@@ -247,6 +330,7 @@ void InitUI_BagView() {
     v.tab = kBagViewTab.All;
     v.infoTab = kBagViewInfoTab.Role;
     v.selected = -1;
+    v.left = {};
     v.grid.release();
     if (auto* placeholder = slot().need<engine::Widget>(kBagViewGridTag)) {
         v.grid.init(placeholder, engine::ScrollDirection::Vertical, fillRow, createRow, {});
@@ -263,13 +347,7 @@ void UpdateUI_BagView() {
 void UpdateUI_BagView_Left() {
     if (!slot().isOpen()) return;
     markTabs();
-    const int tab = view().infoTab;
-    const char* title = tab == kBagViewInfoTab.Role ? kRoleTitle
-                        : tab == kBagViewInfoTab.Soul ? kSoulTitle
-                                                      : nullptr;
-    if (auto* image = slot().find<engine::ImageView>(kBagViewTitleTag); image && title) {
-        image->loadTexture(title);
-    }
+    drawLeft();
 }
 
 void UpdateUI_BagView_Right() {
@@ -300,6 +378,8 @@ void CloseUI_BagView() {
     View& v = view();
     v.grid.release();
     v.selected = -1;
+    v.left = {};
+    v.rolePr = false;
     for (int64_t& m : v.drawnMoney) m = -1;
     slot().close();
 }

@@ -2,9 +2,8 @@
 // bag grid with three tabs, the money rows, the fill count and the sort. Nothing in the client
 // opens it; its constructors are kept, and the live calls into it (getBagViewNode,
 // UpdateUI_BagView, UpdateUI_BagView_Right, the money redraw, CloseUI_BagView) do nothing
-// while it is closed.
-// Least form: the left half shows its tab marks and title image only; the role equipment panel
-// and the martial-soul pages belong to the equipment and realm screens.
+// while it is closed. The left half shows the role equipment panel on the Role tab and the
+// older martial-soul pages on the Soul tab, each the service of its own subsystem.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +41,8 @@ inline constexpr int kBagViewSortCountTag = 50462;
 inline constexpr int kBagViewCloseTag = 59904;
 inline constexpr int kBagViewLevelGate = 105;
 inline constexpr int kBagViewLevelMsg = 200020;
+// The left panel's z under the placeholder's parent.
+inline constexpr int kBagViewLeftZOrder = 2;
 inline constexpr const char* kSortCooldownKey = "countSortCD";  // shared with the bag window
 
 // The screen's money text: the number below 10,000; whole ten-thousands and "万" from 10,000;
@@ -52,6 +53,8 @@ std::string bagViewMoneyText(int64_t amount);
 struct BagViewRole {
     std::function<int64_t()> level;
     std::function<int64_t(int which)> money;  // 0 gold, 1 yuanbao, 2 bound yuanbao
+    // The martial-soul step (dwID of the soul record); nothing without a record (step 1).
+    std::function<std::optional<int64_t>()> soulStep;
 };
 BagViewRole& bagViewRole();
 

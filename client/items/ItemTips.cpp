@@ -18,9 +18,9 @@
 #include "client/items/ItemMsg.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemStore.h"
-#include "client/items/ShopSale.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
+#include "client/shop/ShopSale.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -110,11 +110,6 @@ const Actor_Attribute* mainRole() {
     return role && role->Attribute ? role->Attribute.get() : nullptr;
 }
 
-int64_t roleLevel() {
-    const Actor_Attribute* a = mainRole();
-    return a ? a->Level : 0;
-}
-
 // A table text with its placeholders filled, never used as a format.
 void pushFilled(int id, const std::vector<std::string>& values) {
     const SysMsgRow* row = findSysMsgRow(id);
@@ -195,7 +190,7 @@ void fillTexts(const Item_Base_Data& base, const Item_Data* record) {
     if (auto* kind = page().find<engine::Text>(kTipKind)) kind->setString(base.Proptypedescription);
     if (auto* level = page().find<engine::Text>(kTipLevel)) {
         level->setString("需要等级：" + std::to_string(base.dwNeedLevel));
-        const bool tooHigh = mainRole() && base.dwNeedLevel > roleLevel();
+        const bool tooHigh = mainRole() && base.dwNeedLevel > mainRoleLevel();
         level->setColor(tooHigh ? g_color.LightRed : g_color.Orange);
     }
 }
@@ -309,7 +304,7 @@ bool specialUse(const Item_Data& item, const Item_Base_Data& base) {
         CloseUI_BagWnd();
         PushUI(routes.fuBenHub());
     } else if (t == 16000061 || t == 16000062) {
-        if (roleLevel() >= base.dwNeedLevel) {
+        if (mainRoleLevel() >= base.dwNeedLevel) {
             CloseUI_ItemInfoView();
             PushUI(routes.findTreasure(t == 16000061 ? 1 : 2));
         } else {
@@ -367,7 +362,7 @@ void onUse() {
     const int64_t id = item->id;
     const int64_t templateId = item->dwBaseID;
     if (isStagedGiftBox(templateId) || item->dwCount < 2) CloseUI_ItemInfoView();
-    if (base->dwNeedLevel > roleLevel()) {
+    if (base->dwNeedLevel > mainRoleLevel()) {
         pushFilled(kLevelTooLowMsg, {std::to_string(base->dwNeedLevel)});
         return;
     }
@@ -387,7 +382,7 @@ void onBatchUse() {
     Item_Data* item = entryFor("batch use");
     if (!item) return;
     const Item_Base_Data* base = item->Attribute();
-    if (base->dwNeedLevel > roleLevel()) {
+    if (base->dwNeedLevel > mainRoleLevel()) {
         pushFilled(kLevelTooLowMsg, {std::to_string(base->dwNeedLevel)});
         return;
     }

@@ -5,6 +5,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/equip/BagViewRole.h"
 #include "client/frame/StateReset.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/BagInfoJumper.h"
@@ -22,6 +23,7 @@
 #include "client/items/WareHouseMsg.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/KitServices.h"
+#include "client/realm/WuHunPages.h"
 
 namespace client {
 namespace {
@@ -108,6 +110,8 @@ void registerItems() {
     addStateReset("source dialogs", resetBagInfoJumpers);
     addStateReset("gift box", resetGiftView);
     addStateReset("role-and-bag screen", resetBagView);
+    addStateReset("role equipment panel", resetBagViewRole);
+    addStateReset("martial-soul pages", resetWuHunPages);
 }
 
 }  // namespace client

@@ -149,7 +149,7 @@ void markLevelLockedBranch() {
     const std::optional<size_t> main = Find_ZhuXianMission();
     if (!main) return;
     const DataRow* q = questRow("mydb_questinfo_tbl", list[*main].dwID);
-    if (!q || questRoleLevel() >= q->integer("dwLvNeed")) return;
+    if (!q || mainRoleLevel() >= q->integer("dwLvNeed")) return;
     for (Mission_Track_Data& e : list) {
         if (isBranch(e)) {
             e.ForeverPlayAni = 1;
@@ -173,7 +173,7 @@ void CallBack_9_57(const netData::stNewLoopQuestRet& msg) {
             if (touched) {
                 setTouchRiChangNpc(false);
                 if (msg.nquestid() != 0) {
-                    UI_New_Mission_Reward(bountyDialogData(questRoleLevel()), kAcceptMode,
+                    UI_New_Mission_Reward(bountyDialogData(mainRoleLevel()), kAcceptMode,
                                           kBountyNpcId, kBountyNpcId, {});
                 } else {
                     UI_Mission_MoRenDLG(kBountyNpcId);

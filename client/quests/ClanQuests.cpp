@@ -280,14 +280,14 @@ void JiaZuMission_AddorErase() {
     }
     JiaZuMisInfo& r = getJiaZuMisInfo();
     if (!r.filled) {
-        if (questRoleLevel() >= kClanQuestLevel) DisPlay_JiaZuMission();
+        if (mainRoleLevel() >= kClanQuestLevel) DisPlay_JiaZuMission();
         return;
     }
     Update_JiaZuMission();
 }
 
 void Update_CheckItemNum() {
-    if (questRoleLevel() < kClanQuestLevel || !inClan()) return;
+    if (mainRoleLevel() < kClanQuestLevel || !inClan()) return;
     JiaZuMisInfo& r = getJiaZuMisInfo();
     if (r.IconId == 0) return;
     refreshEntries(
@@ -304,7 +304,7 @@ bool Ret_HaveJiaZuClan() {
         r.surplusNum = 0;
         r.totalCirNum = kClanRingCount;
     };
-    if (questRoleLevel() < kClanQuestLevel) {
+    if (mainRoleLevel() < kClanQuestLevel) {
         setRings();
         return false;
     }

@@ -3,9 +3,9 @@
 #include "about_logic_3.pb.h"
 #include "client/frame/Commands.h"
 #include "client/hud/AutoFight.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestTargets.h"
 #include "client/quests/TrackerActions.h"
+#include "client/world/Actors.h"
 #include "client/world/Movement.h"
 #include "engine/core/Log.h"
 
@@ -79,7 +79,7 @@ void FlyTo_SendMessage(std::optional<int64_t> row) {
         engine::logInfo(kTag, "no tracked quest ", at, " to teleport to");
         return;
     }
-    if (e->MissionCategory == MainLine && questRoleLevel() < mainQuestLevel(e->dwID)) {
+    if (e->MissionCategory == MainLine && mainRoleLevel() < mainQuestLevel(e->dwID)) {
         if (dailyActivitiesOpen()) {
             trackerScreens().dailyActivities(kDailyPage);
         } else {

@@ -278,7 +278,7 @@ void CallBack_9_17(const netData::stQuestDialogRet& msg) {
         case 1: {
             const DataRow* q = questRow("mydb_questinfo_tbl", msg.questid());
             const int64_t need = q ? q->integer("dwLvNeed") : 0;
-            if (questRoleLevel() < need) {
+            if (mainRoleLevel() < need) {
                 UI_Mission_MoRenDLG(npc);
             } else {
                 UI_New_Mission_Reward(quest, 1, MainLine, npc, {});

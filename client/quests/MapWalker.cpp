@@ -12,7 +12,6 @@
 #include "client/hud/AutoFight.h"
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionTrack.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
@@ -377,7 +376,7 @@ std::vector<int> RouteTree::search(int a, int b) {
 
 void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     WalkerState& s = walker();
-    const int64_t level = questRoleLevel();
+    const int64_t level = mainRoleLevel();
     const DataTable* maps = findDataTable(kMapTable);
     // The entry level of every map that some row names, read once.
     std::map<int, int64_t> enter;

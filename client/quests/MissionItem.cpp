@@ -24,11 +24,11 @@
 #include "client/quests/GuideQuests.h"
 #include "client/quests/MissionList.h"
 #include "client/quests/MissionRows.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
 #include "client/quests/TrackerAnims.h"
+#include "client/world/Actors.h"
 #include "client/world/MapInfo.h"
 #include "client/world/Movement.h"
 #include "engine/core/Log.h"
@@ -146,7 +146,7 @@ void drawMainLine(engine::Node* row, const Mission_Track_Data& e, int index) {
     const DataRow* quest = mainQuestRow(e);
     const std::string goal = mainQuestGoal(quest);
     const int64_t need = quest ? questNumber(*quest, "dwLvNeed") : 0;
-    const bool levelOk = questRoleLevel() >= need;
+    const bool levelOk = mainRoleLevel() >= need;
     auto locked = [&] {
         layTrackerTitle(title, levelLockTitle(need));
         layTrackerCount(count, levelLockLine());
@@ -503,7 +503,7 @@ bool UpdateUI_Mission_Monster(int index) {
     if (!row || !e) return false;
     const DataRow* quest = mainQuestRow(*e);
     const int64_t need = quest ? questNumber(*quest, "dwLvNeed") : 0;
-    if (questRoleLevel() >= need) {
+    if (mainRoleLevel() >= need) {
         layTrackerCount(part(row, kRowCountTag), goingLine(e->NowMonsterNum, e->ShouldMonsterNum));
         Mission_CanDo_TouchButteon(row);
         return true;

@@ -24,12 +24,12 @@
 #include "client/quests/MissionTrack.h"
 #include "client/quests/OfferReward.h"
 #include "client/quests/QuestHud.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
 #include "client/quests/TrackerAnims.h"
 #include "client/world/ActorEffects.h"
+#include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "engine/core/Log.h"
@@ -144,7 +144,7 @@ void drawMainLine(Mission_Track_Data& e, bool skipEffect) {
     const DataRow* quest = mainQuestRow(e);
     const std::string goal = mainQuestGoal(quest);
     const int64_t need = quest ? questNumber(*quest, "dwLvNeed") : 0;
-    const bool levelOk = questRoleLevel() >= need;
+    const bool levelOk = mainRoleLevel() >= need;
     const bool reached = e.NowMonsterNum >= e.ShouldMonsterNum;
     auto locked = [&] {
         title(levelLockTitle(need));

@@ -22,7 +22,6 @@
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionRows.h"
 #include "client/quests/NpcQuestDialog.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestScreenHooks.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
@@ -169,7 +168,7 @@ Detail mainDetail(const Mission_Track_Data& e) {
         npc = npc.substr(0, npc.find('_'));
         d.target = run(g_rich_color.Orange, "回复:" + npc);
         d.label = kDeliverLabel;
-    } else if (questRoleLevel() < levelNeed) {
+    } else if (mainRoleLevel() < levelNeed) {
         d.target = run(g_rich_color.Orange, "角色等级达到") +
                    run(g_rich_color.Red, std::to_string(levelNeed) + "级");
         if (kill) d.label = kGoLabel;

@@ -4,7 +4,6 @@
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -49,11 +48,11 @@ std::optional<int64_t> functionOpenLevel(int function) {
 
 void openLockedDailyActivities() {
     const std::optional<int64_t> open = functionOpenLevel(kFunctionDaily);
-    if (open && questRoleLevel() >= *open) PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr));
+    if (open && mainRoleLevel() >= *open) PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr));
 }
 
 std::string levelLockLine(std::optional<float>* wrap) {
-    const int64_t level = questRoleLevel();
+    const int64_t level = mainRoleLevel();
     auto reached = [level](int function) {
         const std::optional<int64_t> open = functionOpenLevel(function);
         return open && level >= *open;

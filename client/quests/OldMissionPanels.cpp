@@ -11,7 +11,6 @@
 #include "client/kit/RichText.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/quests/MissionMain.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestScreenHooks.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/QuestTargets.h"
@@ -313,7 +312,7 @@ void Mission_DisplayTips(int64_t targetType, int titleTag, int targetTag, int in
                               "左对齐");
     }
     std::string line;
-    if (questRoleLevel() < levelLimit) {
+    if (mainRoleLevel() < levelLimit) {
         line = run(g_rich_color.ShiningGold, " 角色需要到达: " + std::to_string(levelLimit) + "级");
     } else if (targetType == kTalk || countReached(*e)) {
         line = run(g_rich_color.ShiningGold, " 回复: ") +

@@ -31,9 +31,9 @@ void removeFinger() {
 
 void Player_AddFingerAni(double dt) {
     if (g_fingerOff) return;
-    const Actor_Data* role = Player_GetPlayers();
-    if (!role || !role->Attribute) return;
-    if (role->Attribute->Level >= kFingerLevelLimit) {
+    // No finger before the main role exists.
+    if (!Player_GetPlayers()) return;
+    if (mainRoleLevel() >= kFingerLevelLimit) {
         removeFinger();
         g_fingerOff = true;
         return;

@@ -5,11 +5,6 @@
 
 namespace client {
 
-int64_t questRoleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 void removeNpcMarks(int64_t templateId, int mark) {
     for (const auto& [key, actor] : Player_GetAllPlayers()) {
         if (actor->Type != kActorNPC || actor->TableModelID != templateId || !actor->Sender) {

@@ -1,5 +1,4 @@
-// The quest modules' reach into the world: the main role's level and the quest marks the
-// messages take off NPCs in view.
+// The quest modules' reach into the world: the quest marks the messages take off NPCs in view.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +11,6 @@ inline constexpr int kQuestRingMark = 23;       // main-line or bounty mark
 inline constexpr int kQuestAvailableMark = 100;
 inline constexpr int kQuestHandInMark = 101;
 inline constexpr int kQuestRunningMark = 102;
-
-// The main role's level; 0 before the main role exists.
-int64_t questRoleLevel();
 
 // Takes the mark off every NPC of the template in view.
 void removeNpcMarks(int64_t templateId, int mark);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "client/frame/DataTables.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -67,7 +66,7 @@ bool dailyActivitiesOpen() {
     const DataTable* t = findDataTable("mydb_FunctionOpen_tbl");
     const DataRow* row = t ? t->row(kDailyActivitiesFunction) : nullptr;
     if (!row) return true;
-    return questRoleLevel() >= row->integer("dwOpenLevel");
+    return mainRoleLevel() >= row->integer("dwOpenLevel");
 }
 
 }  // namespace client

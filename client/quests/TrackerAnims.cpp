@@ -12,7 +12,6 @@
 #include "client/quests/MissionRows.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
-#include "client/quests/QuestNpcs.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/quests/TrackerActions.h"
@@ -72,7 +71,7 @@ void mainLineAutoWalk() {
     const Mission_Track_Data e = getMissionTotal()[*main];
     const DataRow* quest = questRow("mydb_questinfo_tbl", e.dwID);
     if (!quest) return;
-    if (questRoleLevel() < questNumber(*quest, "dwLvNeed") || e.EnableTransform != 1 ||
+    if (mainRoleLevel() < questNumber(*quest, "dwLvNeed") || e.EnableTransform != 1 ||
         questNumber(*quest, "AutoFindRoad") != 1) {
         return;
     }

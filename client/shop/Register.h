@@ -1,5 +1,5 @@
-// The shop's registration (called from client/app/): the VIP screen closed after a login
-// success.
+// The shop's registration (called from client/app/): the shop manager's module with the
+// shop's message handlers, and the VIP screen closed after a login success.
 #pragma once
 
 namespace client {

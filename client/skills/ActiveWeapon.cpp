@@ -122,8 +122,8 @@ bool weaponSwitchUnlocked() {
                             " with dwOpenLevel; the weapon switch counts as locked");
         return false;
     }
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute && role->Attribute->Level >= row->integer("dwOpenLevel");
+    // Without a main role the switch stays locked, whatever level the table opens it at.
+    return Player_GetPlayers() && mainRoleLevel() >= row->integer("dwOpenLevel");
 }
 
 void ChangeWeapon_UI_Main_Skill(int activePos, bool silent, bool toggle) {

@@ -188,11 +188,6 @@ std::optional<std::pair<int64_t, int64_t>> neededItem(const DataRow& row) {
     return std::nullopt;
 }
 
-int64_t roleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 // The row that holds the requirement of the step from the dialog's level: the next row.
 const DataRow* requirementRow(const Dialog& d) {
     return specializationRow(d.kind.weaponType, d.level + 1, d.kind.nextFallback);
@@ -218,7 +213,7 @@ void fillDialog(Dialog& d) {
     if (auto* label = slot.need<engine::Text>(kDialogNeedLevelTag)) {
         const int64_t needLevel = need->integer("dwNeedLevel");
         label->setString(std::to_string(needLevel));
-        label->setTextColor(opaque(roleLevel() >= needLevel ? g_color.Green : g_color.Red));
+        label->setTextColor(opaque(mainRoleLevel() >= needLevel ? g_color.Green : g_color.Red));
     }
     const auto item = neededItem(*need);
     if (!item) return;
@@ -248,7 +243,7 @@ void confirmBreakthrough(Dialog& d) {
         pushMsg(kTooLittleMaterial, formatOne(row ? row->CONTENT : "", hooks.itemName(item->first)));
         return;
     }
-    if (roleLevel() < need->integer("dwNeedLevel")) {
+    if (mainRoleLevel() < need->integer("dwNeedLevel")) {
         pushMsg(kTooLowLevel);
         return;
     }

@@ -315,9 +315,8 @@ void g_showPetPraIcon(bool show) {
         return;
     }
     hideIcon(p.petTrial, kPetTrialIconTag);
-    const Actor_Data* role = Player_GetPlayers();
-    if (skillButtonHooks().dreamlandLeftTimes() >= kDreamlandMinLeftTimes && role &&
-        role->Attribute && role->Attribute->Level >= kDreamlandMinLevel) {
+    if (skillButtonHooks().dreamlandLeftTimes() >= kDreamlandMinLeftTimes &&
+        mainRoleLevel() >= kDreamlandMinLevel) {
         g_showDreamlandIcon(true);
     }
 }

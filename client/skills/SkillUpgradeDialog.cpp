@@ -376,8 +376,7 @@ OneSkillInfo SkillUpgradeManager::get_cur_one_skill_info(int64_t skillId) const 
     info.unlock_level = unlock;
     if (learned) {
         if (const DataRow* up = upgradeRow(skillId, shown + 1)) {
-            const Actor_Data* role = mainRole();
-            const int64_t level = role ? role->Attribute->Level : 0;
+            const int64_t level = mainRoleLevel();
             const bool gold = Player_Data.dwBindGold >= up->integer("LevelMoney");
             const bool high = level >= up->integer("RequireLv");
             info.failed_to_upgrade_reason = !gold ? 1 : !high ? 2 : 0;
@@ -430,10 +429,7 @@ void SkillUpgradeManager::deal_stUpgradeSkillRet(const MSG& msg) {
     update_skill_info_layer();
 }
 
-bool SkillUpgradeManager::is_system_opened() const {
-    const Actor_Data* role = mainRole();
-    return role && role->Attribute->Level >= kOpenLevel;
-}
+bool SkillUpgradeManager::is_system_opened() const { return mainRoleLevel() >= kOpenLevel; }
 
 void loadSkillUpgradeModule() {
     engine::logDebug(kTag, "the older skill upgrade dialog can be opened");

@@ -436,6 +436,11 @@ ActorKey playerActorKey(uint32_t tmpId) {
 
 Actor_Data* Player_GetPlayers() { return Player_GetPlayers(Player_GetMainRole()); }
 
+int64_t mainRoleLevel() {
+    const Actor_Data* role = Player_GetPlayers();
+    return role && role->Attribute ? role->Attribute->Level : 0;
+}
+
 Actor_Data* Player_GetPlayers(const ActorKey& key) { return registry().actors.find(key); }
 
 Actor_Data* Player_GetPlayers(const char* key) { return Player_GetPlayers(ActorKey(key)); }

@@ -253,6 +253,8 @@ private:
 
 // The main role's record, or null while no world exists (update, login, role choice).
 Actor_Data* Player_GetPlayers();
+// The main role's level: 0 while there is no main role (or its record has no Attribute).
+int64_t mainRoleLevel();
 // The record of an actor key, or null. A text key is an actor key: "123" finds nothing.
 Actor_Data* Player_GetPlayers(const ActorKey& key);
 Actor_Data* Player_GetPlayers(const char* key);

@@ -92,11 +92,6 @@ std::optional<std::pair<engine::Vec2, engine::Vec2>> referencePoints(const DataR
     return std::pair{*a, *b};
 }
 
-int roleLevel() {
-    const Actor_Data* role = Player_GetPlayers();
-    return role && role->Attribute ? static_cast<int>(role->Attribute->Level) : 0;
-}
-
 void sendFly(int kind, int64_t value) {
     netData::stQueryFlyMove request;
     request.set_flytype(kind);
@@ -158,7 +153,7 @@ std::vector<TransferAreaEntry> TranserManager::get_all_area_can_transfer_info() 
     std::vector<TransferAreaEntry> out;
     const DataTable* areas = findDataTable("mydb_map_area_tbl");
     if (!areas) return out;
-    const int level = roleLevel();
+    const int level = static_cast<int>(mainRoleLevel());
     for (const auto& [id, row] : areas->rows) {
         TransferAreaEntry entry{static_cast<int>(id), static_cast<int>(row.integer("OpenLevel")), {}};
         const std::string name = row.text("AreaName");
@@ -208,7 +203,7 @@ void TranserManager::on_click_area(int area_id) {
         return;
     }
     const int openLevel = static_cast<int>(area->integer("OpenLevel"));
-    if (roleLevel() >= openLevel) {
+    if (static_cast<int>(mainRoleLevel()) >= openLevel) {
         sendFly(kFlyToArea, area_id);
         close_transfer_layer();
         return;
@@ -624,7 +619,7 @@ void TrueTransferLayer::update_area_tips() {
         frameServices().richText(name, std::string(kNeedMarkup) + (map ? map->text("MapName") : ""), "居中", 125);
     }
     update_cur_belong_map_indicator();
-    const int level = roleLevel();
+    const int level = static_cast<int>(mainRoleLevel());
     for (const TransferAreaButton& area : kTransferAreas) deal_lock(area.areaId, level);
 }
 

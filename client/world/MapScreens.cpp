@@ -170,11 +170,6 @@ std::pair<std::string, std::string> levelRange(const DataRow& row) {
 
 Actor_Data* mainRole() { return Player_GetPlayers(); }
 
-int64_t roleLevel() {
-    const Actor_Data* role = mainRole();
-    return role && role->Attribute ? role->Attribute->Level : 0;
-}
-
 void setPicture(engine::Node* node, std::string_view name) {
     if (!node) return;
     const std::string path = picture(name);
@@ -726,7 +721,7 @@ void initMapGateData() {
 }
 
 void pushMonsterToListView() {
-    const int64_t level = roleLevel();
+    const int64_t level = mainRoleLevel();
     const bool mission = isMissionMap(GameScene_GetNowMapID());
     for (size_t i = 0; i < state().monsters.size(); ++i) {
         const MapMonsterEntry& m = state().monsters[i];
@@ -737,7 +732,7 @@ void pushMonsterToListView() {
 }
 
 void pushMapGateToListView() {
-    const int64_t level = roleLevel();
+    const int64_t level = mainRoleLevel();
     const int64_t reincarnation = g_getReincarnateLevel();
     for (size_t i = 0; i < state().gates.size(); ++i) {
         const MapGateEntry& g = state().gates[i];

@@ -180,8 +180,7 @@ void Mission_Ani(size_t entryIndex, int64_t npcId) {
     if (q.MissionCategory == MainLine) {
         const DataTable* t = findDataTable("mydb_questinfo_tbl");
         const DataRow* row = t ? t->row(q.dwID) : nullptr;
-        const Actor_Data* role = Player_GetPlayers();
-        const int64_t level = role && role->Attribute ? role->Attribute->Level : 0;
+        const int64_t level = mainRoleLevel();
         if (row && level < row->integer("dwLvNeed")) {
             placeEndMark(node, kMarkNotReady, kEndMarkLow);
             return;

@@ -105,7 +105,7 @@ void Map_WaySearch(const std::optional<std::string>& map, const std::optional<st
     const std::optional<Place> place = readPlace(map, x, y);
     if (!place) return;
     const MapInfo_Data* target = findMapInfo(place->mapId);
-    if (target->Recommendedgrade > (self->Attribute ? self->Attribute->Level : 0)) {
+    if (target->Recommendedgrade > mainRoleLevel()) {
         pushMsg(kWaySearchLevelMsg);
         return;
     }

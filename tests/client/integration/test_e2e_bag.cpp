@@ -1,20 +1,28 @@
 // The bag window and the item tip end to end against the bag scenario: the player opens the
 // bag, filters it, opens an item's tip and uses the item (the tip stays for the rest of the
 // stack and shows the server's new count), sells an ore in sell mode, follows a currency row
-// to its source dialog, sorts the bag and reopens it inside the sort cooldown.
+// to its source dialog, sorts the bag and reopens it inside the sort cooldown. Then the tip's
+// dialogs: a split, sales from the tip and through the sell question with the shop's answers,
+// compose all, a batch use of the tapped stack, and a staged gift box opened by its use and
+// claimed stage by stage.
 #include "about_logic_1.pb.h"
+#include "about_package.pb.h"
 #include "about_trade.pb.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
+#include "client/items/BagDialogs.h"
+#include "client/items/GiftView.h"
 #include "client/items/BagInfoCell.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
 #include "client/items/PackageInfo.h"
+#include "client/kit/SysMsg.h"
 #include "client/world/MapLoading.h"
 #include "e2e_fixture.h"
+#include "engine/core/Director.h"
 #include "engine/ui/ListView.h"
 
 using namespace client;
@@ -26,6 +34,11 @@ constexpr int64_t kGiftBag = 5000003801;
 constexpr int64_t kOre = 5000003802;
 constexpr int64_t kFragment = 5000003803;
 constexpr int64_t kElixir = 5000003804;
+constexpr int64_t kShards = 5000003805;
+constexpr int64_t kGiftBag2 = 5000003806;
+constexpr int64_t kGiftBox = 1000003807;
+constexpr int64_t kSplitOre = 5000003808;
+constexpr int64_t kComposed = 5000003809;
 
 class BagEndToEndTest : public e2e::ClientPeerTest {
 protected:
@@ -52,21 +65,79 @@ protected:
         const std::vector<int64_t>& all = bagWndSlots();
         return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))};
     }
+    static bool inBag(int64_t id) { return Item_GetItem(id, std::nullopt, true) != nullptr; }
+    static bool slotted(int64_t id) { return std::ranges::count(bagWndSlots(), id) == 1; }
+
+    // In the world with the bag listed and its window open.
+    void enterAndOpenTheBag() {
+        startPeer("bag.json");
+        startClient();
+        loginFromTheLoginScreen();
+        ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+        ASSERT_TRUE(until([] { return PackageInfo.roleBagGridNum() == 7; }));
+        ASSERT_TRUE(until([] { return !loadingRoot(); })) << "the loading screen covers the world";
+        PushUI(UI_BagWnd());
+        ASSERT_TRUE(GetVisibleUI_BagWnd().has_value());
+    }
+    // The tip of a bag item, opened by a tap on its cell.
+    static void openTip(int64_t id) {
+        tap(cellOf(getBagWndNode(), id));
+        ASSERT_NE(getItemInfoViewNode(), nullptr) << id;
+    }
+    // The rows of the replies' messages kept in the recent list for the whole test, so the
+    // texts they showed can be read back.
+    static void keepShown(std::initializer_list<int> ids) {
+        std::string rows = "{";
+        for (int id : ids) {
+            const SysMsgRow* row = findSysMsgRow(id);
+            ASSERT_TRUE(row) << id;
+            rows += (rows.size() > 1 ? "," : "") + ("\"" + std::to_string(id)) +
+                    "\": {\"CONTENT\": \"" + row->CONTENT +
+                    "\", \"ENUM_TIPS_TYPE\": 5, \"ENUM_TIPS_POS\": 2, \"frequency\": 600}";
+        }
+        ASSERT_EQ(loadSysMsgText(rows + "}", "test"), static_cast<int>(ids.size()));
+    }
+    // The texts shown under a message id, in order ("" for the row's own text).
+    static std::vector<std::string> shown(int id) {
+        std::vector<std::string> out;
+        for (const SysMsgRecent& r : sysMsgRecentList()) {
+            if (r._nMsgId == id) out.push_back(r._sMsg.value_or(""));
+        }
+        return out;
+    }
+    // The last request of a command the peer received.
+    template <class T>
+    T lastRequest(uint16_t command) const {
+        T out;
+        const auto got = peer_->messages(command);
+        if (!got.empty()) {
+            EXPECT_TRUE(out.ParseFromString(got.back().body));
+        }
+        return out;
+    }
+    // Reward icons in flight to the bag: the scene's children at half size.
+    static size_t flyingIcons() {
+        size_t n = 0;
+        for (const auto& c : engine::Director::instance().runningScene()->getChildren()) {
+            n += c->getScale() == 0.5f;
+        }
+        return n;
+    }
+    static engine::Node* giftPart(int64_t stage, int tag) {
+        engine::Widget* row = giftViewRow(stage);
+        return row ? FindWidByTag(row, tag, kGiftRowLayout) : nullptr;
+    }
+    static bool shownPart(int64_t stage, int tag) {
+        engine::Node* part = giftPart(stage, tag);
+        return part && part->isVisible();
+    }
 };
 
 TEST_F(BagEndToEndTest, OpenFilterUseSellAndSortAgainstThePeer) {
-    startPeer("bag.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
-    ASSERT_TRUE(until([] { return PackageInfo.roleBagGridNum() == 4; }));
-    ASSERT_TRUE(until([] { return !loadingRoot(); })) << "the loading screen covers the world";
-
-    PushUI(UI_BagWnd());
-    ASSERT_TRUE(GetVisibleUI_BagWnd().has_value());
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenTheBag());
     EXPECT_EQ(first(7), (std::vector<int64_t>{kGiftBag, kOre, -1, kElixir, -1, -1, kFragment}));
     tap(bagWidget(kBagTabFrag));
-    EXPECT_EQ(first(2), (std::vector<int64_t>{kFragment, -1}));
+    EXPECT_EQ(first(3), (std::vector<int64_t>{kFragment, kShards, -1}));
     tap(bagWidget(kBagTabAll));
     run(0.1);
 
@@ -114,6 +185,149 @@ TEST_F(BagEndToEndTest, OpenFilterUseSellAndSortAgainstThePeer) {
     EXPECT_TRUE(bagWidget(kBagSortCountdown)->isVisible());
     run(21);
     EXPECT_TRUE(sort->isEnabled());
+    CloseUI_BagWnd();
+}
+
+TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenTheBag());
+    keepShown({24000, 32001, 8001, 32003});
+
+    // Split three ore off the stack of twenty: the server's result and the two stacks.
+    openTip(kOre);
+    EXPECT_EQ(itemTipButtons(), (std::vector<int>{kTipSell, kTipSplit}));
+    tap(tipButton(kTipSplit));
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    ASSERT_NE(ItemSplit_Root(), nullptr);
+    tap(FindWidByTagEx(ItemSplit_Root(), kSplitPlus1Tag));
+    tap(FindWidByTagEx(ItemSplit_Root(), kSplitPlus1Tag));
+    tap(FindWidByTagEx(ItemSplit_Root(), kSplitConfirmTag));
+    EXPECT_EQ(ItemSplit_Root(), nullptr);
+    ASSERT_TRUE(peerGot(cmd(3, 15)));
+    const auto split = lastRequest<netData::stCretSplitItem>(cmd(3, 15));
+    EXPECT_EQ(split.i64id(), kOre);
+    EXPECT_EQ(split.ncount(), 3);
+    ASSERT_TRUE(until([] { return slotted(kSplitOre); }));
+    EXPECT_EQ(first(3), (std::vector<int64_t>{kGiftBag, kOre, kSplitOre}));
+    ASSERT_TRUE(inBag(kOre));
+    EXPECT_EQ(Item_GetItem(kOre)->dwCount, 17);
+    EXPECT_EQ(Item_GetItem(kSplitOre)->dwCount, 3);
+    EXPECT_EQ(shown(24000), std::vector<std::string>{""}) << "the split's result, code 0";
+
+    // An ore (quality 1) sells at once from its tip; the shop's answer names the money.
+    openTip(kOre);
+    tap(tipButton(kTipSell));
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    EXPECT_EQ(SellWnd_Root(), nullptr) << "no question below quality 3";
+    ASSERT_TRUE(peerGot(cmd(4, 38)));
+    EXPECT_EQ(lastRequest<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kOre);
+    ASSERT_TRUE(until([] { return !shown(32001).empty(); }));
+    EXPECT_EQ(shown(32001), std::vector<std::string>{"出售成功，获得100金币"});
+    ASSERT_TRUE(until([] { return !slotted(kOre); }));
+
+    // The shop refuses the gift bag: 8000 + its code, and the bag keeps it.
+    openTip(kGiftBag);
+    tap(tipButton(kTipSell));
+    ASSERT_TRUE(peerGot(cmd(4, 38), 2));
+    EXPECT_EQ(lastRequest<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kGiftBag);
+    ASSERT_TRUE(until([] { return !shown(8001).empty(); }));
+    EXPECT_TRUE(inBag(kGiftBag));
+    EXPECT_TRUE(slotted(kGiftBag));
+
+    // The elixir (quality 3) asks first: nothing goes out before the question's confirm.
+    openTip(kElixir);
+    tap(tipButton(kTipSell));
+    ASSERT_NE(SellWnd_Root(), nullptr);
+    run(0.5);
+    EXPECT_EQ(peer_->messages(cmd(4, 38)).size(), 2u);
+    tap(FindWidByTagEx(SellWnd_Root(), kSellConfirmTag));
+    EXPECT_EQ(SellWnd_Root(), nullptr);
+    ASSERT_TRUE(peerGot(cmd(4, 38), 3));
+    EXPECT_EQ(lastRequest<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kElixir);
+    ASSERT_TRUE(until([] { return shown(32001).size() == 2; }));
+    EXPECT_EQ(shown(32001).back(), "出售成功，获得360金币");
+    ASSERT_TRUE(until([] { return !slotted(kElixir); })) << "the bag redrawn without it";
+
+    // Compose all: seven shards by three ask for two results; the dialog closes.
+    openTip(kShards);
+    EXPECT_EQ(itemTipButtons(), (std::vector<int>{kTipSell, kTipCompose, kTipSplit}));
+    tap(tipButton(kTipCompose));
+    ASSERT_NE(composeView_Root(), nullptr);
+    tap(FindWidByTagEx(composeView_Root(), kComposeAllTag));
+    EXPECT_EQ(composeView_Root(), nullptr);
+    ASSERT_TRUE(peerGot(cmd(4, 106)));
+    const auto compose = lastRequest<netData::stBatchExchangeItem>(cmd(4, 106));
+    EXPECT_EQ(compose.m_unsrcitemid(), 939001);
+    EXPECT_EQ(compose.m_undestitemnum(), 2);
+    ASSERT_TRUE(until([] { return !shown(32003).empty(); }));
+    const std::string made = shown(32003).front();
+    EXPECT_NE(made.find("合成成功，获得【"), std::string::npos) << made;
+    EXPECT_NE(made.find("玄铁"), std::string::npos) << made;
+    EXPECT_NE(made.find("】2个"), std::string::npos) << made;
+    ASSERT_TRUE(until([] { return slotted(kComposed); }));
+    ASSERT_TRUE(inBag(kShards));
+    EXPECT_EQ(Item_GetItem(kShards)->dwCount, 1);
+
+    // Batch use from the second gift bag's tip: both stacks count, the tapped one is named.
+    openTip(kGiftBag2);
+    tap(tipButton(kTipBatchUse));
+    ASSERT_NE(BatchUseView_Root(), nullptr);
+    EXPECT_EQ(BatchUseView_Count().value_or(0), 8);
+    tap(FindWidByTagEx(BatchUseView_Root(), kBatchConfirmTag));
+    EXPECT_EQ(BatchUseView_Root(), nullptr);
+    ASSERT_TRUE(peerGot(cmd(3, 63)));
+    const auto batch = lastRequest<netData::stBatchUseItem>(cmd(3, 63));
+    EXPECT_EQ(batch.nitemid(), kGiftBag2);
+    EXPECT_EQ(batch.nitemnum(), 8);
+    ASSERT_TRUE(until([] { return !slotted(kGiftBag) && !slotted(kGiftBag2); }));
+    CloseUI_BagWnd();
+}
+
+TEST_F(BagEndToEndTest, AGiftBoxOpensOnItsUseAndItsStagesAreClaimed) {
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenTheBag());
+    keepShown({75001});
+
+    // The use closes the tip at once; the server's 3-44 opens the box for this stack.
+    openTip(kGiftBox);
+    tap(tipButton(kTipUse));
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    ASSERT_TRUE(peerGot(cmd(2, 108)));
+    EXPECT_EQ(lastRequest<netData::stCretGetUseItem>(cmd(2, 108)).i64id(), kGiftBox);
+    ASSERT_TRUE(until([] { return GetGiftView_Root() != nullptr; }));
+    EXPECT_EQ(giftViewItemId(), kGiftBox);
+    ASSERT_EQ(giftViewStages().size(), 3u);
+    EXPECT_TRUE(shownPart(3, kGiftRowStampTag)) << "the mask claimed stage 3";
+    for (int64_t stage : {1, 2}) {
+        auto* claim = dynamic_cast<engine::Widget*>(giftPart(stage, kGiftRowClaimTag));
+        ASSERT_NE(claim, nullptr);
+        EXPECT_TRUE(claim->isVisible() && claim->isTouchEnabled()) << stage;
+    }
+
+    // Stage 1: the stamp and the flight of its reward icons, the four of five it shows.
+    const size_t before = flyingIcons();
+    tap(giftPart(1, kGiftRowClaimTag));
+    ASSERT_TRUE(peerGot(cmd(3, 45)));
+    auto claim = lastRequest<netData::stGetGiftByIndex>(cmd(3, 45));
+    EXPECT_EQ(claim.itemid(), kGiftBox);
+    EXPECT_EQ(claim.index(), 1);
+    ASSERT_TRUE(until([] { return shownPart(1, kGiftRowStampTag); }));
+    EXPECT_FALSE(shownPart(1, kGiftRowClaimTag));
+    EXPECT_EQ(flyingIcons(), before + 4);
+    run(1);
+    EXPECT_EQ(flyingIcons(), before) << "the icons reached the bag";
+
+    // Stage 2 refused once: 75000 + code, the row unchanged.
+    tap(giftPart(2, kGiftRowClaimTag));
+    ASSERT_TRUE(peerGot(cmd(3, 45), 2));
+    EXPECT_EQ(lastRequest<netData::stGetGiftByIndex>(cmd(3, 45)).index(), 2);
+    ASSERT_TRUE(until([] { return !shown(75001).empty(); }));
+    EXPECT_TRUE(shownPart(2, kGiftRowClaimTag));
+    EXPECT_FALSE(shownPart(2, kGiftRowStampTag));
+
+    // Claimed again, stage 2 was the last open one: the box closes and nothing flies.
+    tap(giftPart(2, kGiftRowClaimTag));
+    ASSERT_TRUE(peerGot(cmd(3, 45), 3));
+    ASSERT_TRUE(until([] { return GetGiftView_Root() == nullptr; }));
+    EXPECT_EQ(flyingIcons(), before);
     CloseUI_BagWnd();
 }
 

@@ -231,7 +231,8 @@ const std::vector<Exception>& exceptions() {
          "the bond-skill upgrade's reply releases the star-up screen"},
         {"skills", "client/story/GuideButtons.h",
          "the star-up screen registers its buttons with the guide"},
-        {"quests", "client/world/Actors.h", "the teleport reply stops and walks the main role"},
+        {"quests", "client/world/Actors.h",
+         "the teleport reply stops and walks the main role; the quests read its level"},
         {"quests", "client/world/Movement.h",
          "the teleport reply stops the main role's walk and walks it to the revive cell"},
         {"quests", "client/world/MapInfo.h",
@@ -273,6 +274,10 @@ const std::vector<Exception>& exceptions() {
         {"items", "client/world/GameScene.h", "a picked-up drop flies from its screen point"},
         {"items", "client/skills/SkillBar.h",
          "drops fly to the skill bar's bag widget when the HUD has no bag button"},
+        {"items", "client/equip/BagViewRole.h",
+         "the older role-and-bag screen shows the role equipment panel on its left half"},
+        {"items", "client/realm/WuHunPages.h",
+         "the older role-and-bag screen stacks the older martial-soul pages on its soul tab"},
         {"quests", "client/hud/AutoFight.h", "a granted teleport stops auto-fight"},
         {"quests", "client/hud/ChatStrip.h",
          "a new main-line quest flags the tracker's row and queues its toast"},
@@ -336,6 +341,13 @@ const std::vector<Exception>& exceptions() {
          "a memoir boss quest's walk opens the field-boss list"},
         {"quests", "client/instances/InstanceCalls.h",
          "a memoir sky-tower quest's walk opens the instance hub"},
+        // The bag and the shop, both ways: the bag sells through the shop, whose reply to the
+        // sale reads the item store and redraws the bag window.
+        {"items", "client/shop/ShopSale.h",
+         "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
+        {"shop", "client/items/ItemStore.h", "the sale looks up the item it sells"},
+        {"shop", "client/items/ItemDefs.h", "the sale refuses equipment by the item's kind"},
+        {"shop", "client/items/ItemScreens.h", "the sale's reply redraws the bag window"},
     };
     return list;
 }

@@ -9,7 +9,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/ItemStore.h"
-#include "client/items/ShopSale.h"
+#include "client/shop/ShopSale.h"
 #include "client/support/TapWidget.h"
 #include "engine/ui/Text.h"
 

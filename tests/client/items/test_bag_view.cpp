@@ -1,7 +1,8 @@
 // The older role-and-bag screen: its live entry points do nothing while it is closed; opened by
 // its constructors it packs the filtered tabs, keeps All positional, writes money in 万 and 亿,
 // gates the soul tab at level 105, sorts under the shared 30 s cooldown and shows the currency
-// buttons' notices and tips.
+// buttons' notices and tips. Its left half holds the role equipment panel or the older
+// martial-soul pages at the placeholder's place, kept while their tab stays current.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,15 +10,20 @@
 
 #include "BagDialogsFixture.h"
 #include "about_equip.pb.h"
+#include "client/equip/BagViewRole.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/BagRefresh.h"
 #include "client/items/BagView.h"
 #include "client/kit/SysMsg.h"
+#include "client/realm/WuHunPages.h"
 #include "client/support/TapWidget.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 using namespace client;
@@ -36,9 +42,15 @@ protected:
         bagViewRole().money = [](int which) -> int64_t {
             return which == 0 ? 9999 : which == 1 ? 123456 : 250000000;
         };
+        bagViewRole().soulStep = [this] { return soulStep; };
+        loadDataTable(kWuHunStepTable);  // eight steps
+        savedSize_ = visibleSize;
     }
     void TearDown() override {
+        visibleSize = savedSize_;
         resetBagView();
+        resetBagViewRole();
+        resetWuHunPages();
         TimeManager.RemoveSchedulerFunction(kSortCooldownKey);
         bagViewRole() = saved_;
         BagDialogsFixture::TearDown();
@@ -47,8 +59,27 @@ protected:
         auto* t = dynamic_cast<engine::Text*>(FindWidByTag(getBagViewNode(), tag));
         return t ? t->getString() : "(none)";
     }
+    static engine::Node* left() {
+        engine::Node* place = FindWidByTag(getBagViewNode(), kBagViewLeftTag);
+        if (!place || !place->getParent()) return nullptr;
+        // The panel is named with its info tab number.
+        for (const char* name : {"1", "2", "3", "4"}) {
+            engine::Node* panel = place->getParent()->getChildByName(name);
+            if (panel && panel->getLocalZOrder() == kBagViewLeftZOrder) return panel;
+        }
+        return nullptr;
+    }
+    void tapInfo(int tab) {
+        testsupport::tapWidget(getBagViewNode(), kBagViewInfoTabTags[tab - 1]);
+    }
+    static std::string title() {
+        auto* image = dynamic_cast<engine::ImageView*>(FindWidByTag(getBagViewNode(), kBagViewTitleTag));
+        return image ? image->getFile() : "(none)";
+    }
     int64_t level = 104;
+    std::optional<int64_t> soulStep = 3;
     BagViewRole saved_;
+    engine::Size savedSize_;
 };
 
 TEST_F(BagViewTest, TheLiveEntryPointsDoNothingWhileClosed) {
@@ -104,8 +135,10 @@ TEST_F(BagViewTest, MoneyUsesItsOwnThresholds) {
 TEST_F(BagViewTest, TheSoulTabNeedsLevel105AndAsksForTheLockedItems) {
     PushUI(UI_BagView());
     socket.clear();
+    const engine::NodeHandle role(g_getRolePage());
     testsupport::tapWidget(getBagViewNode(), kBagViewInfoTabTags[2]);
     EXPECT_EQ(bagViewInfoTab(), kBagViewInfoTab.Role);
+    EXPECT_TRUE(role.alive() && left() == role.get()) << "the role panel stays";
     EXPECT_EQ(shown(), std::vector<int>{kBagViewLevelMsg});
     EXPECT_EQ(shownText(kBagViewLevelMsg), "角色达到105级开启");
     EXPECT_TRUE(socket.sent().empty());
@@ -165,6 +198,106 @@ TEST_F(BagViewTest, CurrencyButtonsSayWhatTheyWillDoAndShowTheirTipAboveThemselv
     const engine::Size size = tip->getContentSize();
     engine::input().tap(tip->convertToWorldSpace({size.width / 2, size.height / 2}));
     EXPECT_EQ(parent->getChildrenCount(), before) << "a tap closes the tip";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BagViewTest, TheRoleTabPlacesTheRolePanelAndARepeatTapKeepsIt) {
+    PushUI(UI_BagView());
+    engine::Node* place = FindWidByTag(getBagViewNode(), kBagViewLeftTag);
+    ASSERT_TRUE(place);
+    engine::Node* panel = g_getRolePage();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(left(), panel);
+    EXPECT_EQ(panel->getParent(), place->getParent());
+    EXPECT_EQ(panel->getPosition(), place->getPosition());
+    EXPECT_EQ(panel->getAnchorPoint(), place->getAnchorPoint());
+    EXPECT_EQ(panel->getName(), "1");
+    EXPECT_EQ(title(), "res/UIEditor/zerarurezudare/beibao/10100.png");
+    EXPECT_FALSE(getRoleAttributePage()) << "UI_BagView shows the panel alone";
+    const engine::NodeHandle first(panel);
+    tapInfo(kBagViewInfoTab.Role);
+    EXPECT_TRUE(first.alive());
+    EXPECT_EQ(left(), first.get()) << "the panel of the current tab is not rebuilt";
+
+    PushUI(UI_BagViewEX());
+    ASSERT_TRUE(g_getRolePage());
+    EXPECT_FALSE(first.alive()) << "the reopening built a new panel";
+    ASSERT_TRUE(getRoleAttributePage());
+    EXPECT_EQ(getRoleAttributePage()->getParent(), g_getRolePage());
+
+    level = 105;
+    tapInfo(kBagViewInfoTab.Title);
+    EXPECT_FALSE(g_getRolePage()) << "the title tab removes the role panel";
+    EXPECT_FALSE(left());
+    EXPECT_EQ(title(), "res/UIEditor/zerarurezudare/beibao/10100.png") << "the title image stays";
+    tapInfo(kBagViewInfoTab.Role);
+    EXPECT_TRUE(getRoleAttributePage()) << "this opening's role panel has its attribute page";
+}
+
+TEST_F(BagViewTest, TheSoulTabStacksTheMartialSoulPages) {
+    level = 105;
+    visibleSize = engine::Size{1136, 640};
+    PushUI(UI_BagView());
+    socket.clear();
+    const engine::NodeHandle role(g_getRolePage());
+    tapInfo(kBagViewInfoTab.Soul);
+    EXPECT_FALSE(role.alive()) << "the role panel is removed";
+    EXPECT_EQ(socket.count(make_cmd(18, 16)), 1);
+    EXPECT_EQ(title(), "res/UIEditor/zerarurezudare/wuhun/wh_00.png");
+    engine::Node* soul = left();
+    ASSERT_TRUE(soul);
+    engine::Node* place = FindWidByTag(getBagViewNode(), kBagViewLeftTag);
+    EXPECT_EQ(soul->getPosition(), place->getPosition());
+    EXPECT_EQ(soul->getName(), "3");
+    EXPECT_EQ(__wuHuHunSrc, 1);
+    EXPECT_EQ(__wuHuHunSrcSc, 1);
+    EXPECT_EQ(g_wuHunMaxLv, 0) << "step 3 of 8";
+    ASSERT_TRUE(_wuhunSysWuHun01.alive());
+    ASSERT_TRUE(_wuhunSysWuHun02.alive());
+    EXPECT_EQ(_wuhunSysWuHun01.get()->getParent(), soul);
+    EXPECT_EQ(_wuhunSysWuHun02.get()->getParent(), soul);
+    EXPECT_EQ(_wuhunSysWuHun01.get()->getPosition(), _wuhunSysWuHun02.get()->getPosition())
+        << "stacked in one place";
+    EXPECT_EQ(wuHunAttributeStep(), 3);
+    // The attribute page's layer: right of the progress page's widget 14300, and 90 points
+    // further on a visible area 176 points wider than the design.
+    engine::Node* attributes = nullptr;
+    for (const auto& child : soul->getChildren()) {
+        if (child->getChildByTag(kWuHunAttributeTag)) attributes = child.get();
+    }
+    ASSERT_TRUE(attributes);
+    const float progressWidth =
+        FindWidByTagEx(_wuhunSysWuHun02.get(), kWuHunProgressWidthTag)->getContentSize().width;
+    EXPECT_FLOAT_EQ(attributes->getPositionX(), progressWidth + 90);
+
+    const engine::NodeHandle pages(soul);
+    tapInfo(kBagViewInfoTab.Soul);
+    EXPECT_TRUE(pages.alive());
+    EXPECT_EQ(left(), pages.get()) << "a repeat tap keeps the pages";
+    EXPECT_EQ(socket.count(make_cmd(18, 16)), 2) << "choosing the soul tab asks again";
+    tapInfo(kBagViewInfoTab.Jade);
+    EXPECT_FALSE(pages.alive());
+    EXPECT_FALSE(_wuhunSysWuHun02.alive()) << "the pages go with their layout";
+    tapInfo(kBagViewInfoTab.Soul);
+    EXPECT_TRUE(_wuhunSysWuHun02.alive()) << "and are built anew";
+}
+
+TEST_F(BagViewTest, TheLastStepRaisesTheMaximumFlag) {
+    level = 105;
+    const struct {
+        std::optional<int64_t> step;
+        int maxLv;
+    } cases[] = {{std::nullopt, 0}, {7, 0}, {9, 0}, {8, 1}};
+    for (const auto& c : cases) {
+        resetWuHunPages();
+        soulStep = c.step;
+        PushUI(UI_BagViewEX1());
+        EXPECT_EQ(g_wuHunMaxLv, c.maxLv) << "step " << c.step.value_or(-1);
+        EXPECT_EQ(wuHunAttributeStep(), c.step.value_or(1));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 // The staged gift box on its layouts and the sample boxes: stages and claimed flags from the
 // mask, requirement texts by kind, grey disabled claims, the claim request naming the opened
-// stack, the stamp and the flight after a successful reply, and the close on the last stage.
+// stack, the stamp and the flight after a successful reply, and the close on the last stage;
+// on a box whose list scrolls, rows scrolled in showing their own stages, a stage claimed while
+// scrolled out stamped on its return without a flight, and the last stage read by its own bit.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
 
 #include "BagDialogsFixture.h"
 #include "about_package.pb.h"
@@ -18,6 +25,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 using namespace client;
@@ -28,6 +36,8 @@ constexpr int kBag = 3;
 constexpr int64_t kLevelBox = 939007;  // stages at levels 10, 20, 30
 constexpr int64_t kRealmBox = 939008;  // realm levels 1, 2
 constexpr int64_t kDayBox = 939009;    // days 1, 7
+constexpr int64_t kLongBox = 958001;   // 16 stages at levels 5, 10, .. 80: the list scrolls
+constexpr int kLongStages = 16;
 
 class GiftViewTest : public testsupport::BagDialogsFixture {
 protected:
@@ -37,7 +47,8 @@ protected:
         loadDataTable("mydb_jianglibaoxiang_tbl");
         loadDataTable("mydb_jingjiexin_tbl");
         list(kBag, {wire(701, kLevelBox, kBag), wire(702, kLevelBox, kBag, 1, 0, 1),
-                    wire(703, kRealmBox, kBag, 1, 0, 2), wire(704, kDayBox, kBag, 1, 0, 3)});
+                    wire(703, kRealmBox, kBag, 1, 0, 2), wire(704, kDayBox, kBag, 1, 0, 3),
+                    wire(706, kLongBox, kBag, 1, 0, 4)});
     }
     void TearDown() override {
         resetGiftView();
@@ -188,6 +199,168 @@ TEST_F(GiftViewTest, NothingOpensWithoutTheBoxOrItsStages) {
     EXPECT_GT(log.count("has no stages"), 0);
     EXPECT_EQ(giftRewards("908001:2|bad|x:1|939002:3"),
               (std::vector<std::pair<int64_t, int64_t>>{{908001, 2}, {939002, 3}}));
+}
+
+// The long box, whose list holds fewer rows than it has stages, scrolled by a finger.
+class GiftScrollTest : public GiftViewTest {
+protected:
+    static engine::ListView* stageList() {
+        engine::Node* holder = FindWidByTag(GetGiftView_Root(), kGiftListTag, kGiftViewLayout);
+        if (!holder || !holder->getParent()) return nullptr;
+        for (const auto& c : holder->getParent()->getChildren()) {
+            if (auto* list = dynamic_cast<engine::ListView*>(c.get())) return list;
+        }
+        return nullptr;
+    }
+    // Drags the list by dy (upward scrolls toward the last stage) in 5 px steps, one frame
+    // each, lets it come to rest, and gives the most icons seen in flight meanwhile. The
+    // finger starts at `from`, or on the requirement texts' column beside the cells and buttons.
+    size_t drag(float dy, std::optional<engine::Vec2> from = std::nullopt) {
+        engine::ListView* list = stageList();
+        EXPECT_TRUE(list);
+        if (!list) return 0;
+        const engine::Rect view = list->worldBoundingBox();
+        engine::Vec2 finger = from.value_or(
+            engine::Vec2{view.minX() + 40, view.minY() + view.size.height / 2});
+        size_t most = flyingIcons();
+        engine::input().touchBegan(0, finger);
+        const float step = dy > 0 ? 5.0f : -5.0f;
+        for (float moved = 0; std::abs(moved) < std::abs(dy); moved += step) {
+            finger.y += step;
+            engine::input().touchMoved(0, finger);
+            frames(1);
+            most = std::max(most, flyingIcons());
+        }
+        engine::input().touchEnded(0, finger);
+        for (int i = 0; i < 120; ++i) {
+            frames(1);
+            most = std::max(most, flyingIcons());
+        }
+        return most;
+    }
+    // The stage's row is held and lies wholly inside the list's view.
+    static bool inView(int64_t stage) {
+        engine::Widget* row = giftViewRow(stage);
+        engine::ListView* list = stageList();
+        if (!row || !list) return false;
+        const engine::Rect r = row->worldBoundingBox(), view = list->worldBoundingBox();
+        return r.minY() >= view.minY() - 1 && r.maxY() <= view.maxY() + 1;
+    }
+    static bool stamped(int64_t stage) {
+        return part(stage, kGiftRowStampTag)->isVisible() &&
+               !part(stage, kGiftRowClaimTag)->isVisible();
+    }
+    static engine::Vec2 centreOf(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    // Where the icons in flight are.
+    static std::vector<engine::Vec2> flights() {
+        std::vector<engine::Vec2> out;
+        for (const auto& c : engine::Director::instance().runningScene()->getChildren()) {
+            if (c->getScale() == 0.5f) out.push_back(c->getPosition());
+        }
+        return out;
+    }
+};
+
+TEST_F(GiftScrollTest, AStageClaimedWhileScrolledOutIsStampedWhenItReturnsWithoutAFlight) {
+    query(kLongBox, 0, 75);
+    ASSERT_TRUE(GetGiftView_Root());
+    ASSERT_TRUE(inView(1));
+    ASSERT_FALSE(giftViewRow(kLongStages)) << "the list holds fewer rows than stages";
+    socket.clear();
+    tapClaim(1);
+    EXPECT_EQ(socket.last<netData::stGetGiftByIndex>(make_cmd(3, 45)).index(), 1);
+
+    // The player scrolls to the end before the reply comes.
+    addBagButton();
+    EXPECT_EQ(drag(2000), 0u);
+    ASSERT_TRUE(inView(kLongStages));
+    ASSERT_FALSE(giftViewRow(1));
+    // The rows scrolled in show their own stages: 16 needs level 80 and is grey.
+    auto* unmet = dynamic_cast<engine::Widget*>(part(16, kGiftRowClaimTag));
+    auto* met = dynamic_cast<engine::Widget*>(part(15, kGiftRowClaimTag));
+    EXPECT_FALSE(unmet->isEnabled());
+    EXPECT_FALSE(unmet->isTouchEnabled());
+    EXPECT_TRUE(met->isTouchEnabled());
+
+    reply(1, 0);
+    EXPECT_EQ(giftViewStages()[0].claimed, 1);
+    EXPECT_EQ(flyingIcons(), 0u) << "its row is not held: nothing flies";
+    EXPECT_EQ(drag(-2000), 0u) << "nor when it comes back";
+    ASSERT_TRUE(inView(1));
+    EXPECT_TRUE(stamped(1));
+    for (int stage = 2; giftViewRow(stage); ++stage) EXPECT_FALSE(stamped(stage)) << stage;
+}
+
+TEST_F(GiftScrollTest, AClaimOfAVisibleStageFliesItsShownIconsFromTheirCells) {
+    query(kLongBox, 0, 80);
+    addBagButton();
+    // A drag that starts on a claim button scrolls and claims nothing.
+    socket.clear();
+    drag(2000, centreOf(part(2, kGiftRowClaimTag)));
+    EXPECT_EQ(socket.count(make_cmd(3, 45)), 0);
+    ASSERT_TRUE(inView(kLongStages));
+    // Every row scrolled in names, tells and shows its own stage.
+    for (int stage = kLongStages; giftViewRow(stage); --stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(giftViewRow(stage)->getName(), std::to_string(stage));
+        auto* text = dynamic_cast<engine::Text*>(part(stage, kGiftRowTextTag));
+        EXPECT_EQ(text->getString(), std::to_string(5 * stage) + "级");
+        const size_t rewards = giftRewards(giftViewStages()[stage - 1].itemAndNum).size();
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(part(stage, kGiftRowHolderTags[i])->isVisible(), i < rewards) << i;
+        }
+    }
+    // Stage 16 names one reward: one icon flies, from its cell.
+    tapClaim(kLongStages);
+    reply(kLongStages, 0);
+    EXPECT_TRUE(stamped(kLongStages));
+    const std::vector<engine::Vec2> icons = flights();
+    ASSERT_EQ(icons.size(), 1u);
+    const engine::Vec2 from = centreOf(part(kLongStages, kGiftRowHolderTags[0]));
+    EXPECT_NEAR(icons[0].x, from.x, 0.5f);
+    EXPECT_NEAR(icons[0].y, from.y, 0.5f);
+
+    frames(120);
+    ASSERT_EQ(flyingIcons(), 0u);
+    tapClaim(14);
+    reply(14, 0);
+    EXPECT_EQ(flyingIcons(), 4u) << "stage 14's four rewards";
+}
+
+TEST_F(GiftScrollTest, AStrayHighBitLeavesTheLastStageOpenAndItsClaimClosesTheBox) {
+    // Stage k is the bit of weight 2^(k-1): bit 15 claims stage 16, a higher bit nothing.
+    struct Case {
+        int32_t mask;
+        bool lastClaimed;
+    };
+    for (Case c : {Case{1 << 15, true}, Case{1 << 16, false}, Case{INT32_MIN, false}}) {
+        SCOPED_TRACE(c.mask);
+        query(kLongBox, c.mask, 80);
+        drag(2000);
+        ASSERT_TRUE(inView(kLongStages));
+        EXPECT_EQ(stamped(kLongStages), c.lastClaimed);
+        EXPECT_FALSE(stamped(15));
+        for (const GiftStage& s : giftViewStages()) {
+            EXPECT_EQ(s.claimed, s.rewardLevel == kLongStages && c.lastClaimed) << s.rewardLevel;
+        }
+    }
+
+    // Stages 1 to 15 claimed and a stray bit above: 16 is the last open stage.
+    query(kLongBox, ((1 << 15) - 1) | (1 << 16), 80);
+    addBagButton();
+    drag(2000);
+    ASSERT_TRUE(inView(kLongStages));
+    EXPECT_TRUE(stamped(15));
+    EXPECT_FALSE(stamped(kLongStages));
+    tapClaim(kLongStages);
+    reply(kLongStages, 0);
+    EXPECT_FALSE(GetGiftView_Root()) << "every stage claimed: the box closes";
+    EXPECT_EQ(flyingIcons(), 0u) << "and nothing flies";
+    frames(30);
+    EXPECT_EQ(flyingIcons(), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "about_trade.pb.h"
 #include "client/frame/DataTables.h"
 #include "client/items/BagCell.h"
+#include "client/items/BagDialogs.h"
 #include "client/items/BagRoutes.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemMsg.h"
@@ -212,6 +213,34 @@ TEST_F(ItemTipTest, SellSplitComposeAndBatchUseHandOverAndClose) {
     EXPECT_EQ(routes, (std::vector<std::string>{"sell 2", "split 2", "batch 2", "compose 908012"}));
     EXPECT_EQ(socket.count(make_cmd(4, 38)), 1) << "quality 3 asks first";
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
+}
+
+// Unless a test puts its own entries in, the tip's buttons open the bag's own dialogs.
+TEST_F(ItemTipTest, TheDialogButtonsOpenTheBagsDialogsByDefault) {
+    resetBagRoutes();
+    list(LOC.BAG, {inBag(1, kElixir, 0, 2), inBag(2, kFragment, 1)});
+    Player_GetPlayers()->Attribute->Level = 90;
+    struct Case {
+        int64_t id;
+        int button;
+        engine::Node* (*root)();
+        void (*close)();
+    };
+    const Case cases[] = {
+        {1, kTipSell, SellWnd_Root, CloseUI_SellWnd},
+        {1, kTipSplit, ItemSplit_Root, CloseUI_ItemSplit},
+        {1, kTipBatchUse, BatchUseView_Root, CloseUI_BatchUseView},
+        {2, kTipCompose, composeView_Root, CloseUI_composeView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        tipOf(c.id);
+        press(c.button);
+        EXPECT_EQ(getItemInfoViewNode(), nullptr);
+        EXPECT_NE(c.root(), nullptr);
+        c.close();
+    }
+    EXPECT_EQ(socket.count(make_cmd(4, 38)), 0) << "the sale waits for the question";
 }
 
 TEST_F(ItemTipTest, SpecialItemsTakeTheirOwnRoutes) {

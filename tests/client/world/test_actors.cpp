@@ -1,8 +1,9 @@
 // The actor registry: creation per kind from the shipped templates, a template key without a
 // row, replacing a key, the server-id map shared by the kinds (and its mend on removal), the
 // lookups, the player cap, the model substitution, the monster drop-in and the dead-monster
-// removal on the virtual clock, the main role through a run, the clearing, the shared records
-// of a copy, the depth and half-transparency, visibility, selection and the relationship.
+// removal on the virtual clock, the main role through a run and its level, the clearing, the
+// shared records of a copy, the depth and half-transparency, visibility, selection and the
+// relationship.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -372,6 +373,19 @@ TEST_F(ActorsTest, TheMainRoleThroughEntryAndANewTemporaryId) {
     EXPECT_EQ(*now->LogicPos, (CellPos{30, 31}));
     EXPECT_TRUE(now->Sender->isVisible());
     EXPECT_EQ(now->Sender->getParent(), game_Map_Return());
+}
+
+TEST_F(ActorsTest, TheMainRolesLevelIsZeroWhileThereIsNoMainRole) {
+    Player_Create("Player-1", 0);
+    Player_GetPlayers("Player-1")->Attribute->Level = 30;
+    EXPECT_EQ(mainRoleLevel(), 0) << "another player's level is not the main role's";
+    enterWorld();
+    EXPECT_EQ(mainRoleLevel(), 1) << "the template's start level";
+    Player_GetPlayers()->Attribute->Level = 57;
+    EXPECT_EQ(mainRoleLevel(), 57);
+    Player_Delete(kRole);
+    EXPECT_EQ(Player_GetMainRole(), kRole);
+    EXPECT_EQ(mainRoleLevel(), 0) << "the main role's key without a record";
 }
 
 TEST_F(ActorsTest, ACopySharesListsAndRecordsUntilTheOldRecordGoes) {

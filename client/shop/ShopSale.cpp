@@ -1,9 +1,11 @@
-#include "client/items/ShopSale.h"
+#include "client/shop/ShopSale.h"
 
 #include <string>
 
 #include "about_trade.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemStore.h"
@@ -35,6 +37,16 @@ void CallBack_4_41(const netData::stToNpcCancel& reply) {
     }
     pushMsg(kSaleDoneMsg, "出售成功，获得" + std::to_string(reply.soldmoney()) + "金币");
     UpdateUI_BagWnd();
+}
+
+void ShopInfoManager_shopMsgRegister() {
+    const std::string name = handlerName(make_cmd(4, 41));
+    bindMsg(4, 41, findHandler(name), {name, "B:ShopInfoManager.shopMsgRegister"});
+}
+
+void loadShopMsgModule() {
+    registerHandler("CallBack_4_41", CallBack_4_41);
+    registerRegistrar("ShopInfoManager.shopMsgRegister", ShopInfoManager_shopMsgRegister);
 }
 
 }  // namespace client

@@ -1,7 +1,5 @@
 // The shop's sale of one bag item as the bag window and the item tip use it: the request 4-38
-// and its reply 4-41.
-// Least form: the shop's message registrar that binds 4-41 does not exist yet, so the reply
-// runs only when called.
+// and its reply 4-41, which the shop's message registrar binds.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +20,12 @@ void g_sendMsgSellItem(int64_t itemId);
 // The reply: for a sale (btActionType not 1) code 0 shows 32001 with the money gained and
 // redraws the bag window, another code shows 8000 + code.
 void CallBack_4_41(const netData::stToNpcCancel& reply);
+
+// The shop's message registrar "ShopInfoManager.shopMsgRegister" of the route table.
+// Least form: the shop's other replies (4-60, 4-64, 4-66, 4-101) have no handlers yet; it binds
+// only 4-41.
+void ShopInfoManager_shopMsgRegister();
+// The shop's message module: registers the reply handlers and the registrar.
+void loadShopMsgModule();
 
 }  // namespace client
