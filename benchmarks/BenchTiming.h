@@ -1,6 +1,9 @@
 // Timing helpers of the benchmarks that report a statistic of single calls: the wall-clock
-// microseconds of one call, the median and the 99th percentile of a sample.
+// microseconds of one call, the median and the 99th percentile of a sample, and the mean
+// milliseconds of opening a screen.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +30,23 @@ double micros(F&& f) {
     const auto start = WallClock::now();
     f();
     return std::chrono::duration<double, std::micro>(WallClock::now() - start).count();
+}
+
+// The mean wall-clock milliseconds of open() over the run's iterations, each followed by an
+// untimed close().
+template <class Open, class Close>
+double openMs(benchmark::State& state, Open open, Close close) {
+    using WallClock = std::chrono::steady_clock;
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        open();
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+    return ms / static_cast<double>(state.iterations());
 }
 
 }  // namespace benchtiming

@@ -1,13 +1,12 @@
-// The world for the benchmarks, headless on the virtual clock: the shipped data as the
-// resource root, the client wired and fresh on a phone build, the map rows and gates read, and
-// the world entered on a map with the main role "Player-1" on a cell; all of it goes back when
-// it ends.
+// The client, a screen of it and its world for the benchmarks, headless on the virtual clock
+// on the shipped data.
 #pragma once
 
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/StateReset.h"
+#include "client/frame/Timer.h"
 #include "client/world/Actors.h"
 #include "client/world/MapInfo.h"
 #include "client/world/World.h"
@@ -20,29 +19,39 @@
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 
-struct BenchWorld {
+// The client on the shipped data: the shipped data as the resource root, the client wired and
+// an empty scene running; the client fresh, the game scene and the director empty, no resource
+// root and no clock again when it ends. The benchmark's own fixture adds what it measures.
+struct BenchClient {
     engine::VirtualClock clock;
     engine::Ref<engine::Scene> scene = engine::Scene::create();
-    BenchWorld(int mapId, int x, int y) {
+    BenchClient() {
         engine::setLogLevel(engine::LogLevel::Error);
         engine::setClock(&clock);
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         client::wireClient();
         engine::Director::instance().reset();
         engine::Director::instance().runWithScene(scene);
-        fresh(mapId, x, y);
     }
-    ~BenchWorld() {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
+    ~BenchClient() {
         client::resetClientState();
         native::GameDirector::getInstance().reset();
         engine::Director::instance().reset();
         engine::files().setResourceRoot({});
         engine::setClock(nullptr);
     }
-    BenchWorld(const BenchWorld&) = delete;
-    BenchWorld& operator=(const BenchWorld&) = delete;
+    BenchClient(const BenchClient&) = delete;
+    BenchClient& operator=(const BenchClient&) = delete;
+};
+
+// The world: the client fresh on a phone build, the map rows and gates read, and the world
+// entered on a map with the main role "Player-1" on a cell; all of it goes back when it ends.
+struct BenchWorld : BenchClient {
+    BenchWorld(int mapId, int x, int y) { fresh(mapId, x, y); }
+    ~BenchWorld() {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+    }
     // The start of a run: the client fresh and the world entered on the map, so no other
     // map's tables are loaded yet.
     void fresh(int mapId, int x, int y) {
@@ -56,28 +65,49 @@ struct BenchWorld {
     void frame() { engine::Director::instance().runFrames(1, 1.0f / 60, &clock); }
 };
 
-// A screen on the shipped data, headless on the virtual clock: the shipped data as the resource
-// root, the client wired and fresh, the screen layouts read and an empty scene running; all of
-// it goes back when it ends. The benchmark's own fixture adds its tables and screens.
-struct BenchScreen {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
+// The main role "Player-1" at a level, for the screens that read it.
+inline void addBenchMainRole(int64_t level) {
+    client::Actor_Data role;
+    role.Attribute->Level = level;
+    client::Player_AddPlayer(client::playerActorKey(1), role, true);
+}
+
+// A screen: the client fresh and the screen layouts read; all of it goes back when it ends.
+// The benchmark's own fixture adds its tables and screens.
+struct BenchScreen : BenchClient {
     BenchScreen() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        client::wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
         client::resetClientState();
         client::loadLayoutPart(2);
     }
-    ~BenchScreen() {
+};
+
+// The client's game scene on the shipped data, headless on the virtual clock, on a phone
+// build: the shipped data as the resource root, the client fresh, the timers and the game
+// scene running; all of it goes back when it ends. The benchmark's own fixture adds the
+// layouts, tables and main role its screen reads.
+struct BenchGameScene {
+    engine::VirtualClock clock;
+    BenchGameScene() {
+        engine::setClock(&clock);
+        engine::setLogLevel(engine::LogLevel::Warn);
+        engine::setTargetPlatform(engine::TargetPlatform::Android);
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+        engine::Director::instance().reset();
         client::resetClientState();
+        client::loadTimerFacility();
+        native::GameDirector::getInstance().reset();
+        native::GameDirector::getInstance().run_game_scene();
+    }
+    ~BenchGameScene() {
+        client::resetClientState();
+        native::GameDirector::getInstance().reset();
         engine::Director::instance().reset();
         engine::files().setResourceRoot({});
+        engine::setTargetPlatform(engine::TargetPlatform::Windows);
         engine::setClock(nullptr);
     }
-    BenchScreen(const BenchScreen&) = delete;
-    BenchScreen& operator=(const BenchScreen&) = delete;
+    BenchGameScene(const BenchGameScene&) = delete;
+    BenchGameScene& operator=(const BenchGameScene&) = delete;
+    // n frames of 1/60 s.
+    void frames(int n) { engine::Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
@@ -44,16 +45,8 @@ constexpr int kMonsters = 70;
 constexpr int kNpcs = 30;
 constexpr int kActors = kPlayers + kMonsters + kNpcs;
 
-struct World {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
+struct World : BenchClient {
     World() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
         resetClientState();
         engine::setTargetPlatform(engine::TargetPlatform::Android);
         loadMapInfoTable();
@@ -69,11 +62,6 @@ struct World {
     ~World() {
         engine::textureCache().waitIdle();
         engine::mainQueue().drain();
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::Director::instance().reset();
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
     }
 
     // The 300 actors, spread over the map's middle; returns their keys.

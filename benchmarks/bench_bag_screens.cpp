@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Layout.h"
@@ -51,10 +52,7 @@ struct Bag : BenchScreen {
             require(path);
         }
         TimeManager.SynServerTimeSeconds(1000);
-        Actor_Data role;
-        role.Attribute = std::make_shared<Actor_Attribute>();
-        role.Attribute->Level = 60;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        addBenchMainRole(60);
     }
     ~Bag() {
         CloseUI_WareHouse();
@@ -77,20 +75,6 @@ struct Bag : BenchScreen {
     }
 };
 
-template <class Open, class Close>
-double timed(benchmark::State& state, Open open, Close close) {
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        close();
-        state.ResumeTiming();
-    }
-    return ms / static_cast<double>(state.iterations());
-}
-
 void BM_WarehouseOpen500Items(benchmark::State& state) {
     Bag bag;
     PackageInfo.setPackageTotalNum(g_PackageType.Bag, 400);
@@ -102,7 +86,7 @@ void BM_WarehouseOpen500Items(benchmark::State& state) {
     open();
     CloseUI_WareHouse();
     engine::textureCache().waitIdle();
-    state.counters["open_ms"] = timed(state, open, CloseUI_WareHouse);
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_WareHouse);
     open();
     if (!wareHouseBagGrid() || wareHouseBagGrid()->rows().size() != 100) {
         state.SkipWithError("the warehouse did not show the full bag");
@@ -118,7 +102,7 @@ void BM_BagWindowOpen500Items(benchmark::State& state) {
     open();
     CloseUI_BagWnd();
     engine::textureCache().waitIdle();
-    state.counters["open_ms"] = timed(state, open, CloseUI_BagWnd);
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_BagWnd);
     open();
     if (bagWndSlots().size() != 500) state.SkipWithError("the bag window did not show 500 slots");
 }
@@ -155,7 +139,7 @@ void BM_ItemTipOpen(benchmark::State& state) {
     open();
     CloseUI_ItemInfoView();
     engine::textureCache().waitIdle();
-    state.counters["open_ms"] = timed(state, open, CloseUI_ItemInfoView);
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_ItemInfoView);
     open();
     if (itemTipButtons().size() != 4) state.SkipWithError("the tip did not show its four buttons");
 }

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -28,30 +30,19 @@ using namespace client;
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
 constexpr int kBiographies = 30;
 constexpr int kQuestsEach = 4;
 // The rows a horizontal list of cards 202 wide keeps in its 860: those that fit plus three.
 constexpr int kCardFrames = 8;
 
-struct Line {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
+struct Line : BenchScreen {
     std::filesystem::path update = std::filesystem::temp_directory_path() /
                                    ("bench-biography-" + std::to_string(getpid()));
 
     Line() {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
         std::filesystem::create_directories(update / "res" / "config");
         writeTables();
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         engine::files().setUpdateFolder(update.string());
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        resetClientState();
-        loadLayoutPart(2);
         declareQuestTables();
         for (const char* t : {"mydb_zhuanji_tbl", "mydb_MemoirQuest_tbl", "mydb_String_tbl"}) {
             loadDataTable(t);
@@ -65,11 +56,7 @@ struct Line {
     }
     ~Line() {
         CloseUI_Biography();
-        resetClientState();
-        engine::Director::instance().reset();
         engine::files().setUpdateFolder({});
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
         std::filesystem::remove_all(update);
     }
 
@@ -103,16 +90,8 @@ void BM_BiographyListOpen30(benchmark::State& state) {
     line.open();
     CloseUI_Biography();
     engine::textureCache().waitIdle();
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        line.open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_Biography();
-        state.ResumeTiming();
-    }
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { line.open(); }, CloseUI_Biography);
     line.open();
     if (!UI_BiographyCell(kCardFrames - 1, false)) state.SkipWithError("the cards were not made");
 }

@@ -15,6 +15,7 @@
 #include "about_fight_2.pb.h"
 #include "about_logic_1.pb.h"
 #include "about_quest.pb.h"
+#include "benchmarks/BenchEngine.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
@@ -43,17 +44,11 @@ const int64_t kStatuses[kStatusesEach] = {10501, 10502, 10503, 10506, 10507};
 
 int64_t monsterId(int i) { return 1000 + i; }
 
-struct World {
-    VirtualClock clock;
-    Ref<Scene> scene = Scene::create();
+struct World : BenchEngine {
     Ref<Layout> layer = Layout::create();
     World() {
-        setClock(&clock);
         setLogLevel(LogLevel::Warn);
-        setTargetPlatform(TargetPlatform::Android);
         files().setResourceRoot(CLIENT_SOURCE_DIR);
-        Director::instance().reset();
-        Director::instance().runWithScene(scene);
         client::resetTimers();
         client::loadTimerFacility();
         scene->addChild(layer.get());
@@ -83,12 +78,8 @@ struct World {
         client::Player_RemoveAll();
         client::resetTimers();
         client::clearDataTables();
-        Director::instance().reset();
         files().setResourceRoot({});
-        setTargetPlatform(TargetPlatform::Windows);
-        setClock(nullptr);
     }
-    void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
 // The stream, serialised once: every fourth message a hit on five targets.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "benchmarks/BenchEngine.h"
 #include "client/effects/ActorAnimation.h"
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
@@ -52,17 +53,11 @@ const char* kPresets = R"([{"name": "火焰", "img": "res/Particle/file/04.png",
   "initspeedy": 73, "initspeedy2": 180, "powerx": 27, "powerx2": 175, "powery": 0,
   "powery2": 158, "r": 100, "g": 42, "b": 100, "r2": 69, "g2": 21, "b2": 0}])";
 
-struct World {
-    VirtualClock clock;
-    Ref<Scene> scene = Scene::create();
+struct World : BenchEngine {
     World() {
-        setClock(&clock);
-        setTargetPlatform(TargetPlatform::Android);
         // No art: the frame sprites keep their stand-in, as on a first run before any sheet.
         files().setResourceRoot(
             (std::filesystem::temp_directory_path() / "bench-effects-no-resources").string());
-        Director::instance().reset();
-        Director::instance().runWithScene(scene);
         reset();
         client::loadTimerFacility();
         client::loadEffectAniText(kRows, "bench");
@@ -71,10 +66,7 @@ struct World {
     }
     ~World() {
         reset();
-        Director::instance().reset();
         files().setResourceRoot({});
-        setTargetPlatform(TargetPlatform::Windows);
-        setClock(nullptr);
     }
     static void reset() {
         client::resetTimers();
@@ -85,7 +77,6 @@ struct World {
         client::clearEffectAniTable();
         client::resetSceneEffects();
     }
-    void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
 void BM_FrameOfEffects(benchmark::State& state) {

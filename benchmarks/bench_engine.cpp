@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "benchmarks/BenchEngine.h"
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -24,18 +25,8 @@ using WallClock = std::chrono::steady_clock;
 
 double seconds(WallClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-struct World {
-    VirtualClock clock;
-    Ref<Scene> scene = Scene::create();
-    World() {
-        setClock(&clock);
-        Director::instance().reset();
-        Director::instance().runWithScene(scene);
-    }
-    ~World() {
-        Director::instance().reset();
-        setClock(nullptr);
-    }
+struct World : BenchEngine {
+    World() : BenchEngine(TargetPlatform::Windows) {}
 };
 
 }  // namespace

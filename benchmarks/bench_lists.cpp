@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "benchmarks/BenchEngine.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
@@ -28,15 +29,9 @@ constexpr float kMargin = 10;
 constexpr float kStep = (kRowHeight + kMargin) / 2;
 constexpr const char* kRowLayout = "列表行";
 
-struct World {
-    VirtualClock clock;
-    Ref<Scene> scene = Scene::create();
+struct World : BenchEngine {
     World() {
-        setClock(&clock);
-        setTargetPlatform(TargetPlatform::Android);
         client::setDebugMode(false);
-        Director::instance().reset();
-        Director::instance().runWithScene(scene);
         client::resetTimers();
         client::loadTimerFacility();
         client::clearLayoutTable();
@@ -71,11 +66,8 @@ struct World {
         client::resetTimers();
         client::clearLayoutTable();
         client::resetScreenBuilder();
-        Director::instance().reset();
-        setTargetPlatform(TargetPlatform::Windows);
-        setClock(nullptr);
     }
-    void frame() { Director::instance().runFrames(1, 1.0f / 60, &clock); }
+    void frame() { frames(1); }
 };
 
 std::vector<int> entries() {

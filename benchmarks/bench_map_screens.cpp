@@ -9,6 +9,8 @@
 
 #include <chrono>
 
+#include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -31,20 +33,9 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-struct Screen {
-    engine::VirtualClock clock;
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-
+struct Screen : BenchScreen {
     explicit Screen(int mapId) {
-        engine::setLogLevel(engine::LogLevel::Error);
-        engine::setClock(&clock);
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        wireClient();
-        engine::Director::instance().reset();
-        engine::Director::instance().runWithScene(scene);
-        resetClientState();
         loadMapInfoTable();
-        loadLayoutPart(2);
         for (const char* table : {"mydb_mapinfo_tbl", "mydb_npcgen_tbl", "wx2_mydb_monster_tbl",
                                   "mydb_mapgate_tbl", "mydb_map_area_tbl", "mydb_rolllife_tbl"})
             loadDataTable(table);
@@ -60,13 +51,7 @@ struct Screen {
         CloseUI_Map_Current();
         engine::textureCache().waitIdle();
     }
-    ~Screen() {
-        CloseUI_Map_Current();
-        resetClientState();
-        engine::Director::instance().reset();
-        engine::files().setResourceRoot({});
-        engine::setClock(nullptr);
-    }
+    ~Screen() { CloseUI_Map_Current(); }
     void open() {
         if (engine::Node* root = UI_Map_Current()) scene->addChild(root);
     }
@@ -75,17 +60,9 @@ struct Screen {
 void BM_OpenMapScreen(benchmark::State& state) {
     const int mapId = static_cast<int>(state.range(0));
     Screen s(mapId);
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        s.open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_Map_Current();
-        state.ResumeTiming();
-    }
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { s.open(); }, CloseUI_Map_Current);
     s.open();
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
     state.counters["entries"] = static_cast<double>(mapScreenNpcs().size() + mapScreenMonsters().size() +
                                                     mapScreenGates().size());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/StateReset.h"
@@ -35,9 +36,7 @@ struct Shipped {
         engine::setTargetPlatform(engine::TargetPlatform::Android);
         loadDataTable("mydb_mapinfo_tbl");
         loadDataTable("mydb_mapgate_tbl");
-        Actor_Data role;
-        role.Attribute->Level = kLevel;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        addBenchMainRole(kLevel);
         Add_Limit_Map(MapID());
     }
     ~Shipped() {

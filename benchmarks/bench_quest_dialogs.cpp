@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Layout.h"
@@ -25,8 +26,6 @@ using namespace client;
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
-
 struct Dialogs : BenchScreen {
     Dialogs() {
         defineClientModules();
@@ -35,10 +34,7 @@ struct Dialogs : BenchScreen {
                                  "src/Main/PackageInfo", "src/Main/Item"}) {
             require(path);
         }
-        Actor_Data role;
-        role.Attribute = std::make_shared<Actor_Attribute>();
-        role.Attribute->Level = 60;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        addBenchMainRole(60);
     }
     ~Dialogs() { resetNpcQuestDialog(); }
 };
@@ -55,16 +51,7 @@ void BM_NpcQuestDialogOpen(benchmark::State& state) {
     open();
     CloseUI_New_Mission_Reward();
     engine::textureCache().waitIdle();
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_New_Mission_Reward();
-        state.ResumeTiming();
-    }
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_New_Mission_Reward);
     open();
     if (getReWardIconID().size() != 6) state.SkipWithError("the dialog did not show its six rewards");
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
@@ -24,8 +25,6 @@ using namespace client;
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
-
 constexpr int kTracked = 50;
 
 struct QuestLog : BenchScreen {
@@ -37,10 +36,7 @@ struct QuestLog : BenchScreen {
               "wx2_mydb_monster_tbl", "mydb_map_area_tbl"}) {
             loadDataTable(table);
         }
-        Actor_Data role;
-        role.Attribute = std::make_shared<Actor_Attribute>();
-        role.Attribute->Level = 60;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        addBenchMainRole(60);
         std::vector<Mission_Track_Data>& list = getMissionTotal();
         for (int i = 0; i < kTracked; ++i) {
             Mission_Track_Data e;
@@ -71,16 +67,8 @@ struct QuestLog : BenchScreen {
 
 void BM_QuestLogOpen(benchmark::State& state) {
     QuestLog log;
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        log.open();
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-        state.PauseTiming();
-        CloseUI_MissionMain();
-        state.ResumeTiming();
-    }
-    state.counters["open_ms"] = ms / static_cast<double>(state.iterations());
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { log.open(); }, CloseUI_MissionMain);
 }
 BENCHMARK(BM_QuestLogOpen)->Unit(benchmark::kMillisecond);
 

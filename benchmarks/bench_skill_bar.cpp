@@ -24,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "native/GameDirector.h"
 #include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
 
 using namespace engine;
 
@@ -31,18 +32,8 @@ namespace {
 
 constexpr int kLearned = 30;
 
-struct Bar {
-    VirtualClock clock;
+struct Bar : BenchGameScene {
     Bar() {
-        setClock(&clock);
-        setLogLevel(LogLevel::Warn);
-        setTargetPlatform(TargetPlatform::Android);
-        files().setResourceRoot(CLIENT_SOURCE_DIR);
-        Director::instance().reset();
-        client::resetClientState();
-        client::loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
         client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/skill_bar.json");
         client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) +
                                "/res/layout/main/weapon_change.json");
@@ -63,15 +54,6 @@ struct Bar {
         client::PushUI(client::UI_Main_Skill());
         frames(2);
     }
-    ~Bar() {
-        client::resetClientState();
-        native::GameDirector::getInstance().reset();
-        Director::instance().reset();
-        files().setResourceRoot({});
-        setTargetPlatform(TargetPlatform::Windows);
-        setClock(nullptr);
-    }
-    void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
 void BM_SkillBarRefresh(benchmark::State& state) {

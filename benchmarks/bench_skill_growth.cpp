@@ -26,6 +26,7 @@
 #include "engine/platform/Platform.h"
 #include "native/GameDirector.h"
 #include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
 
 using namespace engine;
 
@@ -33,18 +34,8 @@ namespace {
 
 constexpr int64_t kSkills[] = {100100, 100200, 100300, 100400, 200100, 200200, 200300, 200400};
 
-struct Screen {
-    VirtualClock clock;
+struct Screen : BenchGameScene {
     explicit Screen(int64_t stage, int64_t stars) {
-        setClock(&clock);
-        setLogLevel(LogLevel::Warn);
-        setTargetPlatform(TargetPlatform::Android);
-        files().setResourceRoot(CLIENT_SOURCE_DIR);
-        Director::instance().reset();
-        client::resetClientState();
-        client::loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
         client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/skill_star_up.json");
         client::loadDataTable(client::kSkillTable);
         client::loadDataTable(client::kSkillLearnTable);
@@ -62,15 +53,6 @@ struct Screen {
         client::Player_AddPlayer(client::playerActorKey(1), std::move(role), true);
         frames(2);
     }
-    ~Screen() {
-        client::resetClientState();
-        native::GameDirector::getInstance().reset();
-        Director::instance().reset();
-        files().setResourceRoot({});
-        setTargetPlatform(TargetPlatform::Windows);
-        setClock(nullptr);
-    }
-    void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
 void BM_SkillStarUpOpen(benchmark::State& state) {

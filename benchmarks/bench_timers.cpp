@@ -3,6 +3,7 @@
 // the same whatever else runs).
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/BenchEngine.h"
 #include "client/frame/Timer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -12,23 +13,12 @@ using namespace engine;
 
 namespace {
 
-struct World {
-    VirtualClock clock;
-    Ref<Scene> scene = Scene::create();
-    explicit World(TargetPlatform platform) {
-        setClock(&clock);
-        setTargetPlatform(platform);
-        Director::instance().reset();
-        Director::instance().runWithScene(scene);
+struct World : BenchEngine {
+    explicit World(TargetPlatform platform) : BenchEngine(platform) {
         client::resetTimers();
         client::loadTimerFacility();
     }
-    ~World() {
-        client::resetTimers();
-        Director::instance().reset();
-        setTargetPlatform(TargetPlatform::Windows);
-        setClock(nullptr);
-    }
+    ~World() { client::resetTimers(); }
 };
 
 // n timers as screens make them: most every frame, the rest counting down intervals of 0.1 s

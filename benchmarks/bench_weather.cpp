@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/BenchEngine.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/Particles.h"
 #include "client/effects/SceneEffects.h"
@@ -29,16 +30,10 @@ using namespace engine;
 
 namespace {
 
-struct World {
-    VirtualClock clock;
-    Ref<Scene> scene = Scene::create();
+struct World : BenchEngine {
     Ref<Layout> layer = Layout::create();
     World() {
-        setClock(&clock);
-        setTargetPlatform(TargetPlatform::Android);
         files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
-        Director::instance().reset();
-        Director::instance().runWithScene(scene);
         reset();
         client::loadTimerFacility();
         scene->addChild(layer.get());
@@ -58,10 +53,7 @@ struct World {
         client::weatherWorld() = {};
         client::sceneEffectHooks() = {};
         reset();
-        Director::instance().reset();
         files().setResourceRoot({});
-        setTargetPlatform(TargetPlatform::Windows);
-        setClock(nullptr);
     }
     static void reset() {
         client::resetWeather();
@@ -69,7 +61,6 @@ struct World {
         client::resetParticles();
         client::resetImageCache();
     }
-    void frames(int n) { Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
 
 void BM_CloudLayerAllInView(benchmark::State& state) {

@@ -27,7 +27,13 @@ engine::Node* UI_ActBattleView(int category) {
 }
 void CloseUI_ActBattleView() { engine::logDebug("activities", "CloseUI_ActBattleView"); }
 
-engine::Node* UI_AcitivityInfo(std::optional<int>, bool, std::function<void()>) { return nullptr; }
-engine::Node* UI_Encouragement(std::optional<int>, bool, std::function<void()>) { return nullptr; }
+engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool, std::function<void()>) {
+    engine::logDebug("activities", "UI_AcitivityInfo ", tab.value_or(kActivityTabInstances));
+    return nullptr;
+}
+engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()>) {
+    engine::logDebug("activities", "UI_Encouragement ", tab.value_or(0), keepTab ? " kept" : "");
+    return nullptr;
+}
 
 }  // namespace client

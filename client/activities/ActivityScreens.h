@@ -37,7 +37,10 @@ void CloseUI_AcitivityInfo_All();
 
 // Least form: the daily activity list and the welfare hall are not built
 // yet: each constructor opens nothing and takes no on-close (the treasure map: TreasureMap.h).
-// The daily activity list on a tab (nothing: its default).
+// The daily activity list on a tab (nothing: its default, the instances).
+inline constexpr int kActivityTabInstances = 1;  // "副本"
+inline constexpr int kActivityTabDaily = 2;      // "日常活动"
+inline constexpr int kActivityTabTimed = 3;      // "限时活动"
 engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
                                std::function<void()> onClose);
 // The welfare hall.

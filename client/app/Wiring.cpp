@@ -1,5 +1,6 @@
 #include "client/app/Wiring.h"
 
+#include "client/app/BagWiring.h"
 #include "client/app/CloseAll.h"
 #include "client/app/ItemTipRoutes.h"
 #include "client/clan/Register.h"
@@ -8,6 +9,7 @@
 #include "client/effects/Register.h"
 #include "client/equip/EquipManager.h"
 #include "client/equip/FightValManager.h"
+#include "client/events/Register.h"
 #include "client/frame/Register.h"
 #include "client/frame/Startup.h"
 #include "client/hud/Register.h"
@@ -111,11 +113,13 @@ void wireClient() {
     registerClan();
     registerShop();
     registerSocial();
+    registerEvents();
     registerHud();
     registerSkillButtons();
     installItemTipRoutes();
 
     setBagPlayerValues();
+    installBagWiring();
     setStepsAfterLoad();
 }
 

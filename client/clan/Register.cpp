@@ -1,8 +1,10 @@
 #include "client/clan/Register.h"
 
+#include "client/clan/ClanData.h"
 #include "client/clan/JiaZuShow.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
 
 namespace client {
 
@@ -11,6 +13,7 @@ void registerClan() {
         defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
         defineModule(kJiaZuShowModule, loadJiaZuShowModule);
     });
+    addStateReset("clan record", resetJiaZuData);
 }
 
 }  // namespace client

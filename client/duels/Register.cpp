@@ -1,6 +1,7 @@
 #include "client/duels/Register.h"
 
 #include "client/duels/DaoHuInfo.h"
+#include "client/duels/DuelPoints.h"
 #include "client/duels/DuelScreens.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -12,6 +13,7 @@ void registerDuels() {
     addModules("duels", [] { defineModule(kDaoHuInfoModule, loadDaoHuInfoModule); });
     addStateReset("help list switch", [] { CloseTouch_List = nullptr; });
     addStateReset("cross-server mode", [] { SpanService = false; });
+    addStateReset("duel points", resetDuelPoints);
 }
 
 }  // namespace client

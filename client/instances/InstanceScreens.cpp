@@ -11,7 +11,10 @@ void CloseUI_FuBen_Fighting() {}
 void CloseUI_KFFuBen_Fight() {}
 void CloseUI_ChallengeBoss_Info() {}
 
-engine::Node* UI_MarsTower() { return nullptr; }
+engine::Node* UI_MarsTower() {
+    engine::logDebug("instances", "UI_MarsTower");
+    return nullptr;
+}
 engine::Node* UI_ChallengeBoss_Info(int) { return nullptr; }
 void g_CheckUI_MarsTowerFightInfo() {}
 void FUN_OpenRewardUI() {}

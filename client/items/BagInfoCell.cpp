@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "client/clan/ClanData.h"
+#include "client/duels/DuelPoints.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -37,6 +39,9 @@ const Currency* currencyOf(int kind) {
 }
 
 int64_t amountOf(int kind) {
+    // Points and clan contribution live with the duels and the clan, the rest on the role.
+    if (kind == 5) return Temp_Player_7_73()._Jf;
+    if (kind == 6) return Player_JiaZu_Data().stClanMember.stMemberDB.CurrentContribution;
     const Actor_Data* role = Player_GetPlayers();
     if (!role) return 0;
     const Actor_Data& a = *role;

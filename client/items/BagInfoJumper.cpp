@@ -146,6 +146,7 @@ struct PanelRow {
     std::string_view layout;
     int dialog;  // whose close rule its buttons follow: 1 currency, 2 ticket, 3 material
     std::array<PanelButton, 4> buttons;
+    int64_t itemId = 0;  // the mall goods of the panel's purchase button (panels 12 and 14)
 };
 // The panels, their layouts and their buttons' targets.
 const PanelRow kPanels[] = {
@@ -164,9 +165,9 @@ const PanelRow kPanels[] = {
     {"CBagJumperCell20", "副本门票出处07", 2, {{{23266, "mall", ""}}}},
     {"CBagJumperCell21", "副本门票出处07", 2, {{{23266, "mall", "Normal"}}}},
     {"CBagJumperCell19", "材料出处10", 3, {{{39889, "act", "限时活动"}, {16890, "act", "限时活动"}}}},
-    {"CBagJumperCell12", "材料出处03", 3, {{{31844, "act", "副本"}, {23965, "act", "日常活动"}, {24303, "buy", "20008"}, {15158, "act", "限时活动"}}}},
+    {"CBagJumperCell12", "材料出处03", 3, {{{31844, "act", "副本"}, {23965, "act", "日常活动"}, {24303, "buy", "20008"}, {15158, "act", "限时活动"}}}, 20008},
     {"CBagJumperCell13", "材料出处04", 3, {{{44041, "mall", "VIP"}, {9651, "act", "副本"}}}},
-    {"CBagJumperCell14", "材料出处05", 3, {{{56762, "act", "限时活动"}, {57889, "act", "限时活动"}, {61440, "hub", "4"}, {1466, "buy", "20010"}}}},
+    {"CBagJumperCell14", "材料出处05", 3, {{{56762, "act", "限时活动"}, {57889, "act", "限时活动"}, {61440, "hub", "4"}, {1466, "buy", "20010"}}}, 20010},
     {"CBagJumperCell15", "材料出处06", 3, {{{49593, "act", "副本"}, {63033, "mall", "Special"}}}},
     {"CBagJumperCell16", "材料出处07", 3, {{{42476, "act", "日常活动"}, {34534, "mall", ""}}}},
     {"CBagJumperCell17", "材料出处08", 3, {{{49111, "lottery", ""}, {48462, "act", "日常活动"}, {3998, "act", "日常活动"}}}},
@@ -399,7 +400,7 @@ void closeDialog(int number, bool runOnClose) {
     d.onClose = nullptr;
     slot.close();
     if (number == 1) {
-        runItemHook("UpdateUI_BagWnd");
+        UpdateUI_BagWnd();
     } else if (number == 3) {
         runItemHook("UpdateUI_Wing_YH_Fly");
         runItemHook("UpdateUI_PetLingXiu01_itemNum");
@@ -440,8 +441,9 @@ bool conditionalTap(const PanelRow& row, const PanelButton& button) {
             pushMsg(*msg);
             return true;
         }
-        closeByRule(row);
+        // The teleport and the click on arrival go out first, then the dialogs close.
         openTarget("bountyNpc", std::to_string(kBountyNpc));
+        closeByRule(row);
         return true;
     }
     if (button.target == "duelPoints") {
@@ -474,11 +476,7 @@ bool conditionalTap(const PanelRow& row, const PanelButton& button) {
     }
     if (button.target == "festival") {
         closeByRule(row);
-        if (!isOpen(s.festivalOpen)) {
-            pushMsg(kFestivalClosedMsg);
-        } else {
-            openTarget("festival");
-        }
+        if (!isOpen(s.openFestival)) pushMsg(kFestivalClosedMsg);
         return true;
     }
     if (button.target == "rechargeRank") {
@@ -500,6 +498,10 @@ void panelTap(const PanelRow& row, const PanelButton& button) {
     if (button.target != "buy") closeByRule(row);
     if (button.target == "treasure") {
         send_msg(make_cmd(28, 183));
+        return;
+    }
+    if (button.target == "buy" && row.itemId != 0) {
+        openTarget(button.target, std::to_string(row.itemId));
         return;
     }
     openTarget(button.target, button.arg);
@@ -557,6 +559,12 @@ BagJumperTargetRoute leastTargetRoute() {
     return [](std::string_view target, std::string_view arg) {
         engine::logInfo(kTag, "source panel: would open ", target, " ", arg);
     };
+}
+
+std::optional<int64_t> bagJumperPanelItemId(std::string_view panelClass) {
+    const PanelRow* row = panelRow(panelClass);
+    if (!row || row->itemId == 0) return std::nullopt;
+    return row->itemId;
 }
 
 std::string_view bagJumperPanelLayout(std::string_view panelClass) {

@@ -124,23 +124,25 @@ std::optional<int> bagInfoJumperKind(int dialog);
 // Where the source panels lead. A panel button plays the button sound, closes its dialog as
 // the panel's rule says and then opens its target through this route, with the target's key
 // ("act", "mall", "buy", "welfare", "entry", "hub", "tower", "recharge", "firstPay", "vip",
-// "lottery", "biography") and its argument ("副本", 20016, ...). Installed by the wiring once
-// the target screens exist. Least form: until then it logs the target and opens nothing.
+// "lottery", "biography"; "bountyNpc" for the teleport to the bounty NPC and the click on
+// arrival, "clanList", "mergeEvents" with the event row, "rechargeRank") and its argument
+// ("副本", 20016, ...). The wiring installs the route to the target screens; before it does,
+// the route logs the target and opens nothing.
 using BagJumperTargetRoute = std::function<void(std::string_view target, std::string_view arg)>;
 BagJumperTargetRoute& bagJumperTargetRoute();
 // The least form's route (what tests put back).
 BagJumperTargetRoute leastTargetRoute();
 
-// What the panels with conditions ask of other subsystems; the wiring installs the clan.
-// Least form: until the function locks and the event screens install theirs, every function
-// counts as open and the three events as closed.
+// What the panels with conditions ask of other subsystems; the wiring installs them. An entry
+// left unset counts the function as open and the events as closed.
 struct BagJumperServices {
     // The lock message of a function that is still locked; nothing when it is open.
     std::function<std::optional<int>(int functionId)> lockedMessage;
     // The main role's clan (0: none).
     std::function<int64_t()> clanId;
     std::function<bool()> mergeEventsOpen;
-    std::function<bool()> festivalOpen;
+    // Opens the festival events and answers true; false, opening nothing, when they are closed.
+    std::function<bool()> openFestival;
     std::function<bool()> rankShoppingOpen;
 };
 BagJumperServices& bagJumperServices();
@@ -155,6 +157,9 @@ inline constexpr int kRankClosedMsg = 380222;
 // A fresh source panel of a class of the panel table (its layout with its buttons bound);
 // null for an unknown class or a missing layout (logged).
 engine::Ref<engine::Widget> newBagJumperPanel(std::string_view panelClass);
+// The mall goods of a panel's purchase button as the panel keeps it (panels 12 and 14);
+// nothing for the others.
+std::optional<int64_t> bagJumperPanelItemId(std::string_view panelClass);
 // The layout of a panel class; empty for an unknown class.
 std::string_view bagJumperPanelLayout(std::string_view panelClass);
 

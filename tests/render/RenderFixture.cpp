@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Director.h"
+#include "engine/core/MainQueue.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "engine/texture/TextureCache.h"
 
 namespace rendertest {
 namespace {
@@ -66,6 +70,12 @@ Image solid(int width, int height, engine::Color4B color) {
     return image;
 }
 
+void tapCentre(const engine::Node* widget) {
+    ASSERT_NE(widget, nullptr);
+    const engine::Rect box = widget->worldBoundingBox();
+    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+}
+
 void expectPicture(const std::string& name, const Image& actual) {
     const fs::path stored = fs::path(CLIENT_SOURCE_DIR) / "tests/render/expected" / (name + ".png");
     if (const char* update = std::getenv("UPDATE_PICTURES"); update && *update) {
@@ -122,6 +132,34 @@ void RenderFixture::TearDown() {
 Image RenderFixture::render(int width, int height) {
     return backend->renderer().renderImage(
         scene.get(), {0, 0, static_cast<float>(width), static_cast<float>(height)}, width, height);
+}
+
+Image RenderFixture::renderRunning(int width, int height) {
+    return backend->renderer().renderImage(
+        engine::Director::instance().runningScene(),
+        {0, 0, static_cast<float>(width), static_cast<float>(height)}, width, height);
+}
+
+Image RenderFixture::renderRunningVisible() {
+    const engine::Size size = engine::visibleSize();
+    return backend->renderer().renderImage(
+        engine::Director::instance().runningScene(), {0, 0, size.width, size.height},
+        static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+void RenderFixture::settle(const std::function<void()>& eachFrame) {
+    for (int i = 0; i < 3; ++i) {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+        if (eachFrame) eachFrame();
+        frames(1);
+    }
+}
+
+void RenderFixture::expectScreen(const std::string& name, int framesAfter) {
+    engine::textureCache().waitIdle();
+    frames(framesAfter);
+    expectPicture(name, renderRunning());
 }
 
 }  // namespace rendertest

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/sdl/Image.h"
@@ -26,6 +27,9 @@ std::string saveAsset(const std::string& name, const Image& image);
 // A picture of one colour.
 Image solid(int width, int height, engine::Color4B color);
 
+// A tap at the middle of a widget's box on screen, as the player's finger.
+void tapCentre(const engine::Node* widget);
+
 // Compares a picture with the stored one of that name. Pixels whose channels differ by more
 // than a little count as different, and a few of them are allowed (software rasterisers round
 // edges differently on different processors). With UPDATE_PICTURES set in the environment the
@@ -40,6 +44,16 @@ protected:
     // The running scene drawn over a design area of the given size, at one pixel per design
     // pixel.
     Image render(int width, int height);
+    // The running scene (the director's, a screen's) drawn over its top-left corner of the given
+    // size, by default the design size; or over the whole visible size.
+    Image renderRunning(int width = 960, int height = 640);
+    Image renderRunningVisible();
+    // Frames until the pictures asked for have arrived: three rounds of waiting for the image
+    // loads, running their main-thread half, then one frame (with eachFrame before it).
+    void settle(const std::function<void()>& eachFrame = {});
+    // Once the image loads have finished and that many frames have run, the running scene at
+    // the design size against the stored picture of that name.
+    void expectScreen(const std::string& name, int framesAfter);
 
     engine::sdl::SdlBackend* backend = nullptr;
 };

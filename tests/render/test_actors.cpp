@@ -88,7 +88,7 @@ public:
 };
 
 // A picture's frames: the sheets and icons loaded before the clock runs on.
-void settle(const std::function<void(int)>& step, int n) {
+void framesWithLoads(const std::function<void(int)>& step, int n) {
     for (int i = 0; i < n; ++i) {
         step(1);
         engine::textureCache().waitIdle();
@@ -138,12 +138,12 @@ TEST_F(render_pictures, ActorFacings) {
         a->Attribute->HP = 0;
         Player_Update(a->id);
     }
-    for (int i = 0; i < 200 && !sheetsArrived(dead); ++i) settle([this](int k) { frames(k); }, 1);
+    for (int i = 0; i < 200 && !sheetsArrived(dead); ++i) framesWithLoads([this](int k) { frames(k); }, 1);
     for (Actor_Data* a : dead) {
         a->Last_ActionLevel = -1;
         Player_Update(a->id);
     }
-    settle([this](int k) { frames(k); }, 60);
+    framesWithLoads([this](int k) { frames(k); }, 60);
     rendertest::expectPicture("actor_facings", render(880, 450));
 }
 
@@ -175,7 +175,7 @@ TEST_F(render_pictures, ActorMountsAndMagicWeapons) {
         Player_Update(key);
         place(a);
     }
-    settle([this](int k) { frames(k); }, 45);
+    framesWithLoads([this](int k) { frames(k); }, 45);
     rendertest::expectPicture("actor_mounts", render(960, 640));
 }
 
@@ -194,7 +194,7 @@ TEST_F(render_pictures, ActorLooks) {
     };
     for (int i = 0; i < 4; ++i)
         ActorPictures::player(scene.get(), i + 1, {80.0f + 160 * i, 90}, looks[i]);
-    settle([this](int k) { frames(k); }, 30);
+    framesWithLoads([this](int k) { frames(k); }, 30);
     rendertest::expectPicture("actor_looks", render(640, 180));
 }
 
@@ -205,7 +205,7 @@ TEST_F(render_pictures, ActorAuras) {
         ActorPictures::player(scene.get(), i + 1, {120.0f + 240 * i, 100},
                               [i](Actor_Data& a) { a.FM_ID = 100 * (i + 1); });
     }
-    settle([this](int k) { frames(k); }, 60);
+    framesWithLoads([this](int k) { frames(k); }, 60);
     rendertest::expectPicture("actor_auras", render(960, 260));
 }
 
@@ -234,12 +234,12 @@ TEST_F(render_pictures, ActorHalfTransparentMainRoleAndAfterimages) {
     runner.ActionLevel = kActionRun;
     Player_Update(other);
     place(runner);
-    settle([this](int k) { frames(k); }, 30);
+    framesWithLoads([this](int k) { frames(k); }, 30);
     Player_Effect_Shadow(other, 1, 0.5, 0.08);
     for (int i = 0; i < 24; ++i) {
         runner.PointPos->x += 4;
         place(runner);
-        settle([this](int k) { frames(k); }, 1);
+        framesWithLoads([this](int k) { frames(k); }, 1);
     }
     EXPECT_EQ(main.Sender->getOpacity(), 128);
     rendertest::expectPicture("actor_world", render(960, 640));

@@ -5,25 +5,22 @@
 #include "client/frame/StateReset.h"
 #include "client/hud/AttackMode.h"
 #include "client/world/Actors.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 TEST_F(render_pictures, PKModeChooser) {
     engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
     client::resetClientState();
-    client::Actor_Data role;
-    role.Attribute->Level = 60;
-    client::Player_AddPlayer(client::playerActorKey(1), role, true);
+    rendertest::addMainRole(60);
     engine::Node* chooser = client::UI_Attack_Mode();
     ASSERT_TRUE(chooser);
     scene->addChild(chooser);
     frames(60);
     // The clan row tapped without a clan: its mark and its gold text, before the slide-out.
-    const engine::Rect box = chooser->getChildByTag(client::kPKClanRow)->worldBoundingBox();
-    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+    rendertest::tapCentre(chooser->getChildByTag(client::kPKClanRow));
     const engine::Size size = engine::visibleSize();
     rendertest::expectPicture("pk_mode_chooser",
                               render(static_cast<int>(size.width), static_cast<int>(size.height)));

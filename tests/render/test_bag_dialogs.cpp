@@ -14,6 +14,7 @@
 #include "client/items/ItemStore.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
+#include "render/ItemData.h"
 #include "render/RenderFixture.h"
 
 using namespace engine;
@@ -25,12 +26,9 @@ public:
     BagDialogFrame() {
         files().setResourceRoot(CLIENT_SOURCE_DIR);
         client::resetClientState();
-        client::defineClientModules();
-        for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
-                                 "src/config/mydb_item_synthesis_tbl", "src/config/mydb_Sysmsg_tbl",
-                                 "src/Main/Item"}) {
-            EXPECT_TRUE(client::require(path)) << path;
-        }
+        rendertest::requireModules(
+            {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
+             "src/config/mydb_item_synthesis_tbl", "src/config/mydb_Sysmsg_tbl", "src/Main/Item"});
         client::loadDataTable("mydb_jianglibaoxiang_tbl");
         const std::string dir = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/";
         for (const char* file : {"item_split.json", "gift_box.json", "bag_source_dialogs.json",
@@ -46,20 +44,13 @@ public:
     }
     BagDialogFrame(const BagDialogFrame&) = delete;
     BagDialogFrame& operator=(const BagDialogFrame&) = delete;
-
-    static client::Item_Data& item(int64_t id, int64_t templateId, int64_t count) {
-        client::Item_Data& r = client::Item_Create(id, templateId);
-        r.dwCount = count;
-        r.btLocation = 3;
-        return r;
-    }
 };
 
 }  // namespace
 
 TEST_F(render_pictures, BagSplitDialog) {
     BagDialogFrame frame;
-    const client::Item_Data& shard = frame.item(101, 939001, 25);
+    const client::Item_Data& shard = rendertest::storeItem(101, 939001, 25);
     Node* root = client::UI_ItemSplit(&shard);
     ASSERT_TRUE(root);
     scene->addChild(root);
@@ -68,7 +59,7 @@ TEST_F(render_pictures, BagSplitDialog) {
 
 TEST_F(render_pictures, BagGiftBoxWithClaimedAndOpenStages) {
     BagDialogFrame frame;
-    frame.item(701, 939007, 1);
+    rendertest::storeItem(701, 939007, 1);
     Node* root = client::UI_GetGiftView(939007, 1, 15);  // stage 1 claimed, 2 and 3 not yet
     ASSERT_TRUE(root);
     scene->addChild(root);

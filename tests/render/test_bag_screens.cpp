@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
+#include "render/ItemData.h"
 #include "render/RenderFixture.h"
 #include "render/ScreenFrame.h"
 
@@ -37,12 +38,10 @@ class BagData {
 public:
     BagData() {
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        defineClientModules();
-        for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
-                                 "src/config/mydb_item_synthesis_tbl", "src/config/mydb_Medicine_tbl",
-                                 "src/config/mydb_Sysmsg_tbl", "src/Main/PackageInfo", "src/Main/Item"}) {
-            EXPECT_TRUE(require(path)) << path;
-        }
+        rendertest::requireModules(
+            {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
+             "src/config/mydb_item_synthesis_tbl", "src/config/mydb_Medicine_tbl",
+             "src/config/mydb_Sysmsg_tbl", "src/Main/PackageInfo", "src/Main/Item"});
         TimeManager.SynServerTimeSeconds(1000);
         Actor_Data role;
         role.Attribute = std::make_shared<Actor_Attribute>();
@@ -78,15 +77,6 @@ public:
 
 }  // namespace
 
-#define EXPECT_SCREEN_PICTURE(name)                                                                 \
-    do {                                                                                            \
-        engine::textureCache().waitIdle();                                                          \
-        frames(2);                                                                                  \
-        rendertest::expectPicture(name, backend->renderer().renderImage(                            \
-                                            engine::Director::instance().runningScene(),            \
-                                            {0, 0, 960, 640}, 960, 640));                           \
-    } while (false)
-
 TEST_F(render_pictures, BagWarehouseLockedCellsAndASelection) {
     rendertest::ScreenFrame frame;
     BagData data;
@@ -97,7 +87,7 @@ TEST_F(render_pictures, BagWarehouseLockedCellsAndASelection) {
     ASSERT_NE(wareHouseStoreGrid(), nullptr);
     wareHouseStoreGrid()->setSelectItem({2003});
     frames(1);
-    EXPECT_SCREEN_PICTURE("bag_warehouse");
+    expectScreen("bag_warehouse", 2);
     CloseUI_WareHouse();
 }
 
@@ -107,14 +97,14 @@ TEST_F(render_pictures, BagWindowOnAllOnMaterialsAndInSellMode) {
     BagData::fill(LOC.BAG, 0, 16, 0);
     PushUI(UI_BagWnd());
     ASSERT_TRUE(GetVisibleUI_BagWnd().has_value());
-    EXPECT_SCREEN_PICTURE("bag_window_all");
+    expectScreen("bag_window_all", 2);
     PushUI(UI_BagWnd(g_BagWndTab.Material));
-    EXPECT_SCREEN_PICTURE("bag_window_materials");
+    expectScreen("bag_window_materials", 2);
     PushUI(UI_BagWnd());
     frames(1);
     engine::input().tap({670, 60});  // the sell button
     ASSERT_TRUE(bagWndSellMode());
-    EXPECT_SCREEN_PICTURE("bag_window_sell");
+    expectScreen("bag_window_sell", 2);
     CloseUI_BagWnd();
 }
 
@@ -126,6 +116,6 @@ TEST_F(render_pictures, BagItemTipWithFourButtonsAndALongDescription) {
     bag.dwCount = 5;
     g_Item_ClickEvent(1, true);
     ASSERT_EQ(itemTipButtons().size(), 4u);
-    EXPECT_SCREEN_PICTURE("bag_item_tip");
+    expectScreen("bag_item_tip", 2);
     CloseUI_ItemInfoView();
 }

@@ -4,8 +4,6 @@
 // its six rewards; the completion card of biography 2 at the centre with its stamp settled.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "about_quest.pb.h"
 #include "client/effects/FrameTables.h"
 #include "client/effects/ShaderRegistry.h"
@@ -20,10 +18,10 @@
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestTables.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
@@ -32,11 +30,6 @@ namespace {
 class BiographyFrame {
 public:
     BiographyFrame() {
-        resetClientState();
-        loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
-        EXPECT_GT(loadLayoutPart(2), 0);
         EXPECT_TRUE(loadEffectAniTable());
         FUN_Shader_Admin_Init();
         declareQuestTables();
@@ -51,22 +44,13 @@ public:
         current->set_btqueststate(1);
         BiographyInfoManage()->syncData(report.info());
     }
-    ~BiographyFrame() {
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::textureCache().removeAll();
-    }
+    ~BiographyFrame() { engine::textureCache().removeAll(); }
     BiographyFrame(const BiographyFrame&) = delete;
     BiographyFrame& operator=(const BiographyFrame&) = delete;
-};
 
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        frames(1);
-    }
-}
+private:
+    rendertest::ScreenFrame screen_;
+};
 
 }  // namespace
 
@@ -74,18 +58,14 @@ TEST_F(render_pictures, BiographyListAndQuestDetail) {
     BiographyFrame frame;
     PushUI(UI_Biography());
     frames(12);
-    settle([this](int n) { frames(n); });
-    auto picture = [this] {
-        return backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                               {0, 0, 960, 640}, 960, 640);
-    };
-    rendertest::expectPicture("biography_list", picture());
+    settle();
+    rendertest::expectPicture("biography_list", renderRunning());
 
     getMissionTotal() = {{.MissionCategory = MemoirLine, .MissionState = 1, .dwQuestType = 137,
                           .nQuestId = 353014}};
     PushUI(UI_BiographyQuest(353014));
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("biography_quest_detail", picture());
+    settle();
+    rendertest::expectPicture("biography_quest_detail", renderRunning());
 }
 
 TEST_F(render_pictures, BiographyCompletionCardWithItsStamp) {
@@ -93,9 +73,6 @@ TEST_F(render_pictures, BiographyCompletionCardWithItsStamp) {
     PushUI(UI_UI_ZJComplete_Ani(2));
     // The stamp's pop takes 0.5 s; the card rests for 2 s after it.
     frames(40);
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("biography_complete_card",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("biography_complete_card", renderRunning());
 }

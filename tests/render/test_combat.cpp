@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,7 +20,6 @@
 #include "client/world/Buffs.h"
 #include "client/world/HudHooks.h"
 #include "client/world/SkillCast.h"
-#include "engine/core/MainQueue.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/ui/Layout.h"
@@ -87,14 +85,6 @@ private:
     Ref<Layout> layer_;
 };
 
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        textureCache().waitIdle();
-        mainQueue().drain();
-        frames(1);
-    }
-}
-
 }  // namespace
 
 // Left: a status drawn in front of the body (10501) and the stun mark over it (10503); middle:
@@ -110,7 +100,7 @@ TEST_F(render_pictures, CombatBuffOverlaysInFrontAndBehind) {
     client::Player_BuffAdd(client::ActorKey("Monster-2"), 10502, 1, -1);
     client::Player_BuffAdd(std::nullopt, client::kSpecialSkillStatus, 1, -1);
     frames(6);
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("combat_buff_overlays", render(kWidth, kHeight));
 }
 
@@ -134,7 +124,7 @@ TEST_F(render_pictures, CombatHpBars) {
     plate.Attribute->HP = 60;
     for (const auto& b : bars) client::update_blood(b.key);
     client::update_blood("Monster-5");
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("combat_hp_bars", render(kWidth, kHeight));
 }
 
@@ -154,7 +144,7 @@ TEST_F(render_pictures, CombatCastWithItsProjectile) {
         frames(1);
         client::Effect_Static_Render({0, client::visibleSize.height - kHeight}, 64);
     }
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("combat_cast_projectile", render(kWidth, kHeight));
 }
 
@@ -164,7 +154,7 @@ TEST_F(render_pictures, CombatSpeechBubble) {
     combat.actor("Player-1", 320, 300, true);
     client::Player_Say(std::nullopt, "今天的天气真不错，我们一起去打怪吧！");
     frames(20);
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("combat_speech_bubble", render(kWidth, kHeight));
 }
 
@@ -181,7 +171,7 @@ TEST_F(render_pictures, WeatherSpeechBubble) {
     };
     client::showSpeechBubble("NPC-31", "少侠请留步，村外的野狼又出来伤人了。");
     frames(20);
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("weather_speech_bubble", render(kWidth, kHeight));
     client::speechWorld() = saved;
 }

@@ -17,7 +17,6 @@
 #include "client/world/Actors.h"
 #include "client/world/Buffs.h"
 #include "engine/core/Director.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/ui/ImageView.h"
@@ -75,13 +74,6 @@ private:
     }
 };
 
-// The running scene at the design size against the stored picture.
-void expectScene(engine::sdl::SdlBackend* backend, const std::string& name) {
-    rendertest::expectPicture(name, backend->renderer().renderImage(
-                                        engine::Director::instance().runningScene(),
-                                        {0, 0, 960, 640}, 960, 640));
-}
-
 }  // namespace
 
 TEST_F(render_pictures, TargetFrameWithItsBuffsAndTheLowHpWarning) {
@@ -91,9 +83,7 @@ TEST_F(render_pictures, TargetFrameWithItsBuffsAndTheLowHpWarning) {
     SetNowSelectedTar(kElite);
     for (int i = 0; i < 80; ++i) UpdateUI_Main_SelectedTarget(kTargetRefreshSeconds);
     TimeManager.Timer();
-    engine::textureCache().waitIdle();
-    frames(2);
-    expectScene(backend, "combatview_target_frame");
+    expectScreen("combatview_target_frame", 2);
     CloseUI_Main_SelectedTarget();
 }
 
@@ -101,9 +91,7 @@ TEST_F(render_pictures, BuffListWindowWithTwoBuffsAndThreeEmptyRows) {
     rendertest::ScreenFrame frame;
     FightViewData data;
     PushUI(UI_BuffRole());
-    engine::textureCache().waitIdle();
-    frames(2);
-    expectScene(backend, "combatview_buff_list");
+    expectScreen("combatview_buff_list", 2);
     CloseUI_BuffRole();
 }
 
@@ -118,12 +106,9 @@ TEST_F(render_pictures, BuffTipUnderAnIconOfTheMainRolesStrip) {
     TimeManager.Timer();
     engine::Node* icon = strip->icon(2);
     ASSERT_TRUE(icon && icon->isVisible());
-    const engine::Rect box = icon->worldBoundingBox();
-    engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+    rendertest::tapCentre(icon);
     ASSERT_TRUE(bufTipOpen());
-    engine::textureCache().waitIdle();
-    frames(2);
-    expectScene(backend, "combatview_buff_tip");
+    expectScreen("combatview_buff_tip", 2);
     CloseUI_BufTipView();
     strip.reset();
 }

@@ -59,13 +59,6 @@ public:
     HudFrame& operator=(const HudFrame&) = delete;
 };
 
-rendertest::Image drawScreen(engine::sdl::SdlBackend* backend) {
-    const engine::Size size = engine::visibleSize();
-    return backend->renderer().renderImage(
-        engine::Director::instance().runningScene(), {0, 0, size.width, size.height},
-        static_cast<int>(size.width), static_cast<int>(size.height));
-}
-
 }  // namespace
 
 TEST_F(render_pictures, HudFoldedAndUnfoldedAtTheDesignSizeAndWide) {
@@ -83,9 +76,9 @@ TEST_F(render_pictures, HudFoldedAndUnfoldedAtTheDesignSizeAndWide) {
         ASSERT_TRUE(getPlayerHeadNode());
         game_SetFightExp(0.4);
         frames(30);  // the row folds in 0.25 s
-        rendertest::expectPicture(c.folded, drawScreen(backend));
+        rendertest::expectPicture(c.folded, renderRunningVisible());
         toggleTopRow();
         frames(30);
-        rendertest::expectPicture(c.unfolded, drawScreen(backend));
+        rendertest::expectPicture(c.unfolded, renderRunningVisible());
     }
 }

@@ -78,12 +78,7 @@ TEST_F(render_pictures, HudStripAtTheDesignSizeAndWide) {
             PlayerHead_NewMissionSprite({.category = 0, .MissionName = "接到新任务: 初入江湖"},
                                         overlay.get());
             frames(60);  // the chat line rises into view; the caption stays 1.2 s
-            const engine::Size size = engine::visibleSize();
-            rendertest::expectPicture(
-                c.picture, backend->renderer().renderImage(
-                               engine::Director::instance().runningScene(),
-                               {0, 0, size.width, size.height}, static_cast<int>(size.width),
-                               static_cast<int>(size.height)));
+            rendertest::expectPicture(c.picture, renderRunningVisible());
             setPlayerHeadNode(nullptr);
         }
         engine::textureCache().removeAll();

@@ -11,6 +11,7 @@
 #include "client/items/ItemStore.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
+#include "render/ItemData.h"
 #include "render/RenderFixture.h"
 
 using namespace engine;
@@ -24,12 +25,10 @@ public:
     ItemSheet() {
         files().setResourceRoot(CLIENT_SOURCE_DIR);
         client::resetClientState();
-        client::defineClientModules();
-        for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
-                                 "src/config/mydb_item_synthesis_tbl", "src/config/mydb_precious_tbl",
-                                 "src/Main/Item"}) {
-            EXPECT_TRUE(client::require(path)) << path;
-        }
+        rendertest::requireModules({"src/config/mydb_item_base_tbl",
+                                    "src/config/mydb_item_equip_tbl",
+                                    "src/config/mydb_item_synthesis_tbl",
+                                    "src/config/mydb_precious_tbl", "src/Main/Item"});
         client::TimeManager.SynServerTimeSeconds(1000);
     }
     ~ItemSheet() {
@@ -40,13 +39,6 @@ public:
     }
     ItemSheet(const ItemSheet&) = delete;
     ItemSheet& operator=(const ItemSheet&) = delete;
-
-    static client::Item_Data& item(int64_t id, int64_t templateId, int64_t count, int location = 3) {
-        client::Item_Data& r = client::Item_Create(id, templateId);
-        r.dwCount = count;
-        r.btLocation = location;
-        return r;
-    }
 };
 
 }  // namespace
@@ -57,17 +49,17 @@ public:
 TEST_F(render_pictures, ItemsCells) {
     ItemSheet sheet;
     const int64_t qualities[] = {908004, 908002, 908003, 908011, 908015, 908010};
-    for (int q = 0; q < 6; ++q) sheet.item(100 + q, qualities[q], 1);
-    sheet.item(200, 908001, 5).btBinding = 1;
-    sheet.item(201, 908002, 12);
-    sheet.item(202, 908012, 10);
-    sheet.item(203, 908006, 1);
-    sheet.item(213, 908006, 1, 1);
+    for (int q = 0; q < 6; ++q) rendertest::storeItem(100 + q, qualities[q], 1);
+    rendertest::storeItem(200, 908001, 5).btBinding = 1;
+    rendertest::storeItem(201, 908002, 12);
+    rendertest::storeItem(202, 908012, 10);
+    rendertest::storeItem(203, 908006, 1);
+    rendertest::storeItem(213, 908006, 1, 1);
     client::setCellFightValue([](const client::Item_Data& r) { return r.id == 203 ? 2.0 : 1.0; });
-    sheet.item(204, 908003, 1);
+    rendertest::storeItem(204, 908003, 1);
     client::g_item_cd[908003] = 1005;
     client::g_item_cd_max[908003] = 10;
-    sheet.item(205, 908999, 3);
+    rendertest::storeItem(205, 908999, 3);
     const int64_t bottom[] = {200, 201, 202, 203, 204, 205};
     for (int i = 0; i < 6; ++i) {
         for (int rowIndex = 0; rowIndex < 2; ++rowIndex) {

@@ -22,6 +22,7 @@
 #include "engine/platform/Random.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
@@ -31,32 +32,18 @@ namespace {
 // this build's edition and the kit's rich text; all of it goes back when it ends.
 class LoadingFrame {
 public:
-    explicit LoadingFrame(engine::Size visible) {
-        engine::setVisibleSize(visible);
-        readVisibleSize();
-        resetClientState();
-        loadTimerFacility();
+    explicit LoadingFrame(engine::Size visible) : screen_(visible) {
         applyBuildConfiguration(thisBuild());
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
-        EXPECT_GT(loadLayoutPart(2), 0);
         EXPECT_FALSE(loadDataTable("loadingTips").rows.empty());
-        frameServices().richText = [](engine::Node* widget, const std::string& text,
-                                      const std::string& align, float wrapWidth) {
-            MMR_EditRichText_Plus(widget, text, align, std::nullopt, std::nullopt, wrapWidth);
-        };
         engine::randomSource().seed(11);
         seedParticleRandom(11);
     }
-    ~LoadingFrame() {
-        CloseUI_Loading_2();
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::setVisibleSize({960, 640});
-        readVisibleSize();
-    }
+    ~LoadingFrame() { CloseUI_Loading_2(); }
     LoadingFrame(const LoadingFrame&) = delete;
     LoadingFrame& operator=(const LoadingFrame&) = delete;
+
+private:
+    rendertest::ScreenFrame screen_;
 };
 
 }  // namespace
@@ -75,11 +62,6 @@ TEST_F(render_pictures, MapLoadingScreenAtTheDesignSizeAndWide) {
         ASSERT_TRUE(Is_Loading_2());
         frames(80);  // shown on the first frame, holding until the 84th
         ASSERT_TRUE(Is_Loading_2());
-        const engine::Size size = engine::visibleSize();
-        rendertest::expectPicture(
-            c.picture, backend->renderer().renderImage(
-                           engine::Director::instance().runningScene(),
-                           {0, 0, size.width, size.height}, static_cast<int>(size.width),
-                           static_cast<int>(size.height)));
+        rendertest::expectPicture(c.picture, renderRunningVisible());
     }
 }

@@ -12,6 +12,7 @@
 #include "client/quests/NpcQuestDialog.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
+#include "render/ItemData.h"
 #include "render/RenderFixture.h"
 
 using namespace engine;
@@ -23,12 +24,9 @@ public:
     QuestDialogFrame() {
         files().setResourceRoot(CLIENT_SOURCE_DIR);
         client::resetClientState();
-        client::defineClientModules();
-        for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_questinfo_tbl",
-                                 "src/config/mydb_npcgen_tbl", "src/config/mydb_String_tbl",
-                                 "src/Main/Item"}) {
-            EXPECT_TRUE(client::require(path)) << path;
-        }
+        rendertest::requireModules({"src/config/mydb_item_base_tbl",
+                                    "src/config/mydb_questinfo_tbl", "src/config/mydb_npcgen_tbl",
+                                    "src/config/mydb_String_tbl", "src/Main/Item"});
         EXPECT_EQ(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) +
                                          "/res/layout/main/npc_dialogs.json"),
                   2);

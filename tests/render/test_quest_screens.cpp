@@ -53,9 +53,7 @@ public:
             if (!base) return std::nullopt;
             return ItemLook{base->szName, 0};
         };
-        Actor_Data role;
-        role.Attribute->Level = 30;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        rendertest::addMainRole(30);
     }
     ~QuestData() {
         questScreenHooks() = saved_;
@@ -86,22 +84,13 @@ Mission_Track_Data quest(int64_t kind, int64_t id) {
 
 }  // namespace
 
-#define EXPECT_QUEST_PICTURE(name)                                                             \
-    do {                                                                                       \
-        engine::textureCache().waitIdle();                                                     \
-        frames(6);                                                                             \
-        rendertest::expectPicture(                                                             \
-            name, backend->renderer().renderImage(engine::Director::instance().runningScene(), \
-                                                  {0, 0, 960, 640}, 960, 640));                \
-    } while (0)
-
 TEST_F(render_pictures, QuestLogMainTabWithRewards) {
     rendertest::ScreenFrame frame;
     QuestData data;
     getMissionTotal() = {quest(MainLine, 108), quest(BraLine, 1301), quest(MainLine, 109)};
     getMissionTotal()[2].dwQuestDesc = 913010;
     PushUI(UI_MissionMain(0, MainLine));
-    EXPECT_QUEST_PICTURE("quest_log_main");
+    expectScreen("quest_log_main", 6);
 }
 
 TEST_F(render_pictures, DailyBountyTiersAndDetail) {
@@ -119,7 +108,7 @@ TEST_F(render_pictures, DailyBountyTiersAndDetail) {
     msg.set_rewardinfo(0);
     CallBack_9_52(msg);
     PushUI(UI_OfferReward());
-    EXPECT_QUEST_PICTURE("bounty_tiers");
+    expectScreen("bounty_tiers", 6);
     PushUI(UI_OfferReward_Tar(2));
-    EXPECT_QUEST_PICTURE("bounty_tier_detail");
+    expectScreen("bounty_tier_detail", 6);
 }

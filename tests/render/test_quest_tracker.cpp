@@ -31,9 +31,7 @@ public:
                               "mydb_FunctionOpen_tbl"}) {
             loadDataTable(t);
         }
-        Actor_Data role;
-        role.Attribute->Level = level;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        rendertest::addMainRole(level);
     }
     ~TrackerData() {
         engine::textureCache().removeAll();
@@ -83,34 +81,25 @@ void trackerWith(std::vector<Mission_Track_Data> list) {
 
 }  // namespace
 
-#define EXPECT_TRACKER_PICTURE(name)                                                           \
-    do {                                                                                       \
-        engine::textureCache().waitIdle();                                                     \
-        frames(8);                                                                             \
-        rendertest::expectPicture(                                                             \
-            name, backend->renderer().renderImage(engine::Director::instance().runningScene(), \
-                                                  {0, 0, 960, 640}, 960, 640));                \
-    } while (0)
-
 TEST_F(render_pictures, QuestTrackerSingleMainQuest) {
     rendertest::ScreenFrame frame;
     TrackerData data(30);
     trackerWith({mainQuest(108, 1, 2, 5)});
-    EXPECT_TRACKER_PICTURE("quest_tracker_single");
+    expectScreen("quest_tracker_single", 8);
 }
 
 TEST_F(render_pictures, QuestTrackerSingleLevelLocked) {
     rendertest::ScreenFrame frame;
     TrackerData data(25);
     trackerWith({mainQuest(1002, 2, 0, 0)});
-    EXPECT_TRACKER_PICTURE("quest_tracker_locked");
+    expectScreen("quest_tracker_locked", 8);
 }
 
 TEST_F(render_pictures, QuestTrackerListOfThreeKinds) {
     rendertest::ScreenFrame frame;
     TrackerData data(30);
     trackerWith({mainQuest(108, 1, 2, 5), bounty(), branch()});
-    EXPECT_TRACKER_PICTURE("quest_tracker_list");
+    expectScreen("quest_tracker_list", 8);
 }
 
 TEST_F(render_pictures, QuestTrackerCollapsed) {
@@ -120,5 +109,5 @@ TEST_F(render_pictures, QuestTrackerCollapsed) {
     frames(4);
     toggleMissionList();
     frames(30);
-    EXPECT_TRACKER_PICTURE("quest_tracker_collapsed");
+    expectScreen("quest_tracker_collapsed", 8);
 }

@@ -29,9 +29,7 @@ public:
             loadDataTable(t);
         }
         loadItemBaseTable();
-        Actor_Data role;
-        role.Attribute->Level = level;
-        Player_AddPlayer(playerActorKey(1), role, true);
+        rendertest::addMainRole(level);
     }
     ~ReviveData() {
         resetRevive();
@@ -53,44 +51,35 @@ PlayerDieRecord death(const std::string& killer, int64_t equip) {
 
 }  // namespace
 
-#define EXPECT_REVIVE_PICTURE(name)                                                            \
-    do {                                                                                       \
-        engine::textureCache().waitIdle();                                                     \
-        frames(2);                                                                             \
-        rendertest::expectPicture(                                                             \
-            name, backend->renderer().renderImage(engine::Director::instance().runningScene(), \
-                                                  {0, 0, 960, 640}, 960, 640));                \
-    } while (0)
-
 TEST_F(render_pictures, ReviveDialogPaid) {
     rendertest::ScreenFrame frame;
     ReviveData data(80);
     PushUI(UI_ReviveViewNew(death("赤焰", 945001)));
-    EXPECT_REVIVE_PICTURE("revive_paid");
+    expectScreen("revive_paid", 2);
 }
 
 TEST_F(render_pictures, ReviveDialogFree) {
     rendertest::ScreenFrame frame;
     ReviveData data(30);
     PushUI(UI_ReviveViewNew(death("系统", 0)));
-    EXPECT_REVIVE_PICTURE("revive_free");
+    expectScreen("revive_free", 2);
 }
 
 TEST_F(render_pictures, GiftCodeBoxAndResult) {
     rendertest::ScreenFrame frame;
     ReviveData data(30);
     PushUI(UI_PackageCode());
-    EXPECT_REVIVE_PICTURE("gift_code_box");
+    expectScreen("gift_code_box", 2);
     CloseUI_PackageCode();
     PushUI(UI_Activation_Exchange_Tips(true, 945001, {}));
-    EXPECT_REVIVE_PICTURE("gift_code_result");
+    expectScreen("gift_code_result", 2);
 }
 
 TEST_F(render_pictures, IdleMapDialog) {
     rendertest::ScreenFrame frame;
     ReviveData data(45);
     PushUI(UI_GuaJiSend());
-    EXPECT_REVIVE_PICTURE("idle_map_dialog");
+    expectScreen("idle_map_dialog", 2);
 }
 
 TEST_F(render_pictures, OfflineGainDialog) {
@@ -101,5 +90,5 @@ TEST_F(render_pictures, OfflineGainDialog) {
     PushUI(UI_OffLineGain(white + "你离线" + green + "1时2分5秒" + white + "，这段时间内一共获得" +
                               green + "5000" + white + "经验值和" + green + "300" + white + "金币",
                           5000, 300));
-    EXPECT_REVIVE_PICTURE("offline_gain_dialog");
+    expectScreen("offline_gain_dialog", 2);
 }

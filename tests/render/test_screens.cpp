@@ -92,14 +92,6 @@ private:
     }
 };
 
-// The running scene (the client's game scene) over the whole visible area.
-rendertest::Image drawScreen(engine::sdl::SdlBackend* backend) {
-    const engine::Size size = engine::visibleSize();
-    return backend->renderer().renderImage(
-        engine::Director::instance().runningScene(), {0, 0, size.width, size.height},
-        static_cast<int>(size.width), static_cast<int>(size.height));
-}
-
 // One message per box kind; kinds 3 and 4 open styles 4 and 3. The texts mix a coloured run
 // into the plain text, as the game's messages do.
 const char* const kBoxRows = R"rows({
@@ -124,7 +116,7 @@ TEST_F(render_pictures, LoginScreenAtTheDesignSizeAndWide) {
         SetMainUI(UI_Login());
         ASSERT_NE(getLoginMainNode(), nullptr);
         frames(3);  // the screen's initialisation, 0.01 s after it was built
-        rendertest::expectPicture(c.picture, drawScreen(backend));
+        rendertest::expectPicture(c.picture, renderRunningVisible());
     }
 }
 
@@ -146,14 +138,14 @@ TEST_F(render_pictures, LoginScreenShowsTheTypedAccount) {
     SetMainUI(UI_Login());
     ASSERT_NE(getLoginMainNode(), nullptr);
     frames(3);
-    const rendertest::Image before = drawScreen(backend);
+    const rendertest::Image before = renderRunningVisible();
     auto* box =
         FindWidByTag<engine::EditBox>(getLoginMainNode(), kLoginAccountBoxTag, kLoginLayout);
     ASSERT_NE(box, nullptr);
     box->openKeyboard();
     engine::input().injectText("tester2024");
     frames(2);  // the screen copies the box's text into its account label
-    const rendertest::Image typed = drawScreen(backend);
+    const rendertest::Image typed = renderRunningVisible();
     // The edit box itself is transparent: what shows of the account is the label's letters.
     EXPECT_GT(changedPixels(before, typed), 150) << "the typed account does not show";
     rendertest::expectPicture("login_account_960x640", typed);
@@ -177,7 +169,7 @@ TEST_F(render_pictures, EachMessageBoxStyle) {
         pushMsg(c.id, std::nullopt, nullptr, c.ticked);
         ASSERT_NE(sysTipsBoxRoot(c.style), nullptr);
         frames(1);
-        rendertest::expectPicture(c.picture, drawScreen(backend));
+        rendertest::expectPicture(c.picture, renderRunningVisible());
     }
 }
 
@@ -209,5 +201,5 @@ TEST_F(render_pictures, RichTextWithRunsShorthandsAndALink) {
     root->addChild(strip.get());
     ASSERT_TRUE(MMR_EditRichText_Plus(strip.get(), "/lv居中的一行 centred", "居中", 0, 32));
     frames(1);
-    rendertest::expectPicture("rich_text", drawScreen(backend));
+    rendertest::expectPicture("rich_text", renderRunningVisible());
 }

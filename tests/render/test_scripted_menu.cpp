@@ -23,11 +23,6 @@ TEST_F(render_pictures, ScriptedMenuWithThreeOptions) {
     manager.deal_stQuestDialog(dialog);
     ASSERT_NE(manager.dialog(), nullptr);
     manager.dialog()->input()->setText("青石镇");
-    engine::textureCache().waitIdle();
-    frames(2);
-    rendertest::expectPicture("scripted_menu_three_options",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    expectScreen("scripted_menu_three_options", 2);
     ChuangJiaBaoManager::reset();
 }

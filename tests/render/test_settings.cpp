@@ -46,20 +46,11 @@ public:
 
 }  // namespace
 
-#define EXPECT_SETTINGS_PICTURE(name)                                                          \
-    do {                                                                                       \
-        engine::textureCache().waitIdle();                                                     \
-        frames(2);                                                                             \
-        rendertest::expectPicture(                                                             \
-            name, backend->renderer().renderImage(engine::Director::instance().runningScene(), \
-                                                  {0, 0, 960, 640}, 960, 640));                \
-    } while (0)
-
 TEST_F(render_pictures, SettingsBasicTab) {
     rendertest::ScreenFrame frame;
     SettingsData data;
     PushUI(UI_SystemSet2(1));
-    EXPECT_SETTINGS_PICTURE("settings_basic");
+    expectScreen("settings_basic", 2);
 }
 
 TEST_F(render_pictures, SettingsAutoFightTabWithTheChooserOpen) {
@@ -67,14 +58,14 @@ TEST_F(render_pictures, SettingsAutoFightTabWithTheChooserOpen) {
     SettingsData data;
     PushUI(UI_SystemSet2(2));
     openAutoFightChooser();
-    EXPECT_SETTINGS_PICTURE("settings_autofight_chooser");
+    expectScreen("settings_autofight_chooser", 2);
 }
 
 TEST_F(render_pictures, SettingsPerformanceTab) {
     rendertest::ScreenFrame frame;
     SettingsData data;
     PushUI(UI_SystemSet2(3));
-    EXPECT_SETTINGS_PICTURE("settings_performance");
+    expectScreen("settings_performance", 2);
 }
 
 TEST_F(render_pictures, SettingsPickupScreen) {
@@ -82,5 +73,5 @@ TEST_F(render_pictures, SettingsPickupScreen) {
     SettingsData data;
     PushUI(UI_SystemSet2(2));
     PushUI(UI_PickupSet());
-    EXPECT_SETTINGS_PICTURE("settings_pickup");
+    expectScreen("settings_pickup", 2);
 }

@@ -3,8 +3,6 @@
 // weapon-switch button and the bar's other buttons at rest, with the weapon-change widget.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -16,11 +14,11 @@
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
@@ -30,14 +28,7 @@ namespace {
 // that knows three sword skills; all of it goes back when it ends.
 class SkillBarFrame {
 public:
-    explicit SkillBarFrame(engine::Size visible) {
-        engine::setVisibleSize(visible);
-        readVisibleSize();
-        resetClientState();
-        loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
-        EXPECT_GT(loadLayoutPart(2), 0);
+    explicit SkillBarFrame(engine::Size visible) : screen_(visible) {
         EXPECT_TRUE(loadEffectAniTable());
         loadDataTable(kSkillTable);
         loadDataTable(kSkillLearnTable);
@@ -49,25 +40,13 @@ public:
                                  Actor_Skill_Data{.nID = 100300, .nLevel = 1}};
         Player_AddPlayer(playerActorKey(1), std::move(role), true);
     }
-    ~SkillBarFrame() {
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::textureCache().removeAll();
-        engine::setVisibleSize({960, 640});
-        readVisibleSize();
-    }
+    ~SkillBarFrame() { engine::textureCache().removeAll(); }
     SkillBarFrame(const SkillBarFrame&) = delete;
     SkillBarFrame& operator=(const SkillBarFrame&) = delete;
-};
 
-// Frames until the pictures asked for have arrived.
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        frames(1);
-    }
-}
+private:
+    rendertest::ScreenFrame screen_;
+};
 
 }  // namespace
 
@@ -82,16 +61,11 @@ TEST_F(render_pictures, SkillBarSwordWithALockedSlotAndAWipe) {
         SkillBarFrame frame(c.visible);
         PushUI(UI_Main_Skill());
         ASSERT_NE(Get_MainSkill_MainNode(), nullptr);
-        settle([this](int n) { frames(n); });
+        settle();
         UpdateUI_Main_Skill();
-        settle([this](int n) { frames(n); });
+        settle();
         // Two seconds on: the wipe of slot 2 stands at 4.0 of 6 seconds.
         frames(117);
-        const engine::Size size = engine::visibleSize();
-        rendertest::expectPicture(
-            c.picture, backend->renderer().renderImage(engine::Director::instance().runningScene(),
-                                                       {0, 0, size.width, size.height},
-                                                       static_cast<int>(size.width),
-                                                       static_cast<int>(size.height)));
+        rendertest::expectPicture(c.picture, renderRunningVisible());
     }
 }

@@ -3,7 +3,6 @@
 // detail popup with a one-line and a five-line description, and the star-limit popup.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "client/effects/FrameTables.h"
@@ -20,12 +19,11 @@
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 #include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
 
 using namespace client;
 
@@ -36,11 +34,6 @@ namespace {
 class StarUpFrame {
 public:
     StarUpFrame() {
-        resetClientState();
-        loadTimerFacility();
-        native::GameDirector::getInstance().reset();
-        native::GameDirector::getInstance().run_game_scene();
-        EXPECT_GT(loadLayoutPart(2), 0);
         EXPECT_TRUE(loadEffectAniTable());
         loadDataTable(kSkillTable);
         loadDataTable(kSkillLearnTable);
@@ -59,29 +52,13 @@ public:
                                  Actor_Skill_Data{.nID = 50001, .nLevel = 1, .nSkillBelong = 10}};
         Player_AddPlayer(playerActorKey(1), std::move(role), true);
     }
-    ~StarUpFrame() {
-        resetClientState();
-        native::GameDirector::getInstance().reset();
-        engine::textureCache().removeAll();
-    }
+    ~StarUpFrame() { engine::textureCache().removeAll(); }
     StarUpFrame(const StarUpFrame&) = delete;
     StarUpFrame& operator=(const StarUpFrame&) = delete;
+
+private:
+    rendertest::ScreenFrame screen_;
 };
-
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        frames(1);
-    }
-}
-
-void tapTag(engine::Node* root, int tag) {
-    engine::Node* node = FindWidByTag(root, tag);
-    ASSERT_NE(node, nullptr) << tag;
-    const engine::Size size = node->getContentSize();
-    engine::input().tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
 
 }  // namespace
 
@@ -95,14 +72,12 @@ TEST_F(render_pictures, SkillStarUpSwordAndBondTabs) {
         StarUpFrame frame;
         PushUI(UI_Skill_LVUP());
         ASSERT_NE(getSkillLvUpNode(), nullptr);
-        settle([this](int n) { frames(n); });
-        tapTag(getSkillLvUpNode(), c.tab);
+        settle();
+        rendertest::tapCentre(FindWidByTag(getSkillLvUpNode(), c.tab));
         // The bar eases to half of star five's 340 experience.
         frames(120);
-        settle([this](int n) { frames(n); });
-        rendertest::expectPicture(c.picture, backend->renderer().renderImage(
-                                                 engine::Director::instance().runningScene(),
-                                                 {0, 0, 960, 640}, 960, 640));
+        settle();
+        rendertest::expectPicture(c.picture, renderRunning());
         CloseUI_Skill_LVUP();
     }
 }
@@ -117,10 +92,8 @@ TEST_F(render_pictures, SkillDetailPopupAtTwoTextHeights) {
         SCOPED_TRACE(c.picture);
         StarUpFrame frame;
         Item_ClickEvent_SkillInfo(*FindSkillIndexByIDandLevel(c.skill, c.level));
-        settle([this](int n) { frames(n); });
-        rendertest::expectPicture(c.picture, backend->renderer().renderImage(
-                                                 engine::Director::instance().runningScene(),
-                                                 {0, 0, 960, 640}, 960, 640));
+        settle();
+        rendertest::expectPicture(c.picture, renderRunning());
         Close_SkillInfo();
     }
 }
@@ -128,10 +101,8 @@ TEST_F(render_pictures, SkillDetailPopupAtTwoTextHeights) {
 TEST_F(render_pictures, SkillStarLimitPopup) {
     StarUpFrame frame;
     PushUI(UI_Skill_Info(0));
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_star_limit", backend->renderer().renderImage(
-                                                      engine::Director::instance().runningScene(),
-                                                      {0, 0, 960, 640}, 960, 640));
+    settle();
+    rendertest::expectPicture("skill_star_limit", renderRunning());
     CloseUI_Skill_Info();
 }
 
@@ -139,17 +110,11 @@ TEST_F(render_pictures, SkillBreakthroughOverviewAndSwordDialog) {
     StarUpFrame frame;
     loadDataTable(kSpecializationTable);
     PushUI(UI_new_All_Skill_1());
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_breakthrough_overview",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("skill_breakthrough_overview", renderRunning());
     PushUI(UI_SwordUp(getSwordLevel()));
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_breakthrough_sword",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("skill_breakthrough_sword", renderRunning());
     CloseUI_SwordUp();
     CloseUI_new_All_Skill_1();
 }
@@ -157,10 +122,7 @@ TEST_F(render_pictures, SkillBreakthroughOverviewAndSwordDialog) {
 TEST_F(render_pictures, SkillOverviewWingTabWithAnOddNumberOfSkills) {
     StarUpFrame frame;
     PushUI(UI_All_Skill_2());
-    settle([this](int n) { frames(n); });
-    rendertest::expectPicture("skill_overview_wings",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640},
-                                  960, 640));
+    settle();
+    rendertest::expectPicture("skill_overview_wings", renderRunning());
     CloseUI_All_Skill_2();
 }

@@ -82,15 +82,6 @@ engine::Node* menuPanelStandIn() {
 
 }  // namespace
 
-#define EXPECT_UNLOCK_PICTURE(name)                                                                 \
-    do {                                                                                            \
-        engine::textureCache().waitIdle();                                                          \
-        frames(2);                                                                                  \
-        rendertest::expectPicture(name, backend->renderer().renderImage(                            \
-                                            engine::Director::instance().runningScene(),            \
-                                            {0, 0, 960, 640}, 960, 640));                           \
-    } while (false)
-
 // Row 1 full, row 2 with "装备", "宠物" and "翅膀".
 TEST_F(render_pictures, UnlockFunctionMenuOpenOnTwoRows) {
     rendertest::ScreenFrame frame;
@@ -100,7 +91,7 @@ TEST_F(render_pictures, UnlockFunctionMenuOpenOnTwoRows) {
     applyLoginFunctions({20, 62, 57, 5, 3, 18});
     do_functionList(hud);
     frames(20);
-    EXPECT_UNLOCK_PICTURE("unlock_function_menu");
+    expectScreen("unlock_function_menu", 2);
 }
 
 TEST_F(render_pictures, UnlockNewFunctionPopup) {
@@ -110,7 +101,7 @@ TEST_F(render_pictures, UnlockNewFunctionPopup) {
     PushUI(UI_NewFunctionOpen(18));
     ASSERT_TRUE(Isable_UI_NewFunctionOpen());
     frames(15);  // the ring turned by 45°
-    EXPECT_UNLOCK_PICTURE("unlock_new_function_popup");
+    expectScreen("unlock_new_function_popup", 2);
     CloseUI_NewFunctionOpen();
 }
 
@@ -119,6 +110,6 @@ TEST_F(render_pictures, UnlockFunctionPreview) {
     UnlockData data;
     PushUI(UI_IsComing("境界"));
     ASSERT_TRUE(GetVisibleUI_IsComing().has_value());
-    EXPECT_UNLOCK_PICTURE("unlock_function_preview");
+    expectScreen("unlock_function_preview", 2);
     CloseUI_IsComing();
 }

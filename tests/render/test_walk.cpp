@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "client/effects/FrameTables.h"
@@ -20,7 +19,6 @@
 #include "client/world/TeleportConfirm.h"
 #include "client/world/World.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/storage/KeyValueStore.h"
@@ -70,19 +68,6 @@ engine::Vec2 fingerOn(int64_t x, int64_t y) {
             kHeight + 32 - offset.y - static_cast<float>(y * 64 + 32)};
 }
 
-// Frames until every image asked for has arrived, then the running scene's picture.
-void expectScene(const std::string& name, const std::function<void(int)>& frames,
-                 engine::sdl::SdlBackend* backend) {
-    for (int i = 0; i < 3; ++i) {
-        engine::textureCache().waitIdle();
-        engine::mainQueue().drain();
-        frames(1);
-    }
-    rendertest::expectPicture(name, backend->renderer().renderImage(
-                                        engine::Director::instance().runningScene(),
-                                        {0, 0, kWidth, kHeight}, kWidth, kHeight));
-}
-
 }  // namespace
 
 TEST_F(render_pictures, WalkJoystickIdleAndHeldWithTheKnobAtItsReach) {
@@ -91,7 +76,8 @@ TEST_F(render_pictures, WalkJoystickIdleAndHeldWithTheKnobAtItsReach) {
     frames(30);  // faded from 255 to 64
     ASSERT_EQ(controlPinOpacity(), kControlPinIdleOpacity);
     auto draw = [this](const char* name) {
-        expectScene(name, [this](int n) { frames(n); }, backend);
+        settle();
+        rendertest::expectPicture(name, renderRunning(kWidth, kHeight));
     };
     draw("walk_joystick_idle");
 
@@ -114,7 +100,8 @@ TEST_F(render_pictures, WalkDirectionHint) {
     g_ShowDirectionTips(true);
     ASSERT_TRUE(directionTips());
     frames(10);
-    expectScene("walk_direction_hint", [this](int n) { frames(n); }, backend);
+    settle();
+    rendertest::expectPicture("walk_direction_hint", renderRunning(kWidth, kHeight));
 }
 
 TEST_F(render_pictures, WalkTapMarkersAtBothLevels) {
@@ -128,7 +115,8 @@ TEST_F(render_pictures, WalkTapMarkersAtBothLevels) {
     Player_SetPos(ActorKey("NPC-80301"), 54, 38);
     engine::input().tap(fingerOn(54, 39));
     frames(6);
-    expectScene("walk_tap_markers", [this](int n) { frames(n); }, backend);
+    settle();
+    rendertest::expectPicture("walk_tap_markers", renderRunning(kWidth, kHeight));
 }
 
 TEST_F(render_pictures, WalkTeleportConfirmDialog) {
@@ -141,6 +129,7 @@ TEST_F(render_pictures, WalkTeleportConfirmDialog) {
         [] {}, [] {});
     ASSERT_TRUE(dialog);
     PushUI(dialog);
-    expectScene("walk_teleport_confirm", [this](int n) { frames(n); }, backend);
+    settle();
+    rendertest::expectPicture("walk_teleport_confirm", renderRunning(kWidth, kHeight));
     CloseUI_Chronosphere();
 }

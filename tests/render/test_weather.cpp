@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "client/effects/FrameTables.h"
@@ -18,7 +17,6 @@
 #include "client/world/MapInfo.h"
 #include "client/world/MapScene.h"
 #include "client/world/World.h"
-#include "engine/core/MainQueue.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Random.h"
 #include "engine/storage/KeyValueStore.h"
@@ -76,15 +74,6 @@ public:
     WeatherScene& operator=(const WeatherScene&) = delete;
 };
 
-// Frames until every image asked for has arrived.
-void settle(const std::function<void(int)>& frames) {
-    for (int i = 0; i < 3; ++i) {
-        textureCache().waitIdle();
-        mainQueue().drain();
-        frames(1);
-    }
-}
-
 }  // namespace
 
 TEST_F(render_pictures, WeatherRainWithGreyOverlayAndSplashes) {
@@ -92,7 +81,7 @@ TEST_F(render_pictures, WeatherRainWithGreyOverlayAndSplashes) {
     client::Weather_Setting("Rain", 2);
     client::Map_Particle_Setting("rain");
     frames(150);
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("weather_rain", render(kWidth, kHeight));
 }
 
@@ -100,14 +89,14 @@ TEST_F(render_pictures, WeatherSnowWithLightOverlay) {
     WeatherScene weather(scene.get());
     client::Weather_Setting("Snow", 0);
     frames(240);
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("weather_snow", render(kWidth, kHeight));
 }
 
 TEST_F(render_pictures, WeatherSunnyGreyOverlayAlone) {
     WeatherScene weather(scene.get());
     client::Weather_Setting("Sunny", 3);
-    settle([this](int n) { frames(n); });
+    settle();
     rendertest::expectPicture("weather_sunny", render(kWidth, kHeight));
 }
 
@@ -122,9 +111,6 @@ TEST_F(render_pictures, WeatherCloudLayerOn) {
         client::BaseScene_Render(offset);
         frames(1);
     }
-    settle([this, offset](int n) {
-        client::BaseScene_Render(offset);
-        frames(n);
-    });
+    settle([offset] { client::BaseScene_Render(offset); });
     rendertest::expectPicture("weather_clouds", render(kWidth, kHeight));
 }

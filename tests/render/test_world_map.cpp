@@ -30,9 +30,7 @@ TEST_F(render_pictures, WorldMapWithItsLocksAndTheHead) {
     PushUI(UI_WorldMap());
     ASSERT_TRUE(worldMapRoot());
     frames(3);
-    rendertest::expectPicture("worldmap_960x640",
-                              backend->renderer().renderImage(
-                                  engine::Director::instance().runningScene(), {0, 0, 960, 640}, 960, 640));
+    rendertest::expectPicture("worldmap_960x640", renderRunning());
     CloseUI_WorldMap();
 }
 
@@ -52,9 +50,7 @@ TEST_F(render_pictures, AreaTeleportDialogInItsTwoViews) {
     ASSERT_TRUE(panel && panel->getParent());
     const auto draw = [this](const char* name) {
         frames(2);
-        rendertest::expectPicture(name, backend->renderer().renderImage(
-                                            engine::Director::instance().runningScene(),
-                                            {0, 0, 960, 640}, 960, 640));
+        rendertest::expectPicture(name, renderRunning());
     };
     draw("transfer_world_960x640");
     panel->on_choose_show_witch(2);

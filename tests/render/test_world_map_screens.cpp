@@ -84,18 +84,6 @@ void restPulses() {
 
 }  // namespace
 
-// The running scene at the design size, once the pictures have loaded and the pulses rest,
-// against the stored one.
-#define EXPECT_SCREEN_PICTURE(name)                                                                 \
-    do {                                                                                            \
-        restPulses();                                                                               \
-        engine::textureCache().waitIdle();                                                          \
-        frames(2);                                                                                  \
-        rendertest::expectPicture(name, backend->renderer().renderImage(                            \
-                                            engine::Director::instance().runningScene(),            \
-                                            {0, 0, 960, 640}, 960, 640));                           \
-    } while (false)
-
 TEST_F(render_pictures, MapScreenCurrentMapWithMarkersLabelsArrowAndDots) {
     rendertest::ScreenFrame frame;
     MapScreenData data;
@@ -105,7 +93,8 @@ TEST_F(render_pictures, MapScreenCurrentMapWithMarkersLabelsArrowAndDots) {
     ASSERT_TRUE(getMapCurrentMainNode());
     Player_AStar(Player_GetMainRole()) = {{-1, -1}, {70, 30}, {68, 31}, {66, 33}, {64, 35}, {62, 37}, {60, 39}};
     frames(31);
-    EXPECT_SCREEN_PICTURE("mapscreen_current_1004");
+    restPulses();
+    expectScreen("mapscreen_current_1004", 2);
     CloseUI_Map_Current();
 }
 
@@ -115,7 +104,8 @@ TEST_F(render_pictures, MapScreenBossesAndElitesOfAMissionMap) {
     MapScreenData::enter(2301, 20, 20);
     PushUI(UI_Map_Current());
     ASSERT_TRUE(getMapCurrentMainNode());
-    EXPECT_SCREEN_PICTURE("mapscreen_2301_bosses");
+    restPulses();
+    expectScreen("mapscreen_2301_bosses", 2);
     CloseUI_Map_Current();
 }
 
@@ -131,7 +121,8 @@ TEST_F(render_pictures, MapScreenWorldPagesWithBadgesAndTheHead) {
     for (const auto& p : pages) {
         PushUI(UI_Map_Current(p.world));
         ASSERT_TRUE(mapScreenShowsWorld());
-        EXPECT_SCREEN_PICTURE(p.picture);
+        restPulses();
+        expectScreen(p.picture, 2);
         CloseUI_Map_Current();
     }
 }
@@ -140,6 +131,7 @@ TEST_F(render_pictures, MapScreenTeleportCostDialog) {
     rendertest::ScreenFrame frame;
     PushUI(UI_FlyTo_Tips());
     ASSERT_TRUE(FlyToTips_Root());
-    EXPECT_SCREEN_PICTURE("mapscreen_cost_dialog");
+    restPulses();
+    expectScreen("mapscreen_cost_dialog", 2);
     CloseUI_FlyTo_Tips();
 }

@@ -21,6 +21,7 @@
 #include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/DevScreens.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
 #include "client/frame/PlatformBridge.h"
@@ -32,6 +33,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/MainHud.h"
 #include "client/hud/Settings.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
@@ -55,6 +57,7 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/support/FrameFixture.h"
 #include "client/treasure/DeployInfo.h"
+#include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoading.h"
@@ -201,6 +204,18 @@ protected:
         return client::FindWidByTag(client::getServerListNode(), tag, client::kServerSelectLayout);
     }
 
+    // A widget by tag anywhere on the game scene.
+    static engine::Node* onScene(int tag) {
+        return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
+    }
+    // Whether the system message of that id has been shown (it is among the recent ones).
+    static bool shown(int id) {
+        for (const client::SysMsgRecent& m : client::sysMsgRecentList()) {
+            if (m._nMsgId == id) return true;
+        }
+        return false;
+    }
+
     // The notice's text has come from the peer, over the first screen.
     static bool noticeArrived() {
         auto* list = client::FindWidByTag<engine::ListView>(
@@ -224,9 +239,50 @@ protected:
         tap(loginWidget(client::kLoginButtonTag));
     }
 
+    // The peer started with a scenario and the client on Windows, then the login from the login
+    // screen until the client has entered the world (the peer has its 2-9).
+    void enterWorld(const std::string& scenario) {
+        startPeer(scenario);
+        startClient();
+        loginFromTheLoginScreen();
+        ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    }
+
+    // The world's map loaded with the main role on it and its loading screen gone.
+    static bool mapShown() {
+        return client::GameScene_IsMapLoaded() && client::Player_GetPlayers() &&
+               !client::Is_Loading_2();
+    }
+
+    // enterWorld, then the HUD up over the shown map, its loading screen gone, and the
+    // developer log page that the HUD opens on the Windows build closed (it stands over the
+    // HUD's top row and would take the taps there).
+    void enterWorldToTheHud(const std::string& scenario) {
+        ASSERT_NO_FATAL_FAILURE(enterWorld(scenario));
+        ASSERT_TRUE(until([] { return client::getPlayerHeadNode() != nullptr; }));
+        ASSERT_TRUE(
+            until([] { return client::GameScene_IsMapLoaded() && !client::Is_Loading_2(); }));
+        client::CloseUI_LogTest();
+    }
+
     // The peer received count messages of a command.
     bool peerGot(uint16_t command, size_t count = 1, double seconds = 20) {
         return until([&] { return peer_->messages(command).size() >= count; }, seconds);
+    }
+    // The last message of a command the peer received, read as T; an empty T if none came.
+    template <class T>
+    T lastBody(uint16_t command) const {
+        T body;
+        const auto got = peer_->messages(command);
+        if (!got.empty()) {
+            EXPECT_TRUE(body.ParseFromString(got.back().body)) << "command " << command;
+        }
+        return body;
+    }
+    // The client has entered the world (2-9) and asked for its relation lists (10-1, four of
+    // them as the world's entry sends them).
+    bool inTheWorld(size_t relationLists = 4) {
+        return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), relationLists);
     }
     // The connections the peer saw, "server@address".
     std::vector<std::string> connections() const {

@@ -16,10 +16,7 @@ namespace {
 class ActorEntryTest : public e2e::ClientPeerTest {};
 
 TEST_F(ActorEntryTest, TheMainRoleIsDrawnFromItsRecordOnAHalfTransparentCell) {
-    startPeer("world-enter-1004-trans.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_NO_FATAL_FAILURE(enterWorld("world-enter-1004-trans.json"));
     run(0.5);
 
     const Actor_Data* role = Player_GetPlayers();

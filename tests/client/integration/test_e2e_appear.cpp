@@ -38,10 +38,7 @@ protected:
 };
 
 TEST_F(AppearEndToEndTest, ActorsComeChangeWalkAndGoAndTheMapChangeSettles) {
-    startPeer("world-walk.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("world-walk.json"));
     ASSERT_TRUE(until([] { return Player_GetPlayers("Monster-82200") != nullptr; }));
 
     // Both caps held: 15 players besides the main role, ordinary monsters stop at 36 and the

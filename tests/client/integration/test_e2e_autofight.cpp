@@ -22,28 +22,37 @@ using e2e::cmd;
 
 namespace {
 
-class AutoFightE2ETest : public e2e::ClientPeerTest {};
+class AutoFightE2ETest : public e2e::ClientPeerTest {
+protected:
+    // In the world of a scenario with the main role at level 70 and the bear in view, once the
+    // map's loading screen has gone.
+    void enterBesideTheBear(const std::string& scenario) {
+        ASSERT_NO_FATAL_FAILURE(enterWorld(scenario));
+        ASSERT_TRUE(until(
+            [] {
+                const Actor_Data* role = Player_GetPlayers();
+                return role && role->Attribute->Level == 70 && Player_GetPlayers("Monster-91001");
+            },
+            10));
+        run(3);
+    }
+    // The main role with one skill on the auto-fight bar, 943001, and the MP for it.
+    static Actor_Data* withTheBarSkill() {
+        Actor_Data* role = Player_GetPlayers();
+        role->Attribute->Skill.push_back({.nID = 943001, .nLevel = 1});
+        setAutoFightBarSkills([] {
+            return std::vector<Actor_Skill_Data*>{&Player_GetPlayers()->Attribute->Skill.back()};
+        });
+        role->Attribute->MP = role->Attribute->MPMax = 500;
+        return role;
+    }
+};
 
 TEST_F(AutoFightE2ETest, FightsBuysAndDrinksAndTellsThePeer) {
-    startPeer("autofight.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
-    ASSERT_TRUE(until(
-        [] {
-            const Actor_Data* role = Player_GetPlayers();
-            return role && role->Attribute->Level == 70 && Player_GetPlayers("Monster-91001");
-        },
-        10));
-    run(3);  // the map's loading screen goes
+    ASSERT_NO_FATAL_FAILURE(enterBesideTheBear("autofight.json"));
     ASSERT_TRUE(autoPotionTimerId().has_value()) << "the world's creation started the potions";
 
-    Actor_Data* role = Player_GetPlayers();
-    role->Attribute->Skill.push_back({.nID = 943001, .nLevel = 1});
-    setAutoFightBarSkills([] {
-        return std::vector<Actor_Skill_Data*>{&Player_GetPlayers()->Attribute->Skill.back()};
-    });
-    role->Attribute->MP = role->Attribute->MPMax = 500;
+    Actor_Data* role = withTheBarSkill();
     role->yb = role->bindyb = 0;  // gold only, so the goods are the gold ones
     role->dwGold = 1000;
     AutoFightSettings& settings = autoFightSettings();
@@ -98,23 +107,8 @@ TEST_F(AutoFightE2ETest, FightsBuysAndDrinksAndTellsThePeer) {
 // room in the bag and materials switched off in the pick-up filter, auto-fight asks only for
 // the gold (3-54).
 TEST_F(AutoFightE2ETest, PicksUpWhatTheFilterTakesAfterTheKill) {
-    startPeer("autofight-pickup.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
-    ASSERT_TRUE(until(
-        [] {
-            const Actor_Data* role = Player_GetPlayers();
-            return role && role->Attribute->Level == 70 && Player_GetPlayers("Monster-91001");
-        },
-        10));
-    run(3);
-    Actor_Data* role = Player_GetPlayers();
-    role->Attribute->Skill.push_back({.nID = 943001, .nLevel = 1});
-    setAutoFightBarSkills([] {
-        return std::vector<Actor_Skill_Data*>{&Player_GetPlayers()->Attribute->Skill.back()};
-    });
-    role->Attribute->MP = role->Attribute->MPMax = 500;
+    ASSERT_NO_FATAL_FAILURE(enterBesideTheBear("autofight-pickup.json"));
+    withTheBarSkill();
     pickupSwitches()[Auto_CL] = 0;
 
     AutoFight();

@@ -39,10 +39,7 @@ protected:
 };
 
 TEST_F(AutoFightSettingsEndToEndTest, TheServersRecordComesBackAsSentAndWithTheEditsOnly) {
-    startPeer("autofight-settings.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_NO_FATAL_FAILURE(enterWorld("autofight-settings.json"));
     ASSERT_TRUE(until(autoFightRecordReceived));
 
     const AutoFightSettings& s = autoFightSettings();

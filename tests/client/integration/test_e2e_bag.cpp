@@ -8,8 +8,11 @@
 #include "about_logic_1.pb.h"
 #include "about_package.pb.h"
 #include "about_trade.pb.h"
+#include "client/frame/DevScreens.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/HudTags.h"
+#include "client/hud/MainHud.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/GiftView.h"
@@ -329,6 +332,33 @@ TEST_F(BagEndToEndTest, AGiftBoxOpensOnItsUseAndItsStagesAreClaimed) {
     ASSERT_TRUE(until([] { return GetGiftView_Root() == nullptr; }));
     EXPECT_EQ(flyingIcons(), before);
     CloseUI_BagWnd();
+}
+
+TEST_F(BagEndToEndTest, ACurrencyRowLeadsThroughItsSourceDialogToItsTarget) {
+    startPeer("bag.json");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_TRUE(until([] { return getPlayerHeadNode() != nullptr && !loadingRoot(); }));
+    CloseUI_LogTest();  // the developer log page stands over the HUD on this build
+    run(0.5);
+
+    tap(FindWidByTagEx(getPlayerHeadNode(), hudtag::kBag));
+    ASSERT_NE(getBagWndNode(), nullptr) << "the HUD's bag button opens the bag window";
+    auto* rows = dynamic_cast<engine::ListView*>(bagWidget(kBagCurrencyList));
+    ASSERT_NE(rows, nullptr);
+    run(0.1);
+    tap(FindWidByTagEx(rows->getItem(0), kBagInfoCellButton));
+    ASSERT_NE(bagInfoJumperRoot(1), nullptr) << "the gold row opens the currency source dialog";
+    EXPECT_EQ(bagInfoJumperKind(1), g_BagInfoType.Gold);
+    run(0.1);
+
+    // The gold panel's mall button: the dialog and the bag window close, the mall opens.
+    log.clear();
+    tap(FindWidByTagEx(bagInfoJumperRoot(1), 61227));
+    EXPECT_EQ(bagInfoJumperRoot(1), nullptr);
+    EXPECT_EQ(getBagWndNode(), nullptr);
+    EXPECT_EQ(log.count("shop: UI_Shop 1"), 1) << "the mall is asked for on its default tab";
 }
 
 }  // namespace

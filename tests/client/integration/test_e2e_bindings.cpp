@@ -83,10 +83,7 @@ class RouteBindingsTest : public e2e::ClientPeerTest {};
 
 TEST_F(RouteBindingsTest, EveryRowNamesARegisteredHandlerOfItsCommandsType) {
     withEntryModules_ = true;
-    startPeer("demo.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_NO_FATAL_FAILURE(enterWorld("demo.json"));
 
     const std::map<int, std::string> pending = notBuiltYet();
     std::set<int> rows;

@@ -26,10 +26,7 @@ protected:
 };
 
 TEST_F(BiographyE2ETest, ThePopupAcceptsByItsCountdownAndTheCardPlaysBeforeTheNextOffer) {
-    startPeer("quest-biography.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("quest-biography.json"));
 
     ASSERT_TRUE(until([] { return popAchieveQuestId() == 353011; }, 10));
     ASSERT_TRUE(tracked(353011));

@@ -56,10 +56,7 @@ protected:
 };
 
 TEST_F(CombatTest, AMonsterCastsAndHitsDiesAndGoesTheMainRoleIsStunnedAndFreed) {
-    startPeer("world-combat.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("world-combat.json"));
     placeActors();
     Actor_Data* role = Player_GetPlayers();
     ASSERT_TRUE(role);
@@ -106,10 +103,7 @@ protected:
 
     // In the world of the combat session with every actor of it in view.
     void enter() {
-        startPeer("combat.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)));
+        ASSERT_NO_FATAL_FAILURE(enterWorld("combat.json"));
         ASSERT_TRUE(until(
             [] {
                 const Actor_Data* role = Player_GetPlayers();
@@ -139,12 +133,6 @@ protected:
         SendUseSkill(row);
         run(0.5);
         EXPECT_EQ(peer_->messages(cmd(7, 8)).size(), before) << "row " << row;
-    }
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
     }
 };
 

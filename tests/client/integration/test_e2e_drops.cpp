@@ -42,10 +42,7 @@ protected:
 };
 
 TEST_F(DropsEndToEndTest, EachAnswerToAPickUpIsFollowed) {
-    startPeer("items.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_NO_FATAL_FAILURE(enterWorld("items.json"));
     ASSERT_TRUE(until([this] {
         for (int64_t id : {kPickedUp, kBagFull, kNotMine, kProtected, kFailed}) {
             if (!known(id)) return false;

@@ -63,7 +63,7 @@ TEST_F(GoldenWalkTest, TheLoginRoadRequestsBindsAndLogsAsBefore) {
         });
     ASSERT_TRUE(until(noticeArrived)) << "the notice text did not arrive";
     loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4));
+    ASSERT_TRUE(inTheWorld());
     EXPECT_TRUE(peer_->waitEnded(5));
     // The peer has answered every relation list: the four 10-2 are on their way.
     ASSERT_TRUE(until([&received] { return received[make_cmd(10, 2)] == 4; }));

@@ -21,18 +21,7 @@ namespace {
 
 class HudE2eTest : public e2e::ClientPeerTest {
 protected:
-    void enter() {
-        startPeer("hud.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)));
-        ASSERT_TRUE(until([] { return getPlayerHeadNode() != nullptr; }));
-        // The map loading screen covers the HUD until it has faded out.
-        ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && !Is_Loading_2(); }));
-        // The developer log page that the HUD opens on the Windows build stands over the top
-        // row.
-        CloseUI_LogTest();
-    }
+    void enter() { ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("hud.json")); }
     static engine::Node* hud(int tag) { return FindWidByTag(getPlayerHeadNode(), tag); }
     static double fill() { return expFillWidth().value_or(-1); }
     // Where a screen stands among the pushed screens.

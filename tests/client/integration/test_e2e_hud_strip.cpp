@@ -43,10 +43,7 @@ protected:
 };
 
 TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
-    startPeer("hud-strip.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_NO_FATAL_FAILURE(enterWorld("hud-strip.json"));
     // The peer's four lines and the HUD's own; waiting for all five, as they come by the socket.
     ASSERT_TRUE(until([] { return chatCombinedList().size() >= 5; }, 10));
     run(1);

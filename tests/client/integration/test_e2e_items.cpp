@@ -32,13 +32,8 @@ class ItemsEndToEndTest : public e2e::ClientPeerTest {
 protected:
     template <class T>
     T lastRequest(uint16_t command) {
-        T out;
-        const auto got = peer_->messages(command);
-        EXPECT_FALSE(got.empty());
-        if (!got.empty()) {
-            EXPECT_TRUE(out.ParseFromString(got.back().body));
-        }
-        return out;
+        EXPECT_FALSE(peer_->messages(command).empty());
+        return lastBody<T>(command);
     }
     static int locationOf(int64_t id) {
         const Item_Data* item = Item_GetItem(id, true, true);
@@ -47,10 +42,7 @@ protected:
 };
 
 TEST_F(ItemsEndToEndTest, TheStoreFollowsTheServerAndTheRequestsComeBack) {
-    startPeer("items.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9))) << "the client did not enter the world";
+    ASSERT_NO_FATAL_FAILURE(enterWorld("items.json"));
 
     // The lists after entry.
     ASSERT_TRUE(until([] { return Item_GetItem(kStored, true, true) != nullptr; }));

@@ -20,9 +20,6 @@ protected:
         ASSERT_TRUE(roleCreateRoot());
         tap(FindWidByTag(roleCreateRoot(), kRoleCreateButtonTag, kRoleCreateLayout));
     }
-    bool inTheWorld(size_t relationLists = 4) {
-        return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), relationLists);
-    }
     // No dialog before the reply time-out; after it the failure dialog, and the connection to
     // that server ("login", "game") closed by the client.
     void expectTheReplyToTimeOut(const std::string& server) {
@@ -205,10 +202,7 @@ TEST_F(LoginRoadTest, AnUnreadableMapChangeTimesOutIntoTheFailureDialog) {
 }
 
 TEST_F(LoginRoadTest, ADroppedConnectionInTheWorldLogsInAgainAndReEnters) {
-    startPeer("world-drop.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("world-drop.json"));
     ASSERT_TRUE(until([] { return reconnectPending() || GetVisibleUI_Reconnect().has_value(); }));
     ASSERT_TRUE(until([this] { return peer_->ended(); }, 30));
     EXPECT_EQ(peer_->messages(cmd(1, 53)).size(), 2u);

@@ -35,7 +35,7 @@ protected:
         startPeer("world-teleport.json");
         startClient();
         loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4));
+        ASSERT_TRUE(inTheWorld());
         ASSERT_TRUE(until([] { return !loadingRoot(); }));
         run(0.5);
         ASSERT_EQ(GameScene_GetNowMapID(), 1004);
@@ -52,13 +52,6 @@ protected:
         auto* list = static_cast<engine::ListView*>(widget(kMapListTag));
         ASSERT_GT(list->getItemCount(), static_cast<size_t>(row));
         tap(FindWidByTag(list->getItem(row), kMapRowTouchTag));
-    }
-    template <class T>
-    T lastBody(uint16_t command) const {
-        T body;
-        const auto got = peer_->messages(command);
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
     }
     // Whether the world handles the in-world 2-1 (the map change of a granted teleport).
     static bool mapChangesOnTwoOne() { return static_cast<bool>(findHandler("CallBack_2_1_ChangeMapPos")); }

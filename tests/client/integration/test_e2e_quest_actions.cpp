@@ -25,10 +25,7 @@ namespace {
 class QuestActionsE2eTest : public e2e::ClientPeerTest {
 protected:
     void enter() {
-        startPeer("quests-actions.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)));
+        ASSERT_NO_FATAL_FAILURE(enterWorld("quests-actions.json"));
         ASSERT_TRUE(until([] { return !loadingRoot() && Player_GetPlayers(95001); }));
         ASSERT_EQ(GameScene_GetNowMapID(), 1004);
         // The session's own stun of the role has passed.
@@ -57,17 +54,8 @@ protected:
             list.push_back(e);
         }
     }
-    static bool shown(int id) {
-        for (const SysMsgRecent& r : sysMsgRecentList()) {
-            if (r._nMsgId == id) return true;
-        }
-        return false;
-    }
     netData::stQuestCallFunc lastCall() const {
-        netData::stQuestCallFunc body;
-        const auto got = peer_->messages(cmd(9, 15));
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
+        return lastBody<netData::stQuestCallFunc>(cmd(9, 15));
     }
     static ChuangJiaBaoLayer* window() { return ChuangJiaBaoManager::get_instance().dialog(); }
 };

@@ -71,11 +71,8 @@ protected:
 };
 
 TEST_F(QuestFlowTest, OfferWalkAcceptFightHandInNextQuestAndItsTeleport) {
-    startPeer("quest-flow.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
-    ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && Player_GetPlayers() && !Is_Loading_2(); }));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("quest-flow.json"));
+    ASSERT_TRUE(until(mapShown));
     ASSERT_TRUE(until([] { return routeTreeLevel() == 30; })) << "the graph of the base values";
     ASSERT_EQ(GameScene_GetNowMapID(), 1006);
 

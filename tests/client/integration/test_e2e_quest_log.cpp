@@ -30,26 +30,14 @@ namespace {
 
 class QuestLogE2ETest : public e2e::ClientPeerTest {
 protected:
-    static engine::Node* onScene(int tag) {
-        return FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
-    }
     static bool dotLit() {
         engine::Node* dot = missionListWidget(kBountyDotTag);
         return dot && dot->isVisible();
     }
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(QuestLogE2ETest, BountyTiersRedDotClaimAndTheQuestLogsTeleport) {
-    startPeer("quest-log.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("quest-log.json"));
     run(3);
 
     // 9-52: tier 1 complete, tier 2 one of two, tier 4 none of one.

@@ -46,35 +46,17 @@ std::string laid(engine::Node* widget) {
     return out;
 }
 
-bool shown(int tag) {
+bool trackerShows(int tag) {
     engine::Node* w = missionListWidget(tag);
     return w && w->isVisible();
 }
 
 class QuestScreensE2eTest : public e2e::ClientPeerTest {
 protected:
-    void enter() {
-        startPeer("quest-screens.json");
-        startClient();
-        loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)));
-        ASSERT_TRUE(until([] { return getPlayerHeadNode() != nullptr; }));
-        ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && !Is_Loading_2(); }));
-        CloseUI_LogTest();
-    }
+    void enter() { ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("quest-screens.json")); }
     // The last teleport request the peer received.
-    netData::stMomentMove lastMove() const {
-        netData::stMomentMove body;
-        const auto got = peer_->messages(cmd(2, 141));
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
-    }
-    netData::stToNpcVisit lastVisit() const {
-        netData::stToNpcVisit body;
-        const auto got = peer_->messages(cmd(4, 40));
-        if (!got.empty()) body.ParseFromString(got.back().body);
-        return body;
-    }
+    netData::stMomentMove lastMove() const { return lastBody<netData::stMomentMove>(cmd(2, 141)); }
+    netData::stToNpcVisit lastVisit() const { return lastBody<netData::stToNpcVisit>(cmd(4, 40)); }
 };
 
 // The tracker row (from 1) of the main-line quest; 0 when none.
@@ -92,18 +74,18 @@ TEST_F(QuestScreensE2eTest, TheTrackerFollowsTheQuestsWalksAndTeleports) {
     ASSERT_TRUE(root) << "the HUD builds the tracker";
     EXPECT_TRUE(root->getParent()) << "and pushes it";
     EXPECT_FLOAT_EQ(root->getPositionY(), 0);
-    ASSERT_TRUE(until([] { return shown(kHintBubbleTag); }, 5)) << "2-58 shows the hint";
+    ASSERT_TRUE(until([] { return trackerShows(kHintBubbleTag); }, 5)) << "2-58 shows the hint";
     EXPECT_TRUE(until([] { return missionUserConfig()[0] && missionUserConfig()[2]; }, 5));
     ASSERT_TRUE(until([] { return routeTreeLevel() == 30; })) << "the walker's map graph";
 
     // 9-2: one quest, on the single row.
     ASSERT_TRUE(until([] { return getMissionTotal().size() == 1; }, 10));
     run(0.2);
-    EXPECT_TRUE(shown(kSingleRowTag));
-    EXPECT_FALSE(shown(kManyRowFrameTag));
+    EXPECT_TRUE(trackerShows(kSingleRowTag));
+    EXPECT_FALSE(trackerShows(kManyRowFrameTag));
     EXPECT_NE(laid(missionListWidget(kSingleTitleTag)).find("[主] 回复:"), std::string::npos);
     EXPECT_NE(laid(missionListWidget(kSingleCountTag)).find("5/5"), std::string::npos);
-    ASSERT_TRUE(shown(kSingleFlyTag)) << "quest 108 may teleport";
+    ASSERT_TRUE(trackerShows(kSingleFlyTag)) << "quest 108 may teleport";
 
     // The single row's tap walks from (57, 41) towards the hand-in NPC at (30, 28).
     ASSERT_EQ(GameScene_GetNowMapID(), 1004);
@@ -131,10 +113,10 @@ TEST_F(QuestScreensE2eTest, TheTrackerFollowsTheQuestsWalksAndTeleports) {
     // 9-41: three quests, in the list.
     ASSERT_TRUE(until([] { return getMissionTotal().size() == 3; }, 10));
     ASSERT_TRUE(until([] { return missionRow(3) != nullptr; }, 5)) << "the list's rows";
-    EXPECT_FALSE(shown(kSingleRowTag));
-    EXPECT_TRUE(shown(kRowListTag));
-    EXPECT_TRUE(shown(kManyRowFrameTag));
-    EXPECT_TRUE(shown(kToggleTag));
+    EXPECT_FALSE(trackerShows(kSingleRowTag));
+    EXPECT_TRUE(trackerShows(kRowListTag));
+    EXPECT_TRUE(trackerShows(kManyRowFrameTag));
+    EXPECT_TRUE(trackerShows(kToggleTag));
 
     // The toggle slides the list out by the row's width and back.
     engine::Node* list = missionListWidget(kRowListTag);
@@ -181,8 +163,8 @@ TEST_F(QuestScreensE2eTest, TheTrackerFollowsTheQuestsWalksAndTeleports) {
     EXPECT_EQ(award._questid(), 1302);
     ASSERT_TRUE(until([] { return getMissionTotal().size() == 2; }, 5));
     run(0.2);
-    EXPECT_TRUE(shown(kTwoRowFrameTag)) << "two rows left";
-    EXPECT_FALSE(shown(kManyRowFrameTag));
+    EXPECT_TRUE(trackerShows(kTwoRowFrameTag)) << "two rows left";
+    EXPECT_FALSE(trackerShows(kManyRowFrameTag));
 }
 
 }  // namespace

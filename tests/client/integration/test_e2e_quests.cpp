@@ -45,10 +45,7 @@ void stopWalking() {
 class QuestsTest : public e2e::ClientPeerTest {};
 
 TEST_F(QuestsTest, LoginListsBountyLoopClanRingAndRebirthClaim) {
-    startPeer("quests.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("quests.json"));
 
     // The login list, then 107 handed in and 108 given.
     ASSERT_TRUE(until([] { return tracked(MainLine) != nullptr; }));

@@ -16,10 +16,7 @@ using e2e::cmd;
 
 namespace {
 
-class QuestsDialogTest : public e2e::ClientPeerTest {
-protected:
-    bool inTheWorld() { return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4); }
-};
+class QuestsDialogTest : public e2e::ClientPeerTest {};
 
 TEST_F(QuestsDialogTest, TheNpcsDialogReplyOpensTheDialogWhichHandsInAfterTenSeconds) {
     startPeer("quests-dialog.json");

@@ -22,11 +22,8 @@ namespace {
 class QuestsWalkTest : public e2e::ClientPeerTest {};
 
 TEST_F(QuestsWalkTest, TheRoleWalksThroughTwoGatesAndVisitsTheNpcOnArrival) {
-    startPeer("quests-walk.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
-    ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && Player_GetPlayers() && !Is_Loading_2(); }));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("quests-walk.json"));
+    ASSERT_TRUE(until(mapShown));
     ASSERT_TRUE(until([] { return routeTreeLevel() == 30; })) << "the graph of the base values";
     ASSERT_EQ(GameScene_GetNowMapID(), 1006);
 

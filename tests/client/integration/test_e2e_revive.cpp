@@ -21,15 +21,6 @@ namespace {
 
 class ReviveE2ETest : public e2e::ClientPeerTest {
 protected:
-    static engine::Node* onScene(int tag) {
-        return FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
-    }
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
-    }
     std::vector<int> reliveTypes() const {
         std::vector<int> out;
         for (const auto& m : peer_->messages(cmd(7, 13))) {
@@ -42,10 +33,7 @@ protected:
 };
 
 TEST_F(ReviveE2ETest, DeathsReviveOnTheSpotByCountdownAndByTheServer) {
-    startPeer("revive.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("revive.json"));
     run(3);  // the map's loading screen goes
 
     // The offline report, and its button's message.
@@ -84,10 +72,7 @@ TEST_F(ReviveE2ETest, DeathsReviveOnTheSpotByCountdownAndByTheServer) {
 }
 
 TEST_F(ReviveE2ETest, GiftCodesAndAnIdleMapChoiceAgainstThePeer) {
-    startPeer("revive.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("revive.json"));
     run(3);  // the map's loading screen goes
 
     PushUI(UI_PackageCode());

@@ -25,12 +25,6 @@ namespace {
 
 class SkillStarUpTest : public e2e::ClientPeerTest {
 protected:
-    static bool shown(int id) {
-        for (const auto& m : sysMsgRecentList()) {
-            if (m._nMsgId == id) return true;
-        }
-        return false;
-    }
     static engine::Node* w(int tag) {
         engine::Node* root = getSkillLvUpNode();
         return root ? FindWidByTag(root, tag) : nullptr;
@@ -44,10 +38,7 @@ protected:
 };
 
 TEST_F(SkillStarUpTest, StarsGrowWithPlainAndCriticalGainsUntilTheCapLeadsAway) {
-    startPeer("skill-star-up.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("skill-star-up.json"));
     run(3);  // the map's loading screen goes
     Actor_Data* role = Player_GetPlayers();
     ASSERT_TRUE(role);

@@ -21,10 +21,7 @@ protected:
 };
 
 TEST_F(UnlocksTest, TheLoginListFillsTheMenuAndNewFunctionsPopUpOneAfterTheOther) {
-    startPeer("hud-unlocks.json");
-    startClient();
-    loginFromTheLoginScreen();
-    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("hud-unlocks.json"));
     ASSERT_TRUE(until([] { return functionLearned(3) && functionLearned(19); }));
     using Rows = std::array<std::vector<int>, 2>;
     EXPECT_EQ(menuRows(), (Rows{std::vector<int>{1, 2, 3, 4}, std::vector<int>{2}}));

@@ -43,9 +43,9 @@ protected:
         startPeer(scenario);
         startClient();
         loginFromTheLoginScreen();
-        ASSERT_TRUE(peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4));
+        ASSERT_TRUE(inTheWorld());
         // The loading screen covers the world until it has faded out.
-        ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && Player_GetPlayers() && !Is_Loading_2(); }));
+        ASSERT_TRUE(until(mapShown));
         run(0.1);
         ASSERT_EQ(*Player_GetPlayers()->LogicPos, start);
         // The developer log page that the HUD opens on the Windows build would take the taps

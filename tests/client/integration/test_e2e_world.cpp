@@ -36,7 +36,6 @@ protected:
         setRequireObserver(nullptr);
         ClientPeerTest::TearDown();
     }
-    bool inTheWorld() { return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4); }
 
     std::map<std::string, int> requests_;
 };

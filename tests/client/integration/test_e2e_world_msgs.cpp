@@ -29,7 +29,6 @@ constexpr const char* kTokenCheck = "7788";
 
 class WorldMsgsTest : public e2e::ClientPeerTest {
 protected:
-    bool inTheWorld() { return peerGot(cmd(2, 9)) && peerGot(cmd(10, 1), 4); }
     size_t game2Got(uint16_t command) const {
         size_t n = 0;
         for (const auto& e : peer_->messages(command)) n += e.server == "game2";

@@ -348,6 +348,8 @@ const std::vector<Exception>& exceptions() {
         {"shop", "client/items/ItemStore.h", "the sale looks up the item it sells"},
         {"shop", "client/items/ItemDefs.h", "the sale refuses equipment by the item's kind"},
         {"shop", "client/items/ItemScreens.h", "the sale's reply redraws the bag window"},
+        {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
+        {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
     };
     return list;
 }

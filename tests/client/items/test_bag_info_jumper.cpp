@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         BagDialogsFixture::SetUp();
         loadLayouts({{"bag_source_dialogs.json", 3}, {"bag_source_panels.json", 50}});
-        for (const char* hook : {"UpdateUI_BagWnd", "UpdateUI_Wing_YH_Fly",
+        for (const char* hook : {"UpdateUI_Wing_YH_Fly",
                                  "UpdateUI_PetLingXiu01_itemNum", "g_update_deployMember",
                                  "UpdateUI_WingUpgradeNew", "UpdateUI_PetTrain"}) {
             registerItemHook(hook, [this, hook](const ItemHookArgs&) { refreshed.push_back(hook); });
@@ -196,7 +196,7 @@ TEST_F(BagInfoJumperTest, OnCloseRunsOnceAndOnlyWhenAsked) {
     PushUI(UI_BagInfoJumper(1, [&calls] { ++calls; }));
     testsupport::tapWidget(bagInfoJumperRoot(1), kBagInfoJumperTags.close);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(refreshed, std::vector<std::string>{"UpdateUI_BagWnd"});
+    EXPECT_TRUE(refreshed.empty()) << "the currency dialog redraws the bag window itself";
 
     PushUI(UI_BagInfoJumper2(101, {}));
     CloseUI_BagInfoJumper2(true);  // without an onClose it just closes
@@ -311,10 +311,43 @@ TEST_F(BagInfoJumperTest, LockedFunctionsKeepOrCloseTheBagWindowAsTheirButtonSay
     PushUI(UI_BagInfoJumper(5, {}));
     tapPanel(1, 40287);
     EXPECT_EQ(socket.count(make_cmd(7, 70)), 1);
+    bool openDuringTeleport = false;
+    bagJumperTargetRoute() = [&](std::string_view target, std::string_view arg) {
+        openDuringTeleport = bagInfoJumperRoot(1) != nullptr;
+        opened.push_back(std::string(target) + ":" + std::string(arg));
+    };
     PushUI(UI_BagInfoJumper(1, {}));
     tapPanel(1, 58262);
     EXPECT_FALSE(bagInfoJumperRoot(1));
     EXPECT_EQ(opened.back(), "bountyNpc:51076");
+    EXPECT_TRUE(openDuringTeleport) << "the teleport goes out before the dialogs close";
+}
+
+TEST_F(BagInfoJumperTest, TheFormationTicketPanelClosesTheFormationAndPanel37HidesItsWidget) {
+    registerItemHook("CloseUI_DeployMain", [this](const ItemHookArgs&) {
+        refreshed.push_back(bagInfoJumperRoot(2) ? "CloseUI_DeployMain (dialog open)"
+                                                 : "CloseUI_DeployMain");
+    });
+    PushUI(UI_BagInfoJumper2(105, {}));
+    tapPanel(2, 36132);
+    EXPECT_EQ(refreshed, std::vector<std::string>{"CloseUI_DeployMain (dialog open)"});
+    EXPECT_FALSE(bagInfoJumperRoot(2));
+    EXPECT_EQ(opened, std::vector<std::string>{"mall:"});
+
+    PushUI(UI_BagInfoJumper3(231, {}));
+    engine::Node* hidden = FindWidByTagEx(bagInfoJumperRoot(3), 52431);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+}
+
+TEST_F(BagInfoJumperTest, ThePurchasePanelsKeepTheirGoods) {
+    EXPECT_EQ(bagJumperPanelItemId("CBagJumperCell12"), 20008);
+    EXPECT_EQ(bagJumperPanelItemId("CBagJumperCell14"), 20010);
+    EXPECT_EQ(bagJumperPanelItemId("CBagJumperCell07"), std::nullopt);
+    PushUI(UI_BagInfoJumper3(205, {}));
+    tapPanel(3, 1466);
+    EXPECT_EQ(opened, std::vector<std::string>{"buy:20010"});
+    EXPECT_TRUE(bagInfoJumperRoot(3)) << "a purchase keeps the material dialog";
 }
 
 TEST_F(BagInfoJumperTest, ClosedEventsShowTheirMessagesAfterTheMaterialDialogCloses) {
@@ -334,6 +367,14 @@ TEST_F(BagInfoJumperTest, ClosedEventsShowTheirMessagesAfterTheMaterialDialogClo
     PushUI(UI_BagInfoJumper3(226, {}));
     tapPanel(3, 31456);
     EXPECT_EQ(opened.back(), "mergeEvents:28");
+    // Open festival events open themselves: no message.
+    int festivals = 0;
+    bagJumperServices().openFestival = [&festivals] { return ++festivals > 0; };
+    resetSysMsg();
+    PushUI(UI_BagInfoJumper3(235, {}));
+    tapPanel(3, 15617);
+    EXPECT_EQ(festivals, 1);
+    EXPECT_TRUE(shown().empty());
 }
 
 }  // namespace

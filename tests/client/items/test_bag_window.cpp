@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "about_trade.pb.h"
+#include "client/clan/ClanData.h"
+#include "client/duels/DuelPoints.h"
 #include "client/effects/FrameTables.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagInfoCell.h"
@@ -208,6 +210,27 @@ TEST_F(BagWindowTest, CurrencyRowsShowRawAmountsAndLeadToTheirSourceDialog) {
     for (const auto& [kind, dialog] : {std::pair{7, 1}, {101, 2}, {150, 2}, {201, 2}, {218, 3}, {228, 3}}) {
         EXPECT_EQ(resourceDialogOf(kind), dialog) << kind;
     }
+}
+
+TEST_F(BagWindowTest, ClosingTheCurrencyDialogRedrawsTheRowsWithPointsAndClanContribution) {
+    engine::Node* root = open();
+    auto* list = dynamic_cast<engine::ListView*>(widget(root, kBagCurrencyList));
+    ASSERT_NE(list, nullptr);
+    auto row = [list](size_t i) { return dynamic_cast<CBagInfoCell*>(list->getItem(i)); };
+    EXPECT_EQ(row(4)->lbl_name->getString(), "积分：0");
+    EXPECT_EQ(row(5)->lbl_name->getString(), "家族贡献：0");
+    frames(1);
+    tapNode(row(0)->btn);
+    ASSERT_NE(bagInfoJumperRoot(1), nullptr);
+    Player_GetPlayers()->dwGold = 99;
+    Temp_Player_7_73()._Jf = 321;
+    Player_JiaZu_Data().stClanMember.stMemberDB.CurrentContribution = 654;
+    tapWidget(bagInfoJumperRoot(1), kBagInfoJumperTags.close);
+    EXPECT_EQ(bagInfoJumperRoot(1), nullptr);
+    ASSERT_NE(getBagWndNode(), nullptr) << "the close button keeps the bag window";
+    EXPECT_EQ(row(0)->lbl_name->getString(), "金币：99");
+    EXPECT_EQ(row(4)->lbl_name->getString(), "积分：321");
+    EXPECT_EQ(row(5)->lbl_name->getString(), "家族贡献：654");
 }
 
 }  // namespace
