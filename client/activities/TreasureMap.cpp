@@ -6,6 +6,9 @@ namespace client {
 namespace {
 
 int g_requests = 0;
+int g_digStates[2] = {0, 0};
+
+bool validSlot(int slot) { return slot == 1 || slot == 2; }
 
 }  // namespace
 
@@ -18,7 +21,20 @@ engine::Node* UI_FindTreasure() {
     return nullptr;
 }
 
+void setWaBaoState(int slot, int state) {
+    if (!validSlot(slot)) {
+        engine::logWarn("activities", "treasure map: no dig slot ", slot);
+        return;
+    }
+    g_digStates[slot - 1] = state;
+}
+
+int getWaBaoState(int slot) { return validSlot(slot) ? g_digStates[slot - 1] : 0; }
+
 int findTreasureRequests() { return g_requests; }
-void resetTreasureMap() { g_requests = 0; }
+void resetTreasureMap() {
+    g_requests = 0;
+    g_digStates[0] = g_digStates[1] = 0;
+}
 
 }  // namespace client

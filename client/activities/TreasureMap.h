@@ -1,7 +1,7 @@
 // The treasure-map screen and the dig progress screen as the HUD's treasure-dig button reaches
 // them.
 // Least form: neither screen is built yet: both are never open and the constructor returns
-// null (opening nothing), counting the times it was asked.
+// null (opening nothing), counting the times it was asked; the dig states are only kept.
 #pragma once
 
 #include "engine/node/Node.h"
@@ -14,6 +14,10 @@ engine::Node* getFindTreasureNode();
 engine::Node* getBeginWaBaoNode();
 // The treasure-map screen for PushUI; null when it is already open.
 engine::Node* UI_FindTreasure();
+// The dig state of treasure-map slot 1 (the ordinary map) or 2 (the advanced map); 0 = idle.
+// Another slot is logged and left alone, and reads as idle.
+void setWaBaoState(int slot, int state);
+int getWaBaoState(int slot);
 // How often the screen was asked for since the last reset (tests).
 int findTreasureRequests();
 // As at load (tests).

@@ -15,8 +15,9 @@ std::set<int>& marks() {
 
 }  // namespace
 
-engine::Node* UI_Equip_Develop(const std::string&, const std::vector<int>&,
+engine::Node* UI_Equip_Develop(const std::string& tab, const std::vector<int>&,
                                std::function<void()>) {
+    engine::logDebug("equip", "UI_Equip_Develop ", tab);
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 // The equipment hub as the HUD reaches it: opening it on a tab, the new marks of newly opened
 // equipment slots, and its reincarnation tab.
-// Least form: the hub is not built: it opens nothing and takes no on-close, the slot marks are
-// only kept, and the tab press only logs a line.
+// Least form: the hub is not built: it logs the tab it was asked for, opens nothing and takes no
+// on-close; the slot marks are only kept, and the tab press only logs a line.
 #pragma once
 
 #include <functional>

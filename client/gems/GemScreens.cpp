@@ -5,6 +5,24 @@ namespace client {
 
 engine::Node* UI_GodWeapon() { return nullptr; }
 
+engine::Node* UI_GemInfoView(int64_t id, bool templateFlag, std::optional<bool> noButtons,
+                             const Item_Data* record) {
+    engine::logDebug("gems", "UI_GemInfoView ", id, templateFlag ? " template" : "",
+                     noButtons ? " no buttons" : "", record ? " record" : "");
+    return nullptr;
+}
+
+engine::Node* UI_GodWeaponView(int64_t id, std::optional<bool> noButtons, const Item_Data* record) {
+    engine::logDebug("gems", "UI_GodWeaponView ", id, noButtons ? " no buttons" : "",
+                     record ? " record" : "");
+    return nullptr;
+}
+
+engine::Node* UI_SuperEquip_Main() {
+    engine::logDebug("gems", "UI_SuperEquip_Main");
+    return nullptr;
+}
+
 bool getSuperEquipRedStatus() { return false; }
 
 }  // namespace client

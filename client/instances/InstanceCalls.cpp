@@ -26,7 +26,14 @@ engine::Node* UI_Main_FuBen_Enter(const std::string& name, std::function<void()>
 
 namespace {
 std::optional<SingleFuBenEnterCall> g_singleEnter;
+int g_fbSelect = 1;
 }  // namespace
+
+void setFBSelect(int page) { g_fbSelect = page >= 1 && page <= 4 ? page : 1; }
+
+int getFBSelect() { return g_fbSelect; }
+
+engine::Node* UI_Main_FuBen() { return UI_Main_FuBen(g_fbSelect, false, nullptr); }
 
 engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard) {
     g_singleEnter = SingleFuBenEnterCall{mapId, hard};

@@ -20,6 +20,13 @@ void UI_Main_FuBen(int page, bool fromNpc);
 engine::Node* UI_Main_FuBen(int page, bool flag, std::function<void()> onClose);
 engine::Node* UI_Main_FuBen_Enter(const std::string& name, std::function<void()> onClose);
 
+// Preselects the hub's tab (1..4; any other page reads as 1) that the hub opened without a
+// page shows; the tab preselected now.
+void setFBSelect(int page);
+int getFBSelect();
+// The instance hub on the preselected tab.
+engine::Node* UI_Main_FuBen();
+
 // The personal-instance entry dialog for the instance of a map, on its hard row when hard.
 // Least form: the dialog is not built; it opens nothing and only the last call is kept.
 engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard);

@@ -1,6 +1,7 @@
 #include "client/items/BagRoutes.h"
 
 #include "client/items/BagDialogs.h"
+#include "client/items/BagView.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -33,7 +34,7 @@ BagRoutes leastRoutes() {
         .godWeaponTip = [](int64_t id, std::optional<bool>) {
             return notBuilt("god weapon tip " + std::to_string(id));
         },
-        .closeBagView = [] {},
+        .closeBagView = CloseUI_BagView,
         .functionLocked = [](int) { return false; },
     };
 }

@@ -1,10 +1,10 @@
 // The screens that the bag window and the item tip lead to: the item dialogs (split, sell
 // question, compose, batch use), which are the bag's own (BagDialogs.h) and open by default,
 // and those of other subsystems: the portable shop, the screens that consume special items,
-// the gem and god-weapon tips, the older bag screen's close and the function lock of the
-// refine stones. Each of these is an entry that its owner installs when it registers; the one
-// left unset logs what it would open and opens nothing. Tests put their own entries in.
-// Least form: no other subsystem installs its entry yet, so those routes log and return null.
+// the gem and god-weapon tips and the function lock of the refine stones. Each of these is an
+// entry that the client's wiring installs (app/BagWiring.cpp, app/ItemTipRoutes.cpp); until
+// then, and after resetBagRoutes, it logs what it would open and opens nothing. The older bag
+// screen's close is the bag's own too. Tests put their own entries in.
 #pragma once
 
 #include <cstdint>

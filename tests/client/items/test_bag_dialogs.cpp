@@ -188,6 +188,28 @@ TEST_F(BagDialogsTest, ComposeOneStaysOpenAndShowsTheReplysRest) {
     UpdateUI_composeView(5);  // closed: nothing
 }
 
+TEST_F(BagDialogsTest, TheResultsNameTakesTheColourOfItsKind) {
+    struct Case {
+        int64_t source;
+        int quality;  // whose colour the name shows
+    };
+    const Case cases[] = {
+        {966001, 5},  // a treasure by its item quality, not its equipment row's 2
+        {966003, 4},  // equipment by its equipment row, not its item quality 1
+        {kShard, 2},  // anything else by its item quality
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        list(kBag, {wire(301, c.source, kBag, 4)});
+        push(UI_composeView(c.source));
+        auto* name = dynamic_cast<engine::Text*>(FindWidByTag(composeView_Root(), kComposeNameTag));
+        ASSERT_TRUE(name);
+        const engine::Color3B colour = g_quality_color[c.quality].value();
+        EXPECT_EQ(name->getTextColor(), (engine::Color4B{colour.r, colour.g, colour.b, 255}));
+        CloseUI_composeView();
+    }
+}
+
 TEST_F(BagDialogsTest, ComposeAllOfANonStackingResultOnlyShowsItsMessage) {
     list(kBag, {wire(301, kPage, kBag, 12)});
     push(UI_composeView(kPage));

@@ -3,12 +3,14 @@
 #include "about_trade.pb.h"
 #include "client/clan/ClanData.h"
 #include "client/duels/DuelPoints.h"
+#include "client/effects/FrameTables.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagInfoCell.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemTips.h"
+#include "client/items/SortCooldown.h"
 #include "client/shop/ShopSale.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagScreensFixture.h"
@@ -35,6 +37,11 @@ protected:
         engine::Node* root = UI_BagWnd(tab);
         PushUI(root);
         return root;
+    }
+    // Whether the sort button carries its ready glow ("Effect_Action/44071").
+    static bool sortGlows(engine::Node* root) {
+        engine::Node* button = widget(root, kBagSort);
+        return button && button->getChildByTag(kSortGlowTag);
     }
     static std::vector<int64_t> firstSlots(size_t n) {
         const std::vector<int64_t>& all = bagWndSlots();
@@ -142,9 +149,13 @@ TEST_F(BagWindowTest, SaleRefusesWornKindsButSellsTreasures) {
 }
 
 TEST_F(BagWindowTest, TheSortCooldownSurvivesAReopenAndLeavesTheWarehousesAlone) {
+    ASSERT_EQ(loadEffectAniText(R"({"Effect_Action/44071": {"mw": 8, "mh": 8, "mwc": 1,
+        "group": [{"t": 6, "x": 0, "y": 0, "w": 8, "h": 8}]}})", "glow"), 1);
     engine::Node* root = open();
     ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(sortGlows(root)) << "ready at the first opening";
     tapWidget(root, kBagSort);
+    EXPECT_FALSE(sortGlows(root));
     EXPECT_EQ(socket.count(make_cmd(3, 5)), 1);
     EXPECT_EQ(bagWndSortCooldownEnd(), kNow + 30);
     EXPECT_TRUE(TimeManager.hasSchedulerFunction(kBagSortKey));
@@ -155,9 +166,16 @@ TEST_F(BagWindowTest, TheSortCooldownSurvivesAReopenAndLeavesTheWarehousesAlone)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(textOf(widget(root, kBagSortCountdown)), "20");
     EXPECT_FALSE(dynamic_cast<engine::Widget*>(widget(root, kBagSort))->isEnabled());
-    seconds(20);
+    EXPECT_FALSE(widget(root, kBagSortReady)->isVisible());
+    EXPECT_FALSE(sortGlows(root));
+    seconds(5);
+    EXPECT_FALSE(widget(root, kBagSortReady)->isVisible()) << "nor while the check counts down";
+    EXPECT_FALSE(sortGlows(root));
+    seconds(15);
     EXPECT_TRUE(dynamic_cast<engine::Widget*>(widget(root, kBagSort))->isEnabled());
     EXPECT_TRUE(widget(root, kBagSortReady)->isVisible());
+    EXPECT_TRUE(sortGlows(root));
+    EXPECT_FALSE(widget(root, kBagSortCountdown)->isVisible());
     EXPECT_FALSE(TimeManager.hasSchedulerFunction(kBagSortKey));
 }
 

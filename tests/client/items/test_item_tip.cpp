@@ -13,6 +13,11 @@
 #include "client/items/ItemTips.h"
 #include "client/items/BagScreensFixture.h"
 #include "client/frame/ScreenStack.h"
+#include "client/activities/TreasureMap.h"
+#include "client/hud/FunctionMenu.h"
+#include "client/instances/InstanceCalls.h"
+#include "client/items/BagDialogs.h"
+#include "client/items/BagView.h"
 
 namespace client {
 namespace {
@@ -33,6 +38,7 @@ protected:
         BagScreensFixture::SetUp();
         role();
         PackageInfo.setPackageTotalNum(g_PackageType.Bag, 40);
+        wired = bagRoutes();
         BagRoutes& r = bagRoutes();
         r.sellConfirm = [this](int64_t id) { return opened("sell " + std::to_string(id)); };
         r.batchUse = [this](int64_t id) { return opened("batch " + std::to_string(id)); };
@@ -48,7 +54,7 @@ protected:
         };
     }
     void TearDown() override {
-        resetBagRoutes();
+        bagRoutes() = wired;
         BagScreensFixture::TearDown();
     }
     engine::Node* opened(const std::string& what) {
@@ -67,6 +73,8 @@ protected:
         tapNode(shown);
     }
     std::vector<std::string> routes;
+    // The routes as the client's wiring installed them, back for the tests that follow.
+    BagRoutes wired;
 };
 
 TEST_F(ItemTipTest, ButtonsTakeTheirSlotsInOrderWithoutGaps) {
@@ -324,6 +332,157 @@ TEST_F(ItemTipTest, ATapBesideTheButtonsClosesTheTip) {
     engine::input().tap({5, 5});
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
     EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+}
+
+// The routes as the client's wiring installs them, into the targets' own folders.
+class TipRoutesTest : public ItemTipTest {
+protected:
+    void SetUp() override {
+        ItemTipTest::SetUp();
+        bagRoutes() = wired;
+        locks = Lock_Function_List();
+        FunctionRow& refine = Lock_Function_List()[kRefineFunction];
+        refine.msg = kRefineLockMsg;
+        refine.Learned = true;
+    }
+    void TearDown() override {
+        Lock_Function_List() = locks;
+        resetTreasureMap();
+        setFBSelect(1);
+        ItemTipTest::TearDown();
+    }
+    static constexpr int kRefineFunction = 11;
+    static constexpr int kRefineLockMsg = 937001;
+    std::map<int, FunctionRow> locks;
+};
+
+TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
+    Player_GetPlayers()->Attribute->Level = 60;
+    setFBSelect(3);
+    setWaBaoState(1, 2);
+    setWaBaoState(2, 2);
+    struct Case {
+        int64_t templateId;
+        std::string target;  // the line its target's constructor logs
+    };
+    const Case cases[] = {
+        {16000161, "gems: UI_SuperEquip_Main"},
+        {11105, "instances: UI_Main_FuBen_Enter 藏宝阁"},
+        {11107, "lottery: UI_FaBao_Lottery"},
+        {5301365, "instances: UI_Main_FuBen 1"},
+        {16000061, "activities: UI_FindTreasure"},
+        {16000062, "activities: UI_FindTreasure"},
+        {kRefineStone, "equip: UI_Equip_Develop 洗练"},
+    };
+    int64_t id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        update(inBag(id, c.templateId, static_cast<int>(id), 2));
+        tipOf(id);
+        log.clear();
+        press(kTipUse);
+        EXPECT_EQ(log.count(c.target), 1);
+        EXPECT_EQ(log.count("not built yet"), 0) << "no route left at its least form";
+        ++id;
+    }
+    EXPECT_EQ(getFBSelect(), 1) << "the hub opens on the personal instances";
+    EXPECT_EQ(getWaBaoState(1), 0);
+    EXPECT_EQ(getWaBaoState(2), 0);
+    EXPECT_EQ(findTreasureRequests(), 2);
+
+    // Gems and god weapons go to their own tips, with the no-buttons argument.
+    list(LOC.BAG, {inBag(20, kGem, 0), inBag(21, kGodWeapon, 1)});
+    log.clear();
+    tipOf(20, false);
+    tipOf(21);
+    EXPECT_EQ(log.count("gems: UI_GemInfoView 20 no buttons"), 1);
+    EXPECT_EQ(log.count("gems: UI_GodWeaponView 21"), 1);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
+}
+
+TEST_F(TipRoutesTest, TheLockedRefineFunctionRefusesTheStoneWithItsMessage) {
+    Lock_Function_List()[kRefineFunction].Learned = false;
+    list(LOC.BAG, {inBag(1, kRefineStone, 0)});
+    PushUI(UI_BagWnd());
+    tipOf(1);
+    press(kTipUse);
+    EXPECT_EQ(shown(), std::vector<int>{kRefineLockMsg});
+    EXPECT_EQ(log.count("UI_Equip_Develop"), 0);
+    EXPECT_NE(getItemInfoViewNode(), nullptr) << "the tip stays";
+    EXPECT_TRUE(GetVisibleUI_BagWnd().has_value()) << "and the bag";
+    Lock_Function_List()[kRefineFunction].Learned = true;
+    press(kTipUse);
+    EXPECT_EQ(log.count("equip: UI_Equip_Develop 洗练"), 1);
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    EXPECT_FALSE(GetVisibleUI_BagWnd().has_value());
+}
+
+TEST_F(TipRoutesTest, TheInstanceTicketClosesTheOlderBagScreen) {
+    list(LOC.BAG, {inBag(1, 5301365, 0)});
+    PushUI(UI_BagView());
+    ASSERT_NE(getBagViewNode(), nullptr);
+    tipOf(1);
+    press(kTipUse);
+    EXPECT_EQ(getBagViewNode(), nullptr);
+    EXPECT_EQ(log.count("instances: UI_Main_FuBen 1"), 1);
+}
+
+TEST_F(ItemTipTest, FullPotionsAreRefusedByWhatTheyRestore) {
+    constexpr int64_t kManaDraught = 943003;  // magic per tick (kind 5), no totals
+    constexpr int64_t kBothPotion = 944003;   // life and magic
+    struct Case {
+        int64_t templateId;
+        bool hpFull;
+        bool mpFull;
+        std::optional<int> refused;  // the message, or nothing when the use is sent
+    };
+    const Case cases[] = {
+        {kMindPotion, false, true, 6006},   {kMindPotion, true, false, std::nullopt},
+        {kManaDraught, false, true, 6006},  {kBothPotion, true, true, 19005},
+        {kBothPotion, true, false, std::nullopt}, {kBothPotion, false, true, std::nullopt},
+    };
+    Actor_Attribute& me = *Player_GetPlayers()->Attribute;
+    int64_t id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.templateId) + (c.hpFull ? " hp full" : "") +
+                     (c.mpFull ? " mp full" : ""));
+        me.HP = c.hpFull ? me.HPMax : 50;
+        me.MP = c.mpFull ? me.MPMax : 50;
+        update(inBag(id, c.templateId, static_cast<int>(id), 3));
+        resetSysMsg();
+        tipOf(id);
+        const size_t used = socket.count(make_cmd(2, 108));
+        press(kTipUse);
+        if (c.refused) {
+            EXPECT_EQ(shown(), std::vector<int>{*c.refused});
+            EXPECT_EQ(socket.count(make_cmd(2, 108)), used);
+        } else {
+            EXPECT_EQ(shown(), std::vector<int>{});
+            EXPECT_EQ(socket.last<netData::stCretGetUseItem>(make_cmd(2, 108)).i64id(), id);
+        }
+        CloseUI_ItemInfoView();
+        ++id;
+    }
+}
+
+TEST_F(ItemTipTest, TheSellDialogsCellOpensTheTipWithoutButtons) {
+    list(LOC.BAG, {inBag(1, kElixir, 0, 2)});
+    PushUI(UI_SellWnd(1));
+    engine::Node* dialog = SellWnd_Root();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* host = widget(dialog, kSellCellHostTag);
+    ASSERT_NE(host, nullptr);
+    CBagCell* cell = nullptr;
+    for (const auto& child : host->getChildren()) {
+        if (!cell) cell = dynamic_cast<CBagCell*>(child.get());
+    }
+    ASSERT_NE(cell, nullptr);
+    tapNode(cell);
+    ASSERT_NE(getItemInfoViewNode(), nullptr);
+    EXPECT_EQ(textOf(widget(getItemInfoViewNode(), kTipName)), "高阶经验丹");
+    EXPECT_TRUE(itemTipButtons().empty());
+    EXPECT_NE(SellWnd_Root(), nullptr) << "the dialog stays under the tip";
 }
 
 }  // namespace
