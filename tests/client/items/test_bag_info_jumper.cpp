@@ -378,3 +378,56 @@ TEST_F(BagInfoJumperTest, ClosedEventsShowTheirMessagesAfterTheMaterialDialogClo
 }
 
 }  // namespace
+
+namespace {
+
+// The material dialog's tab slide: the chosen holder goes 45 px out of the column, comes to the
+// front and settles 19 px out; the one it replaces goes behind the panel and back. The ticket
+// dialog opens with its kind's holder already out and in front, and hides its kind's select
+// button while the material dialog shows all of them.
+TEST_F(BagInfoJumperTest, TheTabsSlideToTheChosenKindAndTheSelectButtonsShowByDialog) {
+    PushUI(UI_BagInfoJumper2(103, {}));
+    engine::Node* ticket = bagInfoJumperRoot(2);
+    ASSERT_TRUE(ticket);
+    const float ticketColumn = FindWidByTag(ticket, kBagInfoJumper2Holders[0])->getPosition().x;
+    engine::Node* opening = FindWidByTag(ticket, kBagInfoJumper2Holders[2]);
+    const int ticketZ = FindWidByTag(ticket, kBagInfoJumper2Tags.container)->getLocalZOrder();
+    EXPECT_FALSE(opening->isVisible());
+    EXPECT_FLOAT_EQ(opening->getPosition().x, ticketColumn - 19);
+    EXPECT_EQ(opening->getLocalZOrder(), ticketZ + 1);
+    for (size_t i = 0; i < kBagInfoJumper2Selects.size(); ++i) {
+        EXPECT_EQ(FindWidByTag(ticket, kBagInfoJumper2Selects[i])->isVisible(), i != 2) << i;
+    }
+
+    PushUI(UI_BagInfoJumper3(203, {}));
+    engine::Node* root = bagInfoJumperRoot(3);
+    ASSERT_TRUE(root);
+    for (int select : kBagInfoJumper3Selects) {
+        EXPECT_TRUE(FindWidByTag(root, select)->isVisible()) << select;
+    }
+    engine::Node* old = FindWidByTag(root, kBagInfoJumper3Holders[1]);
+    engine::Node* chosen = FindWidByTag(root, kBagInfoJumper3Holders[3]);
+    const float column = FindWidByTag(root, kBagInfoJumper3Holders[0])->getPosition().x;
+    const int z = FindWidByTag(root, kBagInfoJumper3Tags.container)->getLocalZOrder();
+    const float chosenY = chosen->getPosition().y;
+    const std::string before = panelLayout(3, kBagInfoJumper3Tags.list);
+    old->setPosition({column - 19, old->getPosition().y});
+    chosen->setVisible(true);  // the tabs are hidden; shown here so that a tap reaches one
+    testsupport::tapWidget(root, kBagInfoJumper3Selects[3]);
+    EXPECT_EQ(bagInfoJumperKind(3), 205);
+    EXPECT_EQ(old->getLocalZOrder(), z - 1) << "the old tab goes behind the panel at once";
+
+    frames(3);  // half of the first 0.1 s move: on its way to 45 px out
+    EXPECT_NEAR(chosen->getPosition().x, column - 22.5f, 1);
+    EXPECT_FLOAT_EQ(chosen->getPosition().y, chosenY);
+    EXPECT_NE(chosen->getLocalZOrder(), z + 1) << "in front only once it is out";
+    EXPECT_NEAR(old->getPosition().x, column - 9.5f, 1) << "the old tab halfway back";
+    frames(12);  // 0.25 s in all: out, to the front, and back in to 19 px
+    EXPECT_FLOAT_EQ(chosen->getPosition().x, column - 19);
+    EXPECT_EQ(chosen->getLocalZOrder(), z + 1);
+    EXPECT_FLOAT_EQ(old->getPosition().x, column);
+    EXPECT_NE(panelLayout(3, kBagInfoJumper3Tags.list), before) << "the chosen kind's panel";
+    EXPECT_NE(panelLayout(3, kBagInfoJumper3Tags.list), "");
+}
+
+}  // namespace
