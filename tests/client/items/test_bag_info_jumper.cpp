@@ -430,4 +430,20 @@ TEST_F(BagInfoJumperTest, TheTabsSlideToTheChosenKindAndTheSelectButtonsShowByDi
     EXPECT_NE(panelLayout(3, kBagInfoJumper3Tags.list), "");
 }
 
+TEST_F(BagInfoJumperTest, TheCurrencyDialogSoundsAfterThreeTenthsOnlyWhileOpen) {
+    PushUI(UI_BagInfoJumper(1, {}));
+    frames(12);
+    EXPECT_EQ(log.count("interface.wav"), 0);
+    frames(12);
+    EXPECT_EQ(log.count("interface.wav"), 1);
+    CloseUI_BagInfoJumper(false);
+    PushUI(UI_BagInfoJumper(1, {}));
+    CloseUI_BagInfoJumper(false);
+    frames(30);
+    EXPECT_EQ(log.count("interface.wav"), 1) << "a dialog closed before the delay stays silent";
+    PushUI(UI_BagInfoJumper2(101, {}));
+    frames(30);
+    EXPECT_EQ(log.count("interface.wav"), 1) << "the ticket dialog opens silently";
+}
+
 }  // namespace
