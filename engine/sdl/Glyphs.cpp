@@ -27,15 +27,26 @@ Glyphs::Glyphs(std::function<void()> beforeReset) : beforeReset_(std::move(befor
         library = nullptr;
     }
     library_ = library;
-    std::vector<unsigned char> clear(static_cast<size_t>(kAtlasSide) * kAtlasSide * 4, 0);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    clearAtlas();
+}
+
+void Glyphs::clearAtlas() {
+    std::vector<unsigned char> clear(static_cast<size_t>(kAtlasSide) * kAtlasSide * 4, 0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  clear.data());
+}
+
+void Glyphs::forget() {
+    glyphs_.clear();
+    penX_ = penY_ = rowHeight_ = 0;
+    clearAtlas();
 }
 
 Glyphs::~Glyphs() {

@@ -46,6 +46,10 @@ public:
     // Every line of a label, in the label's own space.
     void layText(const Text& label, const Sink& sink);
 
+    // Empties the atlas, as when it started: every glyph is rendered and packed again when
+    // next laid out. Nothing drawn from the atlas may wait to be flushed.
+    void forget();
+
     GLuint texture() const { return texture_; }
     // How often the atlas filled up and started again.
     int resets() const { return resets_; }
@@ -71,6 +75,8 @@ private:
     // Distance from the line box's bottom up to the baseline.
     float baselineOffset(int face, int pixelSize);
     bool pack(int width, int height, Rect& out);
+    // Every atlas pixel transparent.
+    void clearAtlas();
 
     std::function<void()> beforeReset_;
     void* library_ = nullptr;

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 // context that resolved it.
 struct Binding {
     std::weak_ptr<const void> context;
+    uint64_t generation;
     const Shaders::Program* program;
 };
 
@@ -82,6 +83,16 @@ Shaders::~Shaders() {
     for (auto& [files, program] : pairs_) {
         if (program->id) glDeleteProgram(program->id);
     }
+}
+
+const Shaders::Program* Shaders::forget() {
+    for (auto& [files, program] : pairs_) {
+        if (program->id) glDeleteProgram(program->id);
+    }
+    pairs_.clear();
+    default_ = nullptr;
+    ++generation_;
+    return defaultProgram();
 }
 
 std::string Shaders::shippedPath(const std::string& name) {
@@ -154,11 +165,11 @@ const Shaders::Program* Shaders::programFor(ShaderProgram* object, bool* usesOwn
     if (usesOwn) *usesOwn = false;
     if (!object) return defaultProgram();
     auto* bound = static_cast<const Binding*>(object->backendHandle().get());
-    bool fresh =
-        bound && !bound->context.owner_before(context_) && !context_.owner_before(bound->context);
+    bool fresh = bound && bound->generation == generation_ &&
+                 !bound->context.owner_before(context_) && !context_.owner_before(bound->context);
     if (!fresh) {
         const Program& p = pair(object->vertexFile(), object->fragmentFile(), object);
-        object->setBackendHandle(std::make_shared<Binding>(Binding{context_, &p}));
+        object->setBackendHandle(std::make_shared<Binding>(Binding{context_, generation_, &p}));
         bound = static_cast<const Binding*>(object->backendHandle().get());
     }
     if (!bound->program->id) return defaultProgram();

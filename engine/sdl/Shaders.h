@@ -8,6 +8,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,6 +49,12 @@ public:
     const Program* programFor(ShaderProgram* object, bool* usesOwn = nullptr);
     // Pairs tried so far (built or not).
     size_t pairCount() const { return pairs_.size(); }
+    // Drops every pair tried so far, as if none had been: the default pair is built again at
+    // once (as the renderer does when it starts) and the next draw of any other program object
+    // builds its pair again from the files there are then. Objects bound to a dropped pair bind
+    // again when next drawn. Callers keep no program from before it (the renderer holds none
+    // between frames). Returns the new default program, null when it does not build.
+    const Program* forget();
 
     // Where a shader file of that name ships; empty for names outside the resource folder.
     static std::string shippedPath(const std::string& name);
@@ -58,6 +65,8 @@ private:
 
     std::shared_ptr<const void> context_;
     const Program* default_ = nullptr;
+    // Counts forget(): a binding made before the last one is stale.
+    uint64_t generation_ = 0;
     std::map<std::pair<std::string, std::string>, std::unique_ptr<Program>> pairs_;
 };
 

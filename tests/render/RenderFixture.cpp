@@ -118,6 +118,12 @@ void RenderFixture::SetUp() {
     engine::files().setUpdateFolder("");
     backend = window();
     ASSERT_NE(backend, nullptr) << "no window: the render tests need a display (Xvfb)";
+    // The window outlives the tests: the programs it built for one (from the resource folder
+    // that test had, a pair that did not build there among them) are not the next test's. The
+    // default program is built again from the shipped resources, as when the window opened.
+    ASSERT_NE(backend->renderer().shaders().forget(), nullptr);
+    // Likewise its glyph atlas: a test's glyphs sit where they sit when it runs alone.
+    backend->renderer().glyphs().forget();
     engine::Director::instance().setBackend(backend);
 }
 
