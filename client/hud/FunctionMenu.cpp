@@ -669,4 +669,6 @@ void resetFunctionMenu() {
     freshMarks();
 }
 
+void clearFunctionLimit() { state().table.clear(); }
+
 }  // namespace client

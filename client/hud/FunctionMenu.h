@@ -128,5 +128,8 @@ int functionFlightsInAir();
 // The menu module as it loads (the table, the handlers), and back to a fresh run.
 void loadFunctionMenuModule();
 void resetFunctionMenu();
+// Forgets the rows loadFunctionLimit read (a fresh run has read none: every function reads as
+// open until the table is read again).
+void clearFunctionLimit();
 
 }  // namespace client

@@ -76,6 +76,8 @@ void registerFunctionUnlocks() {
     };
     addStateReset("function unlocks", [] {
         resetFunctionMenu();
+        // The rows read from the unlock table go with the data tables they were read from.
+        clearFunctionLimit();
         resetUnlockPopups();
         resetEquipHub();
     });

@@ -10,6 +10,7 @@
 #include "client/equip/EquipHub.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/HudValues.h"
+#include "client/frame/StateReset.h"
 #include "client/hud/Register.h"
 #include "client/story/StoryCalls.h"
 #include "client/world/GameScene.h"
@@ -268,3 +269,13 @@ TEST_F(FunctionMenuTest, TheWorldsLocksReadTheUnlockTableAndItsMapSwitchAppliesT
 }
 
 }  // namespace
+
+// A fresh run has read no unlock table: after the state reset every function reads as open
+// until the table is read again, whatever a run before had locked.
+TEST_F(FunctionMenuTest, TheStateResetForgetsTheRowsReadFromTheTable) {
+    ASSERT_NE(Lock_Function(62), nullptr);
+    EXPECT_FALSE(functionLearned(62));
+    client::resetClientState();
+    EXPECT_EQ(Lock_Function(62), nullptr);
+    EXPECT_TRUE(functionLearned(62));
+}
