@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/TreasureMap.h"
 #include "client/clan/ClanScreens.h"
+#include "client/equip/EquipHub.h"
 #include "client/events/EventScreens.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/ScreenStack.h"
+#include "client/gems/GemScreens.h"
 #include "client/hud/EventButtons.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceCalls.h"
@@ -129,6 +132,20 @@ void installBagWiring() {
         const std::optional<int> msg = lockedMessage(function);
         if (msg) pushMsg(*msg);
         return msg.has_value();
+    };
+    routes.superEquipMain = UI_SuperEquip_Main;
+    routes.fuBenHub = [] {
+        setFBSelect(1);
+        return UI_Main_FuBen();
+    };
+    routes.findTreasure = [](int kind) {
+        setWaBaoState(kind, 0);
+        return UI_FindTreasure();
+    };
+    routes.equipDevelop = [](const std::string& tab) { return UI_Equip_Develop(tab, {}, nullptr); };
+    routes.gemTip = UI_GemInfoView;
+    routes.godWeaponTip = [](int64_t id, std::optional<bool> noButtons) {
+        return UI_GodWeaponView(id, noButtons);
     };
 }
 

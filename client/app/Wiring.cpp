@@ -2,7 +2,6 @@
 
 #include "client/app/BagWiring.h"
 #include "client/app/CloseAll.h"
-#include "client/app/ItemTipRoutes.h"
 #include "client/clan/Register.h"
 #include "client/copies/Register.h"
 #include "client/duels/Register.h"
@@ -116,7 +115,6 @@ void wireClient() {
     registerEvents();
     registerHud();
     registerSkillButtons();
-    installItemTipRoutes();
 
     setBagPlayerValues();
     installBagWiring();

@@ -2,7 +2,7 @@
 // question, compose, batch use), which are the bag's own (BagDialogs.h) and open by default,
 // and those of other subsystems: the portable shop, the screens that consume special items,
 // the gem and god-weapon tips and the function lock of the refine stones. Each of these is an
-// entry that the client's wiring installs (app/BagWiring.cpp, app/ItemTipRoutes.cpp); until
+// entry that the client's wiring installs (app/BagWiring.cpp); until
 // then, and after resetBagRoutes, it logs what it would open and opens nothing. The older bag
 // screen's close is the bag's own too. Tests put their own entries in.
 #pragma once
