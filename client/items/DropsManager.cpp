@@ -15,7 +15,7 @@
 #include "client/frame/Timer.h"
 #include "client/hud/AutoState.h"
 #include "client/hud/MainHud.h"
-#include "client/items/DropText.h"
+#include "client/kit/Placeholders.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/PackageInfo.h"

@@ -13,7 +13,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagRoutes.h"
-#include "client/items/DropText.h"
+#include "client/kit/Placeholders.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemMsg.h"
 #include "client/items/ItemScreens.h"

@@ -5,7 +5,7 @@
 #include "about_logic_1.pb.h"
 #include "client/frame/Registry.h"
 #include "client/hud/AutoFight.h"
-#include "client/items/DropText.h"
+#include "client/kit/Placeholders.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionList.h"

@@ -1,7 +1,10 @@
 // The include rules of the sources. Every #include "..." of a file of client/ names a header
 // that the layer table allows: its own folder, or a folder of a lower layer, or one of the
 // named exceptions below, where two subsystems of the same layer (or a feature and the HUD
-// above it) must meet, through one header of the other, for the reason given. The schema's
+// above it) must meet, through one header of the other, for the reason given. Every feature
+// stands on the world and the item store, so it includes them freely; where the world or the
+// item store calls a feature above it (the map switch, the value messages, the NPC clicks),
+// that call is a named exception too. The schema's
 // bare headers ("about_login.pb.h") count as proto/. The platform stand-ins know nothing of
 // the game: engine/ includes only engine/, native/ and bridge/ only themselves and engine/.
 #include <gtest/gtest.h>
@@ -20,7 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The layers, lowest first: a folder may include its own headers and those of lower layers.
-enum class Layer { Platform, Frame, Kit, SharedData, Features, Hud, App };
+// The world (scene, actors, map runtime) and then the item store sit between the shared data
+// and the other features.
+enum class Layer { Platform, Frame, Kit, SharedData, World, Items, Features, Hud, App };
 
 const std::map<std::string, Layer>& clientFolders() {
     static const std::map<std::string, Layer> folders = {
@@ -30,9 +35,9 @@ const std::map<std::string, Layer>& clientFolders() {
         {"mapgrid", Layer::SharedData},
         {"mapplace", Layer::SharedData},
         {"login", Layer::Features},
-        {"world", Layer::Features},
+        {"world", Layer::World},
         {"skills", Layer::Features},
-        {"items", Layer::Features},
+        {"items", Layer::Items},
         {"quests", Layer::Features},
         {"story", Layer::Features},
         {"equip", Layer::Features},
@@ -66,35 +71,21 @@ struct Exception {
 
 const std::vector<Exception>& exceptions() {
     static const std::vector<Exception> list = {
-        // Entering the game: the login road builds the world and hands over to the features.
-        {"login", "client/world/World.h", "entering the game builds the world"},
-        {"login", "client/world/Actors.h",
-         "entering the game creates the main role; the channel's role events read it"},
-        {"login", "client/world/GameScene.h", "the login road sets and reads the map it enters"},
-        {"login", "client/world/MapLoading.h", "entering the game runs the map loading screen"},
-        {"login", "client/world/ControlPin.h",
-         "entering the game builds the joystick; the full-content download screen turns it off "
-         "while it is open"},
-        {"login", "client/world/TapOffset.h", "the native layer's reload deletes the world"},
-        {"login", "client/world/LoginHooks.h",
-         "the login road installs the hooks through which the world's handlers reach it"},
+        // Entering the game: the login road hands over to the HUD and the features.
         {"login", "client/hud/AutoFight.h",
          "entering the game stops auto-fight and gives it the map it enters"},
         {"login", "client/hud/BasicSetting.h",
          "the accepted login applies the player's display settings"},
         {"login", "client/hud/MainHud.h",
          "the full-content download refreshes the HUD's download button"},
-        {"login", "client/items/ItemBase.h", "the full-content download's rewards name items"},
-        {"login", "client/items/BagCell.h", "the full-content download's rewards show item cells"},
-        {"login", "client/items/DropsManager.h",
-         "the full-content download's rewards fly into the bag as drops do"},
         {"login", "client/skills/AutoFightButton.h",
          "entering the game shows or hides the skill bar's auto-fight button"},
         {"login", "client/social/FriendsList.h", "entering the world asks for the relation lists"},
         {"login", "client/instances/InstanceScreens.h",
          "a re-entry closes the boss screens it leaves stale"},
         {"login", "client/shop/ShopScreens.h", "a re-entry closes the VIP screen it leaves stale"},
-        // The features among themselves.
+        // The world and the item store calling the features above them, and the features among
+        // themselves.
         {"world", "client/shop/ShopScreens.h", "the map switch closes the mystery shop"},
         {"world", "client/instances/InstanceScreens.h",
          "the map switch closes and opens the instance, tower and boss-room screens and the "
@@ -193,28 +184,6 @@ const std::vector<Exception>& exceptions() {
          "the world's message module registers the talisman lottery's handlers"},
         {"lottery", "client/treasure/TreasureRefresh.h",
          "the talisman lottery's watch refreshes the formation button's red dot"},
-        {"skills", "client/world/Actors.h", "a learned skill is written into the main role's list"},
-        {"skills", "client/world/GameScene.h",
-         "the auto-fight button shows only on the maps that allow it"},
-        {"skills", "client/world/TapInput.h",
-         "a skill button's cast pauses the world's automatic attack"},
-        {"skills", "client/world/HudHooks.h",
-         "a cast keeps to the targets the HUD's hostility rule allows, with its messages"},
-        {"skills", "client/world/SkillCast.h", "the main role's cast plays at once on its node"},
-        {"skills", "client/world/Movement.h",
-         "a target out of range is chased, the cast queued behind the next step"},
-        {"skills", "client/world/AttackDirection.h",
-         "a cast by direction turns to where an enemy stands"},
-        {"skills", "client/world/ActorPass.h", "a cast turns the main role to its target"},
-        {"skills", "client/world/ActorChecks.h", "only living actors are targets"},
-        {"skills", "client/world/PlayerUpdate.h",
-         "a new selection redraws the old and new target; the story instance's own weapon switch "
-         "redraws the main role with the other weapon"},
-        {"skills", "client/world/MapLoad.h", "a line cast stops at the first blocked cell"},
-        {"skills", "client/world/MapRules.h",
-         "a hostile player is attacked only where the map allows it"},
-        {"skills", "client/world/ControlPin.h",
-         "the open quick-switch bar refuses joystick input"},
         {"skills", "client/pets/PetCalls.h",
          "the quick-switch bar lists the pets to call out and sends the summon and the bond-skill "
          "choice"},
@@ -223,29 +192,12 @@ const std::vector<Exception>& exceptions() {
         {"skills", "client/story/StoryCalls.h",
          "no cast request leaves the story instance; the skill bar's prologue steps and pointer "
          "and the story instance's own weapon switch read the story map and the prologue scene"},
-        {"skills", "client/items/ItemStore.h", "the star-up screen shows the star stone's bag count"},
-        {"skills", "client/items/ItemDefs.h", "a star's attribute is shown by its attribute name"},
         {"skills", "client/equip/FvCalc.h", "the stars' fight value is the fight-value formula's"},
         {"skills", "client/shop/ConvenienceBuy.h", "the star-up screen's buy button opens the buy dialog"},
         {"skills", "client/pets/BondSkillReply.h",
          "the bond-skill upgrade's reply releases the star-up screen"},
         {"skills", "client/story/GuideButtons.h",
          "the star-up screen registers its buttons with the guide"},
-        {"quests", "client/world/Actors.h",
-         "the teleport reply stops and walks the main role; the quests read its level"},
-        {"quests", "client/world/Movement.h",
-         "the teleport reply stops the main role's walk and walks it to the revive cell"},
-        {"quests", "client/world/MapInfo.h",
-         "the teleport reply reads the revive cell and the destination's name"},
-        {"quests", "client/world/GameScene.h",
-         "the teleport reply's walk starts on the current map"},
-        {"quests", "client/world/MapScreens.h",
-         "an NPC quest dialog closes the region map and the next hand-in reopens it"},
-        {"quests", "client/items/DropsManager.h", "a handed-in quest's rewards fly to the bag"},
-        {"quests", "client/items/ItemBase.h", "quest rewards show their item's name and icon"},
-        {"quests", "client/items/ItemIcons.h", "quest rewards show as item cells"},
-        {"quests", "client/items/PackageInfo.h",
-         "the hand-in checks the free bag cells against the item rewards"},
         {"quests", "client/story/StoryCalls.h",
          "an NPC quest dialog hides and waits while a guide step shows"},
         {"quests", "client/instances/InstanceCalls.h",
@@ -257,21 +209,10 @@ const std::vector<Exception>& exceptions() {
          "the placement tables are modules of the map table set: its paths, containers and form"},
         // A feature and the HUD above it.
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
-        {"equip", "client/items/ItemStore.h",
-         "the wear reply moves the worn and the replaced records in the item store"},
-        {"equip", "client/items/ItemDefs.h", "the wear reply places treasures and god weapons by kind"},
-        {"equip", "client/items/ItemRefresh.h",
-         "the wear reply tells the treasure slots and the better-equipment prompts"},
-        {"equip", "client/items/ItemScreens.h", "the wear reply refreshes the bag window"},
-        {"equip", "client/items/BagView.h", "the wear reply refreshes the older role-and-bag screen"},
         {"equip", "client/treasure/TreasureScreens.h",
          "a worn treasure refreshes the treasure-slot screen"},
         {"items", "client/hud/AutoState.h",
          "the drop manager asks auto-fight's state and pick-up filter"},
-        {"items", "client/world/Actors.h",
-         "a seen drop becomes an actor of the world; the pick-up reads the main role and the "
-         "drop actors; the bag window and the item tip read the main role's money and values"},
-        {"items", "client/world/GameScene.h", "a picked-up drop flies from its screen point"},
         {"items", "client/skills/SkillBar.h",
          "drops fly to the skill bar's bag widget when the HUD has no bag button"},
         {"items", "client/equip/BagViewRole.h",
@@ -283,11 +224,6 @@ const std::vector<Exception>& exceptions() {
          "a new main-line quest flags the tracker's row and queues its toast"},
         {"quests", "client/hud/ReminderSlots.h",
          "the branch quest list adds and removes the HUD's guide-quest reminders"},
-        {"quests", "client/world/AppearMsg.h",
-         "the clan quest state waits for the main role's first data"},
-        {"quests", "client/world/NpcClick.h",
-         "a handed-in bounty or clan ring clicks the NPC beside the role for the next one"},
-        {"quests", "client/items/ItemStore.h", "a clan collect ring counts its item in the bag"},
         {"quests", "client/activities/ActivityCalls.h",
          "the bounty loop refreshes the daily-activity list's ring counter"},
         {"quests", "client/skills/SkillBar.h",
@@ -308,7 +244,6 @@ const std::vector<Exception>& exceptions() {
          "the formation and treasure guide quests open their screens"},
         {"quests", "client/activities/ActivityScreens.h",
          "the beast-hunt and spirit-stone guide quests open the activity list's timed tab"},
-        {"quests", "client/items/BagCell.h", "the memoir quest detail shows its rewards as item cells"},
         {"quests", "client/instances/FieldBoss.h",
          "a memoir kill quest at a field boss opens the boss panel"},
         {"quests", "client/instances/InstanceCalls.h",
@@ -325,18 +260,10 @@ const std::vector<Exception>& exceptions() {
         {"quests", "client/instances/FieldBoss.h", "a biography boss row opens the boss panel"},
         {"quests", "client/story/GuideButtons.h",
          "the tracker registers its single row and teleport button with the guide"},
-        {"quests", "client/world/ActorEffects.h",
-         "the tracker stays off the screen while other players' names are masked"},
-        {"quests", "client/world/NpcClick.h",
-         "a landed quest teleport clicks the NPC next to the role"},
         {"quests", "client/activities/TreasureDig.h",
          "a landed treasure teleport asks for the dig"},
         {"quests", "client/skills/SkillBar.h",
          "the quest fight after a teleport hides the NPC talk button and redraws the skill bar"},
-        {"quests", "client/items/ItemBase.h", "a quest reward shows the item's name"},
-        {"quests", "client/items/ItemIcons.h", "a quest reward shows the item's cell"},
-        {"quests", "client/items/DropText.h",
-         "the teleport's level refusal fills its text with the map's name and level"},
         {"quests", "client/instances/FieldBoss.h",
          "a memoir boss quest's walk opens the field-boss list"},
         {"quests", "client/instances/InstanceCalls.h",
@@ -345,9 +272,6 @@ const std::vector<Exception>& exceptions() {
         // sale reads the item store and redraws the bag window.
         {"items", "client/shop/ShopSale.h",
          "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
-        {"shop", "client/items/ItemStore.h", "the sale looks up the item it sells"},
-        {"shop", "client/items/ItemDefs.h", "the sale refuses equipment by the item's kind"},
-        {"shop", "client/items/ItemScreens.h", "the sale's reply redraws the bag window"},
         {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
         {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
     };
@@ -395,6 +319,15 @@ bool isSchemaHeader(const std::string& header) {
     return header.find('/') == std::string::npos && header.size() > 5 && header.ends_with(".pb.h");
 }
 
+// Whether a folder of client/ may include a header of client/ by the layer table alone.
+bool allowedByLayers(const std::string& from, const std::string& header) {
+    const auto& folders = clientFolders();
+    auto own = folders.find(from);
+    auto other = folders.find(clientFolder(header));
+    return own != folders.end() && other != folders.end() &&
+           (own == other || other->second < own->second);
+}
+
 // Why an include of a file of client/ breaks the rules; nothing when it keeps them.
 std::optional<std::string> ruleBroken(const Include& inc) {
     const std::string from = clientFolder(inc.file);
@@ -434,8 +367,12 @@ TEST(IncludeLayers, EveryIncludeOfTheClientKeepsTheLayerTable) {
         }
         used.insert(clientFolder(inc.file) + " " + inc.header);
     }
-    // An exception that no include needs any more goes from the list.
+    // An exception that no include needs any more goes from the list, as does one for an
+    // include the layers allow anyway.
     for (const Exception& e : exceptions()) {
+        EXPECT_FALSE(allowedByLayers(e.from, e.header))
+            << "client/" << e.from << " may include " << e.header
+            << " by its layer; the exception is not needed";
         EXPECT_TRUE(used.count(e.from + " " + e.header))
             << "no file of client/" << e.from << " includes " << e.header
             << "; the exception is no longer needed";
@@ -473,7 +410,13 @@ TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
         {"client/effects/Animation.h", "client/world/Actors.h", false},
         {"client/world/PlayerMsg.cpp", "client/login/EnterGame.h", false},
         {"client/login/EnterGame.cpp", "client/world/World.h", true},
-        {"client/login/EnterGame.cpp", "client/world/WaySearch.h", false},
+        {"client/login/EnterGame.cpp", "client/world/WaySearch.h", true},
+        {"client/quests/MainLineMsg.cpp", "client/items/ItemStore.h", true},
+        {"client/items/ItemStore.cpp", "client/world/Actors.h", true},
+        {"client/world/Actors.cpp", "client/items/ItemStore.h", false},
+        {"client/world/Actors.cpp", "client/quests/MissionRows.h", false},
+        {"client/items/ItemStore.cpp", "client/quests/QuestHud.h", false},
+        {"client/login/EnterGame.cpp", "client/skills/SkillBar.h", false},
         {"client/hud/MainHud.cpp", "client/items/BagCell.h", true},
         {"client/items/BagCell.cpp", "client/hud/Settings.h", false},
         {"client/app/Wiring.cpp", "client/hud/Register.h", true},

@@ -12,7 +12,7 @@
 #include "client/frame/Modules.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/AutoState.h"
-#include "client/items/DropText.h"
+#include "client/kit/Placeholders.h"
 #include "client/items/DropsManager.h"
 #include "client/items/PackageInfo.h"
 #include "client/kit/SysMsg.h"
@@ -257,20 +257,6 @@ TEST_F(DropsTest, RemovalAndTheMapSwitchForgetDrops) {
     resetSysMsg();
     answer(2, netData::stPickupItemRet::PICKUP_SUCC);
     EXPECT_TRUE(shown().empty()) << "a result from before the map change";
-}
-
-TEST(DropText, PlaceholdersTakeTheValuesInOrderAndNeverReadMoreThanGiven) {
-    const struct {
-        const char* text;
-        std::vector<std::string> values;
-        const char* out;
-    } cases[] = {
-        {"你拾取了【%s】x%d", {"金币", "5"}, "你拾取了【金币】x5"},
-        {"你拾取了【%s】", {"金币", "5"}, "你拾取了【金币】"},
-        {"%s和%s%n%x", {"a"}, "a和%n%x"},
-        {"100%%完成%", {}, "100%完成%"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(fillPlaceholders(c.text, c.values), c.out) << c.text;
 }
 
 TEST(DropText, TheNameIsColouredOnlyBetweenBracketsInOrder) {

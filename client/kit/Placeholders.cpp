@@ -1,4 +1,4 @@
-#include "client/items/DropText.h"
+#include "client/kit/Placeholders.h"
 
 namespace client {
 
