@@ -64,18 +64,41 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
+// A relative name with a ".." part: refused, since it could name a file outside the folders.
+bool climbs(std::string_view path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
+
+#ifdef CLIENT_ART_DIR
+const char* const Files::kBuiltArtFolder = CLIENT_ART_DIR;
+#else
+const char* const Files::kBuiltArtFolder = "";
+#endif
 
 std::vector<std::string> Files::searchPaths() const {
     std::vector<std::string> out;
     if (!updateFolder_.empty()) out.push_back(updateFolder_);
     out.push_back(resourceRoot_.empty() ? std::string(".") : resourceRoot_);
+    if (!generatedFolder_.empty()) out.push_back(generatedFolder_);
     return out;
 }
 
 std::string Files::fullPath(const std::string& path) const {
     if (path.empty()) return {};
     if (path.front() == '/') return present(path) ? path : std::string();
+    if (climbs(path)) {
+        logWarn("files", "refused the name ", path, ": it climbs out of the resource folders");
+        return {};
+    }
     static const std::string kHere = ".";
     const std::string_view prefix = "res/";
     const bool shipped = std::string_view(path).substr(0, prefix.size()) == prefix;
@@ -83,8 +106,8 @@ std::string Files::fullPath(const std::string& path) const {
         shipped ? std::string_view(path).substr(prefix.size()) : std::string_view();
     std::string candidate;
     auto found = [&candidate] { return fs::path(candidate).lexically_normal().string(); };
-    for (const std::string* folder : {&updateFolder_, &resourceRoot_}) {
-        if (folder == &updateFolder_ && folder->empty()) continue;
+    for (const std::string* folder : {&updateFolder_, &resourceRoot_, &generatedFolder_}) {
+        if (folder != &resourceRoot_ && folder->empty()) continue;
         const std::string& base = folder->empty() ? kHere : *folder;
         join(candidate, base, path);
         if (present(candidate)) return found();

@@ -1,6 +1,6 @@
 // File lookup: relative paths resolve through the search paths (the update folder first, so a
-// hot update replaces shipped files, then the shipped resource root), and the user's writable
-// folder, where device storage and downloads live.
+// hot update replaces shipped files, then the shipped resource root, then the art the build
+// draws), and the user's writable folder, where device storage and downloads live.
 #pragma once
 
 #include <string>
@@ -10,19 +10,27 @@ namespace engine {
 
 class Files {
 public:
+    // The folder of the art this build draws (empty in a build that names none).
+    static const char* const kBuiltArtFolder;
+
     // The folder that downloaded updates go to; searched first. Empty: none.
     void setUpdateFolder(const std::string& folder) { updateFolder_ = folder; }
     const std::string& updateFolder() const { return updateFolder_; }
     // The shipped resource root (the res/ folder). Empty: the current folder.
     void setResourceRoot(const std::string& folder) { resourceRoot_ = folder; }
     const std::string& resourceRoot() const { return resourceRoot_; }
+    // The art drawn at build time (tools/artgen, tools/maptiles), laid out as the resource root
+    // is; searched after it. The build tree's art folder unless set; empty: none.
+    void setGeneratedFolder(const std::string& folder) { generatedFolder_ = folder; }
+    const std::string& generatedFolder() const { return generatedFolder_; }
     // The folders searched, in order.
     std::vector<std::string> searchPaths() const;
 
     // The path of an existing file or folder: an absolute path as it is, a relative one tried
     // under each search path in order. Shipped files are named both "res/x" and "x", so a
     // relative path that starts with "res/" is also tried without that prefix under each
-    // folder. Empty when nothing matches.
+    // folder. A relative path with a ".." part is refused (it could leave the folders), with a
+    // log line. Empty when nothing matches.
     std::string fullPath(const std::string& path) const;
     bool exists(const std::string& path) const { return !fullPath(path).empty(); }
     // Reads the whole file found for path. False (out emptied) when missing or unreadable.
@@ -39,6 +47,7 @@ public:
 private:
     std::string updateFolder_;
     std::string resourceRoot_;
+    std::string generatedFolder_ = kBuiltArtFolder;
     std::string writableOverride_;
     std::string appName_ = "game-client";
 };

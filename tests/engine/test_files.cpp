@@ -1,4 +1,5 @@
-// File lookup, the writable folder, the target platform setting and the random source.
+// File lookup (the update folder, the shipped root and the built art; names that climb
+// refused), the writable folder, the target platform setting and the random source.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -45,6 +47,7 @@ protected:
         fs::remove_all(root_);
         files_.setUpdateFolder((root_ / "update").string());
         files_.setResourceRoot((root_ / "res").string());
+        files_.setGeneratedFolder((root_ / "art").string());
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -78,6 +81,32 @@ TEST_F(FilesTest, ResolvesThroughTheUpdateFolderFirstThenTheShippedRoot) {
     std::string out;
     ASSERT_TRUE(files_.readFile("ui/bg.png", out));
     EXPECT_EQ(out, "new");
+}
+
+TEST_F(FilesTest, TheBuiltArtIsFoundAfterTheShippedRootAndNamesThatClimbAreRefused) {
+    writeFile(root_ / "art/NewEffect/a/ALL.png", "drawn");
+    writeFile(root_ / "art/ui/bg.png", "drawn");
+    writeFile(root_ / "res/ui/bg.png", "shipped");
+    writeFile(root_ / "update/ui/top.png", "updated");
+    writeFile(root_ / "art/ui/top.png", "drawn");
+    writeFile(root_ / "secret.txt", "outside");
+    EXPECT_EQ(files_.fullPath("NewEffect/a/ALL.png"), (root_ / "art/NewEffect/a/ALL.png").string());
+    EXPECT_EQ(files_.fullPath("res/NewEffect/a/ALL.png"),
+              (root_ / "art/NewEffect/a/ALL.png").string());
+    EXPECT_EQ(files_.fullPath("ui/bg.png"), (root_ / "res/ui/bg.png").string()) << "res/ first";
+    EXPECT_EQ(files_.fullPath("ui/top.png"), (root_ / "update/ui/top.png").string());
+    EXPECT_EQ(files_.searchPaths(), (std::vector<std::string>{(root_ / "update").string(),
+                                                               (root_ / "res").string(),
+                                                               (root_ / "art").string()}));
+    for (const char* climbing : {"../secret.txt", "res/../../secret.txt", "ui/../ui/bg.png", ".."}) {
+        EXPECT_EQ(files_.fullPath(climbing), "") << climbing;
+    }
+    EXPECT_EQ(files_.fullPath("ui/..bg.png"), "") << "missing, but a name, not a climb";
+
+    files_.setGeneratedFolder({});
+    EXPECT_EQ(files_.fullPath("NewEffect/a/ALL.png"), "");
+    EXPECT_EQ(files_.searchPaths().size(), 2u);
+    EXPECT_STRNE(Files::kBuiltArtFolder, "") << "the build names its art folder";
 }
 
 TEST_F(FilesTest, ReadsWholeFilesIncludingZeroBytes) {

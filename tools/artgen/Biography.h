@@ -81,8 +81,9 @@ inline Image bioSpark(int size, Color4B c) {
     return image;
 }
 
-inline bool drawBiographyPictures(const std::filesystem::path& res) {
-    const std::filesystem::path task = res / "UIEditor/zerarurezudare/task";
+// Pictures go under out; the biography table is read from res.
+inline bool drawBiographyPictures(const std::filesystem::path& out, const std::filesystem::path& res) {
+    const std::filesystem::path task = out / "UIEditor/zerarurezudare/task";
     std::ifstream in(res / "config/mydb_zhuanji_tbl.json");
     const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
     if (!table.is_object()) {

@@ -472,7 +472,7 @@ Image warningArea(int w, int h, Color4B c) {
     return image;
 }
 
-int drawTable(const fs::path& res, const fs::path& table) {
+int drawTable(const fs::path& out, const fs::path& table) {
     std::ifstream in(table);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object()) {
@@ -489,7 +489,7 @@ int drawTable(const fs::path& res, const fs::path& table) {
         const Image image = name == "Effect_Action/rain"          ? splashSheet(row)
                             : name == "Effect_Action/44067_start" ? glowRingSheet(row)
                                                                   : sheet(name, row);
-        if (!writeAtomically(image, res / "NewEffect" / name / "ALL.png")) return -1;
+        if (!writeAtomically(image, out / "NewEffect" / name / "ALL.png")) return -1;
         ++drawn;
     }
     return drawn;
@@ -866,14 +866,17 @@ Image inkStroke(int w, int h) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: artgen RES_FOLDER STAMP_FILE\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: artgen RES_FOLDER OUT_FOLDER STAMP_FILE\n");
         return 2;
     }
+    // The tables are read from the resource folder; the pictures go to the output folder, which
+    // the client searches after it.
     const fs::path res = argv[1];
+    const fs::path out = argv[2];
     int sheets = 0;
     for (const char* table : {"NewEffect/Effect_LL_Ani_3.json", "NewEffect/Effect_LL_Ani_4.json"}) {
-        const int n = drawTable(res, res / table);
+        const int n = drawTable(out, res / table);
         if (n < 0) return 1;
         sheets += n;
     }
@@ -1003,24 +1006,24 @@ int main(int argc, char** argv) {
         {"UIEditor/GUI/listview.png", rimmedBox(200, 80, {236, 226, 204, 255}, {90, 70, 50, 255})},
     };
     for (const auto& s : stills) {
-        if (!writeAtomically(s.image, res / s.path)) return 1;
+        if (!writeAtomically(s.image, out / s.path)) return 1;
     }
-    if (!drawLoadingScreen(res)) return 1;
-    if (!drawMountPictures(res)) return 1;
-    if (!drawWorldMapPictures(res)) return 1;
-    if (!drawAreaTeleportPictures(res)) return 1;
-    if (!drawPlatePictures(res)) return 1;
-    if (!drawCombatPictures(res)) return 1;
-    if (!drawCombatViewPictures(res)) return 1;
-    if (!drawMapScreenPictures(res)) return 1;
-    if (!drawCellPictures(res)) return 1;
-    if (!drawPKPictures(res)) return 1;
-    if (!drawSkillButtonPictures(res)) return 1;
-    if (!drawSkillEffectPictures(res)) return 1;
-    if (!drawSkillBarPictures(res)) return 1;
-    if (!drawBagScreenPictures(res)) return 1;
-    if (!drawSkillGrowthPictures(res)) return 1;
-    if (!drawBiographyPictures(res)) return 1;
-    std::ofstream(argv[2]) << sheets << " sheets\n";
+    if (!drawLoadingScreen(out)) return 1;
+    if (!drawMountPictures(out)) return 1;
+    if (!drawWorldMapPictures(out)) return 1;
+    if (!drawAreaTeleportPictures(out)) return 1;
+    if (!drawPlatePictures(out)) return 1;
+    if (!drawCombatPictures(out)) return 1;
+    if (!drawCombatViewPictures(out)) return 1;
+    if (!drawMapScreenPictures(out)) return 1;
+    if (!drawCellPictures(out)) return 1;
+    if (!drawPKPictures(out)) return 1;
+    if (!drawSkillButtonPictures(out)) return 1;
+    if (!drawSkillEffectPictures(out)) return 1;
+    if (!drawSkillBarPictures(out)) return 1;
+    if (!drawBagScreenPictures(out)) return 1;
+    if (!drawSkillGrowthPictures(out)) return 1;
+    if (!drawBiographyPictures(out, res)) return 1;
+    std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

@@ -180,7 +180,7 @@ bool safeName(const std::string& path) {
            path.find(':') == std::string::npos;
 }
 
-// "res/x" names the file x of the resource folder.
+// "res/x" names the file x of a resource folder.
 fs::path inRes(const fs::path& res, const std::string& path) {
     return res / (path.rfind("res/", 0) == 0 ? path.substr(4) : path);
 }
@@ -188,11 +188,14 @@ fs::path inRes(const fs::path& res, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: maptiles RES_FOLDER STAMP_FILE\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: maptiles RES_FOLDER OUT_FOLDER STAMP_FILE\n");
         return 2;
     }
+    // The tables are read from the resource folder; the pictures go to the output folder, which
+    // the client searches after it.
     const fs::path res = argv[1];
+    const fs::path out = argv[2];
     std::vector<MapArt> owners;
     std::set<std::string> stills;
     for (const auto& entry : fs::directory_iterator(res / "map")) {
@@ -237,14 +240,14 @@ int main(int argc, char** argv) {
         const int64_t columns = (map.width + 7) / 8, rows = (map.height + 7) / 8;
         for (int64_t r = 0; r < rows; ++r) {
             for (int64_t c = 0; c < columns; ++c) {
-                const fs::path path = res / "map" / (owner + "_New") /
+                const fs::path path = out / "map" / (owner + "_New") /
                                       ("W" + std::to_string(c) + "H" + std::to_string(r) + ".jpg");
                 if (!writeAtomically(tile(map, c, r), path)) return 1;
                 ++tiles;
             }
         }
         const fs::path picture =
-            res / "UIEditor" / "zerarurezudare" / "Small_Map" / (owner + ".jpg");
+            out / "UIEditor" / "zerarurezudare" / "Small_Map" / (owner + ".jpg");
         if (!writeAtomically(smallMap(map), picture)) return 1;
     }
 
@@ -252,8 +255,8 @@ int main(int argc, char** argv) {
         for (const auto& [id, row] : cells->items()) {
             if (!row.is_object() || !row.contains("MonsterID")) continue;
             const std::string monster = row["MonsterID"].dump();
-            if (!writeAtomically(gate(true), res / "map" / "MapEff" / (monster + "_A.png")) ||
-                !writeAtomically(gate(false), res / "map" / "MapEff" / (monster + "_B.png"))) {
+            if (!writeAtomically(gate(true), out / "map" / "MapEff" / (monster + "_A.png")) ||
+                !writeAtomically(gate(false), out / "map" / "MapEff" / (monster + "_B.png"))) {
                 return 1;
             }
             stills.erase("res/map/MapEff/" + monster + "_A.png");
@@ -266,8 +269,8 @@ int main(int argc, char** argv) {
                          path.c_str());
             continue;
         }
-        if (!writeAtomically(still(path, 128), inRes(res, path))) return 1;
+        if (!writeAtomically(still(path, 128), inRes(out, path))) return 1;
     }
-    std::ofstream(argv[2]) << owners.size() << " tile sets, " << tiles << " tiles\n";
+    std::ofstream(argv[3]) << owners.size() << " tile sets, " << tiles << " tiles\n";
     return 0;
 }
