@@ -521,8 +521,9 @@ void setAutoFightBarSkills(std::function<std::vector<Actor_Skill_Data*>()> sourc
     eng().barSource = std::move(source);
 }
 
-void setAutoFightReviveOperation(std::function<std::optional<bool>()> revive) {
-    eng().revive = std::move(revive);
+std::function<std::optional<bool>()> setAutoFightReviveOperation(
+    std::function<std::optional<bool>()> revive) {
+    return std::exchange(eng().revive, std::move(revive));
 }
 
 bool GetIsAutoFight() { return eng().timer.has_value(); }

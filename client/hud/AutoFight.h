@@ -41,9 +41,11 @@ inline constexpr int kOutOfMpDrinkMsg = 380159;
 inline constexpr int kOutOfMpMsg = 380160;
 
 // The revive dialog's automatic revive: true when it revived the role on the spot, false when
-// it cannot now, nothing when its dialog is not open or it revived at the revive point. Unset:
-// nothing.
-void setAutoFightReviveOperation(std::function<std::optional<bool>()> revive);
+// it cannot now, nothing when its dialog is not open or it revived at the revive point. The
+// HUD's registration installs the revive dialog's AutoFight_RelifeNew; unset: nothing. Returns
+// the one it replaces, so that a test standing its own in can put the wired one back.
+std::function<std::optional<bool>()> setAutoFightReviveOperation(
+    std::function<std::optional<bool>()> revive);
 
 // The skills of the bar's slots in slot order, up to the first empty slot. Unset: the skill
 // bar's own slots (tests install theirs).

@@ -282,6 +282,10 @@ engine::Node* UI_AutoFightSet2() {
     return root;
 }
 
+void showAutoFightPotionName() {
+    if (panel().isOpen()) showPotionName();
+}
+
 std::vector<int64_t> instantPotionChoices() {
     std::vector<int64_t> out;
     const DataTable* table = findDataTable("mydb_Medicine_tbl");

@@ -55,6 +55,9 @@ void SetVisibleUI_AutoFightSet2(bool visible);
 std::optional<bool> GetVisibleUI_AutoFightSet2();
 // The panel's VIP-dependent controls (label 4285, check box 65273, widget 32651).
 void AutoFight_VIPSet();
+// Label 33652 shows the preferred instant-heal potion's name, when the panel is open (the
+// potion timer tells it when it changes the preferred one).
+void showAutoFightPotionName();
 // The instant-heal potions the chooser offers (nRecoType 3, nAttrType 4 or 6).
 std::vector<int64_t> instantPotionChoices();
 // Whether the chooser is open; opening and closing it (buttons 40835 and 12482, its catcher).

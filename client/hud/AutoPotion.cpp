@@ -183,8 +183,8 @@ void AutoAddBM() {
 
 std::optional<int> autoPotionTimerId() { return pt().timer; }
 
-void setInstantPotionChanged(std::function<void(int64_t)> changed) {
-    pt().instantChanged = std::move(changed);
+std::function<void(int64_t)> setInstantPotionChanged(std::function<void(int64_t)> changed) {
+    return std::exchange(pt().instantChanged, std::move(changed));
 }
 
 AutoPotionCountdowns autoPotionCountdowns() { return pt().cd; }

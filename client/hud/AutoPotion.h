@@ -22,9 +22,11 @@ void AutoAddBM();
 std::optional<int> autoPotionTimerId();
 // One frame of the timer (tests and benchmarks).
 void autoPotionFrame(double dt);
-// Told when the timer changes the preferred instant potion (the auto-fight panel shows its
-// name while open). Unset: nobody.
-void setInstantPotionChanged(std::function<void(int64_t templateId)> changed);
+// Told when the timer changes the preferred instant potion: the HUD's registration installs
+// the auto-fight panel's name label, which shows it while the panel is open. Unset: nobody.
+// Returns the one it replaces, so that a test standing its own in can put the wired one back.
+std::function<void(int64_t templateId)> setInstantPotionChanged(
+    std::function<void(int64_t templateId)> changed);
 
 // The three countdowns, for tests: HP, MP and instant heal.
 struct AutoPotionCountdowns {

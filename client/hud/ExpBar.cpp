@@ -196,6 +196,29 @@ void game_SetFightExp2(double target, int64_t, double start) {
 
 bool expAnimationRunning() { return exp().timer != 0; }
 
+void UpdateUI_Exp() {
+    const Actor_Data* role = Player_GetPlayers();
+    if (!role || !role->Attribute) return;
+    const std::optional<int64_t> need = expNeedOfLevel(role->Attribute->Level);
+    if (!need || *need <= 0) {
+        engine::logWarn(kTag, "no experience need for level ", role->Attribute->Level,
+                        " in mydb_exp_tbl; the bar keeps its width");
+        return;
+    }
+    game_SetFightExp(static_cast<double>(role->Attribute->Exp) / static_cast<double>(*need));
+}
+
+void set_ExpPer(double fraction) {
+    setExpLastScePer(fraction);
+    game_SetFightExp(fraction);
+}
+
+void setExpColor(engine::Color3B colour) {
+    if (engine::Widget* f = fill()) f->setColor(colour);
+}
+
+void set_ExpBar_Ani(double target) { setExpBar(game_SetFightExp3, target, 0); }
+
 engine::Node* UI_Exp_Test() {
     if (overlaySlot().isOpen()) return nullptr;
     engine::Node* root = overlaySlot().open("no HUD overlay layer");

@@ -55,6 +55,15 @@ void game_SetFightExp2(double target, int64_t total, double start);
 // Whether an animation runs.
 bool expAnimationRunning();
 
+// Helpers nothing in the game calls. The fill at once at the main role's fraction of its level
+// (nothing without a main role or a need for its level); the fraction the next animation starts
+// from, with the fill shown at it at once; the fill's colour; the animation within a level from
+// that start fraction to target.
+void UpdateUI_Exp();
+void set_ExpPer(double fraction);
+void setExpColor(engine::Color3B colour);
+void set_ExpBar_Ani(double target);
+
 // The overlay layer: its root (nothing when it exists already), lookup and the rest of its
 // screen functions.
 engine::Node* UI_Exp_Test();

@@ -1,6 +1,5 @@
 #include "client/hud/HudButtons.h"
 
-#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +26,7 @@
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/MapButton.h"
+#include "client/hud/RedDots.h"
 #include "client/hud/SystemSet.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/items/ItemScreens.h"
@@ -45,7 +45,6 @@
 #include "client/treasure/TreasureScreens.h"
 #include "client/world/Actors.h"
 #include "engine/action/Action.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -73,7 +72,6 @@ constexpr int kUnfinishedMsg = 32003;
 constexpr int kChargeBoard = 12;
 constexpr int kSpendBoard = 13;
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr const char* kOperatingDateKey = "Main_Operating_Activity";
 
 struct Handler {
     bool sound = false;
@@ -118,10 +116,7 @@ void boardGameButton() {
 void operatingEventsButton() {
     g_OrderActivity(2);
     // The operating-events dot shows once a day: the tap stores today's date.
-    const std::time_t now = static_cast<std::time_t>(engine::clock().epochSeconds());
-    char date[16] = {};
-    std::strftime(date, sizeof date, "%m/%d/%y", std::localtime(&now));
-    Save_Local_Data(0, kOperatingDateKey, date);
+    markOperatingActivitySeen();
 }
 
 void chatButton() {

@@ -10,6 +10,7 @@
 #include "client/hud/HudCalls.h"
 #include "client/hud/MainHud.h"
 #include "client/world/WorldMsgHooks.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 
@@ -75,7 +76,7 @@ bool learned(int function) { return worldMsgHudHooks().functionLock(function).Le
 }  // namespace
 
 std::string operatingDayText() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(engine::clock().epochSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     char text[16];

@@ -30,7 +30,7 @@ std::optional<bool> functionTipShown(int tag);
 // Shows or hides menu dot n on the main-menu button; nothing without the HUD.
 void set_tips_Bar(int n, bool on);
 
-// Today's local date as the operating-events key stores it, "MM/DD/YY".
+// Today's local date on the engine's clock as the operating-events key stores it, "MM/DD/YY".
 std::string operatingDayText();
 // The tap on the operating-events button stores today's date: its dot stays off until tomorrow.
 void markOperatingActivitySeen();

@@ -162,6 +162,8 @@ void registerHud() {
     fights.fullScreenBeenAttack = showFullScreenBeenAttack;
     fights.reviveViewNew = [](const PlayerDieRecord& record) { PushUI(UI_ReviveViewNew(record)); };
     fights.mainRoleAlive = ReviveView_MainRoleAlive;
+    // Auto-fight's revive check revives through the open dialog.
+    setAutoFightReviveOperation(AutoFight_RelifeNew);
     fights.closeReviveMask = CloseUI_ReviveView_Mask;
     fights.updatePKModel = Update_PKModel;
     fights.updateBuffView = CBuffView::updateMainRoleStrips;
@@ -191,6 +193,7 @@ void registerHud() {
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);
     // The world's first creation also starts the potion timer for the run.
     worldHudHooks().autoAddBM = AutoAddBM;
+    setInstantPotionChanged([](int64_t) { showAutoFightPotionName(); });
     addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
     addStateReset("revive dialog", resetRevive);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about_fight.pb.h"
@@ -326,7 +327,7 @@ TEST_F(AutoFightEngineTest, PausedItStillBuysButNeitherPicksNorFights) {
 TEST_F(AutoFightEngineTest, ARefusedAutoReviveStopsAutoFight) {
     std::vector<std::optional<bool>> answers = {std::nullopt, true, false};
     int calls = 0;
-    setAutoFightReviveOperation([&] { return answers[calls++]; });
+    auto wired = setAutoFightReviveOperation([&] { return answers[calls++]; });
     role().ActionLevel = 1;
     AutoFight();
     ticks(2);
@@ -337,7 +338,7 @@ TEST_F(AutoFightEngineTest, ARefusedAutoReviveStopsAutoFight) {
     ticks(1);
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(GetIsAutoFight());
-    setAutoFightReviveOperation(nullptr);
+    setAutoFightReviveOperation(std::move(wired));
 }
 
 TEST_F(AutoFightEngineTest, TheMapRuleRestartsAroundTheArrivalPoint) {

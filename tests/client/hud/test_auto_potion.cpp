@@ -1,19 +1,24 @@
 // The automatic potions: the lines (strictly below), the grade order, the cooldown margin, the
 // both-kinds potion and full values, the preferred instant potion and its fall-back, and the
-// frames in which nothing moves.
+// frames in which nothing moves, with the open auto-fight panel showing the preferred one.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about_logic_1.pb.h"
 #include "client/duels/DuelScreens.h"
 #include "client/frame/Commands.h"
 #include "client/frame/TimeManager.h"
+#include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/hud/AutoFightFixture.h"
+#include "client/hud/AutoFightPanel.h"
 #include "client/hud/AutoPotion.h"
 #include "client/hud/Register.h"
 #include "client/world/HudHooks.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -111,7 +116,7 @@ TEST_F(AutoPotionTest, CooldownAndLevelSkipToTheNextPotionAndBothKindsServeMp) {
 
 TEST_F(AutoPotionTest, ThePreferredInstantPotionFirstThenTheLowestUsableBecomesPreferred) {
     std::vector<int64_t> told;
-    setInstantPotionChanged([&](int64_t id) { told.push_back(id); });
+    auto wired = setInstantPotionChanged([&](int64_t id) { told.push_back(id); });
     settle();
     settings().addBloodSpeedy = 1;
     role().Attribute->HP = 100;
@@ -129,7 +134,29 @@ TEST_F(AutoPotionTest, ThePreferredInstantPotionFirstThenTheLowestUsableBecomesP
     autoPotionFrame(2);
     EXPECT_EQ(used(), (std::vector<int64_t>{30, 30}));
     EXPECT_EQ(told, (std::vector<int64_t>{kDefaultInstantPotion, 943005}));
-    setInstantPotionChanged(nullptr);
+    setInstantPotionChanged(std::move(wired));
+}
+
+TEST_F(AutoPotionTest, TheOpenAutoFightPanelShowsEachPotionTheTimerPrefers) {
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/autofight_panel.json"),
+              0);
+    settings().addBloodSpeedyID = 943999;
+    engine::Ref<engine::Node> panel(UI_AutoFightSet2());
+    ASSERT_TRUE(panel);
+    auto* name = dynamic_cast<engine::Text*>(FindWidByTag(panel.get(), afpanel::kPotionName));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getString(), "") << "a potion without a row has no name";
+    settle();
+    settings().addBloodSpeedy = 1;
+    role().Attribute->HP = 100;
+    carry(31, 943001);  // an HP potion over time is no instant heal
+    autoPotionFrame(2);
+    EXPECT_EQ(name->getString(), "瞬回丹") << "none carried: the fall-back, as the wiring tells it";
+    carry(30, 943005);
+    autoPotionFrame(2);
+    autoPotionFrame(2);
+    EXPECT_EQ(name->getString(), "疾风丹") << "the one used becomes the preferred";
+    CloseUI_AutoFightSet2();
 }
 
 TEST_F(AutoPotionTest, NothingMovesWhileDeadOnShieldedMapsAndNothingIsUsedCrossServer) {

@@ -1,5 +1,6 @@
 // The experience bar's batched animation within a level and across a level change, its safe
-// form for a level without a need, the overlay layer, and the HUD mode by map.
+// form for a level without a need, the helpers nothing in the game calls, the overlay layer,
+// and the HUD mode by map.
 #include <gtest/gtest.h>
 
 #include "client/frame/ScreenBuilder.h"
@@ -114,6 +115,29 @@ TEST_F(ExpBarTest, TheWorldsFrameBatchesTheChangesOfASecond) {
     EXPECT_TRUE(Exp_LastChange().empty());
     frames(90);
     EXPECT_EQ(width(), static_cast<float>(0.5 * W()));
+}
+
+TEST_F(ExpBarTest, TheUncalledHelpersDrawTheRolesFractionAStartAColourAndAnAnimation) {
+    Player_GetPlayers()->Attribute->Exp = kNeed10 / 4;
+    UpdateUI_Exp();
+    EXPECT_FLOAT_EQ(width(), static_cast<float>(0.25 * W()));
+    Player_GetPlayers()->Attribute->Level = 999;
+    UpdateUI_Exp();
+    EXPECT_FLOAT_EQ(width(), static_cast<float>(0.25 * W())) << "no need: the width stays";
+
+    set_ExpPer(0.4);
+    EXPECT_DOUBLE_EQ(getExpLastScePer(), 0.4);
+    EXPECT_FLOAT_EQ(width(), static_cast<float>(0.4 * W()));
+    set_ExpBar_Ani(0.7);
+    const std::vector<double> widths = run();
+    ASSERT_GE(widths.size(), 10u);
+    EXPECT_NEAR(widths[0], 0.43 * W(), 1e-3);
+    EXPECT_EQ(widths.back(), static_cast<float>(0.7 * W()));
+
+    setExpColor({10, 200, 30});
+    const engine::Node* fill = FindWidByTag(getExpNode(), 57523);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->getColor(), (engine::Color3B{10, 200, 30}));
 }
 
 TEST_F(ExpBarTest, TheOverlayIsBuiltOnceAtZ1000AndTheBarCanGo) {

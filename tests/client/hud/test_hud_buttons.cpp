@@ -1,6 +1,7 @@
 // The HUD's buttons pressed through the real widgets: what each opens or sends and whether it
 // plays the button sound, the buttons with rules of their own (clan, board game, chat, the
-// potion button held down, the second-row toggle) and the guide's run by tag.
+// potion button held down, the second-row toggle, the operating events' daily dot) and the
+// guide's run by tag.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "client/hud/AutoState.h"
 #include "client/hud/HudButtons.h"
 #include "client/hud/HudFixture.h"
+#include "client/hud/RedDots.h"
 #include "client/hud/SystemSet.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
@@ -118,6 +120,20 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
     }
     EXPECT_FALSE(hud(kPrologueExit)->isVisible()) << "the prologue exit hides itself";
     EXPECT_FALSE(Load_Local_Data(0, "Main_Operating_Activity").empty());
+}
+
+TEST_F(HudButtonsTest, TheOperatingEventsDotClearsAtItsTapAndComesBackTheNextDay) {
+    auto dot = [] { return hud(kOperating)->getChildByTag(kRedDotTag) != nullptr; };
+    Function_Tips_Show(kOperating, false);
+    EXPECT_TRUE(dot()) << "not tapped today";
+    tap(kOperating);
+    EXPECT_FALSE(dot());
+    EXPECT_EQ(Load_Local_Data(0, kOperatingDayKey), operatingDayText());
+    Function_Tips_Show(kOperating, false);
+    EXPECT_FALSE(dot()) << "tapped today";
+    clock.advance(24 * 3600);
+    Function_Tips_Show(kOperating, false);
+    EXPECT_TRUE(dot()) << "the next day, whatever its callers say";
 }
 
 TEST_F(HudButtonsTest, TheClanButtonOpensTheListWithoutAClanAndAsksWithOne) {

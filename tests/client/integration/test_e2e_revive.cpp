@@ -3,10 +3,14 @@
 // on-the-spot tap; the second one revives (7-13 type 0), the next death runs its countdown out
 // (7-13 type 1), and the last one closes when the main role lives again by 2-70, sending
 // nothing. A gift code taken and one refused, and an idle-map choice refused with 2-120.
+// Auto-fight with auto-revive on asks the open dialog: the revive wait refuses, and auto-fight
+// stops; once the wait is over, its next tick revives on the spot and closes the dialog.
 #include "about_activities.pb.h"
 #include "about_fight.pb.h"
 #include "about_logic_4.pb.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/AutoFight.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/GiftCode.h"
 #include "client/hud/IdleExp.h"
 #include "client/hud/Revive.h"
@@ -69,6 +73,37 @@ TEST_F(ReviveE2ETest, DeathsReviveOnTheSpotByCountdownAndByTheServer) {
     ASSERT_TRUE(until([] { return reviveViewRoot() == nullptr; }, 10));
     run(35);
     EXPECT_EQ(peer_->messages(cmd(7, 13)).size(), 3u) << "the third request only";
+}
+
+TEST_F(ReviveE2ETest, AutoFightRevivesThroughTheDialogAndStopsWhenItIsRefused) {
+    // The revive session with a death the server tells as it does in a fight, once the map has
+    // loaded: the main role dead (2-70) and its death record (2-106) with a revive wait of 3 s.
+    startPeer("", R"({"base": "revive.json", "name": "revive-auto-fight", "game": {"rules": [
+        {"on": "2-9", "times": 1, "note": "the main role killed", "do": [
+            {"send": "2-70", "after": 4, "body": {"dwTmpId": 70001, "curLifeState": 1}},
+            {"send": "2-106", "after": 4, "body": {"MapID": 1001, "szKillName": "赤焰",
+                "iMapReviveTime": 3, "free_revive_cnt": 0, "nEquipID": 0}}]}]}})");
+    startClient();
+    loginFromTheLoginScreen();
+    ASSERT_TRUE(peerGot(cmd(2, 9)));
+    run(3);  // the map's loading screen goes before the death
+    autoFightSettings().autoRelive = 1;
+    if (!GetIsAutoFight()) AutoFight();
+
+    // The revive wait refuses an automatic revive on the spot: auto-fight stops.
+    ASSERT_TRUE(until([] { return reviveViewRoot() != nullptr; }, 10));
+    ASSERT_TRUE(until([] { return !GetIsAutoFight(); }, 1));
+    EXPECT_NE(reviveViewRoot(), nullptr);
+    EXPECT_TRUE(peer_->messages(cmd(7, 13)).empty());
+
+    // Started again once the wait is over, its next tick revives on the spot.
+    ASSERT_TRUE(until([] { return reviveViewRecord()->iMapReviveTime == 0; }, 10));
+    AutoFight();
+    run(2 * kAutoFightTick);
+    EXPECT_EQ(reviveViewRoot(), nullptr);
+    ASSERT_TRUE(peerGot(cmd(7, 13), 1, 5));
+    EXPECT_EQ(reliveTypes(), std::vector<int>{kReviveHere});
+    EXPECT_TRUE(GetIsAutoFight());
 }
 
 TEST_F(ReviveE2ETest, GiftCodesAndAnIdleMapChoiceAgainstThePeer) {
