@@ -351,7 +351,10 @@ void showSpeechBubbleFor(const ActorKey& key, const std::string& text, double se
 }
 
 const std::vector<SpeechTrigger>& speechCheckGroup() { return state().group; }
-int speechCheckTimer() { return state().checkTimer; }
+std::optional<int> timerEasterEgg() {
+    const int id = state().checkTimer;
+    return id != 0 ? std::optional<int>(id) : std::nullopt;
+}
 
 void resetAmbientSpeech() {
     State& s = state();

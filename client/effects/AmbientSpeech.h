@@ -86,9 +86,10 @@ void showSpeechBubble(const ActorKey& key, const std::string& text,
 void showSpeechBubbleFor(const ActorKey& key, const std::string& text, double seconds,
                          const std::string& closeComment, std::function<void()> followUp = nullptr);
 
-// The check group and the id of the check timer (0 when none): for tests.
+// The check group (for tests).
 const std::vector<SpeechTrigger>& speechCheckGroup();
-int speechCheckTimer();
+// The id of the 2-s check timer, or none.
+std::optional<int> timerEasterEgg();
 // Reads the two tables from these instead of the loaded ones (tests; the caller keeps them);
 // two nulls go back to the loaded tables.
 struct DataTable;

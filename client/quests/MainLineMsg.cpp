@@ -219,7 +219,8 @@ void CallBack_9_2(const netData::stQuestCreate& msg) {
         }
     } else {
         insertTrackedMission(*e, {}, true);
-        Change_Mission_UI();
+        // Into a list: the mode switches now, the list view is rebuilt a moment later.
+        Change_Mission_UI(kNewQuestListDelay);
         queueMainLineToast(*e);
     }
     UpdateUI_UI_Mission_List(false);

@@ -32,6 +32,9 @@ inline constexpr int64_t kTargetTalk = 2;
 inline constexpr int64_t kTargetSpecialMap = 8;
 // From this quest on a main-line quest may teleport and walk by itself.
 inline constexpr int64_t kFirstTransformQuest = 108;
+// Seconds after a new main-line quest into a non-empty list before the tracker's list view is
+// rebuilt.
+inline constexpr double kNewQuestListDelay = 0.08;
 
 // The last NPC quest talk (9-17), read by the NPC quest dialog. Fun is the server's function
 // token, kept as it came (never looked up) and sent back unchanged.

@@ -575,6 +575,12 @@ void Mission_CompleteSprite(engine::Node* parent) {
                  "任务完成特效");
 }
 
+engine::Ref<MissionSprite> MissionSprite::create() {
+    engine::Ref<MissionSprite> sprite = engine::make<MissionSprite>();
+    sprite->ctor();
+    return sprite;
+}
+
 std::function<engine::Node*()>& oldMissionPanelNode() {
     static std::function<engine::Node*()> panel = [] { return nullptr; };
     return panel;

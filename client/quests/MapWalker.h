@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "client/effects/ActorKey.h"
+#include "engine/node/Ref.h"
+#include "engine/node/Sprite.h"
 
 namespace engine {
 class Node;
@@ -103,6 +105,18 @@ void installQuestMapWalker();
 void Mission_CompleteSprite(engine::Node* parent);
 void Mission_AchieveSprite(engine::Node* parent, const std::string& imagePath, double xDivisor,
                            double yFraction);
+// The sprite class that carries the two quest-fight effects above; its ctor does nothing and
+// nothing in the game makes one.
+class MissionSprite : public engine::Sprite {
+public:
+    static engine::Ref<MissionSprite> create();
+    void ctor() {}
+    void Mission_CompleteSprite(engine::Node* parent) const { client::Mission_CompleteSprite(parent); }
+    void Mission_AchieveSprite(engine::Node* parent, const std::string& imagePath, double xDivisor,
+                               double yFraction) const {
+        client::Mission_AchieveSprite(parent, imagePath, xDivisor, yFraction);
+    }
+};
 // The old quest panel the fading image follows. Least form: the old panels are not built, so
 // the panel is what the old-panel screen installs here (null: none open).
 std::function<engine::Node*()>& oldMissionPanelNode();

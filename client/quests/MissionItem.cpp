@@ -268,7 +268,7 @@ void drawMemoir(engine::Node* row, const Mission_Track_Data& e, int index) {
         rowCompletion(row);
         if (Mission_Track_Data* live = liveEntry(index)) live->DisplayKilMonsterAni = 0;
     }
-    lay(row, memoirTexts(e, *q));
+    lay(row, memoirTexts(e, *q, TrackerRowPlace::List));
 }
 
 void drawClan(engine::Node* row, const Mission_Track_Data& e, int index) {

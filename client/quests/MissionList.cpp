@@ -206,7 +206,7 @@ void drawMemoir(const Mission_Track_Data& e) {
         engine::logWarn(kTag, "tracker: memoir quest ", e.nQuestId, " has no row");
         return;
     }
-    lay(memoirTexts(e, *q), kCountWrap);
+    lay(memoirTexts(e, *q, TrackerRowPlace::Single), kCountWrap);
     if (e.MissionState == 2 && e.NowMonsterNum >= e.ShouldMonsterNum) CompleteMission_Ani(false);
 }
 
@@ -309,6 +309,12 @@ engine::Node* UI_UI_Mission_List() {
     panel().onTap(kHintCloseTag, closeHint);
     panel().onTap(kHintToggleTag, toggleHints);
     if (!functionLearned(kBountyFunction)) show(kBountyTag, false);
+    InitUI_UI_Mission_List();
+    return root;
+}
+
+void InitUI_UI_Mission_List() {
+    if (!panel().isOpen()) return;
     if (engine::Node* icon = panel().find(kToggleOpenIconTag)) ChangeAnchor(icon, 0.5f, 0.5f);
     show(kHintBubbleTag, false);
     show(kHintMarkTag, false);
@@ -318,7 +324,13 @@ engine::Node* UI_UI_Mission_List() {
                                   trackerRun("246-208-162-255", "查看如何提升自己。", 0);
         MMR_EditRichText_Plus(text, words, "左对齐", std::nullopt, std::nullopt, kHintWrap);
     }
-    return root;
+}
+
+void CloseUI_UI_Mission_List() {
+    if (!panel().isOpen()) return;
+    engine::Widget* list = widgetOf(kRowListTag);
+    if (list && findListViewData(list)) Cls_MMR_ListView(list);
+    panel().close();
 }
 
 engine::Node* getMissionListNode() { return panel().root(); }

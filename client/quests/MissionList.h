@@ -70,6 +70,7 @@ bool missionHintPending();
 // The can-do flag, written by the single row's main talk or kill redraw: the role's level
 // reaches the quest's (true at load). A level-locked tracker sends branch walks to a screen.
 bool missionCanDo();
+// Sets the flag (tests).
 void setMissionCanDo(bool canDo);
 // The tracked row (from 1) of the last quest teleport request, which a refused quest fly
 // walks to; -1 before any.

@@ -144,7 +144,7 @@ TrackerRowTexts bountyTexts(const Mission_Track_Data& e, const std::string& ring
     }
 }
 
-TrackerRowTexts memoirTexts(const Mission_Track_Data& e, const DataRow& q) {
+TrackerRowTexts memoirTexts(const Mission_Track_Data& e, const DataRow& q, TrackerRowPlace place) {
     const std::string colour(g_rich_color.BightOrange);
     const bool talk = e.dwQuestType == 0 || e.dwQuestType == 137;
     const bool kill = e.dwQuestType == 121;
@@ -157,7 +157,8 @@ TrackerRowTexts memoirTexts(const Mission_Track_Data& e, const DataRow& q) {
         TrackerRowTexts t{trackerRun(colour, "[传] " + questString(questNumber(q, "dwQuestTarget"))), {}};
         if (talk) t.count = fresh;
         if (kill) t.count = goingLine(e.NowMonsterNum, e.ShouldMonsterNum);
-        if (e.KillMonsterCategory >= KillBoss && e.KillMonsterCategory <= KillYZ) t.count = fresh;
+        const int64_t last = place == TrackerRowPlace::List ? KillYZ : KillFuBen;
+        if (e.KillMonsterCategory >= KillBoss && e.KillMonsterCategory <= last) t.count = fresh;
         return t;
     }
     case 2: {

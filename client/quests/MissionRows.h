@@ -66,8 +66,14 @@ struct TrackerRowTexts {
 // A bounty-loop entry by its state, its ring written as given ("(2/10)"); state 2 reads as a
 // reached count.
 TrackerRowTexts bountyTexts(const Mission_Track_Data& entry, const std::string& ring);
+// Where a biography entry is drawn: the tracker's single row or a row of its list. An entry in
+// progress whose special target needs no count shows "0/1": on the single row for a field boss,
+// the sky tower and a personal instance (6 to 8), on a list row for the demon-burial field (9)
+// as well.
+enum class TrackerRowPlace { Single, List };
 // A biography entry by its state, from its mydb_MemoirQuest_tbl row.
-TrackerRowTexts memoirTexts(const Mission_Track_Data& entry, const DataRow& quest);
+TrackerRowTexts memoirTexts(const Mission_Track_Data& entry, const DataRow& quest,
+                            TrackerRowPlace place);
 // A branch guide entry, claimable or under way.
 TrackerRowTexts branchTexts(const Mission_Track_Data& entry);
 

@@ -398,6 +398,10 @@ void showAmount(Dialog& d, int slotTag, const char* image, int64_t amount, const
 }
 
 void fill(Dialog& d) {
+    // A dialog filled again starts from nothing: no rewards, no icons, one countdown.
+    endCountdown(d);
+    d.rewards = {};
+    d.icons.clear();
     const KindFill f = kindFill(d);
     if (f.parse) f.parse(d.rewards, f.rewardText);
     if (f.collect) f.collect(f.rewardText, &d.icons);
@@ -470,9 +474,28 @@ engine::Node* open(std::unique_ptr<Dialog> made) {
         state().rewardItemSize = first->getContentSize().width / 2;
     }
     showNpc(d);
-    fill(d);
+    switch (d.kind) {
+    case Kind::Main: InitUI_New_Mission_Reward(d.msg, d.mode); break;
+    case Kind::Bounty: InitUI_RiChang_Mission_Reward(d.key, d.mode); break;
+    case Kind::Memoir: InitUI_ZhuanJi_Mission_Reward(d.entry, d.mode); break;
+    case Kind::Clan: InitUI_JiaZu_Mission_Reward(d.key, d.mode); break;
+    }
     Add_Ani_CompleteButton(d.slot.find(kMissionCompleteButton));
     return root;
+}
+
+// Fills the topmost dialog again with the data set gives it and the mode, when it is of the
+// kind; else nothing (logged).
+template <class Set>
+void refillTop(Kind kind, const char* filler, int mode, const Set& set) {
+    Dialog* d = topDialog();
+    if (!d || d->kind != kind) {
+        engine::logError(kTag, filler, ": the topmost quest dialog is not of its kind");
+        return;
+    }
+    set(*d);
+    d->mode = mode;
+    fill(*d);
 }
 
 std::unique_ptr<Dialog> newDialog(Kind kind, int mode) {
@@ -564,6 +587,23 @@ void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t ki
     } else {
         PushUI(UI_New_Mission_Reward(Mission_Msg, mode));
     }
+}
+
+void InitUI_New_Mission_Reward(const QuestDialogMsg& data, int mode) {
+    refillTop(Kind::Main, "InitUI_New_Mission_Reward", mode, [&](Dialog& d) { d.msg = data; });
+}
+
+void InitUI_RiChang_Mission_Reward(int64_t key, int mode) {
+    refillTop(Kind::Bounty, "InitUI_RiChang_Mission_Reward", mode, [&](Dialog& d) { d.key = key; });
+}
+
+void InitUI_ZhuanJi_Mission_Reward(const Mission_Track_Data& entry, int mode) {
+    refillTop(Kind::Memoir, "InitUI_ZhuanJi_Mission_Reward", mode,
+              [&](Dialog& d) { d.entry = entry; });
+}
+
+void InitUI_JiaZu_Mission_Reward(int64_t index, int mode) {
+    refillTop(Kind::Clan, "InitUI_JiaZu_Mission_Reward", mode, [&](Dialog& d) { d.key = index; });
 }
 
 void CloseUI_New_Mission_Reward() { closeDialog(topDialog()); }

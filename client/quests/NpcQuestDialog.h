@@ -83,6 +83,14 @@ engine::Node* UI_New_Mission_Reward(int64_t key, int mode, int64_t npcKind);
 engine::Node* memoirQuestDialog(const Mission_Track_Data& entry, int mode, int64_t npcId,
                                 const NpcVisitInfo& npc);
 
+// Fill the topmost dialog (its rewards, text and countdown) for the main-line, bounty, memoir
+// and clan kinds; only the constructors call them. Nothing, logged, when the topmost dialog is
+// not of that kind.
+void InitUI_New_Mission_Reward(const QuestDialogMsg& data, int mode);
+void InitUI_RiChang_Mission_Reward(int64_t key, int mode);
+void InitUI_ZhuanJi_Mission_Reward(const Mission_Track_Data& entry, int mode);
+void InitUI_JiaZu_Mission_Reward(int64_t index, int mode);
+
 // Closes the topmost dialog; nothing when none is open.
 void CloseUI_New_Mission_Reward();
 void UpdateUI_New_Mission_Reward();

@@ -53,6 +53,12 @@ void resetQuestHud();
 engine::Node* getMissionListNode();
 // Builds the tracker panel ("任务04") once, for the HUD to push; nothing once built.
 engine::Node* UI_UI_Mission_List();
+// The tracker's first drawing (the toggle icon's anchor, the hint bubble hidden with its text
+// written, the hint mark hidden); the constructor calls it. Nothing before the panel is built.
+void InitUI_UI_Mission_List();
+// Tears the row list view down, removes the panel's root and forgets it; nothing in the game
+// calls it (the panel lives for the run).
+void CloseUI_UI_Mission_List();
 // Takes the get-stronger pointer out of the tracker's hint bubble.
 void removePointer();
 

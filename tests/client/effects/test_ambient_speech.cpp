@@ -118,19 +118,23 @@ TEST_F(AmbientSpeechTest, CheckGroupTakesTheMapsRowsAndEndsOnAMapWithout) {
       "2": {"MapID": 1004, "TriggerType": 1, "Distance": 5, "TimeInterval": 0, "DialogueID": 2},
       "3": {"MapID": 2005, "TriggerType": 2, "TimeInterval": 10, "DialogueID": 3}
     })", kLines);
+    EXPECT_FALSE(client::timerEasterEgg()) << "no check before the first map switch";
     client::startTimerEasterEgg();
     ASSERT_EQ(client::speechCheckGroup().size(), 1u);
     EXPECT_EQ(client::speechCheckGroup()[0].row, 1);
     EXPECT_EQ(log.count("zhu.json row 2 field TimeInterval"), 1);
+    EXPECT_TRUE(client::timerEasterEgg());
 
     map = 9999;
     client::startTimerEasterEgg();
     EXPECT_TRUE(client::speechCheckGroup().empty());
-    EXPECT_EQ(timers("NPC对话检查"), 1);
+    EXPECT_EQ(timers("NPC对话检查"), 1) << "the old check timer went";
+    EXPECT_TRUE(client::timerEasterEgg());
     seconds(1.75);
     EXPECT_EQ(timers("NPC对话检查"), 1);
     seconds(0.5);
     EXPECT_EQ(timers("NPC对话检查"), 0);
+    EXPECT_FALSE(client::timerEasterEgg()) << "a map without triggers ends it";
 }
 
 TEST_F(AmbientSpeechTest, TimeOfDayLineOncePerMinuteInLocalTime) {

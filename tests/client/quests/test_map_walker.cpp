@@ -319,7 +319,10 @@ TEST_F(MapWalkerTest, TheAchievedImageFadesOverTheOldPanelAndATouchListenerSwall
     engine::Ref<engine::Node> panel = engine::Node::create();
     layer->addChild(panel.get());
     oldMissionPanelNode() = [p = panel.get()] { return p; };
-    Mission_AchieveSprite(panel.get(), "res/test/achieve.png", 2, 0.5);
+    // Through the sprite class that carries the effect.
+    const engine::Ref<MissionSprite> sprite = MissionSprite::create();
+    ASSERT_NE(dynamic_cast<engine::Sprite*>(sprite.get()), nullptr);
+    sprite->Mission_AchieveSprite(panel.get(), "res/test/achieve.png", 2, 0.5);
     EXPECT_EQ(panel->getTag(), 10);
     ASSERT_EQ(panel->getChildren().size(), 1u);
     engine::Node* image = panel->getChildren()[0].get();

@@ -1,7 +1,7 @@
 // The HUD quest tracker: the single row and the list by the number of tracked quests, the
 // single row's texts by kind and state (the level lock and its buttons), the slide of the
 // collapse toggle on the virtual clock, the hidden positions, the get-stronger hint, the rows'
-// messages, and the effects' fixed tags.
+// messages, the effects' fixed tags, and the panel's first drawing and tear-down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "client/hud/LaidText.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/quests/FlyTo.h"
+#include "client/quests/MainLineMsg.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/MissionList.h"
 #include "client/quests/MissionRows.h"
@@ -144,6 +145,26 @@ TEST_F(MissionListTest, DelayedRebuildUsesTheCopyOfItsTime) {
     EXPECT_TRUE(missionRow(3));
 }
 
+TEST_F(MissionListTest, ANewMainQuestIntoAListRebuildsTheListAMomentLater) {
+    track({ofKind(RewardLine)});
+    netData::stQuestCreate created;
+    created.mutable_info()->set_dwid(109);
+    created.mutable_info()->set_byqueststatus(1);
+    auto* condition = created.mutable_info()->add_stgcondition();
+    condition->set_nvalue(0);
+    condition->set_ncount(3);
+    CallBack_9_2(created);
+    ASSERT_EQ(getT_MissionItem().size(), 2u);
+    EXPECT_TRUE(shown(kRowListTag)) << "the mode switches at once";
+    EXPECT_TRUE(shown(kTwoRowFrameTag));
+    frames(3, 0.02f);
+    EXPECT_FALSE(findListViewData(missionListWidget(kRowListTag))) << "0.06 s on";
+    frames(2, 0.02f);
+    ASSERT_TRUE(findListViewData(missionListWidget(kRowListTag))) << "0.1 s on";
+    frames(6);
+    EXPECT_TRUE(missionRow(1) && missionRow(2));
+}
+
 TEST_F(MissionListTest, SingleRowMainLineByStateAndLevel) {
     track({mainQuest(107, 2)});
     EXPECT_EQ(words(kSingleTitleTag), "[主] 与铁匠_新手村对话");
@@ -216,6 +237,36 @@ TEST_F(MissionListTest, BountyAndLoneRowTexts) {
     track({r});
     EXPECT_EQ(words(kSingleTitleTag), "[转] (1/3)斩妖");
     EXPECT_FALSE(shown(kSingleFlyTag) || shown(kSingleGoTag) || shown(kSingleClaimTag));
+}
+
+TEST_F(MissionListTest, BiographyKillCountsBySpecialTargetOnTheSingleRowAndTheListRows) {
+    loadDataTable("mydb_MemoirQuest_tbl");
+    const DataRow* q = questRow("mydb_MemoirQuest_tbl", 3001);
+    ASSERT_TRUE(q);
+    // A kill in progress, 2 of 5: the count, or "0/1" for a target that counts nothing.
+    const struct {
+        int64_t category;
+        bool singleFresh, listFresh;
+    } cases[] = {{0, false, false}, {KillBoss, true, true},  {KillTTT, true, true},
+                 {KillFuBen, true, true}, {KillYZ, false, true}, {KillJQ, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        Mission_Track_Data e = ofKind(MemoirLine);
+        e.nQuestId = 3001;
+        e.MissionState = 1;
+        e.dwQuestType = 121;
+        e.NowMonsterNum = 2;
+        e.ShouldMonsterNum = 5;
+        e.KillMonsterCategory = c.category;
+        const std::string single = memoirTexts(e, *q, TrackerRowPlace::Single).count;
+        const std::string row = memoirTexts(e, *q, TrackerRowPlace::List).count;
+        EXPECT_NE(single.find(c.singleFresh ? "0/1" : "2/5"), std::string::npos) << single;
+        EXPECT_NE(row.find(c.listFresh ? "0/1" : "2/5"), std::string::npos) << row;
+        if (c.category == KillYZ) {
+            track({e});
+            EXPECT_EQ(words(kSingleCountTag), "2/5 (进行中)") << "the single row draws its own";
+        }
+    }
 }
 
 TEST_F(MissionListTest, HiddenByPositionOnBossRoomsAndMaskedMaps) {
@@ -293,6 +344,27 @@ TEST_F(MissionListTest, GetStrongerHintAndItsSwitch) {
     CallBack_2_58(netData::stChangeStrong());
     EXPECT_FALSE(shown(kHintBubbleTag));
     EXPECT_FALSE(strongerPointer());
+}
+
+TEST_F(MissionListTest, FirstDrawingAndTearDown) {
+    CallBack_2_58(netData::stChangeStrong());
+    testsupport::tapWidget(root, kHintToggleTag);
+    ASSERT_TRUE(shown(kHintBubbleTag) && shown(kHintMarkTag));
+    InitUI_UI_Mission_List();
+    EXPECT_FALSE(shown(kHintBubbleTag));
+    EXPECT_FALSE(shown(kHintMarkTag));
+    EXPECT_EQ(words(kHintTextTag), "少侠好像有点力不从心，点击变强按钮查看如何提升自己。");
+    EXPECT_EQ(missionListWidget(kToggleOpenIconTag)->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+
+    track({mainQuest(107, 2), ofKind(RewardLine)});
+    engine::Ref<engine::Node> held(root);
+    engine::Ref<engine::Node> list(missionListWidget(kRowListTag));
+    ASSERT_TRUE(findListViewData(list.get()));
+    CloseUI_UI_Mission_List();
+    EXPECT_FALSE(findListViewData(list.get())) << "the list view is torn down";
+    EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_EQ(getMissionListNode(), nullptr) << "and the root forgotten";
+    EXPECT_NE(UI_UI_Mission_List(), nullptr) << "so that it can be built again";
 }
 
 TEST_F(MissionListTest, EffectsUseFixedTagsOnce) {

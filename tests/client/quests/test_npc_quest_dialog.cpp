@@ -242,6 +242,28 @@ TEST_F(NpcQuestDialogTest, StackedDialogsKeepTheirOwnCountdownAndRewards) {
     EXPECT_EQ(getNewMissionNode(), 0);
 }
 
+TEST_F(NpcQuestDialogTest, TheFillersRefillTheTopmostDialogOfTheirKindOnly) {
+    engine::Node* root = openMain(kFourRewardQuest, 1);
+    ASSERT_TRUE(root);
+    seconds(3);
+    InitUI_New_Mission_Reward(msg(kNoItemQuest), 1);
+    EXPECT_EQ(texts(FindWidByTag(root, 11)), "900经验") << "the new data's rewards";
+    EXPECT_FALSE(shown(root, 12));
+    EXPECT_EQ(getReWardIconID(), (std::vector<int64_t>{12021})) << "the old ones are gone";
+    EXPECT_EQ(newMissionCountdown(0), kMissionCountdownSeconds) << "the countdown starts again";
+    seconds(kMissionCountdownSeconds);
+    EXPECT_EQ(socket.count(make_cmd(9, 15)), 1) << "one countdown, which hands in once";
+
+    PushUI(UI_New_Mission_Reward(1, 8, kBountyNpcId));
+    ASSERT_EQ(getNewMissionNode(), 1);
+    const std::vector<int64_t> icons = getReWardIconID();
+    InitUI_New_Mission_Reward(msg(kFourRewardQuest), 1);
+    InitUI_ZhuanJi_Mission_Reward(Mission_Track_Data{}, MemoirAccept);
+    InitUI_JiaZu_Mission_Reward(1, ClanCompleted);
+    EXPECT_EQ(getReWardIconID(), icons) << "a bounty dialog is filled by its own filler only";
+    EXPECT_EQ(log.count("the topmost quest dialog is not of its kind"), 3);
+}
+
 TEST_F(NpcQuestDialogTest, AGuideStepHidesAndHoldsTheDialogButNotAMemoirOne) {
     bool guide = true;
     missionGuideStepShowing() = [&guide] { return guide; };
