@@ -11,6 +11,8 @@
 namespace client {
 
 bool g_GetMergeActivityIsOpen();
+// Set by the merged-server events' messages (the events subsystem, not built yet); tests set it
+// now.
 void setMergeActivityIsOpen(bool open);
 void g_OpenSelectMergeActivity(int64_t rowId);
 // The row of the last opening; nothing before one.

@@ -81,6 +81,7 @@ const std::string& resourceHost();
 void setResourceHost(const std::string& host);
 // The host of the test update files, which the device's debug mode uses (port 80).
 const std::string& testUpdateHost();
+// Replaces it (tests).
 void setTestUpdateHost(const std::string& host);
 
 }  // namespace client

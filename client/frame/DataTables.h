@@ -131,7 +131,7 @@ const DataTable& loadDataTable(const std::string& table);
 // A loaded table, or null.
 const DataTable* findDataTable(const std::string& table);
 
-// The largest table file that loads, in bytes (32 MiB unless set).
+// The largest table file that loads, in bytes (32 MiB unless set; tests set it).
 size_t dataTableByteLimit();
 void setDataTableByteLimit(size_t bytes);
 

@@ -27,6 +27,7 @@ namespace client {
 // The build setting "developer features" (on in the desktop build): without it the stored
 // debug switch "Cheat" is never honoured.
 bool developerFeatures();
+// Overrides the build setting (tests).
 void setDeveloperFeatures(bool on);
 
 // Debug mode: on when the target platform is Windows, or when the stored key "Cheat" (scope
@@ -37,6 +38,7 @@ extern bool debugMode;
 // Inline: every received message asks.
 inline bool isDebugMode() { return detail::debugMode; }
 void decideDebugMode();
+// Forces the debug mode (tests).
 void setDebugMode(bool on);
 
 // The hidden debug mode: false at start, set when the world is created while the stored key

@@ -156,7 +156,7 @@ int Timer_TickedCount();
 void setFrameRateReader(std::function<void(int fps, int timers)> reader);
 
 // Where Timer_Refresh reads the texture cache's summary ("count,kilobytes"); the engine's
-// cache unless replaced (null restores it).
+// cache unless replaced (tests; null restores it).
 void setTextureSummarySource(std::function<std::string()> source);
 // The texture cache's summary from that source, as Timer_Refresh reads it.
 std::string Timer_TextureSummary();

@@ -19,6 +19,7 @@ const HelpTexts& Help_Data_UI_Config_GongLue();
 // Reads the texts from JSON text, `file` naming it in log lines; false (and no texts) when the
 // text is not a JSON object.
 bool loadHelpTexts(const std::string& jsonText, const std::string& file);
+// Replaces the texts (tests).
 void setHelpTexts(HelpTexts texts);
 
 // Builds the page with the topic's text and returns its root for PushUI; null when the page

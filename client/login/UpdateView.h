@@ -16,7 +16,7 @@ ScreenSlot& updateGameViewSlot();
 // log of a missing control.
 ScreenSlot::Options updateScreenOptions(const char* layout);
 
-// Keeps root as the open update screen (the update flow has pushed it).
+// Keeps root as the open update screen (the update flow has pushed it; tests stand theirs in).
 void setUpdateGameView(engine::Node* root);
 // The open update screen, or null.
 engine::Node* updateGameView();

@@ -27,7 +27,8 @@ void resetLotteryScreens();
 // Least form: the lottery's screen is not built; it logs the call and opens nothing.
 engine::Node* UI_FaBao_Lottery();
 
-// The board game's level (1 until the board game says otherwise).
+// The board game's level (1 until the board game says otherwise). The board game's messages
+// (the lottery subsystem, not built yet) set it; tests do now.
 int64_t getZillionaireLevel();
 void setZillionaireLevel(int64_t level);
 // Asks for the board (27-1).

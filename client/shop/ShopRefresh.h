@@ -16,7 +16,8 @@ void UpdateUI_PayUi();
 engine::Node* UI_PayUi();
 // First charge: 0 not charged yet, 1 a reward waiting, 2 reward taken.
 int g_getFirstRechargeStatus();
-// Sets the status that g_getFirstRechargeStatus gives (0 at start).
+// Sets the status that g_getFirstRechargeStatus gives (0 at start): the first-charge messages
+// of the payment subsystem, not built yet, will; tests do now.
 void setFirstRechargeStatus(int status);
 
 }  // namespace client

@@ -116,7 +116,7 @@ void g_RemoveSkillTips();
 engine::Node* skillTipsPointer();
 
 // The new-skill ring marks of a weapon (1 sword, 3 staff) and slot; only the new-skill popup
-// sets them, and that popup is switched off.
+// sets them, and that popup is switched off (tests set them).
 void setNewSkillMark(int weapon, int slot, bool marked);
 bool newSkillMark(int weapon, int slot);
 

@@ -69,7 +69,7 @@ struct PlayerDataRecord {
 };
 extern PlayerDataRecord Player_Data;
 // The main role's class as the learn-config rows' Job names it. The actor record carries no
-// class yet: 1 unless set.
+// class yet: 1 unless set (tests set it).
 int64_t mainRoleJob();
 void setMainRoleJob(int64_t job);
 

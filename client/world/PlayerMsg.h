@@ -12,6 +12,7 @@ inline constexpr const char* kPlayerMsgModule = "src/Main/Player_Msg";
 
 // The main role's yuanbao (yb); 0 without a main role.
 int64_t Player_MainRoleYuanbao();
+// Sets the main role's yuanbao (tests; the value messages write the record itself).
 void setMainRoleYuanbao(int64_t yb);
 
 // What loading the module does: registers the handlers above.
