@@ -100,6 +100,8 @@ protected:
         engine::files().setResourceRoot(
             (std::filesystem::temp_directory_path() / "effects-tests-no-resources").string());
         engine::files().setUpdateFolder({});
+        // Nor the art the build draws: these tests play animations whose sheets are missing.
+        engine::files().setGeneratedFolder({});
         resetAll();
         client::loadTimerFacility();
         client::setDebugMode(true);
@@ -110,6 +112,7 @@ protected:
         resetAll();
         client::setDebugMode(false);
         engine::files().setResourceRoot({});
+        engine::files().setGeneratedFolder(engine::Files::kBuiltArtFolder);
         EngineFixture::TearDown();
     }
     static void resetAll() { client::resetClientState(); }
