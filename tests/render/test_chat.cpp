@@ -7,6 +7,7 @@
 
 #include "about_logic_1.pb.h"
 #include "client/duels/DuelScreens.h"
+#include "client/effects/FrameTables.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -29,13 +30,14 @@ namespace {
 class ChatFrame {
 public:
     ChatFrame() {
-        files().setResourceRoot(CLIENT_SOURCE_DIR);
         client::resetClientState();
         rendertest::requireModules({"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
                                     "src/config/mydb_Sysmsg_tbl", "src/Main/Item"});
         const std::string dir = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/";
         for (const char* file : {"chat_window.json", "chat_strip_line.json"})
             EXPECT_GT(client::loadLayoutFile(dir + file), 0) << file;
+        // The emoticons and the quality frames are animations of the frame tables.
+        EXPECT_TRUE(client::loadEffectAniTable());
     }
     ~ChatFrame() {
         client::SpanService = false;
@@ -103,7 +105,8 @@ TEST_F(render_pictures, ChatEmoticonPanel) {
     Node* root = client::UI_Surface_book();
     ASSERT_TRUE(root);
     scene->addChild(root);
-    settle();
+    // Forty pictures load a few at a time.
+    for (int i = 0; i < 20; ++i) settle();
     rendertest::expectPicture("chat_emoticons", render(960, 640));
 }
 
