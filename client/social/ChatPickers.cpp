@@ -85,9 +85,11 @@ void fillCell(engine::Node* cell, int64_t templateId) {
     if (!engine::files().exists(icon)) icon = kFallbackIcon;
     engine::Ref<engine::Sprite> picture = engine::Sprite::create();
     picture->setTexture(icon);
+    picture->setAnchorPoint({0.5f, 0.5f});
     picture->setPosition(centre);
     holder->addChild(picture.get());
     if (engine::Ref<engine::Node> frame = cellart::qualityOverlay(base->nQuality)) {
+        frame->setAnchorPoint({0.5f, 0.5f});
         frame->setPosition(centre);
         holder->addChild(frame.get());
     }
