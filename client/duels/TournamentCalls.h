@@ -4,6 +4,11 @@
 // says so, and the close only counts.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace client {
 
 // Whether the player may enter the tournament now.
@@ -13,6 +18,16 @@ void setTournamentsCanJoin(bool can);
 // Closes the tournament main screen if it is open; how often it was asked (tests).
 void CloseUI_Tournaments_Main();
 int tournamentMainCloses();
+// Sends 30-10 stQueryCanJoinTournaments for the player's race area.
+void SendMsg_30_10();
+// The names of a match stage (0 to 4) and of a race round (0 to 6); " " for another round.
+std::string Return_TournamentsMatchString(int64_t matchType);
+std::string Return_TournamentsRaceString(int64_t raceType);
+// The end-of-day prompt of the tournament map.
+// Least form: the prompt is not built: it opens nothing and keeps its last texts (tests).
+void UI_TournamentsTipsTwo(const std::string& matchText, const std::string& raceText);
+std::optional<std::pair<std::string, std::string>> lastTournamentsTipsTwo();
+
 void resetTournamentCalls();
 
 }  // namespace client

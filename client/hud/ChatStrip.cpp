@@ -11,6 +11,7 @@
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/TrackerAnims.h"
+#include "client/social/ChatRow.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,6 @@ constexpr const char* kDefaultText = "</F0,20,246-208-162-255,noneF/>";
 constexpr double kRiseSecondsPerPixel = 0.016;
 constexpr float kHeadGap = 2;
 constexpr float kLineExtra = 24;
-constexpr float kNameX = 78, kVipNameX = 121;
 constexpr float kHiddenY = -999;
 
 struct Channel {
@@ -120,16 +120,7 @@ void showNextLine() {
         label->setString(channel->label);
         label->setColor(channel->colour);
     }
-    if (channel && channel->vipMark && line.btVipLv > 0) {
-        vip->setVisible(true);
-        name->setPositionX(kVipNameX);
-        name->setColor(g_color.BightOrange);
-    } else {
-        vip->setVisible(false);
-        name->setPositionX(kNameX);
-        name->setColor(label->getColor());
-    }
-    name->setString(line.szName);
+    drawChatSpeaker(name, vip, line, channel && channel->vipMark, label->getColor());
     text->setPositionX(0);
     const std::string prefix = channel && channel->orangeText ? kOrangeText : kDefaultText;
     const std::optional<RichTextLayout> laid =

@@ -28,7 +28,9 @@
 #include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/IdleExp.h"
+#include "client/hud/MainFunction.h"
 #include "client/hud/MainHud.h"
+#include "client/hud/ReminderSlots.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/PlayInfoSet.h"
 #include "client/hud/PlayerHead.h"
@@ -53,6 +55,7 @@
 #include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/ChatFiling.h"
+#include "client/social/ChatHooks.h"
 #include "client/social/RoleMenu.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
@@ -215,6 +218,11 @@ void registerHud() {
     skillBarHooks().weaponBanner = PlayerHead_QHWQ_Ani;
     comingFunctionScreen() = UI_IsComing;
     chatStripSink() = Msg_Chat_In;
+    chatHudHooks() = {
+        .mainFunctionNotice = ShowMsg_UI_Main_Function,
+        .keyEventTips = [](int kind, int64_t id, bool on,
+                           int64_t extra) { UpdateKeyEvent_Tips(kind, id, on, extra); },
+    };
     questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
                           bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };
     zjCompleteHeadPanel() = getPlayerHeadNode;

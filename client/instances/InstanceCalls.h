@@ -38,4 +38,19 @@ struct SingleFuBenEnterCall {
 std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter();
 void resetSingleFuBenEnter();
 
+// The two-button confirm dialog with a centred rich text: either button closes it, then runs
+// its action when one is given.
+// Least form: the dialog is not built: it opens nothing; the last call is kept, and its
+// buttons are pressed through fuBenTripsPress (tests).
+engine::Node* UI_FuBen_Trips(const std::string& richText, std::function<void()> onOk,
+                             std::function<void()> onCancel);
+struct FuBenTripsCall {
+    std::string text;
+    std::function<void()> onOk, onCancel;
+};
+const std::optional<FuBenTripsCall>& lastFuBenTrips();
+int fuBenTripsCount();
+// Presses a button of the last dialog (ok or the other) once; false when none is shown.
+bool fuBenTripsPress(bool ok);
+
 }  // namespace client

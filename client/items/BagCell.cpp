@@ -102,6 +102,8 @@ int compareWithWorn(const Item_Data& record) {
 
 }  // namespace
 
+engine::Ref<engine::Node> cellart::qualityOverlay(int quality) { return overlayOf(quality); }
+
 const char* cellart::frameOf(int quality) {
     static constexpr const char* kFrames[] = {
         "res/UIEditor/zerarurezudare/beibao/gezi_3.png", "res/UIEditor/zerarurezudare/beibao/gezi_4.png",

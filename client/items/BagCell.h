@@ -146,6 +146,9 @@ inline constexpr const char* kFrag = "res/UIEditor/zerarurezudare/beibao/13176_9
 inline constexpr const char* kSell = "res/UIEditor/zerarurezudare/beibao/13177.png";
 // The frame of a quality 0..5 ("" outside).
 const char* frameOf(int quality);
+// The overlay of a quality: none for 0 and outside 1..5, a picture for 1 and 2, an endless
+// animation above (the item cell's and the chat item picker's).
+engine::Ref<engine::Node> qualityOverlay(int quality);
 }  // namespace cellart
 
 }  // namespace client

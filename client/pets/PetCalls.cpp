@@ -82,6 +82,8 @@ void loadPetMsgModule() {
     registerHandler("CallBack_19_15", CallBack_19_15);
     registerRegistrar("Pet_RegisterMsg", [] {
         bindMsg(19, 15, findHandler("CallBack_19_15"), {"CallBack_19_15", "pets"});
+        // The announcements' handler, registered by name by the chat.
+        bindMsg(2, 255, findHandler("CallBack_2_255"), {"CallBack_2_255", "pets"});
     });
 }
 

@@ -2,18 +2,16 @@
 
 #include <set>
 
+#include "client/social/ChatFiling.h"
 #include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
-std::vector<Chat_Msg_Data> g_lines;
 std::set<std::string> g_viewed;
 
 }  // namespace
 
-void add_new_msg_Sys_p(const Chat_Msg_Data& line) { g_lines.push_back(line); }
-const std::vector<Chat_Msg_Data>& systemChatLines() { return g_lines; }
 bool Get_Role_Data(const std::string& name) { return g_viewed.count(name) != 0; }
 void putRoleData(const std::string& name) { g_viewed.insert(name); }
 void Check_Role_Detail(const std::string& name) {
@@ -21,16 +19,12 @@ void Check_Role_Detail(const std::string& name) {
 }
 void UpdateUI_ConsignBuy_YB() { engine::logDebug("social", "UpdateUI_ConsignBuy_YB"); }
 void resetSocialCalls() {
-    g_lines.clear();
+    resetChatFiling();
     g_viewed.clear();
 }
 
 engine::Node* UI_ConsignBuy() { return nullptr; }
 
-engine::Node* UI_Chat_Main() {
-    engine::logDebug("social", "UI_Chat_Main");
-    return nullptr;
-}
 engine::Node* UI_Friends_ApplyWd() {
     engine::logDebug("social", "UI_Friends_ApplyWd");
     return nullptr;

@@ -1,12 +1,15 @@
 // Chat's and the market's services to the world's messages: the system chat channel, the
 // viewed-player cache and the market's ingot line.
-// Least form: the chat screen is not built: system lines are kept in a list; the viewed-player
-// cache is a set of names; the details and the market line only log a line.
+// Least form: the viewed-player cache is a set of names; the details and the market line only
+// log a line.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "client/social/ChatMain.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -22,10 +25,14 @@ struct Chat_Msg_Data {
     std::string szName;
     std::string szTargetName;
     std::string szChatMsg;
+    // Seconds since 1970 (UTC).
     int64_t dwSendTime = 0;
+    // The speaker's role id; absent on the client's own lines.
+    std::optional<int64_t> dwSrcOnlyId;
 };
-// Adds a line to the system chat channel.
+// Keeps a line as a system line ("系统"), without the friends window's toast.
 void add_new_msg_Sys_p(const Chat_Msg_Data& line);
+// The system history, oldest first.
 const std::vector<Chat_Msg_Data>& systemChatLines();
 
 // Whether the viewed-player cache holds the player.
@@ -41,8 +48,7 @@ void resetSocialCalls();
 // Least form: the consignment market is not built yet: it opens nothing.
 engine::Node* UI_ConsignBuy();
 
-// Least form: the chat window and the friend requests are not built yet; they open nothing.
-engine::Node* UI_Chat_Main();
+// Least form: the friend requests are not built yet; they open nothing.
 engine::Node* UI_Friends_ApplyWd();
 
 }  // namespace client

@@ -15,6 +15,7 @@
 #include "client/hud/HudFixture.h"
 #include "client/hud/RedDots.h"
 #include "client/hud/SystemSet.h"
+#include "client/social/ChatMain.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 
@@ -172,11 +173,13 @@ TEST_F(HudButtonsTest, TheBoardGameAfterItsLastLevelAndTheUnfinishedFeatureOnlyS
     EXPECT_EQ(shownMessages(), said);
 }
 
-TEST_F(HudButtonsTest, TheChatButtonTurnsWhiteAgain) {
+TEST_F(HudButtonsTest, TheChatButtonTurnsWhiteAgainAndOpensTheChat) {
+    for (const char* file : {"chat_window.json", "chat_strip_line.json"})
+        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 0);
     hud(kChat)->setColor({255, 128, 128});
     tap(kChat);
     EXPECT_EQ(hud(kChat)->getColor(), (engine::Color3B{255, 255, 255}));
-    EXPECT_EQ(log.count("UI_Chat_Main"), 1);
+    EXPECT_EQ(GetVisibleUI_Chat_Main(), true);
 }
 
 TEST_F(HudButtonsTest, HoldingThePotionButtonShowsItsLinesUntilReleased) {

@@ -49,7 +49,7 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     run(1);
 
     // The newest first: private, system, clan, world, and the HUD's welcome line from its
-    // build; the type-4 notice is not a chat line.
+    // build; the type-4 notice is no chat line: it shows as the HUD's notice.
     const std::vector<Chat_Msg_Data>& lines = chatCombinedList();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].szName, "路人甲");
@@ -74,9 +74,12 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     Send_Msg_2_165();
     ASSERT_TRUE(
         until([this] { return shownMessages().size() > 0 && tournamentMainCloses() == 1; }, 10));
-    const std::vector<int> shown = shownMessages();
-    EXPECT_EQ(std::vector<int>(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()),
-              (std::vector<int>{192003, 192000}));
+    std::vector<int> shown = shownMessages();
+    // The type-4 notice is the HUD's notice (345003), whenever it leaves the queue.
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 345003), shown.end());
+    std::vector<int> replies(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end());
+    std::erase(replies, 345003);
+    EXPECT_EQ(replies, (std::vector<int>{192003, 192000}));
 
     UI_Player_Head_SetHelpAble(true);
     ASSERT_TRUE(hudWidget(kHelpButton)->isVisible());

@@ -166,7 +166,7 @@ TEST_F(WorldMsgsTest, EachWorldMessageHasItsEffect) {
     EXPECT_EQ(log.count("UI_VIP_Info"), 1) << "only the second 28-45";
     EXPECT_EQ(log.count("UI_OffLineGain 8000 300"), 1);
     EXPECT_EQ(g_LeftTimeMap, 600);
-    EXPECT_EQ(systemChatLines().size(), 2u) << "kinds 2 and 3";
+    EXPECT_EQ(systemChatLines().size(), 3u) << "the HUD's welcome line, then kinds 2 and 3";
     EXPECT_EQ(log.count("Run_NoobsHelp 10 1"), 1);
     EXPECT_EQ(log.count("UI_DaoHu_BuyTips_NoYb"), 1);
     EXPECT_EQ(log.count("UI_BubblePoint1 30 40"), 1);

@@ -274,6 +274,16 @@ const std::vector<Exception>& exceptions() {
          "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
         {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
         {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
+        // The chat and its announcements.
+        {"social", "client/instances/InstanceCalls.h",
+         "the chat's spam warning asks through the instances' confirm dialog"},
+        {"social", "client/duels/DuelScreens.h",
+         "the chat window offers only the near tab in the cross-server mode"},
+        {"social", "client/duels/TournamentCalls.h",
+         "the tournament's announcements ask for the join state and open its end-of-day prompt"},
+        {"social", "client/equip/EquipLookups.h",
+         "a refine announcement names the worn piece and its refine slot"},
+        {"social", "client/skills/SkillTable.h", "a status announcement names the status level"},
     };
     return list;
 }

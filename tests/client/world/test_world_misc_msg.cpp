@@ -69,7 +69,7 @@ TEST_F(WorldMiscMsgTest, NoticesGoToTheBoxTheChatOrBothWithTheirMarkupChecked) {
         ASSERT_EQ(systemChatLines().size(), c.chat ? 1u : 0u);
         if (c.chat) {
             const Chat_Msg_Data& line = systemChatLines()[0];
-            EXPECT_EQ(line.szName, kNoticeChatName);
+            EXPECT_EQ(line.szName, "系统") << "every system line is the system's";
             EXPECT_EQ(line.Type, 3);
             EXPECT_EQ(line.szChatMsg.find("</T/etc"), std::string::npos) << "the image path is refused";
             EXPECT_NE(line.szChatMsg.find("开服活动"), std::string::npos);
