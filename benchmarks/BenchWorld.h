@@ -65,6 +65,23 @@ struct BenchWorld : BenchClient {
     void frame() { engine::Director::instance().runFrames(1, 1.0f / 60, &clock); }
 };
 
+// A player of the benchmarks' crowds, the i-th: one of the two sample bodies with its weapon,
+// wings, one of the three mount kinds, an enchant glow of grade 1 to 4 and a facing; with the
+// two sample magic weapons when asked.
+inline void dressBenchPlayer(client::Actor_Data& a, int i, bool magicWeapons) {
+    a.YiFu_Ani_ID = i % 2 ? 201002 : 202002;
+    a.WuQi_Ani_ID = i % 2 ? 60003 : 61005;
+    a.L_ChiBang_Ani_ID = 40103;
+    a.R_ChiBang_Ani_ID = 41103;
+    a.FLY_ID = (i % 3 == 0 ? 102 : i % 3 == 1 ? 302 : 701);
+    if (magicWeapons) {
+        a.F_FB_ID = 901001;
+        a.S_FB_ID = 901002;
+    }
+    a.FM_ID = 100 * (1 + i % 4);
+    a.FaceTo = i % 8;
+}
+
 // The main role "Player-1" at a level, for the screens that read it.
 inline void addBenchMainRole(int64_t level) {
     client::Actor_Data role;

@@ -5,7 +5,8 @@
 // - creating 300 actors (200 players with body, weapon, wings, a mount, two magic weapons and
 //   an enchant glow; 70 monsters; 30 NPCs), each drawn by its first pass, in milliseconds;
 // - the map switch from a map holding those 300 actors (their clearing included), up to its
-//   first tile pass, in milliseconds.
+//   first tile pass, in milliseconds;
+// - entering a map with 300 actors: the map switch and the actors' creation, in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "client/app/Wiring.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/ImageCache.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemBase.h"
@@ -73,16 +75,7 @@ struct World : BenchClient {
             const ActorKey key = playerActorKey(static_cast<uint32_t>(100 + i));
             Player_Create(key, i % 2);
             Player_SetPos(key, 20 + i % 60, 10 + i / 60);
-            Actor_Data* a = Player_GetPlayers(key);
-            a->YiFu_Ani_ID = i % 2 ? 201002 : 202002;
-            a->WuQi_Ani_ID = i % 2 ? 60003 : 61005;
-            a->L_ChiBang_Ani_ID = 40103;
-            a->R_ChiBang_Ani_ID = 41103;
-            a->FLY_ID = (i % 3 == 0 ? 102 : i % 3 == 1 ? 302 : 701);
-            a->F_FB_ID = 901001;
-            a->S_FB_ID = 901002;
-            a->FM_ID = 100 * (1 + i % 4);
-            a->FaceTo = i % 8;
+            dressBenchPlayer(*Player_GetPlayers(key), i, true);
             Player_Update(key);
             keys.push_back(key);
         }
@@ -123,6 +116,9 @@ void BM_Create300Actors(benchmark::State& state) {
         state.PauseTiming();
         Player_InitAll(true);
         engine::mainQueue().drain();
+        // Each run enters a map whose sheets are not loaded yet, with no requests of the run
+        // before still waiting.
+        resetImageCache();
         state.ResumeTiming();
         const auto start = WallClock::now();
         World::populate();
@@ -151,5 +147,27 @@ void BM_MapSwitchWith300Actors(benchmark::State& state) {
     state.counters["switch_ms"] = ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapSwitchWith300Actors)->Unit(benchmark::kMillisecond);
+
+// Entering a crowded map: the switch from 1001 to 1004 up to its first tile pass, then the
+// 300 actors that appear there, their sheets not loaded yet.
+void BM_MapEntryWith300Actors(benchmark::State& state) {
+    World w;
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameScene_SetMap(1001);
+        Map_Render({-1000, -1000}, 512, 1);
+        engine::mainQueue().drain();
+        resetImageCache();
+        state.ResumeTiming();
+        const auto start = WallClock::now();
+        GameScene_SetMap(kMap);
+        Map_Render({-1000, -1000}, 512, 1);
+        World::populate();
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    state.counters["entry_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MapEntryWith300Actors)->Unit(benchmark::kMillisecond);
 
 }  // namespace

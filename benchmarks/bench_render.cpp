@@ -1,6 +1,8 @@
 // Frames per second of the window backend on Mesa's software renderer (set
-// LIBGL_ALWAYS_SOFTWARE=1 on a machine with a GPU): 2,000 sprites, and the login screen as the
-// client builds it. It opens a hidden window; where there
+// LIBGL_ALWAYS_SOFTWARE=1 on a machine with a GPU): 2,000 sprites, the login screen as the
+// client builds it, and the world on map 1004 with the HUD and 300 actors walking (players
+// with weapons, wings and mounts, NPCs, monsters, pets and drops, with their plates, names,
+// bars and rings): per frame its time, draw calls and texture binds. It opens a hidden window; where there
 // is no display SDL draws off screen. Run from the repository's top folder, where the shipped
 // shaders are (./bench does), or point CLIENT_RES at the res/ folder.
 #include <benchmark/benchmark.h>
@@ -8,11 +10,20 @@
 #include <GLES2/gl2.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <random>
 #include <filesystem>
 #include <vector>
 
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
+#include "client/effects/FrameTables.h"
+#include "client/effects/ShaderRegistry.h"
+#include "client/hud/MainHud.h"
+#include "client/items/ItemBase.h"
+#include "client/world/Movement.h"
+#include "client/world/PlayerUpdate.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
@@ -53,6 +64,18 @@ std::string spritePicture(int variant) {
     return path.string();
 }
 
+// A hidden window of the design size that draws as fast as it can; null (the benchmark
+// skipped) when none opens.
+std::unique_ptr<sdl::SdlBackend> openBenchWindow(benchmark::State& state) {
+    setVisibleSize({960, 640});
+    sdl::WindowSettings settings;
+    settings.hidden = true;
+    settings.paceFrames = false;
+    std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(settings);
+    if (!window) state.SkipWithError("no window could be opened");
+    return window;
+}
+
 }  // namespace
 
 // range(0): how many different pictures the sprites alternate between (1: every sprite draws
@@ -60,15 +83,8 @@ std::string spritePicture(int variant) {
 static void BM_Sprites2000(benchmark::State& state) {
     const char* res = std::getenv("CLIENT_RES");
     files().setResourceRoot(res ? res : "res");
-    setVisibleSize({960, 640});
-    sdl::WindowSettings settings;
-    settings.hidden = true;
-    settings.paceFrames = false;
-    std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(settings);
-    if (!window) {
-        state.SkipWithError("no window could be opened");
-        return;
-    }
+    std::unique_ptr<sdl::SdlBackend> window = openBenchWindow(state);
+    if (!window) return;
     std::vector<std::string> pictures;
     for (int i = 0; i < state.range(0); ++i) pictures.push_back(spritePicture(i));
 
@@ -83,12 +99,17 @@ static void BM_Sprites2000(benchmark::State& state) {
         sprites.push_back(s.get());
     }
     float turn = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         turn += 1;
         for (Sprite* s : sprites) s->setRotation(turn);
         window->draw(scene.get());
         glFinish();
     }
+    const double elapsed = std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - start)
+                               .count();
+    state.counters["frame_ms"] = elapsed / static_cast<double>(state.iterations());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = window->renderer().drawCalls();
@@ -105,16 +126,9 @@ static void BM_LoginScreen(benchmark::State& state) {
     namespace fs = std::filesystem;
     const char* res = std::getenv("CLIENT_RES");
     files().setResourceRoot(res ? res : "res");
-    setVisibleSize({960, 640});
+    std::unique_ptr<sdl::SdlBackend> window = openBenchWindow(state);
+    if (!window) return;
     client::readVisibleSize();
-    sdl::WindowSettings settings;
-    settings.hidden = true;
-    settings.paceFrames = false;
-    std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(settings);
-    if (!window) {
-        state.SkipWithError("no window could be opened");
-        return;
-    }
     const fs::path store =
         fs::temp_directory_path() / ("bench-render-" + std::to_string(getpid()) + ".sqlite");
     keyValueStore().setPath(store.string());
@@ -154,3 +168,129 @@ static void BM_LoginScreen(benchmark::State& state) {
     textureCache().removeAll();
 }
 BENCHMARK(BM_LoginScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// The world on map 1004 under the game scene's screens with the HUD over it, as entering the
+// game puts them, on the shipped templates, frame tables, looks and art.
+struct DrawnWorld : BenchClient {
+    static constexpr int kMap = 1004;
+    DrawnWorld() {
+        // The shipped resources' own root, where the look programs' files are found.
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
+        client::resetClientState();
+        engine::setTargetPlatform(engine::TargetPlatform::Android);
+        client::loadTimerFacility();
+        client::loadMapInfoTable();
+        client::loadDataTable("mydb_mapgate_tbl");
+        client::loadDataTable("mydb_exp_tbl");
+        for (const char* t : {"RoleConfig", "mydb_npcgen_tbl", "wx2_mydb_monster_tbl"})
+            client::loadDataTable(t);
+        client::loadItemBaseTable();
+        client::loadEffectAniTable();
+        client::loadEffectAniTable("res/NewEffect/Effect_LL_Ani_4.json",
+                                   client::FrameTable::Second);
+        client::FUN_Shader_Admin_Init();
+        client::loadLayoutPart(2);
+        native::GameDirector& game = native::GameDirector::getInstance();
+        game.run_game_scene();
+        engine::Node* layer = client::createWorld(kMap, 30, 30, client::playerActorKey(1));
+        if (native::GameScene* g = game.get_game_scene()) g->setBackGroup(layer);
+        client::PushUI(client::UI_Player_Head());
+    }
+    ~DrawnWorld() {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+        client::resetShaderPulse();
+    }
+    void frame() { engine::Director::instance().runFrames(1, 1.0f / 60, &clock); }
+};
+
+// 300 actors around the main role (30, 30), so that the screen holds them: 150 players of the
+// sample looks (weapons, wings, the three mount kinds, enchant glows, a few magic weapons),
+// 60 monsters, 30 NPCs, 30 pets (monsters of a player's) and 30 drops; the players and
+// monsters walk.
+std::vector<client::ActorKey> populateDrawnWorld() {
+    using namespace client;
+    std::vector<ActorKey> walkers;
+    Player_SetMaxCount(200);
+    for (int i = 0; i < 150; ++i) {
+        const ActorKey key = playerActorKey(static_cast<uint32_t>(100 + i));
+        Player_Create(key, i % 2);
+        Player_SetPos(key, 22 + i % 15, 24 + i / 15);
+        // One player in ten with two magic weapons, whose outline looks draw on their own.
+        dressBenchPlayer(*Player_GetPlayers(key), i, i % 10 == 0);
+        Player_SetVisible(key, true);
+        Player_Update(key);
+        walkers.push_back(key);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const ActorKey key("Monster-" + std::to_string(1000 + i));
+        Player_Create(key, 40001, CellPos{22 + i % 15, 34 + i / 15});
+        walkers.push_back(key);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Player_Create(ActorKey("NPC-" + std::to_string(2000 + i)), 60002,
+                      CellPos{22 + i % 15, 38 + i / 15});
+    }
+    for (int i = 0; i < 30; ++i) {
+        const ActorKey key("Monster-" + std::to_string(3000 + i));
+        Player_Create(key, 40001, CellPos{23 + i % 15, 25 + i / 15});
+        if (Actor_Data* pet = Player_GetPlayers(key)) {
+            pet->MasterName = "owner" + std::to_string(i);
+            Player_Update(key);
+        }
+        walkers.push_back(key);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Player_Create(ActorKey("Item-" + std::to_string(4000 + i)), 6001,
+                      CellPos{24 + i % 15, 36 + i / 15});
+    }
+    return walkers;
+}
+
+}  // namespace
+
+static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
+    using WallClock = std::chrono::steady_clock;
+    // The window builds its programs from the shipped resources.
+    files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
+    std::unique_ptr<sdl::SdlBackend> window = openBenchWindow(state);
+    if (!window) return;
+    DrawnWorld w;
+    std::mt19937 random(5);
+    const std::vector<client::ActorKey> walkers = populateDrawnWorld();
+    // The sheets, icons and tiles arrive; the first frames build what the world shows.
+    for (int i = 0; i < 30; ++i) {
+        w.frame();
+        textureCache().waitIdle();
+        mainQueue().drain();
+        window->draw(Director::instance().runningScene());
+    }
+    std::vector<double> ms;
+    double calls = 0, binds = 0;
+    for (auto _ : state) {
+        if (ms.size() % 30 == 0) {
+            for (const client::ActorKey& key : walkers) {
+                const client::Actor_Data* a = client::Player_GetPlayers(key);
+                if (!a || a->MoveAction == 1) continue;
+                client::Player_RunTo(key, a->LogicPos->x + static_cast<int64_t>(random() % 5) - 2,
+                                     a->LogicPos->y + static_cast<int64_t>(random() % 5) - 2,
+                                     false, true, true);
+            }
+        }
+        w.frame();
+        const auto start = WallClock::now();
+        window->draw(Director::instance().runningScene());
+        glFinish();
+        ms.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
+        calls += window->renderer().drawCalls();
+        binds += window->renderer().textureBinds();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    std::sort(ms.begin(), ms.end());
+    state.counters["draw_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["draw_calls"] = calls / frames;
+    state.counters["texture_binds"] = binds / frames;
+}
+BENCHMARK(BM_WorldFrame300ActorsDrawn)->Iterations(120)->Unit(benchmark::kMillisecond);

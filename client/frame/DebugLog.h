@@ -3,6 +3,7 @@
 // the logged lines, the ring of twenty stored error reports, and the flags read elsewhere.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdio>
 #include <deque>
@@ -58,6 +59,10 @@ template <std::integral T>
 requires(!std::same_as<T, bool>) std::string logText(T n) { return std::to_string(n); }
 template <std::floating_point T>
 std::string logText(T x) {
+    // A whole number prints as its digits ("%.14g" of it is the same text), the common case.
+    if (x == std::trunc(x) && std::fabs(x) < 1e14 && !(x == 0 && std::signbit(x))) {
+        return std::to_string(static_cast<long long>(x));
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.14g", static_cast<double>(x));
     return buf;

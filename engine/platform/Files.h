@@ -3,6 +3,8 @@
 // draws), and the user's writable folder, where device storage and downloads live.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,15 +16,29 @@ public:
     static const char* const kBuiltArtFolder;
 
     // The folder that downloaded updates go to; searched first. Empty: none.
-    void setUpdateFolder(const std::string& folder) { updateFolder_ = folder; }
+    void setUpdateFolder(const std::string& folder) {
+        updateFolder_ = folder;
+        noteChanged();
+    }
     const std::string& updateFolder() const { return updateFolder_; }
     // The shipped resource root (the res/ folder). Empty: the current folder.
-    void setResourceRoot(const std::string& folder) { resourceRoot_ = folder; }
+    void setResourceRoot(const std::string& folder) {
+        resourceRoot_ = folder;
+        noteChanged();
+    }
     const std::string& resourceRoot() const { return resourceRoot_; }
     // The art drawn at build time (tools/artgen, tools/maptiles), laid out as the resource root
     // is; searched after it. The build tree's art folder unless set; empty: none.
-    void setGeneratedFolder(const std::string& folder) { generatedFolder_ = folder; }
+    void setGeneratedFolder(const std::string& folder) {
+        generatedFolder_ = folder;
+        noteChanged();
+    }
     const std::string& generatedFolder() const { return generatedFolder_; }
+    // Bumped whenever what a relative path resolves to may have changed: the search paths
+    // were set, or files were put into or taken out of them (noteChanged). What a caller
+    // keeps of a lookup holds only within the generation it was made in.
+    uint64_t generation() const { return generation_.load(std::memory_order_relaxed); }
+    void noteChanged() { generation_.fetch_add(1, std::memory_order_relaxed); }
     // The folders searched, in order.
     std::vector<std::string> searchPaths() const;
 
@@ -50,6 +66,7 @@ private:
     std::string generatedFolder_ = kBuiltArtFolder;
     std::string writableOverride_;
     std::string appName_ = "game-client";
+    std::atomic<uint64_t> generation_{0};
 };
 
 // The process-wide file lookup.

@@ -4,8 +4,10 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/Textures.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
@@ -20,27 +22,30 @@ struct Glyphs::Face {
     }
 };
 
-Glyphs::Glyphs(std::function<void()> beforeReset) : beforeReset_(std::move(beforeReset)) {
+Glyphs::Glyphs(std::function<void()> beforeReset, Area area)
+    : beforeReset_(std::move(beforeReset)), area_(area) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         logError("text", "FreeType cannot start; the window shows no text");
         library = nullptr;
     }
     library_ = library;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (area_.texture) {
+        texture_ = area_.texture;
+        ownTexture_ = false;
+    } else {
+        area_ = {};
+        texture_ = Textures::create(kAtlasSide, kAtlasSide, nullptr);
+    }
     clearAtlas();
 }
 
 void Glyphs::clearAtlas() {
     std::vector<unsigned char> clear(static_cast<size_t>(kAtlasSide) * kAtlasSide * 4, 0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 clear.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area_.x, area_.y, kAtlasSide, kAtlasSide, GL_RGBA,
+                    GL_UNSIGNED_BYTE, clear.data());
 }
 
 void Glyphs::forget() {
@@ -52,7 +57,7 @@ void Glyphs::forget() {
 Glyphs::~Glyphs() {
     faces_.clear();
     if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
-    glDeleteTextures(1, &texture_);
+    if (ownTexture_) glDeleteTextures(1, &texture_);
 }
 
 int Glyphs::faceFor(const std::string& path) {
@@ -148,9 +153,9 @@ const Glyphs::Glyph& Glyphs::glyph(int faceIndex, int pixelSize, char32_t codePo
             }
             glBindTexture(GL_TEXTURE_2D, texture_);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(place.minX()),
-                            static_cast<GLint>(place.minY()), w, h, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area_.x + static_cast<GLint>(place.minX()),
+                            area_.y + static_cast<GLint>(place.minY()), w, h, GL_RGBA,
+                            GL_UNSIGNED_BYTE, pixels.data());
             out.atlas = place;
             out.left = static_cast<float>(slot->bitmap_left);
             out.top = static_cast<float>(slot->bitmap_top);

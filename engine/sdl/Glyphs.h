@@ -1,7 +1,8 @@
 // Text for the GL renderer: glyph bitmaps rendered with FreeType from the same font files the
-// headless measurer resolves, packed into one atlas texture (white, coverage in alpha), and
+// headless measurer resolves, packed into one atlas area (white, coverage in alpha), and
 // placed with the measurer's own advances, so a label takes the same room in a window as it
-// does headless.
+// does headless. The area is a texture of its own, or a square of a larger texture that the
+// renderer shares with pictures, so that text and pictures draw together.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -21,9 +22,19 @@ class Text;
 
 namespace engine::sdl {
 
+// Where a glyph area lies: a square of Glyphs::kAtlasSide at (x, y) of a texture of pageSide
+// pixels; texture 0: a texture of the area's own.
+struct GlyphArea {
+    GLuint texture = 0;
+    int x = 0, y = 0;
+    int pageSide = 1024;
+};
+
 class Glyphs {
 public:
+    using Area = GlyphArea;
     static constexpr int kAtlasSide = 1024;
+    static_assert(kAtlasSide == GlyphArea{}.pageSide);
 
     struct Glyph {
         Rect atlas;      // in atlas pixels, origin top-left; empty for a character without ink
@@ -35,7 +46,7 @@ public:
 
     // beforeReset runs before a full atlas is emptied, so that what was drawn from it can be
     // flushed first.
-    explicit Glyphs(std::function<void()> beforeReset);
+    explicit Glyphs(std::function<void()> beforeReset, Area area = {});
     ~Glyphs();
     Glyphs(const Glyphs&) = delete;
     Glyphs& operator=(const Glyphs&) = delete;
@@ -51,6 +62,9 @@ public:
     void forget();
 
     GLuint texture() const { return texture_; }
+    // The texture coordinates (v from the top) of a point of the glyph area, in its pixels.
+    float u(float x) const { return (static_cast<float>(area_.x) + x) / area_.pageSide; }
+    float v(float y) const { return (static_cast<float>(area_.y) + y) / area_.pageSide; }
     // How often the atlas filled up and started again.
     int resets() const { return resets_; }
 
@@ -84,6 +98,8 @@ private:
     std::unordered_map<std::string, int> faceByPath_;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     GLuint texture_ = 0;
+    bool ownTexture_ = true;
+    Area area_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
     int resets_ = 0;
 };

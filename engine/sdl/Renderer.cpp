@@ -23,6 +23,8 @@ namespace {
 
 // Indices are 16-bit, as GL ES 2.0 guarantees.
 constexpr size_t kMaxVertices = 65532;
+// The side of a cell of the overlap grid, in design units.
+constexpr float kCellSide = 16;
 constexpr float kPi = 3.14159265358979f;
 
 Renderer::Rgba colorOf(const Node& node) {
@@ -40,6 +42,12 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The smallest rectangle holding both.
+Rect spanning(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+}
+
 const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 // A captured picture holds its colours already multiplied by their coverage (what was drawn
@@ -51,17 +59,24 @@ void forPicture(const GlTexture& texture, Renderer::Rgba& color, BlendFunc& blen
     if (blend.src == BlendFactor::SrcAlpha) blend.src = BlendFactor::One;
 }
 
+// Where the text's glyphs go: the shared page's glyph square, or a texture of their own.
+Glyphs::Area glyphArea(const Textures& textures) {
+    const Textures::Shared* shared = textures.shared();
+    if (!shared) return {};
+    return {shared->texture, shared->glyphX, shared->glyphY, shared->side};
+}
+
 }  // namespace
 
 Renderer::Renderer()
     : context_(std::make_shared<int>(0)),
       shaders_(context_),
-      textures_(context_),
-      glyphs_([this] { flush(); }) {
+      textures_(context_, Glyphs::kAtlasSide),
+      glyphs_([this] { flush(); }, glyphArea(textures_)) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     vertices_.reserve(4096);
-    indices_.reserve(6144);
+    uploadIndices_.reserve(6144);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // flips and negative scales turn quads over
     glEnable(GL_BLEND);
@@ -76,6 +91,8 @@ Renderer::~Renderer() {
 void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     target_ = target;
     drawCalls_ = 0;
+    textureBinds_ = 0;
+    opaqueTarget_ = clearAlpha >= 1;
     clips_.clear();
     clipBoxes_.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -177,6 +194,8 @@ void Renderer::drawGrid(GridNode& node, const Affine& world) {
     std::copy(std::begin(projection_), std::end(projection_), outerProjection);
     std::vector<const Scissor*> outerClips = std::move(clips_);
     clips_.clear();
+    const bool outerOpaque = opaqueTarget_;
+    opaqueTarget_ = false;
     GlTexture canvas = textures_.makeTarget(w, h);
     target_ = {canvas.framebuffer, w, h, Letterbox::fit(area, w, h), true};
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
@@ -190,6 +209,7 @@ void Renderer::drawGrid(GridNode& node, const Affine& world) {
     target_ = outer;
     std::copy(std::begin(outerProjection), std::end(outerProjection), projection_);
     clips_ = std::move(outerClips);
+    opaqueTarget_ = outerOpaque;
     glBindFramebuffer(GL_FRAMEBUFFER, outer.framebuffer);
     useViewport(outer);
 
@@ -202,17 +222,14 @@ void Renderer::drawGrid(GridNode& node, const Affine& world) {
         return std::pair{(p.x - area.minX()) / area.size.width,
                          1 - (p.y - area.minY()) / area.size.height};
     };
+    static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
     for (const GridNode::Tile& tile : node.grid()->tiles) {
-        reserve(state, 4);
-        auto base = static_cast<unsigned short>(vertices_.size());
+        Vertex corners[4];
         for (size_t c = 0; c < 4; ++c) {
             auto [u, v] = uvAt(tile.original[c]);
-            vertices_.push_back(vertex(world, tile.corners[c], u, v, color));
+            corners[c] = vertex(world, tile.corners[c], u, v, color);
         }
-        for (unsigned short i : {0, 1, 2, 0, 2, 3}) {
-            indices_.push_back(static_cast<unsigned short>(base + i));
-        }
-        commands_.back().count += 6;
+        emit(state, corners, 4, kQuad, 6);
     }
     flush();
     Textures::release(canvas);
@@ -259,12 +276,20 @@ void Renderer::drawWidget(Widget& widget, const Affine& world, const Inherited& 
             drawPlaceholder(atlas->getCharMapFile(), size, world, color, program);
         } else if (const GlTexture* t =
                        atlas->getTexture() ? drawable(*atlas->getTexture()) : nullptr) {
-            State state = stateFor(t->id, program, BlendFunc::alpha());
+            const std::vector<TextAtlas::Glyph> glyphs = atlas->glyphs();
+            Rect used;
+            for (size_t i = 0; i < glyphs.size(); ++i) {
+                used = i == 0 ? glyphs[i].source : spanning(used, glyphs[i].source);
+            }
+            const Source from = sourceOf(*atlas->getTexture(), *t, program, used);
+            State state = stateFor(from.id, program, BlendFunc::alpha());
             float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-            for (const TextAtlas::Glyph& g : atlas->glyphs()) {
+            for (const TextAtlas::Glyph& g : glyphs) {
                 Rect s = g.source;
                 quad(state, world, {g.origin.x, g.origin.y, s.size.width, s.size.height},
-                     {s.minX() / w, s.minY() / h, s.maxX() / w, s.maxY() / h}, color);
+                     {from.frame.u(s.minX() / w), from.frame.v(s.minY() / h),
+                      from.frame.u(s.maxX() / w), from.frame.v(s.maxY() / h)},
+                     color);
             }
         }
     }
@@ -281,10 +306,16 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     if (!t) return;  // a plain sprite from a missing file shows nothing
     BlendFunc blend = sprite.getBlendFunc();
     forPicture(*t, color, blend);
-    State state = stateFor(t->id, program, blend);
+    Rect used = sprite.getTextureRect();
+    if (auto* nine = dynamic_cast<Scale9Sprite*>(&sprite)) {
+        for (const Scale9Sprite::Slice& slice : nine->slices()) used = spanning(used, slice.source);
+    }
+    const Source from = sourceOf(*sprite.getTexture(), *t, program, used);
+    State state = stateFor(from.id, program, blend);
     float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
     auto uvOf = [&](Rect src) {
-        Uv uv{src.minX() / tw, src.minY() / th, src.maxX() / tw, src.maxY() / th};
+        Uv uv{from.frame.u(src.minX() / tw), from.frame.v(src.minY() / th),
+              from.frame.u(src.maxX() / tw), from.frame.v(src.maxY() / th)};
         if (sprite.isFlippedX()) std::swap(uv.u0, uv.u1);
         if (sprite.isFlippedY()) std::swap(uv.v0, uv.v1);
         return uv;
@@ -319,16 +350,19 @@ void Renderer::drawRadial(Node& node, const Affine& world, Rgba color, ShaderPro
     if (sprite->getShaderProgram()) program = sprite->getShaderProgram().get();
     BlendFunc blend = sprite->getBlendFunc();
     forPicture(*t, c, blend);
-    State state = stateFor(t->id, program, blend);
+    const Source from = sourceOf(*sprite->getTexture(), *t, program, rect);
+    State state = stateFor(from.id, program, blend);
     float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
     auto at = [&](Vec2 p) {
         float fx = p.x / w, fy = 1 - p.y / h;  // fractions of the picture, from its top-left
         if (sprite->isFlippedX()) fx = 1 - fx;
         if (sprite->isFlippedY()) fy = 1 - fy;
-        return vertex(m, p, (rect.minX() + fx * w) / tw, (rect.minY() + fy * h) / th, c);
+        return vertex(m, p, from.frame.u((rect.minX() + fx * w) / tw),
+                      from.frame.v((rect.minY() + fy * h) / th), c);
     };
     if (std::fabs(sweep) >= 360) {
-        Uv uv{rect.minX() / tw, rect.minY() / th, rect.maxX() / tw, rect.maxY() / th};
+        Uv uv{from.frame.u(rect.minX() / tw), from.frame.v(rect.minY() / th),
+              from.frame.u(rect.maxX() / tw), from.frame.v(rect.maxY() / th)};
         if (sprite->isFlippedX()) std::swap(uv.u0, uv.u1);
         if (sprite->isFlippedY()) std::swap(uv.v0, uv.v1);
         quad(state, m, {0, 0, w, h}, uv, c);
@@ -361,16 +395,15 @@ void Renderer::drawRadial(Node& node, const Affine& world, Rgba color, ShaderPro
     for (const auto& corner : corners) edge.push_back(corner.second);
     edge.push_back(rim(sweep));
 
-    reserve(state, edge.size() + 1);
-    auto base = static_cast<unsigned short>(vertices_.size());
-    vertices_.push_back(at(mid));
-    for (Vec2 p : edge) vertices_.push_back(at(p));
+    std::vector<Vertex> fan{at(mid)};
+    for (Vec2 p : edge) fan.push_back(at(p));
+    std::vector<unsigned short> triangles;
     for (size_t i = 0; i + 1 < edge.size(); ++i) {
-        indices_.push_back(base);
-        indices_.push_back(static_cast<unsigned short>(base + 1 + i));
-        indices_.push_back(static_cast<unsigned short>(base + 2 + i));
+        triangles.push_back(0);
+        triangles.push_back(static_cast<unsigned short>(1 + i));
+        triangles.push_back(static_cast<unsigned short>(2 + i));
     }
-    commands_.back().count += 3 * (edge.size() - 1);
+    emit(state, fan.data(), fan.size(), triangles.data(), triangles.size());
 }
 
 void Renderer::drawText(const Text& label, const Affine& world, Rgba color,
@@ -378,11 +411,10 @@ void Renderer::drawText(const Text& label, const Affine& world, Rgba color,
     Color4B tc = label.getTextColor();
     Rgba c = Rgba{tc.r / 255.0f, tc.g / 255.0f, tc.b / 255.0f, tc.a / 255.0f} * color;
     State state = stateFor(glyphs_.texture(), program, BlendFunc::alpha());
-    constexpr float side = Glyphs::kAtlasSide;
     glyphs_.layText(label, [&](const Rect& dest, const Glyphs::Glyph& g) {
         quad(state, world, dest,
-             {g.atlas.minX() / side, g.atlas.minY() / side, g.atlas.maxX() / side,
-              g.atlas.maxY() / side},
+             {glyphs_.u(g.atlas.minX()), glyphs_.v(g.atlas.minY()), glyphs_.u(g.atlas.maxX()),
+              glyphs_.v(g.atlas.maxY())},
              c);
     });
 }
@@ -413,16 +445,22 @@ void Renderer::drawPlaceholder(const std::string& file, Size size, const Affine&
     Vec2 origin((w - fonts().measure(font, px, name).width) / 2, (h - lineHeight) / 2);
     State state = stateFor(glyphs_.texture(), program, BlendFunc::alpha());
     Rgba ink = Rgba{0.66f, 0.71f, 0.82f, 0.9f} * color;  // quieter than the titles over it
-    constexpr float side = Glyphs::kAtlasSide;
     glyphs_.layLine(font, px, name, origin, [&](const Rect& dest, const Glyphs::Glyph& g) {
         quad(state, world, dest,
-             {g.atlas.minX() / side, g.atlas.minY() / side, g.atlas.maxX() / side,
-              g.atlas.maxY() / side},
+             {glyphs_.u(g.atlas.minX()), glyphs_.v(g.atlas.minY()), glyphs_.u(g.atlas.maxX()),
+              glyphs_.v(g.atlas.maxY())},
              ink);
     });
 }
 
 void Renderer::fill(Rect rect, const Affine& world, Rgba color, ShaderProgram* program) {
+    // The shared page's white block, sampled at its middle, draws with text and pictures.
+    if (const Textures::Shared* shared = textures_.shared()) {
+        const float u = shared->whiteU, v = shared->whiteV;
+        quad(stateFor(shared->texture, program, BlendFunc::alpha()), world, rect, {u, v, u, v},
+             color);
+        return;
+    }
     quad(stateFor(textures_.white(), program, BlendFunc::alpha()), world, rect, {0, 0, 1, 1},
          color);
 }
@@ -435,34 +473,141 @@ const GlTexture* Renderer::drawable(Texture& texture) {
 
 Renderer::Vertex Renderer::vertex(const Affine& world, Vec2 p, float u, float v, Rgba color) const {
     Vec2 w = world.apply(p);
-    return {w.x, w.y, u, v, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    return {w.x, w.y, u, v, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), 0,
+            {}};
 }
 
 void Renderer::quad(const State& state, const Affine& world, Rect dest, Uv uv, Rgba color) {
-    reserve(state, 4);
-    auto base = static_cast<unsigned short>(vertices_.size());
-    vertices_.push_back(vertex(world, {dest.minX(), dest.minY()}, uv.u0, uv.v1, color));
-    vertices_.push_back(vertex(world, {dest.maxX(), dest.minY()}, uv.u1, uv.v1, color));
-    vertices_.push_back(vertex(world, {dest.maxX(), dest.maxY()}, uv.u1, uv.v0, color));
-    vertices_.push_back(vertex(world, {dest.minX(), dest.maxY()}, uv.u0, uv.v0, color));
-    for (unsigned short i : {0, 1, 2, 0, 2, 3}) {
-        indices_.push_back(static_cast<unsigned short>(base + i));
+    static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
+    const Vertex corners[4] = {
+        vertex(world, {dest.minX(), dest.minY()}, uv.u0, uv.v1, color),
+        vertex(world, {dest.maxX(), dest.minY()}, uv.u1, uv.v1, color),
+        vertex(world, {dest.maxX(), dest.maxY()}, uv.u1, uv.v0, color),
+        vertex(world, {dest.minX(), dest.maxY()}, uv.u0, uv.v0, color),
+    };
+    emit(state, corners, 4, kQuad, 6);
+}
+
+size_t Renderer::CommandKeyHash::operator()(const CommandKey& k) const {
+    size_t h = std::hash<GLuint>()(k.state.texture);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<const void*>()(k.state.object));
+    mix(std::hash<const void*>()(k.state.program));
+    mix(static_cast<size_t>(k.state.blend.src) * 31 + static_cast<size_t>(k.state.blend.dst));
+    mix(std::hash<const void*>()(k.clip));
+    return h;
+}
+
+Renderer::Source Renderer::sourceOf(Texture& texture, const GlTexture& gl, ShaderProgram* program,
+                                    Rect used) {
+    if (!gl.page) return {gl.id, gl.frame};
+    // A part reaching past the picture reads the picture's edge on a texture of its own, and
+    // the neighbouring cells on a page.
+    const bool inside = used.minX() >= 0 && used.minY() >= 0 &&
+                        used.maxX() <= static_cast<float>(gl.width) &&
+                        used.maxY() <= static_cast<float>(gl.height);
+    bool own = false;
+    const Shaders::Program* drawn = program ? shaders_.programFor(program, &own) : nullptr;
+    if (inside && (!own || drawn->pixelLocal)) return {gl.id, gl.frame};
+    const GLuint id = textures_.ownTexture(texture);
+    return id ? Source{id, {}} : Source{gl.id, gl.frame};
+}
+
+void Renderer::emit(const State& state, const Vertex* vertices, size_t vertexCount,
+                    const unsigned short* indices, size_t indexCount) {
+    if (vertexCount == 0 || indexCount == 0) return;
+    float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
+    for (size_t i = 1; i < vertexCount; ++i) {
+        minX = std::min(minX, vertices[i].x), maxX = std::max(maxX, vertices[i].x);
+        minY = std::min(minY, vertices[i].y), maxY = std::max(maxY, vertices[i].y);
     }
-    commands_.back().count += 6;
+    // Wholly outside the design area, nothing of it shows (a box that is not a number is
+    // drawn: it compares false to everything).
+    const Rect& area = target_.box.design;
+    if (maxX < area.minX() || minX > area.maxX() || maxY < area.minY() || minY > area.maxY()) {
+        return;
+    }
+    if (vertices_.size() + vertexCount > kMaxVertices) flush();
+    Command& command = commandFor(state, minX, minY, maxX, maxY);
+    auto base = static_cast<unsigned short>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    if (state.additive) {
+        for (size_t i = base; i < vertices_.size(); ++i) vertices_[i].additive = 255;
+    }
+    for (size_t i = 0; i < indexCount; ++i) {
+        command.indices.push_back(static_cast<unsigned short>(base + indices[i]));
+    }
+}
+
+Renderer::Command& Renderer::commandFor(const State& state, float minX, float minY, float maxX,
+                                        float maxY) {
+    const Rect& area = target_.box.design;
+    if (cellsWide_ == 0 || !(cellArea_.origin == area.origin && cellArea_.size == area.size)) {
+        cellArea_ = area;
+        cellsWide_ = std::max(1, static_cast<int>(std::ceil(area.size.width / kCellSide)));
+        cellsHigh_ = std::max(1, static_cast<int>(std::ceil(area.size.height / kCellSide)));
+        cellCommand_.assign(static_cast<size_t>(cellsWide_) * cellsHigh_, -1);
+    }
+    // The cells the box touches, grown by a unit on every side for what rounding and
+    // filtering reach; a box that is not a number touches them all.
+    auto cell = [](float v, float origin, int cells) {
+        float c = std::floor((v - origin) / kCellSide);
+        if (!(c == c)) return -1;
+        return static_cast<int>(std::clamp(c, -1.0f, static_cast<float>(cells)));
+    };
+    constexpr float kMargin = 1;
+    int x0 = cell(minX - kMargin, area.minX(), cellsWide_);
+    int x1 = cell(maxX + kMargin, area.minX(), cellsWide_);
+    int y0 = cell(minY - kMargin, area.minY(), cellsHigh_);
+    int y1 = cell(maxY + kMargin, area.minY(), cellsHigh_);
+    if (!(minX == minX && maxX == maxX)) x0 = 0, x1 = cellsWide_ - 1;
+    if (!(minY == minY && maxY == maxY)) y0 = 0, y1 = cellsHigh_ - 1;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, cellsWide_ - 1), y1 = std::min(y1, cellsHigh_ - 1);
+    // The last command that drew anything this box may overlap.
+    int after = -1;
+    for (int y = y0; y <= y1; ++y) {
+        const int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
+        for (int x = x0; x <= x1; ++x) after = std::max(after, row[x]);
+    }
+    const CommandKey key{state, clips_.empty() ? nullptr : clips_.back()};
+    size_t chosen = 0;
+    auto last = lastCommand_.find(key);
+    if (last != lastCommand_.end() && static_cast<int>(last->second) >= after) {
+        chosen = last->second;
+    } else {
+        if (commandCount_ == commands_.size()) commands_.emplace_back();
+        Command& fresh = commands_[commandCount_];
+        fresh.state = state;
+        fresh.clip = key.clip;
+        fresh.indices.clear();
+        chosen = commandCount_++;
+        lastCommand_[key] = chosen;
+    }
+    for (int y = y0; y <= y1; ++y) {
+        int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
+        for (int x = x0; x <= x1; ++x) row[x] = std::max(row[x], static_cast<int>(chosen));
+    }
+    return commands_[chosen];
 }
 
 Renderer::State Renderer::stateFor(GLuint texture, ShaderProgram* program, BlendFunc blend) {
     bool own = false;
     const Shaders::Program* gl = shaders_.programFor(program, &own);
-    return {texture, own ? program : nullptr, gl, blend};
-}
-
-void Renderer::reserve(const State& state, size_t vertexCount) {
-    if (vertices_.size() + vertexCount > kMaxVertices) flush();
-    const Scissor* clip = clips_.empty() ? nullptr : clips_.back();
-    if (commands_.empty() || !(commands_.back().state == state) || commands_.back().clip != clip) {
-        commands_.push_back({state, clip, indices_.size(), 0});
+    // An object of the default pair without values of its own draws as no object does.
+    if (own && gl == shaders_.defaultProgram() && program->floatUniforms().empty() &&
+        program->textureUniforms().empty()) {
+        own = false;
     }
+    const bool additive = blend == BlendFunc::additive();
+    if (!own && gl && gl == shaders_.defaultProgram() && opaqueTarget_ &&
+        (additive || blend == BlendFunc::alpha())) {
+        if (const Shaders::Program* blended = shaders_.blendedProgram()) {
+            return {texture, nullptr, blended, {BlendFactor::One, BlendFactor::OneMinusSrcAlpha},
+                    additive};
+        }
+    }
+    return {texture, own ? program : nullptr, gl, blend};
 }
 
 void Renderer::apply(const Command& c, const Command* before) {
@@ -476,7 +621,10 @@ void Renderer::apply(const Command& c, const Command* before) {
     // Objects of one pair share the GL program but not their values.
     if (newProgram || c.state.object != before->state.object) applyValues(*p, c.state.object);
     bool textureBound = before && c.state.texture == before->state.texture;
-    if (!textureBound) glBindTexture(GL_TEXTURE_2D, c.state.texture);
+    if (!textureBound) {
+        glBindTexture(GL_TEXTURE_2D, c.state.texture);
+        ++textureBinds_;
+    }
     if (!before || !(c.state.blend == before->state.blend)) {
         // Colour by the node's blend function; coverage always adds up the ordinary way, so
         // that a captured picture keeps a usable alpha.
@@ -504,8 +652,8 @@ void Renderer::applyValues(const Shaders::Program& p, ShaderProgram* object) {
         for (const auto& [name, texture] : object->textureUniforms()) {
             // The unit first: a texture decoded now is bound where it is made.
             glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-            const GlTexture* t = textures_.image(*texture);
-            glBindTexture(GL_TEXTURE_2D, t ? t->id : textures_.white());
+            const GLuint own = textures_.ownTexture(*texture);
+            glBindTexture(GL_TEXTURE_2D, own ? own : textures_.white());
             glUniform1i(p.uniform(name), unit);
             textures.insert(name);
             ++unit;
@@ -524,14 +672,20 @@ void Renderer::applyValues(const Shaders::Program& p, ShaderProgram* object) {
 }
 
 void Renderer::flush() {
-    if (!indices_.empty()) {
+    uploadIndices_.clear();
+    for (size_t i = 0; i < commandCount_; ++i) {
+        Command& c = commands_[i];
+        c.first = uploadIndices_.size();
+        uploadIndices_.insert(uploadIndices_.end(), c.indices.begin(), c.indices.end());
+    }
+    if (!uploadIndices_.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                      vertices_.data(), GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned short)),
-                     indices_.data(), GL_STREAM_DRAW);
+                     static_cast<GLsizeiptr>(uploadIndices_.size() * sizeof(unsigned short)),
+                     uploadIndices_.data(), GL_STREAM_DRAW);
         glEnableVertexAttribArray(kAttributePosition);
         glEnableVertexAttribArray(kAttributeTexCoord);
         glEnableVertexAttribArray(kAttributeColor);
@@ -541,20 +695,27 @@ void Renderer::flush() {
                               offsetOf(offsetof(Vertex, u)));
         glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                               offsetOf(offsetof(Vertex, r)));
+        glEnableVertexAttribArray(kAttributeAdditive);
+        glVertexAttribPointer(kAttributeAdditive, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              offsetOf(offsetof(Vertex, additive)));
         glActiveTexture(GL_TEXTURE0);
         const Command* before = nullptr;
-        for (const Command& c : commands_) {
-            if (!c.state.program || c.count == 0) continue;  // without the default nothing draws
+        for (size_t i = 0; i < commandCount_; ++i) {
+            const Command& c = commands_[i];
+            // Without the default program nothing draws.
+            if (!c.state.program || c.indices.empty()) continue;
             apply(c, before);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.count), GL_UNSIGNED_SHORT,
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indices.size()), GL_UNSIGNED_SHORT,
                            offsetOf(c.first * sizeof(unsigned short)));
             ++drawCalls_;
             before = &c;
         }
     }
     vertices_.clear();
-    indices_.clear();
-    commands_.clear();
+    for (size_t i = 0; i < commandCount_; ++i) commands_[i].indices.clear();
+    commandCount_ = 0;
+    lastCommand_.clear();
+    cellsWide_ = cellsHigh_ = 0;
 }
 
 bool Renderer::pushClip(const Affine& world, Size size) {

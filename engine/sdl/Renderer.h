@@ -6,8 +6,13 @@
 // progress sweeps, captured render targets and grid nodes (through a picture of their
 // children, drawn back tile by tile) are drawn; an image that could not be loaded is
 // a labelled placeholder box. Clipping widgets cut their subtree to their box (scissor).
-// The frame's vertices go to GL in one upload; consecutive quads with the same texture,
-// program object, blend function and clip are drawn together.
+// The frame's vertices go to GL in one upload. Quads with the same texture, program object,
+// blend function and clip are drawn together: a quad joins the last draw of its state unless
+// something drawn after that draw overlaps it (a grid of the design area remembers the last
+// draw that touched each of its cells), so what overlaps keeps the tree's order exactly and
+// only what does not overlap is drawn out of it. Small pictures share atlas pages (Textures),
+// so sprites of different pictures batch too. Quads wholly outside the design area are left
+// out: nothing of them would show.
 //
 // Needs a current GL ES 2.0 context for its whole life; main thread only.
 #pragma once
@@ -18,6 +23,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -57,8 +63,9 @@ public:
     Shaders& shaders() { return shaders_; }
     Textures& textures() { return textures_; }
     Glyphs& glyphs() { return glyphs_; }
-    // GL draw calls of the last frame, picture or capture.
+    // GL draw calls of the last frame, picture or capture, and the texture binds among them.
     int drawCalls() const { return drawCalls_; }
+    int textureBinds() const { return textureBinds_; }
 
     // A colour as the shaders get it: 0 to 1, straight alpha.
     struct Rgba {
@@ -70,6 +77,8 @@ private:
     struct Vertex {
         float x, y, u, v;
         unsigned char r, g, b, a;
+        unsigned char additive = 0;  // the blended program's a_additive: 255 (1.0) adds
+        unsigned char padding[3] = {};
     };
     // What a renderer node takes from its widget.
     struct Inherited {
@@ -81,7 +90,13 @@ private:
         ShaderProgram* object = nullptr;  // whose uniform values apply; null: none
         const Shaders::Program* program = nullptr;
         BlendFunc blend;
-        bool operator==(const State&) const = default;
+        // With the blended program: whether the vertices add their image (not part of the
+        // state a draw call needs: ordinary and additive images draw together).
+        bool additive = false;
+        bool operator==(const State& o) const {
+            return texture == o.texture && object == o.object && program == o.program &&
+                   blend == o.blend;
+        }
     };
     struct Target {
         GLuint framebuffer = 0;
@@ -113,22 +128,41 @@ private:
         float u0, v0, u1, v1;
     };
     using Scissor = std::array<int, 4>;  // x, y, width, height in framebuffer pixels
-    // What one GL draw call draws: a run of indices with one state.
+    // What one GL draw call draws: indices with one state, and where they go in the upload.
     struct Command {
         State state;
         const Scissor* clip = nullptr;
+        std::vector<unsigned short> indices;
         size_t first = 0;
-        size_t count = 0;
     };
+    struct CommandKey {
+        State state;
+        const Scissor* clip = nullptr;
+        bool operator==(const CommandKey&) const = default;
+    };
+    struct CommandKeyHash {
+        size_t operator()(const CommandKey& k) const;
+    };
+    // The texture a picture is drawn from with a program, and its part of it: the atlas cell
+    // for the default program and programs that read each pixel's own texel, the picture's
+    // own texture for other programs and for a part (used, in picture pixels) that reaches
+    // past the picture.
+    struct Source {
+        GLuint id = 0;
+        TextureFrame frame;
+    };
+    Source sourceOf(Texture& texture, const GlTexture& gl, ShaderProgram* program, Rect used);
 
     void quad(const State& state, const Affine& world, Rect dest, Uv uv, Rgba color);
+    // Adds a primitive: its vertices and its triangles' indices into them.
+    void emit(const State& state, const Vertex* vertices, size_t vertexCount,
+              const unsigned short* indices, size_t indexCount);
+    // The command the primitive of that screen box joins, made when none may take it.
+    Command& commandFor(const State& state, float minX, float minY, float maxX, float maxY);
     Vertex vertex(const Affine& world, Vec2 p, float u, float v, Rgba color) const;
     // The GL texture to draw an engine texture with; null when there is none, or when it is
     // the render target being drawn into.
     const GlTexture* drawable(Texture& texture);
-    // Makes room for that many vertices and starts a command for the state unless the last one
-    // goes on with it.
-    void reserve(const State& state, size_t vertexCount);
     State stateFor(GLuint texture, ShaderProgram* program, BlendFunc blend);
     // Draws what was gathered so far.
     void flush();
@@ -148,14 +182,24 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::vector<Vertex> vertices_;
-    std::vector<unsigned short> indices_;
-    std::vector<Command> commands_;
+    std::vector<Command> commands_;  // the first commandCount_ are this batch's
+    size_t commandCount_ = 0;
+    std::unordered_map<CommandKey, size_t, CommandKeyHash> lastCommand_;
+    // The design area in cells of kCellSide units: the last command that drew on each, or -1.
+    std::vector<int> cellCommand_;
+    int cellsWide_ = 0, cellsHigh_ = 0;
+    Rect cellArea_;
+    std::vector<unsigned short> uploadIndices_;
     Target target_;
     float projection_[16] = {};
     // Every clip box of the frame (commands point at them), and the open ones, innermost last.
     std::deque<Scissor> clipBoxes_;
     std::vector<const Scissor*> clips_;
     int drawCalls_ = 0;
+    int textureBinds_ = 0;
+    // Whether the target's coverage ends up full whatever is drawn (it was cleared opaque),
+    // so that plain nodes may draw with the blended program.
+    bool opaqueTarget_ = false;
 };
 
 }  // namespace engine::sdl

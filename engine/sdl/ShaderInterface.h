@@ -22,6 +22,9 @@ constexpr int kFirstExtraTextureUnit = 1;
 constexpr int kAttributePosition = 0;
 constexpr int kAttributeTexCoord = 1;
 constexpr int kAttributeColor = 2;
+// The renderer's own program for plain nodes (Shaders::blendedProgram) reads one more:
+//   a_additive (location 3)  float: 1 where the node adds its image onto what is below it
+constexpr int kAttributeAdditive = 3;
 
 // The program every node without one draws with, and that a node falls back to when its own
 // program does not build. Shader files are read from the shipped resources only.

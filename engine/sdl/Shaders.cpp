@@ -1,5 +1,6 @@
 #include "engine/sdl/Shaders.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,10 +46,76 @@ std::string infoLog(GLuint object, bool program) {
     return out;
 }
 
-// Compiles one stage; 0 with the reason in error when it fails.
-GLuint compile(GLenum stage, const std::string& file, std::string& error) {
+// The source without comments and white space.
+std::string squeezed(const std::string& source) {
+    std::string out;
+    out.reserve(source.size());
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (source.compare(i, 2, "//") == 0) {
+            while (i < source.size() && source[i] != '\n') ++i;
+        } else if (source.compare(i, 2, "/*") == 0) {
+            size_t end = source.find("*/", i + 2);
+            i = end == std::string::npos ? source.size() : end + 1;
+        } else if (!std::isspace(static_cast<unsigned char>(source[i]))) {
+            out += source[i];
+        }
+    }
+    return out;
+}
+
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+constexpr const char* kBlendedVertex = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+attribute float a_additive;
+uniform mat4 u_MVPMatrix;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+varying float v_additive;
+void main() {
+    gl_Position = u_MVPMatrix * a_position;
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+    v_additive = a_additive;
+}
+)";
+constexpr const char* kBlendedFragment = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+varying float v_additive;
+void main() {
+    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+    gl_FragColor = vec4(c.rgb * c.a, c.a * (1.0 - v_additive));
+}
+)";
+
+GLuint compileText(GLenum stage, const char* text) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        logError(kTag, "the renderer's blended program: ", infoLog(shader, false));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// Compiles one stage; 0 with the reason in error when it fails. source: the stage's text.
+GLuint compile(GLenum stage, const std::string& file, std::string& error, std::string& source) {
     std::string path = Shaders::shippedPath(file);
-    std::string source;
     if (path.empty() || !readText(path, source)) {
         error = "cannot read " + file + " from the shipped resources";
         return 0;
@@ -69,6 +136,26 @@ GLuint compile(GLenum stage, const std::string& file, std::string& error) {
 
 }  // namespace
 
+bool Shaders::readsOwnTexelOnly(const std::string& vertexSource,
+                                const std::string& fragmentSource) {
+    const std::string vs = squeezed(vertexSource), fs = squeezed(fragmentSource);
+    const std::string coordinate = "v_texCoord", attribute = ShaderProgram::kAttributeTexCoord;
+    const std::string image = kUniformTexture;
+    const std::string passOn = coordinate + "=" + attribute + ";";
+    const std::string sample = "texture2D(" + image + "," + coordinate + ")";
+    // Declarations end with the name and a semicolon ("varyingmediumpvec2v_texCoord;").
+    const size_t vsDeclared = occurrences(vs, "vec2" + coordinate + ";");
+    const bool vertexPassesOn = vsDeclared == 1 && occurrences(vs, passOn) == 1 &&
+                                occurrences(vs, coordinate) == 2 &&
+                                occurrences(vs, attribute) == 2;
+    const size_t samples = occurrences(fs, sample);
+    const bool fragmentSamplesThere =
+        occurrences(fs, "vec2" + coordinate + ";") == 1 &&
+        occurrences(fs, coordinate) == 1 + samples &&
+        occurrences(fs, "sampler2D" + image + ";") == 1 && occurrences(fs, image) == 1 + samples;
+    return vertexPassesOn && fragmentSamplesThere;
+}
+
 GLint Shaders::Program::uniform(const std::string& name) const {
     auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
@@ -83,6 +170,7 @@ Shaders::~Shaders() {
     for (auto& [files, program] : pairs_) {
         if (program->id) glDeleteProgram(program->id);
     }
+    if (blended_) glDeleteProgram(blended_->id);
 }
 
 const Shaders::Program* Shaders::forget() {
@@ -119,9 +207,9 @@ const Shaders::Program& Shaders::pair(const std::string& vertexFile,
     if (it != pairs_.end()) return *it->second;
 
     auto program = std::make_unique<Program>();
-    std::string error;
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexFile, error);
-    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentFile, error) : 0;
+    std::string error, vertexSource, fragmentSource;
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexFile, error, vertexSource);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentFile, error, fragmentSource) : 0;
     if (vs && fs) {
         GLuint id = glCreateProgram();
         glAttachShader(id, vs);
@@ -142,6 +230,7 @@ const Shaders::Program& Shaders::pair(const std::string& vertexFile,
             program->id = id;
             program->transform = glGetUniformLocation(id, kUniformTransform);
             program->texture = glGetUniformLocation(id, kUniformTexture);
+            program->pixelLocal = readsOwnTexelOnly(vertexSource, fragmentSource);
         } else {
             error = "linking: " + infoLog(id, true);
             glDeleteProgram(id);
@@ -154,6 +243,38 @@ const Shaders::Program& Shaders::pair(const std::string& vertexFile,
                  " does not build; its nodes draw with the default program (", error, ")");
     }
     return *pairs_.emplace(key, std::move(program)).first->second;
+}
+
+const Shaders::Program* Shaders::blendedProgram() {
+    if (blendedTried_) return blended_ && blended_->id ? blended_.get() : nullptr;
+    blendedTried_ = true;
+    GLuint vs = compileText(GL_VERTEX_SHADER, kBlendedVertex);
+    GLuint fs = vs ? compileText(GL_FRAGMENT_SHADER, kBlendedFragment) : 0;
+    if (vs && fs) {
+        GLuint id = glCreateProgram();
+        glAttachShader(id, vs);
+        glAttachShader(id, fs);
+        glBindAttribLocation(id, kAttributePosition, ShaderProgram::kAttributePosition);
+        glBindAttribLocation(id, kAttributeTexCoord, ShaderProgram::kAttributeTexCoord);
+        glBindAttribLocation(id, kAttributeColor, ShaderProgram::kAttributeColor);
+        glBindAttribLocation(id, kAttributeAdditive, "a_additive");
+        glLinkProgram(id);
+        GLint ok = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (ok) {
+            blended_ = std::make_unique<Program>();
+            blended_->id = id;
+            blended_->transform = glGetUniformLocation(id, kUniformTransform);
+            blended_->texture = glGetUniformLocation(id, kUniformTexture);
+            blended_->pixelLocal = true;
+        } else {
+            logError(kTag, "the renderer's blended program does not link: ", infoLog(id, true));
+            glDeleteProgram(id);
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return blended_ ? blended_.get() : nullptr;
 }
 
 const Shaders::Program* Shaders::defaultProgram() {

@@ -26,6 +26,11 @@ public:
         GLuint id = 0;  // 0: the pair did not build
         GLint transform = -1;
         GLint texture = -1;
+        // Whether the pair reads its image only at each pixel's own image coordinate (the
+        // vertex stage passes a_texCoord on unchanged, the fragment stage uses it only to
+        // sample u_texture there): it then draws a picture's cell of an atlas page as it
+        // would the picture alone.
+        bool pixelLocal = false;
         // Location of a uniform by name (-1 when the program has none), looked up once.
         GLint uniform(const std::string& name) const;
         // The float and texture uniforms that the object drawn last with this program set.
@@ -44,6 +49,12 @@ public:
 
     // The program of the default pair; null when even that does not build.
     const Program* defaultProgram();
+    // The renderer's own program for what draws with the default program, when the target's
+    // coverage is full anyway: the default's colour with its alpha multiplied in, and a
+    // coverage of 0 where a_additive is 1. Drawn with the blend function (1, 1 - source
+    // alpha), an ordinary and an additive image then come out as they do with their own blend
+    // functions, in one draw. Null when it does not build.
+    const Program* blendedProgram();
     // What a program object draws with: its own pair's program, or the default program when
     // the object is null or its pair did not build. usesOwn tells which.
     const Program* programFor(ShaderProgram* object, bool* usesOwn = nullptr);
@@ -58,6 +69,10 @@ public:
 
     // Where a shader file of that name ships; empty for names outside the resource folder.
     static std::string shippedPath(const std::string& name);
+    // Whether the sources of a pair read the image only at each pixel's own coordinate (see
+    // Program::pixelLocal); told from the text, so anything it does not recognise is false.
+    static bool readsOwnTexelOnly(const std::string& vertexSource,
+                                  const std::string& fragmentSource);
 
 private:
     const Program& pair(const std::string& vertexFile, const std::string& fragmentFile,
@@ -65,6 +80,8 @@ private:
 
     std::shared_ptr<const void> context_;
     const Program* default_ = nullptr;
+    std::unique_ptr<Program> blended_;
+    bool blendedTried_ = false;
     // Counts forget(): a binding made before the last one is stale.
     uint64_t generation_ = 0;
     std::map<std::pair<std::string, std::string>, std::unique_ptr<Program>> pairs_;

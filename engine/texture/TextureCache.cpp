@@ -47,8 +47,24 @@ std::string TextureCache::keyFor(const std::string& path) const {
 
 TexturePtr TextureCache::find(const std::string& path) const {
     auto it = textures_.find(path);
-    if (it == textures_.end()) it = textures_.find(files().fullPath(path));
-    return it == textures_.end() ? nullptr : it->second;
+    if (it != textures_.end()) return it->second;
+    // A name as the callers give it ("res/x.png") resolves to a key through the file lookup,
+    // which asks the file system; what it resolved to is kept until the lookup may change.
+    if (aliasGeneration_ != files().generation()) {
+        aliases_.clear();
+        aliasGeneration_ = files().generation();
+    }
+    auto alias = aliases_.find(path);
+    if (alias != aliases_.end()) {
+        it = textures_.find(alias->second);
+        if (it != textures_.end()) return it->second;
+        aliases_.erase(alias);
+    }
+    std::string key = files().fullPath(path);
+    it = textures_.find(key);
+    if (it == textures_.end()) return nullptr;
+    aliases_.emplace(path, std::move(key));
+    return it->second;
 }
 
 TexturePtr TextureCache::insert(const std::string& key, int width, int height) {

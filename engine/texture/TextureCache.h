@@ -5,6 +5,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/texture/ImageInfo.h"
@@ -79,6 +81,10 @@ private:
     };
 
     std::map<std::string, TexturePtr> textures_;
+    // Names as asked for and the keys they resolved to, within one generation of the file
+    // lookup (Files::generation).
+    mutable std::unordered_map<std::string, std::string> aliases_;
+    mutable uint64_t aliasGeneration_ = 0;
     // Loads in flight, by key.
     std::map<std::string, Load> loading_;
     std::set<std::string> reported_;

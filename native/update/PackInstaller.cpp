@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/platform/Files.h"
 #include "native/update/Crypto.h"
 #include "native/update/UpdateFolder.h"
 
@@ -296,6 +297,8 @@ bool PackInstaller::commit() {
         }
     }
     committed_ = true;
+    // What relative names resolve to may have changed under the update folder.
+    engine::files().noteChanged();
     fs::remove_all(staging_, ec);
     return true;
 }

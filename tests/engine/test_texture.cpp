@@ -270,3 +270,40 @@ TEST_F(TextureCacheTest, RemovalAndPurgeDropOnlyTheCachesReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a name resolved to is kept only while the file lookup cannot have changed: a file put
+// into the update folder (the pack installer says so) or a new search path takes over the
+// name, as it would without the kept answer.
+TEST_F(TextureCacheTest, ANameResolvesAgainOnceTheFileLookupMayHaveChanged) {
+    TextureCache cache;
+    TexturePtr shipped = cache.addImage("ui/a.png");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(cache.find("ui/a.png"), shipped);
+    EXPECT_EQ(cache.find("res/ui/a.png"), shipped);
+
+    const fs::path update = dir_ / "update";
+    fs::create_directories(update / "ui");
+    std::ofstream(update / "ui/a.png", std::ios::binary) << pngHeader(16, 16);
+    const std::string before = files().updateFolder();
+    files().setUpdateFolder(update.string());
+    EXPECT_FALSE(cache.find("ui/a.png")) << "the update's file is not loaded yet";
+    TexturePtr updated = cache.addImage("ui/a.png");
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->pixelsWide(), 16);
+    EXPECT_EQ(cache.find("ui/a.png"), updated);
+
+    // A file installed later into the folder already searched takes over once the
+    // installer says the folder changed.
+    TexturePtr shippedB = cache.addImage("ui/b.jpg");
+    ASSERT_TRUE(shippedB);
+    EXPECT_EQ(shippedB->pixelsWide(), 128);
+    std::ofstream(update / "ui/b.jpg", std::ios::binary) << pngHeader(8, 8);
+    files().noteChanged();
+    EXPECT_FALSE(cache.find("ui/b.jpg"));
+    EXPECT_EQ(cache.addImage("ui/b.jpg")->pixelsWide(), 8);
+    files().setUpdateFolder(before);
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "client/items/ItemBase.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/ActorMounts.h"
+#include "client/world/BattleShow.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
@@ -243,4 +244,44 @@ TEST_F(render_pictures, ActorHalfTransparentMainRoleAndAfterimages) {
     }
     EXPECT_EQ(main.Sender->getOpacity(), 128);
     rendertest::expectPicture("actor_world", render(960, 640));
+}
+
+// A crowd on map 1004 around cell (80, 38), drawn in one frame whose draws batch across
+// pictures: twelve players a cell or less apart, overlapping each other, with wings, one on a
+// mount, enchant glows (added onto what is below them), name plates and HP bars, and three
+// monsters among them. What overlaps must keep the tree's order.
+TEST_F(render_pictures, ActorCrowdOverlapsInTreeOrder) {
+    ActorPictures client({640, 400});
+    scene->addChild(createWorld(1004, 80, 38, playerActorKey(70001)));
+    const auto place = [](const Actor_Data& a) {
+        a.Sender->setPosition(static_cast<float>(a.PointPos->x),
+                              Map_GetSize().height - static_cast<float>(a.PointPos->y));
+    };
+    place(*Player_GetPlayers());
+    for (int i = 0; i < 12; ++i) {
+        const ActorKey key = playerActorKey(static_cast<uint32_t>(70100 + i));
+        Player_Create(key, i % 2);
+        Player_SetPos(key, 77 + i % 4, 36 + i / 4);
+        Player_SetVisible(key, true);
+        Actor_Data& a = *Player_GetPlayers(key);
+        a.FaceTo = i % 8;
+        a.L_ChiBang_Ani_ID = 40103;
+        a.R_ChiBang_Ani_ID = 41103;
+        a.FM_ID = i % 3 == 0 ? 300 : 0;
+        if (i == 5) a.FLY_ID = 102;
+        a.Attribute->HPMax = 100;
+        a.Attribute->HP = 25 + 6 * i;
+        Player_Update(key);
+        Player_BattelShow(key, 0, std::nullopt, key);
+        // Half a cell's shift, so that neighbours overlap.
+        a.PointPos->x += (i % 2) * 24;
+        place(a);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const ActorKey key("Monster-" + std::to_string(71000 + i));
+        Player_Create(key, 40001, CellPos{78 + i, 37});
+        place(*Player_GetPlayers(key));
+    }
+    framesWithLoads([this](int k) { frames(k); }, 30);
+    rendertest::expectPicture("actor_crowd", render(640, 400));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
+#include "engine/sdl/Shaders.h"
 #include "engine/shader/ShaderProgram.h"
 #include "engine/texture/TextureCache.h"
 #include "render/RenderFixture.h"
@@ -206,4 +207,52 @@ TEST_F(render_shaders, ProgramsNeverComeFromTheUpdateFolder) {
     EXPECT_NEAR(grey.r, 0.299 * 200 + 0.587 * 100 + 0.114 * 50, 2);
     EXPECT_EQ(log.count("PS_UPDATED.fx does not build"), 1);
     EXPECT_EQ(middle(image, 24), (Color4B{200, 100, 50, 255}));
+}
+
+// Which pairs may draw a picture from its cell of an atlas page: those that read the image
+// only where the pixel's own coordinate points, told from their text.
+TEST(ShaderSources, APairReadsItsOwnTexelOnlyWhenItSamplesAtTheCoordinateItWasGiven) {
+    const std::string passOn = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_MVPMatrix;
+varying vec2 v_texCoord;
+void main() { gl_Position = u_MVPMatrix * a_position; v_texCoord = a_texCoord; })";
+    const std::string plain = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying mediump vec2 v_texCoord; // the coordinate v_texCoord
+/* texture2D(u_texture, v_texCoord + vec2(0.1)) in a comment */
+void main() { gl_FragColor = texture2D( u_texture , v_texCoord ) * 0.5; })";
+    const struct {
+        const char* what;
+        std::string vertex, fragment;
+        bool ownTexelOnly;
+    } cases[] = {
+        {"plain", passOn, plain, true},
+        {"grey of the same texel, twice", passOn,
+         "uniform sampler2D u_texture; varying vec2 v_texCoord; void main() { vec4 c = "
+         "texture2D(u_texture, v_texCoord); gl_FragColor = c * texture2D(u_texture, "
+         "v_texCoord).a; }",
+         true},
+        {"a neighbour's texel", passOn,
+         "uniform sampler2D u_texture; varying vec2 v_texCoord; void main() { gl_FragColor = "
+         "texture2D(u_texture, v_texCoord + vec2(0.01, 0.0)); }",
+         false},
+        {"the coordinate as a value", passOn,
+         "uniform sampler2D u_texture; varying vec2 v_texCoord; void main() { gl_FragColor = "
+         "texture2D(u_texture, v_texCoord) * v_texCoord.y; }",
+         false},
+        {"the image through another name", passOn,
+         "uniform sampler2D u_texture; varying vec2 v_texCoord; void main() { vec2 p = "
+         "v_texCoord; gl_FragColor = texture2D(u_texture, p); }",
+         false},
+        {"a moved coordinate",
+         "attribute vec4 a_position; attribute vec2 a_texCoord; varying vec2 v_texCoord; "
+         "void main() { gl_Position = a_position; v_texCoord = a_texCoord * 2.0; }",
+         plain, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sdl::Shaders::readsOwnTexelOnly(c.vertex, c.fragment), c.ownTexelOnly) << c.what;
+    }
 }
