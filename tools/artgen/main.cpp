@@ -27,6 +27,7 @@
 #include "Cells.h"
 #include "CombatView.h"
 #include "Draw.h"
+#include "EquipTips.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "SkillButtons.h"
@@ -1019,6 +1020,7 @@ int main(int argc, char** argv) {
     if (!drawSkillEffectPictures(res)) return 1;
     if (!drawSkillBarPictures(res)) return 1;
     if (!drawBagScreenPictures(res)) return 1;
+    if (!drawEquipTipPictures(res)) return 1;
     if (!drawSkillGrowthPictures(res)) return 1;
     if (!drawBiographyPictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";

@@ -208,6 +208,19 @@ protected:
     static engine::Node* onScene(int tag) {
         return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
     }
+    // The rows of the replies' messages kept in the recent list for the whole test, so the
+    // texts they showed can be read back.
+    static void keepShown(std::initializer_list<int> ids) {
+        std::string rows = "{";
+        for (int id : ids) {
+            const client::SysMsgRow* row = client::findSysMsgRow(id);
+            ASSERT_TRUE(row) << id;
+            rows += (rows.size() > 1 ? "," : "") + ("\"" + std::to_string(id)) +
+                    "\": {\"CONTENT\": \"" + row->CONTENT +
+                    "\", \"ENUM_TIPS_TYPE\": 5, \"ENUM_TIPS_POS\": 2, \"frequency\": 600}";
+        }
+        ASSERT_EQ(client::loadSysMsgText(rows + "}", "test"), static_cast<int>(ids.size()));
+    }
     // Whether the system message of that id has been shown (it is among the recent ones).
     static bool shown(int id) {
         for (const client::SysMsgRecent& m : client::sysMsgRecentList()) {

@@ -84,19 +84,6 @@ protected:
         tap(cellOf(getBagWndNode(), id));
         ASSERT_NE(getItemInfoViewNode(), nullptr) << id;
     }
-    // The rows of the replies' messages kept in the recent list for the whole test, so the
-    // texts they showed can be read back.
-    static void keepShown(std::initializer_list<int> ids) {
-        std::string rows = "{";
-        for (int id : ids) {
-            const SysMsgRow* row = findSysMsgRow(id);
-            ASSERT_TRUE(row) << id;
-            rows += (rows.size() > 1 ? "," : "") + ("\"" + std::to_string(id)) +
-                    "\": {\"CONTENT\": \"" + row->CONTENT +
-                    "\", \"ENUM_TIPS_TYPE\": 5, \"ENUM_TIPS_POS\": 2, \"frequency\": 600}";
-        }
-        ASSERT_EQ(loadSysMsgText(rows + "}", "test"), static_cast<int>(ids.size()));
-    }
     // The texts shown under a message id, in order ("" for the row's own text).
     static std::vector<std::string> shownTexts(int id) {
         std::vector<std::string> out;
