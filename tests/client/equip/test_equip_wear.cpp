@@ -11,6 +11,7 @@
 #include "client/items/ItemStore.h"
 #include "client/items/ItemsFixture.h"
 #include "EquipFixture.h"
+#include "client/equip/BagViewRole.h"
 #include "client/kit/SysMsg.h"
 
 using namespace client;
@@ -229,6 +230,30 @@ TEST_F(WearRequestTest, TheRingPairFillsTheTalismanSlotsByValue) {
         EXPECT_EQ(l, c.outL) << c.name;
         EXPECT_EQ(r, c.outR) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+class WearRefreshTest : public EquipFixture {};
+
+TEST_F(WearRefreshTest, TheReplyRedrawsTheDollOnlyWhileTheRolePanelIsOpen) {
+    mainRole(30);
+    engine::Ref<engine::Node> weapon = engine::Node::create();
+    EquipManager::setCtn("ctnWeapon", weapon.get());
+    bag({{1, kFrostSword}, {2, kIronSword}});
+    feedWear(socket, 0, 1, 10, 0);
+    EXPECT_TRUE(weapon->getChildren().empty()) << "the panel is closed";
+    engine::Ref<engine::Node> panel = UI_BagView_Role();
+    game->addChild(panel.get());
+    ASSERT_NE(g_getRolePage(), nullptr);
+    feedWear(socket, 0, 2, 10, 1);
+    ASSERT_EQ(weapon->getChildren().size(), 1u);
+    EXPECT_EQ(dynamic_cast<EquipPart*>(weapon->getChildren()[0].get())->data.id, 2);
+    CloseUI_BagView_Role();
 }
 
 }  // namespace

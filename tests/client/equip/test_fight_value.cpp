@@ -114,3 +114,20 @@ TEST_F(FightValueTest, RollingNumbersKeepTheirDigitsAndShowAtMostFourteen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FightValueTest, TheTestPaneShowsTheChangeAndLeavesAfterItsTime) {
+    FightValManager::changePopup(0);
+    EXPECT_EQ(FightValManager::pane()->getParent(), nullptr);
+    FightValManager::testShowPop();
+    ASSERT_NE(FightValManager::pane()->getParent(), nullptr);
+    EXPECT_EQ(FightValManager::fvn()->getValue(), 987654) << "the first of the pair, without its sign";
+    EXPECT_NE(FightValManager::fvn()->TitleMark->getParent(), nullptr);
+    frames(60, 0.04f);  // 2.4 s
+    EXPECT_EQ(FightValManager::pane()->getParent(), nullptr);
+    FightValManager::testShowPop();
+    EXPECT_EQ(FightValManager::fvn()->getValue(), 1234567890);
+}
+
+}  // namespace

@@ -43,3 +43,22 @@ TEST_F(RefineDataTest, TheWearModuleRegistersTheHandlerTheGameEntryBindsByName) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefineKeys, KeysHoldOnlyWhatTheirDigitsCanKeepApart) {
+    EXPECT_EQ(xiLianAttrKey(10, 1, 2, 3), 10010203);
+    EXPECT_EQ(xiLianSlotKey(10, 6), 1006);
+    EXPECT_EQ(xiLianOpenKey(11, 4), 1104);
+    const struct {
+        int64_t part, slot, order, level;
+    } outside[] = {{-1, 1, 2, 3}, {10, 0, 2, 3}, {10, 7, 2, 3}, {10, 1, 100, 3}, {10, 1, 2, 100}, {1000, 1, 2, 3}};
+    for (const auto& c : outside) {
+        EXPECT_EQ(xiLianAttrKey(c.part, c.slot, c.order, c.level), std::nullopt)
+            << c.part << " " << c.slot << " " << c.order << " " << c.level;
+    }
+    EXPECT_EQ(xiLianSlotKey(10, 7), std::nullopt);
+    EXPECT_EQ(xiLianOpenKey(10, -1), std::nullopt);
+}
+
+}  // namespace
