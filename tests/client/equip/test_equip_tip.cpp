@@ -6,6 +6,7 @@
 #include "client/equip/EquipTip.h"
 #include "client/equip/FvCalc.h"
 #include "client/frame/Colors.h"
+#include "client/items/BagDialogs.h"
 #include "client/items/ItemDefs.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemTips.h"
@@ -247,6 +248,40 @@ TEST_F(EquipTipTest, Utf8HelpersWalkByLeadByteAndNeverPastTheEnd) {
     EXPECT_EQ(utf8sub("一二三", 2, 5), "二三");
     EXPECT_EQ(utf8sub("一二三", 4, 2), "");
     EXPECT_EQ(utf8sub(std::string("ab\xF0\x9F", 4), 3, 1), std::string("\xF0\x9F", 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipTipTest, TheButtonsSendTheirRequestsAndCloseTheTip) {
+    bag({{1, kFrostSword}, {2, kCloudRing}});
+    treasureAt(3, kMetalBook, LOC.PRECIOUS, 1, 1);
+    const auto press = [this](const Item_Data& r, const EquipTipArgs& args, int button) {
+        PushUI(UI_EquipmentInfoNew_Item(r, args));
+        frames(1);
+        tapNode(FindWidByTagEx(equipTipViews().at(0).panel, button));
+    };
+    // A ring of quality 2 goes to the shop at once, which refuses equipment; the sword of
+    // quality 3 asks first.
+    press(*Item_GetItem(2), {}, kTipBtnSell);
+    EXPECT_EQ(socket.count(make_cmd(4, 38)), 0);
+    EXPECT_EQ(shown().back(), 103001);
+    EXPECT_EQ(equipTipLayer(), nullptr);
+    press(*Item_GetItem(1), {}, kTipBtnSell);
+    EXPECT_NE(SellWnd_Root(), nullptr);
+    CloseUI_SellWnd();
+
+    EquipTipArgs lock;
+    lock.lockMode = false;
+    press(*Item_GetItem(1), lock, kTipBtnLock);
+    EXPECT_EQ(socket.count(make_cmd(18, 13)), 1);
+    EquipTipArgs slots;
+    slots.noButtons = false;
+    slots.single = true;
+    press(*Item_GetItem(3, true), slots, kTipBtnTakeOff);
+    EXPECT_EQ(socket.last<netData::stTakeOffPrecious>(make_cmd(3, 71)).precious64id(), 3);
+    EXPECT_EQ(equipTipLayer(), nullptr);
 }
 
 }  // namespace
