@@ -8,7 +8,7 @@ namespace client {
 namespace {
 
 struct Index {
-    std::map<int64_t, IntensifyEntry> rows;
+    std::unordered_map<int64_t, IntensifyEntry> rows;
     bool built = false;
 };
 
@@ -24,7 +24,7 @@ std::optional<int64_t> intensifyKey(int64_t equipId, int64_t intenLev) {
     return equipId * 100 + intenLev;
 }
 
-const std::map<int64_t, IntensifyEntry>& NewIndex_equip_intensify_tbl() {
+const std::unordered_map<int64_t, IntensifyEntry>& NewIndex_equip_intensify_tbl() {
     Index& ix = index();
     if (ix.built) return ix.rows;
     ix.built = true;

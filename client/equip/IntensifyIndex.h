@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "client/frame/DataTables.h"
 
@@ -24,7 +25,7 @@ struct IntensifyEntry {
 std::optional<int64_t> intensifyKey(int64_t equipId, int64_t intenLev);
 // The index (built when asked first). A row whose level lies outside 0 to 99 is left out with a
 // log line; of two rows with one key, the later replaces the earlier.
-const std::map<int64_t, IntensifyEntry>& NewIndex_equip_intensify_tbl();
+const std::unordered_map<int64_t, IntensifyEntry>& NewIndex_equip_intensify_tbl();
 // The entry of a template at a level, or null.
 const IntensifyEntry* intensifyEntry(int64_t equipId, int64_t intenLev);
 void resetIntensifyIndex();

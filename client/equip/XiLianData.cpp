@@ -13,9 +13,9 @@ namespace {
 constexpr const char* kTag = "equip";
 
 struct Indexes {
-    std::map<int64_t, XiLianAttr> attr;
-    std::map<int64_t, XiLianCost> cost;
-    std::map<int64_t, int64_t> open;
+    std::unordered_map<int64_t, XiLianAttr> attr;
+    std::unordered_map<int64_t, XiLianCost> cost;
+    std::unordered_map<int64_t, int64_t> open;
     bool built = false;
 };
 
@@ -55,9 +55,9 @@ std::optional<int64_t> xiLianOpenKey(int64_t part, int64_t order) {
     return part * 100 + order;
 }
 
-const std::map<int64_t, XiLianAttr>& NewIndex_xilianattr_tbl() { return indexes().attr; }
-const std::map<int64_t, XiLianCost>& NewIndex_xiliancost_tbl() { return indexes().cost; }
-const std::map<int64_t, int64_t>& NewIndex_xilianopen_tbl() { return indexes().open; }
+const std::unordered_map<int64_t, XiLianAttr>& NewIndex_xilianattr_tbl() { return indexes().attr; }
+const std::unordered_map<int64_t, XiLianCost>& NewIndex_xiliancost_tbl() { return indexes().cost; }
+const std::unordered_map<int64_t, int64_t>& NewIndex_xilianopen_tbl() { return indexes().open; }
 
 void Init_XiLian_NewIndexTbl() {
     Indexes& ix = indexes();

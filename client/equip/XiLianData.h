@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace netData {
 class stSendInitXL;
@@ -45,9 +46,9 @@ std::optional<int64_t> xiLianSlotKey(int64_t part, int64_t slot);
 std::optional<int64_t> xiLianOpenKey(int64_t part, int64_t order);
 
 // The indexes: empty from load until Init_XiLian_NewIndexTbl fills them (once per run).
-const std::map<int64_t, XiLianAttr>& NewIndex_xilianattr_tbl();
-const std::map<int64_t, XiLianCost>& NewIndex_xiliancost_tbl();
-const std::map<int64_t, int64_t>& NewIndex_xilianopen_tbl();
+const std::unordered_map<int64_t, XiLianAttr>& NewIndex_xilianattr_tbl();
+const std::unordered_map<int64_t, XiLianCost>& NewIndex_xiliancost_tbl();
+const std::unordered_map<int64_t, int64_t>& NewIndex_xilianopen_tbl();
 void Init_XiLian_NewIndexTbl();
 
 // The slot levels by slot key, the table itself (entries are written, never removed).
