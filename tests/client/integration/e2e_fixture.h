@@ -221,6 +221,17 @@ protected:
         }
         ASSERT_EQ(client::loadSysMsgText(rows + "}", "test"), static_cast<int>(ids.size()));
     }
+    // The grid cell showing an item.
+    static engine::Node* cellOf(engine::Node* node, int64_t id) {
+        if (!node) return nullptr;
+        for (const auto& child : node->getChildren()) {
+            if (child->getName() == std::to_string(id) && child->getChildByName("sender")) {
+                return child->getChildByName("sender");
+            }
+            if (engine::Node* found = cellOf(child.get(), id)) return found;
+        }
+        return nullptr;
+    }
     // Whether the system message of that id has been shown (it is among the recent ones).
     static bool shown(int id) {
         for (const client::SysMsgRecent& m : client::sysMsgRecentList()) {

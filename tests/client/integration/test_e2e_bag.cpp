@@ -49,17 +49,6 @@ protected:
         engine::Node* root = getBagWndNode();
         return root ? FindWidByTagEx(root, tag) : nullptr;
     }
-    // The grid cell showing an item.
-    static engine::Node* cellOf(engine::Node* node, int64_t id) {
-        if (!node) return nullptr;
-        for (const auto& child : node->getChildren()) {
-            if (child->getName() == std::to_string(id) && child->getChildByName("sender")) {
-                return child->getChildByName("sender");
-            }
-            if (engine::Node* found = cellOf(child.get(), id)) return found;
-        }
-        return nullptr;
-    }
     static engine::Node* tipButton(int tag) {
         engine::Node* root = getItemInfoViewNode();
         return root ? FindWidByTagEx(root, tag) : nullptr;

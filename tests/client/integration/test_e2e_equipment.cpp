@@ -11,6 +11,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemDefs.h"
+#include "client/items/ItemScreens.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
 #include "client/world/Actors.h"
@@ -46,7 +47,9 @@ protected:
 TEST_F(EquipmentEndToEndTest, ABagSwordIsWornThroughItsTipAndARefusalKeepsTheTipOpen) {
     ASSERT_NO_FATAL_FAILURE(enter());
     EXPECT_EQ(EquipXiLianLev().at(1001), 3) << "the refine levels of the entry";
-    g_Item_ClickEvent(kFrostSword);
+    PushUI(UI_BagWnd());
+    run(0.1);
+    tap(cellOf(getBagWndNode(), kFrostSword));
     ASSERT_NE(equipTipLayer(), nullptr);
     ASSERT_EQ(equipTipViews().size(), 1u);
     EXPECT_EQ(tipButtons(), (std::vector<int>{kTipBtnWear, kTipBtnSell, kTipBtnSmelt}));
