@@ -5,6 +5,7 @@
 #include "EquipFixture.h"
 #include "client/equip/FightValManager.h"
 #include "client/equip/FvWidgets.h"
+#include "engine/action/Action.h"
 
 using namespace client;
 using namespace testsupport;
@@ -128,6 +129,25 @@ TEST_F(FightValueTest, TheTestPaneShowsTheChangeAndLeavesAfterItsTime) {
     EXPECT_EQ(FightValManager::pane()->getParent(), nullptr);
     FightValManager::testShowPop();
     EXPECT_EQ(FightValManager::fvn()->getValue(), 1234567890);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightValueTest, APopupStillRollingAfterFiveSecondsStaysWithoutItsChange) {
+    CreateBattleValueView(12345, 5);
+    // The rolls are held up: the cells never come to rest.
+    for (DigitCell* c : battleValueView().cells) engine::stopAllActions(c);
+    frames(90, 0.05f);  // 4.5 s
+    EXPECT_TRUE(battleValueView().watching);
+    frames(20, 0.05f);
+    const BattleValueView v = battleValueView();
+    ASSERT_NE(v.root, nullptr) << "it stays until the next popup";
+    EXPECT_FALSE(v.watching);
+    EXPECT_FALSE(v.arrow->isVisible());
+    CreateBattleValueView(12346, 1);
+    EXPECT_TRUE(battleValueView().watching);
 }
 
 }  // namespace
