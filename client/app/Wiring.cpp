@@ -7,6 +7,7 @@
 #include "client/duels/Register.h"
 #include "client/effects/Register.h"
 #include "client/equip/EquipManager.h"
+#include "client/equip/Register.h"
 #include "client/equip/FightValManager.h"
 #include "client/events/Register.h"
 #include "client/frame/Register.h"
@@ -103,6 +104,7 @@ void wireClient() {
     registerLogin();
     registerWorld();
     registerItems();
+    registerEquip();
     registerQuests();
     registerPets();
     registerTreasure();

@@ -213,7 +213,8 @@ std::vector<std::vector<std::string>> buildSteps() {
                         .screens("hud", 13)
                         .screens("quests", 10)
                         .screens("ranks", 10)
-                        .screens("equip", 9)
+                        .screens("equip", 8)
+                        .screen("UI_EquipmentInfoNew")
                         .screen("UI_SererListUi")
                         .screens("login", 7)
                         .screens("social", 8)
@@ -364,7 +365,7 @@ std::vector<std::vector<std::string>> buildSteps() {
 
     steps.push_back(
         Step(14)
-            .screens("equip", 1)
+            .screen("UI_EquipmentInfo")
             .modules("src/Main/gameLogic/",
                      {"ChuanJiaBaoManager", "ChuanJiaBaoLayer", "ItemDrops/DropsManager",
                       "ItemDrops/DropItemDescribe", "ItemDrops/DropItemLayer",

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "client/equip/EquipHub.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/NumberText.h"
@@ -82,7 +81,6 @@ void registerFunctionUnlocks() {
         // The rows read from the unlock table go with the data tables they were read from.
         clearFunctionLimit();
         resetUnlockPopups();
-        resetEquipHub();
     });
 }
 

@@ -5,7 +5,6 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
-#include "client/equip/BagViewRole.h"
 #include "client/frame/StateReset.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/BagInfoJumper.h"
@@ -110,7 +109,6 @@ void registerItems() {
     addStateReset("source dialogs", resetBagInfoJumpers);
     addStateReset("gift box", resetGiftView);
     addStateReset("role-and-bag screen", resetBagView);
-    addStateReset("role equipment panel", resetBagViewRole);
     addStateReset("martial-soul pages", resetWuHunPages);
 }
 

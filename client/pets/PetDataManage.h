@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     void initList();
     const std::vector<Entry>& list() const { return list_; }
     bool listBuilt() const { return built_; }
+
+    // The power of an attribute map (attribute code to value): sixteen codes weighed and summed
+    // in double precision in a fixed order, then raised to the next whole number; none or an
+    // empty map gives 0. Other subsystems value their attribute lists with it too.
+    static int64_t getPetFight(const std::map<int, double>* attrs);
 
 private:
     std::vector<Entry> list_;

@@ -138,6 +138,7 @@ struct Actor_Data {
     int64_t GroupId = 0;
     std::string MasterName;
     int64_t StepLevel = 1;
+    int64_t job = 0;  // the class; 0 until the server names one
     // Absent until an appearance names it; 0 for none.
     std::optional<int64_t> ClanID;
     std::string ClanName;

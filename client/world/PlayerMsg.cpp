@@ -3,7 +3,6 @@
 #include "about_logic_1.pb.h"
 #include "client/copies/CopyHud.h"
 #include "client/duels/DuelCalls.h"
-#include "client/equip/FightValManager.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
@@ -62,7 +61,6 @@ void resetPlayerMsg() {
     // The least forms these handlers fill.
     resetSkillList();
     resetQuestServices();
-    FightValManager::resetUpdates();
     resetSocialCalls();
     resetStoryCalls();
     resetPetHead();

@@ -42,7 +42,6 @@
 #include "client/skills/SkillTable.h"
 #include "client/story/StoryFights.h"
 #include "client/treasure/TreasureScreens.h"
-#include "client/equip/RoleScreens.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
@@ -192,7 +191,6 @@ void registerWorld() {
         resetSkillTable();
         resetStoryFights();
         resetTreasureScreens();
-        resetRoleScreens();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetFlyToTips();

@@ -27,6 +27,7 @@
 #include "Cells.h"
 #include "CombatView.h"
 #include "Draw.h"
+#include "EquipTips.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "SkillButtons.h"
@@ -1022,6 +1023,7 @@ int main(int argc, char** argv) {
     if (!drawSkillEffectPictures(out)) return 1;
     if (!drawSkillBarPictures(out)) return 1;
     if (!drawBagScreenPictures(out)) return 1;
+    if (!drawEquipTipPictures(out)) return 1;
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";

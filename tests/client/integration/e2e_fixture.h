@@ -208,6 +208,30 @@ protected:
     static engine::Node* onScene(int tag) {
         return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
     }
+    // The rows of the replies' messages kept in the recent list for the whole test, so the
+    // texts they showed can be read back.
+    static void keepShown(std::initializer_list<int> ids) {
+        std::string rows = "{";
+        for (int id : ids) {
+            const client::SysMsgRow* row = client::findSysMsgRow(id);
+            ASSERT_TRUE(row) << id;
+            rows += (rows.size() > 1 ? "," : "") + ("\"" + std::to_string(id)) +
+                    "\": {\"CONTENT\": \"" + row->CONTENT +
+                    "\", \"ENUM_TIPS_TYPE\": 5, \"ENUM_TIPS_POS\": 2, \"frequency\": 600}";
+        }
+        ASSERT_EQ(client::loadSysMsgText(rows + "}", "test"), static_cast<int>(ids.size()));
+    }
+    // The grid cell showing an item.
+    static engine::Node* cellOf(engine::Node* node, int64_t id) {
+        if (!node) return nullptr;
+        for (const auto& child : node->getChildren()) {
+            if (child->getName() == std::to_string(id) && child->getChildByName("sender")) {
+                return child->getChildByName("sender");
+            }
+            if (engine::Node* found = cellOf(child.get(), id)) return found;
+        }
+        return nullptr;
+    }
     // Whether the system message of that id has been shown (it is among the recent ones).
     static bool shown(int id) {
         for (const client::SysMsgRecent& m : client::sysMsgRecentList()) {

@@ -49,17 +49,6 @@ protected:
         engine::Node* root = getBagWndNode();
         return root ? FindWidByTagEx(root, tag) : nullptr;
     }
-    // The grid cell showing an item.
-    static engine::Node* cellOf(engine::Node* node, int64_t id) {
-        if (!node) return nullptr;
-        for (const auto& child : node->getChildren()) {
-            if (child->getName() == std::to_string(id) && child->getChildByName("sender")) {
-                return child->getChildByName("sender");
-            }
-            if (engine::Node* found = cellOf(child.get(), id)) return found;
-        }
-        return nullptr;
-    }
     static engine::Node* tipButton(int tag) {
         engine::Node* root = getItemInfoViewNode();
         return root ? FindWidByTagEx(root, tag) : nullptr;
@@ -83,19 +72,6 @@ protected:
     static void openTip(int64_t id) {
         tap(cellOf(getBagWndNode(), id));
         ASSERT_NE(getItemInfoViewNode(), nullptr) << id;
-    }
-    // The rows of the replies' messages kept in the recent list for the whole test, so the
-    // texts they showed can be read back.
-    static void keepShown(std::initializer_list<int> ids) {
-        std::string rows = "{";
-        for (int id : ids) {
-            const SysMsgRow* row = findSysMsgRow(id);
-            ASSERT_TRUE(row) << id;
-            rows += (rows.size() > 1 ? "," : "") + ("\"" + std::to_string(id)) +
-                    "\": {\"CONTENT\": \"" + row->CONTENT +
-                    "\", \"ENUM_TIPS_TYPE\": 5, \"ENUM_TIPS_POS\": 2, \"frequency\": 600}";
-        }
-        ASSERT_EQ(loadSysMsgText(rows + "}", "test"), static_cast<int>(ids.size()));
     }
     // The texts shown under a message id, in order ("" for the row's own text).
     static std::vector<std::string> shownTexts(int id) {

@@ -189,7 +189,8 @@ TEST_F(StartupTest, ThePostLoadSetUpCreatesTheManagersAndStartsTheClocks) {
         EXPECT_TRUE(dispatch.has_registerd(cmd)) << cmd;
     }
     ASSERT_TRUE(FightValManager::pane());
-    EXPECT_FALSE(FightValManager::pane()->isVisible());
+    EXPECT_EQ(FightValManager::pane()->getOpacity(), 0) << "the pane shows only its number";
+    EXPECT_EQ(FightValManager::pane()->getParent(), nullptr) << "and stays off the scene until asked";
     ASSERT_TRUE(PetDataManage);
     std::vector<int64_t> pets;
     for (const auto& e : PetDataManage->list()) pets.push_back(e.id);

@@ -1,0 +1,108 @@
+#include "client/equip/Register.h"
+
+#include "client/equip/BagViewRole.h"
+#include "client/equip/EquipDef.h"
+#include "client/equip/EquipHub.h"
+#include "client/equip/EquipManager.h"
+#include "client/equip/EquipRepTips.h"
+#include "client/equip/EquipTip.h"
+#include "client/equip/EquipTipOld.h"
+#include "client/equip/FightValManager.h"
+#include "client/equip/FvCalc.h"
+#include "client/equip/IntensifyIndex.h"
+#include "client/equip/RedPoints.h"
+#include "client/equip/RoleScreens.h"
+#include "client/equip/XiLianData.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/frame/StateReset.h"
+#include "client/items/BagCell.h"
+#include "client/items/ItemRefresh.h"
+
+namespace client {
+namespace {
+
+// The fields the equipment side reads of its tables, with their types.
+void declareEquipTables() {
+    using F = FieldType;
+    declareTableFields(kXiLianAttrTable, {{"Part", F::Integer},
+                                          {"Index", F::Integer},
+                                          {"Quality", F::Integer},
+                                          {"Lev", F::Integer},
+                                          {"TheType_1", F::Integer},
+                                          {"TheValue_1", F::Integer}});
+    declareTableFields(kXiLianCostTable, {{"Part", F::Integer},
+                                          {"Index", F::Integer},
+                                          {"CostItem_1", F::Integer},
+                                          {"CostItemNum_1", F::Integer},
+                                          {"MaxLev", F::Integer},
+                                          {"name", F::Text}});
+    declareTableFields(kXiLianOpenTable,
+                       {{"Part", F::Integer}, {"Quality", F::Integer}, {"Index", F::Integer}});
+    declareTableFields(kIntensifyTable, {{"EquipID", F::Integer},
+                                         {"IntenLev", F::Integer},
+                                         {"TheType_1", F::Integer},
+                                         {"TheValue_1", F::Integer},
+                                         {"TheType_2", F::Integer},
+                                         {"TheValue_2", F::Integer},
+                                         {"TheType_3", F::Integer},
+                                         {"TheValue_3", F::Integer},
+                                         {"TheType_4", F::Integer},
+                                         {"TheValue_4", F::Integer}});
+    declareTableFields("mydb_EquipAttr_tbl", {{"AttrType", F::Text}, {"ValueSchemeID", F::Text}});
+    declareTableFields("mydb_EquipAttrValue_tbl", {{"Attributecap", F::Number}});
+}
+
+}  // namespace
+
+void registerEquip() {
+    addDataModules([] {
+        defineModule("src/equip/EquipDef", loadEquipDef);
+        for (const char* table : {kXiLianAttrTable, kXiLianCostTable, kXiLianOpenTable, kIntensifyTable,
+                                  "mydb_EquipAttr_tbl", "mydb_EquipAttrValue_tbl"}) {
+            defineModule(std::string("src/config/") + table, [table] {
+                declareEquipTables();
+                loadDataTable(table);
+            });
+        }
+    });
+    addModules("equip", [] {
+        defineModule("src/equip/EquipPart", [] {});
+        // The wear module holds the refine data, whose 20-77 the game entry binds by name.
+        defineModule("src/equip/EquipManager", loadXiLianModule);
+        defineModule("src/fv/FvCalc", [] {});
+        defineModule("src/fv/FightValManager", [] {});
+        defineModule("src/fv/FNum", [] {});
+        defineModule("src/fv/GoldNum", [] {});
+        defineModule("src/fv/FvDeltNum", [] {});
+        defineModule("src/fv/FvFlyEffect", [] {});
+        defineModule(std::string(kScreenModules) + "UI_EquipmentInfoNew", [] {});
+        defineModule(std::string(kScreenModules) + "UI_EquipmentInfo", [] {});
+    });
+    registerItemHook(kEquipRepTipsNN, [](const ItemHookArgs& a) {
+        equipRepTipsNN(ENUM_EQU_REP_SRC::PickUp, a.itemId);
+    });
+    registerItemHook(kTipsDelWid, [](const ItemHookArgs& a) { tipsDelWid(a.itemId); });
+    installEquipmentTipRoute();
+    setCellFightValue([](const Item_Data& r) { return FvCalc::Val(r); });
+
+    addStateReset("equipment slots", resetEquipDef);
+    addStateReset("equipment manager", EquipManager::reset);
+    addStateReset("better-equipment prompt", resetEquipRepTips);
+    addStateReset("refine data", resetXiLianData);
+    addStateReset("intensify index", resetIntensifyIndex);
+    addStateReset("equipment tip", [] {
+        resetEquipTip();
+        resetEquipTipOld();
+        installEquipmentTipRoute();
+        setCellFightValue([](const Item_Data& r) { return FvCalc::Val(r); });
+    });
+    addStateReset("fight value", FightValManager::resetUpdates);
+    addStateReset("role equipment panel", resetBagViewRole);
+    addStateReset("role screens", resetRoleScreens);
+    addStateReset("equipment hub", resetEquipHub);
+}
+
+}  // namespace client
