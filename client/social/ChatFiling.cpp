@@ -6,6 +6,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Registry.h"
 #include "client/kit/RichTextSafety.h"
+#include "client/social/ChatNotice.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -64,7 +65,10 @@ void CallBack_2_57(const netData::stCretChat& message) {
 
 const std::vector<Chat_Msg_Data>& chatCombinedList() { return combined(); }
 
-void loadChatMainModule() { registerHandler("CallBack_2_57", CallBack_2_57); }
+void loadChatMainModule() {
+    registerHandler("CallBack_2_57", CallBack_2_57);
+    registerChatNotice();
+}
 
 void resetChatFiling() { combined().clear(); }
 

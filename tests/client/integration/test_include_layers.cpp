@@ -237,6 +237,8 @@ const std::vector<Exception>& exceptions() {
         {"quests", "client/pets/PetScreens.h", "the pet guide quest opens the pet list"},
         {"quests", "client/pets/PetCalls.h",
          "the pet guide quests choose the recruited pet with the highest number"},
+        {"quests", "client/pets/PetDataManage.h",
+         "the pet guide quest opens the detail screen on the chosen pet's record"},
         {"quests", "client/realm/RealmScreens.h", "the realm guide quests open the realm screen"},
         {"quests", "client/instances/InstanceCalls.h",
          "the tower and personal-instance guide quests open the instance hub on their page"},
@@ -274,6 +276,12 @@ const std::vector<Exception>& exceptions() {
          "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
         {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
         {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
+        {"pets", "client/skills/SkillBarPanel.h",
+         "a stored trial turns the skill bar's trial icon on while any trial is finished"},
+        {"pets", "client/skills/BondSkill.h",
+         "a chosen bond skill redraws the skill bar's bond skill button"},
+        {"pets", "client/skills/SkillTable.h",
+         "the condition lines, the wing skills and the bond skill reply name skills by their rows"},
     };
     return list;
 }
