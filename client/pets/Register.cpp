@@ -6,6 +6,7 @@
 #include "client/items/ItemRefresh.h"
 #include "client/kit/FullScreen.h"
 #include "client/pets/BondSkillReply.h"
+#include "client/pets/PetBuy.h"
 #include "client/pets/PetCalls.h"
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetHead.h"
@@ -39,6 +40,7 @@ void registerPets() {
     addStateReset("pet frame", resetPetHead);
     addStateReset("pet calls", resetPetCalls);
     addStateReset("pet screens", resetPetScreens);
+    addStateReset("pet purchase", resetPetBuy);
 }
 
 }  // namespace client
