@@ -192,6 +192,18 @@ void registerHud() {
     petHudHooks().setTipsBar = set_tips_Bar;
     petHudHooks().functionTipsShow = Function_Tips_Show;
     petHudHooks().pushUIMain = PushUI_Main;
+    petHudHooks().lockedFunctionMessage = [](int function) -> std::optional<int> {
+        const FunctionRow* row = Lock_Function(function);
+        if (!row || row->Learned) return std::nullopt;
+        return row->msg;
+    };
+    petHudHooks().tipsGroup = [](const std::string& name) {
+        auto it = Function_Tips_Show_Group().find(name);
+        return it != Function_Tips_Show_Group().end() && it->second;
+    };
+    petHudHooks().setTipsGroup = [](const std::string& name, bool on) {
+        Function_Tips_Show_Group()[name] = on;
+    };
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);

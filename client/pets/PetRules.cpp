@@ -32,15 +32,6 @@ constexpr PowerWeight kPowerWeights[] = {
     {1, 1.85}, {2, 1.85}, {5, 0.16}, {6, 0.075}, {10, 3.8}, {11, 3.8}, {8, 3.8},  {9, 3.8},
     {15, 1.8}, {16, 1.8}, {18, 1.5}, {19, 4.8},  {21, 4.8}, {31, 4.8}, {32, 3.4}, {34, 3.4}};
 
-bool isPercentCode(int code) {
-    switch (code) {
-        case 15: case 16: case 19: case 20: case 21: case 31: case 32:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void addInto(AttrMap& into, const AttrMap& add) {
     for (const auto& [code, value] : add) into[code] += value;
 }
@@ -292,7 +283,7 @@ bool CPetDataManage::isPetCanRaise(const Pet_Data& pet) const {
         auto cap = pet.AttPropertyMax->find(code);
         if (cap != pet.AttPropertyMax->end() && cap->second == value) continue;
         for (const DataRow* pill : pills) {
-            if (isPercentCode(code) && pill->integer("type") != 2) continue;
+            if (isPetPercentCode(code) && pill->integer("type") != 2) continue;
             const std::optional<PetItemNeed> need =
                 parseBracketItem(pill->text("nItem"), {kPetCulTable, pill->id, "nItem"});
             if (need && bagHolds(need->id, need->num)) return true;

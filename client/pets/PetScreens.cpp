@@ -32,22 +32,24 @@ engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onC
 }
 void UpdateUI_PetMain() { note("UpdateUI_PetMain"); }
 
-engine::Node* UI_PetDetail(const Pet_Data* pet) {
-    note("UI_PetDetail(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
-    return nullptr;
-}
-void UpdateUI_PetDetail() { note("UpdateUI_PetDetail"); }
-void CloseUI_PetDetail() { note("CloseUI_PetDetail"); }
-void PetMain_Effect() { note("PetMain_Effect"); }
-void PetDetail_ShowLblLimit(const std::string& richText) {
-    note("PetDetail_ShowLblLimit(" + richText + ")");
-}
 void UI_PetUpgrade(const Pet_Data* pet) {
     note("UI_PetUpgrade(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
 }
+void UpdateUI_PetUpgrade() { note("UpdateUI_PetUpgrade"); }
 void CloseUI_PetUpgrade() { note("CloseUI_PetUpgrade"); }
 void g_success() { note("g_success"); }
+void UI_PetTrain(const Pet_Data* pet) {
+    note("UI_PetTrain(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+}
+bool GetVisibleUI_PetTrain() { return false; }
 void CloseUI_PetTrain() { note("CloseUI_PetTrain"); }
+void UI_PetLingXiu01(const Pet_Data* pet) {
+    note("UI_PetLingXiu01(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+}
+void UI_PetLingXiu02(const Pet_Data* pet) {
+    note("UI_PetLingXiu02(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+}
+void UI_PetTips() { note("UI_PetTips"); }
 void UpdateUI_PetLingXiu01() { note("UpdateUI_PetLingXiu01"); }
 void CloseUI_PetLingXiu01() { note("CloseUI_PetLingXiu01"); }
 void UpdateUI_PetPractice() { note("UpdateUI_PetPractice"); }
@@ -67,6 +69,7 @@ engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds) {
 engine::Node* UI_WingMain(std::optional<int64_t>, std::function<void()>) { return nullptr; }
 void UpdateUI_WingMain() { note("UpdateUI_WingMain"); }
 void UpdateUI_WingDetail() { note("UpdateUI_WingDetail"); }
+void UpdateUI_WingUpgrade() { note("UpdateUI_WingUpgrade"); }
 void g_wing_up_success(bool success) {
     note(success ? "g_wing_up_success" : "g_wing_up_success(false)");
 }

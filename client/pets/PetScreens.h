@@ -1,7 +1,8 @@
 // The pet, wing and mount screens as the pet messages and the HUD reach them: their opening,
 // refresh, result and close functions.
-// Least form: no screen is built yet: each function opens nothing and keeps only its call in
-// petScreenCalls (the pet messages' tests read it), and UI_PetMain keeps its on-close.
+// Least form: beyond the pet detail, no screen is built yet: each function opens nothing and
+// keeps only its call in petScreenCalls (the pet messages' tests read it), and UI_PetMain keeps
+// its on-close.
 #pragma once
 
 #include <cstdint>
@@ -20,22 +21,38 @@ struct Pet_Data;
 // The pet list (nothing: the default selection); onClose runs when it closes.
 engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onClose);
 void UpdateUI_PetMain();
-// The pet detail of a record.
+// The pet detail of a record (PetDetail.cpp): nothing when open or without a record; a pet not
+// recruited is asked its conditions (19-18).
 engine::Node* UI_PetDetail(const Pet_Data* pet);
+void InitUI_PetDetail();
 void UpdateUI_PetDetail();
 void CloseUI_PetDetail();
+void SetVisibleUI_PetDetail(bool visible);
+std::optional<bool> GetVisibleUI_PetDetail();
+bool PetDetail_Open();
 // The recruit effect of the detail screen.
 void PetMain_Effect();
-// The condition lines of the detail screen (rich text).
+// The condition lines of the detail screen (rich text, left-aligned, wrapped at 273).
 void PetDetail_ShowLblLimit(const std::string& richText);
+// The pet the detail shows (tests); 0 while closed.
+int64_t petDetailShownPet();
+// The guide's handlers of the detail's step-up and close buttons.
+void registerPetDetailGuide();
+void resetPetDetail();
 // The step-up and training panels.
 void UI_PetUpgrade(const Pet_Data* pet);
+void UpdateUI_PetUpgrade();
 void CloseUI_PetUpgrade();
 void g_success();
+void UI_PetTrain(const Pet_Data* pet);
+bool GetVisibleUI_PetTrain();
 void CloseUI_PetTrain();
-// The spirit cultivation screen.
+// The spirit cultivation screens and the help page.
+void UI_PetLingXiu01(const Pet_Data* pet);
 void UpdateUI_PetLingXiu01();
 void CloseUI_PetLingXiu01();
+void UI_PetLingXiu02(const Pet_Data* pet);
+void UI_PetTips();
 // The trial screen and its reward dialog (item id, count).
 void UpdateUI_PetPractice();
 engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items);
@@ -46,6 +63,8 @@ engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds);
 engine::Node* UI_WingMain(std::optional<int64_t> wingId, std::function<void()> onClose);
 void UpdateUI_WingMain();
 void UpdateUI_WingDetail();
+// The older wing step-up panel, which nothing opens.
+void UpdateUI_WingUpgrade();
 // The wing step-up result (false: failed).
 void g_wing_up_success(bool success = true);
 // The wing ascension result (1 success, 0 failure) and the panel's refresh.

@@ -207,6 +207,15 @@ std::optional<PetItemNeed> parseBracketItem(std::string_view text, const PetFiel
     return PetItemNeed{(*n)[0], (*n)[1]};
 }
 
+bool isPetPercentCode(int code) {
+    switch (code) {
+        case 15: case 16: case 19: case 20: case 21: case 31: case 32:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<int64_t> fieldNumber(const DataRow& row, const std::string& field) {
     const std::optional<DataValue> v = row.value(field);
     if (!v) return std::nullopt;

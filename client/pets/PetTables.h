@@ -47,6 +47,8 @@ AttrMap parseDashPairs(std::string_view text, const PetFieldRef& where, bool sum
 std::vector<PetItemNeed> parseDashItems(std::string_view text, const PetFieldRef& where);
 // "[id,n]" (the first option of "[id,n|id,n]"): the item and count, or nothing.
 std::optional<PetItemNeed> parseBracketItem(std::string_view text, const PetFieldRef& where);
+// The seven codes held in hundredths of a percent (15, 16, 19, 20, 21, 31, 32).
+bool isPetPercentCode(int code);
 // A field that holds a number or its text; nothing when absent or not a number.
 std::optional<int64_t> fieldNumber(const DataRow& row, const std::string& field);
 // The number inside the brackets of "[904121]" (or the plain number).

@@ -12,6 +12,7 @@
 #include "client/pets/PetHead.h"
 #include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"
+#include "client/shop/ShopSale.h"
 
 namespace client {
 
@@ -25,10 +26,15 @@ void registerPets() {
             loadPetMsgModule();
             registerBondSkillReply();
         });
+        // The pet detail screen registers its step-up and close buttons with the guide.
+        defineModule("res/UIEditor/Code/pets/4-2", registerPetDetailGuide);
     });
     // After every bag change the pet and wing dots follow what the bag now holds.
     registerItemHook("petRedPoint", [](const ItemHookArgs&) { pushPetRedPoint(); });
     registerItemHook("wingRedPoint", [](const ItemHookArgs&) { pushWingRedPoint(); });
+    shopPurchaseHooks().petDetail = UpdateUI_PetDetail;
+    shopPurchaseHooks().petUpgrade = UpdateUI_PetUpgrade;
+    shopPurchaseHooks().oldWingUpgrade = UpdateUI_WingUpgrade;
     attachCloseAll("CloseUI_PetTrain", CloseUI_PetTrain);
     attachCloseAll("CloseUI_PetDetail", CloseUI_PetDetail);
     attachCloseAll("CloseUI_PetUpgrade", CloseUI_PetUpgrade);
@@ -40,6 +46,7 @@ void registerPets() {
     addStateReset("pet frame", resetPetHead);
     addStateReset("pet calls", resetPetCalls);
     addStateReset("pet screens", resetPetScreens);
+    addStateReset("pet detail", resetPetDetail);
     addStateReset("pet purchase", resetPetBuy);
 }
 

@@ -280,6 +280,10 @@ const std::vector<Exception>& exceptions() {
          "a stored trial turns the skill bar's trial icon on while any trial is finished"},
         {"pets", "client/skills/BondSkill.h",
          "a chosen bond skill redraws the skill bar's bond skill button"},
+        {"pets", "client/shop/ShopSale.h",
+         "a completed mall purchase refreshes the pet detail and the step-up panels"},
+        {"pets", "client/story/GuideButtons.h",
+         "the pet detail registers its step-up and close buttons with the guide"},
         {"pets", "client/skills/SkillTable.h",
          "the condition lines, the wing skills and the bond skill reply name skills by their rows"},
     };

@@ -224,14 +224,9 @@ TEST_F(PetManagerTest, ConditionBitsSetRecruitabilityAndColourEachLine) {
         EXPECT_EQ(pets().conditionText(bits, {c.condition}, pet(10101)), c.text);
     }
 
-    // 19-19's path: only the fox's level is met, so it stays unrecruitable; the text goes to
-    // the detail screen.
+    // 19-19's path: only the fox's level is met, so it stays unrecruitable.
     pets().setSinglePetCanEmploy(10101, 0b10);
     EXPECT_FALSE(pet(10101).canEmploy);
-    ASSERT_FALSE(petScreenCalls().empty());
-    EXPECT_EQ(petScreenCalls().back(),
-              "PetDetail_ShowLblLimit(" + kGreen + "人物等级达到：10(达成)\n" + kRed +
-                  "需要道具：虎魂5个\n商城购买\n)");
     pets().setSinglePetCanEmploy(10101, (1 << 1) | (1 << 6));
     EXPECT_TRUE(pet(10101).canEmploy);
     EXPECT_TRUE(pets().checkPetCanEmploy(pet(10101)));

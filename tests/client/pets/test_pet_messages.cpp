@@ -89,7 +89,6 @@ TEST_F(PetMessagesTest, ARecruitSummonsTheNewPetOnlyWhenNoOtherIsOut) {
         EXPECT_EQ(asked._pettype(), 1);
         EXPECT_EQ(asked._petnumber(), 10103);
         feedCode<netData::stRecuritPetRet>(13, 0);
-        EXPECT_EQ(calls("PetMain_Effect"), 1);
         resetPetScreens();
         update({record(10103, 7003, 1, 0)});
         EXPECT_EQ(socket.count(kSummon) - before, c.summons);
@@ -97,8 +96,7 @@ TEST_F(PetMessagesTest, ARecruitSummonsTheNewPetOnlyWhenNoOtherIsOut) {
             EXPECT_EQ(socket.last<netData::stSummonPet>(kSummon)._petguid(), 7003);
         }
         EXPECT_EQ(pendingRecruitPet(), -1);
-        EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetMain", "UpdateUI_PetDetail",
-                                                               "UpdateUI_WingMain",
+        EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetMain", "UpdateUI_WingMain",
                                                                "UpdateUI_WingDetail"}));
         EXPECT_EQ(dots, (std::map<int, bool>{{7, false}, {9, false}, {20449, false}, {27387, false}}));
         resetPetScreens();
@@ -113,7 +111,6 @@ TEST_F(PetMessagesTest, AWingRecruitShowsItsNameAndARefusalKeepsThePendingIds) {
     EXPECT_EQ(pendingRecruitWing(), 20202);
     feedCode<netData::stRecuritPetRet>(13, 0);
     EXPECT_EQ(shownTexts().back(), "恭喜获得翅膀紫电翼");
-    EXPECT_EQ(calls("PetMain_Effect"), 0);
     update({record(20202, 7005, 1, 0, 2)});
     EXPECT_EQ(socket.count(kSummon), 0);
     EXPECT_EQ(pendingRecruitWing(), -1);
@@ -129,7 +126,7 @@ TEST_F(PetMessagesTest, SummonAndRecallRepliesRefreshOrShowTheirRefusal) {
     feedCode<netData::stUnsummonPetRet>(7, 6);
     EXPECT_EQ(shown(), (std::vector<int>{38028, 38007, 38006}));
     feedCode<netData::stUnsummonPetRet>(7, 0);
-    EXPECT_EQ(calls("UpdateUI_PetDetail"), 3);
+    EXPECT_EQ(calls("UpdateUI_PetMain"), 2) << "each summon success refreshes the list";
     sendMsg_UnsummonPet();
     EXPECT_EQ(socket.count(make_cmd(19, 6)), 1);
 }
@@ -157,7 +154,6 @@ TEST_F(PetMessagesTest, StepUpRepliesFollowTheirTableAndAlwaysRefreshBothDetails
         resetSysMsg();
         feedCode<netData::stUpgradePetLevelRet>(9, c.code);
         std::vector<std::string> expected = c.results;
-        expected.push_back("UpdateUI_PetDetail");
         expected.push_back("UpdateUI_WingDetail");
         EXPECT_EQ(petScreenCalls(), expected);
         EXPECT_EQ(lastMsg(), c.msg);
@@ -226,7 +222,6 @@ TEST_F(PetMessagesTest, ABondSkillChoiceNamesTheSkillAndRedrawsTheButton) {
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"已将羁绊技能切换为灵狐之怒"}));
     EXPECT_EQ(role().Attribute->petJiBanSkillID, 50000);
     EXPECT_EQ(bondButtonRedraws(), redraws + 1);
-    EXPECT_EQ(calls("UpdateUI_PetDetail"), 1);
 }
 
 TEST_F(PetMessagesTest, SpiritRepliesStoreTheLevelAndCloseTheScreenAtTheTop) {
