@@ -3,6 +3,7 @@
 // -ffp-contract=off: the power sum must round the same on every machine.
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenStack.h"
@@ -93,7 +94,35 @@ bool kindMet(const std::vector<bool>& bits, int64_t kind) {
     return kind >= 1 && kind <= 8 && kind < static_cast<int64_t>(bits.size()) && bits[kind];
 }
 
-bool bagHolds(int64_t item, int64_t count) { return Item_GetItemNumByModelID(item) >= count; }
+// While a red-dot test runs, the bag's count of each template is read once: the bag does not
+// change during the test, and each count walks every item.
+std::unordered_map<int64_t, int64_t>* bagCountCache = nullptr;
+
+class BagCountScope {
+public:
+    BagCountScope() {
+        if (!bagCountCache) {
+            bagCountCache = &counts_;
+            owner_ = true;
+        }
+    }
+    ~BagCountScope() {
+        if (owner_) bagCountCache = nullptr;
+    }
+    BagCountScope(const BagCountScope&) = delete;
+    BagCountScope& operator=(const BagCountScope&) = delete;
+
+private:
+    std::unordered_map<int64_t, int64_t> counts_;
+    bool owner_ = false;
+};
+
+bool bagHolds(int64_t item, int64_t count) {
+    if (!bagCountCache) return Item_GetItemNumByModelID(item) >= count;
+    auto [it, fresh] = bagCountCache->try_emplace(item, 0);
+    if (fresh) it->second = Item_GetItemNumByModelID(item);
+    return it->second >= count;
+}
 
 }  // namespace
 
@@ -263,6 +292,7 @@ bool CPetDataManage::readyToStepUp(const Pet_Data& pet) const {
 }
 
 bool CPetDataManage::isPetNeedRedPoint() const {
+    BagCountScope counts;
     for (const auto& pet : list_) {
         if (pet->_Type == g_PetType.PET_FIGHT && !pet->isEmployed && pet->canEmploy) return true;
     }
@@ -314,6 +344,7 @@ bool CPetDataManage::hasLingXiuUpdateById(int64_t petId) const {
 }
 
 bool CPetDataManage::isWingNeedRedPoint() const {
+    BagCountScope counts;
     for (const auto& pet : list_) {
         if (pet->_Type != g_PetType.PET_WING) continue;
         if (!pet->isEmployed && pet->canEmploy) return true;
