@@ -24,6 +24,7 @@
 #include "client/story/GuideButtons.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
+#include "engine/action/Action.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,12 @@ constexpr double kButtonRest = 2;
 constexpr int kUpgradeFunction = 4;
 constexpr float kRowWidth = 555, kRowHeight = 25, kSecondColumn = 260;
 constexpr float kPowerShift = 50;
+constexpr const char* kArrowUp = "res/UIEditor/zerarurezudare/beibao/13176_8.png";
+constexpr const char* kArrowDown = "res/UIEditor/zerarurezudare/beibao/13176_7.png";
+constexpr int kArrowsFrom = 7;
+constexpr float kArrowBounce = 5, kArrowJump = 0.5f;
+constexpr float kModelX = 171, kModelY = 300;
+constexpr int kModelHolder = 45961;
 
 ScreenSlot& page() {
     static ScreenSlot slot(kLayout, {.logTag = kTag});
@@ -62,6 +69,7 @@ ScreenSlot& page() {
 struct DetailState {
     int64_t petId = 0;
     bool powerEffect = false;
+    engine::NodeHandle upArrow, downArrow;
 };
 
 DetailState& state() {
@@ -227,12 +235,55 @@ void drawPower(const Pet_Data& pet) {
     }
 }
 
+// The up and down arrows beside the attribute list, hidden, bouncing in place for ever.
+void makeArrows(engine::ListView& list) {
+    engine::Node* parent = list.getParent();
+    if (!parent) return;
+    const engine::Vec2 at = list.getPosition();
+    const engine::Size size = list.getContentSize();
+    const float x = at.x + size.width / 2 - 25;
+    auto make = [&](const char* path, bool up) {
+        engine::Ref<engine::ImageView> arrow = engine::ImageView::create(path);
+        const float half = arrow->getContentSize().height / 2;
+        arrow->setPosition(x, up ? at.y + size.height - half : at.y + half);
+        arrow->setVisible(false);
+        engine::runAction(arrow.get(), engine::RepeatForever(engine::Sequence(
+            {engine::MoveBy(kArrowJump / 2, {0, kArrowBounce}), engine::MoveBy(kArrowJump / 2, {0, -kArrowBounce})})));
+        parent->addChild(arrow.get(), 2);
+        return engine::NodeHandle(arrow.get());
+    };
+    state().upArrow = make(kArrowUp, true);
+    state().downArrow = make(kArrowDown, false);
+    list.addEventListener([](engine::Widget*, engine::ScrollEvent event) {
+        engine::Node* up = state().upArrow.get();
+        engine::Node* down = state().downArrow.get();
+        if (!up || !down) return;
+        if (event == engine::ScrollEvent::ScrollToTop) {
+            down->setVisible(true);
+            up->setVisible(false);
+        } else if (event == engine::ScrollEvent::ScrollToBottom) {
+            down->setVisible(false);
+            up->setVisible(true);
+        }
+    });
+}
+
+void drawArrows(size_t attributes) {
+    engine::Node* up = state().upArrow.get();
+    engine::Node* down = state().downArrow.get();
+    if (!up || !down) return;
+    up->setVisible(false);
+    down->setVisible(attributes >= kArrowsFrom);
+}
+
 void drawAttributes(const Pet_Data& pet) {
     auto* list = widget<engine::ListView>(kAttrList);
     if (!list) return;
     list->removeAllItems();
+    drawArrows(0);
     if (!pet.AttPropertyMax) return;
     const AttrMap total = PetDataManage->getOnePetAttrValue(pet._Petnumber);
+    drawArrows(total.size());
     engine::Layout* row = nullptr;
     int index = 0;
     for (const auto& [code, value] : total) {
@@ -328,7 +379,8 @@ engine::Node* UI_PetDetail(const Pet_Data* pet) {
     if (page().isOpen() || !pet) return nullptr;
     engine::Layout* root = page().open();
     if (!root) return nullptr;
-    state() = DetailState{.petId = pet->_Petnumber};
+    state() = DetailState();
+    state().petId = pet->_Petnumber;
     const ScreenSlot::Tap sound{.enableTouch = true, .sound = playButtonSound};
     const ScreenSlot::Tap silent{.enableTouch = true};
     page().onTap(kClose, CloseUI_PetDetail, sound);
@@ -358,6 +410,7 @@ void InitUI_PetDetail() {
     if (auto* list = widget<engine::ListView>(kAttrList)) {
         list->setDirection(engine::ScrollDirection::Vertical);
         list->setBounceEnabled(false);
+        makeArrows(*list);
     }
     if (petHudHooks().tipsGroup(kRecruitMark)) {
         addRedDot(widget<engine::Node>(kRecruit), kRedDotTag, false, {128, 51});
@@ -407,11 +460,13 @@ void UpdateUI_PetDetail() {
         }
     }
     drawAttributes(*pet);
+    if (row) playPetModel(widget<engine::Node>(kModelHolder), kModelX, kModelY, row->integer("ModelID"));
     drawDots(*pet);
 }
 
 void CloseUI_PetDetail() {
     if (!page().isOpen()) return;
+    if (engine::Node* down = state().downArrow.get()) engine::stopAllActions(down);
     CloseUI_PetLingXiu01();
     CloseUI_PetUpgrade();
     CloseUI_PetTrain();
@@ -445,6 +500,30 @@ void PetMain_Effect() {
             area->convertToWorldSpace({size.width / 2, size.height / 2})));
         root->addChild(effect.get(), 2);
     }
+}
+
+void playPetModel(engine::Node* parent, float x, float y, int64_t modelId) {
+    if (!parent) return;
+    parent->removeChildByName("show");
+    parent->removeChildByName("stand");
+    const std::string base = "Effect_Action/" + std::to_string(modelId) + "/" + std::to_string(modelId);
+    engine::NodeHandle holder(parent);
+    engine::Ref<engine::Layout> show = loadAnimation_Plus(
+        base + "_show", 0.5, 0.5, 0, {}, AnimationOwner(int64_t{1}),
+        [holder, base, x, y](const AnimationOwner&, int, int, const std::any&) {
+            engine::Node* p = holder.get();
+            if (!p) return;
+            if (engine::Ref<engine::Layout> stand =
+                    loadAnimation_Plus(base + "_stand", 0.5, 0.5, -1, {}, AnimationOwner(int64_t{1}))) {
+                stand->setName("stand");
+                stand->setPosition(x, y);
+                p->addChild(stand.get());
+            }
+        });
+    if (!show) return;
+    show->setName("show");
+    show->setPosition(x, y);
+    parent->addChild(show.get());
 }
 
 int64_t petDetailShownPet() { return page().isOpen() ? state().petId : 0; }

@@ -34,6 +34,9 @@ bool PetDetail_Open();
 void PetMain_Effect();
 // The condition lines of the detail screen (rich text, left-aligned, wrapped at 273).
 void PetDetail_ShowLblLimit(const std::string& richText);
+// The model of a pet at (x, y) in parent: its show animation once, then its stand animation
+// for ever, named "show" and "stand" (earlier ones removed first).
+void playPetModel(engine::Node* parent, float x, float y, int64_t modelId);
 // The pet the detail shows (tests); 0 while closed.
 int64_t petDetailShownPet();
 // The guide's handlers of the detail's step-up and close buttons.

@@ -9,6 +9,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/TimeManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -224,6 +225,42 @@ TEST_F(PetDetailTest, ACompletedMallPurchaseRefreshesTheDetailAndTheStepUpPanels
     CallBack_4_41(reply);
     EXPECT_EQ(text(334240), "宠物生命值：4321");
     EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetUpgrade", "UpdateUI_WingUpgrade"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The arrow beside the attribute list drawn from the image, or null.
+engine::Node* arrow(engine::Node* list, const std::string& file) {
+    for (const auto& child : list->getParent()->getChildren()) {
+        auto* image = dynamic_cast<engine::ImageView*>(child.get());
+        if (image && image->getFile() == file) return image;
+    }
+    return nullptr;
+}
+
+TEST_F(PetDetailTest, SevenAttributesShowTheDownArrowAndSixNone) {
+    const std::string kDown = "res/UIEditor/zerarurezudare/beibao/13176_7.png";
+    const std::string kUp = "res/UIEditor/zerarurezudare/beibao/13176_8.png";
+    struct Case {
+        AttrMap attrs;
+        bool down;
+    };
+    for (const Case& c : {Case{{{1, 1}, {2, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}}, false},
+                          Case{{{1, 1}, {2, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {18, 1}}, true}}) {
+        pet(10103).AttrList = c.attrs;
+        pet(10103).AttPropertyMax = AttrMap{};
+        pet(10103).AttProperty.clear();
+        ASSERT_TRUE(open(10103));
+        engine::Node* list = FindWidByTagEx(root(), kAttrList);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(arrow(list, kDown));
+        ASSERT_TRUE(arrow(list, kUp));
+        EXPECT_EQ(arrow(list, kDown)->isVisible(), c.down) << c.attrs.size();
+        EXPECT_FALSE(arrow(list, kUp)->isVisible());
+        CloseUI_PetDetail();
+    }
 }
 
 }  // namespace
