@@ -17,6 +17,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/pets/PetCalls.h"
+#include "client/pets/PetCell.h"
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetHudHooks.h"
 #include "client/pets/PetScreens.h"
@@ -70,6 +71,8 @@ struct DetailState {
     int64_t petId = 0;
     bool powerEffect = false;
     engine::NodeHandle upArrow, downArrow;
+    CPetCell3 petSkill;
+    CPetCell5 bondSkill;
 };
 
 DetailState& state() {
@@ -312,6 +315,47 @@ void drawAttributes(const Pet_Data& pet) {
     }
 }
 
+// The pet's own skill at its step, and the bond skill: the lowest-step row of the pet that
+// names one gives it and its unlock step, else the pet skill from step 1 stands in.
+void drawSkills(const Pet_Data& pet) {
+    const DataRow* row = pet.petBaseInfo;
+    if (!row) return;
+    const int64_t step = row->integer("StepLevel");
+    const std::optional<int64_t> own = bracketNumber(*row, "SkillID");
+    if (own) state().petSkill.setSkillInfo(*own, step);
+    std::optional<int64_t> bond;
+    int64_t unlock = 1;
+    for (int64_t s = 1; s <= row->integer("MaxStepLevel"); ++s) {
+        const DataRow* r = PetDataManage->getPetBaseInfo(pet._Petnumber, s);
+        if (r && r->integer("JBSkillID") > 0) {
+            bond = r->integer("JBSkillID");
+            unlock = s;
+            break;
+        }
+    }
+    if (!bond) bond = own;
+    CPetCell5& panel = state().bondSkill;
+    engine::Node* layer = panel.layer();
+    if (!bond || !layer) return;
+    if (pet.isEmployed && unlock <= step) {
+        int64_t learned = 0;
+        if (const Actor_Data* me = Player_GetPlayers(); me && me->Attribute) {
+            for (const Actor_Skill_Data& skill : me->Attribute->Skill) {
+                if (skill.nID == *bond) learned = skill.nLevel;
+            }
+        }
+        layer->setVisible(learned > 0);
+        if (learned > 0) {
+            panel.setBtnEnabled(true);
+            panel.setSkillInfo(*bond, learned);
+        }
+        return;
+    }
+    layer->setVisible(true);
+    panel.setSkillInfo(*bond, 1);
+    panel.setBtnEnabled(false);
+}
+
 void drawDots(const Pet_Data& pet) {
     dotVisible(kUpgrade, false);
     dotVisible(kTrain, false);
@@ -411,6 +455,8 @@ void InitUI_PetDetail() {
         list->setDirection(engine::ScrollDirection::Vertical);
         list->setBounceEnabled(false);
         makeArrows(*list);
+        state().petSkill = CPetCell3::create(list->getParent(), 12, 133);
+        state().bondSkill = CPetCell5::create(list->getParent(), 12, 10);
     }
     if (petHudHooks().tipsGroup(kRecruitMark)) {
         addRedDot(widget<engine::Node>(kRecruit), kRedDotTag, false, {128, 51});
@@ -460,6 +506,7 @@ void UpdateUI_PetDetail() {
         }
     }
     drawAttributes(*pet);
+    drawSkills(*pet);
     if (row) playPetModel(widget<engine::Node>(kModelHolder), kModelX, kModelY, row->integer("ModelID"));
     drawDots(*pet);
 }

@@ -61,6 +61,7 @@ engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>
     note("UI_PetPracticeReward(" + text + ")");
     return nullptr;
 }
+void UI_JiBan_LvUp() { note("UI_JiBan_LvUp"); }
 engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds) {
     note("UI_PetEmploy(" + idsOf(petIds) + ")");
     return nullptr;

@@ -59,6 +59,8 @@ void UI_PetTips();
 // The trial screen and its reward dialog (item id, count).
 void UpdateUI_PetPractice();
 engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items);
+// The bond skill screen.
+void UI_JiBan_LvUp();
 // The pets-to-recruit popup.
 engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds);
 

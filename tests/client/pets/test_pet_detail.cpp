@@ -264,3 +264,39 @@ TEST_F(PetDetailTest, SevenAttributesShowTheDownArrowAndSixNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetDetailTest, TheBondPanelStandsInWithThePetSkillAndShowsOnlyALearnedSkillOnceOwned) {
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_cells.json"), 2);
+    writeTable("mydb_skill_tbl", R"({
+        "4305101": {"nSkillID": 43051, "nSkillLev": 1, "SkillNameID": "裂地", "Skillsiconnumber": 7},
+        "4305102": {"nSkillID": 43051, "nSkillLev": 2, "SkillNameID": "裂地", "Skillsiconnumber": 7}})");
+    constexpr int kUse = 1584, kInUse = 57456, kNoHave = 28401, kBondName = 54463;
+    auto bondPanel = [this] { return FindWidByTagEx(root(), kBondName)->getParent()->getParent(); };
+
+    // Not recruited, and no row names a bond skill: the pet skill at level 1, disabled.
+    ASSERT_TRUE(open(10101));
+    EXPECT_TRUE(bondPanel()->isVisible());
+    EXPECT_EQ(text(kBondName), "裂地");
+    EXPECT_TRUE(visible(kNoHave));
+    EXPECT_FALSE(visible(kUse));
+    CloseUI_PetDetail();
+
+    // Recruited at the unlock step: shown only once the role has learned the skill.
+    const auto fox = record(10101, 7001, 1, 0);
+    pets().setPetData(&fox);
+    ASSERT_TRUE(open(10101));
+    EXPECT_FALSE(bondPanel()->isVisible()) << "not learned";
+    CloseUI_PetDetail();
+    role().Attribute->Skill = {Actor_Skill_Data{.nID = 43051, .nLevel = 2}};
+    ASSERT_TRUE(open(10101));
+    EXPECT_TRUE(bondPanel()->isVisible());
+    EXPECT_TRUE(visible(kUse));
+    EXPECT_FALSE(visible(kInUse));
+    EXPECT_FALSE(visible(kNoHave));
+    tapOn(kUse);
+    EXPECT_EQ(socket.last<netData::stActPetSkill>(make_cmd(19, 24)).skillid(), 43051);
+}
+
+}  // namespace
