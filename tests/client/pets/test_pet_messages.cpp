@@ -6,6 +6,7 @@
 #include "about_logic_2.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/TimeManager.h"
+#include "client/items/ItemRefresh.h"
 #include "client/items/ItemBase.h"
 #include "client/pets/PetHead.h"
 #include "client/skills/BondSkill.h"
@@ -376,6 +377,24 @@ TEST_F(PetMessagesTest, SendersFillTheirFields) {
               (std::vector<int>{make_cmd(19, 8), make_cmd(19, 10), make_cmd(19, 18), make_cmd(19, 30),
                                 make_cmd(19, 41), make_cmd(19, 43), make_cmd(19, 45), make_cmd(19, 47),
                                 make_cmd(19, 49), make_cmd(19, 55)}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetMessagesTest, EveryBagChangePushesThePetAndWingDots) {
+    runItemHook("petRedPoint", {});
+    runItemHook("wingRedPoint", {});
+    EXPECT_EQ(dots, (std::map<int, bool>{{7, false}, {9, false}, {20449, false}, {27387, false}}));
+    pet(10103).canEmploy = true;
+    pet(20202).canEmploy = true;
+    runItemHook("petRedPoint", {});
+    EXPECT_EQ(dots[7], true);
+    EXPECT_EQ(dots[20449], true);
+    EXPECT_EQ(dots[9], false) << "each entry pushes its own dot";
+    runItemHook("wingRedPoint", {});
+    EXPECT_EQ(dots[27387], true);
 }
 
 }  // namespace
