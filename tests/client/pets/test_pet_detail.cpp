@@ -300,3 +300,23 @@ TEST_F(PetDetailTest, TheBondPanelStandsInWithThePetSkillAndShowsOnlyALearnedSki
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetDetailTest, TheFirstRecruitTapClearsThePendingRecruitMark) {
+    std::map<std::string, bool> marks = {{"宠物招募", true}};
+    petHudHooks().tipsGroup = [&](const std::string& name) { return marks[name]; };
+    petHudHooks().setTipsGroup = [&](const std::string& name, bool on) { marks[name] = on; };
+    pet(10103).canEmploy = true;
+    ASSERT_TRUE(open(10103));
+    engine::Node* recruit = FindWidByTagEx(root(), kRecruit);
+    ASSERT_TRUE(recruit->getChildByTag(1)) << "the mark on the recruit button";
+    tapOn(kRecruit);
+    EXPECT_FALSE(recruit->getChildByTag(1));
+    EXPECT_FALSE(marks["宠物招募"]);
+    CloseUI_PetDetail();
+    ASSERT_TRUE(open(10103));
+    EXPECT_FALSE(FindWidByTagEx(root(), kRecruit)->getChildByTag(1)) << "gone for later openings";
+}
+
+}  // namespace
