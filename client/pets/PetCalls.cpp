@@ -406,17 +406,21 @@ void CallBack_19_31(const netData::stQueryPetSoulGrade_Ret& msg) {
     } else {
         engine::logWarn(kTag, "19-31: spirit level ", level, " has no name");
     }
+    // The level's message follows the effect; without the effect it shows at once.
     engine::Node* scene = engine::Director::instance().runningScene();
+    engine::Ref<engine::Node> effect;
     if (scene) {
-        engine::Ref<engine::Node> effect = loadAnimation_Plus_s(
-            kSpiritEffect, 0.5, 0.5, 0, {}, AnimationOwner(int64_t{1}),
-            [levelName](const AnimationOwner&, int, int, const std::any&) {
-                pushFilled(kMsgSpiritUp, levelName);
-            });
-        if (effect) {
-            effect->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-            scene->addChild(effect.get(), kSpiritEffectZ);
-        }
+        effect = loadAnimation_Plus_s(kSpiritEffect, 0.5, 0.5, 0, {}, AnimationOwner(int64_t{1}),
+                                      [levelName](const AnimationOwner&, int, int, const std::any&) {
+                                          pushFilled(kMsgSpiritUp, levelName);
+                                      });
+    }
+    if (effect) {
+        effect->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+        scene->addChild(effect.get(), kSpiritEffectZ);
+    } else {
+        engine::logWarn(kTag, "19-31: the spirit effect does not play; its message shows at once");
+        pushFilled(kMsgSpiritUp, levelName);
     }
     if (PetDataManage) PetDataManage->setPetLingXiuLevel(msg.petguid(), level);
     if (level >= kPetLingXiuCap) {

@@ -227,7 +227,7 @@ TEST_F(PetMessagesTest, ABondSkillChoiceNamesTheSkillAndRedrawsTheButton) {
 
 TEST_F(PetMessagesTest, SpiritRepliesStoreTheLevelAndCloseTheScreenAtTheTop) {
     ASSERT_EQ(loadItemBaseText(R"({"11103": {"szName": "灵修丹"}})", "test"), 1);
-    messageRows({{98002, "%s数量不足"}, {98004, "境界不足"}});
+    messageRows({{98002, "%s数量不足"}, {98004, "境界不足"}, {98006, "灵修成功，宠物进入%s"}});
     login();
     netData::stQueryPetSoulGrade_Ret ret;
     ret.set_thecode(2);
@@ -248,6 +248,9 @@ TEST_F(PetMessagesTest, SpiritRepliesStoreTheLevelAndCloseTheScreenAtTheTop) {
     socket.feed(make_cmd(19, 31), ret);
     EXPECT_EQ(pet(10101).soullev, 14);
     EXPECT_EQ(calls("CloseUI_PetLingXiu01"), 1);
+    // The made-up world has no spirit effect: each level's message shows at once.
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"灵修丹数量不足", "#98004", "灵修成功，宠物进入结丹期",
+                                                      "灵修成功，宠物进入道源期"}));
 }
 
 TEST_F(PetMessagesTest, TrialRepliesStoreCountersAndShowTheirCodes) {
