@@ -35,6 +35,7 @@
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
+#include "client/hud/RedDots.h"
 #include "client/hud/Revive.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
@@ -47,6 +48,7 @@
 #include "client/kit/FullScreen.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
+#include "client/pets/PetHudHooks.h"
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestScreenHooks.h"
@@ -189,6 +191,22 @@ void registerHud() {
         resetAutoFightPanels();
         resetAutoFightSettings();
     });
+    // The pets' red dots and the pet frame's place on the HUD.
+    petHudHooks().setTipsBar = set_tips_Bar;
+    petHudHooks().functionTipsShow = Function_Tips_Show;
+    petHudHooks().pushUIMain = PushUI_Main;
+    petHudHooks().lockedFunctionMessage = [](int function) -> std::optional<int> {
+        const FunctionRow* row = Lock_Function(function);
+        if (!row || row->Learned) return std::nullopt;
+        return row->msg;
+    };
+    petHudHooks().tipsGroup = [](const std::string& name) {
+        auto it = Function_Tips_Show_Group().find(name);
+        return it != Function_Tips_Show_Group().end() && it->second;
+    };
+    petHudHooks().setTipsGroup = [](const std::string& name, bool on) {
+        Function_Tips_Show_Group()[name] = on;
+    };
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);

@@ -12,6 +12,7 @@
 #include "client/items/BagInfoCell.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemStore.h"
+#include "client/pets/PetDataManage.h"
 #include "client/pets/PetScreens.h"
 #include "client/skills/SkillOverviewHooks.h"
 #include "client/skills/SkillTable.h"
@@ -55,16 +56,17 @@ std::optional<Skill_List_Entry> skillEntry(int64_t skill, int64_t level, const s
                             .skillID = skill};
 }
 
-// The wings of the pet table (its rows with a wing skill). The pet manager keeps no wing
-// records yet, so every wing counts as not owned.
+// The wings of the pet manager, owned at their step or not owned.
 std::vector<Skill_List_Entry> wingSkills() {
     std::vector<Skill_List_Entry> list;
-    const DataTable* pets = findDataTable("mydb_chongwu_tbl");
-    if (!pets) return list;
-    for (const auto& [key, row] : pets->rows) {
-        const std::optional<int64_t> skill = skillOfRow(row);
-        if (!skill) continue;
-        if (auto e = skillEntry(*skill, 0, "获取翅膀" + row.text("Name"))) list.push_back(*e);
+    if (!PetDataManage) return list;
+    for (const WingSkillEntry& e : PetDataManage->getAllWingSkillList()) {
+        list.push_back(Skill_List_Entry{.Name = e.Name,
+                                        .level = e.level,
+                                        .iconID = e.iconID,
+                                        .DescID = e.DescID,
+                                        .Condition = e.Condition,
+                                        .skillID = e.skillID});
     }
     return list;
 }

@@ -1,23 +1,328 @@
 #include "client/pets/PetDataManage.h"
 
-#include "client/frame/DataTables.h"
+#include <algorithm>
+
+#include "client/pets/PetTables.h"
+#include "client/skills/SkillBarPanel.h"
 #include "engine/core/Log.h"
 
 namespace client {
+namespace {
+
+constexpr const char* kTag = "pets";
+constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
+
+PetMonsterInfo monsterOf(int64_t id) {
+    PetMonsterInfo info;
+    const DataTable* monsters = findDataTable(kMonsterTable);
+    const DataRow* row = monsters ? monsters->row(id) : nullptr;
+    if (!row) return info;
+    info.HeadID = row->integer("HeadID");
+    info.MonsterName = row->text("MonsterName");
+    info.dwMaxHP = row->integer("dwMaxHP");
+    return info;
+}
+
+PetFieldRef refOf(const DataRow& row, const char* field) { return {kPetTable, row.id, field}; }
+
+std::vector<Pet_Data*> sortedOfKind(const std::vector<std::unique_ptr<Pet_Data>>& list, int kind) {
+    std::vector<Pet_Data*> out;
+    for (const auto& pet : list) {
+        if (pet->_Type == kind) out.push_back(pet.get());
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Pet_Data* a, const Pet_Data* b) {
+        return a->_Petnumber < b->_Petnumber;
+    });
+    return out;
+}
+
+}  // namespace
+
+const std::vector<std::string> g_PetLingXiuString = {
+    "凡人期", "凝气期", "筑基期", "结丹期", "元婴期", "斩灵期", "问道期", "升仙期",
+    "真仙期", "古镜期", "道镜期", "主宰期", "至尊期", "超脱期", "道源期"};
+
+// ATAT_DC, ATAT_DEF, ATAT_AddHP, ATAT_JuckRate, ATAT_NicetyRate, ATAT_RenxingRate,
+// ATAT_BighitRate, ATAT_DamageReducePercent, ATAT_DamageUpPercent, all 0.
+AttrMap trainableAtLoad() {
+    return {{1, 0}, {2, 0}, {5, 0}, {11, 0}, {10, 0}, {9, 0}, {8, 0}, {16, 0}, {15, 0}};
+}
+
+AttrMap& g_PetAttProperty() {
+    static AttrMap values = trainableAtLoad();
+    return values;
+}
+
+void resetPetAttProperty() { g_PetAttProperty() = trainableAtLoad(); }
 
 std::shared_ptr<CPetDataManage> PetDataManage;
 
 void CPetDataManage::initList() {
     if (built_) return;
     built_ = true;
-    const DataTable* table = findDataTable("mydb_chongwu_tbl");
+    const DataTable* table = findDataTable(kPetTable);
     if (!table) {
-        engine::logError("pets", "mydb_chongwu_tbl is not loaded; the pet list stays empty");
+        engine::logError(kTag, "mydb_chongwu_tbl is not loaded; the pet list stays empty");
         return;
     }
-    for (const auto& [id, row] : table->rows) {
-        if (row.integer("StepLevel") == 1) list_.push_back({id, 1});
+    for (const auto& [key, row] : table->rows) {
+        if (row.integer("StepLevel") != 1) continue;
+        auto pet = std::make_unique<Pet_Data>();
+        const int64_t id = row.integer("ID");
+        pet->_Petnumber = id;
+        pet->_I64Guid = id;
+        pet->_Type = static_cast<int>(row.integer("Type"));
+        pet->_State = 0;
+        pet->_Level = 1;
+        fillFromRow(*pet, row);
+        pet->conditionList = parseConditions(row, refOf(row, "Condition"));
+        for (const auto& [code, value] : pet->AttrList) pet->AttProperty[code] = 0;
+        pet->yuhuaPro = getAllAttProYuHua(id, 0);
+        list_.push_back(std::move(pet));
     }
+}
+
+Pet_Data& CPetDataManage::addRecord(Pet_Data record) {
+    built_ = true;
+    list_.push_back(std::make_unique<Pet_Data>(std::move(record)));
+    return *list_.back();
+}
+
+void CPetDataManage::fillFromRow(Pet_Data& pet, const DataRow& row) const {
+    pet.petBaseInfo = &row;
+    pet.petMonsterInfo = monsterOf(row.integer("ID"));
+    pet.AttrList = getPetAttr(&row).value_or(AttrMap{});
+    pet.AttPropertyMax = getPetAttrBlessMax(&row);
+}
+
+void CPetDataManage::setAllPetData(
+    const google::protobuf::RepeatedPtrField<netData::stPetInstanceData>* infos) {
+    if (!infos) return;
+    for (const netData::stPetInstanceData& info : *infos) setPetData(&info);
+}
+
+void CPetDataManage::setPetData(const netData::stPetInstanceData* info) {
+    if (!info) return;
+    Pet_Data* target = getPetByGUId(info->_i64guid());
+    if (!target) target = getPetById(info->_petnumber());
+    if (!target) {
+        engine::logDebug(kTag, "server record of pet ", info->_petnumber(), " guid ",
+                         info->_i64guid(), " matches no record; dropped");
+        return;
+    }
+    const DataRow* row = getPetBaseInfo(info->_petnumber(), info->_level());
+    if (!row) {
+        engine::logWarn(kTag, "server record of pet ", info->_petnumber(), " names step ",
+                        info->_level(), ", which the pet table lacks; the record stays as it was");
+        return;
+    }
+    target->isEmployed = true;
+    target->_Type = info->_type();
+    target->_State = info->_state();
+    target->_Level = info->_level();
+    target->_Petnumber = info->_petnumber();
+    target->_I64Guid = info->_i64guid();
+    fillFromRow(*target, *row);
+}
+
+void CPetDataManage::setAllPetLingXiuData(
+    const google::protobuf::RepeatedPtrField<netData::stPetSoulData>* souls) {
+    if (!souls) return;
+    for (const netData::stPetSoulData& soul : *souls) setPetLingXiuLevel(soul.petguid(), soul.soullev());
+}
+
+void CPetDataManage::setPetLingXiuLevel(int64_t guid, int level) {
+    if (Pet_Data* pet = getPetByGUId(guid)) pet->soullev = level;
+}
+
+void CPetDataManage::setAllPetCanEmploy(const std::map<int64_t, int64_t>& flags) {
+    for (const auto& [id, flag] : flags) {
+        for (const auto& pet : list_) {
+            if (pet->_Petnumber == id) pet->canEmploy = flag != 0;
+        }
+    }
+}
+
+void CPetDataManage::setAttProperty(
+    const google::protobuf::RepeatedPtrField<netData::stPetCultData>* infos) {
+    if (!infos) return;
+    for (const auto& pet : list_) {
+        for (const netData::stPetCultData& entry : *infos) {
+            if (entry.npetid() != pet->_Petnumber) continue;
+            for (const auto& prop : entry.npropsdata()) {
+                if (!prop.has_proptype()) continue;
+                auto it = pet->AttProperty.find(prop.proptype() + 1);
+                if (it != pet->AttProperty.end()) it->second = prop.curvalue();
+            }
+        }
+    }
+}
+
+void CPetDataManage::setBlessInfo(
+    const google::protobuf::RepeatedPtrField<netData::stDBWingBless>* infos) {
+    if (!infos) return;
+    for (const netData::stDBWingBless& info : *infos) {
+        for (const auto& pet : list_) {
+            if (pet->_Petnumber != info.wingid()) continue;
+            pet->blessValue = info.bless();
+            pet->isUseBlessCard = info.card();
+        }
+    }
+}
+
+void CPetDataManage::setPracticeInfo(
+    const google::protobuf::RepeatedPtrField<netData::stPetExperience>& infos) {
+    for (const netData::stPetExperience& info : infos) {
+        for (const auto& pet : list_) {
+            if (!pet->petBaseInfo || pet->petBaseInfo->integer("ID") != info.petid()) continue;
+            pet->praInfo = PetPracticeInfo{.petid = info.petid(),
+                                           .bfinish = info.bfinish(),
+                                           .combat = info.combat(),
+                                           .rewardid = info.rewardid(),
+                                           .endtime = info.endtime()};
+        }
+    }
+    const bool finished = std::any_of(list_.begin(), list_.end(), [](const auto& pet) {
+        return pet->praInfo && pet->praInfo->bfinish;
+    });
+    g_showPetPraIcon(finished);
+}
+
+void CPetDataManage::setPracNum(int64_t left, std::optional<int64_t> bought) {
+    for (const auto& pet : list_) {
+        pet->lefttimes = left;
+        if (bought) pet->buyPraTimes = *bought;
+    }
+}
+
+void CPetDataManage::setPracRepNum(int64_t resets, int64_t bought) {
+    for (const auto& pet : list_) {
+        pet->resettimes = resets;
+        pet->buyPraRepTimes = bought;
+    }
+}
+
+void CPetDataManage::setPracNowNum(int64_t total) {
+    for (const auto& pet : list_) pet->totalPetPra = total;
+}
+
+void CPetDataManage::setWingYuHuaLev(
+    const google::protobuf::RepeatedPtrField<netData::stWingYuhuaData>* levels) {
+    if (!levels) return;
+    for (const netData::stWingYuhuaData& entry : *levels) {
+        for (const auto& pet : list_) {
+            if (pet->_I64Guid != entry.petguid()) continue;
+            pet->yuhuaLev = entry.yuhualev();
+            pet->yuhuaPro = getAllAttProYuHua(pet->_Petnumber, pet->yuhuaLev);
+        }
+    }
+}
+
+void CPetDataManage::setWingYuHuaLevById(int64_t guid, int level) {
+    Pet_Data* pet = getPetByGUId(guid);
+    if (!pet) return;
+    pet->yuhuaLev = level;
+    pet->yuhuaPro = getAllAttProYuHua(pet->_Petnumber, level);
+}
+
+Pet_Data* CPetDataManage::getPetById(int64_t id) const {
+    for (const auto& pet : list_) {
+        if (pet->_Petnumber == id) return pet.get();
+    }
+    return nullptr;
+}
+
+Pet_Data* CPetDataManage::getPetByGUId(int64_t guid) const {
+    for (const auto& pet : list_) {
+        if (pet->_I64Guid == guid) return pet.get();
+    }
+    return nullptr;
+}
+
+std::vector<Pet_Data*> CPetDataManage::getAllPetData() const {
+    return sortedOfKind(list_, g_PetType.PET_FIGHT);
+}
+
+std::vector<Pet_Data*> CPetDataManage::getAllWingData() const {
+    return sortedOfKind(list_, g_PetType.PET_WING);
+}
+
+Pet_Data* CPetDataManage::getOnBattlePet() const {
+    for (const auto& pet : list_) {
+        if (pet->_Type == g_PetType.PET_FIGHT && pet->_State == 1) return pet.get();
+    }
+    return nullptr;
+}
+
+const DataRow* CPetDataManage::getPetBaseInfo(int64_t id, int64_t step) const {
+    return findPetTableRow(kPetTable, "ID", "StepLevel", id, step);
+}
+
+std::optional<AttrMap> CPetDataManage::getPetAttr(const DataRow* row) const {
+    if (!row) return std::nullopt;
+    return parseBracketPairs(row->text("ATTR"), refOf(*row, "ATTR"));
+}
+
+std::optional<AttrMap> CPetDataManage::getOldPetAttr(const DataRow* row) const {
+    std::optional<AttrMap> attrs = getPetAttr(row);
+    if (attrs) {
+        for (auto& [code, value] : *attrs) value = 0;
+    }
+    return attrs;
+}
+
+std::optional<AttrMap> CPetDataManage::getPetAttrBlessMax(const DataRow* row) const {
+    if (!row) return std::nullopt;
+    const std::string text = row->text("CultAttr");
+    if (text.find(';') == std::string::npos) return std::nullopt;
+    return parseBracketPairs(text, refOf(*row, "CultAttr"));
+}
+
+std::vector<PetCondition> CPetDataManage::getPetCondition(const DataRow* row) const {
+    if (!row) return {};
+    return parseConditions(*row, refOf(*row, "Condition"));
+}
+
+const DataRow* CPetDataManage::getPetLingXiuBaseInfo(const Pet_Data* pet) const {
+    if (!pet || pet->_Type != g_PetType.PET_FIGHT) return nullptr;
+    return findPetTableRow(kLingXiuTable, "petid", "soullevel", pet->_Petnumber, pet->soullev);
+}
+
+const DataRow* CPetDataManage::getPetNextLingXiuBaseInfo(const Pet_Data* pet) const {
+    if (!pet) return nullptr;
+    return findPetTableRow(kLingXiuTable, "petid", "soullevel", pet->_Petnumber,
+                           int64_t{pet->soullev} + 1);
+}
+
+const DataRow* CPetDataManage::getWingYuHuaInfo(int64_t wingId, int64_t level) const {
+    return findPetTableRow(kYuHuaTable, "petid", "yuHuaLevel", wingId, level);
+}
+
+int64_t CPetDataManage::getWingYuHuaMaxLev(int64_t) const {
+    return petTableMaxOf(kYuHuaTable, "nextLevel");
+}
+
+AttrMap CPetDataManage::getAllAttProYuHua(int64_t wingId, int64_t level) const {
+    const std::vector<const DataRow*>& rows = petTableRowsOf(kYuHuaTable, "petid", wingId);
+    if (level == 0 && !rows.empty()) {
+        const DataRow& first = *rows.front();
+        AttrMap codes = parseDashPairs(first.text("strAttr"), {kYuHuaTable, first.id, "strAttr"}, true);
+        for (auto& [code, value] : codes) value = 0;
+        return codes;
+    }
+    for (const DataRow* row : rows) {
+        if (fieldNumber(*row, "yuHuaLevel") == level - 1) {
+            return parseDashPairs(row->text("strAttr"), {kYuHuaTable, row->id, "strAttr"}, true);
+        }
+    }
+    return {};
+}
+
+std::pair<AttrMap, std::vector<PetItemNeed>> CPetDataManage::GetNeedItemAndProYH(
+    const DataRow* row) const {
+    if (!row) return {};
+    return {parseDashPairs(row->text("strAttr"), {kYuHuaTable, row->id, "strAttr"}, false),
+            parseDashItems(row->text("strItem"), {kYuHuaTable, row->id, "strItem"})};
 }
 
 }  // namespace client

@@ -3,23 +3,48 @@
 namespace client {
 namespace {
 
-PetHeadState& frame() {
-    static PetHeadState s;
+struct PetHeadModule {
+    PetHeadState asked;
+    // The frame's root; nothing ever makes one.
+    engine::Node* frame = nullptr;
+};
+
+PetHeadModule& module() {
+    static PetHeadModule s;
     return s;
 }
 
 }  // namespace
 
-void SetPetName(const std::string& name, int64_t step) {
-    frame().name = name;
-    frame().step = step;
+engine::Node* UI_PetHead(const Pet_Data*) { return nullptr; }
+
+void InitUI_PetHead() {}
+
+void CloseUI_PetHead() {}
+
+void SetVisibleUI_PetHead(bool visible) {
+    if (!module().frame) return;
+    module().frame->setVisible(visible);
 }
 
-void UpdateUI_PetHead(double lostFraction) { frame().lostFraction = lostFraction; }
+bool GetVisibleUI_PetHead() { return module().frame && module().frame->isVisible(); }
 
-const PetHeadState& petHeadState() { return frame(); }
-std::optional<double> petHeadFraction() { return frame().lostFraction; }
+void SetPetName(const std::string& name, int64_t step) {
+    module().asked.name = name;
+    module().asked.step = step;
+}
 
-void resetPetHead() { frame() = PetHeadState{}; }
+void UpdateUI_PetHead(double lostFraction) {
+    module().asked.lostFraction = lostFraction;
+}
+
+void UpdateUI_PetHead_CD(int64_t petId, int64_t reviveSeconds) {
+    module().asked.cooldown = std::make_pair(petId, reviveSeconds);
+}
+
+const PetHeadState& petHeadState() { return module().asked; }
+std::optional<double> petHeadFraction() { return module().asked.lostFraction; }
+
+void resetPetHead() { module() = PetHeadModule(); }
 
 }  // namespace client

@@ -1,11 +1,90 @@
 #include "client/pets/PetScreens.h"
 
-namespace client {
+#include "client/pets/PetDataManage.h"
 
-engine::Node* UI_PetMain(std::optional<int64_t>, std::function<void()>) { return nullptr; }
+namespace client {
+namespace {
+
+struct ScreensState {
+    std::vector<std::string> calls;
+    std::function<void()> petMainOnClose;
+};
+
+ScreensState& state() {
+    static ScreensState s;
+    return s;
+}
+
+void note(std::string call) { state().calls.push_back(std::move(call)); }
+
+std::string idsOf(const std::vector<int64_t>& ids) {
+    std::string out;
+    for (int64_t id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+    return out;
+}
+
+}  // namespace
+
+engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onClose) {
+    state().petMainOnClose = std::move(onClose);
+    note("UI_PetMain(" + (petId ? std::to_string(*petId) : std::string()) + ")");
+    return nullptr;
+}
+void UpdateUI_PetMain() { note("UpdateUI_PetMain"); }
+
+void UI_PetUpgrade(const Pet_Data* pet) {
+    note("UI_PetUpgrade(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+}
+void UpdateUI_PetUpgrade() { note("UpdateUI_PetUpgrade"); }
+void CloseUI_PetUpgrade() { note("CloseUI_PetUpgrade"); }
+void g_success() { note("g_success"); }
+void UI_PetTrain(const Pet_Data* pet) {
+    note("UI_PetTrain(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+}
+bool GetVisibleUI_PetTrain() { return false; }
+void CloseUI_PetTrain() { note("CloseUI_PetTrain"); }
+void UI_PetLingXiu01(const Pet_Data* pet) {
+    note("UI_PetLingXiu01(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+}
+void UI_PetLingXiu02(const Pet_Data* pet) {
+    note("UI_PetLingXiu02(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+}
+void UI_PetTips() { note("UI_PetTips"); }
+void UpdateUI_PetLingXiu01() { note("UpdateUI_PetLingXiu01"); }
+void CloseUI_PetLingXiu01() { note("CloseUI_PetLingXiu01"); }
+void UpdateUI_PetPractice() { note("UpdateUI_PetPractice"); }
+engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items) {
+    std::string text;
+    for (const auto& [id, n] : items) {
+        text += (text.empty() ? "" : ",") + std::to_string(id) + "x" + std::to_string(n);
+    }
+    note("UI_PetPracticeReward(" + text + ")");
+    return nullptr;
+}
+void UI_JiBan_LvUp() { note("UI_JiBan_LvUp"); }
+engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds) {
+    note("UI_PetEmploy(" + idsOf(petIds) + ")");
+    return nullptr;
+}
 
 engine::Node* UI_WingMain(std::optional<int64_t>, std::function<void()>) { return nullptr; }
+void UpdateUI_WingMain() { note("UpdateUI_WingMain"); }
+void UpdateUI_WingDetail() { note("UpdateUI_WingDetail"); }
+void UpdateUI_WingUpgrade() { note("UpdateUI_WingUpgrade"); }
+void g_wing_up_success(bool success) {
+    note(success ? "g_wing_up_success" : "g_wing_up_success(false)");
+}
+void g_WingYuHuaOver(int success) { note("g_WingYuHuaOver(" + std::to_string(success) + ")"); }
+void UpdateUI_Wing_YH_Fly() { note("UpdateUI_Wing_YH_Fly"); }
+engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds) {
+    note("UI_WingNew(" + idsOf(wingIds) + ")");
+    return nullptr;
+}
 
 engine::Node* UI_Mounts_Main() { return nullptr; }
+
+const std::vector<std::string>& petScreenCalls() { return state().calls; }
+const std::function<void()>& petMainOnClose() { return state().petMainOnClose; }
+void resetPetScreens() { state() = ScreensState(); }
 
 }  // namespace client

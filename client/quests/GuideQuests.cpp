@@ -14,6 +14,7 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetCalls.h"
+#include "client/pets/PetDataManage.h"
 #include "client/pets/PetScreens.h"
 #include "client/quests/OfferReward.h"
 #include "client/quests/QuestHud.h"
@@ -89,10 +90,10 @@ void push(engine::Node* root) {
     if (root) PushUI(root);
 }
 
-// Least forms of the pet detail and bond-skill screens.
+// The pet detail of the chosen pet; the bond-skill screen is a least form.
 void openPetDetail(int64_t petNumber) {
     g_petDetail = petNumber;
-    engine::logDebug(kTag, "guide quest: the detail screen of pet ", petNumber);
+    if (PetDataManage) push(UI_PetDetail(PetDataManage->getPetById(petNumber)));
 }
 void openJiBan() {
     ++g_jiBan;

@@ -27,8 +27,20 @@ void g_sendMsgSellItem(int64_t itemId) {
     send_msg(make_cmd(4, 38), m);
 }
 
+ShopPurchaseHooks& shopPurchaseHooks() {
+    static ShopPurchaseHooks hooks;
+    return hooks;
+}
+
 void CallBack_4_41(const netData::stToNpcCancel& reply) {
-    if (reply.btactiontype() == 1) return;
+    if (reply.btactiontype() == 1) {
+        if (reply.btcanceltype() != 0) return;
+        ShopPurchaseHooks& hooks = shopPurchaseHooks();
+        hooks.petDetail();
+        hooks.petUpgrade();
+        hooks.oldWingUpgrade();
+        return;
+    }
     if (reply.btcanceltype() != 0) {
         if (const std::optional<int> id = sysMsgIdOfCode(kSaleResultBase, reply.btcanceltype())) {
             pushMsg(*id);

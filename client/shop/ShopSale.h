@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace netData {
 class stToNpcCancel;
@@ -18,8 +19,19 @@ inline constexpr int kSaleResultBase = 8000;
 // than treasures and talismans is refused with 103001 and nothing is sent.
 void g_sendMsgSellItem(int64_t itemId);
 // The reply: for a sale (btActionType not 1) code 0 shows 32001 with the money gained and
-// redraws the bag window, another code shows 8000 + code.
+// redraws the bag window, another code shows 8000 + code. A completed purchase (btActionType
+// 1, code 0) refreshes the screens that show what was bought.
+// Least form: the portable shop, which a purchase also refreshes, is not built.
 void CallBack_4_41(const netData::stToNpcCancel& reply);
+
+// What a completed purchase refreshes in the features above the shop: the pet detail, the
+// pet step-up panel and the older wing step-up panel. The pets install them.
+struct ShopPurchaseHooks {
+    std::function<void()> petDetail = [] {};
+    std::function<void()> petUpgrade = [] {};
+    std::function<void()> oldWingUpgrade = [] {};
+};
+ShopPurchaseHooks& shopPurchaseHooks();
 
 // The shop's message registrar "ShopInfoManager.shopMsgRegister" of the route table.
 // Least form: the shop's other replies (4-60, 4-64, 4-66, 4-101) have no handlers yet; it binds

@@ -320,7 +320,9 @@ bool chatPublicSend(int tab, const std::string& cutInput, const std::string& con
     return true;
 }
 
-void loadChatMainModule() { registerHandler("CallBack_2_57", CallBack_2_57); }
+void loadChatMainModule() {
+    registerHandler("CallBack_2_57", CallBack_2_57);
+}
 
 void resetChatFiling() {
     Store& s = store();

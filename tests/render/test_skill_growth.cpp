@@ -12,6 +12,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
+#include "client/pets/PetDataManage.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillOverview.h"
@@ -39,6 +40,8 @@ public:
         loadDataTable(kSkillLearnTable);
         loadDataTable("mydb_item_base_tbl");
         loadDataTable("mydb_chongwu_tbl");
+        PetDataManage = CPetDataManage::create();
+        PetDataManage->initList();
         Actor_Data role;
         role.Attribute->Level = 40;
         role.dwGold = 5000;

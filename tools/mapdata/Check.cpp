@@ -502,8 +502,10 @@ private:
         }
     }
 
+    // A template without MapID (a pet's face, name and life) stands on no map.
     void templates() {
         for (const auto& [id, row] : data_.monsterTemplates.rows) {
+            if (!row.has("MapID")) continue;
             if (!data_.mapInfo.count(static_cast<int>(row.integer("MapID")))) {
                 problem("template ", id, ": MapID ", row.integer("MapID"), " has no map row");
             }

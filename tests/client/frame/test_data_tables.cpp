@@ -95,19 +95,20 @@ TEST_F(DataTableTest, RowsReadIntoTypedFields) {
 }
 
 TEST_F(DataTableTest, EdgeFormsOfGoodTextsReadAsTheJsonRulesSay) {
-    // A row given twice counts with its last form, and so does a field given twice.
+    // A row given twice counts with its last form, and so does a field given twice (an
+    // undeclared one: a declared field keeps its type).
     const DataTable t = readDataTable("mydb_chongwu_tbl",
                                       "\xEF\xBB\xBF"
                                       R"({
-        "1": {"StepLevel": 1, "Name": "a"},
+        "1": {"StepLevel": 1, "Label": "a"},
         "2": {"Text": "x\u0000y\u00e9", "E": 1e2, "U": 18446744073709551615, "Z": -0,
-              "Big": 123456789012345678901234567890, "Name": "b", "Name": 7},
+              "Big": 123456789012345678901234567890, "Label": "b", "Label": 7},
         "1": {"StepLevel": 3}
     })",
                                       "edge.json");
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.row(1)->integer("StepLevel"), 3);
-    EXPECT_FALSE(t.row(1)->has("Name"));
+    EXPECT_FALSE(t.row(1)->has("Label"));
     const DataRow& r = *t.row(2);
     EXPECT_EQ(r.text("Text"), std::string("x\0y\u00e9", 5));
     EXPECT_EQ(r.integer("E"), 100);
@@ -115,7 +116,7 @@ TEST_F(DataTableTest, EdgeFormsOfGoodTextsReadAsTheJsonRulesSay) {
     EXPECT_EQ(r.number("U"), 18446744073709551615.0);
     EXPECT_EQ(r.integer("Z", 5), 0);
     EXPECT_EQ(r.number("Big"), 123456789012345678901234567890.0);
-    EXPECT_EQ(r.integer("Name", -1), 7);
+    EXPECT_EQ(r.integer("Label", -1), 7);
     EXPECT_EQ(r.allFields().size(), 6u);
 }
 

@@ -249,6 +249,8 @@ const std::vector<Exception>& exceptions() {
         {"quests", "client/pets/PetScreens.h", "the pet guide quest opens the pet list"},
         {"quests", "client/pets/PetCalls.h",
          "the pet guide quests choose the recruited pet with the highest number"},
+        {"quests", "client/pets/PetDataManage.h",
+         "the pet guide quest opens the detail screen on the chosen pet's record"},
         {"quests", "client/realm/RealmScreens.h", "the realm guide quests open the realm screen"},
         {"quests", "client/instances/InstanceCalls.h",
          "the tower and personal-instance guide quests open the instance hub on their page"},
@@ -296,6 +298,16 @@ const std::vector<Exception>& exceptions() {
         {"social", "client/equip/EquipLookups.h",
          "a refine announcement names the worn piece and its refine slot"},
         {"social", "client/skills/SkillTable.h", "a status announcement names the status level"},
+        {"pets", "client/skills/SkillBarPanel.h",
+         "a stored trial turns the skill bar's trial icon on while any trial is finished"},
+        {"pets", "client/skills/BondSkill.h",
+         "a chosen bond skill redraws the skill bar's bond skill button"},
+        {"pets", "client/shop/ShopSale.h",
+         "a completed mall purchase refreshes the pet detail and the step-up panels"},
+        {"pets", "client/story/GuideButtons.h",
+         "the pet detail registers its step-up and close buttons with the guide"},
+        {"pets", "client/skills/SkillTable.h",
+         "the condition lines, the wing skills and the bond skill reply name skills by their rows"},
     };
     return list;
 }

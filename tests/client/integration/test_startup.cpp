@@ -193,8 +193,8 @@ TEST_F(StartupTest, ThePostLoadSetUpCreatesTheManagersAndStartsTheClocks) {
     EXPECT_EQ(FightValManager::pane()->getParent(), nullptr) << "and stays off the scene until asked";
     ASSERT_TRUE(PetDataManage);
     std::vector<int64_t> pets;
-    for (const auto& e : PetDataManage->list()) pets.push_back(e.id);
-    EXPECT_EQ(pets, (std::vector<int64_t>{1001, 2001}));
+    for (const auto& p : PetDataManage->petDataList()) pets.push_back(p->_Petnumber);
+    EXPECT_EQ(pets, (std::vector<int64_t>{1001, 2001, 10101, 10103, 10104, 10108, 10110, 20101, 20202, 20303}));
     ASSERT_TRUE(DeployInfoManage);
     std::vector<int64_t> formations;
     for (const auto& e : DeployInfoManage->list()) formations.push_back(e.id);

@@ -11,6 +11,7 @@
 #include "client/frame/DataTables.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetCalls.h"
+#include "client/support/PetRecords.h"
 #include "client/quests/GuideQuests.h"
 #include "client/support/MapTablesFixture.h"
 
@@ -37,10 +38,10 @@ protected:
                   1);
         resetSysMsg();
         resetGuideQuests();
-        setFightingPets({});
+        testsupport::setPetRecords({});
     }
     void TearDown() override {
-        setFightingPets({});
+        testsupport::setPetRecords({});
         MapTablesFixture::TearDown();
     }
     int sent(int a, int b) const {
@@ -118,7 +119,7 @@ TEST_F(GuideQuestsTest, ThePetQuestsOpenTheHighestRecruitedPetOrRefuse) {
     EXPECT_EQ(guideJiBanAsked(), 0);
     EXPECT_FALSE(guidePetDetailAsked());
 
-    setFightingPets({pet(3, true), pet(7, true), pet(5, true), pet(9, false)});
+    testsupport::setPetRecords({pet(3, true), pet(7, true), pet(5, true), pet(9, false)});
     EXPECT_EQ(guideChosenPet(), 7);
     PushYinDaoUI(4801);
     EXPECT_EQ(guidePetDetailAsked(), 7);

@@ -14,6 +14,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/Registry.h"
 #include "client/pets/PetCalls.h"
+#include "client/support/PetRecords.h"
 #include "client/skills/QuickSwitch.h"
 #include "client/world/ControlPin.h"
 #include "engine/ui/ListView.h"
@@ -29,12 +30,14 @@ const int kSummonCmd = make_cmd(19, 4);
 const int kBondCmd = make_cmd(19, 24);
 
 Pet_Data pet(int64_t guid, int64_t number, bool employed = true, int state = 0) {
-    return Pet_Data{._I64Guid = guid,
-                    ._Petnumber = number,
-                    .isEmployed = employed,
-                    ._State = state,
-                    .petMonsterInfo = {.HeadID = 4200 + number,
-                                       .MonsterName = "宠物" + std::to_string(number)}};
+    Pet_Data p;
+    p._I64Guid = guid;
+    p._Petnumber = number;
+    p.isEmployed = employed;
+    p._State = state;
+    p.petMonsterInfo.HeadID = 4200 + number;
+    p.petMonsterInfo.MonsterName = "宠物" + std::to_string(number);
+    return p;
 }
 
 class QuickSwitchTest : public SkillBarFixture {
@@ -136,7 +139,7 @@ TEST_F(QuickSwitchTest, TheFoldSlidesOutAndBackFromWhereverTheOffsetStands) {
 }
 
 TEST_F(QuickSwitchTest, WithoutTheFrameTheOpenersDoNothingButTheWeaponEntryStillRuns) {
-    setFightingPets({pet(11, 1)});
+    testsupport::setPetRecords({pet(11, 1)});
     g_press_btn_KJFS_50330();
     Add_PetList_UI_KJFS();
     EXPECT_EQ(KuaiJieFangShi_getState(), 0);
@@ -169,7 +172,7 @@ TEST_F(QuickSwitchTest, ThePetListOffersTheRecruitedPetsThatAreNotOut) {
     g_press_btn_KJFS_50330();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setFightingPets(c.pets);
+        testsupport::setPetRecords(c.pets);
         Add_PetList_UI_KJFS();
         ASSERT_NE(Get_KJFS_SUB(), nullptr);
         EXPECT_EQ(list()->getItemCount(), 2u) << "a new sub-list replaces the old one";
@@ -186,7 +189,7 @@ TEST_F(QuickSwitchTest, ThePetListOffersTheRecruitedPetsThatAreNotOut) {
     EXPECT_EQ(list()->getItemCount(), 1u);
 
     // Only the pet out is recruited: 350001 and no sub-list.
-    setFightingPets({pet(11, 1, true, 1), pet(12, 2, false)});
+    testsupport::setPetRecords({pet(11, 1, true, 1), pet(12, 2, false)});
     Add_PetList_UI_KJFS();
     EXPECT_TRUE(shown(350001));
     EXPECT_EQ(Get_KJFS_SUB(), nullptr);
@@ -261,7 +264,7 @@ TEST_F(QuickSwitchTest, TheMainPanelShowsThePetTheBondSkillAndTheWeaponAtEachFol
     EXPECT_FALSE(Shader_CD_Running(panelWidget(kKJFSWeaponIconTag))) << "the shine, no sweep";
 
     // Changes wait for the next fold-button release.
-    setFightingPets({pet(11, 1, true, 1)});
+    testsupport::setPetRecords({pet(11, 1, true, 1)});
     Pet_X_X(100);
     role().Attribute->petJiBanSkillID = 50000;
     WeaponType = kWeaponStaff;
