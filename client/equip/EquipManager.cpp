@@ -6,6 +6,7 @@
 #include "client/equip/RedPoints.h"
 #include "client/equip/RoleScreens.h"
 #include "client/frame/Binding.h"
+#include "client/frame/Commands.h"
 #include "client/items/BagView.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemRefresh.h"
@@ -49,9 +50,19 @@ void EquipManager::recvEquipOnBack(const netData::stCretWearItemRet& answer) {
     UpdateUI_BagWnd();
     UpdateUI_BagView_Role();
     runItemHook(kTipsDelWid, {answer.i64wearid(), 0, 0});
+    UpdateUI_WuXing_BagPutOn();
     runItemHook(kZhiBaoCanMosaic, {answer.i64wearid(), 0, 0});
     UpdateIntensify_RedPoint();
 }
+
+void EquipManager::sendEquipOnReq(const Item_Data& record) {
+    netData::stCretWearItem m;
+    m.set_i64wearid(record.id);
+    m.set_bypos(Item_GetEquipPos(record.kind()));
+    send_msg(make_cmd(3, 7), m);
+}
+
+Item_Data* EquipManager::getEquipInfo(int64_t itemId) { return Item_GetItem(itemId, true, true); }
 
 void EquipManager::recvFastPutBack(const netData::stCretWearAllEquipRet& answer) {
     if (answer.nerrorcode() == 0) {

@@ -1,9 +1,11 @@
 // The equipment manager: the answers to wearing one item (3-43) and to the one-key wear of a
 // whole set (3-30). Its messages are bound by the start-up before any login.
-// Least form: the wear request and its record cache, the equipment tip, the role panel's doll
-// and the better-equipment prompts are not built yet; the wear reply moves the records it finds
-// in the item store and refreshes the screens that exist.
+// Least form: the wear cache, the equipment tip, the role panel's doll and the better-equipment
+// prompts are not built yet; the wear reply moves the records it finds in the item store and
+// refreshes the screens that exist.
 #pragma once
+
+#include <cstdint>
 
 namespace netData {
 class stCretWearItemRet;
@@ -11,6 +13,8 @@ class stCretWearAllEquipRet;
 }  // namespace netData
 
 namespace client {
+
+struct Item_Data;
 
 inline constexpr int kWearRefusedBase = 24000;
 inline constexpr int kFastWearDoneMsg = 200012;
@@ -25,6 +29,11 @@ struct EquipManager {
     // 3-30 stCretWearAllEquipRet: 0 shows 200012, 1 shows 24001 "穿装备失败", others nothing;
     // the items' new places arrive as item updates.
     static void recvFastPutBack(const netData::stCretWearAllEquipRet& answer);
+    // 3-7 stCretWearItem: wears the record at the slot of its kind (a treasure at 13).
+    static void sendEquipOnReq(const Item_Data& record);
+    // The record of an item as the wear side knows it: the item store's live record, in any
+    // location; null when the store does not hold it.
+    static Item_Data* getEquipInfo(int64_t itemId);
 };
 
 }  // namespace client

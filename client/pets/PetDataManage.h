@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
     void initList();
     const std::vector<Entry>& list() const { return list_; }
     bool listBuilt() const { return built_; }
+
+    // The power of an attribute map (code -> summed value): the ceiling of the weighted sum
+    // of the sixteen weighed codes, always in the same order; other codes weigh 0. Every power
+    // the client shows for pets, wings and treasures is this one formula.
+    // Least form: the pet screens that read it are not built yet; only the formula is here.
+    static int64_t getPetFight(const std::map<int, int64_t>& attrs);
 
 private:
     std::vector<Entry> list_;

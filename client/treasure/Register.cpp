@@ -1,12 +1,52 @@
 #include "client/treasure/Register.h"
 
+#include <string>
+
+#include "client/frame/DataTables.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Reconnect.h"
+#include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/items/ItemRefresh.h"
+#include "client/kit/FullScreen.h"
+#include "client/treasure/BetterTreasure.h"
 #include "client/treasure/DeployInfo.h"
+#include "client/treasure/TreasureScreens.h"
+#include "client/treasure/WuXingData.h"
+#include "client/treasure/WuXingMsg.h"
 
 namespace client {
 
 void registerTreasure() {
+    addDataModules([] {
+        for (const char* table : {kPreciousTable, kPreciousEvoTable, kPreciousSublimeTable,
+                                  kPreciousLxTable, kPreciousLockAttrTable, kPreciousDescTable}) {
+            defineModule(std::string("src/config/") + table, [table] {
+                declareTreasureTables();
+                loadDataTable(table);
+                resetTreasureIndexes();
+            });
+        }
+    });
+    addModules("treasure", [] {
+        defineModule("src/WuXing/WuXingInfo", [] {});
+        defineModule("src/WuXing/WuXingCell", [] {});
+        defineModule("src/WuXing/WuXingMsg", loadWuXingMsgModule);
+    });
+    // The item messages tell the treasure data where a treasure now lies.
+    registerItemHook(kSyncEquipPreciousType, [](const ItemHookArgs& args) {
+        if (WuXingDataManage) WuXingDataManage->syncEquipPreciousType(args.location, args.itemId);
+    });
+    registerItemHook(kZhiBaoCanMosaic,
+                     [](const ItemHookArgs&) { zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login); });
+    attachCloseAll("CloseUI_WuXingMain", CloseUI_WuXingMain);
+    onConnection(ConnectionMoment::Lost, CloseUI_WuXingMain);
     addStateReset("formation data", [] { DeployInfoManage.reset(); });
+    addStateReset("treasure data", [] {
+        WuXingDataManage.reset();
+        resetTreasureIndexes();
+    });
+    addStateReset("treasure screens", resetWuXingScreens);
 }
 
 }  // namespace client

@@ -274,6 +274,14 @@ const std::vector<Exception>& exceptions() {
          "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
         {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
         {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
+        // The treasures stand on the wear side, the power formula and the status table.
+        {"treasure", "client/equip/EquipManager.h",
+         "a worn treasure's record comes from the wear side, which also wears it"},
+        {"treasure", "client/equip/EquipTip.h", "a worn treasure's cell opens its equipment tip"},
+        {"treasure", "client/pets/PetDataManage.h",
+         "every treasure power is the pet manager's one power formula"},
+        {"treasure", "client/skills/SkillTable.h",
+         "the attach skills and the bagua status are rows of the status table"},
     };
     return list;
 }
