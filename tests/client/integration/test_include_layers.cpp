@@ -282,6 +282,8 @@ const std::vector<Exception>& exceptions() {
          "every treasure power is the pet manager's one power formula"},
         {"treasure", "client/skills/SkillTable.h",
          "the attach skills and the bagua status are rows of the status table"},
+        {"events", "client/treasure/TreasureScreens.h",
+         "the go-to-feature jumps open the treasure screen on a tab"},
     };
     return list;
 }

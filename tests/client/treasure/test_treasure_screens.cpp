@@ -4,6 +4,7 @@
 
 #include "about_package.pb.h"
 #include "client/equip/EquipManager.h"
+#include "client/events/FunctionJump.h"
 #include "client/frame/Colors.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Reconnect.h"
@@ -335,6 +336,21 @@ TEST_F(TreasureScreensTest, TheConnectionLossAndTheCloseAllCloseTheMainScreen) {
     open();
     CloseAll_UI_List();
     EXPECT_FALSE(GetVisibleUI_WuXingMain().has_value());
+}
+
+TEST_F(TreasureScreensTest, TheJumpTableOpensTheScreenOnItsTabAndTheSpiritStoneShopOnTabSix) {
+    struct Case {
+        int function;
+        std::optional<int> sub;
+        int tab;  // -1: nothing opens
+    };
+    for (const Case& c : {Case{kJumpWuXing, std::nullopt, 1}, Case{kJumpWuXing, 4, 4},
+                          Case{kJumpMall, kMallSpiritStoneShop, 6}, Case{kJumpMall, 2, -1},
+                          Case{17, std::nullopt, -1}}) {
+        g_OpenFunctionByFunID(c.function, c.sub);
+        EXPECT_EQ(currentWuXingTab(), c.tab) << c.function;
+        CloseUI_WuXingMain();
+    }
 }
 
 }  // namespace
