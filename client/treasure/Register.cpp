@@ -32,6 +32,11 @@ void registerTreasure() {
         defineModule("src/WuXing/WuXingInfo", [] {});
         defineModule("src/WuXing/WuXingCell", [] {});
         defineModule("src/WuXing/WuXingMsg", loadWuXingMsgModule);
+        // The screens keep their state in the screen modules themselves; loading does nothing.
+        for (const char* screen : {"WuXingMain", "WuXing_Property", "WuXing_BagPutOn",
+                                   "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2"}) {
+            defineModule(std::string(kScreenModules) + screen, [] {});
+        }
     });
     // The item messages tell the treasure data where a treasure now lies.
     registerItemHook(kSyncEquipPreciousType, [](const ItemHookArgs& args) {

@@ -180,6 +180,9 @@ void attributesPass(const CWuXingData& d) {
             cell->init(code, value);
             list->pushBackCustomItem(cell.get());
         }
+        // The lines start at the top of the list, not where the previous pass left it.
+        list->refreshView();
+        list->jumpToTop();
     }
     state().attrsEmpty = attrs.empty();
     if (attrs.empty()) {
@@ -242,6 +245,8 @@ void baGuaPass(const CWuXingData& d) {
         return;
     }
     list->pushBackCustomItem(richBox(row->text("desc"), kBaGuaWidth).get());
+    list->refreshView();
+    list->jumpToTop();
 }
 
 }  // namespace

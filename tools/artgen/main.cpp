@@ -32,6 +32,7 @@
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
+#include "Treasures.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -1021,6 +1022,7 @@ int main(int argc, char** argv) {
     if (!drawBagScreenPictures(res)) return 1;
     if (!drawSkillGrowthPictures(res)) return 1;
     if (!drawBiographyPictures(res)) return 1;
+    if (!drawTreasurePictures(res)) return 1;
     std::ofstream(argv[2]) << sheets << " sheets\n";
     return 0;
 }
