@@ -23,6 +23,7 @@
 #include "client/items/ItemTips.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
+#include "client/treasure/BetterTreasure.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/treasure/WuXingData.h"
 #include "client/world/Actors.h"
@@ -313,7 +314,7 @@ void EquipManager::recvEquipOnBack(const netData::stCretWearItemRet& answer) {
         }
         const int kind = templateKind(*worn);
         if (kind == ITEM_TYPE.ITEM_TYPE_PRECIOUS) {
-            WuXingDataManage::syncEquipPreciousType(LOC.PRECIOUS, worn->id);
+            if (WuXingDataManage) WuXingDataManage->syncEquipPreciousType(LOC.PRECIOUS, worn->id);
             UpdateUI_WuXing_Property();
         } else if (kind == ITEM_TYPE.ITEM_TYPE_GODWEAPON) {
             worn->btLocation = LOC.GODWEAPON;
@@ -326,7 +327,7 @@ void EquipManager::recvEquipOnBack(const netData::stCretWearItemRet& answer) {
     UpdateUI_WuXing_BagPutOn();
     if (g_getRolePage()) updateIconsInBag();
     tipsDelWid(answer.i64wearid());
-    zhiBaoCanMosaic(3);
+    zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
     UpdateIntensify_RedPoint();
 }
 

@@ -28,7 +28,9 @@
 #include "client/realm/WuHunLock.h"
 #include "client/shop/ShopSale.h"
 #include "client/treasure/TreasureScreens.h"
+#include "client/treasure/TreasureTabs.h"
 #include "client/treasure/WuXingData.h"
+#include "client/treasure/WuXingMsg.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/ImageView.h"
@@ -141,10 +143,15 @@ struct BlockBuilder {
     std::vector<float> lineTops;
 };
 
+// The treasure level row of a template (null before the treasure data exists).
+const DataRow* treasureLevel(int64_t templateId, int64_t level) {
+    return WuXingDataManage ? WuXingDataManage->getEquipPreciousByIdAndLev(templateId, level) : nullptr;
+}
+
 // The level row of a shown treasure (template: level 1); logged when missing.
 const DataRow* treasureLevelRow(const Shown& s) {
     const int64_t level = s.templateMode ? 1 : s.record.EatLevel;
-    const DataRow* row = WuXingDataManage::getEquipPreciousByIdAndLev(s.record.dwBaseID, level);
+    const DataRow* row = treasureLevel(s.record.dwBaseID, level);
     if (!row) {
         engine::logWarn(kTag, "treasure ", s.record.dwBaseID, " has no mydb_precious_tbl row at level ",
                         level, "; its level lines are left out");
@@ -177,7 +184,7 @@ Item_Data* actionRecord() {
 }
 
 int treasureElement(const Item_Data& r) {
-    const DataRow* row = WuXingDataManage::getEquipPreciousByIdAndLev(r.dwBaseID, r.EatLevel);
+    const DataRow* row = treasureLevel(r.dwBaseID, r.EatLevel);
     return row ? static_cast<int>(row->integer("type")) : -1;
 }
 
@@ -485,11 +492,13 @@ engine::Ref<engine::Layout> buildTip(const Shown& s, EquipTipView& view) {
     }
     // Possession skill block.
     if (treasure) {
-        const DataRow* skill = s.templateMode ? WuXingDataManage::getSkillByModelId(r.dwBaseID)
-                               : s.external   ? WuXingDataManage::getSkillByItemInfo(r)
-                                              : WuXingDataManage::getSkill(r.id);
+        const CWuXingData* data = WuXingDataManage.get();
+        const DataRow* skill = !data            ? nullptr
+                               : s.templateMode ? data->getSkillByModelId(r.dwBaseID).row
+                               : s.external     ? data->getSkillByItemInfo(&r).row
+                                                : data->getSkill(r.id).row;
         if (skill) {
-            const auto props = WuXingDataManage::getSkillProperty(skill->integer("nID"), skill->integer("level"));
+            const auto props = data->getSkillProperty(skill->integer("nID"), skill->integer("level"));
             const bool any = props && std::any_of(props->begin(), props->end(),
                                                   [](const auto& p) { return p.second != 0; });
             if (any) {
@@ -520,7 +529,8 @@ engine::Ref<engine::Layout> buildTip(const Shown& s, EquipTipView& view) {
     if (!s.templateMode) {
         double fv = 0;
         if (treasure) {
-            fv = static_cast<double>(WuXingDataManage::getFvlOneEquip(r.dwBaseID, r.EatLevel) +
+            const int64_t base = WuXingDataManage ? WuXingDataManage->getFvlOneEquip(r.dwBaseID, r.EatLevel) : 0;
+            fv = static_cast<double>(base +
                                      CPetDataManage::getPetFight(&extraSums));
         } else if (fabao) {
             fv = static_cast<double>(CPetDataManage::getPetFight(&baseValues));

@@ -139,7 +139,7 @@ const std::map<int, Handler>& handlers() {
         // The function menu.
         {kSkills, {true, true, [] { open(UI_new_All_Skill_1(nullptr)); }}},
         {kClan, {true, true, clanButton}},
-        {kWuXing, {true, true, [] { open(UI_WuXingMain()); }}},
+        {kWuXing, {true, true, [] { open(UI_WuXingMain(1)); }}},
         {kGodWeapon, {false, false, [] { open(UI_GodWeapon()); }}},
         {kWarMount, {true, true, [] { open(UI_Mounts_Main()); }}},
         {kEquipment, {true, true, [] { open(UI_Equip_Develop("装备", {}, nullptr)); }}},

@@ -52,6 +52,7 @@ constexpr IntField kIntFields[] = {
     {"bCanNotTrade", &Item_Base_Data::bCanNotTrade},
     {"btBatchUse", &Item_Base_Data::btBatchUse},
     {"dwMaxCount", &Item_Base_Data::dwMaxCount},
+    {"EatExp", &Item_Base_Data::EatExp},
 };
 struct TextField {
     const char* name;

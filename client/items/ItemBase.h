@@ -42,6 +42,7 @@ struct Item_Base_Data {
     int bCanNotTrade = 0;  // 0: can be traded on the market
     int btBatchUse = 0;    // 1: batch use is offered
     int dwMaxCount = 0;    // stack limit; 1 does not stack
+    int EatExp = 0;        // treasure experience the item gives when swallowed (0: none)
 };
 
 // The fields of mydb_item_base_tbl that the client reads, with their types (Price is left

@@ -10,6 +10,7 @@
 //     int64_t power = PetDataManage->getPetFight(PetDataManage->getOnePetAttrValue(10101));
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -179,8 +180,9 @@ public:
     std::pair<AttrMap, std::vector<PetItemNeed>> GetNeedItemAndProYH(const DataRow* row) const;
 
     // The rules.
-    int64_t getPetFight(const AttrMap* attrs) const;
-    int64_t getPetFight(const AttrMap& attrs) const { return getPetFight(&attrs); }
+    static int64_t getPetFight(const AttrMap* attrs);
+    static int64_t getPetFight(const AttrMap& attrs) { return getPetFight(&attrs); }
+    static int64_t getPetFight(std::nullptr_t) { return 0; }
     AttrMap getOnePetAttrValue(int64_t petId) const;
     int64_t getPetFightById(int64_t petId) const;
     AttrMap getTotalPetAttist() const;

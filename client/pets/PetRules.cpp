@@ -117,7 +117,7 @@ bool bagHolds(int64_t item, int64_t count) {
 
 }  // namespace
 
-int64_t CPetDataManage::getPetFight(const AttrMap* attrs) const {
+int64_t CPetDataManage::getPetFight(const AttrMap* attrs) {
     if (!attrs) return 0;
     std::map<int, double> values;
     for (const auto& [code, value] : *attrs) values.emplace(code, static_cast<double>(value));

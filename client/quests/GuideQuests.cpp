@@ -153,8 +153,8 @@ void run(const GuideAction& a) {
         push(UI_DeployMain(nullptr));
         return;
     case GuideScreen::WuXingMain:
-        // The treasure screen's constructor takes no tab yet: it opens on tab 1.
-        push(UI_WuXingMain());
+        // No tab given opens the slots tab.
+        push(UI_WuXingMain(a.number ? std::optional<int>(a.number) : std::nullopt));
         return;
     case GuideScreen::ActivityInfo:
         push(UI_AcitivityInfo(a.number, a.highlight, nullptr));

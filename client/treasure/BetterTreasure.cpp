@@ -9,6 +9,8 @@ std::function<void(int64_t itemId)>& betterTreasureReminderGone() {
     return hook;
 }
 
+void zhiBaoCanMosaic(int source) { engine::logDebug("treasure", "zhiBaoCanMosaic ", source); }
+
 void faBaoRepTipsNN(int64_t itemId) {
     if (const auto& gone = betterTreasureReminderGone()) gone(itemId);
     engine::logDebug("treasure", "faBaoRepTipsNN ", itemId);

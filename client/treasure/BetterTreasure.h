@@ -8,6 +8,17 @@
 
 namespace client {
 
+// Why the better-treasure check runs (the better-equipment check's values).
+inline constexpr struct {
+    int PickUp = 1;
+    int LvUp = 2;
+    int Login = 3;
+} ENUM_FABAO_REP_SRC;
+
+// Rescans the bag for treasures better than the worn ones.
+// Least form: the rescan and its reminders are not built; the call is only logged.
+void zhiBaoCanMosaic(int source);
+
 // Takes the HUD's reminder of that treasure away and shows the replace popup for it.
 void faBaoRepTipsNN(int64_t itemId);
 // How the reminder goes away: the HUD installs UpdateKeyEvent_Tips(4, id, false).

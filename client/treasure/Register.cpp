@@ -1,23 +1,57 @@
 #include "client/treasure/Register.h"
 
+#include <string>
+
+#include "client/frame/DataTables.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Reconnect.h"
+#include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
-#include "client/treasure/DeployInfo.h"
 #include "client/items/ItemRefresh.h"
-#include "client/items/ItemDefs.h"
+#include "client/kit/FullScreen.h"
+#include "client/treasure/BetterTreasure.h"
+#include "client/treasure/DeployInfo.h"
+#include "client/treasure/TreasureScreens.h"
 #include "client/treasure/WuXingData.h"
+#include "client/treasure/WuXingMsg.h"
 
 namespace client {
 
 void registerTreasure() {
-    addStateReset("formation data", [] { DeployInfoManage.reset(); });
-    addStateReset("treasure data", resetWuXingData);
-    // The item messages' notices: a worn treasure of the list, and the reminder's scan (a new
-    // item is a pick-up, 1; without one, the login scan, 3).
-    registerItemHook(kSyncEquipPreciousType, [](const ItemHookArgs& a) {
-        WuXingDataManage::syncEquipPreciousType(a.location, a.itemId);
+    addDataModules([] {
+        for (const char* table : {kPreciousTable, kPreciousEvoTable, kPreciousSublimeTable,
+                                  kPreciousLxTable, kPreciousLockAttrTable, kPreciousDescTable}) {
+            defineModule(std::string("src/config/") + table, [table] {
+                declareTreasureTables();
+                loadDataTable(table);
+                resetTreasureIndexes();
+            });
+        }
+    });
+    addModules("treasure", [] {
+        defineModule("src/WuXing/WuXingInfo", [] {});
+        defineModule("src/WuXing/WuXingCell", [] {});
+        defineModule("src/WuXing/WuXingMsg", loadWuXingMsgModule);
+        // The screens keep their state in the screen modules themselves; loading does nothing.
+        for (const char* screen : {"WuXingMain", "WuXing_Property", "WuXing_BagPutOn",
+                                   "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2"}) {
+            defineModule(std::string(kScreenModules) + screen, [] {});
+        }
+    });
+    // The item messages tell the treasure data where a treasure now lies.
+    registerItemHook(kSyncEquipPreciousType, [](const ItemHookArgs& args) {
+        if (WuXingDataManage) WuXingDataManage->syncEquipPreciousType(args.location, args.itemId);
     });
     registerItemHook(kZhiBaoCanMosaic,
-                     [](const ItemHookArgs& a) { zhiBaoCanMosaic(a.itemId != 0 ? 1 : 3); });
+                     [](const ItemHookArgs&) { zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login); });
+    attachCloseAll("CloseUI_WuXingMain", CloseUI_WuXingMain);
+    onConnection(ConnectionMoment::Lost, CloseUI_WuXingMain);
+    addStateReset("formation data", [] { DeployInfoManage.reset(); });
+    addStateReset("treasure data", [] {
+        WuXingDataManage.reset();
+        resetTreasureIndexes();
+    });
+    addStateReset("treasure screens", resetWuXingScreens);
 }
 
 }  // namespace client

@@ -33,6 +33,7 @@
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
+#include "Treasures.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -1026,6 +1027,7 @@ int main(int argc, char** argv) {
     if (!drawEquipTipPictures(out)) return 1;
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
+    if (!drawTreasurePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

@@ -65,7 +65,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
     };
     const Case cases[] = {
         {kSkills, nullptr, 0, true},
-        {kWuXing, "UI_WuXingMain", 0, true},
+        {kWuXing, "the treasure screen does not open", 0, true},
         {kGodWeapon, nullptr, 0, false},
         {kWarMount, nullptr, 0, true},
         {kEquipment, nullptr, 0, true},

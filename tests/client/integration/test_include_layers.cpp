@@ -211,6 +211,11 @@ const std::vector<Exception>& exceptions() {
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
         {"equip", "client/treasure/TreasureScreens.h",
          "a worn treasure refreshes the treasure-slot screen"},
+        {"equip", "client/treasure/BetterTreasure.h",
+         "a worn treasure asks the better-treasure reminder to scan the bag again"},
+        {"equip", "client/treasure/TreasureTabs.h",
+         "the equipment tip's put-in and replace buttons choose in the sublimation quick bag"},
+        {"equip", "client/treasure/WuXingMsg.h", "the equipment tip's take-off button sends 3-71"},
         {"equip", "client/treasure/WuXingData.h",
          "the wear reply hands worn treasures to the treasure data; the tip reads a treasure's "
          "level row, possession skill and value and its buttons reach the treasure screens"},
@@ -308,6 +313,16 @@ const std::vector<Exception>& exceptions() {
          "the pet detail registers its step-up and close buttons with the guide"},
         {"pets", "client/skills/SkillTable.h",
          "the condition lines, the wing skills and the bond skill reply name skills by their rows"},
+        // The treasures stand on the wear side, the power formula and the status table.
+        {"treasure", "client/equip/EquipManager.h",
+         "a worn treasure's record comes from the wear side, which also wears it"},
+        {"treasure", "client/equip/EquipTip.h", "a worn treasure's cell opens its equipment tip"},
+        {"treasure", "client/pets/PetDataManage.h",
+         "every treasure power is the pet manager's one power formula"},
+        {"treasure", "client/skills/SkillTable.h",
+         "the attach skills and the bagua status are rows of the status table"},
+        {"events", "client/treasure/TreasureScreens.h",
+         "the go-to-feature jumps open the treasure screen on a tab"},
     };
     return list;
 }

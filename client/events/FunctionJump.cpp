@@ -1,0 +1,21 @@
+#include "client/events/FunctionJump.h"
+
+#include "client/frame/ScreenStack.h"
+#include "client/treasure/TreasureScreens.h"
+#include "engine/core/Log.h"
+
+namespace client {
+
+void g_OpenFunctionByFunID(int funId, std::optional<int> sub) {
+    if (funId == kJumpWuXing) {
+        PushUI(UI_WuXingMain(sub.value_or(1)));
+        return;
+    }
+    if (funId == kJumpMall && sub == kMallSpiritStoneShop) {
+        PushUI(UI_WuXingMain(6));
+        return;
+    }
+    engine::logDebug("events", "g_OpenFunctionByFunID ", funId, " opens nothing yet");
+}
+
+}  // namespace client

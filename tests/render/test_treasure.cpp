@@ -1,0 +1,143 @@
+// The treasure screens drawn by the window backend at the design size: the slots tab with
+// nothing worn, with all five worn and the bagua, with four worn; the quick bag; the bagua
+// preview; the attach chooser with two ticked; the main screen on its shop tab.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/TimeManager.h"
+#include "client/items/ItemDefs.h"
+#include "client/items/ItemStore.h"
+#include "client/items/PackageInfo.h"
+#include "client/treasure/TreasureScreens.h"
+#include "client/treasure/WuXingData.h"
+#include "client/world/Actors.h"
+#include "engine/platform/Files.h"
+#include "engine/texture/TextureCache.h"
+#include "render/ItemData.h"
+#include "render/RenderFixture.h"
+#include "render/ScreenFrame.h"
+
+using namespace client;
+
+namespace {
+
+// The treasure side on the shipped tables with a main role.
+class TreasureData {
+public:
+    TreasureData() {
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+        rendertest::requireModules(
+            {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
+             "src/config/mydb_precious_tbl", "src/config/mydb_precious_evo_tbl",
+             "src/config/mydb_precious_desc_tbl", "src/config/mydb_status_tbl",
+             "src/config/mydb_Sysmsg_tbl", "src/Main/PackageInfo", "src/Main/Item",
+             "src/WuXing/WuXingMsg"});
+        TimeManager.SynServerTimeSeconds(1000);
+        findRegistrar("WuXing_RegisterMsg")();
+        rendertest::addMainRole(40);
+        PackageInfo.setPackageTotalNum(g_PackageType.Bag, 20);
+    }
+    ~TreasureData() {
+        engine::textureCache().removeAll();
+        engine::files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
+    }
+    TreasureData(const TreasureData&) = delete;
+    TreasureData& operator=(const TreasureData&) = delete;
+
+    // A treasure at a location (a bag cell for the bag), level, order and two spirit attributes.
+    static void put(int64_t id, int64_t templateId, int location, int slot = 0, int64_t order = 1) {
+        Item_Data& item = Item_Create(id, templateId);
+        item.btLocation = location;
+        item.btTableID = slot / 20;
+        item.btIndex = slot % 20;
+        item.dwCount = 1;
+        item.EatLevel = 2;
+        item._suit = order;
+        item.affix = {4, 7, 0, 0, 0, 0, 300, 20, 0, 0, 0, 0};
+        if (location == LOC.PRECIOUS) WuXingDataManage->syncEquipPreciousType(LOC.PRECIOUS, id);
+    }
+    static void wear(const std::vector<int64_t>& templates) {
+        int64_t id = 1;
+        for (int64_t t : templates) put(id++, t, LOC.PRECIOUS);
+    }
+};
+
+}  // namespace
+
+TEST_F(render_pictures, TreasureSlotsWithNothingWorn) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    PushUI(UI_WuXingMain(1));
+    ASSERT_NE(hostedWuXingTab(), nullptr);
+    frames(12);  // the add icons blink in from transparent
+    expectScreen("treasure_slots_empty", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureSlotsAllFiveWornWithTheBaGua) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967006, 967002, 967003, 967004, 967005});
+    WuXingDataManage->setAttachedStatus({1, 1, 0, 0, 0});
+    Player_GetPlayers()->Buff->push_back({kBaGuaStatusId, 2});
+    PushUI(UI_WuXingMain(1));
+    expectScreen("treasure_slots_full", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureSlotsFourWornWithTheSetHint) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967001, 967002, 967003, 967005});
+    WuXingDataManage->setAttachedStatus({0, 1, 0, 0, 0});
+    PushUI(UI_WuXingMain(1));
+    frames(12);
+    expectScreen("treasure_slots_four", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureQuickBagWithItsCandidates) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::put(11, 967002, LOC.BAG, 0);
+    TreasureData::put(12, 967007, LOC.BAG, 3);
+    TreasureData::put(13, 967001, LOC.BAG, 1);
+    PushUI(UI_WuXingMain(1));
+    g_openZhiBaoBag(2);
+    ASSERT_EQ(wuXingBagCandidates().size(), 2u);
+    frames(6);  // the grid makes its rows
+    expectScreen("treasure_quick_bag", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureBaGuaPreview) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    PushUI(UI_WuXing_Preview());
+    expectScreen("treasure_bagua_preview", 2);
+    CloseUI_WuXing_Preview();
+}
+
+TEST_F(render_pictures, TreasureAttachChooserWithTwoTicked) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967001, 967002, 967003});
+    WuXingDataManage->setAttachedStatus({1, 0, 1, 0, 0});
+    PushUI(UI_WuXing_Skill());
+    frames(6);
+    ASSERT_EQ(g_getHasFuTiItem().size(), 2u);
+    expectScreen("treasure_attach_chooser", 2);
+    CloseUI_WuXing_Skill();
+}
+
+TEST_F(render_pictures, TreasureMainScreenOnTheShopTab) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    PushUI(UI_WuXingMain(6));
+    expectScreen("treasure_main_shop", 2);
+    CloseUI_WuXingMain();
+}
