@@ -272,6 +272,10 @@ bool SocketEngine::connect(const std::string& address, int port) {
         engine::logWarn(kTag, "connect to ", address, ":", port, " failed: bad port");
         return false;
     }
+    if (m.settings.allowServer && !m.settings.allowServer(address, port)) {
+        engine::logWarn(kTag, "connect to ", address, ":", port, " failed: not an allowed server");
+        return false;
+    }
     start_service();
     auto timeout = toDuration(m.settings.connectTimeoutSeconds);
     uint64_t generation = ++m.lastGeneration;

@@ -27,6 +27,10 @@ namespace native {
 struct SocketSettings {
     double connectTimeoutSeconds = 5.0;  // resolving and connecting together
     uint32_t maxBodyBytes = 4u << 20;    // larger frames are malformed
+    // Which servers may be connected to (empty: any); a connect it refuses fails at once, as
+    // one to a server that cannot be reached. Runs that must stay off the network (the
+    // fuzzing of server messages, whose switch messages name any address) refuse them all.
+    std::function<bool(const std::string& address, int port)> allowServer;
 };
 
 class SocketEngine {

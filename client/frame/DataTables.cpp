@@ -483,11 +483,27 @@ DataTable readDataTable(const std::string& table, const std::string& text,
     }
     if (std::optional<DataTable> quick = quickReadTable(table, text, file))
         return std::move(*quick);
+    return readDataTableTree(table, text, file);
+}
+
+std::optional<DataTable> readDataTableQuick(const std::string& table, const std::string& text,
+                                            const std::string& file) {
+    return quickReadTable(table, text, file);
+}
+
+DataTable readDataTableTree(const std::string& table, const std::string& text,
+                            const std::string& file) {
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
         fail(file, "not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const json::exception& e) {
+        // A number past what a double holds ("1e400") is refused as an error of another kind.
+        const std::string what = e.what();
+        const size_t text = what.find("] ");
+        fail(file, "not valid JSON (" +
+                       (text == std::string::npos ? what : what.substr(text + 2)) + ")");
     }
     if (!doc.is_object()) fail(file, std::string("not an object of rows but ") + kindOf(doc));
     RowBuilder rows(tableFields(table));

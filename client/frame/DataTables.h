@@ -125,6 +125,14 @@ std::string dataTableFile(const std::string& table);
 
 // Reads a table from JSON text; `file` names it in the error. Throws engine::ScriptError.
 DataTable readDataTable(const std::string& table, const std::string& text, const std::string& file);
+// The two roads of readDataTable, each alone (no size limit): the quick reader, which leaves a
+// text it cannot read exactly as the other would (nothing), and the nlohmann reader, which
+// reads or refuses every text (engine::ScriptError). Where the quick one reads a text, both
+// give the same table.
+std::optional<DataTable> readDataTableQuick(const std::string& table, const std::string& text,
+                                            const std::string& file);
+DataTable readDataTableTree(const std::string& table, const std::string& text,
+                            const std::string& file);
 // Loads (or loads again) a table from its file and keeps it. Throws engine::ScriptError; the
 // table then keeps what it held.
 const DataTable& loadDataTable(const std::string& table);

@@ -1,5 +1,6 @@
 #include "client/kit/RichTextSafety.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -38,8 +39,10 @@ std::string_view wideFor(char c) {
     return {};
 }
 
-// The characters of a text as the layout sees them, bytes that start no character included
-// (each on its own), so that escaping never drops anything.
+// The characters of a text, bytes that start no character included (each on its own), so
+// that escaping never drops anything. A lead byte takes at most the continuation bytes it
+// announces: stray ones after a character stand alone, so that a look-alike put in by the
+// escaping still reads as itself when the stray bytes follow it.
 std::vector<std::string_view> characters(std::string_view text) {
     std::vector<std::string_view> chars;
     size_t i = 0;
@@ -47,8 +50,8 @@ std::vector<std::string_view> characters(std::string_view text) {
         size_t end = i + 1;
         const unsigned char b = static_cast<unsigned char>(text[i]);
         if (b >= 0xC2 && b <= 0xF4) {
-            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-                ++end;
+            const size_t last = std::min(text.size(), i + (b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2));
+            while (end < last && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
         }
         chars.push_back(text.substr(i, end - i));
         i = end;

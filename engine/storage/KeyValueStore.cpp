@@ -215,25 +215,66 @@ bool KeyValueStore::open() {
 
 bool KeyValueStore::ready() { return db_ || open(); }
 
+bool KeyValueStore::setAsideDamaged(int rc) {
+    const int code = rc & 0xff;
+    if (!db_ || (code != SQLITE_CORRUPT && code != SQLITE_NOTADB)) return false;
+    // Damage that the check at opening did not see (it reads only what it must) shows when a
+    // page is used: the file is set aside as one found damaged at opening would be.
+    const std::string reason = sqlite3_errmsg(db_);
+    close();
+    std::error_code ec;
+    std::string why = reason;
+    if (fs::is_regular_file(path_, ec)) {
+        moveAside(reason);
+        if (tryOpen(why) == OpenResult::Ok) return true;
+    }
+    failed_ = true;
+    logError(kTag, "cannot open ", path_, ": ", why);
+    return false;
+}
+
+int KeyValueStore::stepGet(const std::string& key, std::string* value) {
+    StatementUse use{get_};
+    if (!bindText(get_, 1, key)) return SQLITE_ERROR;
+    const int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW && value) {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 0));
+        const int size = sqlite3_column_bytes(get_, 0);
+        if (text) value->assign(text, static_cast<size_t>(size));
+    }
+    return rc;
+}
+
+int KeyValueStore::stepSet(const std::string& key, const std::string& value) {
+    StatementUse use{set_};
+    if (!bindText(set_, 1, key) || !bindText(set_, 2, value)) return SQLITE_ERROR;
+    return sqlite3_step(set_);
+}
+
+int KeyValueStore::stepRemove(const std::string& key) {
+    StatementUse use{remove_};
+    if (!bindText(remove_, 1, key)) return SQLITE_ERROR;
+    return sqlite3_step(remove_);
+}
+
 std::string KeyValueStore::getString(const std::string& key) {
     if (!ready()) return {};
-    StatementUse use{get_};
-    if (!bindText(get_, 1, key)) return {};
-    int rc = sqlite3_step(get_);
-    if (rc == SQLITE_ROW) {
-        const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 0));
-        int size = sqlite3_column_bytes(get_, 0);
-        return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+    std::string value;
+    int rc = stepGet(key, &value);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepGet(key, &value);
+    if (rc == SQLITE_ROW) return value;
+    if (rc != SQLITE_DONE) {
+        logError(kTag, "read of \"", key, "\" failed: ", db_ ? sqlite3_errmsg(db_) : "closed");
     }
-    if (rc != SQLITE_DONE) logError(kTag, "read of \"", key, "\" failed: ", sqlite3_errmsg(db_));
     return {};
 }
 
 bool KeyValueStore::setString(const std::string& key, const std::string& value) {
     if (!ready()) return false;
-    StatementUse use{set_};
-    if (!bindText(set_, 1, key) || !bindText(set_, 2, value) || sqlite3_step(set_) != SQLITE_DONE) {
-        logError(kTag, "write of \"", key, "\" failed: ", sqlite3_errmsg(db_));
+    int rc = stepSet(key, value);
+    if (rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepSet(key, value);
+    if (rc != SQLITE_DONE) {
+        logError(kTag, "write of \"", key, "\" failed: ", db_ ? sqlite3_errmsg(db_) : "closed");
         return false;
     }
     return true;
@@ -241,15 +282,17 @@ bool KeyValueStore::setString(const std::string& key, const std::string& value) 
 
 bool KeyValueStore::contains(const std::string& key) {
     if (!ready()) return false;
-    StatementUse use{get_};
-    return bindText(get_, 1, key) && sqlite3_step(get_) == SQLITE_ROW;
+    int rc = stepGet(key, nullptr);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepGet(key, nullptr);
+    return rc == SQLITE_ROW;
 }
 
 bool KeyValueStore::remove(const std::string& key) {
     if (!ready()) return false;
-    StatementUse use{remove_};
-    if (!bindText(remove_, 1, key) || sqlite3_step(remove_) != SQLITE_DONE) {
-        logError(kTag, "removal of \"", key, "\" failed: ", sqlite3_errmsg(db_));
+    int rc = stepRemove(key);
+    if (rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepRemove(key);
+    if (rc != SQLITE_DONE) {
+        logError(kTag, "removal of \"", key, "\" failed: ", db_ ? sqlite3_errmsg(db_) : "closed");
         return false;
     }
     return true;

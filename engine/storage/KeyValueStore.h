@@ -3,7 +3,8 @@
 // moment keeps everything written so far. A file that is not a database, is damaged or holds
 // a kv table of another shape is moved aside and the store starts empty; one that cannot be
 // opened for another reason (locked, a full disk, no access) is left as it is. No error ever
-// leaves the store.
+// leaves the store. Damage found only when a page is read later sets the file aside then, in
+// the same way, and the call is made again on the fresh file.
 #pragma once
 
 #include <string>
@@ -42,6 +43,13 @@ private:
     OpenResult tryOpen(std::string& reason);
     void moveAside(const std::string& reason);
     bool ready();
+    // After a step that failed with rc: when the file proved damaged, sets it aside and opens a
+    // fresh one (true: the step may be tried again).
+    bool setAsideDamaged(int rc);
+    // One use of a statement; SQLite's result code.
+    int stepGet(const std::string& key, std::string* value);
+    int stepSet(const std::string& key, const std::string& value);
+    int stepRemove(const std::string& key);
 
     std::string path_;
     bool explicitPath_ = false;

@@ -167,6 +167,45 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideWithOneLogLineAndTheStoreStartsEmpty) 
     }
 }
 
+// A file whose damage the check at opening does not see: a byte of the key index's only
+// cell changed, so that the index reads as sound but a lookup through it fails.
+TEST_F(StorageTest, DamageFoundWhenAPageIsReadSetsTheFileAsideAndTheCallIsMadeAgain) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "PRAGMA page_size=512; VACUUM;"
+        "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO kv VALUES ('ServerChoice', '7'), ('account', 'tester'),"
+        " ('tester_BasicSet_Music', 'false'), ('offSizeX', '1.5');";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    {
+        std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(1522);
+        file.put(static_cast<char>(0xA5));
+    }
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    char** rows = nullptr;
+    int count = 0, columns = 0;
+    ASSERT_EQ(sqlite3_get_table(db, "PRAGMA quick_check", &rows, &count, &columns, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(std::string(rows[1]), "ok") << "the damage reads as sound at opening";
+    sqlite3_free_table(rows);
+    sqlite3_close(db);
+
+    testsupport::LogCapture log;
+    {
+        KeyValueStore store(path_);
+        EXPECT_EQ(store.getString("ServerChoice"), "");
+        EXPECT_TRUE(store.setString("ServerChoice", "3"));
+        EXPECT_EQ(store.getString("ServerChoice"), "3");
+        EXPECT_EQ(log.count("moved to"), 1);
+    }
+    EXPECT_EQ(setAside().size(), 1u);
+    EXPECT_EQ(KeyValueStore(path_).getString("ServerChoice"), "3");
+    EXPECT_EQ(log.count("moved to"), 1);
+}
+
 TEST_F(StorageTest, AWorkingFileThatCannotBeOpenedNowIsLeftWhereItIs) {
     {
         KeyValueStore store(path_);

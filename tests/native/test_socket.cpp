@@ -171,6 +171,26 @@ TEST_F(Socket, FailedConnectOnlyAnswersFalse) {
     EXPECT_EQ(errors, 0);
 }
 
+TEST_F(Socket, AServerTheSettingsRefuseIsNeverReached) {
+    LoopbackPeer peer;
+    ASSERT_TRUE(peer.ok());
+    std::vector<std::string> asked;
+    native::SocketSettings s = net().settings();
+    s.allowServer = [&asked](const std::string& address, int port) {
+        asked.push_back(address + ":" + std::to_string(port));
+        return false;
+    };
+    net().setSettings(s);
+    EXPECT_FALSE(net().connect("127.0.0.1", peer.port()));
+    EXPECT_FALSE(net().isConnected());
+    EXPECT_FALSE(peer.accept(0.2)) << "no connection was tried";
+    EXPECT_EQ(asked, std::vector<std::string>{"127.0.0.1:" + std::to_string(peer.port())});
+    s.allowServer = nullptr;
+    net().setSettings(s);
+    link(peer);
+    EXPECT_TRUE(net().isConnected());
+}
+
 TEST_F(Socket, DropByTheServerReportsOnceThenSendsAreDropped) {
     LoopbackPeer peer;
     link(peer);

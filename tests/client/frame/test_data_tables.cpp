@@ -128,6 +128,8 @@ TEST_F(DataTableTest, AMalformedTableIsRefusedWholeNamingFileRowAndField) {
     };
     const Case cases[] = {
         {"x", "{\"1\": {", "t.json: not valid JSON"},
+        // A number past what a double holds is a reading error of its own kind.
+        {"x", R"({"1": {"a": 1e400}})", "t.json: not valid JSON (number overflow"},
         {"x", "[1, 2]", "t.json: not an object of rows but a list"},
         {"x", R"({"1a": {}})", "t.json: row \"1a\": the id is not a whole number"},
         {"x", R"({"99999999999999999999": {}})", "row \"99999999999999999999\": the id"},

@@ -295,9 +295,10 @@ TEST_F(CastingTest, TheBarsButtonsCastWipeRefuseSwitchSwipeAndOpenTheChooser) {
     };
     for (const auto& [n, skillId] : {std::pair{1, 932009}, std::pair{3, 932010}}) {
         SCOPED_TRACE(n);
+        const int slot = n;  // clang 14 cannot capture a structured binding in a lambda
         ASSERT_TRUE(until(
             [&] {
-                return role->ActionLevel >= kCastActionLevel && skillOfSlot(n)->leftMs == 0 &&
+                return role->ActionLevel >= kCastActionLevel && skillOfSlot(slot)->leftMs == 0 &&
                        CanUseSkillNow;
             },
             5));

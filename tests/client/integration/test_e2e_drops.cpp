@@ -43,7 +43,7 @@ protected:
 
 TEST_F(DropsEndToEndTest, EachAnswerToAPickUpIsFollowed) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("items.json"));
-    ASSERT_TRUE(until([this] {
+    ASSERT_TRUE(until([] {
         for (int64_t id : {kPickedUp, kBagFull, kNotMine, kProtected, kFailed}) {
             if (!known(id)) return false;
         }

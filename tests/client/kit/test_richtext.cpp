@@ -465,6 +465,10 @@ TEST(RichTextSafety, EscapingKeepsOutsideTextFromActingAsMarkup) {
         "名字 plain",
         "",
         "\xFF\x80 odd bytes",
+        // Stray continuation bytes after a character that escaping widens, or after a mark.
+        ">\xA8\xA1\x83\x85/\x80",
+        "\uFF0F\x80\x80",
+        "\xE6>\xA8",
     };
     for (const std::string& t : texts) {
         const std::string e = RichText_Escape(t);

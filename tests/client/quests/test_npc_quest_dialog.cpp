@@ -37,7 +37,6 @@ const ActorKey kRole = playerActorKey(70001);
 constexpr int64_t kFourRewardQuest = 4901;  // 4 items, 12000 experience, 35000 gold
 constexpr int64_t kFiveRewardQuest = 4902;  // 5 items, no experience, 500 gold
 constexpr int64_t kNoItemQuest = 109;       // no items, 900 experience, no gold
-constexpr int64_t kHandInNpc = 314901;
 
 class NpcQuestDialogTest : public testsupport::MapTablesFixture {
 protected:
