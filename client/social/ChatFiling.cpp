@@ -58,7 +58,7 @@ void CallBack_2_57(const netData::stCretChat& message) {
     line.szTargetName = Return_UTF8(message.sztargetname());
     line.dwSendTime = message.dwsendtime();
     line.szChatMsg = RichText_Validate(Return_UTF8(message.szchatmsg()),
-                                       isServerNotice(type) ? kRichTextNotice : kRichTextChat);
+                                       isServerNotice(type) ? kRichTextGmChat : kRichTextChat);
     file(line);
 }
 
