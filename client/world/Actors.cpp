@@ -18,6 +18,7 @@
 #include "client/realm/RealmScreens.h"
 #include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
+#include "client/world/ActorMounts.h"
 #include "client/world/ActorMove.h"
 #include "client/world/ActorSheets.h"
 #include "client/world/BattleShow.h"
@@ -174,14 +175,7 @@ void removeFromParent(const engine::Ref<engine::Node>& node) {
 }
 
 // The mount particles of a key on the map node.
-void removeParticles(const ActorKey& id) {
-    engine::Node* map = game_Map_Return();
-    if (!map) return;
-    for (const char* prefix : {"Particle-", "SpeParticle-"}) {
-        while (engine::Node* child = map->getChildByName(prefix + id.text()))
-            child->removeFromParent();
-    }
-}
+void removeParticles(const ActorKey& id) { removeMountParticles(id); }
 
 void stopActorTimers(const ActorKey& id) {
     Player_PUSH_PULL_Del(id);
@@ -380,24 +374,21 @@ void showBossBanner() {
 }
 
 // The server-id entry of a removed key goes to the last created actor still standing with
-// that temporary id, or goes.
+// that temporary id, or goes. A key is only ever entered under the id its own text carries.
 void forgetServerId(const ActorKey& id) {
     Registry& r = registry();
-    for (auto it = r.serverIds.begin(); it != r.serverIds.end();) {
-        if (it->second != id) {
-            ++it;
-            continue;
-        }
-        std::optional<ActorKey> heir;
-        for (const auto& [key, record] : r.actors) {
-            if (key != id && record->TmpId == it->first) heir = key;
-        }
-        if (heir) {
-            it->second = *heir;
-            ++it;
-        } else {
-            it = r.serverIds.erase(it);
-        }
+    const std::optional<int64_t> tmpId = splitKey(id).tmpId;
+    if (!tmpId) return;
+    auto it = r.serverIds.find(*tmpId);
+    if (it == r.serverIds.end() || it->second != id) return;
+    std::optional<ActorKey> heir;
+    for (const ActorKey& key : r.actors.keysWithTmpId(*tmpId)) {
+        if (key != id) heir = key;
+    }
+    if (heir) {
+        it->second = *heir;
+    } else {
+        r.serverIds.erase(it);
     }
 }
 
