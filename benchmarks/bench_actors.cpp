@@ -7,6 +7,8 @@
 // - the map switch from a map holding those 300 actors (their clearing included), up to its
 //   first tile pass, in milliseconds;
 // - entering a map with 300 actors: the map switch and the actors' creation, in milliseconds.
+// - a crowd: 10,000 NPCs coming into view by 2-2, in milliseconds for all of them, and one
+//   2-31 move among them, in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,7 +23,9 @@
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemBase.h"
+#include "about_logic_1.pb.h"
 #include "client/world/Actors.h"
+#include "client/world/AppearMsg.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapScene.h"
@@ -109,7 +113,10 @@ void BM_RedrawUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawUnchanged);
 
-void BM_Create300Actors(benchmark::State& state) {
+// The mean milliseconds of fill() into a world whose actors (but the main role) are cleared
+// before each run, untimed.
+template <class Fill>
+double msToFill(benchmark::State& state, Fill fill) {
     World w;
     double ms = 0;
     for (auto _ : state) {
@@ -121,10 +128,14 @@ void BM_Create300Actors(benchmark::State& state) {
         resetImageCache();
         state.ResumeTiming();
         const auto start = WallClock::now();
-        World::populate();
+        fill();
         ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
     }
-    state.counters["create_ms"] = ms / static_cast<double>(state.iterations());
+    return ms / static_cast<double>(state.iterations());
+}
+
+void BM_Create300Actors(benchmark::State& state) {
+    state.counters["create_ms"] = msToFill(state, [] { World::populate(); });
 }
 BENCHMARK(BM_Create300Actors)->Unit(benchmark::kMillisecond);
 
@@ -169,5 +180,57 @@ void BM_MapEntryWith300Actors(benchmark::State& state) {
     state.counters["entry_ms"] = ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapEntryWith300Actors)->Unit(benchmark::kMillisecond);
+constexpr int kCrowd = 10000;
+constexpr uint32_t kCrowdFirstId = 50000;
+
+// The 2-2 of crowd NPC i, on a cell of its own over the map's middle.
+netData::stMapCreateCret crowdAppearance(int i) {
+    netData::stMapCreateCret msg;
+    msg.set_dwtmpid(kCrowdFirstId + static_cast<uint32_t>(i));
+    msg.set_ncurx(5 + i % 100);
+    msg.set_ncury(5 + i / 100 % 70);
+    msg.set_m_bydefaultface2(-1);
+    msg.mutable_feature()->set_btcrettype(kActorNPC);
+    msg.mutable_feature()->set_crettypeid(60002);
+    return msg;
+}
+
+void appearCrowd() {
+    for (int i = 0; i < kCrowd; ++i) CallBack_2_2_MapCreate(crowdAppearance(i));
+}
+
+void BM_Appear10000(benchmark::State& state) {
+    state.counters["appear_ms"] = msToFill(state, appearCrowd);
+}
+BENCHMARK(BM_Appear10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Accepted moves of crowd NPCs that walk already, each to a cell next to where it stood: a
+// first untimed pass starts every walk, so the layers' change from standing to running (the
+// redraw, not the crowd) is not counted.
+void BM_Move10000Actors(benchmark::State& state) {
+    World w;
+    appearCrowd();
+    std::vector<netData::stCretMoveRet> moves;
+    for (int i = 0; i < kCrowd; ++i) {
+        const netData::stMapCreateCret at = crowdAppearance((i * 7919) % kCrowd);
+        netData::stCretMoveRet move;
+        move.set_dwtmpid(at.dwtmpid());
+        move.set_moveerrorcode(0);
+        move.set_ncurx(at.ncurx() + 1);
+        move.set_ncury(at.ncury());
+        moves.push_back(move);
+    }
+    for (const netData::stCretMoveRet& move : moves) CallBack_2_31_ErrorPos(move);
+    size_t next = 0;
+    double us = 0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        CallBack_2_31_ErrorPos(moves[next]);
+        us += std::chrono::duration<double, std::micro>(WallClock::now() - start).count();
+        next = next + 1 == moves.size() ? 0 : next + 1;
+    }
+    state.counters["move_us"] = us / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Move10000Actors)->Iterations(20000);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // - A_Star_Find with its 500-node budget on windows from 15 × 15 to 45 × 45 (cells blocked at
 //   random, goals anywhere in the window, so budget-exhausting searches and their midpoint
 //   fallbacks are among them);
-// - Map_AStar on the shipped map 1004 with NPCs blocking among 300 actors in view;
+// - Map_AStar on the shipped map 1004 with NPCs blocking among 300 actors in view, and among
+//   10,000 NPCs;
 // - a long route on 1004 along its waypoint lines, from branch to branch.
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,7 @@ void place(const ActorKey& key, MapCell c, bool mainRole = false) {
     }
     a->LogicPos->x = c.x;
     a->LogicPos->y = c.y;
+    Actor_CellChanged(key);
 }
 
 // The walkable cells of 1004 on its trunk's rows, where routes start and end.
@@ -111,14 +113,17 @@ void BM_AStarFind(benchmark::State& state) {
 }
 BENCHMARK(BM_AStarFind)->Iterations(4000);
 
-void BM_MapAStarAmongActors(benchmark::State& state) {
+// Map_AStar with NPCs blocking on 1004, from random walkable cells to goals within 7 cells,
+// among `count` actors of the kinds given in turn, on random walkable cells.
+void mapAStarAmong(benchmark::State& state, unsigned seed, int count,
+                   const std::vector<const char*>& kinds) {
     OnMap map;
-    std::mt19937 random(11);
+    std::mt19937 random(seed);
     const std::vector<MapCell> cells = walkableCells();
     auto anyCell = [&] { return cells[random() % cells.size()]; };
-    const char* kinds[] = {"Player-", "NPC-", "Monster-"};
-    for (int i = 0; i < 300; ++i)
-        place(std::string(kinds[i % 3]) + std::to_string(1000 + i), anyCell());
+    for (int i = 0; i < count; ++i)
+        place(std::string(kinds[static_cast<size_t>(i) % kinds.size()]) + std::to_string(1000 + i),
+              anyCell());
     const ActorKey walker = playerActorKey(1);
     std::vector<double> us;
     for (auto _ : state) {
@@ -130,7 +135,14 @@ void BM_MapAStarAmongActors(benchmark::State& state) {
     }
     state.counters["p99_us"] = p99(us);
 }
+
+void BM_MapAStarAmongActors(benchmark::State& state) {
+    mapAStarAmong(state, 11, 300, {"Player-", "NPC-", "Monster-"});
+}
 BENCHMARK(BM_MapAStarAmongActors)->Iterations(4000);
+
+void BM_AStar10000Npcs(benchmark::State& state) { mapAStarAmong(state, 13, 10000, {"NPC-"}); }
+BENCHMARK(BM_AStar10000Npcs)->Iterations(4000);
 
 void BM_LongRouteOn1004(benchmark::State& state) {
     OnMap map;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -40,9 +42,10 @@ std::chrono::steady_clock::duration toDuration(double seconds) {
 // One connection. Everything but `open_` and `answer()` is touched on the worker thread only.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(asio::io_context& io, uint64_t generation, uint32_t maxBody,
+    Connection(asio::io_context& io, uint64_t generation, uint32_t maxBody, KeepAlive keepAlive,
                std::weak_ptr<MainSide> main)
-        : socket_(io),
+        : keepAlive_(keepAlive),
+          socket_(io),
           resolver_(io),
           deadline_(io),
           inbound_(maxBody, generation, std::move(main)) {}
@@ -116,11 +119,53 @@ private:
         }
         asio::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
+        turnOnKeepAlive();
         open_ = true;
         answer_.set_value(true);
         startRead();
     }
 
+    // Keep-alive with the settings' timing; a system that refuses an option leaves its own
+    // value, with a line.
+    void turnOnKeepAlive() {
+        asio::error_code ec;
+        socket_.set_option(asio::socket_base::keep_alive(true), ec);
+        if (ec) {
+            engine::logWarn(kTag, "keep-alive on ", target_, " refused: ", ec.message());
+            return;
+        }
+        const int fd = socket_.native_handle();
+        const std::pair<int, int> options[] = {{TCP_KEEPIDLE, keepAlive_.idleSeconds},
+                                               {TCP_KEEPINTVL, keepAlive_.intervalSeconds},
+                                               {TCP_KEEPCNT, keepAlive_.probes}};
+        for (const auto& [name, value] : options) {
+            if (setsockopt(fd, IPPROTO_TCP, name, &value, sizeof value) != 0) {
+                engine::logWarn(kTag, "keep-alive option ", name, " = ", value, " on ", target_,
+                                " refused");
+            }
+        }
+    }
+
+public:
+    // The socket's keep-alive as the system reports it (worker thread).
+    std::optional<KeepAlive> keepAliveInUse() {
+        if (!socket_.is_open()) return std::nullopt;
+        asio::socket_base::keep_alive on;
+        asio::error_code ec;
+        socket_.get_option(on, ec);
+        if (ec || !on.value()) return std::nullopt;
+        const int fd = socket_.native_handle();
+        KeepAlive k;
+        for (auto [name, field] : {std::pair{TCP_KEEPIDLE, &k.idleSeconds},
+                                   std::pair{TCP_KEEPINTVL, &k.intervalSeconds},
+                                   std::pair{TCP_KEEPCNT, &k.probes}}) {
+            socklen_t size = sizeof *field;
+            if (getsockopt(fd, IPPROTO_TCP, name, field, &size) != 0) return std::nullopt;
+        }
+        return k;
+    }
+
+private:
     void startRead() {
         socket_.async_read_some(asio::buffer(readBuffer_),
                                 [self = shared_from_this()](const asio::error_code& ec, size_t n) {
@@ -173,6 +218,7 @@ private:
         socket_.close(ignored);
     }
 
+    KeepAlive keepAlive_;
     tcp::socket socket_;
     tcp::resolver resolver_;
     asio::steady_timer deadline_;
@@ -279,7 +325,8 @@ bool SocketEngine::connect(const std::string& address, int port) {
     start_service();
     auto timeout = toDuration(m.settings.connectTimeoutSeconds);
     uint64_t generation = ++m.lastGeneration;
-    auto conn = std::make_shared<Connection>(m.io, generation, m.settings.maxBodyBytes, m.main);
+    auto conn = std::make_shared<Connection>(m.io, generation, m.settings.maxBodyBytes,
+                                             m.settings.keepAlive, m.main);
     auto answer = conn->answer();
     asio::post(m.io, [conn, host = hostOf(address), port, timeout] {
         conn->start(host, static_cast<uint16_t>(port), timeout);
@@ -318,6 +365,13 @@ void SocketEngine::send(const SMessage& message) {
 }
 
 bool SocketEngine::isConnected() const { return impl_->current && impl_->current->isOpen(); }
+
+std::optional<KeepAlive> SocketEngine::keepAliveInUse() const {
+    if (!isConnected()) return std::nullopt;
+    std::optional<KeepAlive> k;
+    impl_->onWorker([&] { k = impl_->current->keepAliveInUse(); });
+    return k;
+}
 
 void SocketEngine::setMessageSink(std::function<void(const SMessage&)> sink) {
     impl_->main->sink.set(std::move(sink));

@@ -18,11 +18,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "native/SMessage.h"
 
 namespace native {
+
+// TCP keep-alive on an open connection: the protocol has no heartbeat, so a peer that went
+// away without closing is found by the system's probes, and the read error that follows runs
+// the error hook like any lost connection.
+struct KeepAlive {
+    int idleSeconds = 20;     // silence before the first probe
+    int intervalSeconds = 5;  // between probes
+    int probes = 3;           // unanswered probes before the connection counts as lost
+    bool operator==(const KeepAlive&) const = default;
+};
 
 struct SocketSettings {
     double connectTimeoutSeconds = 5.0;  // resolving and connecting together
@@ -31,6 +42,7 @@ struct SocketSettings {
     // one to a server that cannot be reached. Runs that must stay off the network (the
     // fuzzing of server messages, whose switch messages name any address) refuse them all.
     std::function<bool(const std::string& address, int port)> allowServer;
+    KeepAlive keepAlive;
 };
 
 class SocketEngine {
@@ -43,6 +55,9 @@ public:
     bool connect(const std::string& address, int port);
     void send(const SMessage& message);
     bool isConnected() const;
+    // The keep-alive the open connection's socket has, as the system reports it; nothing
+    // without an open connection or with keep-alive off.
+    std::optional<KeepAlive> keepAliveInUse() const;
 
     // Where received messages go (the game director by default).
     void setMessageSink(std::function<void(const SMessage&)> sink);

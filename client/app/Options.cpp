@@ -78,6 +78,21 @@ bool toTap(const std::string& text, std::vector<Options::Tap>& out) {
     return true;
 }
 
+// "N:TEXT" types at frame N; a bare "TEXT" the frame after the last tap given before it (the
+// tap that focused the box), or after the first frame.
+bool toTyping(const std::string& text, const std::vector<Options::Tap>& taps,
+              std::vector<Options::Typing>& out) {
+    const size_t colon = text.find(':');
+    int frame = 0;
+    if (colon != std::string::npos && colon > 0 && toInt(text.substr(0, colon), frame)) {
+        if (frame < 0) return false;
+        out.push_back({static_cast<uint64_t>(frame), text.substr(colon + 1)});
+    } else {
+        out.push_back({taps.empty() ? 1 : taps.back().frame + 1, text});
+    }
+    return !out.back().text.empty();
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -97,6 +112,9 @@ std::string usageText() {
            "  --log-level L      trace, debug, info, warn, error or off (default info)\n"
            "  --tap N:X,Y        after frame N, tap the point X,Y (design pixels, from the\n"
            "                     bottom left); may be given more than once\n"
+           "  --type [N:]TEXT    after frame N, type TEXT into the focused edit box (without\n"
+           "                     N: the frame after the last --tap before it); may be given\n"
+           "                     more than once. --tap and --type work with --headless too\n"
            "  --services http=HOST:PORT,login=HOST:PORT\n"
            "                     where the local HTTP services and login server answer, either\n"
            "                     or both (default http=127.0.0.1:8080,login=127.0.0.1:8001)\n"
@@ -156,6 +174,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             }
         } else if (a == "--tap") {
             if (!value(v) || !toTap(v, o.taps)) return "--tap needs FRAME:X,Y";
+        } else if (a == "--type") {
+            if (!value(v) || !toTyping(v, o.taps, o.typing)) return "--type needs [FRAME:]TEXT";
         } else if (a == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, o.logLevel)) {
                 return "--log-level needs trace, debug, info, warn, error or off";

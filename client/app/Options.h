@@ -33,6 +33,12 @@ struct Options {
         float y = 0;
     };
     std::vector<Tap> taps;
+    // Text to type into the focused edit box at the end of a frame (scripted runs).
+    struct Typing {
+        uint64_t frame = 0;
+        std::string text;
+    };
+    std::vector<Typing> typing;
     LocalServices services;  // where the local services answer; unset: the shipped defaults
     bool help = false;
 };

@@ -2,6 +2,9 @@
 // configuration, the game scene with message delivery hooked to the dispatcher, the logo, the
 // update screen with its version check, then the main module and its loader), and runs the
 // frame loop until the scene is left, the window closes, or the frame or time limit is reached.
+#include <dlfcn.h>
+#include <link.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/debug/TreeDump.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
@@ -28,6 +32,27 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
+
+namespace {
+
+// The sanitizer build's leak check runs at exit, after the window's system libraries (the GL
+// driver and what it loaded) may have been unloaded: their leaks would then come from an
+// unknown module that no suppression can name. Every library loaded so far is kept loaded
+// until the process ends, so the report names its module.
+void keepLibrariesForTheLeakReport() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     client::Options opts;
@@ -50,7 +75,8 @@ int main(int argc, char** argv) {
     auto& files = engine::files();
     files.setResourceRoot(opts.resDir);
     if (!opts.dataDir.empty()) files.setWritableFolderOverride(opts.dataDir);
-    engine::setLogFile(files.writableFolder() + "client.log");
+    // The last five runs keep their logs: client.log this one, client.log.1 the one before.
+    engine::startRunLogFile(files.writableFolder() + "client.log", 5);
     engine::TargetPlatform platform{};
     engine::parseTargetPlatform(opts.platform, platform);
     engine::setTargetPlatform(platform);
@@ -101,6 +127,9 @@ int main(int argc, char** argv) {
         for (const client::Options::Tap& tap : opts.taps) {
             if (tap.frame == frame) engine::input().tap({tap.x, tap.y});
         }
+        for (const client::Options::Typing& typing : opts.typing) {
+            if (typing.frame == frame) engine::input().injectText(typing.text);
+        }
         bool last = (opts.frames >= 0 && frame >= static_cast<uint64_t>(opts.frames)) ||
                     (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds);
         if (window && !director.hasEnded() && !opts.screenshot.empty()) {
@@ -126,6 +155,7 @@ int main(int argc, char** argv) {
     }
     // The screens' and the scene's nodes go while everything they report to on destruction
     // still exists.
+    keepLibrariesForTheLeakReport();
     client::releaseScreenSlots();
     native::GameDirector::getInstance().reset();
     director.reset();

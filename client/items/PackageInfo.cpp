@@ -17,6 +17,16 @@ namespace {
 
 constexpr const char* kTag = "items";
 
+ContainerSettings g_settings;
+
+// A container count from the server held to 0 to most, with a line for a count held.
+int heldCount(int64_t cells, int most, const char* what) {
+    if (cells >= 0 && cells <= most) return static_cast<int>(cells);
+    const int64_t held = cells < 0 ? 0 : most;
+    engine::logWarn(kTag, what, " of ", cells, " cells is refused; it is held to ", held);
+    return static_cast<int>(held);
+}
+
 int countAt(int location) {
     int n = 0;
     for (const auto& [id, item] : Item_ItemsGroup()) n += item.btLocation == location;
@@ -24,6 +34,19 @@ int countAt(int location) {
 }
 
 }  // namespace
+
+ContainerSettings& containerSettings() { return g_settings; }
+void resetContainerSettings() { g_settings = ContainerSettings{}; }
+
+void CPackageInfo::setPackageTotalNum(int kind, int64_t cells) {
+    const bool bag = kind == g_PackageType.Bag;
+    packageGridNum[kind] = heldCount(cells, bag ? g_settings.maxBagCells : kWarehouseCells,
+                                     bag ? "a bag size" : "a warehouse size");
+}
+
+void CPackageInfo::setStorageGridOpenNum(int64_t cells) {
+    warehouseGridOpen = heldCount(cells, kWarehouseCells, "an open warehouse count");
+}
 
 int CPackageInfo::getPackageTotalNum(int kind) const {
     auto it = packageGridNum.find(kind);
@@ -38,20 +61,17 @@ int CPackageInfo::roleBagGridNum() const { return countAt(LOC.BAG); }
 int CPackageInfo::roleWareHouseGridNum() const { return countAt(LOC.WAREHOUSE); }
 
 void CallBack_3_19(const netData::stCretPackCellCountS& sizes) {
-    // A count past the int range cannot be a number of cells: the largest one stands in.
-    const int count = sizes.btbagcount() > static_cast<uint32_t>(INT32_MAX)
-                          ? INT32_MAX
-                          : static_cast<int>(sizes.btbagcount());
+    const int64_t count = sizes.btbagcount();
     if (sizes.btbagtype() == g_PackageType.Bag) {
         PackageInfo.setPackageTotalNum(g_PackageType.Bag, count);
         return;
     }
     PackageInfo.setPackageTotalNum(sizes.btbagtype(), kWarehouseCells);
-    PackageInfo.warehouseGridOpen = count;
+    PackageInfo.setStorageGridOpenNum(count);
 }
 
 void CallBack_3_3(const netData::stCretItems& list) {
-    if (list.btposition() == LOC.WAREHOUSE) PackageInfo.warehouseGridOpen = list.btopencount();
+    if (list.btposition() == LOC.WAREHOUSE) PackageInfo.setStorageGridOpenNum(list.btopencount());
     PackageInfo.setSortCD(list.dwsortcd());
     Item_RemoveItemList(list.btposition());
     for (const netData::stItem& wire : list.items()) {

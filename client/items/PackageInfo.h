@@ -5,6 +5,7 @@
 // so lists sent before the route table's second batch are not received.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -26,14 +27,27 @@ inline constexpr struct {
 // The warehouse always has this many cells; the first getStorageGridOpenNum() are usable.
 inline constexpr int kWarehouseCells = 100;
 
+struct ContainerSettings {
+    // The most cells a bag may have: the bag's screens build one cell per slot, so a size from
+    // the server above this is held to it. No table or layout gives a bag more cells.
+    int maxBagCells = 200;
+};
+ContainerSettings& containerSettings();
+// Back to the defaults (the state reset).
+void resetContainerSettings();
+
 class CPackageInfo {
 public:
     CPackageInfo() = default;
 
-    void setPackageTotalNum(int kind, int cells) { packageGridNum[kind] = cells; }
+    // Stores the size of a kind, held to 0 to the largest the kind may have (the bag's
+    // setting, the warehouse's kWarehouseCells), with a log line for a size held.
+    void setPackageTotalNum(int kind, int64_t cells);
     // The size of a kind, -1 while none has been received.
     int getPackageTotalNum(int kind) const;
     int getStorageGridOpenNum() const { return warehouseGridOpen; }
+    // Stores the number of open warehouse cells, held to 0 to kWarehouseCells with a log line.
+    void setStorageGridOpenNum(int64_t cells);
     void setSortCD(std::optional<int> value) { sortCD = value; }
     std::optional<int> getSortCD() const { return sortCD; }
     // True when the bag holds at least as many records (stacks) as it has cells; always true

@@ -101,6 +101,7 @@ void registerItems() {
         resetItemMsg();
         resetEquipmentTipRoute();
         loadPackageInfoModule();
+        resetContainerSettings();
     });
     addStateReset("drops", DropsManager::reset);
     addStateReset("bag window", resetBagWnd);

@@ -40,6 +40,10 @@ struct RichTextSource {
 inline constexpr RichTextSource kRichTextChat{"chat", "FIPAS"};
 // Server notices and announcements: every kind, images included.
 inline constexpr RichTextSource kRichTextNotice{"notice", "FIPTAS"};
+// The server's chat channels (system, GM and announcement lines of 2-57): as notices.
+inline constexpr RichTextSource kRichTextGmChat{"GM chat", "FIPTAS"};
+// What the server makes an NPC or monster say (2-69): as notices.
+inline constexpr RichTextSource kRichTextSpeech{"speech", "FIPTAS"};
 
 // The line with the colour shorthands expanded (as the layout expands them) and every tag
 // that fails a check turned into plain text by RichText_Escape; also a "</" that opens no tag,

@@ -87,7 +87,8 @@ void playMusic(const std::string& path) {
     lastMusic = path;
     const std::string full = engine::files().fullPath(path);
     if (full.empty()) {
-        engine::logWarn("sound", "music \"", path, "\" not found");
+        // Debug only: the shipped sample has no music, which is no fault of the run.
+        engine::logDebug("sound", "music \"", path, "\" not found");
         return;
     }
     engine::audio().playMusic(full, true);

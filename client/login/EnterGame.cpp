@@ -46,6 +46,16 @@ bool g_loadedMark = false;
 // Set when this entry's map could not be loaded: the entry has ended, and nothing may tell the
 // server the client is in the world.
 bool g_entryEnded = false;
+// The answers (1-6) of the login attempt under way. Only the first is acted on: a later one,
+// accepted or refused, would enter the world again or fail a world that is entering.
+int g_reLoginAnswers = 0;
+
+bool repeatedReLoginAnswer() {
+    if (g_reLoginAnswers <= 1) return false;
+    engine::logWarn(kTag, "a repeated game server login answer (1-6) is ignored: the login "
+                          "has its answer");
+    return true;
+}
 
 void closeLoginScreens() {
     CloseUI_Login();
@@ -166,6 +176,7 @@ void onMainRoleMap(const std::string& displayName, const netData::stMainPlayerCh
 
 // 1-6: the game server's answer to the login.
 void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRet& ret) {
+    if (repeatedReLoginAnswer()) return;
     if (ret.nerrorcode() != 0) {
         engine::logWarn(kTag, "the game server refused the login with code ", ret.nerrorcode());
         On_Net_Error();
@@ -183,6 +194,7 @@ void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRe
 
 void EnterGame(const std::string& name, const std::string& addressText, int port) {
     g_entryEnded = false;
+    g_reLoginAnswers = 0;
     const std::string displayName = Return_UTF8(name);
     native::SocketEngine& socket = native::SocketEngine::getInstance();
     socket.stop_service();
@@ -203,17 +215,20 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
         roleCreationReported();
     }
     send_msg(make_cmd(1, 5), login);
-    // The answer's arrival ends the reply wait and binds batch A, before its body is read; an
-    // answer that does not parse fails the entry.
+    // The first answer's arrival ends the reply wait and binds batch A, before its body is
+    // read; a first answer that does not parse fails the entry. Later answers change nothing.
     bindMsg(1, 6,
             TypedHandler([displayName](const netData::stUserReLoginRet& ret) {
                 onReLoginRet(displayName, ret);
             })
                 .before([] {
+                    if (++g_reLoginAnswers > 1) return;
                     loginReplyArrived();
                     Res_Msg_RegisterBatchA();
                 })
-                .onBadBody(On_Net_Error),
+                .onBadBody([] {
+                    if (!repeatedReLoginAnswer()) On_Net_Error();
+                }),
             {"onReLoginRet", "login"});
     awaitLoginReply({make_cmd(1, 6)});
 }
@@ -247,6 +262,7 @@ bool enterGameLoadedMark() { return g_loadedMark; }
 void resetEnterGame() {
     g_loadedMark = false;
     g_entryEnded = false;
+    g_reLoginAnswers = 0;
 }
 
 }  // namespace client

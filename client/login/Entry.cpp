@@ -158,6 +158,25 @@ void GameUpdateTool::runUI() {
     PushUI(UI_CP_LOGO([] { PushUI(createUpdateGameView()); }));
 }
 
+namespace {
+
+// What this run is: the channel it plays (a desktop run plays "UC" whatever the build names,
+// as its start-up sets), the platform it runs as with the build's platform label, the base
+// package and the version file.
+void logEntryLine() {
+    const engine::TargetPlatform platform = engine::targetPlatform();
+    const bool desktop = platform == engine::TargetPlatform::Windows;
+    engine::logInfo(kTag, "channel ", desktop ? "UC" : Game_SDK,
+                    desktop && Game_SDK != "UC" ? " (the build's " + Game_SDK + " is for phones)"
+                                                : std::string(),
+                    ", platform ", engine::targetPlatformName(platform), " (label ", Game_Tgt,
+                    "), base package ",
+                    Game_BasePKG_Ver ? std::to_string(*Game_BasePKG_Ver) : "unset",
+                    ", version file ", DOWNLOAD_BASE_PATH);
+}
+
+}  // namespace
+
 void gameUpdate(const BuildConfiguration& build) {
     engine::guarded("entry", [&build] {
         applyBuildConfiguration(build);
@@ -172,9 +191,7 @@ void gameUpdate(const BuildConfiguration& build) {
         ResourceDownload_Instance = &native::update::CResourceDownload::getInstance();
         ResourceDownload_Instance->setDownloadUrl(
             resourceHost() + native::update::settings::kFullContentVersionPath);
-        engine::logInfo(kTag, "channel ", Game_SDK, ", ", Game_Tgt, ", base package ",
-                        Game_BasePKG_Ver ? std::to_string(*Game_BasePKG_Ver) : "unset",
-                        ", version file ", DOWNLOAD_BASE_PATH);
+        logEntryLine();
         startByPlatform();
     });
 }

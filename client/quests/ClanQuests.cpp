@@ -109,7 +109,7 @@ void fillRecord(const netData::stClanQuestInfoPB& msg, const RingRows& rows) {
     const bool accepted = status != JiaZuNoAchieve;
     JiaZuMisInfo& r = getJiaZuMisInfo();
     r.filled = true;
-    r.surplusNum = accepted ? msg.curcirclenum() + 1 : 0;
+    r.surplusNum = accepted ? int64_t{msg.curcirclenum()} + 1 : 0;
     r.totalCirNum = msg.ntotalcirclenum();
     r.nQuestId = msg.nquestid();
     r.ShouldMonsterNum = msg.ntotalcount();

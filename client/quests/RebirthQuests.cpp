@@ -31,7 +31,7 @@ bool fill(Mission_Track_Data& r, const netData::stRollQuestInfo& msg) {
     r.YouXianCategory = ZShengLine;
     r.NowMonsterNum = msg.nfinishcount();
     r.nTotalCount = msg.ntotalcount();
-    r.CurCirNum = msg.curcirclenum() + 1;
+    r.CurCirNum = int64_t{msg.curcirclenum()} + 1;
     r.TotalCirNum = msg.ntotalcirclenum();
     r.byQuestStatus = msg.queststatus();
     r.AcceptZShengLvl = r.Index = msg.nrolllv();

@@ -208,7 +208,7 @@ void CallBack_2_57(const netData::stCretChat& message) {
     line.dwSendTime = message.dwsendtime();
     if (line.dwSendTime == 0) line.dwSendTime = engine::clock().epochSeconds();
     line.szChatMsg = RichText_Validate(Return_UTF8(message.szchatmsg()),
-                                       isPlayerChannel(type) ? kRichTextChat : kRichTextNotice);
+                                       isPlayerChannel(type) ? kRichTextChat : kRichTextGmChat);
     if (type == kChatPrivate && line.szChatMsg == kReport) {
         chatSpamVerdict();
         return;

@@ -202,10 +202,7 @@ std::vector<MapCell> windowSearch(const MapWindowInput& input, MapCell from, Map
         const int64_t x = left + column;
         const int64_t y = top + row;
         if (!input.way || input.way->blocked(x, y, input.width)) return 1;
-        if (input.npcCells && std::binary_search(input.npcCells->begin(), input.npcCells->end(),
-                                                 MapCell{x, y}, cellBefore)) {
-            return 1;
-        }
+        if (input.npcOn && input.npcOn(MapCell{x, y})) return 1;
         return 0;
     });
     const std::vector<WindowCell> path =
@@ -217,25 +214,12 @@ std::vector<MapCell> windowSearch(const MapWindowInput& input, MapCell from, Map
     return stack;
 }
 
-bool cellBefore(const MapCell& a, const MapCell& b) {
-    return a.y < b.y || (a.y == b.y && a.x < b.x);
-}
-
 MapWindowInput currentMapWindow() {
     const int mapId = GameScene_GetNowMapID();
     const Map_Info_Data* header = Map_Info_System().find(mapId);
     const Map_Way_Data* way = Map_Way_System().find(mapId);
     if (!header || !way) return {};
     return {way, header->Width, nullptr};
-}
-
-std::vector<MapCell> npcCellsInView() {
-    std::vector<MapCell> cells;
-    for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (actor->Type == kActorNPC) cells.push_back(*actor->LogicPos);
-    }
-    std::sort(cells.begin(), cells.end(), cellBefore);
-    return cells;
 }
 
 void Map_AStar(const ActorKey& actor, int64_t goalX, int64_t goalY, bool blockNpcs,
@@ -255,10 +239,9 @@ void Map_AStar(const ActorKey& actor, int64_t goalX, int64_t goalY, bool blockNp
         return;
     }
     MapWindowInput input = currentMapWindow();
-    std::vector<MapCell> npcs;
     if (blockNpcs) {
-        npcs = npcCellsInView();
-        input.npcCells = &npcs;
+        const ActorTable& table = Player_GetAllPlayers();
+        input.npcOn = [&table](const MapCell& cell) { return table.npcOn(cell); };
     }
     Player_AStar(actor) = windowSearch(input, from, {goalX, goalY});
 }

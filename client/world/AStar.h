@@ -69,13 +69,10 @@ std::vector<WindowCell> A_Star_Find(const WindowGrid& grid, WindowCell start, Wi
 struct MapWindowInput {
     const Map_Way_Data* way = nullptr;  // null: every cell blocked
     int64_t width = 0;
-    // Cells on which an NPC stands, sorted by cellBefore (cells, not keys: cells off the map
-    // may share a key with one on it); null when NPCs do not block.
-    const std::vector<MapCell>* npcCells = nullptr;
+    // Whether an NPC stands on a cell (cells, not keys: cells off the map may share a key with
+    // one on it); empty when NPCs do not block.
+    std::function<bool(const MapCell&)> npcOn;
 };
-
-// Row by row, then column by column.
-bool cellBefore(const MapCell& a, const MapCell& b);
 
 // The window search from `from` to `goal` on the map: the waypoint stack it gives, the final
 // cell first and the first cell to step onto last, the walker's own cell left out. Cells off
@@ -89,9 +86,6 @@ std::vector<MapCell> windowSearch(const MapWindowInput& input, MapCell from, Map
 // obstacles. Nothing for an unknown actor.
 void Map_AStar(const ActorKey& actor, int64_t goalX, int64_t goalY, bool blockNpcs = false,
                bool forceWindow = false);
-
-// The cells the NPCs in view stand on, sorted by cellBefore.
-std::vector<MapCell> npcCellsInView();
 
 // The current map's window input (its grid and width; no NPCs). way is null while the map has
 // no grid loaded.

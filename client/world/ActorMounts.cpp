@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <unordered_set>
 
 #include "client/effects/ActorLooks.h"
 #include "client/effects/NodeLooks.h"
@@ -138,13 +139,11 @@ engine::Ref<engine::Sprite> spriteOrEmpty(const std::string& path) {
     return s;
 }
 
-void removeParticles(const ActorKey& key) {
-    engine::Node* map = game_Map_Return();
-    if (!map) return;
-    for (const char* prefix : {kFlameNode, kBalloonNode}) {
-        while (engine::Node* child = map->getChildByName(prefix + key.text()))
-            child->removeFromParent();
-    }
+// The keys whose mount particles were put on the map node and not yet taken off by a
+// removal (a fade that ended them, or a map switch, may have taken them already).
+std::unordered_set<std::string>& withParticles() {
+    static std::unordered_set<std::string> keys;
+    return keys;
 }
 
 // The layers a mount lifts, and the enchant glow, at the height of a rider (or back down).
@@ -175,6 +174,7 @@ void addParticles(const ActorKey& key, const char* preset, const char* prefix,
     if (!emitter) return;
     emitter->setName(prefix + key.text());
     map->addChild(emitter.get(), kParticleDepth);
+    withParticles().insert(key.text());
 }
 
 void buildMount(Actor_Data& a) {
@@ -305,7 +305,7 @@ void Player_UpdateMount(Actor_Data& a) {
     a.Last_FLY_ID = a.FLY_ID;
     if (a.Sender->getChildByTag(kActorMountTag)) {
         a.Sender->removeChildByTag(kActorMountTag);
-        removeParticles(a.id);
+        removeMountParticles(a.id);
         // Off the mount, the rider stands on the ground again.
         placeRider(*a.Sender, 0, false);
     }
@@ -327,7 +327,18 @@ void Player_UpdateFuMo(Actor_Data& a) {
     a.Sender->addChild(glow.get(), kEnchantDepth, kActorEnchantTag);
 }
 
+void removeMountParticles(const ActorKey& key) {
+    if (withParticles().erase(key.text()) == 0) return;
+    engine::Node* map = game_Map_Return();
+    if (!map) return;
+    for (const char* prefix : {kFlameNode, kBalloonNode}) {
+        while (engine::Node* child = map->getChildByName(prefix + key.text()))
+            child->removeFromParent();
+    }
+}
+
 void resetActorMounts() {
+    withParticles().clear();
     Motions& m = motions();
     Timer_Delete(m.orbitTimer);
     Timer_Delete(m.bobTimer);

@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+#include "client/effects/ActorKey.h"
+
 namespace client {
 
 struct Actor_Data;
@@ -48,6 +50,10 @@ int faBaoOutline(int64_t materialType);
 void Player_UpdateFaBao(Actor_Data& actor);
 void Player_UpdateMount(Actor_Data& actor);
 void Player_UpdateFuMo(Actor_Data& actor);
+
+// Removes the actor's mount particles from the map node. Only keys that were given particles
+// look through the map node's children, so removing an actor costs nothing in a crowd.
+void removeMountParticles(const ActorKey& key);
 
 // The shared motions stopped and back to their start (tests, a new run).
 void resetActorMounts();

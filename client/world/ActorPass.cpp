@@ -313,7 +313,10 @@ void Player_Render(engine::Vec2, int, double k) {
         }
         ++s.stats.handled;
         const ActorKey& key = order[at];
-        if (key != main && a->MoveAction == 1 && stepOther(key, *a, factor)) ++s.stats.stepped;
+        if (key != main && a->MoveAction == 1 && stepOther(key, *a, factor)) {
+            ++s.stats.stepped;
+            Actor_CellChanged(key);
+        }
         if (Actor_Data* still = Player_GetPlayers(key); still && place(key, *still))
             ++s.stats.placed;
     }

@@ -18,6 +18,7 @@
 #include "client/realm/RealmScreens.h"
 #include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
+#include "client/world/ActorMounts.h"
 #include "client/world/ActorMove.h"
 #include "client/world/ActorSheets.h"
 #include "client/world/BattleShow.h"
@@ -174,14 +175,7 @@ void removeFromParent(const engine::Ref<engine::Node>& node) {
 }
 
 // The mount particles of a key on the map node.
-void removeParticles(const ActorKey& id) {
-    engine::Node* map = game_Map_Return();
-    if (!map) return;
-    for (const char* prefix : {"Particle-", "SpeParticle-"}) {
-        while (engine::Node* child = map->getChildByName(prefix + id.text()))
-            child->removeFromParent();
-    }
-}
+void removeParticles(const ActorKey& id) { removeMountParticles(id); }
 
 void stopActorTimers(const ActorKey& id) {
     Player_PUSH_PULL_Del(id);
@@ -380,28 +374,27 @@ void showBossBanner() {
 }
 
 // The server-id entry of a removed key goes to the last created actor still standing with
-// that temporary id, or goes.
+// that temporary id, or goes. A key is only ever entered under the id its own text carries.
 void forgetServerId(const ActorKey& id) {
     Registry& r = registry();
-    for (auto it = r.serverIds.begin(); it != r.serverIds.end();) {
-        if (it->second != id) {
-            ++it;
-            continue;
-        }
-        std::optional<ActorKey> heir;
-        for (const auto& [key, record] : r.actors) {
-            if (key != id && record->TmpId == it->first) heir = key;
-        }
-        if (heir) {
-            it->second = *heir;
-            ++it;
-        } else {
-            it = r.serverIds.erase(it);
-        }
+    const std::optional<int64_t> tmpId = splitKey(id).tmpId;
+    if (!tmpId) return;
+    auto it = r.serverIds.find(*tmpId);
+    if (it == r.serverIds.end() || it->second != id) return;
+    std::optional<ActorKey> heir;
+    for (const ActorKey& key : r.actors.keysWithTmpId(*tmpId)) {
+        if (key != id) heir = key;
+    }
+    if (heir) {
+        it->second = *heir;
+    } else {
+        r.serverIds.erase(it);
     }
 }
 
 }  // namespace
+
+void Actor_CellChanged(const ActorKey& key) { registry().actors.cellChanged(key); }
 
 Actor_Data* ActorTable::find(const ActorKey& key) const {
     auto it = index_.find(key.text());
@@ -411,16 +404,25 @@ Actor_Data* ActorTable::find(const ActorKey& key) const {
 void ActorTable::put(const ActorKey& key, ActorPtr record) {
     auto it = index_.find(key.text());
     if (it != index_.end()) {
+        unindexTmpId(it->second);
+        unindexNpc(key.text());
         it->second->second = std::move(record);
+        indexTmpId(it->second, true);
+        indexNpc(key.text(), it->second->second.get());
         return;
     }
     list_.emplace_back(key, std::move(record));
-    index_.emplace(key.text(), std::prev(list_.end()));
+    const auto at = std::prev(list_.end());
+    index_.emplace(key.text(), at);
+    indexTmpId(at, false);
+    indexNpc(key.text(), at->second.get());
 }
 
 void ActorTable::erase(const ActorKey& key) {
     auto it = index_.find(key.text());
     if (it == index_.end()) return;
+    unindexTmpId(it->second);
+    unindexNpc(key.text());
     list_.erase(it->second);
     index_.erase(it);
 }
@@ -428,6 +430,94 @@ void ActorTable::erase(const ActorKey& key) {
 void ActorTable::clear() {
     list_.clear();
     index_.clear();
+    byTmpId_.clear();
+    npcAt_.clear();
+    npcCells_.clear();
+}
+
+void ActorTable::indexTmpId(List::iterator at, bool inPlace) {
+    if (!at->second) return;
+    std::vector<List::iterator>& same = byTmpId_[at->second->TmpId];
+    // Records enter at the end, so appending keeps the table's order; a record replaced in
+    // its place is put back where the table has it.
+    same.push_back(at);
+    if (inPlace && same.size() > 1) {
+        std::unordered_map<const Entry*, size_t> place;
+        size_t n = 0;
+        for (const Entry& e : list_) place[&e] = n++;
+        std::sort(same.begin(), same.end(), [&place](List::iterator a, List::iterator b) {
+            return place[&*a] < place[&*b];
+        });
+    }
+}
+
+void ActorTable::unindexTmpId(List::iterator at) {
+    if (!at->second) return;
+    auto it = byTmpId_.find(at->second->TmpId);
+    if (it == byTmpId_.end()) return;
+    std::vector<List::iterator>& same = it->second;
+    same.erase(std::remove(same.begin(), same.end(), at), same.end());
+    if (same.empty()) byTmpId_.erase(it);
+}
+
+Actor_Data* ActorTable::firstWithTmpId(int64_t tmpId) const {
+    auto it = byTmpId_.find(tmpId);
+    if (it == byTmpId_.end()) return nullptr;
+    for (List::iterator at : it->second) {
+        if (at->second && at->second->TmpId == tmpId) return at->second.get();
+    }
+    return nullptr;
+}
+
+std::vector<ActorKey> ActorTable::keysWithTmpId(int64_t tmpId) const {
+    std::vector<ActorKey> keys;
+    auto it = byTmpId_.find(tmpId);
+    if (it == byTmpId_.end()) return keys;
+    for (List::iterator at : it->second) {
+        if (at->second && at->second->TmpId == tmpId) keys.push_back(at->first);
+    }
+    return keys;
+}
+
+void ActorTable::indexNpc(const std::string& key, const Actor_Data* record) {
+    if (!record || record->Type != kActorNPC || !record->LogicPos) return;
+    const MapCell cell = *record->LogicPos;
+    npcAt_[key] = cell;
+    npcCells_[cell].push_back(record);
+}
+
+void ActorTable::unindexNpc(const std::string& key) {
+    auto at = npcAt_.find(key);
+    if (at == npcAt_.end()) return;
+    auto cell = npcCells_.find(at->second);
+    auto record = index_.find(key);
+    if (cell != npcCells_.end() && record != index_.end()) {
+        std::vector<const Actor_Data*>& here = cell->second;
+        here.erase(std::remove(here.begin(), here.end(), record->second->second.get()),
+                   here.end());
+        if (here.empty()) npcCells_.erase(cell);
+    }
+    npcAt_.erase(at);
+}
+
+void ActorTable::cellChanged(const ActorKey& key) {
+    auto it = index_.find(key.text());
+    if (it == index_.end()) return;
+    const Actor_Data* record = it->second->second.get();
+    auto at = npcAt_.find(key.text());
+    const bool npc = record && record->Type == kActorNPC && record->LogicPos;
+    if (at != npcAt_.end() && npc && at->second == *record->LogicPos) return;
+    unindexNpc(key.text());
+    indexNpc(key.text(), record);
+}
+
+bool ActorTable::npcOn(const MapCell& cell) const {
+    auto it = npcCells_.find(cell);
+    if (it == npcCells_.end()) return false;
+    for (const Actor_Data* npc : it->second) {
+        if (npc->Type == kActorNPC && *npc->LogicPos == cell) return true;
+    }
+    return false;
 }
 
 ActorKey playerActorKey(uint32_t tmpId) {
@@ -622,6 +712,7 @@ void Player_SetPos(const std::optional<ActorKey>& key, int64_t x, int64_t y, boo
     a->A_Star = std::make_shared<std::vector<CellPos>>();
     const engine::Vec2 centre = cellCentre(static_cast<int>(x), static_cast<int>(y));
     *a->PointPos = {centre.x, centre.y};
+    registry().actors.cellChanged(id);
     Player_UpdateDepth(id);
     if (id == Player_GetMainRole()) SendMainRolePos(x, y);
 }
@@ -691,6 +782,7 @@ void Player_DataCopy(const std::optional<ActorKey>& dstId, const std::optional<A
     dst->F_FB_ID = src->F_FB_ID;
     dst->S_FB_ID = src->S_FB_ID;
     dst->tWuHunInfo = src->tWuHunInfo;
+    registry().actors.cellChanged(dst->id);
 }
 
 void Player_UpdateDepth(const ActorKey& id) {

@@ -247,10 +247,40 @@ public:
     void erase(const ActorKey& key);
     void clear();
 
+    // The first record of the table whose TmpId is the id, or null, without a scan: the
+    // records are indexed by the TmpId they had when entered (it comes from the key).
+    Actor_Data* firstWithTmpId(int64_t tmpId) const;
+    // The keys of the records with the TmpId, in the table's order.
+    std::vector<ActorKey> keysWithTmpId(int64_t tmpId) const;
+
+    // The cells NPCs stand on, kept as they move: whoever moves an actor's LogicPos (or
+    // changes its kind) tells the table with cellChanged, so a path search asks npcOn without
+    // gathering every NPC. A cell is answered only while an NPC there still stands on it.
+    void cellChanged(const ActorKey& key);
+    bool npcOn(const MapCell& cell) const;
+    size_t npcCellCount() const { return npcCells_.size(); }
+
 private:
+    struct CellHash {
+        size_t operator()(const MapCell& c) const {
+            return std::hash<int64_t>()(c.x * 1000003 + c.y);
+        }
+    };
+    void indexTmpId(List::iterator at, bool inPlace);
+    void unindexTmpId(List::iterator at);
+    void indexNpc(const std::string& key, const Actor_Data* record);
+    void unindexNpc(const std::string& key);
+
     List list_;
     std::unordered_map<std::string, List::iterator> index_;
+    std::unordered_map<int64_t, std::vector<List::iterator>> byTmpId_;
+    // Each NPC's cell as last told, and the NPCs of each cell.
+    std::unordered_map<std::string, MapCell> npcAt_;
+    std::unordered_map<MapCell, std::vector<const Actor_Data*>, CellHash> npcCells_;
 };
+
+// The actor's cell or kind was changed: the table's NPC cells follow (ActorTable::cellChanged).
+void Actor_CellChanged(const ActorKey& key);
 
 // The main role's record, or null while no world exists (update, login, role choice).
 Actor_Data* Player_GetPlayers();

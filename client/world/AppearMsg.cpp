@@ -68,6 +68,19 @@ std::optional<int64_t> element(const netData::stCretFeature& f, int n) {
     return f.equippart(n - 1);
 }
 
+// The outline mode of a server look code (code + kShaderBase), worked out in 64 bits; a code
+// whose mode the outline table does not hold is left out (no outline) with a log line.
+int outlineOfCode(int64_t code, const char* layer) {
+    if (code == 0) return 0;
+    const int64_t mode = code + kShaderBase;
+    if (mode < 1 || mode > kLastOutlineMode) {
+        engine::logWarn(kTag, "the look code ", code, " of the ", layer,
+                        " names no outline; it is left out");
+        return 0;
+    }
+    return static_cast<int>(mode);
+}
+
 int randomFacing() { return static_cast<int>(engine::randomSource().uniformInt(1, 7)); }
 
 // The client facing of a new actor from the server's: -1 is a random one for players and
@@ -190,10 +203,7 @@ bool Monster_CanCreateAnother(int64_t templateId) {
 }
 
 Actor_Data* findActorByTmpId(int64_t tmpId) {
-    for (const auto& [key, a] : Player_GetAllPlayers()) {
-        if (a && a->TmpId == tmpId) return a.get();
-    }
-    return nullptr;
+    return Player_GetAllPlayers().firstWithTmpId(tmpId);
 }
 
 FeatureLooks decodeFeatureLooks(const netData::stCretFeature& f, int kind, int64_t sex) {
@@ -210,7 +220,7 @@ FeatureLooks decodeFeatureLooks(const netData::stCretFeature& f, int kind, int64
         if (w > kWingCodeMin) {
             const int64_t d = (w % 100) / 10;
             const int64_t base = w - 10 * d;
-            wings.shader = d == 0 ? 0 : static_cast<int>(d) + kShaderBase;
+            wings.shader = outlineOfCode(d, "wings");
             wings.left = sex == 0 ? base : base - 1000;
             wings.right = sex == 0 ? base + 1000 : base;
         }
@@ -219,7 +229,7 @@ FeatureLooks decodeFeatureLooks(const netData::stCretFeature& f, int kind, int64
         looks.clothes = clothes;
     }
     if (const std::optional<int64_t> shader = element(f, kWeaponShaderElement)) {
-        looks.weaponShader = *shader == 0 ? 0 : static_cast<int>(*shader) + kShaderBase;
+        looks.weaponShader = outlineOfCode(*shader, "weapon");
     } else {
         looks.weaponShader = kShortListShader;
     }
@@ -233,6 +243,7 @@ void Actor_ApplyFeature(const ActorKey& id, const netData::stCretFeature& f) {
     // 1. Kind, group, speed, sex, looks, enchant glow.
     if (f.btcrettype() >= kActorPlayer && f.btcrettype() <= kActorMonster) {
         a->Type = f.btcrettype();
+        Actor_CellChanged(id);
     } else if (f.btcrettype() != a->Type) {
         engine::logWarn(kTag, "the look of ", id, " names creature kind ", f.btcrettype(),
                         "; it stays of kind ", a->Type);

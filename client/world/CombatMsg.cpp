@@ -418,8 +418,9 @@ void CallBack_7_17(const netData::stMomentMoveSkillRet& msg) {
 
 void CallBack_7_238(const netData::stAddFStatusNotice& msg) {
     const Actor_Data* role = Player_GetPlayers();
-    for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (!actor || actor->TmpId != static_cast<int64_t>(msg.dwtmpid())) continue;
+    for (const ActorKey& key : Player_GetAllPlayers().keysWithTmpId(msg.dwtmpid())) {
+        const Actor_Data* actor = Player_GetPlayers(key);
+        if (!actor) continue;
         const std::optional<ActorKey> who =
             isMainRole(key) ? std::nullopt : std::optional<ActorKey>(key);
         if (msg.noticeno() == 2) {
@@ -501,8 +502,8 @@ void CallBack_2_107(const netData::stBroadDieReliveCD& msg) {
 }
 
 void CallBack_9_35(const netData::stPKValueChange& msg) {
-    for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (!actor || actor->TmpId != static_cast<int64_t>(msg.dwtmpid())) continue;
+    if (Actor_Data* actor = Player_GetAllPlayers().firstWithTmpId(msg.dwtmpid())) {
+        const ActorKey key = actor->id;
         const int64_t old = actor->dwPKValue;
         const int64_t value = msg.value();
         if (isMainRole(key)) {
@@ -519,7 +520,6 @@ void CallBack_9_35(const netData::stPKValueChange& msg) {
         Player_Update(key);
         UpdateUI_BagView_Role();
         update_property_node();
-        return;
     }
 }
 

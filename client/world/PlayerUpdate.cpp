@@ -41,7 +41,7 @@ constexpr int kOverBody = 6;
 // Outline modes: 1 to 5 a steady outline of that colour, 6 to 10 a pulsing one of mode - 5.
 constexpr int kSteadyFirst = 1;
 constexpr int kSteadyLast = 5;
-constexpr int kPulsingLast = 10;
+constexpr int kPulsingLast = kLastOutlineMode;
 constexpr int kPulsingShift = 5;
 
 // By action, from 1.

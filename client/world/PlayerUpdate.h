@@ -33,6 +33,9 @@ inline constexpr int kActionDie = 1;
 inline constexpr int kActionRun = 6;
 inline constexpr int kActionStand = 7;
 
+// The largest outline mode a layer draws (0 none, 1 to 5 steady, 6 to 10 pulsing).
+inline constexpr int kLastOutlineMode = 10;
+
 // Redraws the actor (nothing: the main role); a key without actor, or a dropped item, draws
 // nothing.
 void Player_Update(const std::optional<ActorKey>& key = std::nullopt);

@@ -118,6 +118,7 @@ bool GameScene_TouchBegan(const engine::Touch& touch) {
         // The cell the actor stands in now, whatever sub-cell offset its walk gave it.
         *data->LogicPos = {static_cast<int64_t>(std::floor(data->PointPos->x / 64)),
                            static_cast<int64_t>(std::floor(data->PointPos->y / 64))};
+        Actor_CellChanged(key);
         const TapActor a = tapActor(key, *data);
         if (std::llabs(a.cellX - place.cx) > 1 || std::llabs(a.cellY - place.cy) > 1) continue;
         setUnFightMode();

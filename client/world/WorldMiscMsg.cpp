@@ -91,11 +91,8 @@ std::string offlineGainText(int64_t seconds, int64_t exp, int64_t gold) {
 }
 
 void CallBack_2_69(const netData::stCretNpcChat& msg) {
-    for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (actor && actor->TmpId == msg.dwtmpid()) {
-            Player_Say(key, RichText_Validate(Return_UTF8(msg.szchatmsg()), kRichTextNotice));
-            return;
-        }
+    if (const Actor_Data* actor = Player_GetAllPlayers().firstWithTmpId(msg.dwtmpid())) {
+        Player_Say(actor->id, RichText_Validate(Return_UTF8(msg.szchatmsg()), kRichTextSpeech));
     }
 }
 

@@ -1,7 +1,11 @@
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -36,6 +40,20 @@ const char* levelName(LogLevel level) {
     return "?";
 }
 
+// The local time of now, to the millisecond.
+std::string timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(ms));
+    return text;
+}
+
 }  // namespace
 
 void setLogLevel(LogLevel level) { g_level = level; }
@@ -57,6 +75,31 @@ void setLogFile(const std::string& path) {
     if (!path.empty()) g_file.open(path, std::ios::app);
 }
 
+bool startRunLogFile(const std::string& path, int kept) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto numbered = [&path](int n) { return fs::path(path + "." + std::to_string(n)); };
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_file.is_open()) g_file.close();
+        for (int n = kept - 1; n >= 1; --n) {
+            const fs::path from = n == 1 ? fs::path(path) : numbered(n - 1);
+            if (!fs::exists(from, ec)) continue;
+            fs::rename(from, numbered(n), ec);
+            if (ec) {
+                std::fprintf(stderr, "[warn] log: %s could not become %s: %s\n",
+                             from.c_str(), numbered(n).c_str(), ec.message().c_str());
+            }
+        }
+        if (kept <= 1) fs::remove(path, ec);
+        g_file.open(path, std::ios::trunc);
+        if (g_file.is_open()) return true;
+    }
+    std::fprintf(stderr, "[warn] log: the log file %s cannot be opened; the run logs to the "
+                         "terminal only\n", path.c_str());
+    return false;
+}
+
 void logLine(LogLevel level, std::string_view tag, std::string_view text) {
     if (level < g_level.load() || level == LogLevel::Off) return;
     std::map<int, std::shared_ptr<ObserverEntry>> observers;
@@ -65,7 +108,8 @@ void logLine(LogLevel level, std::string_view tag, std::string_view text) {
         std::fprintf(stderr, "[%s] %.*s: %.*s\n", levelName(level), static_cast<int>(tag.size()),
                      tag.data(), static_cast<int>(text.size()), text.data());
         if (g_file.is_open()) {
-            g_file << '[' << levelName(level) << "] " << tag << ": " << text << '\n';
+            g_file << timestamp() << " [" << levelName(level) << "] " << tag << ": " << text
+                   << '\n';
             g_file.flush();
         }
         observers = g_observers;

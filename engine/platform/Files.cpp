@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -144,9 +146,15 @@ std::string Files::writableFolder() const {
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
+    // Asked for by every user of the folder: a folder that cannot be made is said once.
+    static std::mutex reportedLock;
+    static std::set<std::string> reported;
     if (ec) {
-        logError("files", "cannot create the writable folder ", folder.string(), ": ",
-                 ec.message());
+        std::lock_guard lock(reportedLock);
+        if (reported.insert(folder.string()).second) {
+            logError("files", "cannot create the writable folder ", folder.string(), ": ",
+                     ec.message());
+        }
     }
     return withSlash(folder.string());
 }

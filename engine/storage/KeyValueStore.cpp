@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -85,6 +87,30 @@ Schema kvSchema(sqlite3* db, std::string& reason) {
     return Schema::Foreign;
 }
 
+// The file as an SQLite URI with the query given: '%', '?' and '#' of the path escaped.
+std::string uriOf(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char ch : path) {
+        if (ch == '%' || ch == '?' || ch == '#') {
+            uri += concat('%', "0123456789ABCDEF"[(ch >> 4) & 0xf], "0123456789ABCDEF"[ch & 0xf]);
+        } else {
+            uri += ch;
+        }
+    }
+    return concat(uri, "?", query);
+}
+
+// What the folder of a file allows this process: "writable", "not writable", or why there is
+// no folder to write in.
+const char* folderState(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    std::error_code ec;
+    if (!fs::exists(parent, ec)) return "missing";
+    if (!fs::is_directory(parent, ec)) return "not a folder";
+    return ::access(parent.c_str(), W_OK) == 0 ? "writable" : "not writable";
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path)
@@ -106,6 +132,40 @@ void KeyValueStore::close() {
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    readOnly_ = false;
+}
+
+// A file that the read-write open could not use, opened for reading: first as a database
+// others may still write, then, where its folder does not even allow SQLite's shared-memory
+// file beside it, as an unchanging file.
+bool KeyValueStore::tryOpenReadOnly(std::string& reason) {
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        const std::string uri = uriOf(path_, query);
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) != SQLITE_OK) {
+            reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            close();
+            continue;
+        }
+        sqlite3_busy_timeout(db_, 2000);
+        std::string why;
+        const bool ours = kvSchema(db_, why) == Schema::Ours &&
+                          sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_,
+                                             nullptr) == SQLITE_OK;
+        if (ours) {
+            readOnly_ = true;
+            return true;
+        }
+        reason = why.empty() ? sqlite3_errmsg(db_) : why;
+        close();
+    }
+    return false;
+}
+
+bool KeyValueStore::refuseWrite(const std::string& key) {
+    logWarn(kTag, "write of \"", key, "\" refused: ", path_,
+            " is not writable (its folder is ", folderState(path_), "); it was opened read-only");
+    return false;
 }
 
 KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
@@ -204,10 +264,19 @@ bool KeyValueStore::open() {
         moveAside(reason);
         result = tryOpen(reason);
     }
+    if (result == OpenResult::Failed && fs::is_regular_file(path_, ec)) {
+        std::string readReason;
+        if (tryOpenReadOnly(readReason)) {
+            logWarn(kTag, path_, " cannot be written (", reason, "; its folder is ",
+                    folderState(path_), "): its values are read and writes are refused");
+            return true;
+        }
+    }
     if (result != OpenResult::Ok) {
         // Stay closed until the path changes: one log line, not one per call.
         failed_ = true;
-        logError(kTag, "cannot open ", path_, ": ", reason);
+        logError(kTag, "cannot open ", path_, ": ", reason, " (its folder is ",
+                 folderState(path_), ")");
         return false;
     }
     return true;
@@ -271,6 +340,7 @@ std::string KeyValueStore::getString(const std::string& key) {
 
 bool KeyValueStore::setString(const std::string& key, const std::string& value) {
     if (!ready()) return false;
+    if (readOnly_) return refuseWrite(key);
     int rc = stepSet(key, value);
     if (rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepSet(key, value);
     if (rc != SQLITE_DONE) {
@@ -289,6 +359,7 @@ bool KeyValueStore::contains(const std::string& key) {
 
 bool KeyValueStore::remove(const std::string& key) {
     if (!ready()) return false;
+    if (readOnly_) return refuseWrite(key);
     int rc = stepRemove(key);
     if (rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepRemove(key);
     if (rc != SQLITE_DONE) {

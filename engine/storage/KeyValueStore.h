@@ -2,9 +2,11 @@
 // writable folder. Every write is committed before it returns, so a process killed at any
 // moment keeps everything written so far. A file that is not a database, is damaged or holds
 // a kv table of another shape is moved aside and the store starts empty; one that cannot be
-// opened for another reason (locked, a full disk, no access) is left as it is. No error ever
-// leaves the store. Damage found only when a page is read later sets the file aside then, in
-// the same way, and the call is made again on the fresh file.
+// opened for another reason (locked, a full disk, no access) is left as it is. A store that
+// can be read but not written (a read-only folder or file) is opened read-only: its values
+// are read, and each write is refused with a line naming the file. No error ever leaves the
+// store. Damage found only when a page is read later sets the file aside then, in the same
+// way, and the call is made again on the fresh file.
 #pragma once
 
 #include <string>
@@ -30,6 +32,8 @@ public:
     bool open();
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // Open, but only for reading: the file or its folder is not writable.
+    bool isReadOnly() const { return db_ != nullptr && readOnly_; }
 
     // "" for a key never written.
     std::string getString(const std::string& key);
@@ -41,6 +45,8 @@ public:
 private:
     enum class OpenResult { Ok, Unusable, Failed };
     OpenResult tryOpen(std::string& reason);
+    bool tryOpenReadOnly(std::string& reason);
+    bool refuseWrite(const std::string& key);
     void moveAside(const std::string& reason);
     bool ready();
     // After a step that failed with rc: when the file proved damaged, sets it aside and opens a
@@ -54,6 +60,7 @@ private:
     std::string path_;
     bool explicitPath_ = false;
     bool failed_ = false;
+    bool readOnly_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -148,6 +149,14 @@ TEST_F(FilesTest, WritableFolderFollowsOverrideThenXdgThenHome) {
     EXPECT_TRUE(fs::is_directory(xdg + "/client-test"));
     EXPECT_TRUE(fs::is_directory(home + "/.local/share/client-test"));
     EXPECT_TRUE(fs::is_directory(root_ / "given"));
+}
+
+TEST_F(FilesTest, AWritableFolderThatCannotBeMadeIsSaidOnce) {
+    writeFile(root_ / "blocker", "x");
+    files_.setWritableFolderOverride((root_ / "blocker" / "data").string());
+    testsupport::LogCapture log;
+    for (int i = 0; i < 5; ++i) files_.writableFolder();
+    EXPECT_EQ(log.count("cannot create the writable folder"), 1);
 }
 
 TEST(Platform, ParsesTargetNamesAndCountsIPhoneAndIPadAsIOS) {

@@ -212,14 +212,16 @@ TEST_F(StorageTest, AWorkingFileThatCannotBeOpenedNowIsLeftWhereItIs) {
         ASSERT_TRUE(store.setString("account", "player01"));
     }
     // The write-ahead log cannot be created beside the file (as with a full disk or a folder
-    // without write access): the file itself is sound and must not be set aside.
+    // without write access): the file itself is sound and must not be set aside; it is read.
     fs::create_directories(path_ + "-wal");
     testsupport::LogCapture log;
     {
         KeyValueStore store(path_);
-        EXPECT_EQ(store.getString("account"), "");
+        EXPECT_EQ(store.getString("account"), "player01");
+        EXPECT_TRUE(store.isReadOnly());
         EXPECT_FALSE(store.setString("account", "other"));
-        EXPECT_EQ(log.count("cannot open"), 1);
+        EXPECT_EQ(log.count("write of \"account\" refused: " + path_ + " is not writable"), 1);
+        EXPECT_EQ(log.count("cannot open"), 0);
     }
     EXPECT_EQ(log.count("moved to"), 0);
     EXPECT_TRUE(setAside().empty());
@@ -227,6 +229,35 @@ TEST_F(StorageTest, AWorkingFileThatCannotBeOpenedNowIsLeftWhereItIs) {
     fs::remove(path_ + "-wal");
     KeyValueStore store(path_);
     EXPECT_EQ(store.getString("account"), "player01");
+}
+
+// A store in a folder this process may not write: its values are read, each write is refused
+// with a line naming the file. Root writes anywhere, so the store is used by a child that
+// runs as nobody.
+TEST_F(StorageTest, AStoreInAReadOnlyFolderIsReadAndEachWriteRefusedWithALine) {
+    {
+        KeyValueStore store(path_);
+        ASSERT_TRUE(store.setString("account", "player01"));
+    }
+    fs::permissions(dir_, fs::perms::owner_write | fs::perms::group_write |
+                              fs::perms::others_write, fs::perm_options::remove);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+            testsupport::LogCapture log;
+            KeyValueStore store(path_);
+            const bool read = store.getString("account") == "player01" && store.isReadOnly();
+            const bool refused = !store.setString("account", "other") && !store.remove("account");
+            const bool said = log.count(path_ + " is not writable (its folder is not writable)") ==
+                                  2 &&
+                              log.count("cannot open") == 0;
+            _exit(read ? refused ? said ? 0 : 6 : 5 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
+    KeyValueStore store(path_);
+    EXPECT_EQ(store.getString("account"), "player01") << "nothing was lost";
 }
 
 TEST_F(StorageTest, AStoreThatCannotOpenReadsEmptyAndRefusesWritesWithoutCrashing) {
@@ -238,6 +269,7 @@ TEST_F(StorageTest, AStoreThatCannotOpenReadsEmptyAndRefusesWritesWithoutCrashin
     EXPECT_FALSE(store.setString("account", "a"));
     EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(log.count("cannot open"), 1);  // once, not once per call
+    EXPECT_EQ(log.count("(its folder is not a folder)"), 1) << "a file is in the folder's way";
     EXPECT_TRUE(fs::is_regular_file(dir_ / "blocker"));
 
     store.setPath(path_);

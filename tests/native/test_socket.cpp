@@ -122,6 +122,23 @@ TEST_F(Socket, ExchangesFramesBothWays) {
     EXPECT_EQ(errors, 0);
 }
 
+// A peer that vanishes without closing is only found by keep-alive probes: every open
+// connection has them, with the settings' timing.
+TEST_F(Socket, AnOpenConnectionProbesItsPeerWithTheSettingsKeepAlive) {
+    EXPECT_EQ(net().keepAliveInUse(), std::nullopt) << "no connection";
+    {
+        LoopbackPeer peer;
+        link(peer);
+        EXPECT_EQ(net().keepAliveInUse(), (native::KeepAlive{20, 5, 3})) << "the defaults";
+    }
+    native::SocketSettings s = net().settings();
+    s.keepAlive = {30, 7, 4};
+    net().setSettings(s);
+    LoopbackPeer peer;
+    link(peer);
+    EXPECT_EQ(net().keepAliveInUse(), (native::KeepAlive{30, 7, 4}));
+}
+
 TEST_F(Socket, ConnectsToEveryAddressForm) {
     struct Case {
         const char* address;

@@ -274,8 +274,12 @@ TEST_F(PeerTcp, UseCountsDelaysCloseAndEndFollowTheScenario) {
 
     c.sendEmpty(cmd(1, 1));
     EXPECT_TRUE(c.expect<netData::stUserRetPreLogin>(cmd(1, 2)));
+    testsupport::LogCapture log;
     c.sendEmpty(cmd(1, 1));  // the rule is used up: no answer
     EXPECT_FALSE(c.read(0.1));
+    EXPECT_EQ(log.count("no rule answers 1-1"), 1);
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Info, "no rule answers"), 0)
+        << "an unanswered request is no fault of the run";
 
     c.send(cmd(1, 7), netData::stUserSelPlayer());
     auto first = c.expect<netData::stUserSelPlayerRet>(cmd(1, 8));

@@ -214,7 +214,9 @@ void FramedServer::onFrame(const Connection& conn, uint16_t cmd, const std::stri
         runActions(conn, rule.actions, request);
         return;
     }
-    engine::logInfo(kTag, conn->name(), ": no rule answers ", commandText(cmd), "; staying silent");
+    // Debug only: most requests of a scenario are not scripted, and a quiet peer is normal.
+    engine::logDebug(kTag, conn->name(), ": no rule answers ", commandText(cmd),
+                     "; staying silent");
 }
 
 void FramedServer::runActions(const Connection& conn, const std::vector<Action>& actions,

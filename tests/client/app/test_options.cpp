@@ -73,6 +73,20 @@ TEST(Options, TapsInTheOrderGiven) {
     EXPECT_FLOAT_EQ(o.taps[1].x, -1);
 }
 
+TEST(Options, TypingAtItsFrameOrAfterTheTapThatFocusedTheBox) {
+    Options o;
+    ASSERT_FALSE(parseOptions({"--type", "first", "--tap", "300:480,320", "--type", "云中君",
+                               "--type", "900:a:b"},
+                              o));
+    ASSERT_EQ(o.typing.size(), 3u);
+    EXPECT_EQ(o.typing[0].frame, 1u) << "no tap before it";
+    EXPECT_EQ(o.typing[0].text, "first");
+    EXPECT_EQ(o.typing[1].frame, 301u);
+    EXPECT_EQ(o.typing[1].text, "云中君");
+    EXPECT_EQ(o.typing[2].frame, 900u);
+    EXPECT_EQ(o.typing[2].text, "a:b");
+}
+
 TEST(Options, AWindowWhereThereIsADisplayOrAScreenshotIsWanted) {
     struct Case {
         std::vector<std::string> args;
@@ -133,6 +147,10 @@ TEST(Options, RejectsBadInput) {
         {"--tap", "x:1,2"},
         {"--tap", "4:1,nan"},
         {"--tap", "4:1,2,3"},
+        {"--type"},
+        {"--type", ""},
+        {"--type", "5:"},
+        {"--type", "-5:abc"},
     };
     for (const auto& args : bad) {
         Options o;

@@ -113,11 +113,16 @@ TEST_F(ChatStripTest, LinesBeforeTheHudWaitAndReceivedLinesAreChecked) {
     CallBack_2_57(received);
     received.set_btchattype(4);  // not a chat line
     CallBack_2_57(received);
-    EXPECT_EQ(hudChatWaiting(), 2u);
-    EXPECT_EQ(chatCombinedList().size(), 2u);
-    EXPECT_EQ(chatCombinedList().front().szChatMsg,
+    EXPECT_EQ(log.count("markup from chat shown as text"), 1);
+    received.set_btchattype(3);  // the server's own channel
+    received.set_szchatmsg(Return_ASC("</T/etc/passwdT/>"));
+    CallBack_2_57(received);
+    EXPECT_EQ(log.count("markup from GM chat shown as text"), 1);
+    EXPECT_EQ(hudChatWaiting(), 3u);
+    EXPECT_EQ(chatCombinedList().size(), 3u);
+    EXPECT_EQ(chatCombinedList()[1].szChatMsg,
               RichText_Validate("看</Tres/img/a.pngT/>图", kRichTextChat));
-    EXPECT_NE(chatCombinedList().front().szChatMsg, "看</Tres/img/a.pngT/>图")
+    EXPECT_NE(chatCombinedList()[1].szChatMsg, "看</Tres/img/a.pngT/>图")
         << "players may not send images";
     EXPECT_EQ(chatCombinedList().back().szName, "系统");
 

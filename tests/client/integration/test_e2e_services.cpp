@@ -170,4 +170,41 @@ TEST(LocalServicesProgramTest, TwoPeersOnFreePortsServeTwoClientProgramsSideBySi
     std::filesystem::remove_all(dir, ec);
 }
 
+// The program driven from its command line alone, headless, as ./run drives it under Xvfb:
+// taps close the notice and focus the account box, the account is typed, a tap on 登 入 logs
+// in, and the client enters the peer's world. The steps come again later, for a slow start.
+TEST(LocalServicesProgramTest, ScriptedTapsAndTypingLogTheProgramIntoTheWorld) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("e2e-typing-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    peer::PeerOptions options;
+    options.scenarioPath = std::string(PEER_SCENARIO_DIR) + "/run-demo.json";
+    options.exitAfterSeconds = 120;
+    peer::Peer peer(options);
+    std::string error;
+    ASSERT_TRUE(peer.start(error)) << error;
+    std::vector<std::string> args = {"--frames", "7200", "--services", servicesOf(peer.readyLine())};
+    for (int late : {0, 600}) {
+        for (const std::string& step :
+             {std::to_string(660 + late) + ":845,545", std::to_string(700 + late) + ":520,274"}) {
+            args.insert(args.end(), {"--tap", step});
+        }
+        args.insert(args.end(), {"--type", "demo01", "--tap", std::to_string(760 + late) + ":480,100"});
+    }
+    ClientProgram program(dir, args);
+    ASSERT_TRUE(program.started());
+    auto entered = [&] { return !peer.messages(cmd(2, 9)).empty(); };
+    // Real time: the program runs on its own clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!entered() && program.running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(entered()) << program.output();
+    program.stop();
+    EXPECT_NE(program.output().find("the role entered map 1001 at (14, 11)"), std::string::npos)
+        << "inside its map";
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace

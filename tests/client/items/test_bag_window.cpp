@@ -91,6 +91,18 @@ TEST_F(BagWindowTest, AllKeepsSlotsTheFilteredTabsPackAndTheCurrentTabIgnoresTap
     EXPECT_EQ(GetVisibleUI_BagWnd(), std::nullopt);
 }
 
+TEST_F(BagWindowTest, ABagSizeFromTheServerPastTheLargestOpensTheLargestBag) {
+    netData::stCretPackCellCountS sizes;
+    sizes.set_btbagtype(g_PackageType.Bag);
+    sizes.set_btbagcount(4294967295u);
+    socket.feed(make_cmd(3, 19), sizes);
+    engine::Node* root = open();
+    ASSERT_NE(root, nullptr);
+    const auto most = static_cast<size_t>(containerSettings().maxBagCells);
+    EXPECT_EQ(bagWndSlots().size(), most);
+    EXPECT_EQ(textOf(widget(root, kBagCapacity)), "0/" + std::to_string(most));
+}
+
 TEST_F(BagWindowTest, ATapOpensTheTipAndMarksTheItemWhileSellModeSellsAtOnce) {
     list(LOC.BAG, {inBag(1, kOre, 0), inBag(2, kSealStone, 1), inBag(3, kBag, 2, 4)});
     engine::Node* root = open();

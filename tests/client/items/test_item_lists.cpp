@@ -58,6 +58,43 @@ TEST_F(ItemListTest, SizesBeforeAndAfter319) {
     EXPECT_TRUE(PackageInfo.roleBagIsFull());
 }
 
+// Sizes from the server are held to what the screens can hold, never past it.
+TEST_F(ItemListTest, ContainerCountsPastTheirLargestAreHeldWithALine) {
+    struct Case {
+        int kind;
+        uint32_t count;
+        int bag, open;
+    };
+    const int most = containerSettings().maxBagCells;
+    const Case cases[] = {
+        {1, 4294967295u, most, 0},
+        {1, static_cast<uint32_t>(most) + 1, most, 0},
+        {1, static_cast<uint32_t>(most), most, 0},
+        {2, 4294967295u, most, kWarehouseCells},
+        {2, kWarehouseCells + 1, most, kWarehouseCells},
+    };
+    for (const Case& c : cases) {
+        netData::stCretPackCellCountS sizes;
+        sizes.set_btbagtype(c.kind);
+        sizes.set_btbagcount(c.count);
+        socket.feed(make_cmd(3, 19), sizes);
+        EXPECT_EQ(PackageInfo.getPackageTotalNum(g_PackageType.Bag), c.bag) << c.count;
+        EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), c.open) << c.count;
+    }
+    EXPECT_EQ(log.count("a bag size of 4294967295 cells is refused; it is held to 200"), 1);
+    EXPECT_EQ(log.count("an open warehouse count of 4294967295 cells is refused"), 1);
+    EXPECT_EQ(log.count("cells is refused"), 4);
+    // The warehouse list's open count too, and a negative one opens nothing.
+    list(LOC.WAREHOUSE, {}, INT32_MAX);
+    EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), kWarehouseCells);
+    list(LOC.WAREHOUSE, {}, -5);
+    EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), 0);
+    // The setting moves the bag's largest size.
+    containerSettings().maxBagCells = 60;
+    PackageInfo.setPackageTotalNum(g_PackageType.Bag, 100);
+    EXPECT_EQ(PackageInfo.getPackageTotalNum(g_PackageType.Bag), 60);
+}
+
 TEST_F(ItemListTest, AFullListReplacesItsLocationOnlyThenRefreshesInOrder) {
     list(LOC.EQUIP, {wire(10, kHelmet, LOC.EQUIP)});
     list(LOC.WAREHOUSE, {wire(20, kScroll, LOC.WAREHOUSE)}, 30);

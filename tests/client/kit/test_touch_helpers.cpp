@@ -170,6 +170,8 @@ TEST_F(TouchHelpersTest, MusicPlaysOncePerPathAndStartsPausedWhenOff) {
     playMusic("res/sound/missing.mp3");
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(log.count("music \"res/sound/missing.mp3\" not found"), 1);
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Info, "not found"), 0)
+        << "a sample without music is no fault of the run";
 }
 
 TEST_F(TouchHelpersTest, EffectsPlayUnderResUnlessSwitchedOff) {

@@ -192,6 +192,27 @@ TEST_F(EntryTest, TheUcChannelAsksEveryHalfSecondUntilItsSdkIsReady) {
     EXPECT_EQ(initSdkCalls, 0);
 }
 
+// The entry's line says what the run plays: a desktop run is the UC channel whatever the
+// build names, a phone run the build's channel.
+TEST_F(EntryTest, TheEntryLineNamesTheChannelAndPlatformOfTheRun) {
+    struct Case {
+        P platform;
+        const char* sdk;
+        const char* line;
+    };
+    const Case cases[] = {
+        {P::Windows, "39", "channel UC (the build's 39 is for phones), platform windows (label "
+                           "Android), base package 239"},
+        {P::Android, "39", "channel 39, platform android (label Android), base package 239"},
+    };
+    for (const Case& c : cases) {
+        resetEntry();
+        log.clear();
+        start(c.platform, c.sdk);
+        EXPECT_EQ(log.count(c.line), 1) << c.line;
+    }
+}
+
 TEST_F(EntryTest, TheVersionFileFollowsThePlatformLabelAndTheDebugMode) {
     struct Case {
         const char* tgt;

@@ -336,6 +336,25 @@ TEST_F(LoginEntryTest, ARefusedGameLoginStillBindsBatchAThenFails) {
     EXPECT_FALSE(worldLayer());
 }
 
+// One answer per login attempt: a refusal after the acceptance, or a second acceptance, is
+// logged and changes nothing; the next attempt takes its own first answer again.
+TEST_F(LoginEntryTest, OnlyTheFirstGameLoginAnswerOfAnAttemptIsTaken) {
+    toGameServer();
+    answerReLogin();
+    answerReLogin(4);
+    answerReLogin();
+    EXPECT_FALSE(netErrorShown());
+    EXPECT_EQ(log.count("a repeated game server login answer (1-6) is ignored"), 2);
+    answerMap(70001);
+    answerAppearance(70001);
+    EXPECT_TRUE(worldLayer());
+    EXPECT_FALSE(netErrorShown());
+
+    reEnter(70001, 1001, 52, 38);
+    EXPECT_EQ(log.count("a repeated game server login answer (1-6) is ignored"), 2);
+    EXPECT_FALSE(netErrorShown());
+}
+
 TEST_F(LoginEntryTest, AnAppearanceOfAnotherActorIsAFailedEntry) {
     toGameServer();
     answerReLogin();

@@ -111,6 +111,12 @@ TEST_F(ClanQuestsTest, KillRingOpensItsDialogsWalksOnceAndCountsKills) {
     EXPECT_EQ(e->TargetName, "灵鹿") << "the monster's name up to the first _";
     EXPECT_EQ(e->szMapPoint, (Mission_Track_Data::Point{40, 30}));
     EXPECT_EQ(e->surplusNum, 1);
+    // The ring number is the server's count plus one, worked out past the count's range.
+    netData::stClanQuestInfoPB last = clanRing(kKillRing, JiaZuContinue);
+    last.set_curcirclenum(UINT32_MAX);
+    CallBack_9_80(last);
+    EXPECT_EQ(getJiaZuMisInfo().surplusNum, int64_t{UINT32_MAX} + 1) << "no wrap to 0";
+    CallBack_9_80(clanRing(kKillRing, JiaZuContinue));
     EXPECT_EQ(e->DisplayKilMonsterAni, 1);
     EXPECT_FALSE(clanWalkPending());
     EXPECT_FALSE(Player_AStar(Player_GetMainRole()).empty()) << "walking to the deer";

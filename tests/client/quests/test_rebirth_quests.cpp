@@ -65,6 +65,10 @@ TEST_F(RebirthQuestsTest, FirstReportInsertsTheRecordWithItsToast) {
     EXPECT_EQ(e.KillString, "击败试炼傀儡");
     EXPECT_EQ(e.KillMapID, 6011);
     EXPECT_EQ(e.CurCirNum, 1);
+    netData::stRollQuestInfo last = rebirth(ZhuanShengRunning);
+    last.set_curcirclenum(INT32_MAX);
+    CallBack_9_95(last);
+    EXPECT_EQ(getMissionTotal()[0].CurCirNum, int64_t{INT32_MAX} + 1) << "worked out in 64 bits";
     EXPECT_EQ(e.TotalCirNum, 3);
     EXPECT_EQ(getMissionAni().back().MissionName, "新转生任务:接取新任务");
 

@@ -148,6 +148,20 @@ TEST(AppearLooks, TheEquipmentListDecodesByKind) {
         {"an NPC's clothes of 0 keep its look", 2, 0, {0, 7, 0}, std::nullopt, 7, 7,
          std::nullopt},
         {"a monster's clothes", 3, 0, ten, 201008, 30001, 7, std::nullopt},
+        // Look codes are server values: the outline is worked out without overflow and one
+        // the outline table does not hold is left out.
+        {"the last pulsing outline", 3, 0, {0, 1, 5, 0, 0, 0, 0, 0, 0, 5}, 5, 1, 10,
+         std::nullopt},
+        {"a weapon code past the table", 3, 0, {0, 1, 5, 0, 0, 0, 0, 0, 0, 6}, 5, 1, 0,
+         std::nullopt},
+        {"the largest weapon code", 3, 0, {0, 1, 5, 0, 0, 0, 0, 0, 0, INT32_MAX}, 5, 1, 0,
+         std::nullopt},
+        {"the smallest weapon code", 3, 0, {0, 1, 5, 0, 0, 0, 0, 0, 0, INT32_MIN}, 5, 1, 0,
+         std::nullopt},
+        {"a wing code past the table", 1, 0, {0, 1, 5, 0, 0, 40193}, 5, 1, 7,
+         W{40103, 41103, 0}},
+        {"the largest wing code", 1, 1, {0, 1, 5, 0, 0, INT32_MAX}, 5, 1, 7,
+         W{INT32_MAX - 40 - 1000, INT32_MAX - 40, 9}},
     };
     for (const Case& c : cases) {
         netData::stCretFeature f;
@@ -194,6 +208,19 @@ TEST_F(AppearMsgTest, NewActorsTakeTheirNamesCellsAndFacings) {
     EXPECT_FALSE(Player_GetPlayers("NPC-508"));
     CallBack_2_2_MapCreate(create(509, 4, 0, 13, 17));
     EXPECT_FALSE(Player_GetPlayers(int64_t{509})) << "no other kind is made";
+}
+
+TEST_F(AppearMsgTest, ALookCodeWithoutOutlineIsLeftOutWithALine) {
+    netData::stMapCreateCret msg = create(511, 1, 0, 11, 12);
+    for (int p : {0, 30001, 201002, 0, 0, 40193, 0, 0, 0, INT32_MAX})
+        msg.mutable_feature()->add_equippart(p);
+    CallBack_2_2_MapCreate(msg);
+    const Actor_Data* a = Player_GetPlayers("Player-511");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->WuQi_ShaderMode, 0);
+    EXPECT_EQ(a->L_ChiBang_ShaderMode, 0);
+    EXPECT_EQ(log.count("the look code 2147483647 of the weapon names no outline"), 1);
+    EXPECT_EQ(log.count("the look code 9 of the wings names no outline"), 1);
 }
 
 TEST_F(AppearMsgTest, AnActorInViewOnlyTakesItsLooksAgainUnlessItIsADeadMonster) {

@@ -77,6 +77,23 @@ TEST_F(WorldMiscMsgTest, NoticesGoToTheBoxTheChatOrBothWithTheirMarkupChecked) {
     }
 }
 
+// A refused tag's line names what it checked: notices, and what an actor is made to say.
+TEST_F(WorldMiscMsgTest, RefusedMarkupIsLoggedWithItsSource) {
+    netData::stSendNoticeMsgToPlayer notice;
+    notice.set_bynttypebylink(1);
+    notice.set_szbuf(Return_ASC("公告</T/etc/passwdT/>"));
+    CallBack_26_8(notice);
+    EXPECT_EQ(log.count("markup from notice shown as text"), 1);
+
+    Player_Create(ActorKey("NPC-90001"), 60002, CellPos{21, 20});
+    netData::stCretNpcChat speech;
+    speech.set_dwtmpid(90001);
+    speech.set_szchatmsg(Return_ASC("来</T/etc/passwdT/>"));
+    CallBack_2_69(speech);
+    EXPECT_EQ(log.count("markup from speech shown as text"), 1);
+    EXPECT_EQ(log.count("markup from notice shown as text"), 1);
+}
+
 TEST_F(WorldMiscMsgTest, ARefusedMapEntryNamesTheReincarnationOrTheLevel) {
     netData::stSendEnterMapErrorInfo m;
     m.set_dwneedrolllifelv(2);

@@ -1,0 +1,14 @@
+// The program's log file across runs.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A run's own log file: the logs of earlier runs move up one (path.1 the last run, up to
+// path.<kept - 1>; the oldest goes), then a new file at path is started and every line goes to
+// it after the local date and time it was written ("2027-01-01 15:20:01.123 [info] tag: text").
+// False, with a line on standard error, when the file cannot be opened.
+bool startRunLogFile(const std::string& path, int kept);
+
+}  // namespace engine
