@@ -54,6 +54,7 @@
 #include "client/skills/SkillBar.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/RoleMenu.h"
+#include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -107,6 +108,8 @@ void installQuestScreenHooks() {
 }  // namespace
 
 void registerHud() {
+    // The prologue hides and locks the head's buttons on the story map.
+    storyHudHooks().headNode = getPlayerHeadNode;
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
             loadSettingsModule();

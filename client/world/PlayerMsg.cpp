@@ -14,7 +14,6 @@
 #include "client/quests/QuestServices.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/SocialCalls.h"
-#include "client/story/StoryCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/ServerSwitch.h"
 #include "client/world/ValueMsg.h"
@@ -64,7 +63,6 @@ void resetPlayerMsg() {
     resetQuestServices();
     FightValManager::resetUpdates();
     resetSocialCalls();
-    resetStoryCalls();
     resetPetHead();
     resetDuelCalls();
     g_LeftTimeMap = 0;

@@ -40,7 +40,6 @@
 #include "client/world/CombatMsg.h"
 #include "client/world/SkillCast.h"
 #include "client/skills/SkillTable.h"
-#include "client/story/StoryFights.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/equip/RoleScreens.h"
 #include "client/world/PlayerUpdate.h"
@@ -190,7 +189,6 @@ void registerWorld() {
         resetSkillCast();
         resetCombatMsg();
         resetSkillTable();
-        resetStoryFights();
         resetTreasureScreens();
         resetRoleScreens();
         CloseUI_Loading_2();

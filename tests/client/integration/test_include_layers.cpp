@@ -274,6 +274,13 @@ const std::vector<Exception>& exceptions() {
          "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
         {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
         {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
+        {"story", "client/skills/SkillBar.h",
+         "the prologue hides, shows and refreshes the skill bar's buttons and teaches its skills"},
+        {"story", "client/skills/SkillTable.h",
+         "the prologue's own fights read the rows of the skills they resolve"},
+        {"story", "client/skills/ActiveWeapon.h",
+         "leaving the prologue switches the sword back to the staff"},
+        {"story", "client/quests/QuestHud.h", "the prologue hides the quest tracker panel"},
     };
     return list;
 }
