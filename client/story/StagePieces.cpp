@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "client/effects/Animation.h"
 #include "client/frame/Colors.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/story/Prologue.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoad.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/ImageView.h"
 
 namespace client {
 namespace {
@@ -64,6 +68,20 @@ constexpr double kDropRate = 4;
 constexpr double kDropHeight = 10;
 
 bool onStoryMap() { return GameScene_GetNowMapID() == kPrologueMap; }
+
+constexpr const char* kInk = "res/UIEditor/zerarurezudare/logo/shuimo/";
+constexpr const char* kBannerImage = "xs_08_4.png";
+constexpr const char* kStrikerNames[] = {"xs_08_3.png", "xs_08_2.png", "xs_08_1.png", "xs_08.png"};
+constexpr double kBannerRate = 1500;
+constexpr float kBannerX = -200;
+constexpr double kBannerStay = 2;
+constexpr float kNameScale = 1.5f;
+constexpr double kNameSettle = 10;
+constexpr double kBossFade = 500;
+constexpr double kBossHold = 4;
+constexpr float kBossScale = 1.3f;
+
+std::string inkPicture(const char* name) { return std::string(kInk) + name; }
 
 ActorKey battleKey(const BattleRow& row, int i) {
     return ActorKey("Monster-" + std::to_string(row.base + i));
@@ -138,6 +156,90 @@ void removeBackgroundBattle() {
             if (Player_GetPlayers(key)) Player_Delete(key);
         }
     }
+}
+
+void NPC_PlaySkillEffect(int n) {
+    if (n < 1 || n > 4) return;
+    engine::Ref<engine::ImageView> banner = engine::ImageView::create(inkPicture(kBannerImage));
+    const engine::Size full = banner->getContentSize();
+    banner->setAnchorPoint({0, 1});
+    banner->setPosition(kBannerX, engine::visibleSize().height);
+    PushUI(banner.get());
+    const engine::NodeHandle held(banner.get());
+    auto shown = std::make_shared<double>(0);
+    Timer_Create(
+        [held, shown, full, n](double dt) {
+            auto* b = dynamic_cast<engine::ImageView*>(held.get());
+            if (!b || !b->getParent()) return false;
+            *shown = std::min<double>(full.width, *shown + kBannerRate * dt);
+            const float w = static_cast<float>(*shown);
+            b->setTextureRect({0, 0, w, full.height});
+            b->setPositionX(w / 2 + kBannerX);
+            if (w < full.width) return true;
+            showSkillName(b, n);
+            delayRunFunc(kBannerStay, [held] {
+                if (engine::Node* gone = held.get()) gone->removeFromParent();
+            });
+            return false;
+        },
+        "backImgEffect");
+}
+
+void showSkillName(engine::Node* node, int n) {
+    if (!node || n < 1 || n > 4) return;
+    engine::Ref<engine::ImageView> name = engine::ImageView::create(inkPicture(kStrikerNames[n - 1]));
+    name->setAnchorPoint({0.5f, 0.5f});
+    const engine::Size size = node->getContentSize();
+    name->setPosition(size.width / 2 - 20, size.height / 2 + 20);
+    name->setScale(kNameScale);
+    node->addChild(name.get());
+    const engine::NodeHandle held(name.get());
+    delayRunFunc(0.2, [held] {
+        Timer_Create(
+            [held](double dt) {
+                engine::Node* m = held.get();
+                if (!m || !m->getParent()) return false;
+                m->setScale(std::max(1.0f, m->getScale() - static_cast<float>(kNameSettle * dt)));
+                return m->getScale() > 1;
+            },
+            "scaleToOne");
+    });
+}
+
+void ShowBossName(int n) {
+    if (n < 1 || n > 4) return;
+    engine::Ref<engine::ImageView> name = engine::ImageView::create(
+        inkPicture(("xs_12_" + std::to_string(n) + ".png").c_str()));
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(100, engine::visibleSize().height / 2);
+    name->setOpacity(0);
+    name->setScale(kBossScale);
+    PushUI(name.get());
+    const engine::NodeHandle held(name.get());
+    auto value = std::make_shared<double>(0);
+    Timer_Create(
+        [held, value](double dt) {
+            engine::Node* m = held.get();
+            if (!m) return false;
+            *value = std::min(255.0, *value + kBossFade * dt);
+            m->setOpacity(static_cast<int>(*value));
+            if (*value < 255) return true;
+            delayRunFunc(kBossHold, [held, value] {
+                Timer_Create(
+                    [held, value](double dt) {
+                        engine::Node* o = held.get();
+                        if (!o) return false;
+                        *value = std::max(0.0, *value - kBossFade * dt);
+                        o->setOpacity(static_cast<int>(*value));
+                        if (*value > 0) return true;
+                        o->removeFromParent();
+                        return false;
+                    },
+                    "fadeOut");
+            });
+            return false;
+        },
+        "fadeIn");
 }
 
 void setBarrierA(bool on) { setCells(kBarrierA, on); }

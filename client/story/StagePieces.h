@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -20,6 +21,14 @@ void setBarrierA(bool on);
 void setBarrierB();
 // The monster falls onto cell (x, y) from 10 cells above within 0.25 s.
 void dropIn(const ActorKey& key, int x, int y);
+
+// The skill banner of striker n (1 to 4): the ink banner unrolls from the top-left corner at
+// 1500 px per second, then carries the striker's name and goes 2 s later.
+void NPC_PlaySkillEffect(int n);
+// Striker n's name on the node, at 1.5 times its size, settling to its own size 0.2 s later.
+void showSkillName(engine::Node* node, int n);
+// Boss name n (1 to 4) fading in, held 4 s, fading out.
+void ShowBossName(int n);
 
 // The map node position of a cell's scenery: (64 x, 64 (46 - y)).
 inline constexpr int kPrologueMapHeight = 46;

@@ -2,7 +2,10 @@
 #include "StoryFixture.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/Tools.h"
+#include "client/story/StagePieces.h"
 #include "client/story/StoryPictures.h"
+#include "native/GameDirector.h"
+#include <cmath>
 #include "engine/ui/ImageView.h"
 
 using namespace client;
@@ -132,6 +135,57 @@ TEST_F(StoryPicturesTest, TheOpeningScreenLeftAloneClosesAfterItsFadesAndHold) {
     frames(20);
     EXPECT_FALSE(GetVisibleUI_NewGameStory_02());
     EXPECT_EQ(next, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class BannersTest : public StoryFixture {
+protected:
+    void SetUp() override {
+        StoryFixture::SetUp();
+        prologue().started = true;
+        arrive();
+    }
+    static engine::Node* topImage(const std::string& file) {
+        for (engine::Node* n : native::GameDirector::getInstance().get_game_scene()->getChildren()) {
+            if (auto* image = dynamic_cast<engine::ImageView*>(n); image && image->getFile() == file) {
+                return n;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(BannersTest, ASkillBannerUnrollsThenCarriesItsStrikerAndGoesTwoSecondsLater) {
+    NPC_PlaySkillEffect(2);
+    engine::Ref<engine::Node> banner(
+        topImage("res/UIEditor/zerarurezudare/logo/shuimo/xs_08_4.png"));
+    ASSERT_TRUE(banner);
+    const float width = banner->getContentSize().width;
+    frames(static_cast<int>(std::ceil(width / 1500 * 60)) + 1);
+    EXPECT_EQ(timersNamed("backImgEffect"), 0) << "full width";
+    ASSERT_EQ(banner->getChildren().size(), 1u);
+    EXPECT_FLOAT_EQ(banner->getChildren().front()->getScale(), 1.5f);
+    frames(30);
+    EXPECT_FLOAT_EQ(banner->getChildren().front()->getScale(), 1.0f);
+    frames(100);
+    EXPECT_EQ(banner->getParent(), nullptr);
+}
+
+TEST_F(BannersTest, ABossNameFadesInHoldsFourSecondsAndFadesOut) {
+    ShowBossName(3);
+    engine::Ref<engine::Node> name(
+        topImage("res/UIEditor/zerarurezudare/logo/shuimo/xs_12_3.png"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getOpacity(), 0);
+    frames(31);
+    EXPECT_EQ(name->getOpacity(), 255);
+    frames(4 * 60);
+    EXPECT_EQ(name->getOpacity(), 255);
+    frames(40);
+    EXPECT_EQ(name->getParent(), nullptr);
 }
 
 }  // namespace
