@@ -32,6 +32,7 @@
 #include "client/shop/Register.h"
 #include "client/skills/SkillButtons.h"
 #include "client/social/Register.h"
+#include "client/story/Register.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/Register.h"
 #include "client/world/Register.h"
@@ -114,6 +115,7 @@ void wireClient() {
     registerClan();
     registerShop();
     registerSocial();
+    registerStory();
     registerEvents();
     registerHud();
     registerSkillButtons();

@@ -142,6 +142,18 @@ void LuaDirector::msg_handler(const MSG& message) {
     dispatch(message);
 }
 
+void LuaDirector::dispatch_offline_since(size_t mark) {
+    if (mark >= offline_.size()) return;
+    std::vector<QueuedMessage> taken(offline_.begin() + static_cast<std::ptrdiff_t>(mark),
+                                     offline_.end());
+    offline_.resize(mark);
+    for (const QueuedMessage& entry : taken) {
+        MSG message;
+        message.setdata(entry.id, entry.msg);
+        msg_handler(message);
+    }
+}
+
 void LuaDirector::receive(void* director, native::Delivery& messages) {
     auto& self = *static_cast<LuaDirector*>(director);
     Dispatching during(self);

@@ -112,6 +112,9 @@ public:
         std::string msg;
     };
     const std::vector<QueuedMessage>& offline_queue() const { return offline_; }
+    // Takes the messages queued from position mark on off the queue and hands them to their
+    // handlers in arrival order (a story scene that switches offline mode off again).
+    void dispatch_offline_since(size_t mark);
 
     // Back to no bindings and an empty offline queue (tests).
     void reset();

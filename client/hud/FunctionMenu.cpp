@@ -498,7 +498,7 @@ void applyLoginFunctions(const std::vector<int>& ids) {
 }
 
 void applyNewFunctions(const std::vector<int>& ids) {
-    if (IsInJuQingFuBen(GameScene_GetNowMapID())) {
+    if (IsInJuQingFuBen()) {
         engine::logInfo(kTag, "9-39 on the story map: kept until the next map");
         state().keptForStory.push_back(ids);
         return;
@@ -506,9 +506,10 @@ void applyNewFunctions(const std::vector<int>& ids) {
     applyNewFunctionsNow(ids);
 }
 
-void FunctionUnlock_MapSetUp(int mapId) {
+// Called when the map set-up has made mapId the current map.
+void FunctionUnlock_MapSetUp(int) {
     MenuState& s = state();
-    if (s.keptForStory.empty() || IsInJuQingFuBen(mapId)) return;
+    if (s.keptForStory.empty() || IsInJuQingFuBen()) return;
     const std::vector<std::vector<int>> kept = std::move(s.keptForStory);
     s.keptForStory.clear();
     for (const auto& ids : kept) applyNewFunctionsNow(ids);

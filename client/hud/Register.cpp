@@ -58,6 +58,7 @@
 #include "client/social/ChatFiling.h"
 #include "client/social/ChatHooks.h"
 #include "client/social/RoleMenu.h"
+#include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -110,6 +111,8 @@ void installQuestScreenHooks() {
 }  // namespace
 
 void registerHud() {
+    // The prologue hides and locks the head's buttons on the story map.
+    storyHudHooks().headNode = getPlayerHeadNode;
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
             loadSettingsModule();

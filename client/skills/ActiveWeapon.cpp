@@ -159,7 +159,7 @@ void pressWeaponSwitch(int phase) {
     if (role->ActionLevel < kActionRun) return;
     sendSwitch(true);
     if (!weaponSwitchUnlocked()) {
-        if (IsInJuQingFuBen(GameScene_GetNowMapID())) {
+        if (IsInJuQingFuBen()) {
             role->WuQi_Ani_ID = WeaponType == kWeaponSword ? kStaffWeaponModel : kSwordWeaponModel;
             Player_Update();
             ChangeWeapon_UI_Main_Skill(0, false, true);

@@ -125,7 +125,7 @@ Actor_Attribute* roleAttribute() {
     return role ? role->Attribute.get() : nullptr;
 }
 
-bool onStoryMap() { return IsInJuQingFuBen(GameScene_GetNowMapID()); }
+bool onStoryMap() { return IsInJuQingFuBen(); }
 
 // The picture of a button: the normal image of a button, the image of an image widget; a
 // picture it shows already is left as it is.

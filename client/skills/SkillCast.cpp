@@ -483,7 +483,7 @@ void SendUseSkill(int64_t rowKey) {
     msg.set_dir(c.cell.x == -1 ? c.direction
                                : returnTheWayByPoint(static_cast<double>(c.cell.x - from.x),
                                                      static_cast<double>(c.cell.y - from.y)));
-    if (!IsInJuQingFuBen(GameScene_GetNowMapID())) send_msg(make_cmd(7, 8), msg);
+    if (!IsInJuQingFuBen()) send_msg(make_cmd(7, 8), msg);
     Player_UseSkill(role->id, rowKey, c.target, c.cell.x, c.cell.y, c.direction);
 }
 

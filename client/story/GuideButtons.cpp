@@ -3,6 +3,9 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "native/GameDirector.h"
+
 namespace client {
 namespace {
 
@@ -39,6 +42,22 @@ GuideCloneMaker guideCloneMaker(const std::string& layoutName, int key) {
 void resetGuideButtons() {
     registry().clear();
     cloneMakers().clear();
+}
+
+std::optional<engine::Vec2> ReturnWorldPosition(const engine::Node* widget) {
+    if (!widget) {
+        engine::logError("guide", "error:调用ReturnWordPosition函数，但参数wid为空！");
+        return std::nullopt;
+    }
+    if (!widget->getParent() || !widget->getParent()->getParent()) return std::nullopt;
+    const engine::Node* scene = native::GameDirector::getInstance().get_game_scene();
+    engine::Vec2 sum{0, 0};
+    for (const engine::Node* n = widget; n; n = n->getParent()) {
+        sum.x += n->getPositionX();
+        sum.y += n->getPositionY();
+        if (!n->getParent() || n->getParent() == scene) break;
+    }
+    return sum;
 }
 
 }  // namespace client

@@ -30,4 +30,9 @@ GuideCloneMaker guideCloneMaker(const std::string& layoutName, int key);
 // Empty registries (tests).
 void resetGuideButtons();
 
+// The widget's place in game-scene coordinates: the sum of its position and its ancestors' up
+// to the one whose parent is the game scene (anchors and scales left out). Nothing, with a log
+// line, for a missing widget; nothing for one without a parent or grandparent.
+std::optional<engine::Vec2> ReturnWorldPosition(const engine::Node* widget);
+
 }  // namespace client

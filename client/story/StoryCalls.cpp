@@ -14,8 +14,6 @@ int64_t singleStoryStep() { return g_step; }
 void Story_NPC_CLICKEVEN(const ActorKey& npc) {
     engine::logDebug("story", "Story_NPC_CLICKEVEN ", npc);
 }
-bool IsInJuQingFuBen(int mapId) { return mapId == kStoryMapId; }
-int returnLocalStep() { return 0; }
 void Run_NoobsHelp(int64_t funcId, int64_t step) {
     engine::logDebug("story", "Run_NoobsHelp ", funcId, " ", step);
 }

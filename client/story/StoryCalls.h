@@ -1,6 +1,6 @@
 // The prologue's and the guide's services to the world's messages and NPC clicks.
-// Least form: the story runner and the guide are not built: the step is kept, the story map
-// is 8500, no prologue scene plays, and the click and the guide step only log a line.
+// Least form: the story runner and the guide are not built: the step is kept, and the click
+// and the guide step only log a line.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,9 @@ void Update_SingleStory(int64_t step);
 int64_t singleStoryStep();
 // The offline prologue's NPC click.
 void Story_NPC_CLICKEVEN(const ActorKey& npc);
-// Whether the current map is the story map.
-bool IsInJuQingFuBen(int mapId);
-// The number of the prologue scene being played; the prologue is not played yet, so 0.
+// Whether the current map is the story map 8500.
+bool IsInJuQingFuBen();
+// The number of the prologue scene being played (0 before the first).
 int returnLocalStep();
 // Runs a forced guide step.
 void Run_NoobsHelp(int64_t funcId, int64_t step);

@@ -1,9 +1,13 @@
-// The prologue's own fights, which the client resolves without a server: a cast in offline mode
-// and a cast on the prologue's story map get the caster's six arguments.
-// Least form: the casts are only recorded; no offline fight is resolved yet.
+// The prologue's own fights, which the client resolves without a server. On the story map
+// every cast the world plays comes to useSkillInJuQingFuBen, which rolls its hits, lays fire
+// walls, blinks the role and keeps the cooldowns; the monster-AI tick drives the monsters and
+// the pet, regenerates the main role and burns monsters standing on fire.
+// Least form: a cast in offline mode (USESKILL_SINGLE) is only recorded; the offline
+// resolution is not built yet.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -22,10 +26,30 @@ struct StoryCast {
 
 void USESKILL_SINGLE(const std::optional<ActorKey>& caster, std::optional<int64_t> skill,
                      const std::optional<ActorKey>& target, int64_t x, int64_t y, int facing);
+// Resolves one cast of the skill row on the story map.
 void useSkillInJuQingFuBen(const std::optional<ActorKey>& caster, std::optional<int64_t> skill,
                            const std::optional<ActorKey>& target, int64_t x, int64_t y,
                            int facing);
 const std::vector<StoryCast>& storyCasts();
+
+// Lays a fire wall around the cell in the pattern of the main role's facing.
+void OrderOfMakeFire(int64_t x, int64_t y);
+// Starts one more monster-AI tick (every 0.5 s until the first tick off the story map).
+void startMonsterAiTick();
+
+// One burning tile, keyed x + 100 y.
+struct BurningTile {
+    int ticks = 0;
+    int effect = 0;
+    int64_t x = 0, y = 0;
+};
+const std::map<int64_t, BurningTile>& burningTiles();
+double empowerCounter();
+
+// The pet and the boss of the prologue.
+inline constexpr const char* kProloguePet = "Monster-999";
+inline constexpr const char* kPrologueBoss = "Monster-1";
+
 void resetStoryFights();
 
 }  // namespace client

@@ -13,7 +13,6 @@
 #include "client/quests/QuestServices.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/SocialCalls.h"
-#include "client/story/StoryCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/ServerSwitch.h"
 #include "client/world/ValueMsg.h"
@@ -62,7 +61,6 @@ void resetPlayerMsg() {
     resetSkillList();
     resetQuestServices();
     resetSocialCalls();
-    resetStoryCalls();
     resetPetHead();
     resetDuelCalls();
     g_LeftTimeMap = 0;

@@ -40,7 +40,6 @@
 #include "client/world/CombatMsg.h"
 #include "client/world/SkillCast.h"
 #include "client/skills/SkillTable.h"
-#include "client/story/StoryFights.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
@@ -189,7 +188,6 @@ void registerWorld() {
         resetSkillCast();
         resetCombatMsg();
         resetSkillTable();
-        resetStoryFights();
         resetTreasureScreens();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();

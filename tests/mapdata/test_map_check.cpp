@@ -88,7 +88,7 @@ TEST_F(MapCheckTest, EachFaultIsReported) {
          [](MapData& d) { d.maps[8800].way->setAble(39, 20, 80, false); },
          "siege cell 1 is not a walkable cell of 8800"},
         {"a prologue cell blocked",
-         [](MapData& d) { d.maps[8500].way->setAble(21, 21, 64, false); },
+         [](MapData& d) { d.maps[8500].way->setAble(21, 21, 84, false); },
          "map 8500: the prologue's cell 21,21 is blocked"},
     };
     // The faults touch different maps and rows, so one run of the check must report each.

@@ -422,11 +422,12 @@ void draw2025(AuthoredMap& map) {
     map.blocked = canvas.blocked();
 }
 
-// The prologue's map: one open ground around every cell its steps block and free and every
-// guide point, a few rocks elsewhere.
+// The prologue's map: 46 cells high, as its scenery rows are counted, and wide enough for the
+// opening pan; one open ground around every cell its steps block and free, every guide point
+// and every cell it places an actor on, a few rocks elsewhere.
 void draw8500(AuthoredMap& map) {
     Canvas canvas(map.width, map.height, false);
-    canvas.rect(8, 6, 54, 32, true);
+    canvas.rect(6, 6, 78, 40, true);
     for (const Cell& rock : Cells{{12, 10}, {50, 28}, {36, 26}, {10, 30}})
         canvas.set(rock.x, rock.y, false);
     for (const Cell& c : prologueCells()) {
@@ -602,7 +603,7 @@ Shape authoredShape(int64_t file) {
     static const std::pair<int64_t, int64_t> sizes[] = {
         {40, 30}, {48, 40}, {56, 44}, {64, 48}, {36, 28}};
     const std::string n = std::to_string(file);
-    if (file == 8500) return {64, 40, 8500, "序章"};
+    if (file == 8500) return {84, 46, 8500, "序章"};
     if (file == 8800) return {80, 60, 8800, "皇城"};
     if (file == 8801) return {80, 60, 8800, "皇城内城"};
     if (file == 7114) return {40, 30, 7114, "天梯塔十四层"};

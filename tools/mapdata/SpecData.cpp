@@ -253,6 +253,12 @@ const std::vector<Cell>& prologueCells() {
         {22, 23},
         {27, 21},
         {33, 17},
+        // Where the role enters, and the two waves of the first fight.
+        {10, 26},
+        {13, 26},
+        {19, 26},
+        {16, 24},
+        {16, 27},
     };
     return cells;
 }

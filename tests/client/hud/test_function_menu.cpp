@@ -262,6 +262,7 @@ TEST_F(FunctionMenuTest, TheWorldsLocksReadTheUnlockTableAndItsMapSwitchAppliesT
     CallBack_9_39(opened({23}));
     worldHudHooks().selectUI(kStoryMapId);
     EXPECT_FALSE(learned(23));
+    GameScene_SetNowMapID(1001);  // the map set makes the new map current before the HUD mode
     worldHudHooks().selectUI(1001);
     EXPECT_TRUE(learned(23));
     worldMsgHudHooks() = {};

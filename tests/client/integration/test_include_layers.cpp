@@ -323,6 +323,13 @@ const std::vector<Exception>& exceptions() {
          "the attach skills and the bagua status are rows of the status table"},
         {"events", "client/treasure/TreasureScreens.h",
          "the go-to-feature jumps open the treasure screen on a tab"},
+        {"story", "client/skills/SkillBar.h",
+         "the prologue hides, shows and refreshes the skill bar's buttons and teaches its skills"},
+        {"story", "client/skills/SkillTable.h",
+         "the prologue's own fights read the rows of the skills they resolve"},
+        {"story", "client/skills/ActiveWeapon.h",
+         "leaving the prologue switches the sword back to the staff"},
+        {"story", "client/quests/QuestHud.h", "the prologue hides the quest tracker panel"},
     };
     return list;
 }
