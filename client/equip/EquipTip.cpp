@@ -143,9 +143,16 @@ struct BlockBuilder {
     std::vector<float> lineTops;
 };
 
-// The treasure level row of a template (null before the treasure data exists).
+// The treasure data's lookups read the tables and the item store, not the worn slots: before
+// the first login makes the treasure data, an empty one answers them.
+const CWuXingData& treasureLookups() {
+    static const CWuXingData empty;
+    return WuXingDataManage ? *WuXingDataManage : empty;
+}
+
+// The treasure level row of a template.
 const DataRow* treasureLevel(int64_t templateId, int64_t level) {
-    return WuXingDataManage ? WuXingDataManage->getEquipPreciousByIdAndLev(templateId, level) : nullptr;
+    return treasureLookups().getEquipPreciousByIdAndLev(templateId, level);
 }
 
 // The level row of a shown treasure (template: level 1); logged when missing.
@@ -492,13 +499,12 @@ engine::Ref<engine::Layout> buildTip(const Shown& s, EquipTipView& view) {
     }
     // Possession skill block.
     if (treasure) {
-        const CWuXingData* data = WuXingDataManage.get();
-        const DataRow* skill = !data            ? nullptr
-                               : s.templateMode ? data->getSkillByModelId(r.dwBaseID).row
-                               : s.external     ? data->getSkillByItemInfo(&r).row
-                                                : data->getSkill(r.id).row;
+        const CWuXingData& data = treasureLookups();
+        const DataRow* skill = s.templateMode ? data.getSkillByModelId(r.dwBaseID).row
+                               : s.external   ? data.getSkillByItemInfo(&r).row
+                                              : data.getSkill(r.id).row;
         if (skill) {
-            const auto props = data->getSkillProperty(skill->integer("nID"), skill->integer("level"));
+            const auto props = data.getSkillProperty(skill->integer("nID"), skill->integer("level"));
             const bool any = props && std::any_of(props->begin(), props->end(),
                                                   [](const auto& p) { return p.second != 0; });
             if (any) {
@@ -529,8 +535,7 @@ engine::Ref<engine::Layout> buildTip(const Shown& s, EquipTipView& view) {
     if (!s.templateMode) {
         double fv = 0;
         if (treasure) {
-            const int64_t base = WuXingDataManage ? WuXingDataManage->getFvlOneEquip(r.dwBaseID, r.EatLevel) : 0;
-            fv = static_cast<double>(base +
+            fv = static_cast<double>(treasureLookups().getFvlOneEquip(r.dwBaseID, r.EatLevel) +
                                      CPetDataManage::getPetFight(&extraSums));
         } else if (fabao) {
             fv = static_cast<double>(CPetDataManage::getPetFight(&baseValues));

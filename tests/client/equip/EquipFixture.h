@@ -9,6 +9,7 @@
 #include "about_equip_2.pb.h"
 #include "client/equip/EquipManager.h"
 #include "client/equip/XiLianData.h"
+#include "client/frame/Registry.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/BagScreensFixture.h"
 #include "client/world/Actors.h"
@@ -43,6 +44,9 @@ protected:
             ASSERT_TRUE(client::require(path)) << path;
         }
         client::EquipManager::init();
+        // The treasure data, as every game-server login makes it.
+        ASSERT_TRUE(client::require("src/WuXing/WuXingMsg"));
+        client::findRegistrar("WuXing_RegisterMsg")();
     }
     // The main role at a level.
     static client::Actor_Data& mainRole(int64_t level = 30, int64_t fightScore = 0) {

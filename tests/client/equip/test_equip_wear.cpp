@@ -7,6 +7,7 @@
 
 #include "about_package.pb.h"
 #include "client/equip/EquipManager.h"
+#include "client/frame/Registry.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/items/ItemsFixture.h"
@@ -35,6 +36,11 @@ protected:
     void SetUp() override {
         ItemsFixture::SetUp();
         EquipManager::init();
+        // Worn treasures go to the treasure data, as every game-server login makes it.
+        for (const char* path : {"src/config/mydb_precious_tbl", "src/config/mydb_precious_evo_tbl"})
+            ASSERT_TRUE(require(path)) << path;
+        ASSERT_TRUE(require("src/WuXing/WuXingMsg"));
+        findRegistrar("WuXing_RegisterMsg")();
         list(kBag, {wire(701, testsupport::kHelmet, kBag, 1, 0, 4),
                     wire(702, testsupport::kTreasure, kBag, 1, 0, 5),
                     wire(703, testsupport::kGodWeapon, kBag, 1, 0, 6)});

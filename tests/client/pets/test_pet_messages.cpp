@@ -344,15 +344,16 @@ TEST_F(PetMessagesTest, TrainingAndBlessRepliesStoreAndTheAnnouncementNamesThePe
     socket.feed(make_cmd(19, 29), bless);
     EXPECT_EQ(pet(20101).blessValue, 70);
 
-    messageRows({{13, "恭喜玩家获得宠物%s"}});
+    messageRows({{13, "恭喜%s获得宠物%s"}});
     netData::stChatNotice notice;
+    notice.set_srcname("Li");
     notice.set_btboardtype(13);
     notice.set_btchatlevel(1);
     notice.set_monid(10103);
     socket.feed(make_cmd(2, 255), notice);
-    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"恭喜玩家获得宠物赤焰虎"}));
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"恭喜Li获得宠物赤焰虎"}));
     ASSERT_FALSE(systemChatLines().empty());
-    EXPECT_EQ(systemChatLines().back().szChatMsg, "恭喜玩家获得宠物赤焰虎");
+    EXPECT_EQ(systemChatLines().back().szChatMsg, "恭喜Li获得宠物赤焰虎");
 }
 
 TEST_F(PetMessagesTest, SendersFillTheirFields) {
