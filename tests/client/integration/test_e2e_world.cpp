@@ -113,8 +113,9 @@ TEST_P(WorldEntryOnMapTest, TheClientEntersTheMapAndTheCameraKeepsItsRules) {
             EXPECT_EQ(slot->position.y, visH - (row * 512 + offset.y));
             auto* sprite = dynamic_cast<engine::Sprite*>(Map_GetTileSprite(col - x1, row - y1));
             ASSERT_TRUE(sprite && sprite->getTexture()) << tile;
-            // The cache keys a texture by its full path.
-            EXPECT_TRUE(sprite->getTexture()->key().ends_with("/" + tile))
+            // The cache keys a texture by its full path: under the shipped folder or the
+            // art the build draws, each laid out as res/ is.
+            EXPECT_TRUE(sprite->getTexture()->key().ends_with("/" + tile.substr(4)))
                 << sprite->getTexture()->key();
             ++tiles;
         }
