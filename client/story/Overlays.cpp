@@ -24,8 +24,6 @@
 namespace client {
 namespace {
 
-constexpr const char* kTag = "prologue";
-
 struct CloudSpec {
     const char* image;
     int tag;

@@ -9,12 +9,10 @@
 #include "client/kit/SysMsg.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/treasure/WuXingMsg.h"
-#include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
-constexpr const char* kTag = "treasure";
 constexpr float kCellTextWidth = 270;
 constexpr size_t kMostAttached = 2;
 

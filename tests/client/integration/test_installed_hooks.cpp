@@ -185,8 +185,10 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     }
     EXPECT_EQ(missing, std::vector<std::string>{}) << "hooks of built providers left unset";
     EXPECT_EQ(early, std::vector<std::string>{}) << "installed: strike them from the waiting list";
-    for (const auto& [name, by] : kWaiting) {
-        EXPECT_TRUE(std::any_of(hooks.begin(), hooks.end(), [&](const Hook& h) { return h.name == name; }))
+    for (const auto& waitingHook : kWaiting) {
+        const std::string& name = waitingHook.first;
+        EXPECT_TRUE(std::any_of(hooks.begin(), hooks.end(),
+                                [&name](const Hook& h) { return h.name == name; }))
             << name << " is not a hook";
     }
 }
