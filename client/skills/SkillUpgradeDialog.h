@@ -68,8 +68,8 @@ struct PlayerDataRecord {
     int64_t dwBindGold = 0;
 };
 extern PlayerDataRecord Player_Data;
-// The main role's class as the learn-config rows' Job names it. The actor record carries no
-// class yet: 1 unless set (tests set it).
+// The main role's class as the learn-config rows' Job names it. No message names the class
+// yet (the record's job stays 0): 1 unless set (tests set it).
 int64_t mainRoleJob();
 void setMainRoleJob(int64_t job);
 

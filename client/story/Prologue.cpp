@@ -302,7 +302,7 @@ void setOfflineMode(bool on) {
 }
 
 void savePoint(int n) {
-    prologue().record = n;
+    setRecord(n);
     netData::stNotifySavePlotStep msg;
     msg.set_step(n);
     send_msg(make_cmd(9, 91), msg);

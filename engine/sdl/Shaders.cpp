@@ -266,7 +266,6 @@ const Shaders::Program* Shaders::blendedProgram() {
             blended_->id = id;
             blended_->transform = glGetUniformLocation(id, kUniformTransform);
             blended_->texture = glGetUniformLocation(id, kUniformTexture);
-            blended_->pixelLocal = true;
         } else {
             logError(kTag, "the renderer's blended program does not link: ", infoLog(id, true));
             glDeleteProgram(id);

@@ -206,12 +206,6 @@ GLuint Textures::ownTexture(Texture& texture) {
     return t->own;
 }
 
-int Textures::atlasPages() const {
-    int n = 0;
-    for (const auto& p : pages_) n += p.expired() ? 0 : 1;
-    return n;
-}
-
 GLuint Textures::create(int width, int height, const void* pixels) {
     return newTexture(width, height, pixels);
 }

@@ -68,8 +68,6 @@ public:
     // copy, made on first use, or the texture itself when it is not in an atlas.
     // 0 when there is none.
     GLuint ownTexture(Texture& texture);
-    // How many atlas pages there are now.
-    int atlasPages() const;
     // The texture and framebuffer of a render target of the texture's size, made on first use.
     const GlTexture& target(Texture& texture);
     // One opaque white pixel, for the extra textures a program lacks.
