@@ -20,6 +20,7 @@
 #include "client/world/GameScene.h"
 #include "e2e_fixture.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 using namespace client;
 using e2e::cmd;
@@ -39,6 +40,18 @@ protected:
         }
         return seen_;
     }
+    // Whether a tip on the top layer shows that text; a tip stays there for its still phase,
+    // so a frame-by-frame look cannot miss one that left its queue in the frame it came.
+    static bool tipShows(engine::Node* node, const std::string& text) {
+        if (!node) return false;
+        if (auto* label = dynamic_cast<engine::Text*>(node)) {
+            if (label->getString().find(text) != std::string::npos) return true;
+        }
+        for (const auto& child : node->getChildren()) {
+            if (tipShows(child.get(), text)) return true;
+        }
+        return false;
+    }
     std::vector<int> seen_;
 };
 
@@ -46,6 +59,14 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("hud-strip.json"));
     // The peer's four lines and the HUD's own; waiting for all five, as they come by the socket.
     ASSERT_TRUE(until([] { return chatCombinedList().size() >= 5; }, 10));
+    // The type-4 notice comes last, as the HUD's notice (345003): waiting or on screen.
+    ASSERT_TRUE(until(
+        [this] {
+            const std::vector<int>& seen = shownMessages();
+            return std::find(seen.begin(), seen.end(), 345003) != seen.end() ||
+                   tipShows(topLayer(), "别处的公告");
+        },
+        10));
     run(1);
 
     // The newest first: private, system, clan, world, and the HUD's welcome line from its
@@ -75,8 +96,6 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     ASSERT_TRUE(
         until([this] { return shownMessages().size() > 0 && tournamentMainCloses() == 1; }, 10));
     std::vector<int> shown = shownMessages();
-    // The type-4 notice is the HUD's notice (345003), whenever it leaves the queue.
-    EXPECT_NE(std::find(shown.begin(), shown.end(), 345003), shown.end());
     std::vector<int> replies(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end());
     std::erase(replies, 345003);
     EXPECT_EQ(replies, (std::vector<int>{192003, 192000}));
