@@ -59,6 +59,13 @@ void forPicture(const GlTexture& texture, Renderer::Rgba& color, BlendFunc& blen
     if (blend.src == BlendFactor::SrcAlpha) blend.src = BlendFactor::One;
 }
 
+// Whether a texel of all zeros leaves the target as it was under this blending: its source
+// factor multiplies zero, so the destination factor must be one where the source is zero.
+bool zeroKeepsTarget(BlendFunc blend) {
+    return blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha ||
+           blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
 // Where the text's glyphs go: the shared page's glyph square, or a texture of their own.
 Glyphs::Area glyphArea(const Textures& textures) {
     const Textures::Shared* shared = textures.shared();
@@ -332,7 +339,17 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         return;
     }
     Rect rect = sprite.getTextureRect();
-    quad(state, world, {0, 0, rect.size.width, rect.size.height}, uvOf(rect), color);
+    Rect shown = rect;
+    if (!program && t->coverage && zeroKeepsTarget(state.blend)) {
+        // Only the part of the frame with anything in it: the same picture, fewer pixels.
+        std::optional<Rect> visible = t->coverage->visibleIn(rect);
+        if (!visible) return;
+        shown = *visible;
+    }
+    const Rect dest{sprite.isFlippedX() ? rect.maxX() - shown.maxX() : shown.minX() - rect.minX(),
+                    sprite.isFlippedY() ? shown.minY() - rect.minY() : rect.maxY() - shown.maxY(),
+                    shown.size.width, shown.size.height};
+    quad(state, world, dest, uvOf(shown), color);
 }
 
 void Renderer::drawRadial(Node& node, const Affine& world, Rgba color, ShaderProgram* program) {

@@ -151,6 +151,8 @@ const GlTexture* Textures::image(Texture& texture) {
         if (std::optional<Image> picture = loadImage(texture.key())) {
             made->width = picture->width;
             made->height = picture->height;
+            made->coverage =
+                std::make_shared<Coverage>(picture->width, picture->height, picture->rgba.data());
             if (!packIntoAtlas(*picture, *made)) {
                 made->id = newTexture(picture->width, picture->height, picture->rgba.data());
             }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/Coverage.h"
 #include "engine/texture/Texture.h"
 
 namespace engine::sdl {
@@ -45,6 +46,8 @@ struct GlTexture {
     TextureFrame frame;                 // the picture's part of the texture `id`
     std::shared_ptr<AtlasPage> page;    // the page `id` belongs to; null: `id` is its own
     GLuint own = 0;                     // an atlas picture's texture of its own, once asked for
+    // Where an image file's picture has anything to draw; null for render targets.
+    std::shared_ptr<const Coverage> coverage;
 };
 
 class Textures {

@@ -1,15 +1,19 @@
 // Draw batching in the window backend: small pictures share an atlas page, so sprites of
 // different pictures draw together; plain and additive images draw together; what overlaps
 // keeps the tree's order across draws that cannot join; what lies outside the design area
-// is not drawn.
+// is not drawn; a sprite fills only the part of its frame that holds anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
+#include "engine/sdl/Coverage.h"
 #include "engine/shader/ShaderProgram.h"
 #include "render/RenderFixture.h"
 
@@ -125,4 +129,113 @@ TEST_F(render_batching, APartReachingPastItsPictureShowsThePicturesEdgeNotItsNei
     const Image image = render(128, 64);
     EXPECT_EQ(image.at(4, 56), (Color4B{255, 0, 0, 255}));
     EXPECT_EQ(image.at(26, 56), (Color4B{255, 0, 0, 255})) << "the edge, clamped";
+}
+
+namespace {
+
+// A 32 x 24 picture, all zero but for a soft-edged patch off its middle: an opaque 3 x 2 core
+// with half-transparent texels round it.
+Image patchPicture() {
+    Image p(32, 24);
+    for (int y = 5; y <= 9; ++y) {
+        for (int x = 19; x <= 23; ++x) {
+            const bool core = y >= 6 && y <= 7 && x >= 20 && x <= 22;
+            p.set(x, y, core ? Color4B{200, 40, 90, 255} : Color4B{30, 160, 220, 100});
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST(render_coverage, MarksTheBlocksWithAnythingToDrawGrownByOnePixel) {
+    const Image p = patchPicture();
+    const sdl::Coverage map(p.width, p.height, p.rgba.data());
+    EXPECT_FALSE(map.full());
+    struct Case {
+        Rect asked;
+        std::optional<Rect> answer;
+    };
+    // Texels 19..23 x 5..9, grown by one to 18..24 x 4..10: blocks 16..28 x 4..12.
+    const Case cases[] = {
+        {{0, 0, 32, 24}, Rect{16, 4, 12, 8}},
+        {{20, 6, 2, 2}, Rect{20, 6, 2, 2}},        // inside the patch: all of it
+        {{0, 0, 16, 24}, std::nullopt},            // left of it: nothing to draw
+        {{0, 12, 32, 12}, std::nullopt},           // below it
+        {{17, 0, 15, 24}, Rect{17, 4, 11, 8}},     // trimmed to the asked edge
+        {{-4, 0, 20, 24}, Rect{-4, 0, 20, 24}},    // past the picture: its edge repeats there
+        {{0, 0, 40, 24}, Rect{0, 0, 40, 24}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(map.visibleIn(c.asked), c.answer)
+            << c.asked.minX() << "," << c.asked.minY() << " " << c.asked.size.width << "x"
+            << c.asked.size.height;
+        EXPECT_EQ(map.visibleIn(c.asked), c.answer) << "asked again";
+    }
+    const Image opaque = rendertest::solid(8, 8, {1, 2, 3, 255});
+    const sdl::Coverage whole(opaque.width, opaque.height, opaque.rgba.data());
+    EXPECT_TRUE(whole.full());
+    EXPECT_EQ(whole.visibleIn({2, 2, 4, 4}), (Rect{2, 2, 4, 4}));
+}
+
+// Frames trimmed to what they hold draw the picture exactly as the whole frame does: the
+// same sprites under a program of their own (which is never trimmed) give the same pixels,
+// flipped, scaled up, rotated and in a frame that is part of the picture.
+TEST_F(render_batching, TrimmedFramesDrawWhatTheWholeFrameDraws) {
+    std::ofstream(root_ / "src/effect3D/PS_TEST_SAME.fx") << R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
+)";
+    const std::string file = rendertest::saveAsset("patch.png", patchPicture());
+    auto draw = [&](bool ownProgram) {
+        scene->removeAllChildren();
+        Ref<Sprite> ground = Sprite::create(rendertest::saveAsset(
+            "ground.png", rendertest::solid(128, 64, {90, 90, 40, 255})));
+        ground->setAnchorPoint({0, 0});
+        scene->addChild(ground.get());
+        struct Placed {
+            float x, y, scale, rotation;
+            bool flipX, flipY;
+            bool part;
+        };
+        const Placed placed[] = {{0, 0, 1, 0, false, false, false},
+                                 {30, 0, 1, 0, true, false, false},
+                                 {60, 0, 1, 0, false, true, true},
+                                 {90, 0, 1, 30, true, true, false},
+                                 {-40, 0, 2.5f, 0, false, false, false},
+                                 {20, 10, 1.5f, 0, false, false, true}};
+        for (const Placed& p : placed) {
+            Ref<Sprite> s = Sprite::create(file);
+            if (p.part) s->setTextureRect({16, 3, 12, 10});
+            s->setAnchorPoint({0, 0});
+            s->setPosition(p.x, p.y);
+            s->setScale(p.scale);
+            s->setRotation(p.rotation);
+            s->setFlippedX(p.flipX);
+            s->setFlippedY(p.flipY);
+            s->setOpacity(220);
+            if (ownProgram) {
+                s->setShaderProgram(ShaderProgram::create("src/effect3D/VS_CLOSE_LL.fx",
+                                                          "src/effect3D/PS_TEST_SAME.fx"));
+            }
+            scene->addChild(s.get());
+        }
+        return render(128, 64);
+    };
+    const Image trimmed = draw(false);
+    const Image whole = draw(true);
+    int differing = 0, patchPixels = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            const Color4B a = trimmed.at(x, y), b = whole.at(x, y);
+            if (b != Color4B{90, 90, 40, 255}) ++patchPixels;
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > 2) ++differing;
+        }
+    }
+    EXPECT_GT(patchPixels, 60) << "the patches are drawn";
+    EXPECT_EQ(differing, 0);
 }
