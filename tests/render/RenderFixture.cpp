@@ -153,6 +153,14 @@ Image RenderFixture::renderRunningVisible() {
         static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
+void RenderFixture::frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+        EngineFixture::frames(1, dt);
+    }
+}
+
 void RenderFixture::settle(const std::function<void()>& eachFrame) {
     for (int i = 0; i < 3; ++i) {
         engine::textureCache().waitIdle();

@@ -41,6 +41,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Frames as the engine fixture runs them, each once the image loads asked for so far have
+    // arrived: a picture then shows what the virtual time gives, however fast this machine
+    // decodes.
+    void frames(int n, float dt = 1.0f / 60);
+
     // The running scene drawn over a design area of the given size, at one pixel per design
     // pixel.
     Image render(int width, int height);
