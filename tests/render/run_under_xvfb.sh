@@ -16,6 +16,9 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 if [ "${RENDER_LEAK_CHECK:-0}" != 1 ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fi
+# Under the thread sanitizer: Mesa's shader compiler holds more locks at once than the
+# sanitizer's lock-order detector can track, which stops the program; races are still found.
+export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}detect_deadlocks=0"
 export LIBGL_ALWAYS_SOFTWARE=1
 for arg in "$@"; do
   if [ "$arg" = "--gtest_list_tests" ]; then exec "$@"; fi
