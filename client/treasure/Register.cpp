@@ -34,7 +34,9 @@ void registerTreasure() {
         defineModule("src/WuXing/WuXingMsg", loadWuXingMsgModule);
         // The screens keep their state in the screen modules themselves; loading does nothing.
         for (const char* screen : {"WuXingMain", "WuXing_Property", "WuXing_BagPutOn",
-                                   "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2"}) {
+                                   "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2",
+                                   "WuXing_Swallow", "WuXing_Swallow_Item", "WuXing_Swallow_Bag",
+                                   "WuXing_Evolution", "WuXing_EvolutionBag", "WuXing_Items"}) {
             defineModule(std::string(kScreenModules) + screen, [] {});
         }
     });

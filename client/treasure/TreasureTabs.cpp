@@ -10,19 +10,9 @@ constexpr const char* kTag = "treasure";
 
 }  // namespace
 
-engine::Node* UI_WuXing_Swallow() { return nullptr; }
-void UpdateUI_WuXing_Swallow() {}
-void CloseUI_WuXing_Swallow() {}
-void UpdateUI_WuXing_Swallow_Item() {}
-void UpdateUI_WuXing_Swallow_UP() {}
-
 engine::Node* UI_WuXing_Spirituality() { return nullptr; }
 void UpdateUI_WuXing_Spirituality() {}
 void CloseUI_WuXing_Spirituality() {}
-
-engine::Node* UI_WuXing_Evolution() { return nullptr; }
-void UpdateUI_WuXing_Evolution() {}
-void CloseUI_WuXing_Evolution() {}
 
 engine::Node* UI_WuXing_Extraction() { return nullptr; }
 void UpdateUI_WuXing_Extraction() {}

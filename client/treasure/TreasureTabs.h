@@ -1,14 +1,16 @@
 // The treasure growth tabs of the main screen (swallow, spirituality, evolution, extraction,
-// shop, sublimation) and the spirit-training replies, as the main screen and the treasure
-// replies reach them.
-// Least form: the tab screens are not built yet: each constructor opens nothing, its refresh
-// and close do nothing, and the spirit-training replies only read their bodies and log.
+// shop, sublimation), their choosers and the spirit-training replies, as the main screen and
+// the treasure replies reach them. Every screen keeps item ids, never records: each redraw
+// reads the item store and WuXingDataManage anew.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "client/items/ItemStore.h"
 #include "engine/node/Node.h"
+#include "engine/ui/Widget.h"
 
 namespace netData {
 class stQueryTrainLX_Ret;
@@ -18,29 +20,196 @@ class stQueryConverTLXAttrRet;
 
 namespace client {
 
-engine::Node* UI_WuXing_Swallow();
-void UpdateUI_WuXing_Swallow();
-void CloseUI_WuXing_Swallow();
-void UpdateUI_WuXing_Swallow_Item();
-void UpdateUI_WuXing_Swallow_UP();
+// Swallow screen "五行吞噬主界面": slot i's holder kSwallowSlot + i and frame kSwallowFrame + i.
+inline constexpr const char* kSwallowLayout = "五行吞噬主界面";
+inline constexpr int kSwallowSlot = 49700;
+inline constexpr int kSwallowFrame = 49710;
+inline constexpr int kSwallowDetail = 49721;
+inline constexpr int kSwallowEmpty = 49722;
+inline constexpr int kSwallowCell = 49723;
+inline constexpr int kSwallowAttr = 49724;
+inline constexpr int kSwallowAttrGain = 49725;
+inline constexpr int kSwallowPowerGain = 49726;
+inline constexpr int kSwallowPower1 = 49727;
+inline constexpr int kSwallowPower2 = 49728;
+inline constexpr int kSwallowHint = 49729;
+inline constexpr int kSwallowJingHun = 49730;
+inline constexpr int kSwallowLevel = 49731;
+inline constexpr int kSwallowProgress = 49732;
+inline constexpr int kSwallowBar = 49733;
+inline constexpr int kSwallowPreview = 49734;
+inline constexpr int kSwallowAlloc1 = 49735;
+inline constexpr int kSwallowAlloc2 = 49736;
+inline constexpr int kSwallowNeedMax = 49737;
+inline constexpr int kSwallowFull = 49738;
+inline constexpr int kSwallowMinus = 49741;
+inline constexpr int kSwallowPlus = 49742;
+inline constexpr int kSwallowMax = 49743;
+inline constexpr int kSwallowButton = 49744;
+inline constexpr int kSwallowFullMsg = 380185;
+inline constexpr int kSwallowNothingMsg = 380183;
 
+engine::Node* UI_WuXing_Swallow();
+void InitUI_WuXing_Swallow();
+void UpdateUI_WuXing_Swallow();
+void UpdateUI_WuXing_Swallow_UP();
+void CloseUI_WuXing_Swallow();
+void SetVisibleUI_WuXing_Swallow(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Swallow();
+std::optional<int64_t> g_getSwallowItem();
+// The swallow screen's figures (tests and the benchmarks).
+struct SwallowFigures {
+    int64_t allocation = 0, pool = 0, gain = 0, needToMax = 0;
+    int blink = 0;
+};
+SwallowFigures swallowFigures();
+void resetSwallowState();
+
+// Material swallow panel "五行吞噬02": material slot i is kSwallowItemSlot + i.
+inline constexpr const char* kSwallowItemLayout = "五行吞噬02";
+inline constexpr int kSwallowItemSlot = 49760;
+inline constexpr int kSwallowItemButton = 49770;
+inline constexpr int kSwallowItemLevel = 49771;
+inline constexpr int kSwallowItemBar = 49772;
+inline constexpr int kSwallowItemProgress = 49773;
+inline constexpr int kSwallowItemLevels = 49774;
+inline constexpr int kSwallowItemAdd = 49775;
+inline constexpr int kSwallowItemNoneMsg = 380137;
+
+engine::Node* UI_WuXing_Swallow_Item(std::optional<int> unused = std::nullopt);
+void InitUI_WuXing_Swallow_Item();
+void UpdateUI_WuXing_Swallow_Item(std::optional<int64_t> target = std::nullopt);
+void CloseUI_WuXing_Swallow_Item();
+void SetVisibleUI_WuXing_Swallow_Item(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Swallow_Item();
+// The attribute gain and the power gain of the panel's last preview.
+std::pair<int64_t, int64_t> g_canUpLevelAndBasePro();
+// The panel's materials in slot order.
+std::vector<int64_t> swallowItemMaterials();
+
+// Material chooser "五行吞噬03".
+inline constexpr const char* kSwallowBagLayout = "五行吞噬03";
+inline constexpr int kSwallowBagCancel = 49791;
+inline constexpr int kSwallowBagConfirm = 49792;
+inline constexpr int kSwallowBagHowTo = 49793;
+inline constexpr int kSwallowBagGrid = 49794;
+inline constexpr int kSwallowBagEmpty = 49795;
+inline constexpr int kSwallowBagCount = 49796;
+inline constexpr int kSwallowBagLimit = 6;
+
+engine::Node* UI_WuXing_Swallow_Bag(const std::vector<int64_t>& selectedIds);
+void InitUI_WuXing_Swallow_Bag(const std::vector<int64_t>& selectedIds);
+void UpdateUI_WuXing_Swallow_Bag();
+void CloseUI_WuXing_Swallow_Bag();
+void SetVisibleUI_WuXing_Swallow_Bag(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Swallow_Bag();
+std::vector<int64_t> g_getItemsChoose();
+// The chooser's grid while open (tests).
+class CBagPackage;
+CBagPackage* swallowBagGrid();
+void resetSwallowItemState();
+
+// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
 engine::Node* UI_WuXing_Spirituality();
 void UpdateUI_WuXing_Spirituality();
 void CloseUI_WuXing_Spirituality();
 
-engine::Node* UI_WuXing_Evolution();
-void UpdateUI_WuXing_Evolution();
-void CloseUI_WuXing_Evolution();
+// Evolution screen "五行进化01": slot i's holder kEvoSlot + i and frame kEvoFrame + i.
+inline constexpr const char* kEvoLayout = "五行进化01";
+inline constexpr int kEvoSlot = 49800;
+inline constexpr int kEvoFrame = 49810;
+inline constexpr int kEvoBack = 49821;
+inline constexpr int kEvoEmptyHint = 49822;
+inline constexpr int kEvoCurCell = 49823;
+inline constexpr int kEvoCurName = 49824;
+inline constexpr int kEvoCurSkill = 49825;
+inline constexpr int kEvoNextCell = 49826;
+inline constexpr int kEvoNextName = 49827;
+inline constexpr int kEvoNextSkill = 49828;
+inline constexpr int kEvoTop = 49829;
+inline constexpr int kEvoProgress = 49830;
+inline constexpr int kEvoBar = 49831;
+inline constexpr int kEvoHint = 49832;
+inline constexpr int kEvoCost = 49833;
+inline constexpr int kEvoBox = 49834;
+inline constexpr int kEvoButton = 49835;
+inline constexpr int kEvoAdvCost = 49836;
+inline constexpr int kEvoAdvButton = 49837;
+inline constexpr int kEvoBoxAdd = 49841;
+inline constexpr int kEvoNoneMsg = 380181;
+inline constexpr const char* kEvoBackEmpty = "res/UIEditor/zerarurezudare/wuxing/wxt_04.png";
+inline constexpr const char* kEvoBackNormal = "res/UIEditor/zerarurezudare/wuxing/wxj_01.png";
 
+// A candidate of the evolution chooser: the item's id (its record looked up when drawn).
+struct EvoEntry {
+    bool isChoose = false;
+    int64_t id = 0;
+    int btBinding = 0;  // carried along, not read
+    const Item_Data* data() const;
+};
+
+engine::Node* UI_WuXing_Evolution();
+void InitUI_WuXing_Evolution();
+void UpdateUI_WuXing_Evolution(const std::vector<EvoEntry>& chosen = {});
+void CloseUI_WuXing_Evolution();
+void SetVisibleUI_WuXing_Evolution(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Evolution();
+// The screen's treasure, element (-1 on an empty slot) and chosen materials.
+std::optional<int64_t> evolutionTreasure();
+int evolutionElement();
+std::vector<int64_t> evolutionMaterials();
+void resetEvolutionState();
+
+// Evolution chooser "五行选择进化02" and its rows "附体槽单元".
+inline constexpr const char* kEvoBagLayout = "五行选择进化02";
+inline constexpr int kEvoBagClose = 49861;
+inline constexpr int kEvoBagConfirm = 49862;
+inline constexpr int kEvoBagHowTo = 49863;
+inline constexpr int kEvoBagList = 49864;
+inline constexpr int kEvoBagCount = 49865;
+inline constexpr int kEvoBagEmpty = 49866;
+inline constexpr int kEvoBagLimitMsg = 380148;
+inline constexpr int kEvoBagHowToMsg = 380189;
+inline constexpr const char* kEvoRowLayout = "附体槽单元";
+inline constexpr int kEvoRowHolder = 49871;
+inline constexpr int kEvoRowTitle = 49872;
+inline constexpr int kEvoRowSkill = 49873;
+inline constexpr int kEvoRowTick = 49874;
+inline constexpr int kEvoRowTouch = 49875;
+
+engine::Node* UI_WuXing_EvolutionBag(int64_t treasureId, const std::vector<EvoEntry>& chosen);
+void InitUI_WuXing_EvolutionBag(const std::vector<EvoEntry>& chosen);
+void UpdateUI_WuXing_EvolutionBag();
+void CloseUI_WuXing_EvolutionBag();
+void SetVisibleUI_WuXing_EvolutionBag(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_EvolutionBag();
+void g_setStatuItem(int row, bool chosen);
+std::vector<EvoEntry> g_getEvoItemList();
+int64_t g_getMaxNumber();
+engine::Node* getWuXingEvolutionBagNode();
+
+struct ListView_ItemFUNs;
+class ListData;
+ListView_ItemFUNs ListView_WuXing_Items();
+engine::Widget* UI_WuXing_Items(int index, bool circular);
+void InitUI_WuXing_Items(engine::Widget* row, int index);
+bool UpdateUI_WuXing_Items(int index);
+void SetDataUI_WuXing_Items(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                            std::optional<float> spacing);
+void CloseUI_WuXing_Items();
+
+// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
 engine::Node* UI_WuXing_Extraction();
 void UpdateUI_WuXing_Extraction();
 void CloseUI_WuXing_Extraction();
 void g_updateExtractionList();
 
+// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
 engine::Node* UI_WuXing_Shop();
 void UpdateUI_WuXing_Shop();
 void CloseUI_WuXing_Shop();
 
+// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
 engine::Node* UI_WuXing_Sublimation();
 void UpdateUI_WuXing_Sublimation();
 void CloseUI_WuXing_Sublimation();
@@ -56,6 +225,7 @@ void g_SetDeputyId(int64_t id);
 void UpdateUI_WuXing_SubBag();
 
 // Spirit training: 18-27, 18-28 (bound by the login) and 18-30.
+// Least form: the replies only read their bodies and log.
 void CallBack_18_27(const netData::stQueryTrainLX_Ret& reply);
 void CallBack_18_28(const netData::stTrainLXAttrUpdate& reply);
 void CallBack_18_30(const netData::stQueryConverTLXAttrRet& reply);

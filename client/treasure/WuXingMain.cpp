@@ -33,7 +33,7 @@ constexpr std::array<TabScreen, kTabCount> kTabs = {{
     {UI_WuXing_Property, UpdateUI_WuXing_Property, CloseUI_WuXing_Property},
     {UI_WuXing_Swallow, UpdateUI_WuXing_Swallow, CloseUI_WuXing_Swallow},
     {UI_WuXing_Spirituality, UpdateUI_WuXing_Spirituality, CloseUI_WuXing_Spirituality},
-    {UI_WuXing_Evolution, UpdateUI_WuXing_Evolution, CloseUI_WuXing_Evolution},
+    {UI_WuXing_Evolution, [] { UpdateUI_WuXing_Evolution(); }, CloseUI_WuXing_Evolution},
     {UI_WuXing_Extraction, UpdateUI_WuXing_Extraction, CloseUI_WuXing_Extraction},
     {UI_WuXing_Shop, UpdateUI_WuXing_Shop, CloseUI_WuXing_Shop},
     {UI_WuXing_Sublimation, UpdateUI_WuXing_Sublimation, CloseUI_WuXing_Sublimation},

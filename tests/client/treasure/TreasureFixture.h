@@ -74,4 +74,16 @@ protected:
     }
 };
 
+// A growth tab of the main screen: its root and the widgets under it.
+class TreasureTabFixture : public TreasureFixture {
+protected:
+    static engine::Node* tab() { return client::hostedWuXingTab(); }
+    static engine::Node* at(int tag) { return tab() ? client::FindWidByTagEx(tab(), tag) : nullptr; }
+    static std::string text(int tag) { return textOf(at(tag)); }
+    static bool shownTag(int tag) {
+        engine::Node* n = at(tag);
+        return n && n->isVisible();
+    }
+};
+
 }  // namespace testsupport
