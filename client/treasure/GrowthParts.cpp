@@ -132,4 +132,11 @@ void showWidget(ScreenSlot& page, int tag, bool shown) {
     if (engine::Node* node = page.need(tag)) node->setVisible(shown);
 }
 
+std::vector<int64_t> itemIdsOf(const ItemList& items) {
+    std::vector<int64_t> out;
+    out.reserve(items.size());
+    for (const Item_Data* item : items) out.push_back(item->id);
+    return out;
+}
+
 }  // namespace client

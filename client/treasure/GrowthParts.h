@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/frame/ScreenSlot.h"
 #include "client/treasure/WuXingData.h"
@@ -62,5 +63,8 @@ float growthBarWidth(int64_t part, int64_t whole);
 void setGrowthBar(engine::Node* bar, float width);
 
 void showWidget(ScreenSlot& page, int tag, bool shown);
+
+// The ids of a list of records, in order.
+std::vector<int64_t> itemIdsOf(const ItemList& items);
 
 }  // namespace client

@@ -36,7 +36,8 @@ void registerTreasure() {
         for (const char* screen : {"WuXingMain", "WuXing_Property", "WuXing_BagPutOn",
                                    "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2",
                                    "WuXing_Swallow", "WuXing_Swallow_Item", "WuXing_Swallow_Bag",
-                                   "WuXing_Evolution", "WuXing_EvolutionBag", "WuXing_Items"}) {
+                                   "WuXing_Evolution", "WuXing_EvolutionBag", "WuXing_Items",
+                                   "WuXing_Spirituality", "WuXing_Sublimation", "WuXing_SubBag"}) {
             defineModule(std::string(kScreenModules) + screen, [] {});
         }
     });

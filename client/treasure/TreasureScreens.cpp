@@ -13,6 +13,8 @@ void resetWuXingScreens() {
     resetSwallowState();
     resetSwallowItemState();
     resetEvolutionState();
+    resetSpiritState();
+    resetSublimationState();
 }
 
 }  // namespace client

@@ -4,8 +4,10 @@
 // reads the item store and WuXingDataManage anew.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/items/ItemStore.h"
@@ -109,10 +111,51 @@ class CBagPackage;
 CBagPackage* swallowBagGrid();
 void resetSwallowItemState();
 
-// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
+// Spirit training "五行灵性01": slot i's button kSpiritSlot + i with its filled decoration
+// kSpiritFilled + i and empty marker kSpiritEmpty + i; row i of the current attributes
+// kSpiritCurName / Value / Bar / Mark + i, of the pending ones kSpiritPend... + i.
+inline constexpr const char* kSpiritLayout = "五行灵性01";
+inline constexpr int kSpiritSlot = 49900;
+inline constexpr int kSpiritFilled = 49910;
+inline constexpr int kSpiritEmpty = 49920;
+inline constexpr int kSpiritSource = 49929;
+inline constexpr int kSpiritCostCell = 49930;
+inline constexpr int kSpiritCostName = 49931;
+inline constexpr int kSpiritCostCount = 49932;
+inline constexpr int kSpiritPanel = 49933;
+inline constexpr int kSpiritPending = 49935;
+inline constexpr int kSpiritPendingHead = 49936;
+inline constexpr int kSpiritNoResult = 49937;
+inline constexpr int kSpiritNoTreasure = 49938;
+inline constexpr int kSpiritTrain = 49939;
+inline constexpr int kSpiritReplace = 49940;
+inline constexpr int kSpiritCurName = 49940;
+inline constexpr int kSpiritCurValue = 49950;
+inline constexpr int kSpiritCurBar = 49960;
+inline constexpr int kSpiritCurMark = 49970;
+inline constexpr int kSpiritPendName = 49980;
+inline constexpr int kSpiritPendValue = 49990;
+inline constexpr int kSpiritPendBar = 50000;
+inline constexpr int kSpiritPendMark = 50010;
+inline constexpr float kSpiritBarLength = 192;
+inline constexpr int kSpiritNoGoldMsg = 89001;
+inline constexpr int kSpiritTrainBase = 89000;
+inline constexpr int kSpiritReplaceBase = 90000;
+inline constexpr const char* kSpiritEffect = "Effect_Action/wuxing_01";
+inline constexpr int kSpiritEffectOwner = 99999;
+
 engine::Node* UI_WuXing_Spirituality();
-void UpdateUI_WuXing_Spirituality();
+void InitUI_WuXing_Spirituality();
+void UpdateUI_WuXing_Spirituality(std::optional<int> slot = std::nullopt, bool force = false);
 void CloseUI_WuXing_Spirituality();
+void SetVisibleUI_WuXing_Spirituality(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Spirituality();
+// The selected slot (nothing while closed) and its gold cost; the pending string of slot 1 to
+// 5 (nothing before an 18-28 named it).
+std::optional<int> spiritSelectedSlot();
+int64_t spiritGoldCost();
+std::optional<std::string> spiritPending(int slot);
+void resetSpiritState();
 
 // Evolution screen "五行进化01": slot i's holder kEvoSlot + i and frame kEvoFrame + i.
 inline constexpr const char* kEvoLayout = "五行进化01";
@@ -209,23 +252,81 @@ engine::Node* UI_WuXing_Shop();
 void UpdateUI_WuXing_Shop();
 void CloseUI_WuXing_Shop();
 
-// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
+// Sublimation "至宝升华01": material place i is kSubMain + i; spirit line i of the main
+// column kSubMainBase + i, of the result column kSubResultBase + i; lock i's button, frame,
+// mark, state, price and its decoration kSubLock... + i.
+inline constexpr const char* kSubLayout = "至宝升华01";
+inline constexpr int kSubMain = 50100;
+inline constexpr int kSubCostCell = 50105;
+inline constexpr int kSubCostName = 50106;
+inline constexpr int kSubCostCount = 50107;
+inline constexpr int kSubArrow = 50108;
+inline constexpr int kSubSource = 50109;
+inline constexpr int kSubButton = 50110;
+inline constexpr int kSubMainCell = 50120;
+inline constexpr int kSubMainName = 50121;
+inline constexpr int kSubMainBase = 50122;
+inline constexpr int kSubMainDesc = 50127;
+inline constexpr int kSubResultCell = 50130;
+inline constexpr int kSubResultName = 50131;
+inline constexpr int kSubResultBase = 50132;
+inline constexpr int kSubResultDesc = 50137;
+inline constexpr int kSubLockButton = 50140;
+inline constexpr int kSubLockFrame = 50150;
+inline constexpr int kSubLockMark = 50160;
+inline constexpr int kSubLockState = 50170;
+inline constexpr int kSubLockPrice = 50180;
+inline constexpr int kSubLockPriceIcon = 50190;
+inline constexpr int kSubPlaceImage = 50199;
+inline constexpr const char* kSubPlaceImagePath = "res/UIEditor/zerarurezudare/wuxing/wx_02_11.png";
+inline constexpr const char* kSubArrowEmpty = "res/UIEditor/zerarurezudare/wuxing/sh_07_2.png";
+inline constexpr const char* kSubArrowMain = "res/UIEditor/zerarurezudare/wuxing/sh_07.png";
+inline constexpr int kSubFewMaterialsMsg = 380223;
+inline constexpr int kSubNoMaterialMsg = 380224;
+inline constexpr int kSubNoCostMsg = 380225;
+inline constexpr int kSubFifthMsg = 380226;
+inline constexpr int kSubNoMainMsg = 380227;
+inline constexpr int kSubConfirmMsg = 380228;
+inline constexpr int kSubUnlockMsg = 380229;
+inline constexpr int kSubLockMsg = 380230;
+
 engine::Node* UI_WuXing_Sublimation();
+void InitUI_WuXing_Sublimation();
 void UpdateUI_WuXing_Sublimation();
 void CloseUI_WuXing_Sublimation();
-// The sublimation screen's chosen treasure; nothing clears it.
-void g_SetSunMainId(std::optional<int64_t> id);
-// The sublimation screen's quick bag as the equipment tip reaches it: its mode (1 choosing the
-// main treasure, 2 the materials; nothing while closed), the main treasure chosen, a material
-// chosen, and its refresh.
-// Least form: the quick bag is not built: it is always closed, the choices are only logged.
-std::optional<int> g_GetSubBagType();
+void SetVisibleUI_WuXing_Sublimation(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Sublimation();
+// The main treasure (nothing when none, also after the close); choosing it again does nothing.
 std::optional<int64_t> g_GetSubMainId();
+void g_SetSunMainId(std::optional<int64_t> id);
+// The material places 1 to 4 (index 0 to 3), a removed material leaving its place empty.
+std::array<std::optional<int64_t>, 4> g_GetDeputyId();
+// The number of filled places.
+int G_GetTableNum(const std::array<std::optional<int64_t>, 4>& places);
 void g_SetDeputyId(int64_t id);
+// The locks 1 to 3 (tests).
+std::array<bool, 3> sublimationLocks();
+void resetSublimationState();
+
+// The sublimation's quick bag on "五行快捷包裹".
+inline constexpr struct {
+    int Sub = 1;
+    int Use = 2;
+} Sub_Bag_Type;
+engine::Node* UI_WuXing_SubBag(std::optional<int> mode, std::optional<int64_t> mainId);
+void InitUI_WuXing_SubBag();
+// Refills the bag from the candidates now; closes it when none is left.
 void UpdateUI_WuXing_SubBag();
+void CloseUI_WuXing_SubBag();
+void SetVisibleUI_WuXing_SubBag(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_SubBag();
+// The open bag's mode; nothing while it is closed.
+std::optional<int> g_GetSubBagType();
+// The ids the open bag offers (empty while closed).
+std::vector<int64_t> subBagCandidates();
+engine::Node* getWuXingSubBagNode();
 
 // Spirit training: 18-27, 18-28 (bound by the login) and 18-30.
-// Least form: the replies only read their bodies and log.
 void CallBack_18_27(const netData::stQueryTrainLX_Ret& reply);
 void CallBack_18_28(const netData::stTrainLXAttrUpdate& reply);
 void CallBack_18_30(const netData::stQueryConverTLXAttrRet& reply);

@@ -39,10 +39,13 @@ protected:
         for (const char* path :
              {"src/config/mydb_precious_tbl", "src/config/mydb_precious_evo_tbl",
               "src/config/mydb_precious_sublime_tbl", "src/config/mydb_precious_desc_tbl",
+              "src/config/mydb_precious_lx_tbl", "src/config/mydb_precious_lock_attr_tbl",
               "src/config/mydb_status_tbl", "src/WuXing/WuXingMsg"}) {
             ASSERT_TRUE(client::require(path)) << path;
         }
         client::findRegistrar("WuXing_RegisterMsg")();
+        // The login binds the spirit-training results before any treasure screen.
+        client::bindMsg(18, 28, client::findHandler("CallBack_18_28"), {"CallBack_18_28", "login"});
         client::EquipManager::init();
         ASSERT_TRUE(client::WuXingDataManage);
     }
