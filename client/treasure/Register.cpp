@@ -37,7 +37,8 @@ void registerTreasure() {
                                    "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2",
                                    "WuXing_Swallow", "WuXing_Swallow_Item", "WuXing_Swallow_Bag",
                                    "WuXing_Evolution", "WuXing_EvolutionBag", "WuXing_Items",
-                                   "WuXing_Spirituality", "WuXing_Sublimation", "WuXing_SubBag"}) {
+                                   "WuXing_Spirituality", "WuXing_Sublimation", "WuXing_SubBag",
+                                   "WuXing_ZhiBaoRepTips"}) {
             defineModule(std::string(kScreenModules) + screen, [] {});
         }
     });
@@ -47,6 +48,7 @@ void registerTreasure() {
     });
     registerItemHook(kZhiBaoCanMosaic,
                      [](const ItemHookArgs&) { zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login); });
+    registerItemHook(kZhiBaoTipsDelWid, [](const ItemHookArgs& args) { zhiBaoTipsDelWid(args.itemId); });
     attachCloseAll("CloseUI_WuXingMain", CloseUI_WuXingMain);
     onConnection(ConnectionMoment::Lost, CloseUI_WuXingMain);
     addStateReset("formation data", [] { DeployInfoManage.reset(); });
@@ -55,6 +57,7 @@ void registerTreasure() {
         resetTreasureIndexes();
     });
     addStateReset("treasure screens", resetWuXingScreens);
+    addStateReset("better treasures", resetBetterTreasure);
 }
 
 }  // namespace client
