@@ -38,7 +38,8 @@ void registerTreasure() {
                                    "WuXing_Swallow", "WuXing_Swallow_Item", "WuXing_Swallow_Bag",
                                    "WuXing_Evolution", "WuXing_EvolutionBag", "WuXing_Items",
                                    "WuXing_Spirituality", "WuXing_Sublimation", "WuXing_SubBag",
-                                   "WuXing_ZhiBaoRepTips"}) {
+                                   "WuXing_ZhiBaoRepTips", "WuXing_Extraction",
+                                   "WuXing_Extraction_Item"}) {
             defineModule(std::string(kScreenModules) + screen, [] {});
         }
     });

@@ -15,6 +15,7 @@ void resetWuXingScreens() {
     resetEvolutionState();
     resetSpiritState();
     resetSublimationState();
+    resetExtractionState();
 }
 
 }  // namespace client

@@ -10,11 +10,6 @@ constexpr const char* kTag = "treasure";
 
 }  // namespace
 
-engine::Node* UI_WuXing_Extraction() { return nullptr; }
-void UpdateUI_WuXing_Extraction() {}
-void CloseUI_WuXing_Extraction() {}
-void g_updateExtractionList() {}
-
 engine::Node* UI_WuXing_Shop() { return nullptr; }
 void UpdateUI_WuXing_Shop() {}
 void CloseUI_WuXing_Shop() {}

@@ -22,6 +22,9 @@ class stQueryConverTLXAttrRet;
 
 namespace client {
 
+struct ListView_ItemFUNs;
+class ListData;
+
 // Swallow screen "五行吞噬主界面": slot i's holder kSwallowSlot + i and frame kSwallowFrame + i.
 inline constexpr const char* kSwallowLayout = "五行吞噬主界面";
 inline constexpr int kSwallowSlot = 49700;
@@ -231,8 +234,6 @@ std::vector<EvoEntry> g_getEvoItemList();
 int64_t g_getMaxNumber();
 engine::Node* getWuXingEvolutionBagNode();
 
-struct ListView_ItemFUNs;
-class ListData;
 ListView_ItemFUNs ListView_WuXing_Items();
 engine::Widget* UI_WuXing_Items(int index, bool circular);
 void InitUI_WuXing_Items(engine::Widget* row, int index);
@@ -241,11 +242,56 @@ void SetDataUI_WuXing_Items(const ListData& data, std::optional<int> mode, std::
                             std::optional<float> spacing);
 void CloseUI_WuXing_Items();
 
-// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
+// Extraction "五行萃取01": quality q's toggle kExtractToggle + q and tick kExtractTick + q;
+// its cells "五行萃取02".
+inline constexpr const char* kExtractLayout = "五行萃取01";
+inline constexpr int kExtractList = 50301;
+inline constexpr int kExtractButton = 50302;
+inline constexpr int kExtractToggle = 50311;
+inline constexpr int kExtractTick = 50321;
+inline constexpr int kExtractHint = 50330;
+inline constexpr int kExtractPreview = 50331;
+inline constexpr int kExtractGain = 50332;
+inline constexpr int kExtractHeld = 50333;
+inline constexpr int kExtractNoneMsg = 380182;
+inline constexpr const char* kExtractCellLayout = "五行萃取02";
+inline constexpr int kExtractCellFrame = 50341;
+inline constexpr int kExtractCellName = 50342;
+inline constexpr int kExtractCellGain = 50343;
+inline constexpr int kExtractCellTick = 50344;
+inline constexpr int kExtractCellTouch = 50345;
+
+// One listed treasure: its id and the fields of its level row the list reads.
+struct ExtractionEntry {
+    bool isChoose = false;
+    struct Row {
+        int64_t quality = 0;
+        std::string szName;
+        int64_t eatexp = 0;
+    } data;
+    int64_t id = 0;
+    int btBinding = 0;  // carried along, not read
+};
+
 engine::Node* UI_WuXing_Extraction();
+void InitUI_WuXing_Extraction();
 void UpdateUI_WuXing_Extraction();
 void CloseUI_WuXing_Extraction();
+void SetVisibleUI_WuXing_Extraction(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Extraction();
 void g_updateExtractionList();
+void g_UI_WuXing_ExtractionStatusItem(int index, bool chosen);
+// The entries in display order and the toggles (tests).
+std::vector<ExtractionEntry> extractionEntries();
+std::array<bool, 5> extractionToggles();
+void resetExtractionState();
+
+ListView_ItemFUNs ListView_WuXing_Extraction_Item();
+engine::Widget* UI_WuXing_Extraction_Item(int index, bool circular);
+void SetDataUI_WuXing_Extraction_Item(const ListData& data, std::optional<int> mode,
+                                      std::optional<int> perRow, std::optional<float> spacing);
+bool UpdateUI_WuXing_Extraction_Item(int index);
+void CloseUI_WuXing_Extraction_Item();
 
 // Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
 engine::Node* UI_WuXing_Shop();
