@@ -59,6 +59,7 @@
 #include "client/social/ChatHooks.h"
 #include "client/social/RoleMenu.h"
 #include "client/story/StoryHooks.h"
+#include "client/treasure/BetterTreasure.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -194,6 +195,11 @@ void registerHud() {
         resetAutoFightPanels();
         resetAutoFightSettings();
     });
+    // The better-treasure prompts post into the treasure reminder queue from the start.
+    betterTreasureReminderGone() = [](int64_t id) { UpdateKeyEvent_Tips(kTipsTreasure, id, false); };
+    betterTreasureReminderPost() = [](int64_t id, bool on, bool clearAll) {
+        UpdateKeyEvent_Tips(kTipsTreasure, id, on, clearAll ? 1 : 0);
+    };
     // The pets' red dots and the pet frame's place on the HUD.
     petHudHooks().setTipsBar = set_tips_Bar;
     petHudHooks().functionTipsShow = Function_Tips_Show;

@@ -304,9 +304,6 @@ void bindReminderSlots() {
     bindHudTap(kSlotWidgets[1][0], tapBossSlot);
     bindHudTap(kSlotWidgets[2][0], tapActivitySlot);
     bindHudTap(kSlotWidgets[3][0], tapTreasureSlot);
-    betterTreasureReminderGone() = [](int64_t item) {
-        UpdateKeyEvent_Tips(kTipsTreasure, item, false);
-    };
 }
 
 const ReminderQueues& reminderQueues() { return state().queues; }

@@ -1,10 +1,17 @@
-// The better-treasure tip as the HUD's reminder slot reaches it.
-// Least form: the replace popup is not built: the tip only takes the reminder away (through
-// the hook the HUD installs) and logs the item.
+// The better-treasure prompts: a bag treasure stronger than the one worn in its element (or
+// for an empty slot) becomes a candidate, one per element, posted to the HUD's treasure
+// reminder "新至宝"; the reminder's tap opens the replace popup "获得至宝02" (or the empty-slot
+// popup "获得至宝01"), whose wear button wears it at once. Every trigger schedules a full
+// rescan of the bag a second later. Candidates and popups keep item ids and powers, never
+// records.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -15,13 +22,56 @@ inline constexpr struct {
     int Login = 3;
 } ENUM_FABAO_REP_SRC;
 
-// Rescans the bag for treasures better than the worn ones.
-// Least form: the rescan and its reminders are not built; the call is only logged.
-void zhiBaoCanMosaic(int source);
+// Layouts and tags of the two popups.
+inline constexpr const char* kReplacePopupLayout = "获得至宝02";
+inline constexpr int kReplaceFrame = 50201;
+inline constexpr int kReplaceDeco = 50202;
+inline constexpr int kReplaceNewHead = 50203;
+inline constexpr int kReplaceNewCell = 50204;
+inline constexpr int kReplaceNewName = 50205;
+inline constexpr int kReplaceNewPower = 50206;
+inline constexpr int kReplaceWornHead = 50207;
+inline constexpr int kReplaceWornCell = 50208;
+inline constexpr int kReplaceWornName = 50209;
+inline constexpr int kReplaceWornPower = 50210;
+inline constexpr int kReplaceWear = 50211;
+inline constexpr int kReplaceClose = 50212;
+inline constexpr const char* kEmptyPopupLayout = "获得至宝01";
+inline constexpr int kEmptyFrame = 50221;
+inline constexpr int kEmptyDeco = 50222;
+inline constexpr int kEmptyCell = 50223;
+inline constexpr int kEmptyName = 50224;
+inline constexpr int kEmptyPower = 50225;
+inline constexpr int kEmptyWear = 50226;
+inline constexpr int kEmptyClose = 50227;
 
-// Takes the HUD's reminder of that treasure away and shows the replace popup for it.
+// LvUp or Login: a rescan one second later (each call its own timer). PickUp: the check of
+// that one item at once.
+void zhiBaoCanMosaic(int source, std::optional<int64_t> itemId = std::nullopt);
+// The HUD's reminder was tapped: the id leaves the reminders and the candidates, then its
+// popup opens if the treasure is still better.
 void faBaoRepTipsNN(int64_t itemId);
-// How the reminder goes away: the HUD installs UpdateKeyEvent_Tips(4, id, false).
+// With a popup open for the item: it leaves the candidates, the others are posted again and
+// the popup closes. Nothing otherwise.
+void zhiBaoTipsDelWid(int64_t itemId);
+
+// How the reminders reach the HUD, which installs both: the tapped one taken away
+// (UpdateKeyEvent_Tips(4, id, false)), and any post: an id added (on) or removed, or with
+// clearAll the whole treasure queue emptied.
 std::function<void(int64_t itemId)>& betterTreasureReminderGone();
+std::function<void(int64_t itemId, bool on, bool clearAll)>& betterTreasureReminderPost();
+
+// One open popup.
+struct BetterTreasurePopup {
+    engine::Node* _uEquipItem = nullptr;  // the replace popup's root
+    engine::Node* _bEquipItem = nullptr;  // the empty-slot popup's root
+    int64_t id = 0;
+    int nEquipPos = 0;                    // the element
+    int64_t nThisCombatNumber = 0;        // the power when it opened
+};
+// The candidates (ids by element) and the open popups (tests).
+std::vector<int64_t> betterTreasureCandidates();
+std::vector<BetterTreasurePopup> betterTreasurePopups();
+void resetBetterTreasure();
 
 }  // namespace client

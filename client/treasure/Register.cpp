@@ -34,7 +34,12 @@ void registerTreasure() {
         defineModule("src/WuXing/WuXingMsg", loadWuXingMsgModule);
         // The screens keep their state in the screen modules themselves; loading does nothing.
         for (const char* screen : {"WuXingMain", "WuXing_Property", "WuXing_BagPutOn",
-                                   "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2"}) {
+                                   "WuXing_Preview", "WuXing_Skill", "WuXing_Items_2",
+                                   "WuXing_Swallow", "WuXing_Swallow_Item", "WuXing_Swallow_Bag",
+                                   "WuXing_Evolution", "WuXing_EvolutionBag", "WuXing_Items",
+                                   "WuXing_Spirituality", "WuXing_Sublimation", "WuXing_SubBag",
+                                   "WuXing_ZhiBaoRepTips", "WuXing_Extraction",
+                                   "WuXing_Extraction_Item"}) {
             defineModule(std::string(kScreenModules) + screen, [] {});
         }
     });
@@ -44,6 +49,7 @@ void registerTreasure() {
     });
     registerItemHook(kZhiBaoCanMosaic,
                      [](const ItemHookArgs&) { zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login); });
+    registerItemHook(kZhiBaoTipsDelWid, [](const ItemHookArgs& args) { zhiBaoTipsDelWid(args.itemId); });
     attachCloseAll("CloseUI_WuXingMain", CloseUI_WuXingMain);
     onConnection(ConnectionMoment::Lost, CloseUI_WuXingMain);
     addStateReset("formation data", [] { DeployInfoManage.reset(); });
@@ -52,6 +58,7 @@ void registerTreasure() {
         resetTreasureIndexes();
     });
     addStateReset("treasure screens", resetWuXingScreens);
+    addStateReset("better treasures", resetBetterTreasure);
 }
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include "client/treasure/TreasureScreens.h"
 
+#include "client/treasure/TreasureTabs.h"
+
 namespace client {
 
 engine::Node* UI_DeployMain(std::function<void()>) { return nullptr; }
@@ -8,6 +10,12 @@ void resetWuXingScreens() {
     resetWuXingMainState();
     resetWuXingPropertyState();
     resetWuXingSkillState();
+    resetSwallowState();
+    resetSwallowItemState();
+    resetEvolutionState();
+    resetSpiritState();
+    resetSublimationState();
+    resetExtractionState();
 }
 
 }  // namespace client

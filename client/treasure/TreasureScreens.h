@@ -143,8 +143,8 @@ engine::Node* getWuXingBagPutOnNode();
 std::vector<int64_t> wuXingBagCandidates();
 
 // Adds the full-screen transparent catcher (tag 99999) under a dialog's widgets; its tap shows
-// the message.
-void addWuXingCatcher(engine::Node* root, int message);
+// the message, or does nothing without one.
+void addWuXingCatcher(engine::Node* root, std::optional<int> message);
 
 // Bagua preview.
 engine::Node* UI_WuXing_Preview();

@@ -32,8 +32,8 @@ struct TabScreen {
 constexpr std::array<TabScreen, kTabCount> kTabs = {{
     {UI_WuXing_Property, UpdateUI_WuXing_Property, CloseUI_WuXing_Property},
     {UI_WuXing_Swallow, UpdateUI_WuXing_Swallow, CloseUI_WuXing_Swallow},
-    {UI_WuXing_Spirituality, UpdateUI_WuXing_Spirituality, CloseUI_WuXing_Spirituality},
-    {UI_WuXing_Evolution, UpdateUI_WuXing_Evolution, CloseUI_WuXing_Evolution},
+    {UI_WuXing_Spirituality, [] { UpdateUI_WuXing_Spirituality(); }, CloseUI_WuXing_Spirituality},
+    {UI_WuXing_Evolution, [] { UpdateUI_WuXing_Evolution(); }, CloseUI_WuXing_Evolution},
     {UI_WuXing_Extraction, UpdateUI_WuXing_Extraction, CloseUI_WuXing_Extraction},
     {UI_WuXing_Shop, UpdateUI_WuXing_Shop, CloseUI_WuXing_Shop},
     {UI_WuXing_Sublimation, UpdateUI_WuXing_Sublimation, CloseUI_WuXing_Sublimation},
@@ -58,27 +58,20 @@ void showInfoPanel(bool shown) {
     if (auto* panel = page().need(kWuXingInfoPanel)) panel->setVisible(shown);
 }
 
-// On tab 7 the info button shows the sublimation screen's help panel and makes its catcher
-// take touches; the catcher's tap hides them again.
+// On tab 7 the info button shows the sublimation screen's help panel and lets its catcher (the
+// child "layout_back" of 45328) take touches; the catcher's own tap hides them again.
 void showSublimationHelp() {
     engine::Node* tab = state().hosted;
     engine::Node* panel = tab ? FindWidByTagEx(tab, kSublimationHelpPanel) : nullptr;
-    auto* catcher = tab ? dynamic_cast<engine::Widget*>(FindWidByTagEx(tab, kSublimationHelpCatcher))
-                        : nullptr;
+    engine::Node* host = tab ? FindWidByTagEx(tab, kSublimationHelpCatcher) : nullptr;
+    auto* catcher =
+        host ? dynamic_cast<engine::Widget*>(host->getChildByName(kSublimationHelpCatcherName)) : nullptr;
     if (!panel || !catcher) {
         engine::logDebug(kTag, "the sublimation screen has no help panel to show");
         return;
     }
     panel->setVisible(true);
     catcher->setTouchEnabled(true);
-    ScreenSlot::bindTap(catcher, [] {
-        engine::Node* hosted = state().hosted;
-        if (!hosted) return;
-        if (auto* p = FindWidByTagEx(hosted, kSublimationHelpPanel)) p->setVisible(false);
-        if (auto* c = dynamic_cast<engine::Widget*>(FindWidByTagEx(hosted, kSublimationHelpCatcher))) {
-            c->setTouchEnabled(false);
-        }
-    });
 }
 
 void infoButton() {

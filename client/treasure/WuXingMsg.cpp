@@ -72,12 +72,10 @@ void sendMsg_equipSwallowByJingHUn(int64_t srcItemId, uint32_t addExp) {
     send_msg(make_cmd(18, 11), m);
 }
 
-void sendMsg_equipPreciousEvo(int64_t srcItemId, const std::vector<const Item_Data*>& materials) {
+void sendMsg_equipPreciousEvo(int64_t srcItemId, const std::vector<int64_t>& materialIds) {
     netData::stQueryPreciousEvo m;
     m.set_srcitem(static_cast<uint64_t>(srcItemId));
-    for (const Item_Data* material : materials) {
-        if (material) m.add_destitem(static_cast<uint64_t>(material->id));
-    }
+    for (int64_t id : materialIds) m.add_destitem(static_cast<uint64_t>(id));
     send_msg(make_cmd(18, 33), m);
 }
 
@@ -87,11 +85,9 @@ void sendMsg_equipUpLevStong(int64_t srcItemId) {
     send_msg(make_cmd(18, 43), m);
 }
 
-void sendMsg_equipExtraction(const std::vector<const Item_Data*>& entries) {
+void sendMsg_equipExtraction(const std::vector<int64_t>& ids) {
     netData::stQueryExtraction m;
-    for (const Item_Data* entry : entries) {
-        if (entry) m.add_itemid64(entry->id);
-    }
+    for (int64_t id : ids) m.add_itemid64(id);
     send_msg(make_cmd(18, 9), m);
 }
 

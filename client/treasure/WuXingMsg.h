@@ -40,12 +40,12 @@ void WuXing_RegisterMsg();
 void sendMsg_equipPreciousSwallow(int64_t srcItemId, const std::vector<int64_t>& ids);
 // 18-11: experience from the role's spirit essence.
 void sendMsg_equipSwallowByJingHUn(int64_t srcItemId, uint32_t addExp);
-// 18-33: evolution with the material records.
-void sendMsg_equipPreciousEvo(int64_t srcItemId, const std::vector<const Item_Data*>& materials);
+// 18-33: evolution with the materials, in the order given.
+void sendMsg_equipPreciousEvo(int64_t srcItemId, const std::vector<int64_t>& materialIds);
 // 18-43: advance to the next order.
 void sendMsg_equipUpLevStong(int64_t srcItemId);
 // 18-9: extraction of the entries.
-void sendMsg_equipExtraction(const std::vector<const Item_Data*>& entries);
+void sendMsg_equipExtraction(const std::vector<int64_t>& ids);
 // 18-49: sublimation; lock types 1 to 3, -1 where an entry is absent.
 void sendMsg_equipSublimation(int64_t mainId, const std::vector<int64_t>& materialIds,
                               const std::vector<int>& lockTypes);

@@ -18,6 +18,7 @@
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillTable.h"
+#include "client/treasure/GrowthParts.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -301,8 +302,8 @@ void attachButton() {
 }
 
 // The quick bag's and the chooser's catcher: full-screen, transparent, touchable, under the
-// dialog's own widgets.
-void addCatcher(engine::Node* root, int message) {
+// dialog's own widgets; its tap shows the message, when there is one.
+void addCatcher(engine::Node* root, std::optional<int> message) {
     engine::Ref<engine::ImageView> catcher = engine::ImageView::create(kWuXingCatcherImage);
     if (catcher->isPlaceholder()) catcher->setContentSize({960, 640});
     const engine::Size size = catcher->getContentSize();
@@ -312,7 +313,8 @@ void addCatcher(engine::Node* root, int message) {
     catcher->setOpacity(0);
     catcher->setTag(kWuXingCatcher);
     root->addChild(catcher.get(), -1);
-    ScreenSlot::bindTap(catcher.get(), [message] { pushMsg(message); }, {.enableTouch = true});
+    ScreenSlot::bindTap(
+        catcher.get(), [message] { if (message) pushMsg(*message); }, {.enableTouch = true});
 }
 
 }  // namespace
@@ -321,7 +323,7 @@ SlotOptions wuXingSlotOptions(const char* layout) {
     return {.logTag = kTag, .missing = SlotMissingLine::layoutHasNo(layout, "widget")};
 }
 
-void addWuXingCatcher(engine::Node* root, int message) { addCatcher(root, message); }
+void addWuXingCatcher(engine::Node* root, std::optional<int> message) { addCatcher(root, message); }
 
 std::string wuXingSlotTitle(const WuXing_Slot_Data& slot) {
     return "</F1,20," + preciousRichQualityColor(slot._quality) + ",noneF/>" +
@@ -457,10 +459,7 @@ std::optional<bool> GetVisibleUI_WuXing_BagPutOn() { return bag().visible(); }
 engine::Node* getWuXingBagPutOnNode() { return bag().root(); }
 
 std::vector<int64_t> wuXingBagCandidates() {
-    std::vector<int64_t> out;
-    if (!bag().isOpen()) return out;
-    for (const Item_Data* item : bagState().candidates) out.push_back(item->id);
-    return out;
+    return bag().isOpen() ? itemIdsOf(bagState().candidates) : std::vector<int64_t>{};
 }
 
 // Bagua preview.

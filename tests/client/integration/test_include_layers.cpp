@@ -228,6 +228,8 @@ const std::vector<Exception>& exceptions() {
          "a worn treasure's record is the one the wear request kept"},
         {"treasure", "client/pets/PetDataManage.h",
          "a treasure's base value is weighed by the attribute-list power"},
+        {"treasure", "client/instances/InstanceCalls.h",
+         "the sublimation and its locks ask their confirmations in the instances' two-button dialog"},
         {"items", "client/hud/AutoState.h",
          "the drop manager asks auto-fight's state and pick-up filter"},
         {"items", "client/skills/SkillBar.h",

@@ -39,10 +39,13 @@ protected:
         for (const char* path :
              {"src/config/mydb_precious_tbl", "src/config/mydb_precious_evo_tbl",
               "src/config/mydb_precious_sublime_tbl", "src/config/mydb_precious_desc_tbl",
+              "src/config/mydb_precious_lx_tbl", "src/config/mydb_precious_lock_attr_tbl",
               "src/config/mydb_status_tbl", "src/WuXing/WuXingMsg"}) {
             ASSERT_TRUE(client::require(path)) << path;
         }
         client::findRegistrar("WuXing_RegisterMsg")();
+        // The login binds the spirit-training results before any treasure screen.
+        client::bindMsg(18, 28, client::findHandler("CallBack_18_28"), {"CallBack_18_28", "login"});
         client::EquipManager::init();
         ASSERT_TRUE(client::WuXingDataManage);
     }
@@ -71,6 +74,18 @@ protected:
         netData::stEvoSkillValue m;
         m.set_value(value);
         socket.feed(client::make_cmd(18, 37), m);
+    }
+};
+
+// A growth tab of the main screen: its root and the widgets under it.
+class TreasureTabFixture : public TreasureFixture {
+protected:
+    static engine::Node* tab() { return client::hostedWuXingTab(); }
+    static engine::Node* at(int tag) { return tab() ? client::FindWidByTagEx(tab(), tag) : nullptr; }
+    static std::string text(int tag) { return textOf(at(tag)); }
+    static bool shownTag(int tag) {
+        engine::Node* n = at(tag);
+        return n && n->isVisible();
     }
 };
 

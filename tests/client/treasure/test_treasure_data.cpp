@@ -156,8 +156,8 @@ TEST_F(TreasureDataTest, BagQueriesListBagTreasuresInCellOrder) {
               (std::vector<int64_t>{12, 17}));
     // Quality 0 by level (equal levels keep their cells), then 1, 2, 4, then experience items.
     EXPECT_EQ(ids(data().getAllEquipCanSwallow()), (std::vector<int64_t>{12, 17, 11, 13, 10, 14, 16}));
-    // Wood's first sublimation row asks for level 2.
-    EXPECT_EQ(ids(data().getEquipCanSuperUpItems()), (std::vector<int64_t>{11}));
+    // Wood's first sublimation row asks for level 2, the charm's level 1.
+    EXPECT_EQ(ids(data().getEquipCanSuperUpItems()), (std::vector<int64_t>{12, 17, 11}));
     EXPECT_EQ(ids(data().getEquipByQuality(12, 0)), (std::vector<int64_t>{17, 11}));
 }
 

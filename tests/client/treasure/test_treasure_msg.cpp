@@ -28,14 +28,11 @@ TEST_F(TreasureMsgTest, RequestsCarryTheirIdsBitForBit) {
     EXPECT_EQ(static_cast<int64_t>(eat.destitem(0)), negative);
     EXPECT_EQ(static_cast<int64_t>(eat.destitem(2)), big - 1);
 
-    Item_Data a, b;
-    a.id = big;
-    b.id = 9;
-    sendMsg_equipPreciousEvo(7, {&a, &b});
+    sendMsg_equipPreciousEvo(7, {big, 9});
     const auto evo = socket.last<netData::stQueryPreciousEvo>(make_cmd(18, 33));
     ASSERT_EQ(evo.destitem_size(), 2);
     EXPECT_EQ(static_cast<int64_t>(evo.destitem(0)), big);
-    sendMsg_equipExtraction({&b, &a});
+    sendMsg_equipExtraction({9, big});
     const auto extract = socket.last<netData::stQueryExtraction>(make_cmd(18, 9));
     EXPECT_EQ(std::vector<int64_t>(extract.itemid64().begin(), extract.itemid64().end()),
               (std::vector<int64_t>{9, big}));
