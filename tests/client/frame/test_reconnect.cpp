@@ -65,12 +65,18 @@ protected:
 
     static native::SocketEngine& net() { return native::SocketEngine::getInstance(); }
 
-    // Frames of 1/60 s until done() holds, for at most three seconds of real time.
+    // Frames of 1/60 s until done() holds, for at most three seconds of real time. While the
+    // client waits on the socket the virtual time runs no faster than the real one, so a busy
+    // machine that delays the loopback traffic does not run the client's own time-outs out.
     bool until(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::seconds(3);
+        const double virtualStart = clock.now();
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames(1);
+            const auto now = std::chrono::steady_clock::now();
+            if (now > deadline) return false;
+            const double real = std::chrono::duration<double>(now - start).count();
+            if (clock.now() - virtualStart < real + 0.05) frames(1);
             std::this_thread::yield();
         }
         return true;
