@@ -1,6 +1,7 @@
 #include "client/shop/ShopSale.h"
 
 #include <string>
+#include <utility>
 
 #include "about_trade.pb.h"
 #include "client/frame/Commands.h"
@@ -10,6 +11,7 @@
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
+#include "client/shop/ShopGoods.h"
 
 namespace client {
 
@@ -52,12 +54,16 @@ void CallBack_4_41(const netData::stToNpcCancel& reply) {
 }
 
 void ShopInfoManager_shopMsgRegister() {
-    const std::string name = handlerName(make_cmd(4, 41));
-    bindMsg(4, 41, findHandler(name), {name, "B:ShopInfoManager.shopMsgRegister"});
+    for (auto [a, b] : {std::pair{4, 41}, std::pair{4, 60}, std::pair{4, 101}}) {
+        const std::string name = handlerName(make_cmd(a, b));
+        bindMsg(a, b, findHandler(name), {name, "B:ShopInfoManager.shopMsgRegister"});
+    }
 }
 
 void loadShopMsgModule() {
     registerHandler("CallBack_4_41", CallBack_4_41);
+    registerHandler("CallBack_4_60", CallBack_4_60);
+    registerHandler("CallBack_4_101", CallBack_4_101);
     registerRegistrar("ShopInfoManager.shopMsgRegister", ShopInfoManager_shopMsgRegister);
 }
 

@@ -33,9 +33,9 @@ struct ShopPurchaseHooks {
 };
 ShopPurchaseHooks& shopPurchaseHooks();
 
-// The shop's message registrar "ShopInfoManager.shopMsgRegister" of the route table.
-// Least form: the shop's other replies (4-60, 4-64, 4-66, 4-101) have no handlers yet; it binds
-// only 4-41.
+// The shop's message registrar "ShopInfoManager.shopMsgRegister" of the route table: 4-41 and
+// the goods state's 4-60 and 4-101.
+// Least form: the shop's other replies (4-64, 4-66) have no handlers yet.
 void ShopInfoManager_shopMsgRegister();
 // The shop's message module: registers the reply handlers and the registrar.
 void loadShopMsgModule();

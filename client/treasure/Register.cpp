@@ -39,7 +39,7 @@ void registerTreasure() {
                                    "WuXing_Evolution", "WuXing_EvolutionBag", "WuXing_Items",
                                    "WuXing_Spirituality", "WuXing_Sublimation", "WuXing_SubBag",
                                    "WuXing_ZhiBaoRepTips", "WuXing_Extraction",
-                                   "WuXing_Extraction_Item"}) {
+                                   "WuXing_Extraction_Item", "WuXing_Shop", "ZBZS"}) {
             defineModule(std::string(kScreenModules) + screen, [] {});
         }
     });

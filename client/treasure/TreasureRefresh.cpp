@@ -4,7 +4,6 @@
 
 namespace client {
 
-void UpdateUI_WuXing_ShopMoney() { engine::logDebug("treasure", "UpdateUI_WuXing_ShopMoney"); }
 void g_tipIsVisible(bool recompute) { engine::logDebug("treasure", "g_tipIsVisible ", recompute); }
 
 }  // namespace client

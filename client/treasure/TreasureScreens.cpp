@@ -16,6 +16,7 @@ void resetWuXingScreens() {
     resetSpiritState();
     resetSublimationState();
     resetExtractionState();
+    resetWuXingShopState();
 }
 
 }  // namespace client

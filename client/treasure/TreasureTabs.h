@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "client/items/ItemStore.h"
+#include "client/shop/ShopGoods.h"
 #include "engine/node/Node.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 
 namespace netData {
@@ -293,10 +295,68 @@ void SetDataUI_WuXing_Extraction_Item(const ListData& data, std::optional<int> m
 bool UpdateUI_WuXing_Extraction_Item(int index);
 void CloseUI_WuXing_Extraction_Item();
 
-// Least form: not built yet: the constructor opens nothing, its refresh and close do nothing.
+// Spirit-stone shop "五行灵石商店" with its goods cells "商店03" (the refreshes
+// UpdateUI_WuXing_Shop and UpdateUI_WuXing_ShopMoney are in TreasureRefresh.h).
+inline constexpr const char* kShopLayout = "五行灵石商店";
+inline constexpr int kShopMoney = 50401;
+inline constexpr int kShopList = 50402;
+inline constexpr const char* kShopCellLayout = "商店03";
+inline constexpr int kShopCellIconBg = 50411, kShopCellBack = 50412, kShopCellName = 50413,
+                     kShopCellOldPrice = 50414, kShopCellNowPrice = 50415, kShopCellYuanJia = 50416,
+                     kShopCellXianJia = 50417, kShopCellOldMoney = 50418, kShopCellNewMoney = 50419,
+                     kShopCellLine = 50420, kShopCellInfo1 = 50421, kShopCellInfo1Image = 50422,
+                     kShopCellInfo2 = 50423, kShopCellInfo2Image = 50424, kShopCellInfo3 = 50425,
+                     kShopCellNew = 50426, kShopCellBuy = 50427;
+inline constexpr int kShopShopType = 5;
+inline constexpr int kShopExpiredMsg = 30000, kShopSoldOutMsg = 30001, kShopVipMsg = 30002,
+                     kShopBindYbMsg = 30004, kShopGoldMsg = 30005, kShopLingShiMsg = 380150;
+inline constexpr const char* kShopStockBadge = "res/UIEditor/zerarurezudare/shop/button_SP_09_03.png";
+inline constexpr const char* kShopTimeBadge = "res/UIEditor/zerarurezudare/shop/button_SP_09_04.png";
+
 engine::Node* UI_WuXing_Shop();
-void UpdateUI_WuXing_Shop();
+void InitUI_WuXing_Shop();
 void CloseUI_WuXing_Shop();
+void SetVisibleUI_WuXing_Shop(bool visible);
+std::optional<bool> GetVisibleUI_WuXing_Shop();
+// The goods of the shop, filtered and sorted, from the goods state now (the ids in order).
+std::vector<int64_t> wuXingShopGoods();
+// The balance text of a spirit-stone value: v below 10000, floor(v / 10000) + "万" from there,
+// floor(v / 100000000) + "亿" from 100000000.
+std::string wuXingShopBalanceText(int64_t value);
+// The time-left text of r server seconds until the end of sale ("" at 0 or below).
+std::string wuXingShopTimeLeft(int64_t seconds);
+// The balance last drawn (-1 before the first draw).
+int64_t wuXingShopDrawnBalance();
+void resetWuXingShopState();
+
+// One goods cell of the shop: the layout "商店03" and the goods state row it shows.
+class CWXShopCell : public engine::Layout {
+public:
+    static engine::Ref<CWXShopCell> create();
+    void setCellData(const std::optional<ShopGoodsState>& row);
+    std::optional<ShopGoodsState> goodData;
+    engine::Node *iconBg = nullptr, *img_back = nullptr, *lbl_name = nullptr, *lbl_oldPrice = nullptr,
+                 *lbl_nowPrice = nullptr, *lbl_yuanJia = nullptr, *lbl_xianJia = nullptr,
+                 *img_oldMoney = nullptr, *img_newMoney = nullptr, *img_line = nullptr,
+                 *lbl_info1 = nullptr, *img_info1 = nullptr, *lbl_info2 = nullptr, *img_info2 = nullptr,
+                 *img_info3 = nullptr, *img_new = nullptr, *btn_buy = nullptr;
+    engine::Node* icon = nullptr;
+
+private:
+    void buy();
+    float info1Y_ = 0, info1ImageY_ = 0;
+};
+
+// The treasure gift popup "至宝赠送"; nothing opens it in the game.
+inline constexpr const char* kZBZSLayout = "至宝赠送";
+inline constexpr int kZBZSIcon = 50441, kZBZSClose = 50442, kZBZSPay = 50443;
+inline constexpr int64_t kZBZSItem = 16000066;
+engine::Node* UI_ZBZS();
+void InitUI_ZBZS();
+void UpdateUI_ZBZS();
+void CloseUI_ZBZS();
+void SetVisibleUI_ZBZS(bool visible);
+std::optional<bool> GetVisibleUI_ZBZS();
 
 // Sublimation "至宝升华01": material place i is kSubMain + i; spirit line i of the main
 // column kSubMainBase + i, of the result column kSubResultBase + i; lock i's button, frame,

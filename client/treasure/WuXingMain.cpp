@@ -5,6 +5,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/FullScreen.h"
+#include "client/treasure/TreasureRefresh.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/treasure/TreasureTabs.h"
 #include "engine/core/Log.h"

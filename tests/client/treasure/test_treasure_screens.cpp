@@ -89,7 +89,8 @@ TEST_F(TreasureScreensTest, NothingWornShowsFiveBlinkingAddIconsTheHintsAndPower
 TEST_F(TreasureScreensTest, TabsSwitchInSixStepsAndTheShopHidesTheInfoButton) {
     engine::Node* root = open(6);
     EXPECT_FALSE(visible(root, kWuXingInfoButton));
-    EXPECT_EQ(slots(), nullptr);
+    ASSERT_NE(slots(), nullptr);
+    EXPECT_EQ(slots()->getName(), "6");
     switchWuXingTab(1);
     EXPECT_TRUE(visible(root, kWuXingInfoButton));
     engine::Node* first = slots();
