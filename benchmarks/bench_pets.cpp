@@ -2,7 +2,8 @@
 // table) with spirit and pill rows, 100 wings with a 5,000-row ascension table, and a bag of
 // 500 items that holds none of their materials, so the red-dot tests walk every record.
 // Measured: the power of a sixteen-code map, the merge of a 19-2 of 200 records through the
-// dispatcher, and the pet and wing red dots that run after every bag change.
+// dispatcher, the pet and wing red dots that run after every bag change, the opening of the pet
+// list over the 200 pets and the refresh of the pet detail.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,17 +13,21 @@
 
 #include "about_pet.pb.h"
 #include "benchmarks/BenchEngine.h"
+#include "benchmarks/BenchTiming.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
 #include "client/items/ItemStore.h"
 #include "client/pets/PetCalls.h"
 #include "client/pets/PetDataManage.h"
+#include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/texture/TextureCache.h"
 
 using namespace client;
 
@@ -182,5 +187,49 @@ void BM_PetRedPoints(benchmark::State& state) {
     state.counters["dots_ms"] = ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PetRedPoints);
+
+// The pet list over 200 pets (the row holds a few cards; the totals sum every recruited pet).
+void BM_PetListOpen200(benchmark::State& state) {
+    Setup& s = setup();
+    loadLayoutPart(2);
+    auto open = [&s] {
+        if (engine::Node* root = UI_PetMain(std::nullopt, nullptr)) s.engine.scene->addChild(root);
+    };
+    auto close = [&s] {
+        CloseUI_PetMain();
+        s.engine.frames(30);
+    };
+    open();
+    close();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
+    open();
+    if (petMainSelected() != 30000) state.SkipWithError("the list did not select the first pet");
+    close();
+}
+BENCHMARK(BM_PetListOpen200)->Unit(benchmark::kMillisecond);
+
+// One refresh of the pet detail of a recruited pet of step 10.
+void BM_PetDetailRefresh(benchmark::State& state) {
+    Setup& s = setup();
+    loadLayoutPart(2);
+    engine::Node* root = UI_PetDetail(PetDataManage->getPetById(30001));
+    if (!root) {
+        state.SkipWithError("the detail did not open");
+        return;
+    }
+    s.engine.scene->addChild(root);
+    UpdateUI_PetDetail();
+    engine::textureCache().waitIdle();
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        UpdateUI_PetDetail();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    CloseUI_PetDetail();
+    state.counters["refresh_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PetDetailRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -155,12 +155,14 @@ std::string hundredths(int64_t value) { return numberText(static_cast<double>(va
 // ---- the pet card ----
 
 struct CPetCell1::State {
-    engine::NodeHandle root, cellLayer;
+    // The picture is held by handle: the pet list writes the pet id into its tag.
+    engine::NodeHandle root, cellLayer, icon;
     int64_t petId = 0;
     std::optional<bool> select;
     float deltaY = 0;
 
     engine::Node* part(int tag) const {
+        if (tag == kIcon) return icon.get();
         engine::Node* layer = cellLayer.get();
         return layer ? FindWidByTagEx(layer, tag) : nullptr;
     }
@@ -190,6 +192,7 @@ engine::Ref<engine::Layout> CPetCell1::create() {
     }
     base->addChild(layer.get());
     state->cellLayer = engine::NodeHandle(layer.get());
+    state->icon = engine::NodeHandle(FindWidByTagEx(layer.get(), kIcon));
     if (engine::Node* unselected = state->part(kFrameUnSelect)) state->deltaY = unselected->getPosition().y;
     if (engine::Node* lock = state->part(kLock)) {
         lock->setVisible(false);

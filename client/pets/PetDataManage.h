@@ -201,6 +201,12 @@ public:
                          const Pet_Data& pet) const;
     bool isPetNeedRedPoint() const;
     bool isPetCanRaise(const Pet_Data& pet) const;
+    // A step-up within reach: below the top step, the realm of the next step's row reached and
+    // the step-up item held.
+    bool readyToStepUp(const Pet_Data& pet) const;
+    // A spirit level-up within reach: a recruited pet below the cap, under the role's realm,
+    // with both items of its spirit row held.
+    bool canRaiseSpirit(const Pet_Data& pet) const;
     bool hasLingXiuUpdate() const;
     bool hasLingXiuUpdateById(int64_t petId) const;
     bool isWingNeedRedPoint() const;
@@ -216,8 +222,6 @@ public:
 private:
     void fillFromRow(Pet_Data& pet, const DataRow& row) const;
     AttrMap spiritBonus(const Pet_Data& pet) const;
-    bool readyToStepUp(const Pet_Data& pet) const;
-    bool canRaiseSpirit(const Pet_Data& pet) const;
 
     std::vector<std::unique_ptr<Pet_Data>> list_;
     bool built_ = false;

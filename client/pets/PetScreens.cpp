@@ -8,7 +8,6 @@ namespace {
 
 struct ScreensState {
     std::vector<std::string> calls;
-    std::function<void()> petMainOnClose;
 };
 
 ScreensState& state() {
@@ -26,13 +25,6 @@ std::string idsOf(const std::vector<int64_t>& ids) {
 
 }  // namespace
 
-engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onClose) {
-    state().petMainOnClose = std::move(onClose);
-    note("UI_PetMain(" + (petId ? std::to_string(*petId) : std::string()) + ")");
-    return nullptr;
-}
-void UpdateUI_PetMain() { note("UpdateUI_PetMain"); }
-void CloseUI_PetMain() { note("CloseUI_PetMain"); }
 
 void UI_PetUpgrade(const Pet_Data* pet) {
     note("UI_PetUpgrade(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
@@ -65,6 +57,7 @@ void UI_PetLingXiu02(const Pet_Data* pet) {
 void UI_PetTips() { note("UI_PetTips"); }
 void UpdateUI_PetLingXiu01() { note("UpdateUI_PetLingXiu01"); }
 void CloseUI_PetLingXiu01() { note("CloseUI_PetLingXiu01"); }
+void UI_PetPractice() { note("UI_PetPractice"); }
 void UpdateUI_PetPractice() { note("UpdateUI_PetPractice"); }
 engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items) {
     std::string text;
@@ -75,6 +68,7 @@ engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>
     return nullptr;
 }
 void UI_JiBan_LvUp() { note("UI_JiBan_LvUp"); }
+void CloseUI_JiBan_LvUp() { note("CloseUI_JiBan_LvUp"); }
 engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds) {
     note("UI_PetEmploy(" + idsOf(petIds) + ")");
     return nullptr;
@@ -97,7 +91,7 @@ engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds) {
 engine::Node* UI_Mounts_Main() { return nullptr; }
 
 const std::vector<std::string>& petScreenCalls() { return state().calls; }
-const std::function<void()>& petMainOnClose() { return state().petMainOnClose; }
+void notePetScreenCall(std::string call) { note(std::move(call)); }
 void resetPetScreens() { state() = ScreensState(); }
 
 }  // namespace client

@@ -1,8 +1,7 @@
 // The pet, wing and mount screens as the pet messages and the HUD reach them: their opening,
 // refresh, result and close functions.
-// Least form: beyond the pet detail, no screen is built yet: each function opens nothing and
-// keeps only its call in petScreenCalls (the pet messages' tests read it), and UI_PetMain keeps
-// its on-close.
+// Least form: beyond the pet list and the pet detail, no screen is built yet: each function
+// opens nothing and keeps only its call in petScreenCalls (the pet messages' tests read it).
 #pragma once
 
 #include <cstdint>
@@ -18,10 +17,22 @@ namespace client {
 
 struct Pet_Data;
 
-// The pet list (nothing: the default selection); onClose runs when it closes.
+// The pet list (PetMain.cpp; no id: the default selection); onClose runs when it closes.
+// Nothing while function 3 is locked.
 engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onClose);
-void UpdateUI_PetMain();
+void InitUI_PetMain();
+// The refresh; an id replaces the selection.
+void UpdateUI_PetMain(std::optional<int64_t> petId = std::nullopt);
 void CloseUI_PetMain();
+void SetVisibleUI_PetMain(bool visible);
+std::optional<bool> GetVisibleUI_PetMain();
+// The selected pet's model in parent at (x, y): its show animation, then its stand.
+void g_showPetAnimation(engine::Node* parent, float x, float y);
+// The selected pet (tests); -1 while closed or when none is.
+int64_t petMainSelected();
+// The guide's handlers of the list's close and trial buttons.
+void registerPetMainGuide();
+void resetPetMain();
 // The pet detail of a record (PetDetail.cpp): nothing when open or without a record; a pet not
 // recruited is asked its conditions (19-18).
 engine::Node* UI_PetDetail(const Pet_Data* pet);
@@ -60,10 +71,12 @@ void CloseUI_PetLingXiu01();
 void UI_PetLingXiu02(const Pet_Data* pet);
 void UI_PetTips();
 // The trial screen and its reward dialog (item id, count).
+void UI_PetPractice();
 void UpdateUI_PetPractice();
 engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items);
 // The bond skill screen.
 void UI_JiBan_LvUp();
+void CloseUI_JiBan_LvUp();
 // The pets-to-recruit popup.
 engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds);
 
@@ -87,8 +100,8 @@ engine::Node* UI_Mounts_Main();
 // The calls made since the last reset, each as its name with its arguments, as
 // "g_wing_up_success(false)" (tests).
 const std::vector<std::string>& petScreenCalls();
-// The on-close given to the last UI_PetMain.
-const std::function<void()>& petMainOnClose();
+// Adds a call to petScreenCalls (the pet list's refresh and close report theirs too).
+void notePetScreenCall(std::string call);
 void resetPetScreens();
 
 }  // namespace client

@@ -26,8 +26,16 @@ void registerPets() {
             loadPetMsgModule();
             registerBondSkillReply();
         });
+        // The pet cells and the wing cells need nothing when they load.
+        defineModule("src/Pet/PetCell", [] {});
+        defineModule("src/Pet/WingCell", [] {});
+        // The pet list registers its close and trial buttons with the guide.
+        defineModule("res/UIEditor/Code/pets/4-1", registerPetMainGuide);
         // The pet detail screen registers its step-up and close buttons with the guide.
         defineModule("res/UIEditor/Code/pets/4-2", registerPetDetailGuide);
+        // The pet frame and the purchase dialog need nothing when they load.
+        defineModule("res/UIEditor/Code/pets/4-3", [] {});
+        defineModule("res/UIEditor/Code/pets/4-4", [] {});
     });
     // After every bag change the pet and wing dots follow what the bag now holds.
     registerItemHook("petRedPoint", [](const ItemHookArgs&) { pushPetRedPoint(); });
@@ -46,6 +54,7 @@ void registerPets() {
     addStateReset("pet frame", resetPetHead);
     addStateReset("pet calls", resetPetCalls);
     addStateReset("pet screens", resetPetScreens);
+    addStateReset("pet list", resetPetMain);
     addStateReset("pet detail", resetPetDetail);
     addStateReset("pet purchase", resetPetBuy);
 }

@@ -22,6 +22,7 @@
 #include "client/social/Announcements.h"
 #include "client/support/FrameFixture.h"
 #include "client/world/Actors.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 
 namespace testsupport {
@@ -94,6 +95,12 @@ protected:
         client::Item_Data& item = client::Item_Create(nextItem_++, templateId);
         item.btLocation = 3;
         item.dwCount = count;
+    }
+    // A tap at the middle of a node.
+    static void tap(engine::Node* node) {
+        ASSERT_TRUE(node);
+        const engine::Rect box = node->worldBoundingBox();
+        engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
     }
     client::Actor_Data& role() const { return *client::Player_GetPlayers(); }
     client::CPetDataManage& pets() const { return *client::PetDataManage; }

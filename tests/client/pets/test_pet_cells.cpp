@@ -43,11 +43,6 @@ protected:
     static bool wears(engine::Node* n, ShaderKey key) {
         return n && lookTarget(n)->getShaderProgram() == ShaderControl(key);
     }
-    static void tap(engine::Node* node) {
-        ASSERT_TRUE(node);
-        const engine::Rect box = node->worldBoundingBox();
-        engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
-    }
     void owned(int64_t id, int step, int state) {
         const auto r = record(id, 7000 + id, step, state);
         pets().setPetData(&r);

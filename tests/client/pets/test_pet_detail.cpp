@@ -46,11 +46,6 @@ protected:
     }
     void tapOn(int tag) { tap(FindWidByTagEx(root(), tag)); }
     engine::Node* root() const { return root_; }
-    static void tap(engine::Node* node) {
-        ASSERT_TRUE(node);
-        const engine::Rect box = node->worldBoundingBox();
-        engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
-    }
 
     engine::Node* root_ = nullptr;
 };
