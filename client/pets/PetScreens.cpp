@@ -81,8 +81,6 @@ engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds) {
     return nullptr;
 }
 
-engine::Node* UI_Mounts_Main() { return nullptr; }
-
 const std::vector<std::string>& petScreenCalls() { return state().calls; }
 const std::function<void()>& petMainOnClose() { return state().petMainOnClose; }
 void resetPetScreens() { state() = ScreensState(); }

@@ -313,6 +313,7 @@ const std::vector<Exception>& exceptions() {
          "the pet detail registers its step-up and close buttons with the guide"},
         {"pets", "client/skills/SkillTable.h",
          "the condition lines, the wing skills and the bond skill reply name skills by their rows"},
+        {"pets", "client/ranks/TitleCell02.h", "the mount list's attribute lines are title lines"},
         // The treasures stand on the wear side, the power formula and the status table.
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record comes from the wear side, which also wears it"},
