@@ -21,6 +21,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/pets/MountsMsg.h"
 #include "client/pets/MountsScreens.h"
+#include "client/pets/PetCell.h"
 #include "client/pets/PetTables.h"
 #include "client/story/GuideButtons.h"
 #include "engine/action/Action.h"
@@ -221,12 +222,11 @@ void drawArrows(size_t count) {
     if (auto* down = state().downArrow.get()) down->setVisible(many);
 }
 
-// One attribute line at x in a row.
+// One attribute line at x in a row, its background transparent.
 void mountsAttrLine(engine::Layout* row, float x, const std::string& text) {
-    engine::Ref<engine::Layout> cell = engine::Layout::create({kSecondColumn, kRowHeight});
-    cell->setPosition(x, 0);
-    row->addChild(cell.get());
-    MMR_EditRichText_Plus(cell.get(), text, "左对齐", 0, kRowHeight, kRowWidth - kSecondColumn);
+    CPetCell2 line = CPetCell2::create(row, x, 0);
+    if (engine::Node* bg = line.img()) bg->setOpacity(0);
+    line.setStrValue(text);
 }
 
 void drawAttributes(const Mounts_Data& m) {

@@ -17,17 +17,10 @@ engine::Node* opened(const char* name, int64_t id) {
 
 }  // namespace
 
-engine::Node* UI_Mounts_UpLevel(int64_t rideid) { return opened("UI_Mounts_UpLevel", rideid); }
-engine::Node* UI_Mounts_UpLevStrong(const MountRecord& m) { return opened("UI_Mounts_UpLevStrong", m ? m->rideid : 0); }
 engine::Node* UI_Mounts_UpStar(const MountRecord& m) { return opened("UI_Mounts_UpStar", m ? m->rideid : 0); }
 engine::Node* UI_Mounts_Fly(const MountRecord& m) { return opened("UI_Mounts_Fly", m ? m->rideid : 0); }
-void CloseUI_Mounts_UpLevel() { note("CloseUI_Mounts_UpLevel"); }
 void CloseUI_Mounts_UpStar() { note("CloseUI_Mounts_UpStar"); }
 void CloseUI_Mounts_Fly() { note("CloseUI_Mounts_Fly"); }
-void UpdateUI_Mounts_UpLevel() { note("UpdateUI_Mounts_UpLevel"); }
-void CloseUI_Mounts_UseExpItem() { note("CloseUI_Mounts_UseExpItem"); }
-void g_UplevSussecc() { note("g_UplevSussecc"); }
-void CloseUI_Mounts_UpLevStrong() { note("CloseUI_Mounts_UpLevStrong"); }
 void UpdateUI_Mounts_UpStar() { note("UpdateUI_Mounts_UpStar"); }
 void g_MountsUpStarSuccessNew() { note("g_MountsUpStarSuccessNew"); }
 void g_MountsFlySuccess() { note("g_MountsFlySuccess"); }

@@ -40,15 +40,37 @@ void g_MountsUpStarSuccess();
 void mountsWhereToGet(int64_t rideid);
 void resetMountsDetail();
 
-// The level-up and exp-item panels and the advance effect.
+// The level-up panel of a mount (nothing while open) and the exp-item panel of a record and
+// an exp item; closing the exp-item panel refreshes the level-up panel.
 engine::Node* UI_Mounts_UpLevel(int64_t rideid);
-void CloseUI_Mounts_UpLevel();
+void InitUI_Mounts_UpLevel();
 void UpdateUI_Mounts_UpLevel();
+void CloseUI_Mounts_UpLevel();
+void SetVisibleUI_Mounts_UpLevel(bool visible);
+std::optional<bool> GetVisibleUI_Mounts_UpLevel();
+engine::Node* UI_Mounts_UseExpItem(const MountRecord& mount, int64_t itemId);
+void InitUI_Mounts_UseExpItem();
+void UpdateUI_Mounts_UseExpItem();
 void CloseUI_Mounts_UseExpItem();
+void SetVisibleUI_Mounts_UseExpItem(bool visible);
+std::optional<bool> GetVisibleUI_Mounts_UseExpItem();
+// The amount chosen and the feeding limit of the open exp-item panel, 0 while closed (tests).
+int64_t mountsUseExpAmount();
+int64_t mountsUseExpLimit();
+// The advance effect at the centre of the screen, whatever is open.
 void g_UplevSussecc();
-// The advance panel.
+void resetMountsLevel();
+// The advance panel of a record (kept as opened; nothing while open); closing it refreshes the
+// level-up panel first.
 engine::Node* UI_Mounts_UpLevStrong(const MountRecord& mount);
+void InitUI_Mounts_UpLevStrong();
+void UpdateUI_Mounts_UpLevStrong();
 void CloseUI_Mounts_UpLevStrong();
+void SetVisibleUI_Mounts_UpLevStrong(bool visible);
+std::optional<bool> GetVisibleUI_Mounts_UpLevStrong();
+// The mount the advance panel shows, 0 while closed (tests).
+int64_t mountsAdvanceShown();
+void resetMountsAdvance();
 // The star panel and its burst below the top star.
 engine::Node* UI_Mounts_UpStar(const MountRecord& mount);
 void CloseUI_Mounts_UpStar();
@@ -63,8 +85,8 @@ void g_MountsFlySuccess();
 void registerMountsDetailGuide();
 void resetMountsScreens();
 
-// Least form: the level-up, exp-item, advance, star and flight panels are not built: their
-// functions open nothing and keep only their call here (the message and detail tests read it).
+// Least form: the star and flight panels are not built: their functions open
+// nothing and keep only their call here (the message and detail tests read it).
 const std::vector<std::string>& mountScreenCalls();
 void resetMountsPanels();
 

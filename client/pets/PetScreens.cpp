@@ -1,5 +1,6 @@
 #include "client/pets/PetScreens.h"
 
+#include "client/frame/ScreenSlot.h"
 #include "client/pets/PetDataManage.h"
 
 namespace client {
@@ -31,6 +32,7 @@ engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onC
     return nullptr;
 }
 void UpdateUI_PetMain() { note("UpdateUI_PetMain"); }
+void CloseUI_PetMain() { note("CloseUI_PetMain"); }
 
 void UI_PetUpgrade(const Pet_Data* pet) {
     note("UI_PetUpgrade(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
@@ -38,11 +40,22 @@ void UI_PetUpgrade(const Pet_Data* pet) {
 void UpdateUI_PetUpgrade() { note("UpdateUI_PetUpgrade"); }
 void CloseUI_PetUpgrade() { note("CloseUI_PetUpgrade"); }
 void g_success() { note("g_success"); }
+// Least form: the training panel is an empty root, never shown, that its training rows find
+// open; it has no rows, pills or replies of its own.
+static ScreenSlot& trainPanel() {
+    static ScreenSlot slot;
+    return slot;
+}
 void UI_PetTrain(const Pet_Data* pet) {
     note("UI_PetTrain(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
+    if (!trainPanel().isOpen()) trainPanel().hold(engine::Layout::create().get());
 }
 bool GetVisibleUI_PetTrain() { return false; }
-void CloseUI_PetTrain() { note("CloseUI_PetTrain"); }
+engine::Node* g_getUI_PetTrainMain() { return trainPanel().root(); }
+void CloseUI_PetTrain() {
+    note("CloseUI_PetTrain");
+    trainPanel().close();
+}
 void UI_PetLingXiu01(const Pet_Data* pet) {
     note("UI_PetLingXiu01(" + (pet ? std::to_string(pet->_Petnumber) : std::string()) + ")");
 }

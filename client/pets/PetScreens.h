@@ -21,6 +21,7 @@ struct Pet_Data;
 // The pet list (nothing: the default selection); onClose runs when it closes.
 engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onClose);
 void UpdateUI_PetMain();
+void CloseUI_PetMain();
 // The pet detail of a record (PetDetail.cpp): nothing when open or without a record; a pet not
 // recruited is asked its conditions (19-18).
 engine::Node* UI_PetDetail(const Pet_Data* pet);
@@ -49,6 +50,8 @@ void CloseUI_PetUpgrade();
 void g_success();
 void UI_PetTrain(const Pet_Data* pet);
 bool GetVisibleUI_PetTrain();
+// The training panel's root; null while it is closed.
+engine::Node* g_getUI_PetTrainMain();
 void CloseUI_PetTrain();
 // The spirit cultivation screens and the help page.
 void UI_PetLingXiu01(const Pet_Data* pet);

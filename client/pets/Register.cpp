@@ -63,6 +63,8 @@ void registerPets() {
     addStateReset("mount data", resetMountsData);
     addStateReset("mount screens", resetMountsScreens);
     addStateReset("mount detail", resetMountsDetail);
+    addStateReset("mount level", resetMountsLevel);
+    addStateReset("mount advance", resetMountsAdvance);
     addStateReset("mount panels", resetMountsPanels);
 }
 

@@ -26,10 +26,10 @@
 
 namespace testsupport {
 
-// The mount screens' layouts (the list and its card, the detail, the title line) come loaded.
+// The mount screens' layouts (the list and its card, the detail, the level-up, exp-item and advance panels, the title line) come loaded.
 class MountsFixture : public ScreenDataFixture {
 protected:
-    MountsFixture() : ScreenDataFixture("mounts.json", 4) {}
+    MountsFixture() : ScreenDataFixture("mounts.json", 7) {}
 
     void SetUp() override {
         ScreenDataFixture::SetUp();

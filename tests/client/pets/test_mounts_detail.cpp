@@ -5,6 +5,7 @@
 
 #include "MountsFixture.h"
 #include "client/frame/Commands.h"
+#include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/kit/RichText.h"
 #include "engine/ui/ImageView.h"
@@ -25,6 +26,8 @@ class MountsDetailTest : public MountsFixture {
 protected:
     void SetUp() override {
         MountsFixture::SetUp();
+        // The attribute lines are the pets' lines.
+        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_cells.json"), 0);
         messageRows({380179, 380205, 380173});
     }
     engine::Node* open(int64_t id) {
@@ -126,7 +129,7 @@ TEST_F(MountsDetailTest, AnOwnedMountRidesGetsOffAndShowsItsParts) {
     tapWidget(kStars);
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"#380205", "升星已满级"}));
     tapWidget(kLevelUp);
-    EXPECT_EQ(mountScreenCalls().back(), "UI_Mounts_UpLevel(100)");
+    EXPECT_TRUE(GetVisibleUI_Mounts_UpLevel()) << "the level-up panel opens";
 }
 
 TEST_F(MountsDetailTest, AGateWithFullExpOffersTheAdvanceAndTheTopLevelIsFull) {
@@ -135,7 +138,7 @@ TEST_F(MountsDetailTest, AGateWithFullExpOffersTheAdvanceAndTheTopLevelIsFull) {
     EXPECT_FALSE(visible(kLevelUp));
     EXPECT_TRUE(visible(kAdvance));
     tapWidget(kAdvance);
-    EXPECT_EQ(mountScreenCalls().back(), "UI_Mounts_UpLevStrong(100)");
+    EXPECT_EQ(mountsAdvanceShown(), 100);
     tapWidget(kStars);
     EXPECT_EQ(mountScreenCalls().back(), "UI_Mounts_UpStar(100)");
     mounts().setOneMountsData(info(100, 4, 10, 1));
@@ -166,6 +169,7 @@ TEST_F(MountsDetailTest, WhereToGetFollowsTheMountTable) {
 TEST_F(MountsDetailTest, TheBurstPlaysOnlyAtTheTopStarAndCloseShutsThePanelsInOrder) {
     allRides({info(100, 2, 0, 2)}, 0);
     ASSERT_TRUE(open(100));
+    ASSERT_TRUE(UI_Mounts_UpLevel(100));
     g_MountsUpStarSuccess();
     EXPECT_FALSE(at(kPicture)->getChildByTag(13)) << "below the top star";
     netData::stGradeRideStar_Ret up;
@@ -175,9 +179,9 @@ TEST_F(MountsDetailTest, TheBurstPlaysOnlyAtTheTopStarAndCloseShutsThePanelsInOr
     EXPECT_TRUE(at(kPicture)->getChildByTag(13)) << "the top star: the burst";
     resetMountsPanels();
     tapWidget(kClose);
-    EXPECT_EQ(mountScreenCalls(), (std::vector<std::string>{"CloseUI_Mounts_UpLevStrong", "CloseUI_Mounts_UpLevel",
-                                                            "CloseUI_Mounts_Fly", "CloseUI_Mounts_UpStar"}));
+    EXPECT_EQ(mountScreenCalls(), (std::vector<std::string>{"CloseUI_Mounts_Fly", "CloseUI_Mounts_UpStar"}));
     EXPECT_FALSE(GetVisibleUI_Mounts_Detail());
+    EXPECT_FALSE(GetVisibleUI_Mounts_UpLevel()) << "the level-up panel closes with it";
 }
 
 }  // namespace

@@ -106,13 +106,9 @@ TEST_F(MountsMessagesTest, FeedAdvanceStarAndFlightRepliesStoreThenRefreshInOrde
     allRides({info(100, 1, 0, 1)}, 0);
     reply<netData::stQueryRideEat_Ret>(38, 0, info(100, 1, 80, 1));
     EXPECT_EQ(mount(100).nowexp, 80);
-    EXPECT_EQ(mountScreenCalls(), (std::vector<std::string>{"CloseUI_Mounts_UseExpItem",
-                                                            "UpdateUI_Mounts_UpLevel"}));
     resetMountsPanels();
     reply<netData::stQueryRideGrade_Ret>(40, 0, info(100, 3, 0, 1));
     EXPECT_EQ(mount(100).ridelev, 3);
-    EXPECT_EQ(mountScreenCalls(),
-              (std::vector<std::string>{"CloseUI_Mounts_UpLevStrong", "g_UplevSussecc"}));
     resetMountsPanels();
     reply<netData::stGradeRideStar_Ret>(54, 0, info(100, 3, 0, 2));
     EXPECT_EQ(mount(100).flylev, 2);

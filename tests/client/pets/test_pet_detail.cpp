@@ -268,7 +268,7 @@ TEST_F(PetDetailTest, SevenAttributesShowTheDownArrowAndSixNone) {
 namespace {
 
 TEST_F(PetDetailTest, TheBondPanelStandsInWithThePetSkillAndShowsOnlyALearnedSkillOnceOwned) {
-    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_cells.json"), 2);
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_cells.json"), 7);
     writeTable("mydb_skill_tbl", R"({
         "4305101": {"nSkillID": 43051, "nSkillLev": 1, "SkillNameID": "裂地", "Skillsiconnumber": 7},
         "4305102": {"nSkillID": 43051, "nSkillLev": 2, "SkillNameID": "裂地", "Skillsiconnumber": 7}})");
