@@ -44,7 +44,7 @@ constexpr int kPicture = 35001, kPower = 19156, kGrade = 62227, kLevel = 8553, k
               kLevelLook = 22700, kStarLook = 25700, kFixed = 3450, kOwnedPart = 56550,
               kAttrHolder = 13880;
 constexpr int kStarHolders[] = {10416, 41030, 55144, 39010, 53685};
-constexpr int kRedDotTag = 1, kPictureTag = 11, kPowerEffectTag = 12, kBurstTag = 13;
+constexpr int kRedDotTag = 1, kPictureTag = 11, kPowerEffectTag = 12;
 constexpr const char* kRedDot = "res/img/FB_02.png";
 constexpr const char* kPowerEffect = "Effect_Action/44078_start";
 constexpr const char* kUpArrow = "res/UIEditor/zerarurezudare/beibao/13176_8.png";
@@ -518,9 +518,7 @@ void SetVisibleUI_Mounts_Detail(bool visible) { page().setVisible(visible); }
 std::optional<bool> GetVisibleUI_Mounts_Detail() { return page().visible(); }
 int64_t mountsDetailShown() { return page().isOpen() && state().mount ? state().mount->rideid : 0; }
 
-void g_MountsUpStarSuccess() {
-    if (!page().isOpen() || !state().mount || !atTopStar(*state().mount)) return;
-    auto* holder = widget(kPicture);
+void mountsStarBurst(engine::Node* holder) {
     if (!holder) return;
     const engine::Size size = holder->getContentSize();
     engine::Ref<engine::Node> burst = Create_Particle(
@@ -536,8 +534,13 @@ void g_MountsUpStarSuccess() {
         nullptr, kBurstFade, std::nullopt, kBurstSeconds);
     if (!burst) return;
     burst->setPosition(size.width / 2, size.height / 2);
-    burst->setTag(kBurstTag);
+    burst->setTag(kMountsBurstTag);
     holder->addChild(burst.get(), 2);
+}
+
+void g_MountsUpStarSuccess() {
+    if (!page().isOpen() || !state().mount || !atTopStar(*state().mount)) return;
+    mountsStarBurst(widget(kPicture));
 }
 
 void registerMountsDetailGuide() { Res_Btns_CallFuns(kLayout, kClose, CloseUI_Mounts_Detail); }

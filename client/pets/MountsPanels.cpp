@@ -17,12 +17,8 @@ engine::Node* opened(const char* name, int64_t id) {
 
 }  // namespace
 
-engine::Node* UI_Mounts_UpStar(const MountRecord& m) { return opened("UI_Mounts_UpStar", m ? m->rideid : 0); }
 engine::Node* UI_Mounts_Fly(const MountRecord& m) { return opened("UI_Mounts_Fly", m ? m->rideid : 0); }
-void CloseUI_Mounts_UpStar() { note("CloseUI_Mounts_UpStar"); }
 void CloseUI_Mounts_Fly() { note("CloseUI_Mounts_Fly"); }
-void UpdateUI_Mounts_UpStar() { note("UpdateUI_Mounts_UpStar"); }
-void g_MountsUpStarSuccessNew() { note("g_MountsUpStarSuccessNew"); }
 void g_MountsFlySuccess() { note("g_MountsFlySuccess"); }
 
 const std::vector<std::string>& mountScreenCalls() { return calls(); }

@@ -35,6 +35,10 @@ std::optional<bool> GetVisibleUI_Mounts_Detail();
 int64_t mountsDetailShown();
 // The burst of the detail at the top star.
 void g_MountsUpStarSuccess();
+// The star-up burst at the centre of a holder, above what it shows: particles of "反向扩散"
+// starting 76 to 150 px out and pulled to the centre, for a second (tag kMountsBurstTag).
+inline constexpr int kMountsBurstTag = 13;
+void mountsStarBurst(engine::Node* holder);
 // Where a mount's materials come from: the material dialog of its kind (100 to 500, 700),
 // closing the detail when a source is followed; 380173 for 600; nothing for another id.
 void mountsWhereToGet(int64_t rideid);
@@ -71,10 +75,15 @@ std::optional<bool> GetVisibleUI_Mounts_UpLevStrong();
 // The mount the advance panel shows, 0 while closed (tests).
 int64_t mountsAdvanceShown();
 void resetMountsAdvance();
-// The star panel and its burst below the top star.
+// The star panel of a mount (nothing while open), closing itself at the top star, and its
+// burst below the top star.
 engine::Node* UI_Mounts_UpStar(const MountRecord& mount);
-void CloseUI_Mounts_UpStar();
+void InitUI_Mounts_UpStar();
 void UpdateUI_Mounts_UpStar();
+void CloseUI_Mounts_UpStar();
+void SetVisibleUI_Mounts_UpStar(bool visible);
+std::optional<bool> GetVisibleUI_Mounts_UpStar();
+void resetMountsStar();
 void g_MountsUpStarSuccessNew();
 // The flight panel and its success.
 engine::Node* UI_Mounts_Fly(const MountRecord& mount);
@@ -85,7 +94,7 @@ void g_MountsFlySuccess();
 void registerMountsDetailGuide();
 void resetMountsScreens();
 
-// Least form: the star and flight panels are not built: their functions open
+// Least form: the flight panels are not built: their functions open
 // nothing and keep only their call here (the message and detail tests read it).
 const std::vector<std::string>& mountScreenCalls();
 void resetMountsPanels();

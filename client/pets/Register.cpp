@@ -65,6 +65,7 @@ void registerPets() {
     addStateReset("mount detail", resetMountsDetail);
     addStateReset("mount level", resetMountsLevel);
     addStateReset("mount advance", resetMountsAdvance);
+    addStateReset("mount stars", resetMountsStar);
     addStateReset("mount panels", resetMountsPanels);
 }
 

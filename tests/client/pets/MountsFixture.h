@@ -23,13 +23,14 @@
 #include "client/pets/PetHudHooks.h"
 #include "client/support/ScreenDataFixture.h"
 #include "client/world/Actors.h"
+#include "engine/ui/Text.h"
 
 namespace testsupport {
 
-// The mount screens' layouts (the list and its card, the detail, the level-up, exp-item and advance panels, the title line) come loaded.
+// The mount screens' layouts (the list and its card, the detail, the level-up, exp-item, advance and star panels, the title line) come loaded.
 class MountsFixture : public ScreenDataFixture {
 protected:
-    MountsFixture() : ScreenDataFixture("mounts.json", 7) {}
+    MountsFixture() : ScreenDataFixture("mounts.json", 8) {}
 
     void SetUp() override {
         ScreenDataFixture::SetUp();
@@ -119,6 +120,15 @@ protected:
             if (c == code) return v;
         }
         return -1;
+    }
+    // The text a widget shows: its own label text and that of every label under it (rich text
+    // lays its runs out as labels).
+    static std::string laidText(engine::Node* n) {
+        std::string out;
+        if (!n) return out;
+        if (auto* t = dynamic_cast<engine::Text*>(n)) out += t->getString();
+        for (const auto& c : n->getChildren()) out += laidText(c.get());
+        return out;
     }
     static std::vector<int> codes(const client::MountAttrList& list) {
         std::vector<int> out;

@@ -33,14 +33,7 @@ protected:
         frames(1);
         return root_;
     }
-    std::string laid(int tag) const { return plain(FindWidByTagEx(root_, tag)); }
-    static std::string plain(engine::Node* n) {
-        std::string out;
-        if (!n) return out;
-        if (auto* t = dynamic_cast<engine::Text*>(n)) out += t->getString();
-        for (const auto& c : n->getChildren()) out += plain(c.get());
-        return out;
-    }
+    std::string laid(int tag) const { return laidText(FindWidByTagEx(root_, tag)); }
     // The colours of the laid-out runs of a widget, in order.
     static std::vector<engine::Color3B> colours(engine::Node* n) {
         std::vector<engine::Color3B> out;

@@ -46,14 +46,7 @@ protected:
         tap(at(tag));
     }
     // The plain text a rich-text widget lays out.
-    std::string laid(int tag) const { return plainTextOf(at(tag)); }
-    static std::string plainTextOf(engine::Node* n) {
-        std::string out;
-        if (!n) return out;
-        if (auto* t = dynamic_cast<engine::Text*>(n)) out += t->getString();
-        for (const auto& c : n->getChildren()) out += plainTextOf(c.get());
-        return out;
-    }
+    std::string laid(int tag) const { return laidText(at(tag)); }
     static std::vector<std::string> shownTexts() {
         std::vector<std::string> out;
         for (const auto& r : sysMsgRecentList()) out.push_back(r._sMsg.value_or("#" + std::to_string(r._nMsgId)));
@@ -118,7 +111,7 @@ TEST_F(MountsDetailTest, AnOwnedMountRidesGetsOffAndShowsItsParts) {
     EXPECT_EQ(dynamic_cast<engine::ImageView*>(strip->getChildren()[0].get())->getFile(),
               "res/UIEditor/zerarurezudare/skill/jn_11_2.png");
     // Attributes: two to a row, the star part apart in parentheses, percents in hundredths.
-    const std::string lines = plainTextOf(at(13880)->getParent());
+    const std::string lines = laidText(at(13880)->getParent());
     EXPECT_NE(lines.find("攻击：1212(120)"), std::string::npos) << lines;
     EXPECT_NE(lines.find("：0.3%(0%)"), std::string::npos) << lines;
     EXPECT_NE(lines.find("：0(20)"), std::string::npos) << "a code only the stars give, last";
@@ -140,7 +133,7 @@ TEST_F(MountsDetailTest, AGateWithFullExpOffersTheAdvanceAndTheTopLevelIsFull) {
     tapWidget(kAdvance);
     EXPECT_EQ(mountsAdvanceShown(), 100);
     tapWidget(kStars);
-    EXPECT_EQ(mountScreenCalls().back(), "UI_Mounts_UpStar(100)");
+    EXPECT_TRUE(GetVisibleUI_Mounts_UpStar());
     mounts().setOneMountsData(info(100, 4, 10, 1));
     UpdateUI_Mounts_Detail();
     EXPECT_EQ(laid(kExpText), "已满级");
@@ -170,6 +163,8 @@ TEST_F(MountsDetailTest, TheBurstPlaysOnlyAtTheTopStarAndCloseShutsThePanelsInOr
     allRides({info(100, 2, 0, 2)}, 0);
     ASSERT_TRUE(open(100));
     ASSERT_TRUE(UI_Mounts_UpLevel(100));
+    ASSERT_TRUE(UI_Mounts_UpStar(mounts().getOneMountsData(100)));
+    ASSERT_TRUE(UI_Mounts_UpLevStrong(mounts().getOneMountsData(100)));
     g_MountsUpStarSuccess();
     EXPECT_FALSE(at(kPicture)->getChildByTag(13)) << "below the top star";
     netData::stGradeRideStar_Ret up;
@@ -177,10 +172,12 @@ TEST_F(MountsDetailTest, TheBurstPlaysOnlyAtTheTopStarAndCloseShutsThePanelsInOr
     socket.feed(make_cmd(19, 54), up);
     EXPECT_EQ(mount(100).flylev, 3);
     EXPECT_TRUE(at(kPicture)->getChildByTag(13)) << "the top star: the burst";
+    EXPECT_FALSE(GetVisibleUI_Mounts_UpStar()) << "the star panel closes at the top star";
     resetMountsPanels();
     tapWidget(kClose);
-    EXPECT_EQ(mountScreenCalls(), (std::vector<std::string>{"CloseUI_Mounts_Fly", "CloseUI_Mounts_UpStar"}));
+    EXPECT_EQ(mountScreenCalls(), std::vector<std::string>{"CloseUI_Mounts_Fly"});
     EXPECT_FALSE(GetVisibleUI_Mounts_Detail());
+    EXPECT_FALSE(GetVisibleUI_Mounts_UpLevStrong());
     EXPECT_FALSE(GetVisibleUI_Mounts_UpLevel()) << "the level-up panel closes with it";
 }
 

@@ -112,8 +112,6 @@ TEST_F(MountsMessagesTest, FeedAdvanceStarAndFlightRepliesStoreThenRefreshInOrde
     resetMountsPanels();
     reply<netData::stGradeRideStar_Ret>(54, 0, info(100, 3, 0, 2));
     EXPECT_EQ(mount(100).flylev, 2);
-    EXPECT_EQ(mountScreenCalls(),
-              (std::vector<std::string>{"UpdateUI_Mounts_UpStar", "g_MountsUpStarSuccessNew"}));
     resetMountsPanels();
     reply<netData::stQueryFlyAttrRide_Ret>(58, 0, info(100, 3, 0, 2, {40, 0, 0, 0}));
     EXPECT_EQ(mount(100).flyvalue[0], 40);
