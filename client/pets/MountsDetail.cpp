@@ -209,13 +209,6 @@ void drawActivation(const Mounts_Data& m) {
     show(kItemSource, Item_GetItemNumByModelID(row._GetItemID) < row._GetItemCount);
 }
 
-std::string valueText(int code, int64_t value) {
-    if (!isPetPercentCode(code)) return std::to_string(value);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14g%%", static_cast<double>(value) / 100.0);
-    return buf;
-}
-
 void drawArrows(size_t count) {
     const bool many = count > kArrowsAbove;
     if (auto* up = state().upArrow.get()) up->setVisible(false);
@@ -245,8 +238,8 @@ void drawAttributes(const Mounts_Data& m) {
         auto name = AffixexToAttrTypeStr.find(code);
         const std::string text = run(g_rich_color.PaleGold, 18,
                                      (name == AffixexToAttrTypeStr.end() ? std::string() : name->second) +
-                                         "：" + valueText(code, total - star)) +
-                                 run(g_rich_color.Green, 18, "(" + valueText(code, star) + ")");
+                                         "：" + mountsAttrValueText(code, total - star)) +
+                                 run(g_rich_color.Green, 18, "(" + mountsAttrValueText(code, star) + ")");
         if (index % 2 == 0) {
             engine::Ref<engine::Layout> made = engine::Layout::create({kRowWidth, kRowHeight});
             row = made.get();
@@ -466,14 +459,7 @@ void InitUI_Mounts_Detail() {
     makeList();
     setLook(kStars, true);
     setLook(kStarLook, true);
-    if (auto* button = widget(kFly)) {
-        const engine::Size size = button->getContentSize();
-        const engine::Vec2 at = button->getPosition();
-        const engine::Vec2 anchor = button->getAnchorPoint();
-        button->setAnchorPoint({0.5f, 0.5f});
-        button->setPosition(at.x + size.width * (0.5f - anchor.x), at.y + size.height * (0.5f - anchor.y));
-        engine::runAction(button, engine::RepeatForever(engine::RotateBy(kFlyTurn, 360)));
-    }
+    mountsTurnForever(widget(kFly), kFlyTurn);
     UpdateUI_Mounts_Detail();
 }
 
@@ -517,6 +503,26 @@ void CloseUI_Mounts_Detail() {
 void SetVisibleUI_Mounts_Detail(bool visible) { page().setVisible(visible); }
 std::optional<bool> GetVisibleUI_Mounts_Detail() { return page().visible(); }
 int64_t mountsDetailShown() { return page().isOpen() && state().mount ? state().mount->rideid : 0; }
+
+std::string mountsPercentText(int64_t hundredths) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14g%%", static_cast<double>(hundredths) / 100.0);
+    return buf;
+}
+
+std::string mountsAttrValueText(int code, int64_t value) {
+    return isPetPercentCode(code) ? mountsPercentText(value) : std::to_string(value);
+}
+
+void mountsTurnForever(engine::Node* node, float seconds) {
+    if (!node) return;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 at = node->getPosition();
+    const engine::Vec2 anchor = node->getAnchorPoint();
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(at.x + size.width * (0.5f - anchor.x), at.y + size.height * (0.5f - anchor.y));
+    engine::runAction(node, engine::RepeatForever(engine::RotateBy(seconds, 360)));
+}
 
 void mountsStarBurst(engine::Node* holder) {
     if (!holder) return;

@@ -1,8 +1,6 @@
 // The mount list ("战骑界面02"): a horizontal list of cards in display order and, above it, the
 // selected mount's model, name and grade with the power and summed attributes of all owned
 // mounts. Opening turns the cards over one by one and then raises the selected one.
-#include <cstdio>
-
 #include "client/effects/ActorLooks.h"
 #include "client/effects/Animation.h"
 #include "client/frame/ScreenSlot.h"
@@ -14,7 +12,6 @@
 #include "client/pets/MountsMsg.h"
 #include "client/pets/MountsScreens.h"
 #include "client/pets/PetScreens.h"
-#include "client/pets/PetTables.h"
 #include "client/ranks/TitleCell02.h"
 #include "engine/action/Action.h"
 #include "engine/ui/ImageView.h"
@@ -78,14 +75,6 @@ MountRecord recordOf(int64_t id) {
 
 void readRecords() { state().records = MountsDataManage().getAllMountsData(); }
 
-// The value of an attribute line: the percent codes in hundredths with "%".
-std::string attrValueText(int code, int64_t value) {
-    if (!isPetPercentCode(code)) return std::to_string(value);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14g%%", static_cast<double>(value) / 100.0);
-    return buf;
-}
-
 void showSelected() {
     MountRecord record = recordOf(state().selected);
     if (!record) return;
@@ -133,7 +122,7 @@ void showSelected() {
             auto name = AffixexToAttrTypeStr.find(code);
             engine::Ref<CTitleCell02> line = CTitleCell02::create();
             line->setAttrString((name == AffixexToAttrTypeStr.end() ? std::string() : name->second) + "：" +
-                                attrValueText(code, value));
+                                mountsAttrValueText(code, value));
             list->pushBackCustomItem(line.get());
         }
     }

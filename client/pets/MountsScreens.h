@@ -4,6 +4,7 @@
 // nothing while its screen is closed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ void g_MountsUpStarSuccess();
 // starting 76 to 150 px out and pulled to the centre, for a second (tag kMountsBurstTag).
 inline constexpr int kMountsBurstTag = 13;
 void mountsStarBurst(engine::Node* holder);
+// Hundredths of a percent as a percentage in shortest form ("2.5%"), and an attribute's value
+// as the screens show it: the percent codes so, the others as plain numbers.
+std::string mountsPercentText(int64_t hundredths);
+std::string mountsAttrValueText(int code, int64_t value);
+// Turns a node about its centre, once per `seconds`, without end (its anchor moved to its
+// centre, its place kept).
+void mountsTurnForever(engine::Node* node, float seconds);
 // Where a mount's materials come from: the material dialog of its kind (100 to 500, 700),
 // closing the detail when a source is followed; 380173 for 600; nothing for another id.
 void mountsWhereToGet(int64_t rideid);
@@ -85,18 +93,31 @@ void SetVisibleUI_Mounts_UpStar(bool visible);
 std::optional<bool> GetVisibleUI_Mounts_UpStar();
 void resetMountsStar();
 void g_MountsUpStarSuccessNew();
-// The flight panel and its success.
+// The flight panel of a mount (nothing while open; closing it refreshes the detail), its
+// success (the result popup of the current record with the bonuses before the last request;
+// nothing before any mount was shown) and the result popup (nothing while one is open;
+// closing it refreshes the flight panel).
 engine::Node* UI_Mounts_Fly(const MountRecord& mount);
+void InitUI_Mounts_Fly();
+void UpdateUI_Mounts_Fly();
 void CloseUI_Mounts_Fly();
+void SetVisibleUI_Mounts_Fly(bool visible);
+std::optional<bool> GetVisibleUI_Mounts_Fly();
 void g_MountsFlySuccess();
+engine::Node* UI_Mounts_FlyOver(const MountRecord& mount, const std::array<int64_t, 4>& old);
+void InitUI_Mounts_FlyOver();
+void UpdateUI_Mounts_FlyOver();
+void CloseUI_Mounts_FlyOver();
+void SetVisibleUI_Mounts_FlyOver(bool visible);
+std::optional<bool> GetVisibleUI_Mounts_FlyOver();
+// The pill chosen on the open flight panel, 0 while closed, and the open result popup's root
+// (tests).
+int64_t mountsFlyPill();
+engine::Node* mountsFlyOverRoot();
+void resetMountsFly();
 
 // The screen modules: the list and its cards, the detail (its guide registration), the rest.
 void registerMountsDetailGuide();
 void resetMountsScreens();
-
-// Least form: the flight panels are not built: their functions open
-// nothing and keep only their call here (the message and detail tests read it).
-const std::vector<std::string>& mountScreenCalls();
-void resetMountsPanels();
 
 }  // namespace client

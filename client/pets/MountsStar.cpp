@@ -1,7 +1,6 @@
 // The mount star panel ("战骑界面10"): the mount before and after its next star, what the
 // next star adds, the material and its count, and the star-up request 19-53. It closes itself
 // once the mount reaches its top star.
-#include <cstdio>
 
 #include "client/effects/ActorLooks.h"
 #include "client/frame/Colors.h"
@@ -58,12 +57,6 @@ void richText(engine::Node* w, const std::string& markup, const char* align) {
     if (w) MMR_EditRichText_Plus(w, markup, align);
 }
 
-std::string percent(int64_t hundredths) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14g%%", static_cast<double>(hundredths) / 100.0);
-    return buf;
-}
-
 void bob(engine::Node* arrow) {
     if (!arrow) return;
     engine::runAction(arrow, engine::RepeatForever(engine::Sequence(
@@ -102,7 +95,7 @@ void drawGains(const Mounts_Data& m) {
     }
     const int64_t cap = m.mountsFlyInfos->_AddMaxValue;
     const int64_t nextCap = manager.getMountsNextStarInfo(m)->_AddMaxValue;
-    addGain(list, "飞升上限:" + percent(cap), percent(nextCap - cap));
+    addGain(list, "飞升上限:" + mountsPercentText(cap), mountsPercentText(nextCap - cap));
 }
 
 engine::Ref<engine::Node> picture(int64_t appearanceId, float x, float y, int tag) {

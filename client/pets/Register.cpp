@@ -66,7 +66,7 @@ void registerPets() {
     addStateReset("mount level", resetMountsLevel);
     addStateReset("mount advance", resetMountsAdvance);
     addStateReset("mount stars", resetMountsStar);
-    addStateReset("mount panels", resetMountsPanels);
+    addStateReset("mount flight", resetMountsFly);
 }
 
 }  // namespace client

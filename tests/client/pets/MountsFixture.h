@@ -27,10 +27,10 @@
 
 namespace testsupport {
 
-// The mount screens' layouts (the list and its card, the detail, the level-up, exp-item, advance and star panels, the title line) come loaded.
+// The mount screens' layouts (the list and its card, the detail, the level-up, exp-item, advance, star and flight panels, the title line) come loaded.
 class MountsFixture : public ScreenDataFixture {
 protected:
-    MountsFixture() : ScreenDataFixture("mounts.json", 8) {}
+    MountsFixture() : ScreenDataFixture("mounts.json", 10) {}
 
     void SetUp() override {
         ScreenDataFixture::SetUp();

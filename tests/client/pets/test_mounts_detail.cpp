@@ -80,7 +80,9 @@ TEST_F(MountsDetailTest, AnUnownedMountShowsItsActivationArea) {
         tapWidget(tag);
         EXPECT_EQ(shownTexts(), std::vector<std::string>{"#380179"}) << tag << ": the row's own text";
     }
-    EXPECT_TRUE(mountScreenCalls().empty()) << "no panel opened";
+    EXPECT_FALSE(GetVisibleUI_Mounts_UpLevel()) << "no panel opened";
+    EXPECT_FALSE(GetVisibleUI_Mounts_UpStar());
+    EXPECT_FALSE(GetVisibleUI_Mounts_Fly());
 }
 
 TEST_F(MountsDetailTest, AnOwnedMountRidesGetsOffAndShowsItsParts) {
@@ -165,6 +167,7 @@ TEST_F(MountsDetailTest, TheBurstPlaysOnlyAtTheTopStarAndCloseShutsThePanelsInOr
     ASSERT_TRUE(UI_Mounts_UpLevel(100));
     ASSERT_TRUE(UI_Mounts_UpStar(mounts().getOneMountsData(100)));
     ASSERT_TRUE(UI_Mounts_UpLevStrong(mounts().getOneMountsData(100)));
+    ASSERT_TRUE(UI_Mounts_Fly(mounts().getOneMountsData(100)));
     g_MountsUpStarSuccess();
     EXPECT_FALSE(at(kPicture)->getChildByTag(13)) << "below the top star";
     netData::stGradeRideStar_Ret up;
@@ -173,9 +176,8 @@ TEST_F(MountsDetailTest, TheBurstPlaysOnlyAtTheTopStarAndCloseShutsThePanelsInOr
     EXPECT_EQ(mount(100).flylev, 3);
     EXPECT_TRUE(at(kPicture)->getChildByTag(13)) << "the top star: the burst";
     EXPECT_FALSE(GetVisibleUI_Mounts_UpStar()) << "the star panel closes at the top star";
-    resetMountsPanels();
     tapWidget(kClose);
-    EXPECT_EQ(mountScreenCalls(), std::vector<std::string>{"CloseUI_Mounts_Fly"});
+    EXPECT_FALSE(GetVisibleUI_Mounts_Fly());
     EXPECT_FALSE(GetVisibleUI_Mounts_Detail());
     EXPECT_FALSE(GetVisibleUI_Mounts_UpLevStrong());
     EXPECT_FALSE(GetVisibleUI_Mounts_UpLevel()) << "the level-up panel closes with it";

@@ -4,6 +4,7 @@
 
 #include "MountsFixture.h"
 #include "client/frame/Commands.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/items/ItemRefresh.h"
 
 namespace {
@@ -61,12 +62,14 @@ TEST_F(MountsMessagesTest, SendersFillTheirFields) {
 }
 
 TEST_F(MountsMessagesTest, TheFullListFillsTheManagerWithoutARefresh) {
+    engine::Node* detail = UI_Mounts_Detail(mounts().getOneMountsData(200));
+    ASSERT_TRUE(detail);
     allRides({info(100, 2, 30, 2, {10, 20}), info(200, 1, 0, 1)}, 100);
+    EXPECT_FALSE(FindWidByTagEx(detail, 41139)->isVisible()) << "the open detail is not refreshed";
     EXPECT_TRUE(mount(100).isEmployed);
     EXPECT_EQ(mount(100).state, 100);
     EXPECT_EQ(mount(200).state, 0);
     EXPECT_FALSE(mount(300).isEmployed);
-    EXPECT_TRUE(mountScreenCalls().empty());
 }
 
 TEST_F(MountsMessagesTest, ActivatingMount100RidesItAtOnceAndOthersOnlyActivate) {
@@ -106,17 +109,13 @@ TEST_F(MountsMessagesTest, FeedAdvanceStarAndFlightRepliesStoreThenRefreshInOrde
     allRides({info(100, 1, 0, 1)}, 0);
     reply<netData::stQueryRideEat_Ret>(38, 0, info(100, 1, 80, 1));
     EXPECT_EQ(mount(100).nowexp, 80);
-    resetMountsPanels();
     reply<netData::stQueryRideGrade_Ret>(40, 0, info(100, 3, 0, 1));
     EXPECT_EQ(mount(100).ridelev, 3);
-    resetMountsPanels();
     reply<netData::stGradeRideStar_Ret>(54, 0, info(100, 3, 0, 2));
     EXPECT_EQ(mount(100).flylev, 2);
-    resetMountsPanels();
     reply<netData::stQueryFlyAttrRide_Ret>(58, 0, info(100, 3, 0, 2, {40, 0, 0, 0}));
     EXPECT_EQ(mount(100).flyvalue[0], 40);
-    EXPECT_EQ(mountScreenCalls(), std::vector<std::string>{"g_MountsFlySuccess"});
-    resetMountsPanels();
+    EXPECT_FALSE(GetVisibleUI_Mounts_FlyOver()) << "no mount shown yet: no result popup";
 
     // Refusals: feeding, advance and flight show base + code; a star-up shows nothing.
     reply<netData::stQueryRideEat_Ret>(38, 4, info(100, 4, 0, 1));
@@ -126,7 +125,6 @@ TEST_F(MountsMessagesTest, FeedAdvanceStarAndFlightRepliesStoreThenRefreshInOrde
     EXPECT_EQ(shown(), (std::vector<int>{108004, 109002, 134003}));
     EXPECT_EQ(mount(100).ridelev, 3) << "a refusal changes nothing";
     EXPECT_EQ(mount(100).flylev, 2);
-    EXPECT_TRUE(mountScreenCalls().empty());
 }
 
 TEST_F(MountsMessagesTest, EveryBagChangePushesTheMountDotAndTheActivationCheck) {
