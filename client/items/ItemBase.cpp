@@ -53,6 +53,7 @@ constexpr IntField kIntFields[] = {
     {"btBatchUse", &Item_Base_Data::btBatchUse},
     {"dwMaxCount", &Item_Base_Data::dwMaxCount},
     {"EatExp", &Item_Base_Data::EatExp},
+    {"RideExp", &Item_Base_Data::RideExp},
 };
 struct TextField {
     const char* name;

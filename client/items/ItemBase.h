@@ -43,6 +43,7 @@ struct Item_Base_Data {
     int btBatchUse = 0;    // 1: batch use is offered
     int dwMaxCount = 0;    // stack limit; 1 does not stack
     int EatExp = 0;        // treasure experience the item gives when swallowed (0: none)
+    int RideExp = 0;       // mount experience one unit gives when fed (0: no mount exp item)
 };
 
 // The fields of mydb_item_base_tbl that the client reads, with their types (Price is left

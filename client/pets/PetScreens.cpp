@@ -88,8 +88,6 @@ engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds) {
     return nullptr;
 }
 
-engine::Node* UI_Mounts_Main() { return nullptr; }
-
 const std::vector<std::string>& petScreenCalls() { return state().calls; }
 void notePetScreenCall(std::string call) { note(std::move(call)); }
 void resetPetScreens() { state() = ScreensState(); }

@@ -94,8 +94,8 @@ void UpdateUI_Wing_YH_Fly();
 // The wing-obtained popup.
 engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds);
 
-// The mount screen.
-engine::Node* UI_Mounts_Main();
+// The mount list with that mount selected (none: the default selection), nothing while open.
+engine::Node* UI_Mounts_Main(std::optional<int64_t> rideid = std::nullopt);
 
 // The calls made since the last reset, each as its name with its arguments, as
 // "g_wing_up_success(false)" (tests).

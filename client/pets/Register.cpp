@@ -6,6 +6,9 @@
 #include "client/items/ItemRefresh.h"
 #include "client/kit/FullScreen.h"
 #include "client/pets/BondSkillReply.h"
+#include "client/pets/MountsDataManage.h"
+#include "client/pets/MountsMsg.h"
+#include "client/pets/MountsScreens.h"
 #include "client/pets/PetBuy.h"
 #include "client/pets/PetCalls.h"
 #include "client/pets/PetDataManage.h"
@@ -36,10 +39,19 @@ void registerPets() {
         // The pet frame and the purchase dialog need nothing when they load.
         defineModule("res/UIEditor/Code/pets/4-3", [] {});
         defineModule("res/UIEditor/Code/pets/4-4", [] {});
+        // The mounts: the manager's tables, the cards, the messages and the detail's guide
+        // registration (slot 27 of the pets' screens).
+        defineModule("src/Mounts/MountsInfo", declareMountsTables);
+        defineModule("src/Mounts/MountsMsg", loadMountsMsgModule);
+        defineModule("res/UIEditor/Code/pets/11-6", registerMountsDetailGuide);
     });
     // After every bag change the pet and wing dots follow what the bag now holds.
     registerItemHook("petRedPoint", [](const ItemHookArgs&) { pushPetRedPoint(); });
     registerItemHook("wingRedPoint", [](const ItemHookArgs&) { pushWingRedPoint(); });
+    registerItemHook("mountRedPoint", [](const ItemHookArgs&) { pushMountRedPoint(); });
+    registerItemHook("setCanEmployMounts",
+                     [](const ItemHookArgs&) { MountsDataManage().setCanEmployMounts(); });
+    declareMountsTables();
     shopPurchaseHooks().petDetail = UpdateUI_PetDetail;
     shopPurchaseHooks().petUpgrade = UpdateUI_PetUpgrade;
     shopPurchaseHooks().oldWingUpgrade = UpdateUI_WingUpgrade;
@@ -57,6 +69,13 @@ void registerPets() {
     addStateReset("pet list", resetPetMain);
     addStateReset("pet detail", resetPetDetail);
     addStateReset("pet purchase", resetPetBuy);
+    addStateReset("mount data", resetMountsData);
+    addStateReset("mount screens", resetMountsScreens);
+    addStateReset("mount detail", resetMountsDetail);
+    addStateReset("mount level", resetMountsLevel);
+    addStateReset("mount advance", resetMountsAdvance);
+    addStateReset("mount stars", resetMountsStar);
+    addStateReset("mount flight", resetMountsFly);
 }
 
 }  // namespace client

@@ -323,6 +323,7 @@ const std::vector<Exception>& exceptions() {
         {"pets", "client/skills/SkillTable.h",
          "the condition lines, the wing skills and the bond skill reply name skills by their rows"},
         {"pets", "client/events/OpenService.h", "the pet list's close tells the open-service event"},
+        {"pets", "client/ranks/TitleCell02.h", "the mount list's attribute lines are title lines"},
         // The treasures stand on the wear side, the power formula and the status table.
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record comes from the wear side, which also wears it"},

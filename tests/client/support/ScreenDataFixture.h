@@ -1,6 +1,7 @@
 // A fresh client (FrameFixture) for the world's screens: the shipped resources as the root,
 // an update folder of its own where a test writes made-up tables that replace the shipped
-// ones, the node looks ready, and one layout file of res/layout/main/ loaded.
+// ones, the node looks ready, and one layout file of res/layout/main/ loaded (a file may hold
+// several layouts: `layouts` says how many).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ namespace testsupport {
 
 class ScreenDataFixture : public FrameFixture {
 protected:
-    explicit ScreenDataFixture(std::string layoutFile) : layoutFile_(std::move(layoutFile)) {}
+    explicit ScreenDataFixture(std::string layoutFile, int layouts = 1)
+        : layoutFile_(std::move(layoutFile)), layouts_(layouts) {}
 
     void SetUp() override {
         FrameFixture::SetUp();
@@ -30,7 +32,7 @@ protected:
         engine::files().setUpdateFolder(update_.string());
         ASSERT_EQ(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" +
                                          layoutFile_),
-                  1);
+                  layouts_);
         client::FUN_Shader_Admin_Init();
     }
     void TearDown() override {
@@ -58,6 +60,7 @@ protected:
 
 private:
     std::string layoutFile_;
+    int layouts_;
 };
 
 }  // namespace testsupport
