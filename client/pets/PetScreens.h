@@ -1,6 +1,7 @@
 // The pet, wing and mount screens as the pet messages and the HUD reach them: their opening,
 // refresh, result and close functions.
-// Least form: beyond the pet detail, no screen is built yet: each function opens nothing and
+// The wing screens are built (WingScreens.h holds the rest of their functions).
+// Least form: beyond the pet detail and the wings, no screen is built yet: each function opens nothing and
 // keeps only its call in petScreenCalls (the pet messages' tests read it), and UI_PetMain keeps
 // its on-close.
 #pragma once
