@@ -56,6 +56,7 @@ constexpr float kArrowDrop = 5, kArrowTime = 0.5f;
 constexpr float kLabelWrap = 189, kNextLabelWrap = 200, kPriceWrap = 39, kRowWrap = 200, kNameWrap = 142,
                 kCountWrap = 116, kChanceWrap = 58, kProWrap = 300, kProRowWrap = 287;
 constexpr float kProRowHeight = 24;
+constexpr float kRowWidth = 290, kRowHeight = 24;
 constexpr float kLayerSize = 10000;
 constexpr int kEffectZ = 3;
 constexpr const char* kAskText = "羽化飞仙几率不到100%，如果失败所有材料都将消失，是否继续?";
@@ -146,6 +147,7 @@ void fill(const Pet_Data& wing, const DataRow& row) {
             const int64_t current = it == previous.end() ? 0 : it->second;
             engine::Ref<engine::Layout> r = LoadUI(kRowLayout);
             if (!r) continue;
+            r->setContentSize({kRowWidth, kRowHeight});
             if (auto* w = FindWidByTagEx(r.get(), kRowValue)) {
                 MMR_EditRichText_Plus(w, run(20, g_rich_color.Orange) + wingAttrName(code) + ":" + wingAttrValue(code, current),
                                       "左对齐", std::nullopt, std::nullopt, kRowWrap);
