@@ -1,8 +1,8 @@
 // The duels' services to the world's messages and NPC clicks: the not-enough-yuanbao dialog
 // and the tournament bracket.
 // Least form: the tournament button and the siege question are only logged; the screens are not
-// built: the dialog only logs a line, the stage and the race area are kept (0 until set), the
-// bracket's match type is kept and the request is only counted and logged, not sent.
+// built: the stage and the race area are kept (0 until set), the bracket's match type is kept
+// and the request is only counted and logged, not sent.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,10 @@
 
 namespace client {
 
-void UI_DaoHu_BuyTips_NoYb();
+// The not-enough-yuanbao tip ("道湖争锋13"), or nothing while it is open: recharge (63851) opens
+// the recharge screen and closes it, 53624 closes it.
+engine::Node* UI_DaoHu_BuyTips_NoYb();
+void CloseUI_DaoHu_BuyTips_NoYb();
 // The tournament stage (3: the peak) and the player's race area.
 int64_t Return_TournamentsMatchTime();
 int64_t Return_TournamentsRaceArea();

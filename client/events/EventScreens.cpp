@@ -19,4 +19,6 @@ engine::Node* UI_ServerRank(int board) {
     return nullptr;
 }
 
+void g_UpdateOpenService_Activity() {}
+
 }  // namespace client

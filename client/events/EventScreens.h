@@ -11,4 +11,8 @@ engine::Node* UI_Rank_Shopping();
 engine::Node* UI_Rank_Charge();
 engine::Node* UI_ServerRank(int board);
 
+// The hook the pet and wing lists call as they close; it does nothing.
+// Least form: the open-service screen it would refresh is not built.
+void g_UpdateOpenService_Activity();
+
 }  // namespace client

@@ -13,6 +13,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
 #include "client/hud/AutoFight.h"
 #include "client/kit/RichText.h"
@@ -199,7 +200,7 @@ void tapHere() {
         return;
     }
     if (s.price > yuanbao()) {
-        UI_DaoHu_BuyTips_NoYb();
+        PushUI(UI_DaoHu_BuyTips_NoYb());
         return;
     }
     if (s.price > 0) engine::logInfo(kTag, "paid revive: ", s.price, " yuanbao");

@@ -385,10 +385,6 @@ void CallBack_19_25(const netData::stActPetSkillRet& msg) {
     UpdateUI_PetDetail();
 }
 
-void CallBack_19_29(const netData::stWingBlessInfo& msg) {
-    if (CPetDataManage* m = manager()) m->setBlessInfo(&msg.infos());
-}
-
 void CallBack_19_31(const netData::stQueryPetSoulGrade_Ret& msg) {
     if (msg.thecode() == 2) {
         const Item_Base_Data* item = findItemBase(msg.itemid());

@@ -77,11 +77,13 @@ void CallBack_19_50(const netData::stQueryExperienceRewardRet& msg);
 void CallBack_19_51(const netData::stAllPetExperience& msg);
 void CallBack_19_52(const netData::stUpdataPetExperience& msg);
 void CallBack_19_56(const netData::stQueryWingYuhua_Ret& msg);
-// The training and bless replies.
-// Least form: 19-21 does nothing, 19-22 and 19-29 only store (the training and wing step-up
-// panels that refresh on them are not built).
+// The training replies.
+// Least form: 19-21 does nothing, 19-22 only stores (the training panel that refreshes on them
+// is not built).
 void CallBack_19_21(const netData::stPetCult& msg);
 void CallBack_19_22(const netData::stPetFosterInfo& msg);
+// The wing bless values (the step-up panel's module, WingUpgrade.cpp): stored, no screen
+// refreshed; the panel shows them at its next refresh.
 void CallBack_19_29(const netData::stWingBlessInfo& msg);
 
 // The pet and wing red dots pushed to the HUD: menu dot 7 and button 20449, dot 9 and 27387.

@@ -74,19 +74,6 @@ engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds) {
     return nullptr;
 }
 
-engine::Node* UI_WingMain(std::optional<int64_t>, std::function<void()>) { return nullptr; }
-void UpdateUI_WingMain() { note("UpdateUI_WingMain"); }
-void UpdateUI_WingDetail() { note("UpdateUI_WingDetail"); }
-void UpdateUI_WingUpgrade() { note("UpdateUI_WingUpgrade"); }
-void g_wing_up_success(bool success) {
-    note(success ? "g_wing_up_success" : "g_wing_up_success(false)");
-}
-void g_WingYuHuaOver(int success) { note("g_WingYuHuaOver(" + std::to_string(success) + ")"); }
-void UpdateUI_Wing_YH_Fly() { note("UpdateUI_Wing_YH_Fly"); }
-engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds) {
-    note("UI_WingNew(" + idsOf(wingIds) + ")");
-    return nullptr;
-}
 
 const std::vector<std::string>& petScreenCalls() { return state().calls; }
 void notePetScreenCall(std::string call) { note(std::move(call)); }

@@ -1,7 +1,9 @@
 // The pet, wing and mount screens as the pet messages and the HUD reach them: their opening,
 // refresh, result and close functions.
-// Least form: beyond the pet list and the pet detail, no screen is built yet: each function
-// opens nothing and keeps only its call in petScreenCalls (the pet messages' tests read it).
+// The pet list, the pet detail, the wings (WingScreens.h holds the rest of their functions)
+// and the mounts (MountsScreens.h) are built.
+// Least form: beyond those, no screen is built yet: each function opens nothing and keeps only
+// its call in petScreenCalls (the pet messages' tests read it).
 #pragma once
 
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "client/pets/PetHead.h"
 #include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"
+#include "client/pets/WingScreens.h"
 #include "client/shop/ShopSale.h"
 
 namespace client {
@@ -58,6 +59,15 @@ void registerPets() {
     attachCloseAll("CloseUI_PetTrain", CloseUI_PetTrain);
     attachCloseAll("CloseUI_PetDetail", CloseUI_PetDetail);
     attachCloseAll("CloseUI_PetUpgrade", CloseUI_PetUpgrade);
+    // The wing screens: the material source dialog refreshes the ascension panel at every
+    // closing and the step-up panel at its close button.
+    registerItemHook("UpdateUI_Wing_YH_Fly", [](const ItemHookArgs&) { UpdateUI_Wing_YH_Fly(); });
+    registerItemHook("UpdateUI_WingUpgradeNew", [](const ItemHookArgs&) { UpdateUI_WingUpgradeNew(); });
+    attachCloseAll("CloseUI_WingDetail", CloseUI_WingDetail);
+    attachCloseAll("CloseUI_WingMain", CloseUI_WingMain);
+    attachCloseAll("CloseUI_WingUpgrade", CloseUI_WingUpgrade);
+    attachCloseAll("CloseUI_WingUpgradeNew", CloseUI_WingUpgradeNew);
+    attachCloseAll("CloseUI_BlessingCardUse", CloseUI_BlessingCardUse);
     addStateReset("pet data", [] {
         PetDataManage.reset();
         resetPetAttProperty();
@@ -76,6 +86,11 @@ void registerPets() {
     addStateReset("mount advance", resetMountsAdvance);
     addStateReset("mount stars", resetMountsStar);
     addStateReset("mount flight", resetMountsFly);
+    addStateReset("wing list", resetWingMain);
+    addStateReset("wing detail", resetWingDetail);
+    addStateReset("wing popups", resetWingPopups);
+    addStateReset("wing step-up", resetWingUpgrade);
+    addStateReset("wing ascension", resetWingAscension);
 }
 
 }  // namespace client

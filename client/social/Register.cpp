@@ -9,6 +9,7 @@
 #include "client/social/ChatMain.h"
 #include "client/social/ChatPickers.h"
 #include "client/social/ChatSetting.h"
+#include "client/social/FriendsAsk.h"
 
 namespace client {
 namespace {
@@ -25,12 +26,14 @@ void loadChat() {
 void registerSocial() {
     addModules("social", [] { defineModule(kChatMainModule, loadChat); });
     attachCloseAll("CloseUI_Chat_Main", CloseUI_Chat_Main);
+    attachCloseAll("CloseUI_Friends_Ask", CloseUI_Friends_Ask);
     addStateReset("chat list", resetChatFiling);
     addStateReset("chat window", [] {
         resetChatMain();
         resetChatSetting();
         resetChatPickers();
     });
+    addStateReset("friends confirmation", resetFriendsAsk);
 }
 
 }  // namespace client

@@ -163,7 +163,7 @@ void CallBack_9_51(const netData::stFuncGuideStep& msg) {
     Run_NoobsHelp(msg.funcid(), msg.step());
 }
 
-void CallBack_2_62() { UI_DaoHu_BuyTips_NoYb(); }
+void CallBack_2_62() { PushUI(UI_DaoHu_BuyTips_NoYb()); }
 
 void CallBack_1_51() { PushUI(loginHooks().banNotice()); }
 

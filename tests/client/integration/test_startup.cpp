@@ -194,7 +194,8 @@ TEST_F(StartupTest, ThePostLoadSetUpCreatesTheManagersAndStartsTheClocks) {
     ASSERT_TRUE(PetDataManage);
     std::vector<int64_t> pets;
     for (const auto& p : PetDataManage->petDataList()) pets.push_back(p->_Petnumber);
-    EXPECT_EQ(pets, (std::vector<int64_t>{1001, 2001, 10101, 10103, 10104, 10108, 10110, 20101, 20202, 20303}));
+    EXPECT_EQ(pets, (std::vector<int64_t>{1001, 2001, 10101, 10103, 10104, 10108, 10110, 20101, 20202, 20303,
+                                         20404, 20505}));
     ASSERT_TRUE(DeployInfoManage);
     std::vector<int64_t> formations;
     for (const auto& e : DeployInfoManage->list()) formations.push_back(e.id);

@@ -219,7 +219,7 @@ TEST_F(PetDetailTest, ACompletedMallPurchaseRefreshesTheDetailAndTheStepUpPanels
     reply.set_btcanceltype(0);
     CallBack_4_41(reply);
     EXPECT_EQ(text(334240), "宠物生命值：4321");
-    EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetUpgrade", "UpdateUI_WingUpgrade"}));
+    EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetUpgrade"}));
 }
 
 }  // namespace

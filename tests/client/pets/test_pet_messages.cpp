@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PetFixture.h"
+#include "client/frame/Layout.h"
+#include "client/pets/WingScreens.h"
 #include "about_logic_2.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/TimeManager.h"
@@ -97,8 +99,7 @@ TEST_F(PetMessagesTest, ARecruitSummonsTheNewPetOnlyWhenNoOtherIsOut) {
             EXPECT_EQ(socket.last<netData::stSummonPet>(kSummon)._petguid(), 7003);
         }
         EXPECT_EQ(pendingRecruitPet(), -1);
-        EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetMain", "UpdateUI_WingMain",
-                                                               "UpdateUI_WingDetail"}));
+        EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetMain"}));
         EXPECT_EQ(dots, (std::map<int, bool>{{7, false}, {9, false}, {20449, false}, {27387, false}}));
         resetPetScreens();
     }
@@ -140,13 +141,13 @@ TEST_F(PetMessagesTest, StepUpRepliesFollowTheirTableAndAlwaysRefreshBothDetails
         std::vector<std::string> results;
     };
     const std::vector<Case> cases = {
-        {0, std::nullopt, {"g_success", "g_wing_up_success"}},
+        {0, std::nullopt, {"g_success"}},
         {15, 38015, {}},
         {17, 38017, {}},
         {27, 380108, {}},
-        {28, std::nullopt, {"g_wing_up_success"}},
-        {30, 38017, {"g_wing_up_success(false)"}},
-        {31, std::nullopt, {"g_wing_up_success"}},
+        {28, std::nullopt, {}},
+        {30, 38017, {}},
+        {31, std::nullopt, {}},
         {3, std::nullopt, {}},
     };
     for (const Case& c : cases) {
@@ -154,9 +155,7 @@ TEST_F(PetMessagesTest, StepUpRepliesFollowTheirTableAndAlwaysRefreshBothDetails
         resetPetScreens();
         resetSysMsg();
         feedCode<netData::stUpgradePetLevelRet>(9, c.code);
-        std::vector<std::string> expected = c.results;
-        expected.push_back("UpdateUI_WingDetail");
-        EXPECT_EQ(petScreenCalls(), expected);
+        EXPECT_EQ(petScreenCalls(), c.results);
         EXPECT_EQ(lastMsg(), c.msg);
     }
 }
@@ -178,9 +177,10 @@ TEST_F(PetMessagesTest, RecruitablePetsOpenThePopupOnlyWhenAllAreWhileTheFirstIs
     EXPECT_FALSE(pet(10103).canEmploy);
     EXPECT_EQ(calls("UI_PetEmploy(10101)"), 0) << "not every pet";
 
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/wings.json"), 12);
     socket.feed(make_cmd(19, 14), canRecruit({{10101, 1}, {10103, 1}, {20101, 2}, {20202, 2}}));
     EXPECT_EQ(calls("UI_PetEmploy(10101,10103)"), 1);
-    EXPECT_EQ(calls("UI_WingNew(20101,20202)"), 1);
+    EXPECT_EQ(GetVisibleUI_WingNew(), std::optional<bool>(true)) << "the wing-obtained popup";
     EXPECT_EQ(dots, (std::map<int, bool>{{7, true}, {9, true}, {20449, true}, {27387, true}}));
 
     resetPetScreens();
@@ -322,10 +322,6 @@ TEST_F(PetMessagesTest, AscensionRepliesStoreThenPlayTheirEffectAndCode4ShowsNot
     ret.set_thecode(5);
     socket.feed(make_cmd(19, 56), ret);
     EXPECT_EQ(shown(), (std::vector<int>{133005}));
-    EXPECT_EQ(petScreenCalls(),
-              (std::vector<std::string>{"g_WingYuHuaOver(1)", "UpdateUI_Wing_YH_Fly", "g_WingYuHuaOver(0)",
-                                        "UpdateUI_Wing_YH_Fly", "g_WingYuHuaOver(0)",
-                                        "UpdateUI_Wing_YH_Fly"}));
 }
 
 TEST_F(PetMessagesTest, TrainingAndBlessRepliesStoreAndTheAnnouncementNamesThePet) {
