@@ -308,6 +308,8 @@ void startOfflineTick() {
     Timer_Create(offlineTick, kOfflineTickPeriod, std::nullopt, std::string("离线模式心跳"));
 }
 
+bool offlineTickOnce() { return offlineTick(); }
+
 void resetOfflineFights() { g_offline = OfflineState{}; }
 
 }  // namespace client

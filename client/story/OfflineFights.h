@@ -21,6 +21,8 @@ const std::map<int64_t, BurningTile>& offlineTiles();
 double offlineEmpowerment();
 // Starts the 0.5 s offline tick; it ends at its first run after offline mode went off.
 void startOfflineTick();
+// One run of the tick, as its timer makes it; false once offline mode is off.
+bool offlineTickOnce();
 
 void resetOfflineFights();
 

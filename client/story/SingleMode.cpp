@@ -92,6 +92,7 @@ void singleModeKill(const ActorKey&) {
 }
 
 void SendSevers_SingleStory_IsFinished() {
+    engine::logDebug("story", "SendSevers_SingleStory_IsFinished: single mode ends");
     engine::Node* head = storyHudHooks().headNode();
     showWidget(head, kFinishButton, false);
     Single_Mode_jqinsstep = kFinished;

@@ -17,6 +17,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
@@ -659,6 +660,7 @@ void setJuQinfTmp(bool on) { g_flags.followArm = on; }
 bool juQingDriverSwitch() { return g_flags.driverSwitch; }
 bool juQingFightMark() { return g_flags.fightMark; }
 bool juQingFollowArm() { return g_flags.followArm; }
+bool juQingDriverTick() { return driverTick(g_hud.opening_); }
 
 engine::Node* UI_JuQing_FuBen_Pass(const std::string& instanceName) {
     if (passPage().isOpen()) return nullptr;
@@ -669,7 +671,7 @@ engine::Node* UI_JuQing_FuBen_Pass(const std::string& instanceName) {
         MMR_EditRichText_Plus(text,
                               storyRun(1, 20, g_rich_color.PaleGold, "完成剧情：") +
                                   storyRun(1, 20, g_rich_color.Green, "[" + instanceName + "]"),
-                              "居中", std::nullopt, std::nullopt, kPassWrap);
+                              "居中", std::nullopt, text->getContentSize().height, kPassWrap);
     }
     InitUI_JuQing_FuBen_Pass();
     UI_Zoom(root, kPassZoom);
@@ -678,6 +680,8 @@ engine::Node* UI_JuQing_FuBen_Pass(const std::string& instanceName) {
 
 void InitUI_JuQing_FuBen_Pass() {
     if (engine::Node* glow = passPage().need(kStoryPassGlowTag)) {
+        // It turns about its centre.
+        ChangeAnchor(glow, 0.5f, 0.5f);
         engine::NodeHandle held(glow);
         passPage().timer(
             [held] {

@@ -71,6 +71,8 @@ void setJuQinfTmp(bool on);
 bool juQingDriverSwitch();
 bool juQingFightMark();
 bool juQingFollowArm();
+// One run of the open HUD's driver, as its 0.8 s timer makes it; false when it has ended.
+bool juQingDriverTick();
 
 engine::Node* UI_JuQing_FuBen_Pass(const std::string& instanceName);
 void InitUI_JuQing_FuBen_Pass();

@@ -129,8 +129,9 @@ void typeStep() {
     engine::Node* widget = openPage().find(openSide().text);
     if (!widget) return;
     ++g_talk.step;
+    // The lines hang from the widget's top edge.
     MMR_EditRichText_Plus(widget, typedTalkPart(g_talk.text, g_talk.step), "左对齐", std::nullopt,
-                          std::nullopt, kLineWrap);
+                          widget->getContentSize().height, kLineWrap);
 }
 
 bool typingDone() { return g_talk.step * kBytesPerStep >= g_talk.text.size(); }
@@ -195,7 +196,8 @@ void initTalk() {
     }
     if (auto* picture = page.need<engine::ImageView>(side.portrait)) showPortrait(picture, portrait);
     if (engine::Node* name = page.need(side.speaker)) {
-        MMR_EditRichText_Plus(name, speaker, "居中", std::nullopt, std::nullopt, kSpeakerWrap);
+        MMR_EditRichText_Plus(name, speaker, "居中", std::nullopt, name->getContentSize().height,
+                              kSpeakerWrap);
     }
     if (engine::Node* text = page.need(side.text)) text->setLocalZOrder(kTextZ);
     page.onTap(kTalkCatcherTag, CloseUI_JuQing_Talk_L);
