@@ -114,6 +114,17 @@ void installQuestScreenHooks() {
 void registerHud() {
     // The prologue hides and locks the head's buttons on the story map.
     storyHudHooks().headNode = getPlayerHeadNode;
+    // The story instances' driver switches auto-fight and waits for the drops.
+    storyHudHooks().isAutoFight = GetIsAutoFight;
+    storyHudHooks().autoFight = [](std::optional<double> scale) {
+        if (scale) {
+            AutoFight_Leash(*scale);
+        } else {
+            AutoFight();
+        }
+    };
+    storyHudHooks().canGetDropItem = g_GetCanGetDropItem;
+    storyHudHooks().expNode = getExpNode;
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
             loadSettingsModule();

@@ -6,6 +6,7 @@
 #include "client/items/ItemScreens.h"
 #include "client/quests/QuestHud.h"
 #include "client/skills/SkillButtonHooks.h"
+#include "client/story/StoryHud.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
 #include "client/world/Movement.h"
@@ -31,6 +32,12 @@ void installSkillButtonHooks() {
         } else {
             AutoFight();
         }
+    };
+    // Of the six drivers the story HUD's two are built (third and fourth in the order); the
+    // instance and copy HUDs add theirs when they are built.
+    hooks.autoRunDrivers = [](bool autoFight) {
+        setJuQingSpecialMark(autoFight);
+        setJuQinfTmp(autoFight);
     };
     hooks.setUnFightMode = setUnFightMode;
     hooks.startAfterimages = [](double seconds) {

@@ -8,6 +8,7 @@ namespace client {
 void CloseUI_ChallengeBoss() {}
 void CloseUI_YZ_Land() {}
 void CloseUI_FuBen_Fighting() {}
+void SetVisibleUI_FuBen_Fighting(bool) {}
 void CloseUI_KFFuBen_Fight() {}
 void CloseUI_ChallengeBoss_Info() {}
 

@@ -19,6 +19,8 @@ void CloseUI_YZ_Land();
 
 // The instance HUD, the seven-day forbidden area's HUD.
 void CloseUI_FuBen_Fighting();
+// Shows or hides the instance HUD; nothing while it is closed (always, until it is built).
+void SetVisibleUI_FuBen_Fighting(bool visible);
 void CloseUI_KFFuBen_Fight();
 // The war-god tower screen, for PushUI.
 engine::Node* UI_MarsTower();

@@ -1,6 +1,5 @@
 // The prologue's and the guide's services to the world's messages and NPC clicks.
-// Least form: the story runner and the guide are not built: the step is kept, and the click
-// and the guide step only log a line.
+// Least form: the guide is not built: a guide step only logs a line.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +12,11 @@ namespace client {
 
 inline constexpr int kStoryMapId = 8500;
 
-// Records the story-instance step; 999 starts nothing.
+// Records the single-mode step (SingleMode.h); 999 starts nothing, another step begins
+// single mode: the save, offline mode on and the offline tick.
 void Update_SingleStory(int64_t step);
 int64_t singleStoryStep();
-// The offline prologue's NPC click.
+// The offline NPC click: only at step 1, on the guide NPC; nothing in this system.
 void Story_NPC_CLICKEVEN(const ActorKey& npc);
 // Whether the current map is the story map 8500.
 bool IsInJuQingFuBen();
@@ -31,7 +31,7 @@ void resetStoryCalls();
 // Least form: no guide step ever shows (the guide's button registry is GuideButtons.h).
 bool Is_NoobsHelp();
 
-// Ends the single-player prologue; only logged.
+// Ends single mode: the HUD and the role restored, offline mode off, 2-95 with step 999.
 void SendSevers_SingleStory_IsFinished();
 
 }  // namespace client

@@ -18,6 +18,7 @@
 #include "client/skills/SkillTable.h"
 #include "client/story/Overlays.h"
 #include "client/story/Prologue.h"
+#include "client/story/StoryHits.h"
 #include "client/world/ActorMove.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
@@ -46,7 +47,6 @@ constexpr double kEmpowerTick = 0.5;
 constexpr double kEmpowerFactor = 1.8;
 constexpr double kAiPeriod = 0.5;
 constexpr double kFoeReach = 180;
-constexpr int kDying = 1;
 constexpr int kWalking = 6;
 constexpr int kStanding = 7;
 constexpr int64_t kStoryAnimationOwner = 123;
@@ -64,16 +64,10 @@ FightState& fights() {
 }
 
 // One hit of a cast, applied when its time comes.
-struct Hit {
-    ActorKey target;
-    bool critical = false;
-    bool main = true;
-    double amount = 0;
-    std::optional<int64_t> row;
-};
+using Hit = StoryHit;
 
-int64_t draw() { return engine::randomSource().uniformInt(1, 100); }
-double drawShare() { return static_cast<double>(draw()) / 100; }
+int64_t draw() { return storyDraw(); }
+double drawShare() { return storyDrawShare(); }
 bool criticalDraw() { return draw() > 90; }
 
 ActorKey mainRole() { return Player_GetMainRole(); }
@@ -81,13 +75,8 @@ ActorKey mainRole() { return Player_GetMainRole(); }
 bool isMonster(const ActorKey& key) { return key.text().rfind("Monster-", 0) == 0; }
 bool alive(const Actor_Data& a) { return a.Attribute && a.Attribute->HP && *a.Attribute->HP > 0; }
 
-double cellDistance(const Actor_Data& a, const Actor_Data& b) {
-    return Tools_getLenth(static_cast<double>(a.LogicPos->x), static_cast<double>(a.LogicPos->y),
-                          static_cast<double>(b.LogicPos->x), static_cast<double>(b.LogicPos->y));
-}
-double pixelDistance(const Actor_Data& a, const Actor_Data& b) {
-    return Tools_getLenth(a.PointPos->x, a.PointPos->y, b.PointPos->x, b.PointPos->y);
-}
+double cellDistance(const Actor_Data& a, const Actor_Data& b) { return storyCellDistance(a, b); }
+double pixelDistance(const Actor_Data& a, const Actor_Data& b) { return storyPixelDistance(a, b); }
 
 // The alive monsters, in the actor table's order, within d cells of the centre actor.
 std::vector<ActorKey> monstersNear(const ActorKey& centre, double d,
@@ -103,65 +92,21 @@ std::vector<ActorKey> monstersNear(const ActorKey& centre, double d,
     return out;
 }
 
-std::string effectName(const DataRow* row, const char* field) {
-    if (!row) return {};
-    const std::string name = row->text(field);
-    return name == "0" ? std::string() : name;
-}
-
 void applyHit(const Hit& hit, const ActorKey& attacker) {
-    if (hit.target.text() == kProloguePet) return;
-    Actor_Data* target = Player_GetPlayers(hit.target);
-    if (!target || !target->Attribute || !target->Attribute->HP) return;
-    int64_t& hp = *target->Attribute->HP;
-    hp -= static_cast<int64_t>(hit.amount);
-    update_blood(hit.target);
-    const ActorKey me = mainRole();
-    if (hp <= 0) {
-        if (hit.target == me) {
-            hp = 1;
-        } else {
-            hp = 0;
-            Player_SetFaceToFace(hit.target, me);
-            target->ActionLevel = kDying;
-            Player_Update(hit.target);
-            Player_PUSH_PULL(hit.target, me);
-        }
-    }
-    const DataRow* row = hit.row ? skillRowByKey(*hit.row) : nullptr;
-    std::string effect = effectName(row, "Skillsarehiteffects");
-    if (!hit.main) {
-        const std::string splash = effectName(row, "Sputteringeffects");
-        if (!splash.empty()) effect = splash;
-    }
-    target = Player_GetPlayers(hit.target);
-    if (!effect.empty() && target && target->Sender) {
-        Skill_Play(target->Sender.get(), hit.target, effect, -1, std::nullopt, me);
-    }
-    Player_BattelShow(hit.target, hit.critical ? 3 : 0, static_cast<int64_t>(hit.amount),
-                      attacker);
+    applyStoryHit(hit, attacker, {.refreshBar = true});
 }
 
 // All the hits at once after a delay.
 void applyAfter(double seconds, std::vector<Hit> hits, ActorKey attacker) {
-    Timer_Create(
-        [hits = std::move(hits), attacker] {
-            for (const Hit& h : hits) applyHit(h, attacker);
-        },
-        seconds, 0.0, std::string("剧情技能伤害"));
+    landStoryHits(seconds, std::move(hits), [attacker](const Hit& h) { applyHit(h, attacker); },
+                  "剧情技能伤害");
 }
 
 // One hit on each call, every period, ending after the last.
 void applyOneEvery(double period, std::vector<Hit> hits, ActorKey attacker) {
     if (hits.empty()) return;
-    auto list = std::make_shared<std::vector<Hit>>(std::move(hits));
-    auto next = std::make_shared<size_t>(0);
-    Timer_Create(
-        [list, next, attacker] {
-            applyHit((*list)[(*next)++], attacker);
-            return *next < list->size();
-        },
-        period, std::nullopt, std::string("剧情技能连击"));
+    landStoryHitsOneEvery(period, std::move(hits),
+                          [attacker](const Hit& h) { applyHit(h, attacker); }, "剧情技能连击");
 }
 
 // Rolled hits on the listed monsters: base + half base x r, doubled on a critical draw.
@@ -179,18 +124,7 @@ std::vector<Hit> rollHits(const std::vector<ActorKey>& keys, double base, bool c
     return out;
 }
 
-void bookkeeping(int64_t skillId, const DataRow* row) {
-    Actor_Data* me = Player_GetPlayers();
-    if (!me || !me->Attribute || !row) return;
-    for (Actor_Skill_Data& s : me->Attribute->Skill) {
-        if (s.nID != skillId) continue;
-        s.leftMs = row->integer("CoolDownTime");
-        s.CDType = 0;
-        me->Attribute->MP -= row->integer("ManaCost");
-        UpdateUI_Main_Skill();
-        if (s.nSkillBelong == kBondBelong) Change_JB_Skill(skillId);
-    }
-}
+void bookkeeping(int64_t skillId, const DataRow* row) { chargeStoryCast(skillId, row); }
 
 bool blocked(int64_t x, int64_t y) { return !Map_IsAbleMove(static_cast<int>(x), static_cast<int>(y)); }
 
@@ -315,14 +249,7 @@ bool monsterAiTick() {
             update_blood(me);
         }
     }
-    for (auto it = s.tiles.begin(); it != s.tiles.end();) {
-        if (--it->second.ticks <= 0) {
-            Effect_Remove(it->second.effect);
-            it = s.tiles.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    ageBurningTiles(s.tiles);
     const bool bossThere = Player_GetPlayers(ActorKey(kPrologueBoss)) != nullptr;
     std::vector<ActorKey> keys;
     for (const auto& [key, actor] : Player_GetAllPlayers()) keys.push_back(key);
@@ -386,10 +313,20 @@ bool monsterAiTick() {
 
 }  // namespace
 
-void USESKILL_SINGLE(const std::optional<ActorKey>& caster, std::optional<int64_t> skill,
-                     const std::optional<ActorKey>& target, int64_t x, int64_t y, int facing) {
-    fights().casts.push_back({caster, skill, target, x, y, facing, true});
+void chargeStoryCast(int64_t skillId, const DataRow* row) {
+    Actor_Data* me = Player_GetPlayers();
+    if (!me || !me->Attribute || !row) return;
+    for (Actor_Skill_Data& s : me->Attribute->Skill) {
+        if (s.nID != skillId) continue;
+        s.leftMs = row->integer("CoolDownTime");
+        s.CDType = 0;
+        me->Attribute->MP -= row->integer("ManaCost");
+        UpdateUI_Main_Skill();
+        if (s.nSkillBelong == kBondBelong) Change_JB_Skill(skillId);
+    }
 }
+
+void recordStoryCast(StoryCast cast) { fights().casts.push_back(std::move(cast)); }
 
 void useSkillInJuQingFuBen(const std::optional<ActorKey>& caster, std::optional<int64_t> skill,
                            const std::optional<ActorKey>& target, int64_t x, int64_t y,

@@ -2,8 +2,7 @@
 // every cast the world plays comes to useSkillInJuQingFuBen, which rolls its hits, lays fire
 // walls, blinks the role and keeps the cooldowns; the monster-AI tick drives the monsters and
 // the pet, regenerates the main role and burns monsters standing on fire.
-// Least form: a cast in offline mode (USESKILL_SINGLE) is only recorded; the offline
-// resolution is not built yet.
+// Casts in offline mode go to USESKILL_SINGLE, the offline resolution (OfflineFights.h).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "client/effects/ActorKey.h"
+#include "client/frame/DataTables.h"
 
 namespace client {
 
@@ -24,6 +24,7 @@ struct StoryCast {
     bool offline = false;  // USESKILL_SINGLE; else useSkillInJuQingFuBen
 };
 
+// Resolves one cast while offline mode is on (OfflineFights.cpp).
 void USESKILL_SINGLE(const std::optional<ActorKey>& caster, std::optional<int64_t> skill,
                      const std::optional<ActorKey>& target, int64_t x, int64_t y, int facing);
 // Resolves one cast of the skill row on the story map.
@@ -31,6 +32,11 @@ void useSkillInJuQingFuBen(const std::optional<ActorKey>& caster, std::optional<
                            const std::optional<ActorKey>& target, int64_t x, int64_t y,
                            int facing);
 const std::vector<StoryCast>& storyCasts();
+void recordStoryCast(StoryCast cast);
+// Charges a cast of the skill over the main role's skill list, whoever cast it: the cooldown
+// restarts, the mana drops without a lower bound, the bar refreshes, a bond skill shows on
+// its button.
+void chargeStoryCast(int64_t skillId, const DataRow* row);
 
 // Lays a fire wall around the cell in the pattern of the main role's facing.
 void OrderOfMakeFire(int64_t x, int64_t y);

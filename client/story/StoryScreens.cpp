@@ -2,11 +2,7 @@
 
 namespace client {
 
-// Not built yet: nothing to close or open, no hint page and no story points.
+// Not built yet: the first-quest hint is never open.
 void CloseUI_TipsForFish_JustClose() {}
-void Open_JuQing_UI() {}
-void Close_TIPS_Page() {}
-void CheckStory(int64_t, int64_t) {}
-void Story_Mode_NPC_CLICK() {}
 
 }  // namespace client

@@ -1,8 +1,7 @@
 // The prologue and story-instance screens as the world's map switch and the joystick reach
 // them.
-// Least form: the story-instance screens are not built yet: the first-quest hint is never
-// open, the story HUD never opens, the prologue has no hint page to close, and no map has
-// story points.
+// Least form: the first-quest hint is never open. The story HUD is StoryHud.h; the step-1
+// hooks are the single mode's (SingleMode.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1006,6 +1006,13 @@ int main(int argc, char** argv) {
         // The scripted NPC menu's backdrop and its input box.
         {"img/123.png", framed(1136, 560, {44, 34, 28, 240})},
         {"UIEditor/GUI/listview.png", rimmedBox(200, 80, {236, 226, 204, 255}, {90, 70, 50, 255})},
+        // The story instances: the HUD's panel, the talk windows' strip and blinking hint, the
+        // skip button, and the pass screen's turning glow.
+        {"UIEditor/zerarurezudare/juqing/juqing_di.png", rimmedBox(240, 150, {150, 120, 70, 200}, {30, 24, 20, 190})},
+        {"UIEditor/zerarurezudare/juqing/jq_talk_di.png", rimmedBox(960, 200, {200, 170, 110, 230}, {26, 22, 18, 215})},
+        {"UIEditor/zerarurezudare/juqing/jq_hint.png", softDot(40, {255, 220, 120, 255}, 0.5)},
+        {"UIEditor/zerarurezudare/juqing/jq_guang.png", bioGlow(300)},
+        {"UIEditor/zerarurezudare/mainUI/tiaoguo.png", framed(120, 50, {150, 110, 60, 255})},
     };
     for (const auto& s : stills) {
         if (!writeAtomically(s.image, out / s.path)) return 1;

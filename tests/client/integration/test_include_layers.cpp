@@ -350,6 +350,14 @@ const std::vector<Exception>& exceptions() {
         {"story", "client/skills/ActiveWeapon.h",
          "leaving the prologue switches the sword back to the staff"},
         {"story", "client/quests/QuestHud.h", "the prologue hides the quest tracker panel"},
+        {"story", "client/quests/MissionList.h",
+         "the story HUD hides the quest tracker's root while it is open"},
+        {"story", "client/instances/InstanceScreens.h",
+         "a story talk hides and shows the instance HUD with the other HUD panels"},
+        {"story", "client/skills/QuickSwitch.h",
+         "the end of single mode shows the quick-switch bar when it exists"},
+        {"story", "client/quests/MainLineMsg.h",
+         "the end of single mode runs the first-login walk of the main-line quest"},
     };
     return list;
 }

@@ -1,5 +1,5 @@
 // The hooks that the frame, the kit, the effects, the world and the HUD declare for the layers
-// above them, on the client as the program wires it (nothing installed by the test): each is
+// above them, and the story's for the HUD above it, on the client as the program wires it (nothing installed by the test): each is
 // installed, unless its provider is a subsystem not built yet, which the list below names. The
 // list shrinks as those subsystems are built, as the binding test's kNotBuiltYet does.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "client/frame/FrameServices.h"
 #include "client/hud/Revive.h"
 #include "client/kit/KitServices.h"
+#include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
 #include "client/world/LoginHooks.h"
 #include "client/world/WorldMsgHooks.h"
@@ -156,6 +157,12 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, activationTips),
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, functionLock),
 
+        HOOK(StoryHudHooks, storyHudHooks, headNode),
+        HOOK(StoryHudHooks, storyHudHooks, isAutoFight),
+        HOOK(StoryHudHooks, storyHudHooks, autoFight),
+        HOOK(StoryHudHooks, storyHudHooks, canGetDropItem),
+        HOOK(StoryHudHooks, storyHudHooks, expNode),
+
         HOOK(RevivePlaces, revivePlaces, instance),
         HOOK(RevivePlaces, revivePlaces, realmTrial),
         HOOK(RevivePlaces, revivePlaces, dreamland),
@@ -176,6 +183,7 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<WorldHudHooks>() == 37);
     static_assert(hookCount<WorldMsgHudHooks>() == 16);
     static_assert(hookCount<RevivePlaces>() == 7);
+    static_assert(hookCount<StoryHudHooks>() == 5);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {

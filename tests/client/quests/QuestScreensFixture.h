@@ -14,6 +14,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/quests/QuestScreenHooks.h"
 #include "client/quests/QuestTables.h"
+#include "client/support/NodeText.h"
 #include "client/support/ScreenDataFixture.h"
 #include "client/world/Actors.h"
 #include "engine/ui/Text.h"
@@ -76,13 +77,7 @@ protected:
         return recent.back()._nMsgId;
     }
     // Every text under a node, in tree order.
-    static std::string textOf(const engine::Node* node) {
-        if (!node) return {};
-        std::string out;
-        if (const auto* label = dynamic_cast<const engine::Text*>(node)) out += label->getString();
-        for (const auto& child : node->getChildren()) out += textOf(child.get());
-        return out;
-    }
+    static std::string textOf(const engine::Node* node) { return textUnder(node); }
     // The name of the reward cell in a slot, or empty.
     static std::string cellIn(const engine::Node* slot) {
         if (!slot) return {};

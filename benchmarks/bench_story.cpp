@@ -1,0 +1,142 @@
+// The story instances' and the offline resolution's costs on the main thread: resolving a
+// sword rain (200300) and a staff strike (200100) with 200 monsters on the map, one offline
+// tick with 200 monsters and 60 burning tiles, one driver tick of the story HUD with 300
+// actors, opening a talk window, and one frame of the story HUD with its arrow, countdown, a
+// typing talk window and a popping monster bubble.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "about_logic_4.pb.h"
+#include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
+#include "client/frame/Commands.h"
+#include "client/frame/ScreenStack.h"
+#include "client/skills/SkillTable.h"
+#include "client/story/OfflineFights.h"
+#include "client/story/SingleMode.h"
+#include "client/story/StoryFights.h"
+#include "client/story/StoryHud.h"
+#include "client/story/StoryTalk.h"
+#include "client/world/GameScene.h"
+
+using namespace client;
+
+namespace {
+
+constexpr int kStoryMap = 4401;
+constexpr int64_t kWaveMonster = 44013;
+
+// The world on the first story instance with a crowd of monsters around the main role.
+struct StoryWorld : BenchWorld {
+    explicit StoryWorld(int monsters) : BenchWorld(kStoryMap, 60, 45) {
+        declareStoryTables();
+        for (const char* t : {"mydb_Juqing_tbl", "mydb_CGgroup_tbl", "wx2_mydb_monster_tbl",
+                              "mydb_mapinfo_tbl", kSkillTable, kStatusTable}) {
+            loadDataTable(t);
+        }
+        loadLayoutPart(2);
+        // The map's loading over, the story HUD open and its opening chain skipped.
+        drain(120);
+        PushUI(UI_JuQing_FuBen_Fighting());
+        skipJuQingTalk();
+        Close_JuQing_Monster_Talk();
+        for (int i = 0; i < monsters; ++i) {
+            const ActorKey key("Monster-" + std::to_string(5000 + i));
+            Player_Create(key, kWaveMonster, CellPos{52 + i % 16, 38 + i / 16});
+            Actor_Data* m = Player_GetPlayers(key);
+            m->Type = 3;
+            m->Attribute->HP = 1000000000;
+        }
+    }
+    // Lets the hits and timers of earlier casts land, untimed.
+    void drain(int frames) {
+        for (int i = 0; i < frames; ++i) frame();
+    }
+};
+
+void useSkill(benchmark::State& state, int64_t skill) {
+    StoryWorld world(200);
+    Test_OffLine_Mode = true;
+    const std::optional<int64_t> row = FindSkillIndexByIDandLevel(skill, 1);
+    const ActorKey target("Monster-5040");
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros(
+            [&] { USESKILL_SINGLE(Player_GetMainRole(), row, target, 60, 45, 0); }));
+        state.PauseTiming();
+        world.drain(2);
+        state.ResumeTiming();
+    }
+    state.counters["us"] = benchtiming::median(us);
+    Test_OffLine_Mode = false;
+}
+
+void BM_UseSkillSingle(benchmark::State& state) { useSkill(state, state.range(0)); }
+BENCHMARK(BM_UseSkillSingle)->Arg(200300)->Arg(200100)->Unit(benchmark::kMicrosecond);
+
+void BM_OfflineTick200(benchmark::State& state) {
+    StoryWorld world(200);
+    Test_OffLine_Mode = true;
+    setSingleModeCombat(true);
+    std::vector<double> us;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Sixty tiles, fresh each time so that none runs out.
+        resetOfflineFights();
+        for (int i = 0; i < 15; ++i) {
+            USESKILL_SINGLE(Player_GetMainRole(), FindSkillIndexByIDandLevel(200200, 1),
+                            Player_GetMainRole(), 52 + 2 * (i % 8), 38 + 2 * (i / 8), 0);
+        }
+        state.ResumeTiming();
+        us.push_back(benchtiming::micros([] { offlineTickOnce(); }));
+    }
+    if (offlineTiles().size() != 60) state.SkipWithError("not sixty tiles");
+    state.counters["us"] = benchtiming::median(us);
+    Test_OffLine_Mode = false;
+}
+BENCHMARK(BM_OfflineTick200)->Unit(benchmark::kMicrosecond);
+
+void BM_StoryDriverTick(benchmark::State& state) {
+    StoryWorld world(300);
+    if (!juQingHudRoot()) state.SkipWithError("the story HUD is not open");
+    std::vector<double> us;
+    for (auto _ : state) us.push_back(benchtiming::micros([] { juQingDriverTick(); }));
+    state.counters["us"] = benchtiming::median(us);
+}
+BENCHMARK(BM_StoryDriverTick)->Unit(benchmark::kMicrosecond);
+
+void BM_TalkWindowOpen(benchmark::State& state) {
+    StoryWorld world(0);
+    const std::string line = "这片幻境里，妖气越来越重了。小心，它身后还有帮手。";
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { PushUI(UI_JuQing_Talk_L(1, "", line, true, nullptr, nullptr)); },
+        [] { CloseUI_JuQing_Talk_L(); });
+}
+BENCHMARK(BM_TalkWindowOpen)->Unit(benchmark::kMillisecond);
+
+void BM_StoryHudFrame(benchmark::State& state) {
+    StoryWorld world(0);
+    netData::stQuestCopyInfo report;
+    report.set_nlefttime(300);
+    report.set_ntotalmon(3);
+    report.set_nleftmon(3);
+    report.set_ntotalwave(3);
+    report.set_nwavenow(1);
+    CallBack_9_61(report);
+    createTalkMonster(44011, 62, 45, 4, nullptr, nullptr);
+    std::vector<double> us;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string line(600, 'a');
+        if (!juQingTalkOpen()) PushUI(UI_JuQing_Talk_L(1, "", line, false, nullptr, nullptr));
+        if (!juQingBubble()) monsterTalk(44011, "凡人，也敢闯我青丘？", false, nullptr);
+        state.ResumeTiming();
+        us.push_back(benchtiming::micros([&] { world.frame(); }));
+    }
+    state.counters["us"] = benchtiming::median(us);
+}
+BENCHMARK(BM_StoryHudFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

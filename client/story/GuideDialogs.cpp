@@ -1,0 +1,7 @@
+#include "client/story/GuideDialogs.h"
+
+namespace client {
+
+void CloseUI_XiaoHuaTips() {}
+
+}  // namespace client

@@ -1,0 +1,19 @@
+// Every text under a node, in tree order: what a screen shows, as the tests read it.
+#pragma once
+
+#include <string>
+
+#include "engine/node/Node.h"
+#include "engine/ui/Text.h"
+
+namespace testsupport {
+
+inline std::string textUnder(const engine::Node* node) {
+    if (!node) return {};
+    std::string out;
+    if (const auto* label = dynamic_cast<const engine::Text*>(node)) out += label->getString();
+    for (const auto& child : node->getChildren()) out += textUnder(child.get());
+    return out;
+}
+
+}  // namespace testsupport
