@@ -6,6 +6,7 @@
 #include "client/items/ItemRefresh.h"
 #include "client/kit/FullScreen.h"
 #include "client/pets/BondSkillReply.h"
+#include "client/pets/MountsScreens.h"
 #include "client/pets/PetBuy.h"
 #include "client/pets/PetCalls.h"
 #include "client/pets/PetDataManage.h"
@@ -45,6 +46,7 @@ void registerPets() {
     });
     addStateReset("pet frame", resetPetHead);
     addStateReset("pet calls", resetPetCalls);
+    addStateReset("mount screens", resetMountsScreens);
     addStateReset("pet screens", resetPetScreens);
     addStateReset("pet detail", resetPetDetail);
     addStateReset("pet purchase", resetPetBuy);

@@ -14,12 +14,7 @@ int64_t singleStoryStep() { return g_step; }
 void Story_NPC_CLICKEVEN(const ActorKey& npc) {
     engine::logDebug("story", "Story_NPC_CLICKEVEN ", npc);
 }
-void Run_NoobsHelp(int64_t funcId, int64_t step) {
-    engine::logDebug("story", "Run_NoobsHelp ", funcId, " ", step);
-}
 void resetStoryCalls() { g_step = 0; }
-
-bool Is_NoobsHelp() { return false; }
 
 void SendSevers_SingleStory_IsFinished() {
     engine::logDebug("story", "SendSevers_SingleStory_IsFinished");

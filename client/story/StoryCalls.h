@@ -1,6 +1,6 @@
 // The prologue's and the guide's services to the world's messages and NPC clicks.
-// Least form: the story runner and the guide are not built: the step is kept, and the click
-// and the guide step only log a line.
+// Least form: the story runner is not built: the step is kept, and the click only logs a
+// line.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +22,13 @@ void Story_NPC_CLICKEVEN(const ActorKey& npc);
 bool IsInJuQingFuBen();
 // The number of the prologue scene being played (0 before the first).
 int returnLocalStep();
-// Runs a forced guide step.
+// Shows step `step` of guide chapter `funcId` (GuideRunner.h); a chapter or step the step
+// table lacks logs and shows nothing.
 void Run_NoobsHelp(int64_t funcId, int64_t step);
 
 void resetStoryCalls();
 
-// Whether a forced guide step's overlay is shown.
-// Least form: no guide step ever shows (the guide's button registry is GuideButtons.h).
+// Whether a forced guide step's overlay is shown (the guide's registries are GuideButtons.h).
 bool Is_NoobsHelp();
 
 // Ends the single-player prologue; only logged.

@@ -3,7 +3,6 @@
 namespace client {
 
 // Not built yet: nothing to close or open, no hint page and no story points.
-void CloseUI_TipsForFish_JustClose() {}
 void Open_JuQing_UI() {}
 void Close_TIPS_Page() {}
 void CheckStory(int64_t, int64_t) {}

@@ -1,7 +1,6 @@
 // The prologue and story-instance screens as the world's map switch and the joystick reach
 // them.
-// Least form: the story-instance screens are not built yet: the first-quest hint is never
-// open, the story HUD never opens, the prologue has no hint page to close, and no map has
+// Least form: the story-instance screens are not built yet: the story HUD never opens, the prologue has no hint page to close, and no map has
 // story points.
 #pragma once
 
@@ -12,7 +11,7 @@ namespace client {
 // Leaves prologue mode (the map change from 8500 to 1004): camera, weapon, bond skill, HUD
 // and the pieces the prologue left on the map.
 void g_ClearJuQingData();
-// Closes the first-quest hint without pressing it.
+// Closes the first-guide popup without pressing anything (GuideDialogs.h).
 void CloseUI_TipsForFish_JustClose();
 // Opens or closes the story-instance HUD as the current map asks.
 void Open_JuQing_UI();

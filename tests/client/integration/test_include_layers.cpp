@@ -330,6 +330,22 @@ const std::vector<Exception>& exceptions() {
         {"story", "client/skills/ActiveWeapon.h",
          "leaving the prologue switches the sword back to the staff"},
         {"story", "client/quests/QuestHud.h", "the prologue hides the quest tracker panel"},
+        {"story", "client/quests/TrackerAnims.h",
+         "the first-guide popup and the guide's tracker step press the tracker's single row and "
+         "show its clone words"},
+        {"story", "client/instances/InstanceCalls.h",
+         "the guide's skip asks through the instances' confirmation, and its rules open the "
+         "instance hub and entries"},
+        {"story", "client/activities/ActivityScreens.h",
+         "the guide's gate reads today's sign-in, and its rules sign in and open and close the "
+         "activity lists"},
+        {"story", "client/equip/XiLianDialog.h",
+         "the guide's rules place the refine dialog's copies at its live buttons"},
+        {"story", "client/pets/PetCalls.h", "a guide rule recruits the guide's pet"},
+        {"story", "client/pets/PetDataManage.h", "a guide rule opens the guide pet's detail"},
+        {"story", "client/pets/PetScreens.h", "a guide rule opens the guide pet's detail"},
+        {"story", "client/pets/MountsScreens.h",
+         "the guide's rules activate the guide's mount and open its detail"},
     };
     return list;
 }
