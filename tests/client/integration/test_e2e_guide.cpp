@@ -12,6 +12,7 @@
 #include "client/quests/NpcQuestDialog.h"
 #include "client/quests/TrackerActions.h"
 #include "client/skills/Breakthrough.h"
+#include "client/story/GuideButtons.h"
 #include "client/story/GuideDialogs.h"
 #include "client/story/GuideRunner.h"
 #include "client/story/StoryCalls.h"
@@ -120,6 +121,51 @@ TEST_F(GuideTest, AChapterWalksTalkAndForcedStepsAndItsSkipChainsTheNextChapters
     run(0.6);
     EXPECT_FALSE(GetVisibleUI_TipsForFish().has_value());
     EXPECT_EQ(findRoadCalls().size(), walks + 1);
+}
+
+// The registries on the client wired and loaded as a run: every entry of the guide's table
+// whose screen is built is there; each of the others names what brings it, and is not there
+// yet (once it is, its row moves up).
+TEST_F(GuideTest, TheRegistriesHoldEveryBuiltScreensEntries) {
+    ASSERT_NO_FATAL_FAILURE(startPeer("guide.json"));
+    ASSERT_NO_FATAL_FAILURE(startClient());
+    struct Entry {
+        const char* layout;
+        std::vector<int> tags;
+        const char* bringer;  // null: built
+    };
+    const Entry buttons[] = {
+        {"主界面_主角头像", {55103, 11387, 20449, 18315, 53107, 9427, 52087}, nullptr},
+        {"任务04", {42561, 37446}, nullptr},
+        {"技能整合面板09", {22456}, nullptr},
+        {"技能面板01", {57610, 56754, 54147}, nullptr},
+        {"新开启功能02", {42563}, nullptr},
+        {"宠物界面04", {18137, 1674}, nullptr},
+        {"装备强化01", {40867, 31179, 38445, 10057, 30671, 28964}, "the hub issue [W4-04]"},
+        {"装备强化02", {61144}, "the hub issue [W4-04]"},
+        {"装备强化03", {38399}, "the refining issue [W4-05]"},
+        {"装备强化04", {2636, 9584}, "the refining issue [W4-05]"},
+        {"宠物界面01", {16639, 56353}, "the pets issue [W4-13]"},
+        {"宠物界面06", {41032, 10621, 29846}, "the pet step-up of [W4-14]"},
+        {"宠物历练01", {62425, 54154}, "the pet trial of [W4-14]"},
+        {"战骑界面01", {41101}, "the mounts issue [W4-16]"},
+        {"武魂新01", {36821, 5114}, "the martial-soul screens of a later wave"},
+        {"境界新01", {7916}, "the realm screens of a later wave"},
+        {"境界界面04", {63133}, "the realm screens of a later wave"},
+        {"签到01", {36288}, "the welfare hall of a later wave"},
+        {"副本界面02", {37353}, "the instance hub of a later wave (the guide's rule replaces it)"},
+        {"副本界面04", {9789}, "the instance entry dialog of a later wave"},
+        {"个人副本01", {41036}, "the personal-instance entry of a later wave"},
+    };
+    for (const Entry& e : buttons) {
+        for (int tag : e.tags) {
+            EXPECT_EQ(static_cast<bool>(guideButtonHandler(e.layout, tag)), e.bringer == nullptr)
+                << e.layout << " " << tag << (e.bringer ? std::string(", brought by ") + e.bringer
+                                                        : std::string(", a built screen"));
+        }
+    }
+    EXPECT_TRUE(guideCloneMaker("技能整合面板09", 25487));
+    EXPECT_FALSE(guideCloneMaker("装备强化03", 31702)) << "brought by the refining issue [W4-05]";
 }
 
 }  // namespace
