@@ -472,7 +472,6 @@ engine::Ref<engine::Widget> buildGuideCopy(const std::string& pagesName, int tag
         cclog(kWrongType);
         return nullptr;
     }
-    if (row.ImgPathA.empty()) return nullptr;
     if (!safeImagePath(row.ImgPathA)) {
         engine::logError(kTag, "layout \"", pagesName, "\" widget ", tag, ": image path refused");
         return nullptr;

@@ -364,4 +364,51 @@ TEST_F(GuideRunnerTest, TwoChaptersShowTwoOverlaysThatShareTheFlag) {
     EXPECT_FALSE(Is_NoobsHelp()) << "its end cleared the shared flag";
 }
 
+TEST_F(GuideRunnerTest, LayoutPositionsFollowTheAnchorModesOnAWideScreen) {
+    ASSERT_GT(loadLayoutText(R"({"位置": {"Mutex": 1, "WithBg": 0, "Sprite": [
+        {"Type": 0, "Tag": 1, "SingleID": 1, "Parent": 0, "ImgPathA": "UIEditor/GUI/image.png"},
+        {"Type": 1, "Tag": 11, "SingleID": 2, "Parent": 1, "LayoutMode": 1, "ImgPathA": "a.png", "posX": 100, "posY": 50},
+        {"Type": 1, "Tag": 13, "SingleID": 3, "Parent": 1, "LayoutMode": 3, "ImgPathA": "a.png", "posX": 100, "posY": 50},
+        {"Type": 1, "Tag": 15, "SingleID": 4, "Parent": 1, "LayoutMode": 5, "ImgPathA": "a.png", "posX": 100, "posY": 50},
+        {"Type": 1, "Tag": 17, "SingleID": 5, "Parent": 1, "LayoutMode": 7, "ImgPathA": "a.png", "posX": 100, "posY": 50},
+        {"Type": 1, "Tag": 19, "SingleID": 6, "Parent": 1, "LayoutMode": 9, "ImgPathA": "a.png", "posX": 100, "posY": 50},
+        {"Type": 2, "Tag": 21, "SingleID": 7, "Parent": 6, "LayoutMode": 1, "ImgPathA": "b.png", "posX": 5, "posY": 6},
+        {"Type": 2, "Tag": 22, "SingleID": 8, "Parent": 7, "ImgPathA": "b.png", "posX": 1, "posY": 1},
+        {"Type": 1, "Tag": 23, "SingleID": 9, "Parent": 8, "ImgPathA": "c.png", "posX": 2, "posY": 3, "Zorder": 4},
+        {"Type": 2, "Tag": 31, "SingleID": 10, "Parent": 11, "ImgPathA": "b.png"},
+        {"Type": 2, "Tag": 32, "SingleID": 11, "Parent": 10, "ImgPathA": "b.png"},
+        {"Type": 2, "Tag": 33, "SingleID": 12, "Parent": 99, "ImgPathA": "b.png"},
+        {"Type": 2, "Tag": 41, "SingleID": 13, "Parent": 1, "ImgPathA": "../secret.png"},
+        {"Type": 2, "Tag": 42, "SingleID": 14, "Parent": 1, "ImgPathA": "/etc/x.png"},
+        {"Type": 2, "Tag": 43, "SingleID": 15, "Parent": 1, "ImgPathA": ""},
+        {"Type": 6, "Tag": 44, "SingleID": 16, "Parent": 1, "ImgPathA": "255"}]}})",
+                             "positions"),
+              0);
+    const engine::Size saved = visibleSize;
+    visibleSize = {1136, 700};  // d = 88, (H - 640) / 2 = 30
+    struct Case {
+        int tag;
+        engine::Vec2 at;
+    } cases[] = {{11, {12, 50}},  {13, {188, 50}}, {15, {100, 80}},
+                 {17, {12, 110}}, {19, {188, 110}}, {22, {194, 117}}};
+    for (const Case& c : cases) {
+        engine::Ref<engine::Widget> copy = buildGuideCopy("位置", c.tag);
+        ASSERT_TRUE(copy) << c.tag;
+        EXPECT_EQ(copy->getPosition(), c.at) << c.tag;
+    }
+    engine::Ref<engine::Widget> withChild = buildGuideCopy("位置", 22);
+    ASSERT_EQ(withChild->getChildrenCount(), 1u) << "its first child row, an image";
+    EXPECT_EQ(withChild->getChildren()[0]->getTag(), 23);
+    EXPECT_EQ(withChild->getChildren()[0]->getPosition(), (engine::Vec2{2, 3}));
+    EXPECT_EQ(buildGuideCopy("位置", 21)->getChildrenCount(), 0u) << "its first child is a button";
+    visibleSize = saved;
+    for (int tag : {31, 33, 41, 42, 43, 44, 99}) EXPECT_FALSE(buildGuideCopy("位置", tag)) << tag;
+    EXPECT_EQ(log.count("its parents loop"), 1);
+    EXPECT_EQ(log.count("has no parent 99"), 1);
+    EXPECT_EQ(log.count("image path refused"), 3);
+    EXPECT_EQ(log.count("error:错误的控件类型"), 1);
+    EXPECT_FALSE(buildGuideCopy("没有的界面", 1));
+    EXPECT_EQ(log.count("no layout \"没有的界面\""), 1);
+}
+
 }  // namespace
