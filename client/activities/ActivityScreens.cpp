@@ -1,4 +1,7 @@
 #include "client/activities/ActivityScreens.h"
+
+#include "about_activities.pb.h"
+#include "client/frame/Commands.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -8,6 +11,21 @@ engine::Node* UI_QiShou_Display(int) { return nullptr; }
 void CloseUI_QiShou_Display() {}
 void g_CarnivalKill() {}
 void CloseUI_AcitivityInfo_All() {}
+void CloseUI_AcitivityInfo() {}
+
+namespace {
+std::optional<bool> g_signedToday;
+}  // namespace
+
+engine::Node* g_GetSignCurNode() { return nullptr; }
+bool g_IsSignToday() { return g_signedToday.value_or(true); }
+void setSignTodayMask(std::optional<bool> signedToday) { g_signedToday = signedToday; }
+void send_Sign(int signType) {
+    netData::stIconDoSign msg;
+    msg.set_signtype(signType);
+    send_msg(make_cmd(28, 10), msg);
+}
+void resetSignIn() { g_signedToday.reset(); }
 
 engine::Node* UI_Encouragement() {
     engine::logDebug("activities", "UI_Encouragement");

@@ -46,6 +46,19 @@ engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
 // The welfare hall.
 engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
 
+// Closes the daily activity list.
+void CloseUI_AcitivityInfo();
+
+// Sign-in: the widget of today's sign-in cell (tag 568 of "签到02"), whether today's sign-in is
+// done (also while the sign-in mask has not arrived), and the sign-in request 28-10 (0 today).
+// Least form: the sign-in screen is not built, so no cell is ever shown and the mask never
+// arrives but through setSignTodayMask (tests).
+engine::Node* g_GetSignCurNode();
+bool g_IsSignToday();
+void setSignTodayMask(std::optional<bool> signedToday);
+void send_Sign(int signType);
+void resetSignIn();
+
 // Least form: the daily activities of the HUD's button, the store-comment screen and the in-event
 // battle panel are not built yet; they open nothing.
 engine::Node* UI_AcitivityInfo_All();

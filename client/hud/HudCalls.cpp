@@ -11,6 +11,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/EventButtons.h"
+#include "client/hud/HudButtons.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/RedDots.h"
@@ -189,16 +190,10 @@ std::pair<float, float> g_getActivityPos() {
 
 void registerHudGuideButtons() {
     for (int tag : kGuideButtons) {
-        // The guide presses the button itself, so it runs whatever handler the button carries
-        // (the guide's mask lets that one tap through).
-        Res_Btns_CallFuns(kHudLayout, tag, [tag] {
-            auto* button = hudWidget<engine::Widget>(tag);
-            if (!button || !button->hasTouchEventListener()) {
-                engine::logWarn(kTag, "the guide pressed HUD button ", tag, ", which has no handler");
-                return;
-            }
-            const engine::Rect box = button->worldBoundingBox();
-            engine::input().tap({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2});
+        // A guide press runs the button's own action: a tap on the live button would land on
+        // the guide's dim background, which takes every touch outside the copy.
+        Res_Btns_CallFuns(kHudLayout, tag, [tag](engine::Widget*, int) {
+            if (!runHudButton(tag)) engine::logWarn(kTag, "the guide pressed HUD button ", tag, ", which has no action");
         });
     }
 }

@@ -125,6 +125,14 @@ void registerHud() {
     };
     storyHudHooks().canGetDropItem = g_GetCanGetDropItem;
     storyHudHooks().expNode = getExpNode;
+    // The forced guide's rules open the function menu, slide the top row out and wait for the
+    // new-function popup.
+    storyHudHooks().menuOpen = get_Menu_State;
+    storyHudHooks().toggleMenu = [] {
+        if (engine::Node* head = getPlayerHeadNode()) do_functionList(head);
+    };
+    storyHudHooks().slideTopRowOut = set_ShangC_btnSlideOn;
+    storyHudHooks().newFunctionOpen = Isable_UI_NewFunctionOpen;
     addModules("hud", [] {
         defineModule(std::string(kScreenModules) + "UI_SystemSet2", [] {
             loadSettingsModule();

@@ -510,7 +510,8 @@ void SetVisibleUI_Function_NEW(bool visible) { functionNewSlot().setVisible(visi
 std::optional<bool> GetVisibleUI_Function_NEW() { return functionNewSlot().visible(); }
 
 void loadUnlockPopupsModule() {
-    Res_Btns_CallFuns(kNewFunctionLayout, kNewFunctionCloseTag, CloseUI_NewFunctionOpen);
+    Res_Btns_CallFuns(kNewFunctionLayout, kNewFunctionCloseTag,
+                      [](engine::Widget*, int) { CloseUI_NewFunctionOpen(); });
 }
 
 void resetUnlockPopups() { popup() = Popup{}; }

@@ -1,5 +1,7 @@
 #include "client/instances/InstanceCalls.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 
 namespace client {
@@ -68,6 +70,25 @@ bool fuBenTripsPress(bool ok) {
     g_trips.reset();
     if (action) action();
     return true;
+}
+
+namespace {
+std::map<int64_t, int> g_singleMarks;
+bool g_singleClicked2 = false;
+}  // namespace
+
+void CloseUI_Main_FuBen() { engine::logDebug("instances", "CloseUI_Main_FuBen"); }
+void setSingleFBCanEnter(int64_t id, int flag) { g_singleMarks[id] = flag; }
+std::optional<int> singleFBCanEnter(int64_t id) {
+    auto it = g_singleMarks.find(id);
+    if (it == g_singleMarks.end()) return std::nullopt;
+    return it->second;
+}
+void g_SetSingleFB_Clicked2() { g_singleClicked2 = true; }
+bool singleFBClicked2() { return g_singleClicked2; }
+void resetSingleFBMarks() {
+    g_singleMarks.clear();
+    g_singleClicked2 = false;
 }
 
 }  // namespace client

@@ -38,6 +38,16 @@ struct SingleFuBenEnterCall {
 std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter();
 void resetSingleFuBenEnter();
 
+// Closes the instance hub; the "new" mark of personal instance id (flag 0 clears it), and the
+// hub's new-personal-instance mark cleared.
+// Least form: the hub is not built, so there is nothing to close; the marks are only kept.
+void CloseUI_Main_FuBen();
+void setSingleFBCanEnter(int64_t id, int flag);
+std::optional<int> singleFBCanEnter(int64_t id);
+void g_SetSingleFB_Clicked2();
+bool singleFBClicked2();
+void resetSingleFBMarks();
+
 // The two-button confirm dialog with a centred rich text: either button closes it, then runs
 // its action when one is given.
 // Least form: the dialog is not built: it opens nothing; the last call is kept, and its

@@ -29,6 +29,7 @@ void registerInstances() {
     });
     addStateReset("gold instance", resetGoldInstance);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
+    addStateReset("personal-instance marks", resetSingleFBMarks);
 }
 
 }  // namespace client

@@ -549,7 +549,9 @@ void g_MountsUpStarSuccess() {
     mountsStarBurst(widget(kPicture));
 }
 
-void registerMountsDetailGuide() { Res_Btns_CallFuns(kLayout, kClose, CloseUI_Mounts_Detail); }
+void registerMountsDetailGuide() {
+    Res_Btns_CallFuns(kLayout, kClose, [](engine::Widget*, int) { CloseUI_Mounts_Detail(); });
+}
 
 void resetMountsDetail() {
     state().mount.reset();

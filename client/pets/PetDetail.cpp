@@ -576,8 +576,8 @@ void playPetModel(engine::Node* parent, float x, float y, int64_t modelId) {
 int64_t petDetailShownPet() { return page().isOpen() ? state().petId : 0; }
 
 void registerPetDetailGuide() {
-    Res_Btns_CallFuns(kLayout, kUpgrade, stepUp);
-    Res_Btns_CallFuns(kLayout, kClose, CloseUI_PetDetail);
+    Res_Btns_CallFuns(kLayout, kUpgrade, [](engine::Widget*, int) { stepUp(); });
+    Res_Btns_CallFuns(kLayout, kClose, [](engine::Widget*, int) { CloseUI_PetDetail(); });
 }
 
 void resetPetDetail() { state() = DetailState(); }

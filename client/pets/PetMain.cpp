@@ -6,7 +6,7 @@
 
 #include "client/effects/Animation.h"
 #include "client/effects/ScreenTweens.h"
-#include "client/events/OpenService.h"
+#include "client/events/EventScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/items/ItemDefs.h"
@@ -366,8 +366,8 @@ void g_showPetAnimation(engine::Node* parent, float x, float y) {
 int64_t petMainSelected() { return page().isOpen() ? state().selected : -1; }
 
 void registerPetMainGuide() {
-    Res_Btns_CallFuns(kLayout, kClose, closeTapped);
-    Res_Btns_CallFuns(kLayout, kPractice, [] { UI_PetPractice(); });
+    Res_Btns_CallFuns(kLayout, kClose, [](engine::Widget*, int) { closeTapped(); });
+    Res_Btns_CallFuns(kLayout, kPractice, [](engine::Widget*, int) { UI_PetPractice(); });
 }
 
 void resetPetMain() {

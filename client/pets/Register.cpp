@@ -75,6 +75,7 @@ void registerPets() {
     });
     addStateReset("pet frame", resetPetHead);
     addStateReset("pet calls", resetPetCalls);
+    addStateReset("mount screens", resetMountsScreens);
     addStateReset("pet screens", resetPetScreens);
     addStateReset("pet list", resetPetMain);
     addStateReset("pet detail", resetPetDetail);

@@ -17,7 +17,7 @@
 #include "client/pets/PetTables.h"
 #include "client/pets/WingCommon.h"
 #include "client/pets/WingScreens.h"
-#include "client/ranks/TitleCell.h"
+#include "client/ranks/TitleCell02.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "engine/action/Action.h"

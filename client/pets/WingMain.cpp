@@ -17,7 +17,7 @@
 #include "client/pets/PetHudHooks.h"
 #include "client/pets/WingCommon.h"
 #include "client/pets/WingScreens.h"
-#include "client/ranks/TitleCell.h"
+#include "client/ranks/TitleCell02.h"
 #include "engine/action/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"

@@ -260,8 +260,10 @@ std::string Mission_List_Clone_Words_2() {
 }
 
 void registerTrackerGuideButtons() {
-    Res_Btns_CallFuns(kMissionListLayout, kSingleRowTag, Click_42561_Btns);
-    Res_Btns_CallFuns(kMissionListLayout, kSingleFlyTag, teleportSingleRow);
+    Res_Btns_CallFuns(kMissionListLayout, kSingleRowTag,
+                      [](engine::Widget*, int) { Click_42561_Btns(); });
+    Res_Btns_CallFuns(kMissionListLayout, kSingleFlyTag,
+                      [](engine::Widget*, int) { teleportSingleRow(); });
 }
 
 engine::Node* UI_OfferReward_Tips() {

@@ -319,7 +319,7 @@ void loadOverviewModule() {
     registerHandler("CallBack_7_30", CallBack_7_30);
     registerHandler("CallBack_7_26", CallBack_7_26);
     Res_Btns_CallFuns(kBreakthroughOverviewLayout, kOverviewStarUpTag,
-                      [] { PushUI(UI_Skill_LVUP()); });
+                      [](engine::Widget*, int) { PushUI(UI_Skill_LVUP()); });
     Res_Cell_DrawClone(kBreakthroughOverviewLayout, kGuideCloneTag, guideClone);
 }
 

@@ -776,9 +776,10 @@ void loadModule() {
     // The throttle counts from the moment the module loads.
     state().lastRequest = engine::nowSeconds();
     registerHandler("CallBack_7_28", CallBack_7_28);
-    Res_Btns_CallFuns(kLayout, kStarUpTag, [] { pressSkillStarUp(widget(kStarUpTag)); });
-    Res_Btns_CallFuns(kLayout, kOneKeyTag, pressSkillOneKey);
-    Res_Btns_CallFuns(kLayout, kCloseTag, [] {
+    Res_Btns_CallFuns(kLayout, kStarUpTag,
+                      [](engine::Widget*, int) { pressSkillStarUp(widget(kStarUpTag)); });
+    Res_Btns_CallFuns(kLayout, kOneKeyTag, [](engine::Widget*, int) { pressSkillOneKey(); });
+    Res_Btns_CallFuns(kLayout, kCloseTag, [](engine::Widget*, int) {
         playButtonSound();
         if (!state().busy) CloseUI_Skill_LVUP();
     });

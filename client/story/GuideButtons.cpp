@@ -9,8 +9,8 @@
 namespace client {
 namespace {
 
-std::map<std::pair<std::string, int>, std::function<void()>>& registry() {
-    static std::map<std::pair<std::string, int>, std::function<void()>> r;
+std::map<std::pair<std::string, int>, GuideButtonHandler>& registry() {
+    static std::map<std::pair<std::string, int>, GuideButtonHandler> r;
     return r;
 }
 
@@ -21,16 +21,24 @@ std::map<std::pair<std::string, int>, GuideCloneMaker>& cloneMakers() {
 
 }  // namespace
 
-void Res_Btns_CallFuns(const std::string& layoutName, int tag, std::function<void()> handler) {
+void Res_Btns_CallFuns(const std::string& layoutName, int tag, GuideButtonHandler handler) {
+    if (!handler) {
+        registry().erase({layoutName, tag});
+        return;
+    }
     registry()[{layoutName, tag}] = std::move(handler);
 }
 
-std::function<void()> guideButtonHandler(const std::string& layoutName, int tag) {
+GuideButtonHandler guideButtonHandler(const std::string& layoutName, int tag) {
     auto it = registry().find({layoutName, tag});
-    return it == registry().end() ? std::function<void()>() : it->second;
+    return it == registry().end() ? GuideButtonHandler() : it->second;
 }
 
 void Res_Cell_DrawClone(const std::string& layoutName, int key, GuideCloneMaker maker) {
+    if (!maker) {
+        cloneMakers().erase({layoutName, key});
+        return;
+    }
     cloneMakers()[{layoutName, key}] = std::move(maker);
 }
 

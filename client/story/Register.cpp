@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "client/activities/ActivityScreens.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/story/GuideDialogs.h"
+#include "client/story/GuideRunner.h"
+#include "client/story/GuideSteps.h"
 #include "client/story/Overlays.h"
 #include "client/story/Prologue.h"
 #include "client/story/PrologueScenes.h"
@@ -24,13 +28,26 @@ void registerStory() {
     addModules("story", [] {
         defineModule(std::string(kScreenModules) + "GameBackStory", loadGameBackStory);
     });
+    // The forced guide: its step table, and the guide dialogs' screen modules.
+    addDataModules([] { defineModule(kNoobsHelpModule, loadNoobsHelp); });
+    addModules("story", [] {
+        defineModule(std::string(kScreenModules) + "UI_TipsForFish", loadTipsForFishModule);
+        for (const char* screen : {"UI_NoobsDLG_L", "UI_NoobsDLG_R", "UI_XiaoHuaTips",
+                                   "UI_LoginAwardTips"}) {
+            defineModule(std::string(kScreenModules) + screen, [] {});
+        }
+    });
+    addStateReset("guide steps", resetGuideSteps);
+    addStateReset("guide runner", resetGuideRunner);
+    addStateReset("guide dialogs", resetGuideDialogs);
+    // The sign-in mask the guide's gate reads (the activities have no registration of their own).
+    addStateReset("sign-in mask", resetSignIn);
     addStateReset("prologue", resetPrologue);
     addStateReset("prologue scenes", resetPrologueScenes);
     addStateReset("prologue reward screen", resetRewardScreen);
     addStateReset("story picture screens", resetStoryPictures);
     addStateReset("cut-scene overlays", resetOverlays);
     addStateReset("story fights", resetStoryFights);
-    addStateReset("story calls", resetStoryCalls);
 
     // The story instances: their tables, the HUD with its chains and the talk windows.
     addDataModules([] {

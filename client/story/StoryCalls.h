@@ -1,5 +1,4 @@
 // The prologue's and the guide's services to the world's messages and NPC clicks.
-// Least form: the guide is not built: a guide step only logs a line.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +21,11 @@ void Story_NPC_CLICKEVEN(const ActorKey& npc);
 bool IsInJuQingFuBen();
 // The number of the prologue scene being played (0 before the first).
 int returnLocalStep();
-// Runs a forced guide step.
+// Shows step `step` of guide chapter `funcId` (GuideRunner.h); a chapter or step the step
+// table lacks logs and shows nothing.
 void Run_NoobsHelp(int64_t funcId, int64_t step);
 
-void resetStoryCalls();
-
-// Whether a forced guide step's overlay is shown.
-// Least form: no guide step ever shows (the guide's button registry is GuideButtons.h).
+// Whether a forced guide step's overlay is shown (the guide's registries are GuideButtons.h).
 bool Is_NoobsHelp();
 
 // Ends single mode: the HUD and the role restored, offline mode off, 2-95 with step 999.

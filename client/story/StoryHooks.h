@@ -1,6 +1,6 @@
-// What the prologue and the story instances ask of the main HUD above them. The HUD installs
-// these hooks when it registers; a hook not installed answers that there is no HUD (no head,
-// auto-fight off, no drop to pick up) and does nothing.
+// What the prologue, the story instances and the forced guide ask of the main HUD above them.
+// The HUD installs these hooks when it registers; a hook not installed answers that there is
+// no HUD (no head, auto-fight off, no drop to pick up, no menu) and does nothing.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,13 @@ struct StoryHudHooks {
     std::function<bool()> canGetDropItem = [] { return false; };
     // The HUD's experience bar, or null.
     std::function<engine::Node*()> expNode = []() -> engine::Node* { return nullptr; };
+    // The guide's per-target rules: whether the function menu is slid out, the menu toggled
+    // (opened when closed, closed when open), the top button row slid out, and whether the
+    // new-function popup is open.
+    std::function<bool()> menuOpen = [] { return false; };
+    std::function<void()> toggleMenu = [] {};
+    std::function<void()> slideTopRowOut = [] {};
+    std::function<bool()> newFunctionOpen = [] { return false; };
 };
 StoryHudHooks& storyHudHooks();
 

@@ -1,7 +1,7 @@
 // The prologue and story-instance screens as the world's map switch and the joystick reach
 // them.
-// Least form: the first-quest hint is never open. The story HUD is StoryHud.h; the step-1
-// hooks are the single mode's (SingleMode.cpp).
+// The story HUD is StoryHud.h; the step-1 hooks are the single mode's (SingleMode.cpp); the
+// first-guide popup is GuideDialogs.h.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace client {
 // Leaves prologue mode (the map change from 8500 to 1004): camera, weapon, bond skill, HUD
 // and the pieces the prologue left on the map.
 void g_ClearJuQingData();
-// Closes the first-quest hint without pressing it.
+// Closes the first-guide popup without pressing anything (GuideDialogs.h).
 void CloseUI_TipsForFish_JustClose();
 // Opens or closes the story-instance HUD as the current map asks.
 void Open_JuQing_UI();
@@ -24,7 +24,7 @@ void Close_TIPS_Page();
 void CheckStory(int64_t x, int64_t y);
 // Whether the current map is the prologue's story map 8500.
 bool IsInJuQingFuBen();
-// The offline prologue's hint next to an NPC; nothing until the prologue is built.
+// The offline prologue's hint next to an NPC (SingleMode.cpp).
 void Story_Mode_NPC_CLICK();
 
 }  // namespace client

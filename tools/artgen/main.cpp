@@ -28,6 +28,7 @@
 #include "CombatView.h"
 #include "Draw.h"
 #include "EquipTips.h"
+#include "Guide.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "SkillButtons.h"
@@ -1035,6 +1036,7 @@ int main(int argc, char** argv) {
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
+    if (!drawGuidePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

@@ -192,12 +192,14 @@ TEST_F(QuestCuesTest, TheDigTapOpensTheTreasureMapAndTheGuidePressesTheHudsButto
     ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHudTreasureDig));
     EXPECT_EQ(findTreasureRequests(), 1);
 
-    int pressed = 0;
-    ASSERT_TRUE(bindHudTap(kHudActivities, [&pressed] { ++pressed; }));
-    const std::function<void()> press = guideButtonHandler(kHudLayout, kHudActivities);
+    // The guide runs the button's own action: a tap would land on the guide's dim background.
+    int tapped = 0;
+    ASSERT_TRUE(bindHudTap(kHudActivities, [&tapped] { ++tapped; }));
+    const GuideButtonHandler press = guideButtonHandler(kHudLayout, kHudActivities);
     ASSERT_TRUE(press);
-    press();
-    EXPECT_EQ(pressed, 1);
+    press(nullptr, engine::kTouchEnded);
+    EXPECT_EQ(tapped, 0);
+    EXPECT_EQ(log.count("UI_AcitivityInfo_All"), 1);
     EXPECT_FALSE(guideButtonHandler(kHudLayout, 4242));
 }
 

@@ -101,7 +101,7 @@ TEST_F(UnlockPopupsTest, TheGuideClosesThePopupThroughTheRegisteredHandler) {
     announce(3);
     const auto close = guideButtonHandler(kNewFunctionLayout, kNewFunctionCloseTag);
     ASSERT_TRUE(close);
-    close();
+    close(nullptr, engine::kTouchEnded);
     EXPECT_FALSE(Isable_UI_NewFunctionOpen());
 }
 

@@ -167,7 +167,8 @@ TEST_F(WorldMsgsTest, EachWorldMessageHasItsEffect) {
     EXPECT_EQ(log.count("UI_OffLineGain 8000 300"), 1);
     EXPECT_EQ(g_LeftTimeMap, 600);
     EXPECT_EQ(systemChatLines().size(), 3u) << "the HUD's welcome line, then kinds 2 and 3";
-    EXPECT_EQ(log.count("Run_NoobsHelp 10 1"), 1);
+    EXPECT_EQ(log.count("error:没有对应的新手引导章节！10,1"), 1)
+        << "the shipped step table has no chapter 10";
     EXPECT_EQ(log.count("UI_DaoHu_BuyTips_NoYb"), 1);
     EXPECT_EQ(log.count("UI_BubblePoint1 30 40"), 1);
     EXPECT_EQ(std::count_if(numDisplays().begin(), numDisplays().end(),

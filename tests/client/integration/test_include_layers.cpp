@@ -322,13 +322,12 @@ const std::vector<Exception>& exceptions() {
          "the pet detail registers its step-up and close buttons with the guide"},
         {"pets", "client/skills/SkillTable.h",
          "the condition lines, the wing skills and the bond skill reply name skills by their rows"},
-        {"pets", "client/events/OpenService.h", "the pet list's close tells the open-service event"},
-        {"pets", "client/ranks/TitleCell02.h", "the mount list's attribute lines are title lines"},
         {"pets", "client/social/FriendsAsk.h",
          "the wing ascension asks its confirmation through the friends' confirmation dialog"},
         {"pets", "client/duels/DuelCalls.h",
          "the wing ascension shows the duels' not-enough-yuanbao tip"},
-        {"pets", "client/ranks/TitleCell.h", "the wing screens list their attributes as title lines"},
+        {"pets", "client/ranks/TitleCell02.h",
+         "the wing and mount screens list their attributes as title lines"},
         {"pets", "client/events/EventScreens.h",
          "the wing list calls the open-service refresh hook as it closes"},
         {"events", "client/pets/PetScreens.h", "the go-to-feature jump of function 18 opens the wing list"},
@@ -358,6 +357,24 @@ const std::vector<Exception>& exceptions() {
          "the end of single mode shows the quick-switch bar when it exists"},
         {"story", "client/quests/MainLineMsg.h",
          "the end of single mode runs the first-login walk of the main-line quest"},
+        {"story", "client/quests/TrackerAnims.h",
+         "the first-guide popup and the guide's tracker step press the tracker's single row and "
+         "show its clone words"},
+        {"story", "client/instances/InstanceCalls.h",
+         "the guide's skip asks through the instances' confirmation, and its rules open the "
+         "instance hub and entries"},
+        {"story", "client/activities/ActivityScreens.h",
+         "the guide's gate reads today's sign-in, and its rules sign in and open and close the "
+         "activity lists"},
+        {"story", "client/equip/XiLianDialog.h",
+         "the guide's rules place the refine dialog's copies at its live buttons"},
+        {"story", "client/pets/PetCalls.h", "a guide rule recruits the guide's pet"},
+        {"story", "client/pets/PetDataManage.h", "a guide rule opens the guide pet's detail"},
+        {"story", "client/pets/PetScreens.h", "a guide rule opens the guide pet's detail"},
+        {"story", "client/pets/MountsScreens.h",
+         "the guide's rules activate the guide's mount and open its detail"},
+        {"story", "client/pets/MountsDataManage.h", "a guide rule opens the guide mount's detail"},
+        {"story", "client/pets/MountsMsg.h", "a guide rule activates the guide's mount"},
     };
     return list;
 }

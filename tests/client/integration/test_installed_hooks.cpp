@@ -162,6 +162,10 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(StoryHudHooks, storyHudHooks, autoFight),
         HOOK(StoryHudHooks, storyHudHooks, canGetDropItem),
         HOOK(StoryHudHooks, storyHudHooks, expNode),
+        HOOK(StoryHudHooks, storyHudHooks, menuOpen),
+        HOOK(StoryHudHooks, storyHudHooks, toggleMenu),
+        HOOK(StoryHudHooks, storyHudHooks, slideTopRowOut),
+        HOOK(StoryHudHooks, storyHudHooks, newFunctionOpen),
 
         HOOK(RevivePlaces, revivePlaces, instance),
         HOOK(RevivePlaces, revivePlaces, realmTrial),
@@ -183,7 +187,7 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<WorldHudHooks>() == 37);
     static_assert(hookCount<WorldMsgHudHooks>() == 16);
     static_assert(hookCount<RevivePlaces>() == 7);
-    static_assert(hookCount<StoryHudHooks>() == 5);
+    static_assert(hookCount<StoryHudHooks>() == 9);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {

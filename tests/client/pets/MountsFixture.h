@@ -30,10 +30,14 @@ namespace testsupport {
 // The mount screens' layouts (the list and its card, the detail, the level-up, exp-item, advance, star and flight panels, the title line) come loaded.
 class MountsFixture : public ScreenDataFixture {
 protected:
-    MountsFixture() : ScreenDataFixture("mounts.json", 10) {}
+    MountsFixture() : ScreenDataFixture("mounts.json", 9) {}
 
     void SetUp() override {
         ScreenDataFixture::SetUp();
+        // The title line is the title screens' layout.
+        ASSERT_EQ(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) +
+                                         "/res/layout/main/title_cell.json"),
+                  1);
         client::declareMountsTables();
         writeTable(client::kRideAttrTable, R"({
             "1": {"_RideID": 100, "_RideLevel": 1, "_AttrAll": "0-1000|1-500|4-2000|5-100|14-30|15-40",

@@ -194,7 +194,7 @@ TEST_F(MountsMainTest, PowerAndAttributeLinesSumTheOwnedMounts) {
     lines = dynamic_cast<engine::ListView*>(FindWidByTagEx(root_, kAttrList));
     std::vector<std::string> texts;
     for (engine::Widget* w : lines->getItems()) {
-        if (auto* line = dynamic_cast<CTitleCell02*>(w)) texts.push_back(line->label()->getString());
+        if (auto* line = dynamic_cast<CTitleCell02*>(w)) texts.push_back(line->attrString());
     }
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[4], AffixexToAttrTypeStr.at(15) + "：0.3%") << "percent codes in hundredths";

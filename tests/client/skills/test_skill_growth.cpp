@@ -382,9 +382,9 @@ TEST_F(SkillGrowthTest, GuideButtonsAreRegisteredAtLoad) {
     ASSERT_TRUE(close);
     ASSERT_TRUE(guideButtonHandler(kLayout, 57610));
     ASSERT_TRUE(guideButtonHandler(kLayout, 56754));
-    guideButtonHandler(kLayout, 57610)();
+    guideButtonHandler(kLayout, 57610)(nullptr, engine::kTouchEnded);
     EXPECT_EQ(sentStarUps(), 1);
-    close();
+    close(nullptr, engine::kTouchEnded);
     EXPECT_EQ(getSkillLvUpNode(), nullptr);
 }
 
