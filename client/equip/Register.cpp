@@ -1,8 +1,11 @@
 #include "client/equip/Register.h"
 
+#include "about_equip.pb.h"
 #include "client/equip/BagViewRole.h"
-#include "client/equip/EquipDef.h"
 #include "client/equip/EquipHub.h"
+#include "client/equip/EquipIntensify.h"
+#include "client/equip/EquipUpgrade.h"
+#include "client/equip/EquipDef.h"
 #include "client/equip/EquipManager.h"
 #include "client/equip/EquipRepTips.h"
 #include "client/equip/EquipTip.h"
@@ -20,6 +23,7 @@
 #include "client/frame/StateReset.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemRefresh.h"
+#include "client/kit/FullScreen.h"
 
 namespace client {
 namespace {
@@ -50,7 +54,15 @@ void declareEquipTables() {
                                          {"TheType_3", F::Integer},
                                          {"TheValue_3", F::Integer},
                                          {"TheType_4", F::Integer},
-                                         {"TheValue_4", F::Integer}});
+                                         {"TheValue_4", F::Integer},
+                                         {"costgold", F::Integer},
+                                         {"OneKeyGold", F::Integer},
+                                         {"OneKeyLevel", F::Integer},
+                                         {"nextitemid", F::Integer},
+                                         {"GradeTool_1", F::Integer},
+                                         {"GradeTool_2", F::Integer},
+                                         {"GradeToolCount_1", F::Integer},
+                                         {"GradeToolCount_2", F::Integer}});
     declareTableFields("mydb_EquipAttr_tbl", {{"AttrType", F::Text}, {"ValueSchemeID", F::Text}});
     declareTableFields("mydb_EquipAttrValue_tbl", {{"Attributecap", F::Number}});
 }
@@ -80,7 +92,24 @@ void registerEquip() {
         defineModule("src/fv/FvFlyEffect", [] {});
         defineModule(std::string(kScreenModules) + "UI_EquipmentInfoNew", [] {});
         defineModule(std::string(kScreenModules) + "UI_EquipmentInfo", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Equip_Develop", [] {
+            loadEquipHubModule();
+            registerHandler("CallBack_20_37", CallBack_20_37);
+        });
+        defineModule(std::string(kScreenModules) + "UI_Equip_Upgrade", [] {
+            loadEquipUpgradeModule();
+            registerHandler("CallBack_20_39", CallBack_20_39);
+        });
+        defineModule(std::string(kScreenModules) + "UI_BagView_Role", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Role_ProPage", [] {});
     });
+    // The item messages' refreshes, in the order their table gives.
+    registerItemHook("UpdateUI_BagView_Role", [](const ItemHookArgs&) { UpdateUI_BagView_Role(); });
+    registerItemHook("UpdateUpgrade_RedPoint", [](const ItemHookArgs&) { UpdateUpgrade_RedPoint(); });
+    registerItemHook("UpdateXiLian_RedPoint", [](const ItemHookArgs&) { UpdateXiLian_RedPoint(); });
+    registerItemHook("UpdateIntensify_RedPoint", [](const ItemHookArgs&) { UpdateIntensify_RedPoint(); });
+    registerItemHook("UpdateEchant_RedPoint", [](const ItemHookArgs&) { UpdateEchant_RedPoint(); });
+    attachCloseAll("CloseUI_Equip_Develop", CloseUI_Equip_Develop);
     registerItemHook(kEquipRepTipsNN, [](const ItemHookArgs& a) {
         equipRepTipsNN(ENUM_EQU_REP_SRC::PickUp, a.itemId);
     });
@@ -101,8 +130,9 @@ void registerEquip() {
     });
     addStateReset("fight value", FightValManager::resetUpdates);
     addStateReset("role equipment panel", resetBagViewRole);
-    addStateReset("role screens", resetRoleScreens);
     addStateReset("equipment hub", resetEquipHub);
+    addStateReset("equipment red points", resetEquipRedPoints);
+    addStateReset("upgrade page", resetEquipUpgrade);
 }
 
 }  // namespace client

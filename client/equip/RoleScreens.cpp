@@ -1,20 +1,8 @@
 #include "client/equip/RoleScreens.h"
+
 #include "engine/core/Log.h"
 
 namespace client {
-namespace {
-
-int& updates() {
-    static int n = 0;
-    return n;
-}
-
-}  // namespace
-
-void UpdateUI_BagView_Role() { ++updates(); }
-void update_property_node() { ++updates(); }
-int roleScreenUpdates() { return updates(); }
-void resetRoleScreens() { updates() = 0; }
 
 engine::Node* UI_Strengthen2() {
     engine::logDebug("equip", "UI_Strengthen2");

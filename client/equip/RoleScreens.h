@@ -1,21 +1,19 @@
-// The role equipment panel and its attribute page as the world's PK value message reaches them.
-// Least form: the equipment hub and the growth guide do not open; neither is built yet; their
-// refreshes are only counted.
+// The role equipment panel's refreshes as the world's PK value message and the item messages
+// reach them (the panel is BagViewRole.h), and the growth guide as the HUD opens it.
 #pragma once
-
-#include <string>
 
 #include "engine/node/Node.h"
 
 namespace client {
 
-// Refreshes the role equipment panel and its attribute page.
+// Refreshes the role equipment panel while it is open (the doll, the red dots, the titles
+// button and the attribute page).
 void UpdateUI_BagView_Role();
+// Refreshes the attribute page while it is open.
 void update_property_node();
-int roleScreenUpdates();
-void resetRoleScreens();
 
 // The growth guide.
+// Least form: the growth guide is not built; it opens nothing.
 engine::Node* UI_Strengthen2();
 
 }  // namespace client

@@ -6,6 +6,7 @@
 // chapter, whose HUD image row is pressed through its copy; the sign-in chapter's gate stops
 // it while an NPC quest dialog waits; the first-guide popup of 2-90 closes after 7 s onto the tracker's single row.
 #include "about_quest_1.pb.h"
+#include "client/equip/EquipHub.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/quests/MissionTrack.h"
@@ -77,9 +78,9 @@ TEST_F(GuideTest, AChapterWalksTalkAndForcedStepsAndItsSkipChainsTheNextChapters
     EXPECT_FALSE(top()->copy->isVisible());
     run(0.35);
     ASSERT_TRUE(top()->copy->isVisible());
-    const int hubBefore = log.count("UI_Equip_Develop 装备");
+    ASSERT_EQ(getEquipDevelopNode(), nullptr);
     tap(top()->copy.get());
-    EXPECT_EQ(log.count("UI_Equip_Develop 装备"), hubBefore + 1) << "the hub opens beneath";
+    EXPECT_NE(getEquipDevelopNode(), nullptr) << "the hub opens beneath";
     ASSERT_TRUE(showing(1, 5));
     run(0.3);
     ASSERT_NO_FATAL_FAILURE(skip(1));
@@ -141,8 +142,8 @@ TEST_F(GuideTest, TheRegistriesHoldEveryBuiltScreensEntries) {
         {"技能面板01", {57610, 56754, 54147}, nullptr},
         {"新开启功能02", {42563}, nullptr},
         {"宠物界面04", {18137, 1674}, nullptr},
-        {"装备强化01", {40867, 31179, 38445, 10057, 30671, 28964}, "the hub issue [W4-04]"},
-        {"装备强化02", {61144}, "the hub issue [W4-04]"},
+        {"装备强化01", {40867, 31179, 38445, 10057, 30671, 28964}, nullptr},
+        {"装备强化02", {61144}, nullptr},
         {"装备强化03", {38399}, "the refining issue [W4-05]"},
         {"装备强化04", {2636, 9584}, "the refining issue [W4-05]"},
         {"宠物界面01", {16639, 56353}, nullptr},

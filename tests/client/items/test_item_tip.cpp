@@ -14,6 +14,7 @@
 #include "client/items/BagScreensFixture.h"
 #include "client/frame/ScreenStack.h"
 #include "client/activities/TreasureMap.h"
+#include "client/equip/EquipHub.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/BagDialogs.h"
@@ -372,7 +373,7 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         {5301365, "instances: UI_Main_FuBen 1"},
         {16000061, "activities: UI_FindTreasure"},
         {16000062, "activities: UI_FindTreasure"},
-        {kRefineStone, "equip: UI_Equip_Develop 洗练"},
+        {kRefineStone, "equip: UI_Equip_XiLian"},
     };
     int64_t id = 1;
     for (const Case& c : cases) {
@@ -408,12 +409,13 @@ TEST_F(TipRoutesTest, TheLockedRefineFunctionRefusesTheStoneWithItsMessage) {
     tipOf(1);
     press(kTipUse);
     EXPECT_EQ(shown(), std::vector<int>{kRefineLockMsg});
-    EXPECT_EQ(log.count("UI_Equip_Develop"), 0);
+    EXPECT_EQ(getEquipDevelopNode(), nullptr);
     EXPECT_NE(getItemInfoViewNode(), nullptr) << "the tip stays";
     EXPECT_TRUE(GetVisibleUI_BagWnd().has_value()) << "and the bag";
     Lock_Function_List()[kRefineFunction].Learned = true;
     press(kTipUse);
-    EXPECT_EQ(log.count("equip: UI_Equip_Develop 洗练"), 1);
+    EXPECT_NE(getEquipDevelopNode(), nullptr) << "the hub opens on the refine tab";
+    EXPECT_EQ(log.count("equip: UI_Equip_XiLian"), 1);
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
     EXPECT_FALSE(GetVisibleUI_BagWnd().has_value());
 }
