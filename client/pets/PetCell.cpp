@@ -318,7 +318,7 @@ CPetCell2 CPetCell2::create(engine::Node* parent, float x, float y) {
 
 void CPetCell2::setStrValue(const std::string& richText) {
     if (engine::Node* value = child(layer_, kStrValue)) {
-        MMR_EditRichText_Plus(value, richText, "左对齐", std::nullopt, std::nullopt, 285);
+        MMR_EditRichText_Plus(value, richText, "左对齐", 0, value->getContentSize().height, 285);
     }
 }
 
@@ -550,10 +550,10 @@ CLingXiuCell01 CLingXiuCell01::create(engine::Node* parent, float x, float y) {
 void CLingXiuCell01::setTextValue(const std::string& name, const std::string& value) {
     const std::string run = "</F1,20," + std::string(g_rich_color.Blue) + ",noneF/>";
     if (engine::Node* label = child(layer_, kLabel1)) {
-        MMR_EditRichText_Plus(label, run + RichText_Escape(name), "右对齐", std::nullopt, std::nullopt, 188);
+        MMR_EditRichText_Plus(label, run + RichText_Escape(name), "右对齐", 0, label->getContentSize().height, 188);
     }
     if (engine::Node* label = child(layer_, kLabel2)) {
-        MMR_EditRichText_Plus(label, run + RichText_Escape(value), "左对齐", std::nullopt, std::nullopt, 178);
+        MMR_EditRichText_Plus(label, run + RichText_Escape(value), "左对齐", 0, label->getContentSize().height, 178);
     }
 }
 

@@ -307,10 +307,7 @@ void drawAttributes(const Pet_Data& pet) {
             row = made.get();
             list->pushBackCustomItem(made.get());
         }
-        engine::Ref<engine::Layout> cell = engine::Layout::create({kSecondColumn, kRowHeight});
-        cell->setPosition(index % 2 == 0 ? 0 : kSecondColumn, 0);
-        row->addChild(cell.get());
-        MMR_EditRichText_Plus(cell.get(), text, "左对齐", 0, kRowHeight, kSecondColumn);
+        CPetCell2::create(row, index % 2 == 0 ? 0 : kSecondColumn, 0).setStrValue(text);
         ++index;
     }
 }

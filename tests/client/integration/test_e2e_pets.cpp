@@ -3,6 +3,7 @@
 // opens the detail, whose ring reaches the recruitable pet with its condition lines; the
 // recruit brings its record; the recall, the bond skill, the revive wait that refuses summons
 // until it ends, and, with no pet out, the summon that follows a recruit.
+#include <algorithm>
 #include <cstdio>
 
 #include "about_pet.pb.h"
@@ -203,6 +204,17 @@ TEST_F(PetsEndToEndTest, WithNoPetOutARecruitIsFollowedByItsSummonAndARefusalSho
     keepShown({38002});
     sendMsg_RecuritPet(g_PetType.PET_FIGHT, 10108);
     ASSERT_TRUE(until([] { return shown(38002); }));
+}
+
+TEST_F(PetsEndToEndTest, AFreshAccountWithEveryPetRecruitableIsOfferedThemAndGetsTheDots) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("pets-fresh.json"));
+    ASSERT_TRUE(until([] { return pet(10101) && pet(10101)->canEmploy; }));
+    EXPECT_TRUE(recruited().empty());
+    const std::vector<std::string>& calls = petScreenCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "UI_PetEmploy(1001,10101,10103,10104,10108,10110)"),
+              calls.end());
+    EXPECT_EQ(functionTipShown(hudtag::kPets), true);
 }
 
 }  // namespace
