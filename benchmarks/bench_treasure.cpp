@@ -7,7 +7,12 @@
 //   and the slot syncs;
 // - opening the treasure screen on its slots tab with five worn, two attached and the bagua;
 // - one frame with the slots tab open and five add icons blinking;
-// - opening the quick bag over a bag of 500 items, 100 of them of its element.
+// - opening the quick bag over a bag of 500 items, 100 of them of its element;
+// - the growth tabs: the swallow tab opened over the 10,000 level rows, its max press with the
+//   redraw and a frame with its blink; one better-treasure rescan over 500 items with 200
+//   treasures; an 18-28 of five strings with the spirit tab's redraw; the extraction tab over
+//   300 bag treasures and one quality toggle; the shop's list of 2,000 goods states (300 of
+//   its shop) and its tab opened over them.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -29,8 +34,12 @@
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
+#include "client/shop/ShopGoods.h"
+#include "client/treasure/BetterTreasure.h"
 #include "client/treasure/TreasureScreens.h"
+#include "client/treasure/TreasureTabs.h"
 #include "client/treasure/WuXingData.h"
+#include "engine/input/Input.h"
 
 using namespace client;
 
@@ -230,5 +239,191 @@ void BM_TreasureQuickBag500(benchmark::State& state) {
     if (wuXingBagCandidates().size() != 100) state.SkipWithError("the quick bag did not list 100");
 }
 BENCHMARK(BM_TreasureQuickBag500)->Unit(benchmark::kMillisecond);
+
+// The growth tabs.
+
+void press(engine::Node* root, int tag) {
+    engine::Node* node = root ? FindWidByTagEx(root, tag) : nullptr;
+    if (!node) return;
+    const engine::Size size = node->getContentSize();
+    engine::input().tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+void BM_SwallowTabOpen(benchmark::State& state) {
+    BigTables tables;
+    Treasures t;
+    Treasures::wearFiveAttachTwoWithBaGua();
+    Player_GetPlayers()->JingHun = 1000000;
+    auto open = [&t] {
+        if (engine::Node* root = UI_WuXingMain(2)) t.scene->addChild(root);
+    };
+    open();
+    CloseUI_WuXingMain();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_WuXingMain);
+    open();
+    if (!g_getSwallowItem()) state.SkipWithError("the swallow tab chose no treasure");
+}
+BENCHMARK(BM_SwallowTabOpen)->Unit(benchmark::kMillisecond);
+
+void BM_SwallowMaxPress(benchmark::State& state) {
+    Treasures t;
+    Treasures::wearFiveAttachTwoWithBaGua();
+    Player_GetPlayers()->JingHun = 1000000;
+    if (engine::Node* root = UI_WuXingMain(2)) t.scene->addChild(root);
+    double ms = 0;
+    for (auto _ : state) {
+        UpdateUI_WuXing_Swallow_UP();
+        const auto start = WallClock::now();
+        press(hostedWuXingTab(), kSwallowMax);
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    if (swallowFigures().gain <= 0) state.SkipWithError("max bought nothing");
+    state.counters["press_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SwallowMaxPress);
+
+void BM_SwallowFrame(benchmark::State& state) {
+    Treasures t;
+    loadTimerFacility();
+    Treasures::wearFiveAttachTwoWithBaGua();
+    if (engine::Node* root = UI_WuXingMain(2)) t.scene->addChild(root);
+    engine::textureCache().waitIdle();
+    const int before = swallowFigures().blink;
+    engine::Director::instance().runFrames(6, 1.0f / 60, &t.clock);
+    const bool blinking = swallowFigures().blink != before;
+    double us = 0;
+    for (auto _ : state) {
+        us += benchtiming::micros(
+            [&t] { engine::Director::instance().runFrames(1, 1.0f / 60, &t.clock); });
+    }
+    if (!blinking) state.SkipWithError("the swallow tab did not blink");
+    state.counters["frame_us"] = us / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SwallowFrame);
+
+void BM_BetterTreasureRescan500(benchmark::State& state) {
+    Treasures t;
+    loadTimerFacility();
+    Treasures::feed(3, 3, Treasures::list(500, 200, true));
+    double ms = 0;
+    for (auto _ : state) {
+        zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
+        t.clock.advance(1.0);
+        const auto start = WallClock::now();
+        engine::Director::instance().runFrames(1, 0.001f, &t.clock);
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    state.counters["rescan_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BetterTreasureRescan500);
+
+void BM_SpiritTrainingUpdate(benchmark::State& state) {
+    Treasures t;
+    Treasures::wearFiveAttachTwoWithBaGua();
+    require("src/config/mydb_precious_lx_tbl");
+    // The login binds the results, before any treasure screen.
+    bindMsg(18, 28, findHandler("CallBack_18_28"), {"CallBack_18_28", "login"});
+    if (engine::Node* root = UI_WuXingMain(3)) t.scene->addChild(root);
+    netData::stTrainLXAttrUpdate m;
+    for (int k = 0; k < 5; ++k) m.add_attrs("0-250|4-150|19-120|2-90");
+    const std::string body = m.SerializeAsString();
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        Treasures::feed(18, 28, body);
+        UpdateUI_WuXing_Spirituality(std::nullopt, true);
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    if (!spiritPending(5)) state.SkipWithError("the results were not stored");
+    state.counters["update_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SpiritTrainingUpdate);
+
+void BM_ExtractionOpen300(benchmark::State& state) {
+    Treasures t;
+    Treasures::feed(3, 3, Treasures::list(300, 300, false));
+    if (engine::Node* root = UI_WuXingMain(1)) t.scene->addChild(root);
+    auto open = [] { switchWuXingTab(5); };
+    auto close = [] { switchWuXingTab(1); };
+    open();
+    close();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
+    open();
+    if (extractionEntries().size() != 300) state.SkipWithError("the extraction did not list 300");
+}
+BENCHMARK(BM_ExtractionOpen300)->Unit(benchmark::kMillisecond);
+
+void BM_ExtractionToggle300(benchmark::State& state) {
+    Treasures t;
+    Treasures::feed(3, 3, Treasures::list(300, 300, false));
+    if (engine::Node* root = UI_WuXingMain(5)) t.scene->addChild(root);
+    engine::Director::instance().runFrames(10, 1.0f / 60, &t.clock);
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        press(hostedWuXingTab(), kExtractToggle + 1);
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    state.counters["toggle_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ExtractionToggle300);
+
+// 2,000 goods states over a mall table of as many rows, the first 300 of shop 5.
+struct BigShop {
+    BigShop() {
+        folder_ = std::filesystem::temp_directory_path() / ("bench-shop-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_ / "res" / "config");
+        nlohmann::json all;
+        std::vector<ShopGoodsState> goods;
+        for (int64_t i = 0; i < 2000; ++i) {
+            all[std::to_string(980000 + i)] = nlohmann::json{
+                {"nItemID", 967001 + i % 7}, {"btItemNum", 1}, {"btType", i % 3}, {"btShopType", i < 300 ? 5 : 2},
+                {"btOnSale", 1}, {"dwLvLimit", 1}, {"dwVipLvLimit", i % 4}, {"btTimeLimit", i % 2},
+                {"tEndTime", 200000 + i}, {"btServNumLimt", 100}, {"btPerNumLimt", 10},
+                {"nPrimeCost", 500}, {"nCurrCost", 300 + i % 200}, {"btPriceType", i % 2 ? 3 : 0}};
+            goods.push_back({980000 + i, i % 5, i % 3 - 1});
+        }
+        std::ofstream(folder_ / "res" / "config" / "mydb_ShopMall_tbl.json") << all.dump();
+        engine::files().setUpdateFolder(folder_.string());
+        require("src/config/mydb_ShopMall_tbl");
+        ShopInfoManager.setAll(std::move(goods));
+    }
+    ~BigShop() {
+        ShopInfoManager.reset();
+        engine::files().setUpdateFolder({});
+        std::filesystem::remove_all(folder_);
+    }
+    std::filesystem::path folder_;
+};
+
+void BM_ShopGoodsList2000(benchmark::State& state) {
+    Treasures t;
+    BigShop shop;
+    size_t listed = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        listed = wuXingShopGoods().size();
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    if (listed != 300) state.SkipWithError("the shop did not list 300");
+    state.counters["list_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ShopGoodsList2000);
+
+void BM_ShopTabOpen(benchmark::State& state) {
+    Treasures t;
+    BigShop shop;
+    if (engine::Node* root = UI_WuXingMain(1)) t.scene->addChild(root);
+    auto open = [] { switchWuXingTab(6); };
+    auto close = [] { switchWuXingTab(1); };
+    open();
+    close();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
+}
+BENCHMARK(BM_ShopTabOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The treasure screens drawn by the window backend at the design size: the slots tab with
 // nothing worn, with all five worn and the bagua, with four worn; the quick bag; the bagua
-// preview; the attach chooser with two ticked; the main screen on its shop tab.
+// preview; the attach chooser with two ticked; the main screen on its shop tab; the growth
+// tabs: the swallow tab mid-allocation and at level 50, the evolution tab evolving, the spirit
+// tab with a pending result, the sublimation tab with a main treasure, the extraction tab with
+// a toggle on, the shop with its goods and the replace popup.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "about_equip_2.pb.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
@@ -12,7 +16,10 @@
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
+#include "client/shop/ShopGoods.h"
+#include "client/treasure/BetterTreasure.h"
 #include "client/treasure/TreasureScreens.h"
+#include "client/treasure/TreasureTabs.h"
 #include "client/treasure/WuXingData.h"
 #include "client/world/Actors.h"
 #include "engine/platform/Files.h"
@@ -34,7 +41,9 @@ public:
             {"src/config/mydb_item_base_tbl", "src/config/mydb_item_equip_tbl",
              "src/config/mydb_precious_tbl", "src/config/mydb_precious_evo_tbl",
              "src/config/mydb_precious_desc_tbl", "src/config/mydb_status_tbl",
-             "src/config/mydb_Sysmsg_tbl", "src/Main/PackageInfo", "src/Main/Item",
+             "src/config/mydb_Sysmsg_tbl", "src/config/mydb_precious_lx_tbl",
+             "src/config/mydb_precious_sublime_tbl", "src/config/mydb_precious_lock_attr_tbl",
+             "src/config/mydb_ShopMall_tbl", "src/Main/PackageInfo", "src/Main/Item",
              "src/WuXing/WuXingMsg"});
         TimeManager.SynServerTimeSeconds(1000);
         findRegistrar("WuXing_RegisterMsg")();
@@ -141,3 +150,102 @@ TEST_F(render_pictures, TreasureMainScreenOnTheShopTab) {
     expectScreen("treasure_main_shop", 2);
     CloseUI_WuXingMain();
 }
+
+namespace {
+
+void press(int tag) {
+    engine::Node* node = FindWidByTagEx(hostedWuXingTab(), tag);
+    ASSERT_NE(node, nullptr);
+    rendertest::tapCentre(node);
+}
+
+}  // namespace
+
+TEST_F(render_pictures, TreasureSwallowTabMidAllocationAndAtLevel50) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967001, 967002});
+    Player_GetPlayers()->JingHun = 260;
+    PushUI(UI_WuXingMain(2));
+    press(kSwallowPlus);
+    press(kSwallowPlus);
+    expectScreen("treasure_swallow_mid", 2);
+    CloseUI_WuXingMain();
+    Item_GetItem(1)->EatLevel = 50;
+    PushUI(UI_WuXingMain(2));
+    expectScreen("treasure_swallow_full", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureEvolutionTabEvolving) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967001});
+    Item_GetItem(1)->TotemExp = 150;
+    PushUI(UI_WuXingMain(4));
+    expectScreen("treasure_evolution_evolve", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureSpiritTabWithAPendingResult) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967001});
+    Item_GetItem(1)->affix = {0, 19, 0, 0, 0, 0, 200, 150, 0, 0, 0, 0};
+    netData::stTrainLXAttrUpdate m;
+    m.add_attrs("0-650|19-150|4-120");
+    CallBack_18_28(m);
+    PushUI(UI_WuXingMain(3));
+    expectScreen("treasure_spirit_pending", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureSublimationTabWithAMainTreasure) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::put(30, 967001, LOC.BAG, 0);
+    Item_GetItem(30)->EatLevel = 12;
+    for (int i = 0; i < 4; ++i) TreasureData::put(31 + i, 967001, LOC.BAG, 1 + i);
+    PushUI(UI_WuXingMain(7));
+    g_SetSunMainId(30);
+    for (int64_t id : {31, 32, 33, 34}) g_SetDeputyId(id);
+    expectScreen("treasure_sublimation_main", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureExtractionTabWithAToggleOn) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    for (int i = 0; i < 5; ++i) TreasureData::put(40 + i, 967001 + i, LOC.BAG, i);
+    PushUI(UI_WuXingMain(5));
+    frames(6);
+    press(kExtractToggle + 0);
+    frames(2);
+    expectScreen("treasure_extraction_toggle", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureShopWithItsGoods) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TimeManager.SynServerTimeSeconds(100000);
+    ShopInfoManager.setAll({{970001, 3, 20}, {970002, 4, 0}, {970003, -1, -1}, {970004, -1, -1}, {970008, -1, -1}});
+    PushUI(UI_WuXingMain(6));
+    frames(6);
+    expectScreen("treasure_shop_goods", 2);
+    CloseUI_WuXingMain();
+    ShopInfoManager.reset();
+}
+
+TEST_F(render_pictures, TreasureReplacePopup) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967001});
+    TreasureData::put(50, 967001, LOC.BAG, 0);
+    Item_GetItem(50)->EatLevel = 9;
+    faBaoRepTipsNN(50);
+    frames(70);  // past the opening's second
+    expectScreen("treasure_replace_popup", 2);
+    resetBetterTreasure();
+}
+
