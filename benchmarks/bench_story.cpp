@@ -28,15 +28,26 @@ namespace {
 constexpr int kStoryMap = 4401;
 constexpr int64_t kWaveMonster = 44013;
 
-// The world on the first story instance with a crowd of monsters around the main role.
+// The world on the first story instance under the game scene's screens, with the story
+// tables and layouts, and a crowd of monsters around the main role.
 struct StoryWorld : BenchWorld {
-    explicit StoryWorld(int monsters) : BenchWorld(kStoryMap, 60, 45) {
+    // far: the monsters stand more than 12 cells from the main role; else they stand every
+    // third cell around it, so that about a quarter of a fire square's cells hold one.
+    explicit StoryWorld(int monsters, bool far = false) : BenchWorld(kStoryMap, 60, 45) {
+        resetClientState();
+        engine::setTargetPlatform(engine::TargetPlatform::Android);
+        loadMapInfoTable();
         declareStoryTables();
         for (const char* t : {"mydb_Juqing_tbl", "mydb_CGgroup_tbl", "wx2_mydb_monster_tbl",
-                              "mydb_mapinfo_tbl", kSkillTable, kStatusTable}) {
+                              "mydb_mapinfo_tbl", "mydb_exp_tbl", kSkillTable, kStatusTable}) {
             loadDataTable(t);
         }
         loadLayoutPart(2);
+        native::GameDirector::getInstance().run_game_scene();
+        engine::Node* layer = createWorld(kStoryMap, 60, 45, playerActorKey(1));
+        if (native::GameScene* game = native::GameDirector::getInstance().get_game_scene()) {
+            game->setBackGroup(layer);
+        }
         // The map's loading over, the story HUD open and its opening chain skipped.
         drain(120);
         PushUI(UI_JuQing_FuBen_Fighting());
@@ -44,7 +55,9 @@ struct StoryWorld : BenchWorld {
         Close_JuQing_Monster_Talk();
         for (int i = 0; i < monsters; ++i) {
             const ActorKey key("Monster-" + std::to_string(5000 + i));
-            Player_Create(key, kWaveMonster, CellPos{52 + i % 16, 38 + i / 16});
+            Player_Create(key, kWaveMonster,
+                          far ? CellPos{80 + i % 20, 20 + i / 20}
+                              : CellPos{20 + 3 * (i % 20), 20 + 3 * (i / 20)});
             Actor_Data* m = Player_GetPlayers(key);
             m->Type = 3;
             m->Attribute->HP = 1000000000;
@@ -83,7 +96,8 @@ void BM_OfflineTick200(benchmark::State& state) {
     std::vector<double> us;
     for (auto _ : state) {
         state.PauseTiming();
-        // Sixty tiles, fresh each time so that none runs out.
+        // Sixty tiles among the monsters (fifteen of them in the fire), fresh each time so
+        // that none runs out.
         resetOfflineFights();
         for (int i = 0; i < 15; ++i) {
             USESKILL_SINGLE(Player_GetMainRole(), FindSkillIndexByIDandLevel(200200, 1),
@@ -99,7 +113,7 @@ void BM_OfflineTick200(benchmark::State& state) {
 BENCHMARK(BM_OfflineTick200)->Unit(benchmark::kMicrosecond);
 
 void BM_StoryDriverTick(benchmark::State& state) {
-    StoryWorld world(300);
+    StoryWorld world(300, true);
     if (!juQingHudRoot()) state.SkipWithError("the story HUD is not open");
     std::vector<double> us;
     for (auto _ : state) us.push_back(benchtiming::micros([] { juQingDriverTick(); }));

@@ -141,8 +141,26 @@ bool isFoot(int64_t model) { return model >= 6001 && model <= 6004; }
 
 void driveMonsters() {
     const ActorKey myKey = Player_GetMainRole();
+    // The cells of the standing monsters follow their pixels first, in place; only the monsters
+    // that then burn or act are visited again, by key, since a hit or a cast may change the
+    // registry.
     std::vector<ActorKey> keys;
-    for (const auto& [key, actor] : Player_GetAllPlayers()) keys.push_back(key);
+    for (const auto& [key, actor] : Player_GetAllPlayers()) {
+        Actor_Data* m = actor.get();
+        if (!m || !m->Attribute || !m->Attribute->HP || *m->Attribute->HP <= 0) continue;
+        const int64_t model = m->TableModelID;
+        const bool acts = isFoot(model) || model == 10101 || model == 6003;
+        bool burns = false;
+        if (m->ActionLevel == kStanding) {
+            const int64_t cx = static_cast<int64_t>(std::floor(m->PointPos->x / 64));
+            const int64_t cy = static_cast<int64_t>(std::floor(m->PointPos->y / 64));
+            if (m->LogicPos->x != cx || m->LogicPos->y != cy) {
+                m->LogicPos = std::make_shared<CellPos>(CellPos{cx, cy});
+            }
+            burns = m->Type == kMonsterType && g_offline.tiles.count(cx + 100 * cy);
+        }
+        if ((acts || burns) && key != myKey) keys.push_back(key);
+    }
     const std::optional<int64_t> burn = FindSkillIndexByIDandLevel(200200, 5);
     for (const ActorKey& key : keys) {
         Actor_Data* m = Player_GetPlayers(key);
@@ -150,10 +168,7 @@ void driveMonsters() {
             continue;
         const int64_t model = m->TableModelID;
         if (m->ActionLevel == kStanding) {
-            const int64_t cx = static_cast<int64_t>(std::floor(m->PointPos->x / 64));
-            const int64_t cy = static_cast<int64_t>(std::floor(m->PointPos->y / 64));
-            m->LogicPos = std::make_shared<CellPos>(CellPos{cx, cy});
-            if (m->Type == kMonsterType && g_offline.tiles.count(cx + 100 * cy)) {
+            if (m->Type == kMonsterType && g_offline.tiles.count(m->LogicPos->x + 100 * m->LogicPos->y)) {
                 applyHit({key, false, true, 2400 + 1200 * share(), burn, myKey});
                 m = Player_GetPlayers(key);
                 if (!m || !m->Attribute || !m->Attribute->HP || *m->Attribute->HP <= 0) continue;

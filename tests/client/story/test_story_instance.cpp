@@ -3,6 +3,7 @@
 #include "StoryInstanceFixture.h"
 #include "client/frame/Commands.h"
 #include "client/kit/RichTextSafety.h"
+#include "client/skills/SkillButtonHooks.h"
 #include "client/world/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ImageView.h"
@@ -213,6 +214,17 @@ TEST_F(StoryInstanceTest, ThePlayersAutoFightButtonSilencesTheDriverAcrossInstan
     tapTalk();
     seconds(2);
     EXPECT_TRUE(toggles.empty()) << "nor in the next instance";
+}
+
+TEST_F(StoryInstanceTest, TheAutoFightButtonsDriverHookSetsTheStoryFlagsAsTheHudWiresIt) {
+    skillButtonHooks().autoRunDrivers(false);
+    EXPECT_FALSE(juQingDriverSwitch());
+    EXPECT_FALSE(juQingFightMark());
+    EXPECT_FALSE(juQingFollowArm());
+    skillButtonHooks().autoRunDrivers(true);
+    EXPECT_TRUE(juQingDriverSwitch());
+    EXPECT_TRUE(juQingFightMark());
+    EXPECT_TRUE(juQingFollowArm());
 }
 
 TEST_F(StoryInstanceTest, AfterAWaveTheRoleWalksToTheNextRoadPointOnceTheDropsArePickedUp) {
