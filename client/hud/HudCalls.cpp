@@ -27,7 +27,6 @@
 #include "client/story/GuideButtons.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
 namespace client {
@@ -193,7 +192,9 @@ void registerHudGuideButtons() {
         // A guide press runs the button's own action: a tap on the live button would land on
         // the guide's dim background, which takes every touch outside the copy.
         Res_Btns_CallFuns(kHudLayout, tag, [tag](engine::Widget*, int) {
-            if (!runHudButton(tag)) engine::logWarn(kTag, "the guide pressed HUD button ", tag, ", which has no action");
+            if (!runHudButton(tag)) {
+                engine::logWarn(kTag, "the guide pressed HUD button ", tag, ", which has no action");
+            }
         });
     }
 }

@@ -15,6 +15,7 @@
 #include "client/story/GuideDialogs.h"
 #include "client/story/StoryScreens.h"
 #include "client/support/TapWidget.h"
+#include "client/world/GameScene.h"
 #include "native/GameDirector.h"
 
 namespace {
@@ -74,8 +75,9 @@ TEST_F(GuideDialogsTest, SevenSecondsCloseThePopupOntoTheRowAndAMapChangeClosesI
     EXPECT_EQ(walks(), before + 1);
 
     PushUI(UI_TipsForFish());
-    CloseUI_TipsForFish_JustClose();
-    EXPECT_FALSE(popupOpen());
+    ASSERT_TRUE(popupOpen());
+    GameScene_SetMap(1006, false);
+    EXPECT_FALSE(popupOpen()) << "the world's change of map closes it";
     frames(8 * 60);
     EXPECT_EQ(walks(), before + 1) << "closed without pressing anything";
     CloseUI_TipsForFish();
