@@ -106,6 +106,7 @@ struct PromptState {
 struct OldState {
     int64_t wingId = 0;
     const DataRow* next = nullptr;
+    engine::NodeHandle upHint, downHint;
 };
 
 UpgradeState& state() {
@@ -248,6 +249,28 @@ void setText(engine::Node* root, int tag, const std::string& text) {
     if (auto* t = dynamic_cast<engine::Text*>(root ? FindWidByTagEx(root, tag) : nullptr)) t->setString(text);
 }
 
+// The two scroll hints of a list made anew beside it when it holds more than three rows: the
+// down hint shown, both bobbing like the row arrows, following the list's scrolling.
+void placeHints(engine::ListView* list, size_t rows, engine::NodeHandle& up, engine::NodeHandle& down) {
+    for (engine::NodeHandle* hint : {&up, &down}) {
+        if (engine::Node* n = hint->get()) n->removeFromParent();
+        *hint = {};
+    }
+    engine::Node* parent = list->getParent();
+    if (rows <= kHintsAbove || !parent) return;
+    auto make = [&](const char* path, bool shownAtFirst) {
+        engine::Ref<engine::ImageView> hint = engine::ImageView::create(path);
+        hint->setPosition(list->getPositionX() + list->getContentSize().width - kHintInset, list->getPositionY());
+        hint->setVisible(shownAtFirst);
+        parent->addChild(hint.get(), list->getLocalZOrder() + 1);
+        bob(hint.get());
+        return engine::NodeHandle(hint.get());
+    };
+    up = make(kWingArrowUp, false);
+    down = make(kWingArrowDown, true);
+    followScrollEnds(list, &up, &down);
+}
+
 void drawRows(const Pet_Data& wing, const DataRow& next) {
     auto* list = widget<engine::ListView>(kAttrList);
     if (!list) return;
@@ -270,23 +293,7 @@ void drawRows(const Pet_Data& wing, const DataRow& next) {
         }
         list->pushBackCustomItem(box.get());
     }
-    engine::Node* parent = list->getParent();
-    for (engine::NodeHandle* hint : {&state().upHint, &state().downHint}) {
-        if (engine::Node* n = hint->get()) n->removeFromParent();
-        *hint = {};
-    }
-    if (wing.AttrList.size() <= kHintsAbove || !parent) return;
-    auto make = [&](const char* path, bool shownAtFirst) {
-        engine::Ref<engine::ImageView> hint = engine::ImageView::create(path);
-        hint->setPosition(list->getPositionX() + list->getContentSize().width - kHintInset, list->getPositionY());
-        hint->setVisible(shownAtFirst);
-        parent->addChild(hint.get(), list->getLocalZOrder() + 1);
-        bob(hint.get());
-        return engine::NodeHandle(hint.get());
-    };
-    state().upHint = make(kWingArrowUp, false);
-    state().downHint = make(kWingArrowDown, true);
-    followScrollEnds(list, &state().upHint, &state().downHint);
+    placeHints(list, wing.AttrList.size(), state().upHint, state().downHint);
 }
 
 void setBar(float width) {
@@ -666,6 +673,7 @@ void UpdateUI_WingUpgrade() {
             }
             list->pushBackCustomItem(box.get());
         }
+        placeHints(list, wing->AttrList.size(), oldState().upHint, oldState().downHint);
     }
     if (const std::optional<PetItemNeed> cost = oldCost(row)) {
         if (auto* holder = oldPage().find<engine::ImageView>(kOldCostIcon)) {

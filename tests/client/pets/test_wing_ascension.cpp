@@ -95,7 +95,9 @@ TEST_F(WingAscensionTest, TheAscendPressChecksInItsOrderAndSendsNothingWhenRefus
     EXPECT_EQ(GetVisibleUI_WingMain(), std::nullopt);
     EXPECT_TRUE(shownWidget(63851)) << "the not-enough-yuanbao tip";
     EXPECT_EQ(sent(), 0);
-    CloseUI_DaoHu_BuyTips_NoYb();
+    EXPECT_EQ(UI_DaoHu_BuyTips_NoYb(), nullptr) << "nothing while it is open";
+    tap(shownWidget(53624));
+    EXPECT_FALSE(shownWidget(63851)) << "its close button";
     role().yb = 300;
     pet(20101).yuhuaLev = 11;
     UpdateUI_Wing_YH_Fly();
@@ -197,6 +199,18 @@ TEST_F(WingAscensionTest, ThePopupsLeadToTheWingList) {
     engine::input().tap({5, 5});
     EXPECT_EQ(GetVisibleUI_WingNew(), std::nullopt) << "the closing layer";
     EXPECT_EQ(GetVisibleUI_WingMain(), std::nullopt);
+
+    // With the wing function locked the go button shows the lock and the popup still closes.
+    petHudHooks().lockedFunctionMessage = [](int f) -> std::optional<int> {
+        return f == 18 ? std::optional<int>(133003) : std::nullopt;
+    };
+    popup = push(UI_WingNew({20202}));
+    frames(40);
+    tapOn(popup, 30803);
+    EXPECT_EQ(lastMsg(), 133003);
+    EXPECT_EQ(GetVisibleUI_WingNew(), std::nullopt);
+    EXPECT_EQ(GetVisibleUI_WingMain(), std::nullopt);
+    petHudHooks().lockedFunctionMessage = [](int) -> std::optional<int> { return std::nullopt; };
 
     engine::Node* opened = push(UI_WingOpen());
     ASSERT_TRUE(opened);

@@ -6,6 +6,7 @@
 #include "WingFixture.h"
 #include "about_pet.pb.h"
 #include "client/frame/Commands.h"
+#include "client/events/FunctionJump.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/pets/WingCommon.h"
 #include "engine/ui/ListView.h"
@@ -105,6 +106,12 @@ TEST_F(WingListTest, TheLockedFunctionShowsItsMessageAndTheDefaultSelectionPrefe
     ASSERT_TRUE(open(20202));
     EXPECT_EQ(wingMainSelected(), 20202) << "a given wing wins over the worn one";
     EXPECT_EQ(fullScreenCount(), 1) << "each reopening releases the hold of the screen it destroys";
+}
+
+TEST_F(WingListTest, TheGoToTableOpensTheListForFunction18) {
+    g_OpenFunctionByFunID(18);
+    EXPECT_EQ(GetVisibleUI_WingMain(), std::optional<bool>(true));
+    EXPECT_EQ(wingMainSelected(), 20101) << "no wing given: the default selection";
 }
 
 TEST_F(WingListTest, CloseReleasesTheHoldRunsTheCallbackAtOnceAndRemovesTheScreenAfterItsAnimation) {

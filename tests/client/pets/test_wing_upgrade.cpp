@@ -246,3 +246,33 @@ TEST_F(WingWiringTest, TheSourceDialogsHooksRefreshThePanelsAndTheCloseAllListCl
 }
 
 }  // namespace
+
+namespace {
+
+using namespace client;
+
+class OlderWingUpgradeTest : public testsupport::WingFixture {};
+
+TEST_F(OlderWingUpgradeTest, TheOlderPanelShowsBothStepsAndRefusesAShortBag) {
+    messageRows({{38015, "进阶材料不足"}});
+    own(20202);
+    EXPECT_EQ(UI_WingUpgrade(nullptr), nullptr);
+    engine::Node* panel = push(UI_WingUpgrade(&pet(20202)));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(text(panel, 28904), "[1阶]");
+    EXPECT_EQ(text(panel, 3946), "[2阶]");
+    EXPECT_EQ(words(panel, 17241), "消耗羽翼之心:0/1");
+    tapOn(panel, 10159);
+    EXPECT_EQ(lastMsg(), 38015);
+    EXPECT_EQ(socket.count(make_cmd(19, 8)), 0);
+    holdInBag(16000006, 1);
+    UpdateUI_WingUpgrade();
+    tapOn(panel, 10159);
+    const auto sent = socket.last<netData::stUpgradePetLevel>(make_cmd(19, 8));
+    EXPECT_EQ(sent._petguid(), 9002);
+    EXPECT_FALSE(sent.has_iswing()) << "the older sender fills the guid alone";
+    CloseUI_WingUpgrade();
+    EXPECT_EQ(GetVisibleUI_WingUpgrade(), std::nullopt);
+}
+
+}  // namespace
