@@ -16,6 +16,10 @@ void g_OpenFunctionByFunID(int funId, std::optional<int> sub) {
         PushUI(UI_WingMain(std::nullopt, nullptr));
         return;
     }
+    if (funId == kJumpMounts) {
+        if (engine::Node* list = UI_Mounts_Main()) PushUI(list);
+        return;
+    }
     if (funId == kJumpMall && sub == kMallSpiritStoneShop) {
         PushUI(UI_WuXingMain(6));
         return;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "client/frame/DataTables.h"
 #include "client/items/ItemBase.h"
@@ -159,6 +161,38 @@ int64_t realmOfMainRole() {
 
 int64_t bag(int64_t templateId) { return Item_GetItemNumByModelID(templateId); }
 
+}  // namespace
+
+// Bag counts asked during one evaluation of the rules, each template counted once: the bag
+// does not change while the rules run.
+class MountBagCounts {
+public:
+    int64_t operator()(int64_t templateId) {
+        auto [it, made] = counts_.try_emplace(templateId, 0);
+        if (made) it->second = bag(templateId);
+        return it->second;
+    }
+    // Whether the bag holds one item of any exp item.
+    bool anyExpItem() {
+        if (!anyExp_) {
+            anyExp_ = false;
+            for (const MountExpItem& item : CMountsData::getMountsExpItem()) {
+                if ((*this)(item.baseId) >= 1) {
+                    anyExp_ = true;
+                    break;
+                }
+            }
+        }
+        return *anyExp_;
+    }
+
+private:
+    std::unordered_map<int64_t, int64_t> counts_;
+    std::optional<bool> anyExp_;
+};
+
+namespace {
+
 void addTo(MountAttrList& list, int code, int64_t value) {
     auto it = std::find_if(list.begin(), list.end(), [code](const auto& e) { return e.first == code; });
     if (it == list.end()) {
@@ -281,10 +315,11 @@ void CMountsData::setOneMountsData(const netData::SingleRideInfo& info) {
 }
 
 void CMountsData::setCanEmployMounts() {
+    MountBagCounts counts;
     for (const MountRecord& record : Mounts) {
         const MountLevelRow& row = *record->mountsBaseInfos;
         record->canEmploy = !record->isEmployed &&
-                            (row._GetItemID == 0 || bag(row._GetItemID) >= row._GetItemCount);
+                            (row._GetItemID == 0 || counts(row._GetItemID) >= row._GetItemCount);
     }
 }
 
@@ -397,42 +432,55 @@ int64_t CMountsData::getMountsGateLev(const Mounts_Data& record) {
     return row ? row->nextGate : 0;
 }
 
-bool CMountsData::isMountsCanUpLeve(const Mounts_Data& record) const {
+bool CMountsData::canUpLeve(const Mounts_Data& record, MountBagCounts& counts) const {
     if (!record.isEmployed || record.ridelev >= getMountsMaxLev(record)) return false;
     const MountLevelRow& row = *record.mountsBaseInfos;
     if (getMountsGateLev(record) <= record.ridelev && record.nowexp >= row._ExpMax) return false;
-    for (const MountExpItem& item : getMountsExpItem()) {
-        if (bag(item.baseId) >= 1) return true;
-    }
-    return false;
+    return counts.anyExpItem();
+}
+
+bool CMountsData::canUpLeveStrong(const Mounts_Data& record, MountBagCounts& counts) const {
+    const MountLevelRow& row = *record.mountsBaseInfos;
+    return record.isEmployed && row._Grade == 1 && record.nowexp >= row._ExpMax &&
+           realmOfMainRole() >= row._GradeNeedJj && counts(row._UpgradeCost.id) >= row._UpgradeCost.num;
+}
+
+bool CMountsData::canUpStar(const Mounts_Data& record, MountBagCounts& counts) const {
+    const MountStarRow& star = *record.mountsFlyInfos;
+    return record.isEmployed && record.flylev < getMountsMaxStartLev(record.rideid) &&
+           counts(star._CostItem) >= star._CostItemCount;
+}
+
+bool CMountsData::isMountsCanUpLeve(const Mounts_Data& record) const {
+    MountBagCounts counts;
+    return canUpLeve(record, counts);
 }
 
 bool CMountsData::isMountsCanUpLeveStrong(const Mounts_Data& record) const {
-    const MountLevelRow& row = *record.mountsBaseInfos;
-    return record.isEmployed && row._Grade == 1 && record.nowexp >= row._ExpMax &&
-           realmOfMainRole() >= row._GradeNeedJj &&
-           bag(row._UpgradeCost.id) >= row._UpgradeCost.num;
+    MountBagCounts counts;
+    return canUpLeveStrong(record, counts);
 }
 
 bool CMountsData::isMountsCanUpStar(const Mounts_Data& record) const {
-    const MountStarRow& star = *record.mountsFlyInfos;
-    return record.isEmployed && record.flylev < getMountsMaxStartLev(record.rideid) &&
-           bag(star._CostItem) >= star._CostItemCount;
+    MountBagCounts counts;
+    return canUpStar(record, counts);
 }
 
 bool CMountsData::isOneNeedAddRedPoint(const Mounts_Data& record) const {
-    return isMountsCanUpLeve(record) || isMountsCanUpLeveStrong(record) || isMountsCanUpStar(record);
+    MountBagCounts counts;
+    return canUpLeve(record, counts) || canUpLeveStrong(record, counts) || canUpStar(record, counts);
 }
 
 bool CMountsData::isNeedAddRedPoint() const {
+    MountBagCounts counts;
     for (const MountRecord& r : Mounts) {
-        if (isMountsCanUpLeve(*r)) return true;
+        if (canUpLeve(*r, counts)) return true;
     }
     for (const MountRecord& r : Mounts) {
-        if (isMountsCanUpLeveStrong(*r)) return true;
+        if (canUpLeveStrong(*r, counts)) return true;
     }
     for (const MountRecord& r : Mounts) {
-        if (isMountsCanUpStar(*r)) return true;
+        if (canUpStar(*r, counts)) return true;
     }
     return false;
 }

@@ -96,6 +96,8 @@ std::shared_ptr<const MountStarRow> findMountStarRow(int64_t rideId, int64_t fly
 // The shared empty star record.
 const std::shared_ptr<const MountStarRow>& emptyMountStarRow();
 
+class MountBagCounts;
+
 class CMountsData {
 public:
     CMountsData() = default;
@@ -134,6 +136,9 @@ public:
 
 private:
     bool applyInfo(Mounts_Data& record, const netData::SingleRideInfo& info);
+    bool canUpLeve(const Mounts_Data& record, MountBagCounts& counts) const;
+    bool canUpLeveStrong(const Mounts_Data& record, MountBagCounts& counts) const;
+    bool canUpStar(const Mounts_Data& record, MountBagCounts& counts) const;
 
     std::vector<MountRecord> Mounts;
     bool built_ = false;

@@ -352,6 +352,7 @@ const std::vector<Exception>& exceptions() {
          "the attach skills and the bagua status are rows of the status table"},
         {"events", "client/treasure/TreasureScreens.h",
          "the go-to-feature jumps open the treasure screen on a tab"},
+        {"events", "client/pets/PetScreens.h", "the go-to-feature jump of function 57 opens the mount list"},
         {"story", "client/skills/SkillBar.h",
          "the prologue hides, shows and refreshes the skill bar's buttons and teaches its skills"},
         {"story", "client/skills/SkillTable.h",

@@ -2,7 +2,10 @@
 // lock, glow, riding mark, stars and buttons, the taps, and the summed power and attributes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MountsFixture.h"
+#include "client/events/FunctionJump.h"
 #include "client/frame/Commands.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/Layout.h"
@@ -202,6 +205,38 @@ TEST_F(MountsMainTest, PowerAndAttributeLinesSumTheOwnedMounts) {
     EXPECT_EQ(name->getFile(), "res/UIEditor/zerarurezudare/wing/zq_200.png");
     tap(FindWidByTagEx(root_, kClose));
     EXPECT_FALSE(GetVisibleUI_Mounts_Main());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace client;
+
+TEST_F(MountsMainTest, TheJumpOfFunction57OpensTheList) {
+    g_OpenFunctionByFunID(kJumpMounts);
+    EXPECT_TRUE(GetVisibleUI_Mounts_Main());
+}
+
+// The shipped sample tables: seven mounts in their show order, the star looks the world draws.
+TEST_F(MountsMainTest, TheShippedSamplesBuildTheSevenMounts) {
+    for (const char* t : {kRideAttrTable, kRideFlyTable}) {
+        std::filesystem::remove(update_ / "res" / "config" / (std::string(t) + ".json"));
+        loadDataTable(t);
+    }
+    clearItemBaseTable();
+    ASSERT_TRUE(loadItemBaseTable(std::string(CLIENT_SOURCE_DIR) + "/res/config/mydb_item_base_tbl.json"));
+    findRegistrar("Mounts_RegisterMsg")();
+    std::vector<int64_t> ids;
+    for (const MountRecord& r : mounts().getAllMountsData()) ids.push_back(r->rideid);
+    EXPECT_EQ(ids, (std::vector<int64_t>{100, 300, 200, 500, 400, 700, 600}));
+    EXPECT_TRUE(mount(100).canEmploy) << "no material needed";
+    EXPECT_EQ(CMountsData::getMountsMaxLev(mount(100)), 60);
+    EXPECT_EQ(mounts().getMountsExteId(300, 3), 301);
+    EXPECT_EQ(mounts().getMountsExteId(100, 5), 500) << "the world's row keeps its look";
+    EXPECT_EQ(mounts().getMountsExteId(300, 5), 0);
+    EXPECT_EQ(CMountsData::getMountsExpItem().size(), 4u);
+    EXPECT_EQ(CMountsData::getMountsGateLev(mount(100)), 10);
 }
 
 }  // namespace
