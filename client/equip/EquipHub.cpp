@@ -33,4 +33,11 @@ void g_btn_11548_click() { engine::logDebug("equip", "g_btn_11548_click"); }
 
 void resetEquipHub() { marks().clear(); }
 
+engine::Node* UI_Equip_Note(const std::string& imagePath) {
+    engine::logDebug("equip", "UI_Equip_Note ", imagePath);
+    return nullptr;
+}
+
+void CloseUI_Equip_Develop() { engine::logDebug("equip", "CloseUI_Equip_Develop"); }
+
 }  // namespace client

@@ -25,4 +25,9 @@ const std::set<int>& equipSlotNewMarks();
 void g_btn_11548_click();
 void resetEquipHub();
 
+// The help popup with its picture, and the hub's close, as the refine and enchant pages call them.
+// Least form: the popup is not built and opens nothing; the hub's close does nothing.
+engine::Node* UI_Equip_Note(const std::string& imagePath);
+void CloseUI_Equip_Develop();
+
 }  // namespace client

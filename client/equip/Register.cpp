@@ -7,6 +7,7 @@
 #include "client/equip/EquipRepTips.h"
 #include "client/equip/EquipTip.h"
 #include "client/equip/EquipTipOld.h"
+#include "client/equip/EquipXiLian.h"
 #include "client/equip/FightValManager.h"
 #include "client/equip/FvCalc.h"
 #include "client/equip/IntensifyIndex.h"
@@ -80,6 +81,10 @@ void registerEquip() {
         defineModule("src/fv/FvFlyEffect", [] {});
         defineModule(std::string(kScreenModules) + "UI_EquipmentInfoNew", [] {});
         defineModule(std::string(kScreenModules) + "UI_EquipmentInfo", [] {});
+        // Refining: the page, its roll dialog and its confirm dialog.
+        defineModule(std::string(kScreenModules) + "UI_Equip_XiLian", loadXiLianPageModule);
+        defineModule(std::string(kScreenModules) + "UI_Equip_XiLian1", loadXiLianRollModule);
+        defineModule(std::string(kScreenModules) + "UI_Equip_XiLian2", [] {});
     });
     registerItemHook(kEquipRepTipsNN, [](const ItemHookArgs& a) {
         equipRepTipsNN(ENUM_EQU_REP_SRC::PickUp, a.itemId);
@@ -103,6 +108,7 @@ void registerEquip() {
     addStateReset("role equipment panel", resetBagViewRole);
     addStateReset("role screens", resetRoleScreens);
     addStateReset("equipment hub", resetEquipHub);
+    addStateReset("refine screens", resetEquipXiLian);
 }
 
 }  // namespace client

@@ -223,6 +223,8 @@ const std::vector<Exception>& exceptions() {
          "the tip values treasures and talismans by the attribute-list power"},
         {"equip", "client/realm/WuHunLock.h", "the tip locks and unlocks items against smelting"},
         {"equip", "client/shop/ShopSale.h", "the tip's sell button sells to the shop"},
+        {"equip", "client/story/GuideButtons.h",
+         "the refine page and its roll dialog register their controls with the novice guide"},
         {"equip", "client/hud/PlayerHead.h", "a new fight score shows on the HUD head first"},
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record is the one the wear request kept"},
