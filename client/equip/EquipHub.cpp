@@ -1,5 +1,10 @@
 #include "client/equip/EquipHub.h"
 
+#include <cmath>
+
+#include "client/equip/FvCalc.h"
+#include "client/items/ItemDefs.h"
+#include "client/items/ItemStore.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -39,5 +44,11 @@ engine::Node* UI_Equip_Note(const std::string& imagePath) {
 }
 
 void CloseUI_Equip_Develop() { engine::logDebug("equip", "CloseUI_Equip_Develop"); }
+
+int64_t g_GetEquipFightValue() {
+    double sum = 0;
+    for (const Item_Data* item : Item_GetEquips(LOC.EQUIP)) sum += FvCalc::Val(*item);
+    return static_cast<int64_t>(std::ceil(sum));
+}
 
 }  // namespace client

@@ -4,6 +4,7 @@
 // on-close; the slot marks are only kept, and the tab press only logs a line.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -29,5 +30,8 @@ void resetEquipHub();
 // Least form: the popup is not built and opens nothing; the hub's close does nothing.
 engine::Node* UI_Equip_Note(const std::string& imagePath);
 void CloseUI_Equip_Develop();
+// The fight value of all worn equipment (the sum of each worn piece's value, rounded up), as
+// the growth guide reads it.
+int64_t g_GetEquipFightValue();
 
 }  // namespace client

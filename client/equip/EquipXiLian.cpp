@@ -9,6 +9,7 @@
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
 #include "client/equip/EquipHub.h"
+#include "client/equip/EquipScreenTools.h"
 #include "client/equip/TipText.h"
 #include "client/equip/XiLianData.h"
 #include "client/frame/Commands.h"
@@ -72,8 +73,6 @@ constexpr double kAnimationSeconds = 0.5;
 constexpr float kPanelX = 550, kPanelY = 265;
 constexpr float kNameWidth = 300, kTitleWidth = 160, kDescWidth = 200, kRollAttrWidth = 230;
 constexpr int kOrderSearch = 10;
-const engine::Color3B kGreyTint{178, 178, 178};
-const engine::Color3B kPlainTint{255, 255, 255};
 
 constexpr int kMsgCodeBase = 53000, kMsgTop = 53003, kMsgNoMaterial = 53011;
 
@@ -219,20 +218,6 @@ const Item_Data* shownItem() {
     return pageState().shownId ? Item_GetItem(pageState().shownId, true, true) : nullptr;
 }
 
-// The worn equipment, by item kind, highest first.
-std::vector<int64_t> wornList() {
-    ItemList worn = Item_GetEquips(LOC.EQUIP);
-    std::stable_sort(worn.begin(), worn.end(), [](const Item_Data* a, const Item_Data* b) {
-        auto kind = [](const Item_Data* r) {
-            return r->E_Attribute ? r->E_Attribute->integer("nEquipPos") : int64_t(r->kind());
-        };
-        return kind(a) > kind(b);
-    });
-    std::vector<int64_t> out;
-    for (const Item_Data* r : worn) out.push_back(r->id);
-    return out;
-}
-
 void slotTap(int slot);
 
 void drawSlot(int slot, const Item_Data& item) {
@@ -357,7 +342,7 @@ void select(int index) {
 
 void buildList() {
     PageState& s = pageState();
-    s.list = wornList();
+    s.list = wornEquipmentByKind();
     s.selected = -1;
     s.shownId = 0;
     auto* list = page().need<engine::ListView>(kList);
@@ -418,27 +403,16 @@ void sendXilian(int realLogic, int part, int slot, int doCovert) {
 void sendOverwrite() { sendXilian(1, rs().part, rs().slot, 1); }
 void sendKeepOld() { sendXilian(1, rs().part, rs().slot, 0); }
 
-void greyWidget(engine::Widget* w, bool grey) {
-    if (!w) return;
-    if (grey) {
-        FUN_Shader_HD(w);
-        w->setColor(kGreyTint);
-    } else {
-        FUN_Shader_Close(w);
-        w->setColor(kPlainTint);
-    }
-}
-
 void setCoverLive(bool live) {
     auto* cover = roll().find<engine::Widget>(kCoverButton);
-    greyWidget(cover, !live);
-    greyWidget(roll().find<engine::Widget>(kCoverLabel), !live);
+    equipGreyLook(cover, !live);
+    equipGreyLook(roll().find<engine::Widget>(kCoverLabel), !live);
     if (cover) cover->setTouchEnabled(live);
 }
 
 void lockButtons() {
     auto* button = roll().find<engine::Widget>(kRollButton);
-    greyWidget(button, true);
+    equipGreyLook(button, true);
     if (button) button->setTouchEnabled(false);
     setCoverLive(false);
     if (auto* dim = roll().find<engine::Widget>(kDim)) dim->setTouchEnabled(true);
@@ -446,7 +420,7 @@ void lockButtons() {
 
 void unlockButtons() {
     auto* button = roll().find<engine::Widget>(kRollButton);
-    greyWidget(button, false);
+    equipGreyLook(button, false);
     if (button) button->setTouchEnabled(true);
     setCoverLive(rx().finishedOnce);
     if (auto* dim = roll().find<engine::Widget>(kDim)) dim->setTouchEnabled(false);

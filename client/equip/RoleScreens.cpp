@@ -1,5 +1,4 @@
 #include "client/equip/RoleScreens.h"
-#include "engine/core/Log.h"
 
 namespace client {
 namespace {
@@ -15,10 +14,5 @@ void UpdateUI_BagView_Role() { ++updates(); }
 void update_property_node() { ++updates(); }
 int roleScreenUpdates() { return updates(); }
 void resetRoleScreens() { updates() = 0; }
-
-engine::Node* UI_Strengthen2() {
-    engine::logDebug("equip", "UI_Strengthen2");
-    return nullptr;
-}
 
 }  // namespace client

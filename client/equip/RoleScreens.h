@@ -1,6 +1,5 @@
 // The role equipment panel and its attribute page as the world's PK value message reaches them.
-// Least form: the equipment hub and the growth guide do not open; neither is built yet; their
-// refreshes are only counted.
+// Least form: the role panel is not built yet; its refreshes are only counted.
 #pragma once
 
 #include <string>
@@ -14,8 +13,5 @@ void UpdateUI_BagView_Role();
 void update_property_node();
 int roleScreenUpdates();
 void resetRoleScreens();
-
-// The growth guide.
-engine::Node* UI_Strengthen2();
 
 }  // namespace client

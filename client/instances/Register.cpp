@@ -26,9 +26,11 @@ void registerInstances() {
     addModules("instances", [] {
         // The gold instance's fight HUD takes the first of the instance screens' places.
         defineModule("res/UIEditor/Code/instances/10-1", registerGoldInstanceHandlers);
+        defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
     });
     addStateReset("gold instance", resetGoldInstance);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
+    addStateReset("two-button confirm dialog", resetFuBenTrips);
 }
 
 }  // namespace client

@@ -12,6 +12,9 @@ public:
     // The _RideExtID of the mydb_ridefly_tbl row with _RideID rideId and _FlyLevel flyLevel,
     // for any mount, owned or not; 0 when the table has no such row or is not loaded.
     int64_t getMountsExteId(int64_t rideId, int64_t flyLevel) const;
+    // The fight value of the mounts.
+    // Least form: no mount is kept yet, so the value is 0.
+    int64_t getTotalFight() const { return 0; }
 };
 
 // The manager of the run.
