@@ -5,7 +5,10 @@
 // - the one-key wear's choice over a bag of 500 equipment items;
 // - opening the equipment tip of an intensified sword with refine slots, and the pair of two
 //   treasures of one element;
-// - one frame with the fight-score popup rolling fourteen cells.
+// - one frame with the fight-score popup rolling fourteen cells;
+// - the development hub opened on the equipment tab with ten worn items (the upgrade page made),
+//   on the role tab with the attribute page, the five red-point rules over twelve worn items
+//   and a bag of 500, and an intensify success redrawing the view and the slot list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,7 +20,13 @@
 #include "about_equip_2.pb.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
+#include "about_equip.pb.h"
+#include "client/equip/BagViewRole.h"
+#include "client/equip/EquipHub.h"
+#include "client/equip/EquipIntensify.h"
 #include "client/equip/EquipManager.h"
+#include "client/equip/EquipUpgrade.h"
+#include "client/equip/RedPoints.h"
 #include "client/equip/EquipTip.h"
 #include "client/equip/FightValManager.h"
 #include "client/equip/FvCalc.h"
@@ -25,6 +34,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 
@@ -228,5 +238,117 @@ void BM_FightPopupFrame(benchmark::State& state) {
     state.counters["frame_us"] = us / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FightPopupFrame);
+
+// The hub's worn set: a piece of every slot's kind (and, for twelve, the talisman and a second
+// sword kind's place left to the fashion), with their intensify levels.
+constexpr int64_t kHubSet[][3] = {{942001, 20, 10}, {942004, 11, 11}, {942007, 12, 1}, {942006, 10, 0},
+                                  {942010, 15, 3},  {942008, 13, 2},  {942013, 19, 7}, {942011, 16, 5},
+                                  {942012, 17, 6},  {942009, 14, 4},  {942014, 18, 8}, {908008, 21, 9}};
+
+void wearHubSet(int count) {
+    const DataTable* rows = findDataTable("mydb_item_equip_tbl");
+    for (int i = 0; i < count; ++i) {
+        Item_Data& r = Item_Create(8000 + i, kHubSet[i][0]);
+        r.btLocation = LOC.EQUIP;
+        r.btIndex = static_cast<int>(kHubSet[i][2]);
+        r.intenLev = i % 5;
+        if (const DataRow* row = rows ? rows->row(kHubSet[i][0]) : nullptr) r.E_Attribute = *row;
+    }
+    Player_GetPlayers()->dwGold = 100000;
+}
+
+void BM_HubOpen(benchmark::State& state) {
+    Equip equip;
+    require("src/config/mydb_Sysmsg_tbl");
+    wearHubSet(10);
+    auto open = [&equip] { equip.scene->addChild(UI_Equip_Develop("装备")); };
+    open();
+    CloseUI_Equip_Develop();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_Equip_Develop);
+    open();
+    if (!equipHubSelectedSlot() || !equipUpgradeWidget(kUpgradeButtonTag)) {
+        state.SkipWithError("the hub did not open on a slot with its upgrade page");
+    }
+    CloseUI_Equip_Develop();
+}
+BENCHMARK(BM_HubOpen)->Unit(benchmark::kMillisecond);
+
+void BM_RolePanelOpen(benchmark::State& state) {
+    Equip equip;
+    require("src/config/mydb_exp_tbl");
+    require("src/config/mydb_jingjiexin_tbl");
+    wearHubSet(10);
+    Actor_Attribute& a = *Player_GetPlayers()->Attribute;
+    a.nDC = 500;
+    a.DamageUpPercent = 150;
+    auto open = [&equip] { equip.scene->addChild(UI_Equip_Develop("角色")); };
+    open();
+    CloseUI_Equip_Develop();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_Equip_Develop);
+    open();
+    engine::Node* list = roleListPage();
+    engine::Node* entries = list ? FindWidByTagEx(list, kListEntriesTag) : nullptr;
+    if (!entries || entries->getChildren().size() != 14) state.SkipWithError("the attribute page lacks its entries");
+    CloseUI_Equip_Develop();
+}
+BENCHMARK(BM_RolePanelOpen)->Unit(benchmark::kMillisecond);
+
+void BM_EquipRedPoints(benchmark::State& state) {
+    Equip equip;
+    wearHubSet(12);
+    const int64_t templates[] = {942001, 942004, 946001, 946002, 908001, 942006};
+    for (int i = 0; i < 500; ++i) {
+        Item_Data& r = Item_Create(9000 + i, templates[i % std::size(templates)]);
+        r.btLocation = LOC.BAG;
+        r.btTableID = i / 20;
+        r.btIndex = i % 20;
+        r.dwCount = 1;
+    }
+    Player_GetPlayers()->tWuHunInfo = WuHunInfo{.dwID = 2};
+    require("src/config/mydb_wuhun_tbl");
+    double us = 0;
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        UpdateUpgrade_RedPoint();
+        UpdateXiLian_RedPoint();
+        UpdateIntensify_RedPoint();
+        UpdateEchant_RedPoint();
+        UpdateRoleEquip_RedPoint();
+        us += std::chrono::duration<double, std::micro>(WallClock::now() - start).count();
+    }
+    if (!equipRedFlags().intensify) state.SkipWithError("nothing to intensify");
+    state.counters["rules_us"] = us / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EquipRedPoints);
+
+void BM_IntensifyReplyRedraw(benchmark::State& state) {
+    Equip equip;
+    require("src/config/mydb_Sysmsg_tbl");
+    wearHubSet(10);
+    equip.scene->addChild(UI_Equip_Develop("装备", std::nullopt, std::nullopt, {}, nullptr, 50));
+    Item_Data* sword = Item_GetItem(8000, true);
+    double ms = 0;
+    int level = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        level = level >= 8 ? 0 : level + 1;
+        sword->intenLev = level;
+        netData::stIntensifyEquipRet ret;
+        ret.set_thecode(0);
+        ret.set_equipguid(8000);
+        ret.set_level(level + 1);
+        state.ResumeTiming();
+        const auto start = WallClock::now();
+        CallBack_20_37(ret);
+        update_SelectEquip(50, true);  // what the end of the success animation does
+        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+    if (equipHubSelectedSlot() != 50) state.SkipWithError("the sword is not selected");
+    CloseUI_Equip_Develop();
+    state.counters["redraw_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IntensifyReplyRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

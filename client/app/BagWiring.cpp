@@ -148,7 +148,7 @@ void installBagWiring() {
         setWaBaoState(kind, 0);
         return UI_FindTreasure();
     };
-    routes.equipDevelop = [](const std::string& tab) { return UI_Equip_Develop(tab, {}, nullptr); };
+    routes.equipDevelop = [](const std::string& tab) { return UI_Equip_Develop(tab); };
     routes.gemTip = UI_GemInfoView;
     routes.godWeaponTip = [](int64_t id, std::optional<bool> noButtons) {
         return UI_GodWeaponView(id, noButtons);

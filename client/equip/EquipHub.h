@@ -1,29 +1,148 @@
-// The equipment hub as the HUD reaches it: opening it on a tab, the new marks of newly opened
-// equipment slots, and its reincarnation tab.
-// Least form: the hub is not built: it logs the tab it was asked for, opens nothing and takes no
-// on-close; the slot marks are only kept, and the tab press only logs a line.
+// The equipment development hub (layout "装备强化01"): the full-screen screen in which the
+// player grows the worn equipment. A row of tabs whose pages are other screens (the role panel,
+// the slots with the intensify view or the upgrade page, refining, the martial soul, enchanting,
+// gems, reincarnation), the ten equipment slots with their auto choice, the new marks of newly
+// opened slots, and the help popup (layout "装备强化06").
+//
+//     PushUI(UI_Equip_Develop("装备"));                        // the HUD's equipment button
+//     PushUI(UI_Equip_Develop("角色", items, player));          // another player's role panel
+//     PushUI(UI_Equip_Develop("装备", {}, {}, {}, nullptr, 44)); // the jade slot selected
+//
+// One hub at a time; its state lives in the module and the red-point flags (RedPoints.h), the
+// new marks and the intensify index outlive it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "client/items/ItemStore.h"
+#include "client/world/Actors.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// The hub on a tab ("角色", "装备", "洗练", "武魂", ...); openedSlots (slot function ids 40 to
-// 51) preselects a newly opened slot; onClose runs when it closes.
-engine::Node* UI_Equip_Develop(const std::string& tab, const std::vector<int>& openedSlots,
-                               std::function<void()> onClose);
-// Sets the new mark of every slot id of the list except 51.
+inline constexpr const char* kEquipHubLayout = "装备强化01";
+inline constexpr const char* kEquipNoteLayout = "装备强化06";
+
+// Tab buttons.
+inline constexpr int kHubRoleTab = 58674, kHubEquipTab = 30671, kHubRefineTab = 10057,
+                     kHubWuHunTab = 38445, kHubEnchantTab = 54897, kHubGemTab = 57810,
+                     kHubReincarnateTab = 11548, kHubDrugTab = 27304;
+// The label image beside each tab button: its button's tag + this.
+inline constexpr int kHubTabLabelOffset = 100000;
+// Controls of the hub.
+inline constexpr int kHubCloseTag = 28964, kHubIntensifyTag = 40867, kHubOneKeyTag = 31179;
+inline constexpr int kHubHelpTag = 41201, kHubGoldSourceTag = 41202, kHubTitleTag = 41203,
+                     kHubFigureTag = 41204, kHubSlotAreaTag = 41205, kHubPageAreaTag = 41206;
+// The intensify panel, which the quest guide outlines for its forging quest.
+inline constexpr int kHubIntensifyPanelTag = 40834;
+// Slot widgets, level labels and new marks: these + the slot function id.
+inline constexpr int kHubSlotTagBase = 41300, kHubSlotLevelTagBase = 41400,
+                     kHubSlotNewTagBase = 41500;
+// Inside a slot widget: the item cell, and in it the icon and the lock image.
+inline constexpr int kHubSlotCellTag = 1, kHubSlotIconTag = 2, kHubSlotLockTag = 3;
+// The red mark on a tab button and the selection frame in a slot.
+inline constexpr int kHubTabMarkTag = 1, kHubSelectFrameTag = 4;
+
+inline constexpr const char* kHubHelpImage = "res/UIEditor/zerarurezudare/beibao/qh_06.png";
+inline constexpr const char* kHubWomenFigure = "res/UIEditor/zerarurezudare/beibao/women.png";
+inline constexpr const char* kHubRoleTitle = "res/UIEditor/zerarurezudare/beibao/jiaose_02.png";
+inline constexpr const char* kHubOtherTitle = "res/UIEditor/zerarurezudare/beibao/jiaose_03.png";
+inline constexpr const char* kHubSlotFrame = "res/UIEditor/zerarurezudare/beibao/gezi_2.png";
+inline constexpr const char* kHubSlotLock = "res/UIEditor/zerarurezudare/beibao/suo_32.png";
+inline constexpr const char* kHubSelectFrame = "res/UIEditor/zerarurezudare/beibao/13176_3.png";
+inline constexpr const char* kHubTabMark = "res/img/FB_02.png";
+
+// Function ids of the tabs' gates, the reincarnation row of mydb_FunctionOpen_tbl and its
+// message (filled with the level).
+inline constexpr int kFunctionEquip = 5, kFunctionWuHun = 9, kFunctionRefine = 11,
+                     kFunctionGem = 60, kFunctionReincarnate = 61;
+inline constexpr int kReincarnateLevelMsg = 380058;
+
+// The hub's tabs.
+enum class HubTab { Role, Equip, Refine, WuHun, Enchant, Gem, Reincarnate, Drug };
+
+// One slot of the hub: its function id (the unlock table entry that opens it and the hub's key
+// of the slot), the worn kind it shows and its rank in the auto choice.
+struct HubSlot {
+    int fn;
+    int kind;
+    int rank;
+};
+// The ten slots, by auto-choice rank.
+const std::vector<HubSlot>& equipHubSlots();
+// The slot of a function id, or null when the id is no slot.
+const HubSlot* equipHubSlot(int fn);
+// The slot function id that shows a worn kind, or nothing (talisman, fashion).
+std::optional<int> equipHubSlotOfKind(int kind);
+
+// Opens the hub on a tab (a name of the tab table; any other name or none: equipment);
+// otherItems and otherPlayer show another player on the role tab; openedSlots are outlined on
+// the equipment tab; onClose runs after the hub has closed; slotFnId is the slot to select.
+// Nothing, and nothing changes, while the hub is open.
+engine::Node* UI_Equip_Develop(const std::string& tab = {},
+                               std::optional<std::vector<Item_Data>> otherItems = std::nullopt,
+                               std::optional<Actor_Data> otherPlayer = std::nullopt,
+                               const std::vector<int>& openedSlots = {},
+                               std::function<void()> onClose = nullptr,
+                               std::optional<int> slotFnId = std::nullopt);
+void InitUI_Equip_Develop(const std::string& tab, const std::vector<int>& openedSlots,
+                          std::optional<int> slotFnId);
+void CloseUI_Equip_Develop();
+void UpdateUI_Equip_Develop();
+void SetVisibleUI_Equip_Develop(bool visible);
+std::optional<bool> GetVisibleUI_Equip_Develop();
+engine::Node* getEquipDevelopNode();
+
+// The current tab and the selected slot, nothing when none.
+std::optional<HubTab> equipHubTab();
+std::optional<int> equipHubSelectedSlot();
+// The worn item a slot shows, by the last slot-list build; null when none.
+Item_Data* equipHubSlotItem(int fn);
+// A widget of the open hub, or null.
+engine::Node* equipHubWidget(int tag);
+
+// Selects a tab as a tap on its button does (the reincarnation tab without its level test).
+void selectEquipHubTab(HubTab tab, const std::vector<int>& openedSlots = {},
+                       std::optional<int> slotFnId = std::nullopt);
+// Rebuilds the slot list: mode 0 only that, 1 also selects slotFnId or the auto choice, 2 also
+// renders the selected slot again.
+void InitRoleEquip(int mode, const std::vector<int>& openedSlots = {},
+                   std::optional<int> slotFnId = std::nullopt);
+// The slot the equipment tab opens on.
+int equipHubAutoChoice();
+// Selects a slot (none: the selected one); force renders a slot that is already selected.
+void update_SelectEquip(std::optional<int> slot, bool force = false);
+
+// Marks the slots of the list as new (every slot of the table but 51).
 void g_EquipOpen_RetDot(const std::vector<int>& ids);
-// The slots whose new mark is set.
+// The slots whose new mark is set, and whether some mark waits to be seen.
 const std::set<int>& equipSlotNewMarks();
+bool equipHubNewPending();
+// The aggregation's part on the open hub: the tab marks of the flags.
+void drawEquipHubTabMarks();
+
 // Acts as a tap on the hub's reincarnation tab.
 void g_btn_11548_click();
+// The handlers of the intensify button and the close button.
+std::function<void()> getButtonClick_QiangHua();
+std::function<void()> getButtonClick_Click();
+
+// The help popup: one picture over a transparent layer that closes on a tap.
+engine::Node* UI_Equip_Note(const std::string& imagePath);
+void InitUI_Equip_Note();
+void UpdateUI_Equip_Note();
+void CloseUI_Equip_Note();
+void SetVisibleUI_Equip_Note(bool visible);
+std::optional<bool> GetVisibleUI_Equip_Note();
+inline constexpr int kNotePictureTag = 41601;
+
+// The module's load: the guide's handlers of the hub's controls.
+void loadEquipHubModule();
 void resetEquipHub();
 
 // The help popup with its picture, and the hub's close, as the refine and enchant pages call them.

@@ -617,6 +617,8 @@ engine::Node* UI_Equip_XiLian() {
     page().onTap(kHelp, [] { PushUI(UI_Equip_Note(std::string(kBeibao) + kHelpImage)); },
                  {.enableTouch = true, .sound = playButtonSound});
     for (int tag : kIdleControls) page().find(tag);
+    // A new page is shown at once: its list is built as a showing builds it.
+    buildList();
     return root;
 }
 

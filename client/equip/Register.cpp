@@ -1,10 +1,13 @@
 #include "client/equip/Register.h"
 
+#include "about_equip.pb.h"
 #include "client/equip/BagViewRole.h"
 #include "client/equip/EnchantInfo.h"
 #include "client/equip/EnchantScreens.h"
-#include "client/equip/EquipDef.h"
 #include "client/equip/EquipHub.h"
+#include "client/equip/EquipIntensify.h"
+#include "client/equip/EquipUpgrade.h"
+#include "client/equip/EquipDef.h"
 #include "client/equip/EquipManager.h"
 #include "client/equip/EquipRepTips.h"
 #include "client/equip/EquipTip.h"
@@ -55,7 +58,15 @@ void declareEquipTables() {
                                          {"TheType_3", F::Integer},
                                          {"TheValue_3", F::Integer},
                                          {"TheType_4", F::Integer},
-                                         {"TheValue_4", F::Integer}});
+                                         {"TheValue_4", F::Integer},
+                                         {"costgold", F::Integer},
+                                         {"OneKeyGold", F::Integer},
+                                         {"OneKeyLevel", F::Integer},
+                                         {"nextitemid", F::Integer},
+                                         {"GradeTool_1", F::Integer},
+                                         {"GradeTool_2", F::Integer},
+                                         {"GradeToolCount_1", F::Integer},
+                                         {"GradeToolCount_2", F::Integer}});
     declareTableFields("mydb_enchantattr_tbl", {{"_Pos", F::Integer},
                                                 {"_EnchantLevel", F::Integer},
                                                 {"_LockYB", F::Integer},
@@ -119,6 +130,16 @@ void registerEquip() {
         defineModule("src/fv/FvFlyEffect", [] {});
         defineModule(std::string(kScreenModules) + "UI_EquipmentInfoNew", [] {});
         defineModule(std::string(kScreenModules) + "UI_EquipmentInfo", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Equip_Develop", [] {
+            loadEquipHubModule();
+            registerHandler("CallBack_20_37", CallBack_20_37);
+        });
+        defineModule(std::string(kScreenModules) + "UI_Equip_Upgrade", [] {
+            loadEquipUpgradeModule();
+            registerHandler("CallBack_20_39", CallBack_20_39);
+        });
+        defineModule(std::string(kScreenModules) + "UI_BagView_Role", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Role_ProPage", [] {});
         // Refining: the page, its roll dialog and its confirm dialog.
         defineModule(std::string(kScreenModules) + "UI_Equip_XiLian", loadXiLianPageModule);
         defineModule(std::string(kScreenModules) + "UI_Equip_XiLian1", loadXiLianRollModule);
@@ -134,6 +155,13 @@ void registerEquip() {
         defineModule(std::string(kScreenModules) + "UI_Strengthen2_Material", [] {});
         defineModule(std::string(kScreenModules) + "UI_Strengthen1", [] {});
     });
+    // The item messages' refreshes, in the order their table gives.
+    registerItemHook("UpdateUI_BagView_Role", [](const ItemHookArgs&) { UpdateUI_BagView_Role(); });
+    registerItemHook("UpdateUpgrade_RedPoint", [](const ItemHookArgs&) { UpdateUpgrade_RedPoint(); });
+    registerItemHook("UpdateXiLian_RedPoint", [](const ItemHookArgs&) { UpdateXiLian_RedPoint(); });
+    registerItemHook("UpdateIntensify_RedPoint", [](const ItemHookArgs&) { UpdateIntensify_RedPoint(); });
+    registerItemHook("UpdateEchant_RedPoint", [](const ItemHookArgs&) { UpdateEchant_RedPoint(); });
+    attachCloseAll("CloseUI_Equip_Develop", CloseUI_Equip_Develop);
     registerItemHook(kEquipRepTipsNN, [](const ItemHookArgs& a) {
         equipRepTipsNN(ENUM_EQU_REP_SRC::PickUp, a.itemId);
     });
@@ -155,8 +183,9 @@ void registerEquip() {
     });
     addStateReset("fight value", FightValManager::resetUpdates);
     addStateReset("role equipment panel", resetBagViewRole);
-    addStateReset("role screens", resetRoleScreens);
     addStateReset("equipment hub", resetEquipHub);
+    addStateReset("equipment red points", resetEquipRedPoints);
+    addStateReset("upgrade page", resetEquipUpgrade);
     addStateReset("refine screens", resetEquipXiLian);
     addStateReset("enchant state", resetEnchantInfo);
     addStateReset("enchant screens", resetEnchantScreens);

@@ -1,17 +1,15 @@
-// The role equipment panel and its attribute page as the world's PK value message reaches them.
-// Least form: the role panel is not built yet; its refreshes are only counted.
+// The role equipment panel's refreshes as the world's PK value message and the item messages
+// reach them (the panel is BagViewRole.h).
 #pragma once
-
-#include <string>
 
 #include "engine/node/Node.h"
 
 namespace client {
 
-// Refreshes the role equipment panel and its attribute page.
+// Refreshes the role equipment panel while it is open (the doll, the red dots, the titles
+// button and the attribute page).
 void UpdateUI_BagView_Role();
+// Refreshes the attribute page while it is open.
 void update_property_node();
-int roleScreenUpdates();
-void resetRoleScreens();
 
 }  // namespace client

@@ -11,6 +11,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/equip/EnchantInfo.h"
 #include "client/equip/EquipHub.h"
+#include "client/equip/EquipIntensify.h"
 #include "client/equip/EquipScreenTools.h"
 #include "client/equip/TipText.h"
 #include "client/events/FunctionJump.h"
@@ -383,14 +384,14 @@ void oldRoute(int64_t function) {
         case 3:
         case 4: PushUI(UI_PetMain(std::nullopt, nullptr)); break;
         case 5:
-        case 7: PushUI(UI_Equip_Develop("装备", {}, nullptr)); break;
+        case 7: PushUI(UI_Equip_Develop("装备")); break;
         case 6: PushUI(UI_Main_FuBen(1, false, nullptr)); break;
-        case 9: PushUI(UI_Equip_Develop("武魂", {}, nullptr)); break;
+        case 9: PushUI(UI_Equip_Develop("武魂")); break;
         case 10: PushUI(UI_Main_FuBen_Enter("经验副本", nullptr)); break;
         case 12: PushUI(UI_Main_FuBen_Enter("金币副本", nullptr)); break;
         case 14: PushUI(UI_Main_FuBen_Enter("宠物副本", nullptr)); break;
         case 27: PushUI(UI_Main_FuBen_Enter("藏宝阁", nullptr)); break;
-        case 11: PushUI(UI_Equip_Develop("洗练", {}, nullptr)); break;
+        case 11: PushUI(UI_Equip_Develop("洗练")); break;
         case 13: PushUI(UI_Mian_JingJie(false, nullptr)); break;
         case 15: send_msg(make_cmd(7, 70)); break;
         case 16: PushUI(UI_Main_FuBen(4, false, nullptr)); break;

@@ -13,7 +13,7 @@ namespace {
 // Ids from here on are jumps of their own, which the unlock table does not gate.
 constexpr int kUngatedFrom = 500;
 
-void openHub(const char* tab) { PushUI(UI_Equip_Develop(tab, {}, nullptr)); }
+void openHub(const char* tab) { PushUI(UI_Equip_Develop(tab)); }
 
 }  // namespace
 

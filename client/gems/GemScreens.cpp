@@ -1,4 +1,5 @@
 #include "client/gems/GemScreens.h"
+#include "client/frame/Commands.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -24,5 +25,13 @@ engine::Node* UI_SuperEquip_Main() {
 }
 
 bool getSuperEquipRedStatus() { return false; }
+
+void g_getSuperEquipObtainStaus() { send_msg(make_cmd(19, 66)); }
+
+engine::Node* UI_Gem_Main() {
+    engine::logDebug("gems", "UI_Gem_Main");
+    return nullptr;
+}
+void CloseUI_Gem_Main() {}
 
 }  // namespace client

@@ -26,5 +26,11 @@ engine::Node* UI_SuperEquip_Main();
 
 // Whether the fashion data have something to claim; never yet.
 bool getSuperEquipRedStatus();
+// Asks the server which fashions can be activated (19-66, an empty body).
+void g_getSuperEquipObtainStaus();
+// The gem inlay screen as the equipment hub embeds it as its gem page.
+// Least form: the gem screen is not built: it makes no page, and closing does nothing.
+engine::Node* UI_Gem_Main();
+void CloseUI_Gem_Main();
 
 }  // namespace client

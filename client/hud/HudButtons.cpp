@@ -142,7 +142,7 @@ const std::map<int, Handler>& handlers() {
         {kWuXing, {true, true, [] { open(UI_WuXingMain(1)); }}},
         {kGodWeapon, {false, false, [] { open(UI_GodWeapon()); }}},
         {kWarMount, {true, true, [] { open(UI_Mounts_Main()); }}},
-        {kEquipment, {true, true, [] { open(UI_Equip_Develop("装备", {}, nullptr)); }}},
+        {kEquipment, {true, true, [] { open(UI_Equip_Develop("装备")); }}},
         {kPets, {true, true, [] { open(UI_PetMain(std::nullopt, nullptr)); }}},
         {kFormations, {true, true, [] { open(UI_DeployMain(nullptr)); }}},
         {kWings, {true, true, [] { open(UI_WingMain(std::nullopt, nullptr)); }}},

@@ -212,7 +212,7 @@ void makeFightValue(engine::Node* panel) {
     h.fightTouch = engine::NodeHandle(touch.get());
 }
 
-void openRoleTab() { PushUI(UI_Equip_Develop("角色", {}, nullptr)); }
+void openRoleTab() { PushUI(UI_Equip_Develop("角色")); }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "client/equip/EquipHooks.h"
+#include "client/events/OpenService.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/NumberText.h"
@@ -13,29 +15,29 @@
 #include "client/hud/AutoFight.h"
 #include "client/hud/AutoFightOld.h"
 #include "client/hud/AutoFightPanel.h"
-#include "client/hud/AutoState.h"
 #include "client/hud/AutoPotion.h"
+#include "client/hud/AutoState.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/CapabilitySet.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
-#include "client/hud/ExpBar.h"
 #include "client/hud/ComboKill.h"
+#include "client/hud/ExpBar.h"
 #include "client/hud/FunctionMenu.h"
-#include "client/hud/HudButtons.h"
 #include "client/hud/GiftCode.h"
+#include "client/hud/HudButtons.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/IdleExp.h"
 #include "client/hud/MainFunction.h"
 #include "client/hud/MainHud.h"
-#include "client/hud/ReminderSlots.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/PlayInfoSet.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/hud/QuestCues.h"
 #include "client/hud/RedDots.h"
+#include "client/hud/ReminderSlots.h"
 #include "client/hud/Revive.h"
 #include "client/hud/Settings.h"
 #include "client/hud/SkillButtonWiring.h"
@@ -45,9 +47,9 @@
 #include "client/hud/SystemSetOld.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/GoldInstance.h"
-#include "client/kit/FullScreen.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
+#include "client/kit/FullScreen.h"
 #include "client/pets/PetHudHooks.h"
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
@@ -210,6 +212,16 @@ void registerHud() {
     petHudHooks().setTipsGroup = [](const std::string& name, bool on) {
         Function_Tips_Show_Group()[name] = on;
     };
+    // The equipment screens' red dots, unlock flags and the hub's closing hook.
+    equipHudHooks().functionTipsShow = Function_Tips_Show;
+    equipHudHooks().setTipsBar = set_tips_Bar;
+    equipHudHooks().functionLearned = functionLearned;
+    equipHudHooks().functionMessage = [](int function) -> std::optional<int> {
+        const FunctionRow* row = Lock_Function(function);
+        if (!row) return std::nullopt;
+        return row->msg;
+    };
+    equipHudHooks().updateOpenServiceActivity = g_UpdateOpenService_Activity;
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);

@@ -1,6 +1,7 @@
 #include "client/hud/SkillButtonWiring.h"
 
 #include "client/duels/DuelScreens.h"
+#include "client/equip/EquipHub.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/AutoFight.h"
 #include "client/instances/InstanceCalls.h"
@@ -47,6 +48,7 @@ void installSkillButtonHooks() {
     };
     hooks.crossServer = [] { return SpanService; };
     hooks.missionListVisible = SetVisibleUI_UI_Mission_List;
+    hooks.openEquipDevelop = [] { PushUI(UI_Equip_Develop()); };
     hooks.openBag = [] {
         if (engine::Node* bag = UI_BagWnd()) PushUI(bag);
     };

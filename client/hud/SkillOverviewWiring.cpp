@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "client/events/OpenService.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
@@ -93,6 +94,7 @@ std::vector<Skill_List_Entry> formationSkills() {
 void installSkillOverviewHooks() {
     SkillOverviewHooks& hooks = skillOverviewHooks();
     hooks.functionLearned = functionLearned;
+    hooks.updateOpenServiceActivity = g_UpdateOpenService_Activity;
     hooks.bagCount = Item_GetItemNumByModelID;
     hooks.itemName = [](int64_t id) {
         const Item_Base_Data* item = findItemBase(id);

@@ -142,13 +142,13 @@ const std::map<int, Go>& goTable() {
     static const std::map<int, Go> table = {
         {2, {[] { openOnClose([](OnClose c) { return UI_new_All_Skill_1(c); }); }, false}},
         {3, {[] { openOnClose([](OnClose c) { return UI_PetMain(std::nullopt, c); }); }, false}},
-        {5, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("装备", {}, c); }); }, false}},
+        {5, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("装备", {}, {}, {}, c); }); }, false}},
         {6, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen(1, false, c); }); }, false}},
         {8, {[] { openOnClose([](OnClose c) { return UI_Skill_LVUP(c); }); }, false}},
-        {9, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("武魂", {}, c); }); }, false}},
+        {9, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("武魂", {}, {}, {}, c); }); }, false}},
         {10, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("经验副本", c); }); },
               false}},
-        {11, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("洗练", {}, c); }); }, false}},
+        {11, {[] { openOnClose([](OnClose c) { return UI_Equip_Develop("洗练", {}, {}, {}, c); }); }, false}},
         {12, {[] { openOnClose([](OnClose c) { return UI_Main_FuBen_Enter("金币副本", c); }); },
               false}},
         {13, {[] { openOnClose([](OnClose c) { return UI_Mian_JingJie(false, c); }); }, false}},
@@ -172,7 +172,7 @@ const std::map<int, Go>& goTable() {
         {56, {[] { pushIfAny(UI_ConsignBuy()); }, true}},
         {57, {[] { pushIfAny(UI_Mounts_Main()); }, true}},
         {61, {[] {
-                  pushIfAny(UI_Equip_Develop("角色", {}, nullptr));
+                  pushIfAny(UI_Equip_Develop("角色"));
                   g_btn_11548_click();
               },
               true}},
@@ -468,7 +468,7 @@ void InitUI_Equip_Open(const std::vector<int>& ids, engine::Node* root) {
         }
     }
     slot.onTap(kEquipOpenGoTag, [sorted] {
-        pushIfAny(UI_Equip_Develop("装备", sorted, nullptr));
+        pushIfAny(UI_Equip_Develop("装备", {}, {}, sorted));
         CloseUI_Equip_Open();
     });
     slot.onTap(kEquipOpenCollectTag, [cards] { collectEquipCards(cards); });

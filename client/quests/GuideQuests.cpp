@@ -103,11 +103,10 @@ void openJiBan() {
 void run(const GuideAction& a) {
     switch (a.screen) {
     case GuideScreen::EquipDevelop: {
-        std::vector<int> slots;
-        if (a.number) slots.push_back(a.number);
-        engine::Node* root = UI_Equip_Develop(a.page, slots, nullptr);
-        push(root);
-        outline(root, a.outlineTag);
+        std::optional<int> slot;
+        if (a.number) slot = a.number;
+        push(UI_Equip_Develop(a.page, {}, {}, {}, nullptr, slot));
+        outline(getEquipDevelopNode(), a.outlineTag);
         return;
     }
     case GuideScreen::SkillLvUp:

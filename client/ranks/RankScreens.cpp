@@ -1,5 +1,7 @@
 #include "client/ranks/RankScreens.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace client {
@@ -9,14 +11,26 @@ engine::Node* UI_RankMain() {
     return nullptr;
 }
 namespace {
-bool g_achievementClaimable = false;
-bool g_titleClaimable = false;
+std::optional<int64_t> g_achievementClaimable;
+std::optional<int64_t> g_titleClaimable;
 }  // namespace
-bool haveAccomplishAchieve() { return g_achievementClaimable; }
-bool getCanGetTitle() { return g_titleClaimable; }
-void setRankClaims(bool achievement, bool title) {
+std::optional<int64_t> haveAccomplishAchieve() { return g_achievementClaimable; }
+std::optional<int64_t> getCanGetTitle() { return g_titleClaimable; }
+std::optional<int64_t> getActiviedTitle() { return std::nullopt; }
+void setRankClaims(std::optional<int64_t> achievement, std::optional<int64_t> title) {
     g_achievementClaimable = achievement;
     g_titleClaimable = title;
+}
+
+engine::Node* UI_TitleView(std::optional<int64_t> titleId) {
+    engine::logDebug("ranks", "UI_TitleView ", titleId ? std::to_string(*titleId) : "none");
+    return nullptr;
+}
+
+engine::Node* UI_AchieveView(std::optional<int64_t> achievement) {
+    engine::logDebug("ranks", "UI_AchieveView ",
+                     achievement ? std::to_string(*achievement) : "none");
+    return nullptr;
 }
 
 }  // namespace client

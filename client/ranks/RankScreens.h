@@ -2,16 +2,26 @@
 // Least form: the leaderboard does not open and nothing is ever claimable.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/node/Node.h"
 
 namespace client {
 
 engine::Node* UI_RankMain();
-// An achievement can be claimed (AchieveInfoManage), a title can be claimed (TitleInfoManage).
-bool haveAccomplishAchieve();
-bool getCanGetTitle();
-// Sets what the two report (both false at start): the achievement and title messages of the
+// The first claimable target achievement (AchieveInfoManage) and a title that can be taken now
+// (TitleInfoManage), or nothing.
+std::optional<int64_t> haveAccomplishAchieve();
+std::optional<int64_t> getCanGetTitle();
+// The worn title, or nothing.
+std::optional<int64_t> getActiviedTitle();
+// Sets what the first two report (nothing at start): the achievement and title messages of the
 // ranks subsystem, not built yet, will; tests do now.
-void setRankClaims(bool achievement, bool title);
+void setRankClaims(std::optional<int64_t> achievement, std::optional<int64_t> title);
+// The title screen at a title and the target-achievement screen at an achievement's group.
+// Least form: neither screen is built; each logs the call and opens nothing.
+engine::Node* UI_TitleView(std::optional<int64_t> titleId);
+engine::Node* UI_AchieveView(std::optional<int64_t> achievement);
 
 }  // namespace client

@@ -24,4 +24,11 @@ void setBoss(const ActorKey& key);
 // Least form: the realm main screen is not built yet: it opens nothing and takes no on-close.
 engine::Node* UI_Mian_JingJie(bool jumpToCurrent, std::function<void()> onClose);
 
+// The martial-soul and reincarnation screens as the equipment hub embeds them as pages.
+// Least form: neither screen is built: each makes no page, and closing does nothing.
+engine::Node* UI_newWuHun();
+void CloseUI_newWuHun();
+engine::Node* UI_Reincarnate();
+void CloseUI_Reincarnate();
+
 }  // namespace client

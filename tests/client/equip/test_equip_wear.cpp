@@ -248,14 +248,16 @@ class WearRefreshTest : public EquipFixture {};
 
 TEST_F(WearRefreshTest, TheReplyRedrawsTheDollOnlyWhileTheRolePanelIsOpen) {
     mainRole(30);
-    engine::Ref<engine::Node> weapon = engine::Node::create();
-    EquipManager::setCtn("ctnWeapon", weapon.get());
+    engine::Ref<engine::Node> spare = engine::Node::create();
+    EquipManager::setCtn("ctnWeapon", spare.get());
     bag({{1, kFrostSword}, {2, kIronSword}});
     feedWear(socket, 0, 1, 10, 0);
-    EXPECT_TRUE(weapon->getChildren().empty()) << "the panel is closed";
+    EXPECT_TRUE(spare->getChildren().empty()) << "the panel is closed";
     engine::Ref<engine::Node> panel = UI_BagView_Role();
     game->addChild(panel.get());
     ASSERT_NE(g_getRolePage(), nullptr);
+    engine::Node* weapon = EquipManager::getCtnByIndex(10);
+    ASSERT_NE(weapon, nullptr) << "the panel hands its doll containers over";
     feedWear(socket, 0, 2, 10, 1);
     ASSERT_EQ(weapon->getChildren().size(), 1u);
     EXPECT_EQ(dynamic_cast<EquipPart*>(weapon->getChildren()[0].get())->data.id, 2);

@@ -7,6 +7,7 @@
 
 #include "EquipFixture.h"
 #include "client/equip/EnchantInfo.h"
+#include "client/equip/EquipHub.h"
 #include "client/equip/FvCalc.h"
 #include "client/equip/Strengthen.h"
 #include "client/frame/Commands.h"
@@ -198,7 +199,9 @@ TEST_F(GrowthGuideTest, WaysJumpAndCloseTheGuideOnlyWhenAScreenOpened) {
     locked.erase(5);
     tapNode(go(root, kWays1, 1));
     EXPECT_FALSE(GetVisibleUI_Strengthen2().has_value()) << "the hub jump closes the guide";
-    EXPECT_EQ(fullScreenCount(), 0);
+    EXPECT_EQ(GetVisibleUI_Equip_Develop(), true);
+    EXPECT_EQ(fullScreenCount(), 1) << "the hub's own";
+    CloseUI_Equip_Develop();
 
     // A successful jump from a material row closes both screens; a jump to no screen keeps them.
     root = open();
@@ -216,7 +219,8 @@ TEST_F(GrowthGuideTest, WaysJumpAndCloseTheGuideOnlyWhenAScreenOpened) {
     tapNode(go(list, 47302, 4));
     EXPECT_FALSE(GetVisibleUI_Strengthen2_Material().has_value());
     EXPECT_FALSE(GetVisibleUI_Strengthen2().has_value());
-    EXPECT_EQ(fullScreenCount(), 0);
+    EXPECT_EQ(GetVisibleUI_Equip_Develop(), true) << "the hub on its refine tab";
+    EXPECT_EQ(fullScreenCount(), 1);
 }
 
 TEST_F(GrowthGuideTest, CloseAllClosesTheGuideAndItsMaterialList) {

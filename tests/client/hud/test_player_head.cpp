@@ -37,7 +37,7 @@ protected:
         log.clear();
     }
     void TearDown() override {
-        setRankClaims(false, false);
+        setRankClaims(std::nullopt, std::nullopt);
         HudFixture::TearDown();
     }
     static Actor_Data& role() { return *Player_GetPlayers(); }
@@ -149,13 +149,13 @@ TEST_F(PlayerHeadTest, ThePortraitsDotFollowsWhatCanBeClaimed) {
     UpdateUI_Player_Head();
     engine::Node* portrait = hud(kPortraitHolder)->getChildByTag(kPortrait);
     ASSERT_TRUE(portrait);
-    setRankClaims(false, true);
+    setRankClaims(std::nullopt, 902001);
     PlayerHead_AddHeadEffect();
     PlayerHead_AddHeadEffect();
     int dots = 0;
     for (const auto& child : portrait->getChildren()) dots += child->getTag() == kPortraitDot;
     EXPECT_EQ(dots, 1);
-    setRankClaims(false, false);
+    setRankClaims(std::nullopt, std::nullopt);
     PlayerHead_AddHeadEffect();
     EXPECT_FALSE(portrait->getChildByTag(kPortraitDot));
 }

@@ -23,7 +23,6 @@ namespace {
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
     {"story", "2-90 9-55 9-61"},
-    {"equip", "20-37 20-39"},
     {"gems", "18-45 18-46 18-47 18-48 19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},
     {"pets", "19-26 19-32 19-34 19-36 19-38 19-40 19-54 19-58"},
     {"treasure", "18-18 18-19 18-20 18-21 18-22"},

@@ -244,6 +244,16 @@ const std::vector<Exception>& exceptions() {
          "the older growth list counts the ranking-duel tries and opens the arena"},
         {"equip", "client/treasure/DeployInfo.h", "the growth guide rates the formations' fight value"},
         {"equip", "client/hud/PlayerHead.h", "a new fight score shows on the HUD head first"},
+        {"equip", "client/story/GuideButtons.h",
+         "the equipment hub and the upgrade page register their buttons with the guide"},
+        {"equip", "client/realm/RealmScreens.h",
+         "the equipment hub embeds the martial-soul and reincarnation screens as its pages"},
+        {"equip", "client/ranks/RankScreens.h",
+         "the role panel's titles and achievements buttons open their screens and show their "
+         "red dots"},
+        {"equip", "client/gems/GemScreens.h",
+         "the equipment hub embeds the gem screen; the role panel asks for the fashions and "
+         "opens the fashion screen"},
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record is the one the wear request kept"},
         {"treasure", "client/pets/PetDataManage.h",

@@ -36,7 +36,7 @@ class BagViewTest : public testsupport::BagDialogsFixture {
 protected:
     void SetUp() override {
         BagDialogsFixture::SetUp();
-        loadLayouts({{"bag_view.json", 1}});
+        loadLayouts({{"bag_view.json", 1}, {"role_panel.json", 4}});
         saved_ = bagViewRole();
         bagViewRole().level = [this] { return level; };
         bagViewRole().money = [](int which) -> int64_t {

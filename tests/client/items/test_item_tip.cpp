@@ -3,6 +3,7 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_2.pb.h"
 #include "about_trade.pb.h"
+#include "client/equip/EquipXiLian.h"
 #include "client/frame/DataTables.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagDialogs.h"
@@ -14,6 +15,7 @@
 #include "client/items/BagScreensFixture.h"
 #include "client/frame/ScreenStack.h"
 #include "client/activities/TreasureMap.h"
+#include "client/equip/EquipHub.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/BagDialogs.h"
@@ -372,7 +374,6 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         {5301365, "instances: UI_Main_FuBen 1"},
         {16000061, "activities: UI_FindTreasure"},
         {16000062, "activities: UI_FindTreasure"},
-        {kRefineStone, "equip: UI_Equip_Develop 洗练"},
     };
     int64_t id = 1;
     for (const Case& c : cases) {
@@ -386,6 +387,12 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         ++id;
     }
     EXPECT_EQ(getFBSelect(), 1) << "the hub opens on the personal instances";
+    // The refine stone opens the hub on its refine page.
+    update(inBag(id, kRefineStone, static_cast<int>(id), 2));
+    tipOf(id);
+    press(kTipUse);
+    EXPECT_EQ(GetVisibleUI_Equip_XiLian(), true);
+    CloseUI_Equip_Develop();
     EXPECT_EQ(getWaBaoState(1), 0);
     EXPECT_EQ(getWaBaoState(2), 0);
     EXPECT_EQ(findTreasureRequests(), 2);
@@ -408,12 +415,13 @@ TEST_F(TipRoutesTest, TheLockedRefineFunctionRefusesTheStoneWithItsMessage) {
     tipOf(1);
     press(kTipUse);
     EXPECT_EQ(shown(), std::vector<int>{kRefineLockMsg});
-    EXPECT_EQ(log.count("UI_Equip_Develop"), 0);
+    EXPECT_EQ(getEquipDevelopNode(), nullptr);
     EXPECT_NE(getItemInfoViewNode(), nullptr) << "the tip stays";
     EXPECT_TRUE(GetVisibleUI_BagWnd().has_value()) << "and the bag";
     Lock_Function_List()[kRefineFunction].Learned = true;
     press(kTipUse);
-    EXPECT_EQ(log.count("equip: UI_Equip_Develop 洗练"), 1);
+    EXPECT_NE(getEquipDevelopNode(), nullptr) << "the hub opens on the refine tab";
+    EXPECT_EQ(GetVisibleUI_Equip_XiLian(), true);
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
     EXPECT_FALSE(GetVisibleUI_BagWnd().has_value());
 }

@@ -8,7 +8,9 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_quest.pb.h"
-#include "client/equip/RoleScreens.h"
+#include "client/equip/BagViewRole.h"
+#include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/TimeManager.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/RichTextSafety.h"
@@ -17,6 +19,7 @@
 #include "client/world/CombatFixture.h"
 #include "client/world/CombatMsg.h"
 #include "client/world/GameScene.h"
+#include "engine/ui/Text.h"
 
 using namespace client;
 
@@ -311,12 +314,25 @@ TEST_F(CombatMsgTest, ASkillMoveSlidesOrPlaces) {
 
 TEST_F(CombatMsgTest, ThePkValueNoticesItsChangeAndThresholds) {
     actor(kRole).dwPKValue = 150;
+    // The role panel with its attribute page shows the new value.
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/role_panel.json"), 4);
+    engine::Ref<engine::Node> panel = UI_BagView_RolePr();
+    ASSERT_NE(getRoleAttributePage(), nullptr);
     netData::stPKValueChange pk;
     pk.set_dwtmpid(kRoleId);
     pk.set_value(1200);
     CallBack_9_35(pk);
     EXPECT_EQ(actor(kRole).dwPKValue, 1200);
-    EXPECT_EQ(roleScreenUpdates(), 2) << "the equipment panel and its attribute page";
+    engine::Node* pkText = FindWidByTagEx(getRoleAttributePage(), kPropPkTag);
+    ASSERT_NE(pkText, nullptr);
+    engine::Node* laid = pkText->getChildByTag(1001);
+    ASSERT_NE(laid, nullptr);
+    std::string shownPk;
+    for (const auto& piece : laid->getChildren()) {
+        if (auto* t = dynamic_cast<engine::Text*>(piece.get())) shownPk += t->getString();
+    }
+    EXPECT_EQ(shownPk, "PK值:1200");
+    CloseUI_BagView_Role();
     EXPECT_EQ(lastText(200035), "你的PK值增加了1050点");
     EXPECT_EQ(messagesShown(380162), 1);
     EXPECT_EQ(messagesShown(200034), 0);
