@@ -31,7 +31,9 @@ protected:
     void enter() {
         ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("equip-growth.json"));
         ASSERT_TRUE(until([] { return Item_GetItem(kSword, std::nullopt, true) != nullptr; }));
-        ASSERT_TRUE(until([] { return EquipXiLianLev().count(1001) == 1 && EquipEnchantInfo.totalstarlev == 105; }));
+        ASSERT_TRUE(until([] {
+            return EquipXiLianLev().count(1001) == 1 && EquipEnchantInfo.totalstarlev == 105;
+        }));
         ASSERT_TRUE(until([] { return Item_GetItemNumByModelID(10110) == 30; }));
         keepShown({53000, 53004, 103006, 104002});
     }
@@ -60,14 +62,16 @@ TEST_F(EquipGrowthEndToEndTest, TheRefineTabRollsAnimatesAndOverwritesSlotOne) {
     run(0.1);
     tap(on(kRollButton));
     ASSERT_TRUE(peerGot(cmd(20, 78)));
-    ASSERT_TRUE(until([] { return xiLianRollState().pending && xiLianRollState().animationTimer == 0; }));
+    ASSERT_TRUE(
+        until([] { return xiLianRollState().pending && xiLianRollState().animationTimer == 0; }));
     EXPECT_EQ(xiLianShownLevel(), 7) << "the animation lands on the rolled level";
     run(0.1);
     tap(on(kCoverButton));
     ASSERT_TRUE(until([] { return EquipXiLianLev()[1001] == 7; }));
     EXPECT_TRUE(until([] { return shown(53000); }));
     EXPECT_EQ(textOf(on(kSlot1Title)), "天枢 LV.7");
-    EXPECT_GT(FvCalc::Val(*Item_GetItem(kSword)), before) << "the fight value reads the same levels";
+    EXPECT_GT(FvCalc::Val(*Item_GetItem(kSword)), before)
+        << "the fight value reads the same levels";
 }
 
 TEST_F(EquipGrowthEndToEndTest, TheEnchantTabRollsATierAndReplacesTheCurrentEnchant) {
