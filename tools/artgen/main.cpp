@@ -27,6 +27,7 @@
 #include "Cells.h"
 #include "CombatView.h"
 #include "Draw.h"
+#include "EquipHub.h"
 #include "EquipTips.h"
 #include "Mounts.h"
 #include "Plates.h"
@@ -1025,6 +1026,7 @@ int main(int argc, char** argv) {
     if (!drawSkillBarPictures(out)) return 1;
     if (!drawBagScreenPictures(out)) return 1;
     if (!drawEquipTipPictures(out)) return 1;
+    if (!drawEquipHubPictures(out)) return 1;
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;

@@ -4,7 +4,7 @@
 // click, a refusal and the last level, which turns the slot to the upgrade page after the
 // animation; the upgrade request and its redraw from the new item; the portrait's role tab with
 // the doll, the attribute page and the one-key wear; another player's panel; the skill bar's
-// and the refine stones' ways in.
+// way in and a locked slot's message.
 #include "about_equip.pb.h"
 #include "about_package.pb.h"
 #include "client/equip/BagViewRole.h"
@@ -147,15 +147,21 @@ TEST_F(EquipHubEndToEndTest, ThePortraitOpensTheRoleTabWithTheDollAttributesAndT
     EXPECT_EQ(EquipManager::iconCount(), 1u);
 }
 
-TEST_F(EquipHubEndToEndTest, TheSkillBarsButtonAndTheRefineStonesTipOpenTheHub) {
+TEST_F(EquipHubEndToEndTest, TheSkillBarsButtonOpensTheHubWhereALockedSlotShowsItsMessage) {
     ASSERT_NO_FATAL_FAILURE(enter());
     skillButtonHooks().openEquipDevelop();
     ASSERT_NE(getEquipDevelopNode(), nullptr);
     EXPECT_EQ(equipHubTab(), HubTab::Equip);
-    // A locked tab shows its message: the gems are open, the drug tab has no page.
+    // The jade slot opens four seconds in; until then its tap shows the lock message.
+    if (equipSlotNewMarks().empty()) {
+        run(0.1);
+        tap(hub(kHubSlotTagBase + 44));
+        EXPECT_TRUE(until([] { return shown(937001); }));
+        EXPECT_EQ(equipHubSelectedSlot(), 50);
+    }
     CloseUI_Equip_Develop();
     PushUI(UI_Equip_Develop("洗练"));
-    EXPECT_EQ(equipHubTab(), HubTab::Refine);
+    EXPECT_EQ(equipHubTab(), HubTab::Refine) << "function 11 is open";
     CloseUI_Equip_Develop();
 }
 
