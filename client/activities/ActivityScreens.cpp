@@ -54,4 +54,9 @@ engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::functi
     return nullptr;
 }
 
+engine::Node* UI_ActivityView(ActivityCategory category) {
+    engine::logDebug("activities", "UI_ActivityView ", static_cast<int>(category));
+    return nullptr;
+}
+
 }  // namespace client

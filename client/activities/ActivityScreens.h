@@ -67,4 +67,8 @@ engine::Node* UI_FavorableComment();
 engine::Node* UI_ActBattleView(int category);
 void CloseUI_ActBattleView();
 
+// The timed world-event screen of an event kind, as the growth guide's older list opens it.
+// Least form: the screen is not built; it opens nothing.
+engine::Node* UI_ActivityView(ActivityCategory category);
+
 }  // namespace client

@@ -17,6 +17,7 @@
 #include "client/hud/EventButtons.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/items/BagPackage.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/BagRoutes.h"
@@ -123,6 +124,11 @@ void installBagWiring() {
     services.mergeEventsOpen = g_GetMergeActivityIsOpen;
     services.openFestival = g_OpenFestivalActivity;
     services.rankShoppingOpen = g_IsOpenRankShopping;
+
+    // The cell purchase asks through the instances' two-button dialog.
+    setBuyCellsConfirm([](const std::string& text, std::function<void()> yes) {
+        PushUI(UI_FuBen_Trips(text, std::move(yes), nullptr));
+    });
 
     BagRoutes& routes = bagRoutes();
     routes.pShop = [] { return UI_PShop(); };

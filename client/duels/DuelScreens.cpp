@@ -1,5 +1,7 @@
 #include "client/duels/DuelScreens.h"
 
+#include "engine/core/Log.h"
+
 namespace client {
 
 // Not built yet: never open; the cross-server mode is only the flag.
@@ -26,5 +28,13 @@ void SpanServiceOpenAllFunction() {
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
 bool GetUI_LeiTai_Battle_State() { return false; }
+
+int64_t getTiaoZhanNum() { return 0; }
+int64_t getTotalTiaoZhanNum() { return 0; }
+
+engine::Node* UI_LeiTai_Main() {
+    engine::logDebug("duels", "UI_LeiTai_Main");
+    return nullptr;
+}
 
 }  // namespace client

@@ -5,6 +5,7 @@
 // the cross-server HUD mode only sets SpanService and tells the HUD.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/node/Node.h"
@@ -28,5 +29,12 @@ engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();
 // Whether the arena bout screen is open.
 bool GetUI_LeiTai_Battle_State();
+
+// The ranking duel's tries for the growth guide's older list, and the arena screen.
+// Least form: the duel counts are not read from any message yet, so both are 0; the arena
+// screen is not built and opens nothing.
+int64_t getTiaoZhanNum();
+int64_t getTotalTiaoZhanNum();
+engine::Node* UI_LeiTai_Main();
 
 }  // namespace client

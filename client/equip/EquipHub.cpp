@@ -8,7 +8,7 @@
 
 #include "client/effects/NodeLooks.h"
 #include "client/equip/BagViewRole.h"
-#include "client/equip/Enchant.h"
+#include "client/equip/EnchantScreens.h"
 #include "client/equip/EquipHooks.h"
 #include "client/equip/EquipIntensify.h"
 #include "client/equip/EquipUpgrade.h"

@@ -1,6 +1,6 @@
 #include "client/equip/RedPoints.h"
 
-#include "client/equip/Enchant.h"
+#include "client/equip/EnchantInfo.h"
 #include "client/equip/EquipHooks.h"
 #include "client/equip/EquipHub.h"
 #include "client/equip/IntensifyIndex.h"
@@ -94,7 +94,7 @@ void UpdateRoleEquip_RedPoint() {
 }
 
 void UpdateEchant_RedPoint() {
-    flags().enchant = EquipEnchantInfo::needRedPoint();
+    flags().enchant = EquipEnchantInfo.needRedPoint();
     equipRedPointsAggregate();
 }
 

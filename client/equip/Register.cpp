@@ -2,6 +2,8 @@
 
 #include "about_equip.pb.h"
 #include "client/equip/BagViewRole.h"
+#include "client/equip/EnchantInfo.h"
+#include "client/equip/EnchantScreens.h"
 #include "client/equip/EquipHub.h"
 #include "client/equip/EquipIntensify.h"
 #include "client/equip/EquipUpgrade.h"
@@ -10,11 +12,13 @@
 #include "client/equip/EquipRepTips.h"
 #include "client/equip/EquipTip.h"
 #include "client/equip/EquipTipOld.h"
+#include "client/equip/EquipXiLian.h"
 #include "client/equip/FightValManager.h"
 #include "client/equip/FvCalc.h"
 #include "client/equip/IntensifyIndex.h"
 #include "client/equip/RedPoints.h"
 #include "client/equip/RoleScreens.h"
+#include "client/equip/Strengthen.h"
 #include "client/equip/XiLianData.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
@@ -63,6 +67,38 @@ void declareEquipTables() {
                                          {"GradeTool_2", F::Integer},
                                          {"GradeToolCount_1", F::Integer},
                                          {"GradeToolCount_2", F::Integer}});
+    declareTableFields("mydb_enchantattr_tbl", {{"_Pos", F::Integer},
+                                                {"_EnchantLevel", F::Integer},
+                                                {"_LockYB", F::Integer},
+                                                {"_CostWuhun", F::Integer}});
+    declareTableFields("mydb_enchantcost_tbl",
+                       {{"_EquipLevel", F::Integer}, {"_EnchantLevel", F::Integer}, {"_CostItemStr", F::Text}});
+    declareTableFields("mydb_bianqiangzhu_tbl", {{"mainId", F::Integer},
+                                                 {"mtype", F::Integer},
+                                                 {"ntype", F::Integer},
+                                                 {"nlimit", F::Integer},
+                                                 {"textimage", F::Text},
+                                                 {"text2", F::Text},
+                                                 {"text3", F::Text},
+                                                 {"Typeimage", F::Text}});
+    declareTableFields("mydb_bianqiangzi_tbl", {{"mainId", F::Integer},
+                                                {"subId", F::Integer},
+                                                {"text", F::Text},
+                                                {"Function", F::Integer},
+                                                {"Subroutine", F::Integer},
+                                                {"subIdtype", F::Integer}});
+    declareTableFields("mydb_bianqiangpower_tbl",
+                       {{"mainId", F::Integer}, {"rdlevel", F::Text}, {"rdpower", F::Integer}});
+    declareTableFields("mydb_bianqiang_tbl", {{"subIdtype", F::Integer},
+                                              {"sdindex", F::Integer},
+                                              {"text", F::Text},
+                                              {"Function", F::Integer},
+                                              {"Subroutine", F::Integer}});
+    declareTableFields("mydb_beStrong_tbl", {{"type", F::Integer},
+                                             {"activityName", F::Text},
+                                             {"FuncID", F::Integer},
+                                             {"isShowTime", F::Integer},
+                                             {"showFont", F::Text}});
     declareTableFields("mydb_EquipAttr_tbl", {{"AttrType", F::Text}, {"ValueSchemeID", F::Text}});
     declareTableFields("mydb_EquipAttrValue_tbl", {{"Attributecap", F::Number}});
 }
@@ -73,7 +109,9 @@ void registerEquip() {
     addDataModules([] {
         defineModule("src/equip/EquipDef", loadEquipDef);
         for (const char* table : {kXiLianAttrTable, kXiLianCostTable, kXiLianOpenTable, kIntensifyTable,
-                                  "mydb_EquipAttr_tbl", "mydb_EquipAttrValue_tbl"}) {
+                                  "mydb_EquipAttr_tbl", "mydb_EquipAttrValue_tbl", "mydb_enchantattr_tbl",
+                                  "mydb_enchantcost_tbl", "mydb_bianqiangzhu_tbl", "mydb_bianqiangzi_tbl",
+                                  "mydb_bianqiangpower_tbl", "mydb_bianqiang_tbl", "mydb_beStrong_tbl"}) {
             defineModule(std::string("src/config/") + table, [table] {
                 declareEquipTables();
                 loadDataTable(table);
@@ -102,6 +140,20 @@ void registerEquip() {
         });
         defineModule(std::string(kScreenModules) + "UI_BagView_Role", [] {});
         defineModule(std::string(kScreenModules) + "UI_Role_ProPage", [] {});
+        // Refining: the page, its roll dialog and its confirm dialog.
+        defineModule(std::string(kScreenModules) + "UI_Equip_XiLian", loadXiLianPageModule);
+        defineModule(std::string(kScreenModules) + "UI_Equip_XiLian1", loadXiLianRollModule);
+        defineModule(std::string(kScreenModules) + "UI_Equip_XiLian2", [] {});
+        // Enchanting: the state with its three handlers, the tab, its roll dialog and the halo
+        // preview.
+        defineModule("src/equip/EnchantInfo", loadEnchantInfoModule);
+        defineModule(std::string(kScreenModules) + "UI_Enchant1", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Enchant2", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Enchant3", [] {});
+        // The growth guide, its material list and the older growth list.
+        defineModule(std::string(kScreenModules) + "UI_Strengthen2", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Strengthen2_Material", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Strengthen1", [] {});
     });
     // The item messages' refreshes, in the order their table gives.
     registerItemHook("UpdateUI_BagView_Role", [](const ItemHookArgs&) { UpdateUI_BagView_Role(); });
@@ -113,6 +165,7 @@ void registerEquip() {
     registerItemHook(kEquipRepTipsNN, [](const ItemHookArgs& a) {
         equipRepTipsNN(ENUM_EQU_REP_SRC::PickUp, a.itemId);
     });
+    registerItemHook("UpdateUI_Enchant2", [](const ItemHookArgs&) { UpdateUI_Enchant2(); });
     registerItemHook(kTipsDelWid, [](const ItemHookArgs& a) { tipsDelWid(a.itemId); });
     installEquipmentTipRoute();
     setCellFightValue([](const Item_Data& r) { return FvCalc::Val(r); });
@@ -133,6 +186,12 @@ void registerEquip() {
     addStateReset("equipment hub", resetEquipHub);
     addStateReset("equipment red points", resetEquipRedPoints);
     addStateReset("upgrade page", resetEquipUpgrade);
+    addStateReset("refine screens", resetEquipXiLian);
+    addStateReset("enchant state", resetEnchantInfo);
+    addStateReset("enchant screens", resetEnchantScreens);
+    addStateReset("growth guide", resetStrengthen);
+    attachCloseAll("CloseUI_Strengthen2", CloseUI_Strengthen2);
+    attachCloseAll("CloseUI_Strengthen2_Material", CloseUI_Strengthen2_Material);
 }
 
 }  // namespace client

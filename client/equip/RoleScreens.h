@@ -1,5 +1,5 @@
 // The role equipment panel's refreshes as the world's PK value message and the item messages
-// reach them (the panel is BagViewRole.h), and the growth guide as the HUD opens it.
+// reach them (the panel is BagViewRole.h).
 #pragma once
 
 #include "engine/node/Node.h"
@@ -11,9 +11,5 @@ namespace client {
 void UpdateUI_BagView_Role();
 // Refreshes the attribute page while it is open.
 void update_property_node();
-
-// The growth guide.
-// Least form: the growth guide is not built; it opens nothing.
-engine::Node* UI_Strengthen2();
 
 }  // namespace client

@@ -1,8 +1,12 @@
 // The go-to-feature jump table of the events and the growth guide: a function id (and for
 // some a sub-choice) opens the screen that serves it.
-// Least form: only the treasure screen's jumps (function 993 on its tab, the mall jump 998 of
-// kind 5 on the shop tab), the wing list's (18) and the mount list's (57) are built; any other
-// function is logged and opens nothing.
+//
+//     if (g_OpenFunctionByFunID(11)) CloseUI_Strengthen2();   // the hub opened on refining
+//
+// Least form: of the table only the routes of the screens that exist are built: the hub (5 and
+// 7 on its equipment tab, 9 martial soul, 11 refining, 999 enchanting), the wing list (18), the
+// mount list (57) and the treasure screen (993 on its tab, the mall jump 998 of kind 5 on the
+// shop tab); every other id opens nothing.
 #pragma once
 
 #include <optional>
@@ -11,10 +15,15 @@ namespace client {
 
 inline constexpr int kJumpWuXing = 993;
 inline constexpr int kJumpWings = 18;
-inline constexpr int kJumpMall = 998;
 inline constexpr int kJumpMounts = 57;
+inline constexpr int kJumpMall = 998;
+inline constexpr int kJumpEnchant = 999;
 inline constexpr int kMallSpiritStoneShop = 5;
 
-void g_OpenFunctionByFunID(int funId, std::optional<int> sub = std::nullopt);
+// Opens the screen of the function (sub: a tab or variant; absent or 0 counts as 1) and
+// reports true. False, opening nothing, for an absent id, for an id below 500 that the unlock
+// table does not hold, for a locked id below 500 (after its lock message) and for an id without
+// a screen.
+bool g_OpenFunctionByFunID(std::optional<int> funId, std::optional<int> sub = std::nullopt);
 
 }  // namespace client

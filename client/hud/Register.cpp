@@ -75,7 +75,7 @@ void registerFunctionUnlocks() {
     worldMsgHudHooks().functionLock = [](int function) {
         const FunctionRow* row = Lock_Function(function);
         if (!row) return FunctionLock{};
-        return FunctionLock{.Learned = row->Learned, .msg = row->msg};
+        return FunctionLock{.Learned = row->Learned, .msg = row->msg, .listed = true};
     };
     WorldHudHooks& hooks = worldHudHooks();
     hooks.selectUI = [select = hooks.selectUI](int mapId) {

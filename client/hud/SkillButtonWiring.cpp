@@ -4,6 +4,7 @@
 #include "client/equip/EquipHub.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/AutoFight.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/items/ItemScreens.h"
 #include "client/quests/QuestHud.h"
 #include "client/skills/SkillButtonHooks.h"
@@ -41,6 +42,9 @@ void installSkillButtonHooks() {
         setJuQinfTmp(autoFight);
     };
     hooks.setUnFightMode = setUnFightMode;
+    hooks.askFuBenTrips = [](const std::string& richText, std::function<void()> onOk) {
+        PushUI(UI_FuBen_Trips(richText, std::move(onOk), nullptr));
+    };
     hooks.startAfterimages = [](double seconds) {
         Player_Effect_Shadow(std::nullopt, seconds, kGhostLife, kGhostInterval);
     };

@@ -28,8 +28,6 @@ engine::Node* UI_Main_FuBen_Enter(const std::string& name, std::function<void()>
 
 namespace {
 std::optional<SingleFuBenEnterCall> g_singleEnter;
-std::optional<FuBenTripsCall> g_trips;
-int g_tripsCount = 0;
 int g_fbSelect = 1;
 }  // namespace
 
@@ -49,27 +47,11 @@ std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter() { return g_singleEnte
 
 void resetSingleFuBenEnter() {
     g_singleEnter.reset();
-    g_trips.reset();
-    g_tripsCount = 0;
 }
 
-engine::Node* UI_FuBen_Trips(const std::string& richText, std::function<void()> onOk,
-                             std::function<void()> onCancel) {
-    engine::logDebug("instances", "UI_FuBen_Trips ", richText);
-    g_trips = FuBenTripsCall{richText, std::move(onOk), std::move(onCancel)};
-    ++g_tripsCount;
-    return nullptr;
-}
-
-const std::optional<FuBenTripsCall>& lastFuBenTrips() { return g_trips; }
-int fuBenTripsCount() { return g_tripsCount; }
-
-bool fuBenTripsPress(bool ok) {
-    if (!g_trips) return false;
-    const std::function<void()> action = ok ? g_trips->onOk : g_trips->onCancel;
-    g_trips.reset();
-    if (action) action();
-    return true;
+const std::map<int64_t, CpInfo>& g_Getcpinfos() {
+    static const std::map<int64_t, CpInfo> none;
+    return none;
 }
 
 namespace {

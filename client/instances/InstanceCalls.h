@@ -6,6 +6,7 @@
 #include "engine/node/Node.h"
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -48,19 +49,30 @@ void g_SetSingleFB_Clicked2();
 bool singleFBClicked2();
 void resetSingleFBMarks();
 
-// The two-button confirm dialog with a centred rich text: either button closes it, then runs
-// its action when one is given.
-// Least form: the dialog is not built: it opens nothing; the last call is kept, and its
-// buttons are pressed through fuBenTripsPress (tests).
+// The shared two-button confirm dialog (layout "副本提示") with a centred rich text: an open one
+// is closed first; either button plays the button sound, closes it, then runs its action when
+// one is given. The root for PushUI.
 engine::Node* UI_FuBen_Trips(const std::string& richText, std::function<void()> onOk,
                              std::function<void()> onCancel);
+void CloseUI_FuBen_Trips();
+std::optional<bool> GetVisibleUI_FuBen_Trips();
 struct FuBenTripsCall {
     std::string text;
     std::function<void()> onOk, onCancel;
 };
+// The dialog open now (its text and actions), and how many have opened since the reset.
 const std::optional<FuBenTripsCall>& lastFuBenTrips();
 int fuBenTripsCount();
-// Presses a button of the last dialog (ok or the other) once; false when none is shown.
+// Presses a button of the open dialog (ok or the other) as a tap would; false when none is open.
 bool fuBenTripsPress(bool ok);
+void resetFuBenTrips();
+
+// The personal instances' entries used today and first clears, by instance id.
+// Least form: 7-65 is not read yet, so the map stays empty.
+struct CpInfo {
+    int64_t ccnt = 0;
+    bool firstP = false;
+};
+const std::map<int64_t, CpInfo>& g_Getcpinfos();
 
 }  // namespace client

@@ -26,10 +26,12 @@ void registerInstances() {
     addModules("instances", [] {
         // The gold instance's fight HUD takes the first of the instance screens' places.
         defineModule("res/UIEditor/Code/instances/10-1", registerGoldInstanceHandlers);
+        defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
     });
     addStateReset("gold instance", resetGoldInstance);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
     addStateReset("personal-instance marks", resetSingleFBMarks);
+    addStateReset("two-button confirm dialog", resetFuBenTrips);
 }
 
 }  // namespace client

@@ -303,16 +303,7 @@ void drawSwordLocked() {
 }
 
 std::optional<GuideCellClone> guideClone() {
-    engine::Node* widget = overview().find(kGuideCloneTag);
-    if (!widget) return std::nullopt;
-    engine::Ref<engine::Node> copy = widget->clone();
-    if (!copy) return std::nullopt;
-    if (auto* w = dynamic_cast<engine::Widget*>(copy.get())) {
-        w->setEnabled(false);
-        w->setTouchEnabled(false);
-    }
-    const engine::Vec2 at = widget->convertToWorldSpace({0, 0});
-    return GuideCellClone{copy, at.x, at.y};
+    return guideDisabledClone(overview().find(kGuideCloneTag));
 }
 
 void loadOverviewModule() {

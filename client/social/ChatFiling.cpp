@@ -8,6 +8,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/kit/RichText.h"
@@ -276,7 +277,7 @@ bool chatSpamVerdict() {
     }
     if (highest >= kSpamWarnTenths) {
         const int timer = Timer_Create([] { On_Net_Error(); }, kSpamExitDelay, 0, "即将离开游戏");
-        UI_FuBen_Trips(kSpamWarning, [timer] { Timer_Delete(timer); }, nullptr);
+        PushUI(UI_FuBen_Trips(kSpamWarning, [timer] { Timer_Delete(timer); }, nullptr));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Widget.h"
 #include "native/GameDirector.h"
 
 namespace client {
@@ -32,6 +33,18 @@ void Res_Btns_CallFuns(const std::string& layoutName, int tag, GuideButtonHandle
 GuideButtonHandler guideButtonHandler(const std::string& layoutName, int tag) {
     auto it = registry().find({layoutName, tag});
     return it == registry().end() ? GuideButtonHandler() : it->second;
+}
+
+std::optional<GuideCellClone> guideDisabledClone(engine::Node* widget) {
+    if (!widget) return std::nullopt;
+    engine::Ref<engine::Node> copy = widget->clone();
+    if (!copy) return std::nullopt;
+    if (auto* w = dynamic_cast<engine::Widget*>(copy.get())) {
+        w->setEnabled(false);
+        w->setTouchEnabled(false);
+    }
+    const engine::Vec2 at = widget->convertToWorldSpace({0, 0});
+    return GuideCellClone{copy, at.x, at.y};
 }
 
 void Res_Cell_DrawClone(const std::string& layoutName, int key, GuideCloneMaker maker) {

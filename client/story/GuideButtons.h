@@ -35,6 +35,8 @@ struct GuideCellClone {
     float y = 0;
 };
 using GuideCloneMaker = std::function<std::optional<GuideCellClone>()>;
+// A disabled, untouchable copy of the widget at its world position; nothing without a widget.
+std::optional<GuideCellClone> guideDisabledClone(engine::Node* widget);
 // Registers the clone maker of (layout, key); a later one for the same pair wins, and one
 // without a function clears the entry.
 void Res_Cell_DrawClone(const std::string& layoutName, int key, GuideCloneMaker maker);

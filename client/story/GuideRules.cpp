@@ -14,7 +14,7 @@
 #include "client/activities/ActivityScreens.h"
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
-#include "client/equip/XiLianDialog.h"
+#include "client/equip/EquipXiLian.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"

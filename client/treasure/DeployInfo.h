@@ -27,6 +27,9 @@ public:
     // Adds one entry per row of mydb_ZFaConfig whose Level is 0, in id order.
     void init();
     const std::vector<Entry>& list() const { return list_; }
+    // The fight value of the formations.
+    // Least form: the formation levels' attributes are not read yet, so the value is 0.
+    int64_t getAllDeployFightV() const { return 0; }
 
 private:
     std::vector<Entry> list_;

@@ -18,6 +18,8 @@ namespace client {
 struct FunctionLock {
     bool Learned = true;
     int msg = 0;
+    // The unlock table holds the function (an id it does not hold gates nothing).
+    bool listed = false;
 };
 
 // The head, the PK button, floating numbers and auto-fight come through WorldHudHooks.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "client/equip/Strengthen.h"
+#include "client/frame/Layout.h"
 #include "client/hud/HudFixture.h"
 #include "client/hud/PlayerHead.h"
 #include "client/ranks/RankScreens.h"
@@ -159,6 +161,7 @@ TEST_F(PlayerHeadTest, ThePortraitsDotFollowsWhatCanBeClaimed) {
 }
 
 TEST_F(PlayerHeadTest, ThePortraitOpensTheRoleTabAndTheFightValueTheGrowthGuide) {
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/growth_guide.json"), 0);
     UpdateUI_Player_Head();
     log.clear();
     engine::Node* portrait = hud(kPortraitHolder)->getChildByTag(kPortrait);
@@ -168,7 +171,7 @@ TEST_F(PlayerHeadTest, ThePortraitOpensTheRoleTabAndTheFightValueTheGrowthGuide)
     engine::input().tap({box.minX() + 5, box.minY() + 5});
     const engine::Rect fight = hud(kFightValue)->getChildByTag(kFightTouch)->worldBoundingBox();
     engine::input().tap({fight.minX() + 5, fight.minY() + 5});
-    EXPECT_EQ(log.count("UI_Strengthen2"), 1);
+    EXPECT_EQ(GetVisibleUI_Strengthen2(), true);
     EXPECT_EQ(log.count("removePointer"), 1);
 }
 

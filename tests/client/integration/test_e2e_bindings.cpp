@@ -22,7 +22,6 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"equip", "18-38 18-40 18-42 20-79"},
     {"gems", "18-45 18-46 18-47 18-48 19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},
     {"pets", "19-26"},
     {"treasure", "18-18 18-19 18-20 18-21 18-22"},

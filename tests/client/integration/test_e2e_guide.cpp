@@ -144,8 +144,8 @@ TEST_F(GuideTest, TheRegistriesHoldEveryBuiltScreensEntries) {
         {"宠物界面04", {18137, 1674}, nullptr},
         {"装备强化01", {40867, 31179, 38445, 10057, 30671, 28964}, nullptr},
         {"装备强化02", {61144}, nullptr},
-        {"装备强化03", {38399}, "the refining issue [W4-05]"},
-        {"装备强化04", {2636, 9584}, "the refining issue [W4-05]"},
+        {"装备强化03", {38399}, nullptr},
+        {"装备强化04", {2636, 9584}, nullptr},
         {"宠物界面01", {16639, 56353}, nullptr},
         {"宠物界面06", {41032, 10621, 29846}, "the pet step-up of [W4-14]"},
         {"宠物历练01", {62425, 54154}, "the pet trial of [W4-14]"},
@@ -166,7 +166,7 @@ TEST_F(GuideTest, TheRegistriesHoldEveryBuiltScreensEntries) {
         }
     }
     EXPECT_TRUE(guideCloneMaker("技能整合面板09", 25487));
-    EXPECT_FALSE(guideCloneMaker("装备强化03", 31702)) << "brought by the refining issue [W4-05]";
+    EXPECT_TRUE(guideCloneMaker("装备强化03", 31702));
 }
 
 }  // namespace

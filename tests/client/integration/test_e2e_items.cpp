@@ -102,7 +102,7 @@ TEST_F(ItemsEndToEndTest, TheStoreFollowsTheServerAndTheRequestsComeBack) {
     tap(store->slotOf(41)->getChildByName("clock"));
     engine::Node* confirm = FindWidgetByName(engine::Director::instance().runningScene(), "UI_FuBen_Trips");
     ASSERT_NE(confirm, nullptr) << "the purchase asks first";
-    tap(confirm->getChildByTag(1));
+    tap(FindWidByTagEx(confirm, 46003));
     ASSERT_TRUE(peerGot(cmd(3, 36)));
     ASSERT_TRUE(until([store] { return store->rows()[10][0] == kGridEmpty; }));
     EXPECT_EQ(store->rows()[12][1], kGridEmpty) << "cell 50 open";

@@ -3,6 +3,7 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_2.pb.h"
 #include "about_trade.pb.h"
+#include "client/equip/EquipXiLian.h"
 #include "client/frame/DataTables.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagDialogs.h"
@@ -373,7 +374,6 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         {5301365, "instances: UI_Main_FuBen 1"},
         {16000061, "activities: UI_FindTreasure"},
         {16000062, "activities: UI_FindTreasure"},
-        {kRefineStone, "equip: UI_Equip_XiLian"},
     };
     int64_t id = 1;
     for (const Case& c : cases) {
@@ -387,6 +387,12 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         ++id;
     }
     EXPECT_EQ(getFBSelect(), 1) << "the hub opens on the personal instances";
+    // The refine stone opens the hub on its refine page.
+    update(inBag(id, kRefineStone, static_cast<int>(id), 2));
+    tipOf(id);
+    press(kTipUse);
+    EXPECT_EQ(GetVisibleUI_Equip_XiLian(), true);
+    CloseUI_Equip_Develop();
     EXPECT_EQ(getWaBaoState(1), 0);
     EXPECT_EQ(getWaBaoState(2), 0);
     EXPECT_EQ(findTreasureRequests(), 2);
@@ -415,7 +421,7 @@ TEST_F(TipRoutesTest, TheLockedRefineFunctionRefusesTheStoneWithItsMessage) {
     Lock_Function_List()[kRefineFunction].Learned = true;
     press(kTipUse);
     EXPECT_NE(getEquipDevelopNode(), nullptr) << "the hub opens on the refine tab";
-    EXPECT_EQ(log.count("equip: UI_Equip_XiLian"), 1);
+    EXPECT_EQ(GetVisibleUI_Equip_XiLian(), true);
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
     EXPECT_FALSE(GetVisibleUI_BagWnd().has_value());
 }

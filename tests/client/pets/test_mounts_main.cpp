@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "MountsFixture.h"
+#include "client/world/WorldMsgHooks.h"
 #include "client/events/FunctionJump.h"
 #include "client/frame/Commands.h"
 #include "client/effects/FrameTables.h"
@@ -214,7 +215,10 @@ namespace {
 using namespace client;
 
 TEST_F(MountsMainTest, TheJumpOfFunction57OpensTheList) {
+    // The function in the unlock table and open.
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{.listed = true}; };
     g_OpenFunctionByFunID(kJumpMounts);
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{}; };
     EXPECT_TRUE(GetVisibleUI_Mounts_Main());
 }
 

@@ -5,6 +5,7 @@
 
 #include "WingFixture.h"
 #include "about_pet.pb.h"
+#include "client/world/WorldMsgHooks.h"
 #include "client/frame/Commands.h"
 #include "client/events/FunctionJump.h"
 #include "client/kit/AutoListViewHandler.h"
@@ -109,7 +110,10 @@ TEST_F(WingListTest, TheLockedFunctionShowsItsMessageAndTheDefaultSelectionPrefe
 }
 
 TEST_F(WingListTest, TheGoToTableOpensTheListForFunction18) {
+    // The function in the unlock table and open.
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{.listed = true}; };
     g_OpenFunctionByFunID(18);
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{}; };
     EXPECT_EQ(GetVisibleUI_WingMain(), std::optional<bool>(true));
     EXPECT_EQ(wingMainSelected(), 20101) << "no wing given: the default selection";
 }

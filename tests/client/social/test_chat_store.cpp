@@ -6,6 +6,7 @@
 
 #include "ChatFixture.h"
 #include "client/effects/AmbientSpeech.h"
+#include "client/frame/Layout.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/social/FriendsCalls.h"
 #include "engine/core/Clock.h"
@@ -16,6 +17,11 @@ namespace {
 
 class ChatStoreTest : public testsupport::ChatFixture {
 protected:
+    void SetUp() override {
+        ChatFixture::SetUp();
+        // The spam warning's two-button dialog.
+        ASSERT_EQ(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/fuben_trips.json"), 1);
+    }
     void send(int tab, const std::string& text) { chatPublicSend(tab, text, text); }
     static double score(const std::string& text) {
         const auto scores = GetWhatISay();

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         HudFixture::SetUp();
         const std::string layouts = std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/";
-        for (const char* file : {"guide.json", "new_function_popup.json", "quest_tracker.json"}) {
+        for (const char* file :
+             {"guide.json", "new_function_popup.json", "quest_tracker.json", "fuben_trips.json"}) {
             ASSERT_GT(client::loadLayoutFile(layouts + file), 0) << file;
         }
         ASSERT_TRUE(client::loadEffectAniTable());
