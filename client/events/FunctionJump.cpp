@@ -36,6 +36,10 @@ bool g_OpenFunctionByFunID(std::optional<int> funId, std::optional<int> sub) {
         case 9: openHub("武魂"); return true;
         case 11: openHub("洗练"); return true;
         case kJumpEnchant: openHub("附魔"); return true;
+        case kJumpPets:
+        case kJumpPetsToo:
+            if (engine::Node* list = UI_PetMain(std::nullopt, nullptr)) PushUI(list);
+            return true;
         case kJumpWings: PushUI(UI_WingMain(std::nullopt, nullptr)); return true;
         case kJumpMounts:
             if (engine::Node* list = UI_Mounts_Main()) PushUI(list);

@@ -360,7 +360,8 @@ const std::vector<Exception>& exceptions() {
          "the wing and mount screens list their attributes as title lines"},
         {"pets", "client/events/EventScreens.h",
          "the wing list calls the open-service refresh hook as it closes"},
-        {"events", "client/pets/PetScreens.h", "the go-to-feature jump of function 18 opens the wing list"},
+        {"events", "client/pets/PetScreens.h",
+         "the go-to-feature jumps of functions 3, 4, 18 and 57 open the pet, wing and mount lists"},
         {"duels", "client/shop/ShopRefresh.h", "the not-enough-yuanbao tip opens the recharge screen"},
         // The treasures stand on the wear side, the power formula and the status table.
         {"treasure", "client/equip/EquipManager.h",
@@ -372,7 +373,6 @@ const std::vector<Exception>& exceptions() {
          "the attach skills and the bagua status are rows of the status table"},
         {"events", "client/treasure/TreasureScreens.h",
          "the go-to-feature jumps open the treasure screen on a tab"},
-        {"events", "client/pets/PetScreens.h", "the go-to-feature jump of function 57 opens the mount list"},
         {"story", "client/skills/SkillBar.h",
          "the prologue hides, shows and refreshes the skill bar's buttons and teaches its skills"},
         {"story", "client/skills/SkillTable.h",

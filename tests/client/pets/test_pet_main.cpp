@@ -5,10 +5,12 @@
 
 #include "PetFixture.h"
 #include "client/effects/ShaderRegistry.h"
+#include "client/events/FunctionJump.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/kit/FullScreen.h"
 #include "client/pets/PetCell.h"
+#include "client/world/WorldMsgHooks.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -103,6 +105,17 @@ TEST_F(PetMainTest, ALockedListShowsItsMessageAndKeepsTheCallback) {
     ASSERT_TRUE(open(std::nullopt, [&] { ++closed; }));
     CloseUI_PetMain();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PetMainTest, TheJumpsOfFunctions3And4OpenTheList) {
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{.listed = true}; };
+    for (int function : {kJumpPets, kJumpPetsToo}) {
+        EXPECT_TRUE(g_OpenFunctionByFunID(function));
+        EXPECT_EQ(GetVisibleUI_PetMain(), std::optional<bool>(true)) << function;
+        CloseUI_PetMain();
+        frames(60);
+    }
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{}; };
 }
 
 TEST_F(PetMainTest, TheSelectionStartsAtTheLowestRecruitedPetElseTheFirstRecruitableElseNone) {
