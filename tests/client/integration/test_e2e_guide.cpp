@@ -1,14 +1,17 @@
 // The forced novice guide end to end against the scripted peer: the server's 9-51 starts a
 // chapter at its second step; a counted talk step ends by itself, a talk step on a tap, a
 // forced step on the HUD menu's equipment button opens the menu first and its press opens the
-// equipment hub beneath the overlay; three taps on the dim background ask to skip, cancel
-// keeps the step and confirm closes it and sends 9-89, on which the peer starts the next
+// equipment hub beneath the overlay, and the intensify copy sends 20-36 for the worn sword and
+// moves on to the hub's close; three taps on the dim background ask to skip, cancel keeps the
+// step and confirm closes it and sends 9-89, on which the peer starts the next
 // chapter, whose HUD image row is pressed through its copy; the sign-in chapter's gate stops
 // it while an NPC quest dialog waits; the first-guide popup of 2-90 closes after 7 s onto the tracker's single row.
+#include "about_equip.pb.h"
 #include "about_quest_1.pb.h"
 #include "client/equip/EquipHub.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/items/ItemStore.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/NpcQuestDialog.h"
 #include "client/quests/TrackerActions.h"
@@ -23,6 +26,9 @@ using namespace client;
 using e2e::cmd;
 
 namespace {
+
+// The frost sword the scenario's role wears.
+constexpr int64_t kSword = 5000004501;
 
 class GuideTest : public e2e::ClientPeerTest {
 protected:
@@ -82,6 +88,18 @@ TEST_F(GuideTest, AChapterWalksTalkAndForcedStepsAndItsSkipChainsTheNextChapters
     tap(top()->copy.get());
     EXPECT_NE(getEquipDevelopNode(), nullptr) << "the hub opens beneath";
     ASSERT_TRUE(showing(1, 5));
+
+    // The intensify copy presses the hub's own button: the worn sword goes to the server.
+    run(0.3);
+    ASSERT_TRUE(top()->copy);
+    EXPECT_EQ(top()->copy->getTag(), 40867);
+    ASSERT_EQ(equipHubSelectedSlot(), 50);
+    tap(top()->copy.get());
+    ASSERT_TRUE(peerGot(cmd(20, 36)));
+    EXPECT_EQ(lastBody<netData::stIntensifyEquip>(cmd(20, 36)).equipguid(), kSword);
+    EXPECT_EQ(lastBody<netData::stIntensifyEquip>(cmd(20, 36)).onekey(), 0);
+    ASSERT_TRUE(showing(1, 6)) << "the guide moves on to the hub's close";
+    ASSERT_TRUE(until([] { return Item_GetItem(kSword)->intenLev == 9; }));
     run(0.3);
     ASSERT_NO_FATAL_FAILURE(skip(1));
 
