@@ -1,11 +1,13 @@
 // The treasure screens drawn by the window backend at the design size: the slots tab with
 // nothing worn, with all five worn and the bagua, with four worn; the quick bag; the bagua
 // preview; the attach chooser with two ticked; the main screen on its shop tab; the growth
-// tabs: the swallow tab mid-allocation and at level 50, the evolution tab evolving, the spirit
-// tab with a pending result, the sublimation tab with a main treasure, the extraction tab with
-// a toggle on, the shop with its goods and the replace popup.
+// tabs: the swallow tab mid-allocation and at level 50, the evolution tab evolving, advancing
+// and at its highest order, its chooser, the spirit tab with a pending result, the sublimation
+// tab empty, with a main treasure and with a lock on, the extraction tab with a toggle on, the
+// shop with its goods and the replace popup.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "about_equip_2.pb.h"
@@ -13,6 +15,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
@@ -177,13 +180,46 @@ TEST_F(render_pictures, TreasureSwallowTabMidAllocationAndAtLevel50) {
     CloseUI_WuXingMain();
 }
 
-TEST_F(render_pictures, TreasureEvolutionTabEvolving) {
+// One treasure through the tab's three states: materials wanted, the evolution full and the
+// advance cost shown, then at its table's last order.
+TEST_F(render_pictures, TreasureEvolutionTabEvolvingAdvancingAndAtItsHighestOrder) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::wear({967001});
+    Player_GetPlayers()->dwGold = 50000;
+    const struct {
+        int64_t totemExp, order;
+        const char* picture;
+    } states[] = {{150, 1, "treasure_evolution_evolve"},
+                  {200, 1, "treasure_evolution_advance"},
+                  {0, 3, "treasure_evolution_top"}};
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.picture);
+        Item_GetItem(1)->TotemExp = state.totemExp;
+        Item_GetItem(1)->_suit = state.order;
+        PushUI(UI_WuXingMain(4));
+        expectScreen(state.picture, 2);
+        CloseUI_WuXingMain();
+    }
+}
+
+TEST_F(render_pictures, TreasureEvolutionChooserWithTwoOfThreeChosen) {
     rendertest::ScreenFrame frame;
     TreasureData data;
     TreasureData::wear({967001});
     Item_GetItem(1)->TotemExp = 150;
+    TreasureData::put(20, 967001, LOC.BAG, 0);
+    TreasureData::put(21, 967001, LOC.BAG, 1, 2);
+    TreasureData::put(22, 967001, LOC.BAG, 2);
+    TreasureData::put(23, 967002, LOC.BAG, 3);  // another kind: not offered
     PushUI(UI_WuXingMain(4));
-    expectScreen("treasure_evolution_evolve", 2);
+    PushUI(UI_WuXing_EvolutionBag(1, {}));
+    frames(6);  // the list makes its rows
+    ASSERT_EQ(g_getMaxNumber(), 50);
+    g_setStatuItem(1, true);
+    g_setStatuItem(2, true);
+    ASSERT_EQ(g_getEvoItemList().size(), 2u);
+    expectScreen("treasure_evolution_chooser", 2);
     CloseUI_WuXingMain();
 }
 
@@ -210,6 +246,32 @@ TEST_F(render_pictures, TreasureSublimationTabWithAMainTreasure) {
     g_SetSunMainId(30);
     for (int64_t id : {31, 32, 33, 34}) g_SetDeputyId(id);
     expectScreen("treasure_sublimation_main", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureSublimationTabEmpty) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    PushUI(UI_WuXingMain(7));
+    expectScreen("treasure_sublimation_empty", 2);
+    CloseUI_WuXingMain();
+}
+
+TEST_F(render_pictures, TreasureSublimationTabWithTheFirstOfThreeLocksOn) {
+    rendertest::ScreenFrame frame;
+    TreasureData data;
+    TreasureData::put(30, 967001, LOC.BAG, 0);
+    Item_Data* main = Item_GetItem(30);
+    main->EatLevel = 12;
+    main->affix = {0, 19, 4, 0, 0, 0, 100, 150, 80, 0, 0, 0};  // locks priced 50, 200 and 100
+    for (int i = 0; i < 4; ++i) TreasureData::put(31 + i, 967001, LOC.BAG, 1 + i);
+    PushUI(UI_WuXingMain(7));
+    g_SetSunMainId(30);
+    for (int64_t id : {31, 32, 33, 34}) g_SetDeputyId(id);
+    press(kSubLockButton + 1);
+    ASSERT_TRUE(fuBenTripsPress(true));
+    ASSERT_EQ(sublimationLocks(), (std::array<bool, 3>{true, false, false}));
+    expectScreen("treasure_sublimation_lock", 2);
     CloseUI_WuXingMain();
 }
 

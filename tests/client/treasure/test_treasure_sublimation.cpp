@@ -183,6 +183,9 @@ TEST_F(SublimationTest, TheInfoButtonShowsTheHelpPanelUntilItsCatcherIsTapped) {
     engine::Node* host = at(kSublimationHelpCatcher);
     auto* catcher = dynamic_cast<engine::Widget*>(host->getChildByName(kSublimationHelpCatcherName));
     ASSERT_NE(catcher, nullptr);
+    // The catcher covers the whole screen, so a tap anywhere closes the help.
+    EXPECT_TRUE(catcher->worldBoundingBox().contains({5, 5}));
+    EXPECT_TRUE(catcher->worldBoundingBox().contains({955, 635}));
     EXPECT_FALSE(catcher->isTouchEnabled());
     EXPECT_TRUE(g_Btn_49022_Click());
     EXPECT_TRUE(shownTag(kSublimationHelpPanel));
