@@ -1,12 +1,15 @@
 // The item side of a picture test: the client's modules with the item tables and scripts it
-// names required, and items put into the store.
+// names required, items put into the store and the refine slot levels set.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 
+#include "about_equip_2.pb.h"
+#include "client/equip/XiLianData.h"
 #include "client/frame/Modules.h"
 #include "client/items/ItemStore.h"
 
@@ -27,6 +30,18 @@ inline client::Item_Data& storeItem(int64_t id, int64_t templateId, int64_t coun
     item.dwCount = count;
     item.btLocation = location;
     return item;
+}
+
+// The refine slot levels of a 20-77 with (part, index0, level) entries.
+inline void refineLevels(std::initializer_list<std::tuple<int, int, int>> entries) {
+    netData::stSendInitXL m;
+    for (const auto& [part, index, lev] : entries) {
+        auto* e = m.add_infos();
+        e->set_npart(part);
+        e->set_nindex(index);
+        e->set_nlev(lev);
+    }
+    client::CallBack_20_77(m);
 }
 
 }  // namespace rendertest

@@ -58,16 +58,6 @@ public:
         }
         return r;
     }
-    static void levels(std::initializer_list<std::tuple<int, int, int>> entries) {
-        netData::stSendInitXL m;
-        for (const auto& [part, index, lev] : entries) {
-            auto* e = m.add_infos();
-            e->set_npart(part);
-            e->set_nindex(index);
-            e->set_nlev(lev);
-        }
-        CallBack_20_77(m);
-    }
 };
 
 }  // namespace
@@ -75,7 +65,7 @@ public:
 TEST_F(render_pictures, EquipTipOfAnIntensifiedSword) {
     rendertest::ScreenFrame frame;
     EquipData data;
-    EquipData::levels({{11, 0, 3}, {11, 1, 2}});
+    rendertest::refineLevels({{11, 0, 3}, {11, 1, 2}});
     Item_Data& sword = EquipData::item(1, 942004, LOC.BAG);
     sword.intenLev = 6;
     sword.affix = {0, 1, 0, 0, 0, 0, 20, 15, 0, 0};
@@ -97,7 +87,7 @@ TEST_F(render_pictures, EquipTipTreasurePairAndScrollingAndFabao) {
     ASSERT_EQ(equipTipViews().size(), 2u);
     expectScreen("equip_tip_treasure_pair", 2);
 
-    EquipData::levels({{10, 0, 3}, {10, 1, 4}, {10, 2, 2}, {10, 3, 1}});
+    rendertest::refineLevels({{10, 0, 3}, {10, 1, 4}, {10, 2, 2}, {10, 3, 1}});
     PushUI(UI_EquipmentInfoNew_Item(EquipData::item(3, 942001, LOC.BAG), {}));
     ASSERT_TRUE(equipTipViews()[0].scrolls);
     expectScreen("equip_tip_scrolling", 2);
