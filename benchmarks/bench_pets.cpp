@@ -14,6 +14,7 @@
 #include "about_pet.pb.h"
 #include "benchmarks/BenchEngine.h"
 #include "benchmarks/BenchTiming.h"
+#include "benchmarks/TableRows.h"
 #include "client/app/Wiring.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
@@ -40,11 +41,7 @@ void writeRows(const std::filesystem::path& dir, const std::string& table,
     std::ofstream(dir / (table + ".json")) << "{" << rows << "}";
 }
 
-std::string row(int64_t key, const std::string& fields, bool& first) {
-    std::string out = (first ? "" : ",") + std::string("\"") + std::to_string(key) + "\": {" + fields + "}";
-    first = false;
-    return out;
-}
+using benchdata::tableRow;
 
 struct Setup {
     BenchEngine engine;
@@ -61,7 +58,7 @@ struct Setup {
         for (int i = 0; i < kPets; ++i) {
             const int id = 30000 + i;
             for (int step = 1; step <= kSteps; ++step) {
-                pets += row(int64_t{id} * 100 + step,
+                pets += tableRow(int64_t{id} * 100 + step,
                             "\"ID\": " + std::to_string(id) + ", \"StepLevel\": " + std::to_string(step) +
                                 ", \"MaxStepLevel\": 20, \"Type\": 1, \"Name\": \"宠\", "
                                 "\"ATTR\": \"[0,120];[1,80];[4,900];[14,30]\", "
@@ -70,24 +67,24 @@ struct Setup {
                             p);
             }
             for (int level = 0; level <= 14; ++level) {
-                spirit += row(int64_t{id} * 100 + level,
+                spirit += tableRow(int64_t{id} * 100 + level,
                               "\"petid\": " + std::to_string(id) + ", \"soullevel\": " + std::to_string(level) +
                                   ", \"itemid\": 11103, \"itemcount\": 1, \"itemid2\": 11104, "
                                   "\"itemcount2\": 1, \"strAttr\": \"0-10|4-100\"",
                               s);
             }
-            pills += row(int64_t{id} * 10 + 1, "\"nPetId\": " + std::to_string(id) + ", \"type\": 1, \"nItem\": \"[11109,1]\"", c);
-            pills += row(int64_t{id} * 10 + 2, "\"nPetId\": " + std::to_string(id) + ", \"type\": 2, \"nItem\": \"[11110,1]\"", c);
+            pills += tableRow(int64_t{id} * 10 + 1, "\"nPetId\": " + std::to_string(id) + ", \"type\": 1, \"nItem\": \"[11109,1]\"", c);
+            pills += tableRow(int64_t{id} * 10 + 2, "\"nPetId\": " + std::to_string(id) + ", \"type\": 2, \"nItem\": \"[11110,1]\"", c);
         }
         for (int i = 0; i < kWings; ++i) {
             const int id = 60000 + i;
-            pets += row(int64_t{id} * 100 + 1,
+            pets += tableRow(int64_t{id} * 100 + 1,
                         "\"ID\": " + std::to_string(id) +
                             ", \"StepLevel\": 1, \"MaxStepLevel\": 1, \"Type\": 2, \"Name\": \"翼\", "
                             "\"ATTR\": \"[0,60];[1,40]\", \"CultAttr\": \"[0,100]\"",
                         p);
             for (int level = 0; level < kWingLevels; ++level) {
-                ascension += row(int64_t{id} * 100 + level,
+                ascension += tableRow(int64_t{id} * 100 + level,
                                  "\"petid\": " + std::to_string(id) + ", \"yuHuaLevel\": " +
                                      std::to_string(level) + ", \"nextLevel\": " + std::to_string(level + 1) +
                                      ", \"strItem\": \"11105-2|11106-1\", \"strAttr\": \"0-50|1-30\"",

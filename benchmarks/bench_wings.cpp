@@ -10,6 +10,7 @@
 
 #include "benchmarks/BenchEngine.h"
 #include "benchmarks/BenchTiming.h"
+#include "benchmarks/TableRows.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -27,11 +28,7 @@ namespace {
 
 constexpr int kWings = 100, kSteps = 5, kLevels = 50;
 
-std::string row(int64_t key, const std::string& fields, bool& first) {
-    std::string out = (first ? "" : ",") + std::string("\"") + std::to_string(key) + "\": {" + fields + "}";
-    first = false;
-    return out;
-}
+using benchdata::tableRow;
 
 struct Setup {
     BenchEngine engine;
@@ -47,7 +44,7 @@ struct Setup {
         for (int i = 0; i < kWings; ++i) {
             const int id = 60000 + i;
             for (int step = 1; step <= kSteps; ++step) {
-                pets += row(int64_t{id} * 10 + step,
+                pets += tableRow(int64_t{id} * 10 + step,
                             "\"ID\": " + std::to_string(id) + ", \"StepLevel\": " + std::to_string(step) +
                                 ", \"MaxStepLevel\": 5, \"Type\": 2, \"Name\": \"翼\", \"ATTR\": "
                                 "\"[0,60];[1,40];[4,500];[20,250]\", \"CultAttr\": \"[0,100]\", "
@@ -57,7 +54,7 @@ struct Setup {
                             p);
             }
             for (int level = 0; level < kLevels; ++level) {
-                ascension += row(int64_t{id} * 100 + level,
+                ascension += tableRow(int64_t{id} * 100 + level,
                                  "\"petid\": " + std::to_string(id) + ", \"yuHuaLevel\": " + std::to_string(level) +
                                      ", \"nextLevel\": " + std::to_string(level + 1) +
                                      ", \"strItem\": \"16000029-2|16000006-1|11102-1\", "

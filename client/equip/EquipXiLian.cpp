@@ -577,13 +577,13 @@ void confirmPressed() {
     switch (s.form) {
         case ConfirmForm::OverwriteLower:
             sendXilian(1, s.part, s.slot, 1);
-            rs().pending = false;
+            setStat_PreRequest(false);
             CloseUI_Equip_XiLian2();
             CloseUI_Equip_XiLian1();
             break;
         case ConfirmForm::Close:
             sendXilian(1, s.part, s.slot, 0);
-            rs().pending = false;
+            setStat_PreRequest(false);
             CloseUI_Equip_XiLian2();
             CloseUI_Equip_XiLian1();
             break;

@@ -31,7 +31,8 @@ struct SingleModeSave {
 };
 const SingleModeSave& singleModeSave();
 
-// The combat flag the offline tick reads; only the prologue's steps switch it on.
+// The combat flag the offline tick reads. The prologue steps that switch it on are not built
+// yet, so today only tests set it.
 bool singleModeCombat();
 void setSingleModeCombat(bool on);
 
