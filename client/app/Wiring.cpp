@@ -29,6 +29,7 @@
 #include "client/pets/Register.h"
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/Register.h"
+#include "client/realm/Register.h"
 #include "client/shop/Register.h"
 #include "client/skills/SkillButtons.h"
 #include "client/social/Register.h"
@@ -109,6 +110,7 @@ void wireClient() {
     registerQuests();
     registerPets();
     registerTreasure();
+    registerRealm();
     registerInstances();
     registerCopies();
     registerDuels();
