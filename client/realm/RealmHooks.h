@@ -1,0 +1,17 @@
+// What the realm subsystem asks of the HUD, a higher layer: its red dots. The HUD installs the
+// members when it registers; unset, nothing is shown.
+#pragma once
+
+#include <functional>
+
+namespace client {
+
+struct RealmHooks {
+    // The realm levels' members.
+
+    // The dreamland's members.
+};
+
+RealmHooks& realmHooks();
+
+}  // namespace client
