@@ -10,6 +10,7 @@
 
 #include "about_equip_2.pb.h"
 #include "client/effects/FrameTables.h"
+#include "client/effects/Particles.h"
 #include "client/equip/EnchantInfo.h"
 #include "client/equip/EnchantScreens.h"
 #include "client/equip/EquipXiLian.h"
@@ -194,6 +195,19 @@ TEST_F(render_pictures, EnchantRollDialogWithACandidate) {
     ASSERT_NE(dialog, nullptr);
     PushUI(dialog);
     expectScreen("equip_enchant_roll", 2);
+}
+
+// The four halos over the figure, one per frame, each the particle preset of its star count.
+TEST_F(render_pictures, EnchantHaloPreviewWithTheFourHalos) {
+    rendertest::ScreenFrame frame;
+    GrowthData data;
+    rendertest::requireModules({(std::string(kScreenModules) + "UI_Enchant3").c_str()});
+    seedParticleRandom(7);
+    engine::Node* preview = UI_Enchant3();
+    ASSERT_NE(preview, nullptr);
+    PushUI(preview);
+    expectScreen("equip_enchant_halos", 60);
+    CloseUI_Enchant3();
 }
 
 TEST_F(render_pictures, GrowthGuideInEachPanelKindAndTheLockNotice) {

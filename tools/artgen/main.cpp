@@ -27,6 +27,7 @@
 #include "Cells.h"
 #include "CombatView.h"
 #include "Draw.h"
+#include "EquipGrowth.h"
 #include "EquipHub.h"
 #include "EquipTips.h"
 #include "Guide.h"
@@ -1035,6 +1036,7 @@ int main(int argc, char** argv) {
     if (!drawBagScreenPictures(out)) return 1;
     if (!drawEquipTipPictures(out)) return 1;
     if (!drawEquipHubPictures(out)) return 1;
+    if (!drawEquipGrowthPictures(out)) return 1;
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
