@@ -85,6 +85,11 @@ void rich(engine::Node* node, const std::string& text, const char* align, float 
     if (node) MMR_EditRichText_Plus(node, text, align, std::nullopt, std::nullopt, wrap);
 }
 
+// The same inside a list row: laid from the label's top, so the text stays on its row.
+void richInRow(engine::Node* node, const std::string& text, float wrap) {
+    if (node) MMR_EditRichText_Plus(node, text, "左对齐", 0, node->getContentSize().height, wrap);
+}
+
 AttrMap bonusOf(const DataRow* row) {
     if (!row || row->text("strAttr").empty()) return {};
     return parseDashPairs(row->text("strAttr"), {kLingXiuTable, row->id, "strAttr"}, false);
@@ -115,10 +120,10 @@ void drawGains(const Pet_Data& pet, const DataRow* row) {
         engine::Ref<engine::Layout> box = engine::Layout::create({kRowWidth, kRowHeight});
         if (engine::Ref<engine::Layout> r = LoadUI(kRowLayout)) {
             box->addChild(r.get());
-            rich(FindWidByTagEx(r.get(), kRowName),
-                 growthRun(1, 20, g_rich_color.PaleGold) + wingAttrName(code) + ":" + std::to_string(now), "左对齐", 184);
-            rich(FindWidByTagEx(r.get(), kRowGain), growthRun(1, 20, g_rich_color.Green) + std::to_string(value - now),
-                 "左对齐", 109);
+            richInRow(FindWidByTagEx(r.get(), kRowName),
+                      growthRun(1, 20, g_rich_color.PaleGold) + wingAttrName(code) + ":" + std::to_string(now), 184);
+            richInRow(FindWidByTagEx(r.get(), kRowGain), growthRun(1, 20, g_rich_color.Green) + std::to_string(value - now),
+                      109);
         }
         list->pushBackCustomItem(box.get());
     }
