@@ -1,8 +1,8 @@
 // The pets' growth end to end against the pet-growth scenario: from the pet detail the
 // step-up (a step, a refusal, the top step that closes the panel), the training (a refusal,
 // then the new value), the spirit cultivation (a refusal naming the item, then a level), the
-// trials (resets free and paid, the start with its countdown, the finish at once, the claim
-// with its reward dialog, a purchase), the bond skill raised with its effect; and, on a fresh
+// trials opened by the skill bar's trial icon (resets free and paid, the start with its
+// countdown, the finish at once, the claim with its reward dialog, a purchase), the bond skill raised with its effect; and, on a fresh
 // account, the recruitable-pets popup that leads to the pet list.
 #include "about_pet.pb.h"
 #include "about_pet_2.pb.h"
@@ -15,6 +15,7 @@
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetPractice.h"
 #include "client/pets/PetScreens.h"
+#include "client/skills/SkillButtonHooks.h"
 #include "client/support/NodeText.h"
 #include "client/world/Actors.h"
 #include "e2e_fixture.h"
@@ -102,7 +103,8 @@ TEST_F(PetGrowthEndToEndTest, SpiritCultivationIsRefusedForItsItemThenRises) {
 
 TEST_F(PetGrowthEndToEndTest, TrialsAreResetStartedFinishedClaimedAndBought) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    PushUI(UI_PetPractice());
+    // The skill bar's trial icon opens it as the HUD wires it.
+    skillButtonHooks().openPetPractice();
     ASSERT_TRUE(GetVisibleUI_PetPractice().has_value());
     // The free reset, then the paid one.
     tap(onScene(kReset));
