@@ -6,6 +6,7 @@
 #include "client/hud/AutoFight.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemScreens.h"
+#include "client/pets/PetScreens.h"
 #include "client/quests/QuestHud.h"
 #include "client/skills/SkillButtonHooks.h"
 #include "client/story/StoryHud.h"
@@ -45,6 +46,7 @@ void installSkillButtonHooks() {
     hooks.askFuBenTrips = [](const std::string& richText, std::function<void()> onOk) {
         PushUI(UI_FuBen_Trips(richText, std::move(onOk), nullptr));
     };
+    hooks.openPetPractice = [] { PushUI(UI_PetPractice()); };
     hooks.startAfterimages = [](double seconds) {
         Player_Effect_Shadow(std::nullopt, seconds, kGhostLife, kGhostInterval);
     };

@@ -1,13 +1,32 @@
 #include "client/pets/BondSkillReply.h"
 
+#include <algorithm>
+
 #include "about_pet.pb.h"
 #include "client/frame/Registry.h"
 #include "client/kit/SysMsg.h"
+#include "client/pets/PetScreens.h"
+#include "client/world/Actors.h"
+#include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
 constexpr int kRefusalMessages = 41000;
+
+Actor_Skill_Data entryOf(const netData::stSkillInfo& info) {
+    Actor_Skill_Data skill;
+    skill.nID = info.nid();
+    skill.nLevel = info.nlevel();
+    skill.leftMs = info.leftms();
+    skill.CDType = 0;
+    skill.boAuto = info.boauto();
+    skill.nSkillAmuletLevel = info.nskillamuletlevel();
+    skill.nSkillBelong = info.nskillbelong();
+    skill.nSkillGradeLevel = info.nskillgradelevel();
+    skill.nSkillGradevalue = info.nskillgradevalue();
+    return skill;
+}
 
 }  // namespace
 
@@ -16,12 +35,43 @@ std::function<void(int code)>& bondSkillUpgradeListener() {
     return listener;
 }
 
+void CallBack_19_26(const netData::stPetJBSkillUpdate& msg) {
+    Actor_Data* me = Player_GetPlayers();
+    if (!me || !me->Attribute) {
+        engine::logWarn("pets", "19-26 arrived without a main role; its skills are dropped");
+        return;
+    }
+    std::vector<Actor_Skill_Data>& skills = me->Attribute->Skill;
+    for (const netData::stSkillInfo& info : msg._skillinfos()) {
+        if (!info.has_nid()) continue;
+        const Actor_Skill_Data entry = entryOf(info);
+        auto held = std::find_if(skills.begin(), skills.end(), [&](const Actor_Skill_Data& s) { return s.nID == entry.nID; });
+        if (held == skills.end()) {
+            skills.push_back(entry);
+            continue;
+        }
+        const bool rose = entry.nLevel > held->nLevel;
+        *held = entry;
+        if (rose && getJiBanNode()) playJiBanLevelUp();
+    }
+    readJiBanLevels();
+    UpdateUI_JiBan_LvUp();
+    UpdateUI_PetDetail();
+}
+
 void CallBack_19_28(const netData::stUpgradeJBSkillRet& ret) {
     const int code = static_cast<int>(ret.code());
-    if (code != 0) pushMsg(kRefusalMessages + code);
+    if (code != 0) {
+        pushMsg(sysMsgIdOfCode(kRefusalMessages, ret.code()));
+    } else {
+        UpdateUI_JiBan_LvUp();
+    }
     if (bondSkillUpgradeListener()) bondSkillUpgradeListener()(code);
 }
 
-void registerBondSkillReply() { registerHandler("CallBack_19_28", CallBack_19_28); }
+void registerBondSkillReply() {
+    registerHandler("CallBack_19_26", CallBack_19_26);
+    registerHandler("CallBack_19_28", CallBack_19_28);
+}
 
 }  // namespace client

@@ -1,22 +1,29 @@
-// The reply to a bond-skill upgrade request (19-28): a refusal shows its system message, and
-// whoever waits for the answer (the skill star-up screen) is told the code.
-// Least form: the bond-skill screen is not built, so a success refreshes nothing.
+// The bond-skill replies, bound by the route table's second batch and run whether the bond
+// skills screen is open or not (the skill star-up screen sends the same 19-27): 19-26 writes
+// the main role's bond skill entries, 19-28 answers the upgrade, and whoever waits for that
+// answer (the star-up screen) is told its code.
 #pragma once
 
 #include <functional>
 
 namespace netData {
 class stUpgradeJBSkillRet;
+class stPetJBSkillUpdate;
 }
 
 namespace client {
 
-// Handler of 19-28: a code other than 0 shows system message 41000 + code; then the
-// listener, when set, gets the code.
+// Handler of 19-26: each entry with an nID replaces the role's skill entry of that id (CDType
+// 0 and the eight received fields) or is appended; a level that rose while the bond skills
+// screen is open plays its effect there. Then the screen reads the levels again and redraws,
+// and the pet detail refreshes.
+void CallBack_19_26(const netData::stPetJBSkillUpdate& msg);
+// Handler of 19-28: a code other than 0 shows system message 41000 + code, 0 redraws the bond
+// skills screen; then the listener, when set, gets the code.
 void CallBack_19_28(const netData::stUpgradeJBSkillRet& ret);
 // Told the code of every 19-28.
 std::function<void(int code)>& bondSkillUpgradeListener();
-// Registers the handler under its name (the pets' registration calls it).
+// Registers the handlers under their names (the pets' registration calls it).
 void registerBondSkillReply();
 
 }  // namespace client

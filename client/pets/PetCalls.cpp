@@ -367,12 +367,6 @@ void CallBack_19_19(const netData::stQueryPetRecuritRet& msg) {
     }
 }
 
-void CallBack_19_21(const netData::stPetCult&) {}
-
-void CallBack_19_22(const netData::stPetFosterInfo& msg) {
-    if (CPetDataManage* m = manager()) m->setAttProperty(&msg.petcultinfos());
-}
-
 void CallBack_19_25(const netData::stActPetSkillRet& msg) {
     if (msg.code() != 0) return;
     const int64_t skill = state().pendingBondSkill;

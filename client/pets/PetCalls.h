@@ -77,9 +77,8 @@ void CallBack_19_50(const netData::stQueryExperienceRewardRet& msg);
 void CallBack_19_51(const netData::stAllPetExperience& msg);
 void CallBack_19_52(const netData::stUpdataPetExperience& msg);
 void CallBack_19_56(const netData::stQueryWingYuhua_Ret& msg);
-// The training replies.
-// Least form: 19-21 does nothing, 19-22 only stores (the training panel that refreshes on them
-// is not built).
+// The training replies (the training panel's module, PetTrain.cpp): 19-21 shows a refusal and
+// rewrites the pill counts; 19-22 stores the trained values and refills the open panel.
 void CallBack_19_21(const netData::stPetCult& msg);
 void CallBack_19_22(const netData::stPetFosterInfo& msg);
 // The wing bless values (the step-up panel's module, WingUpgrade.cpp): stored, no screen

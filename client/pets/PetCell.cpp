@@ -352,7 +352,7 @@ CPetCell5 CPetCell5::create(engine::Node* parent, float x, float y) {
         sendMsg_ActPetSkill(*shown);
     });
     onEnded(child(layer, 57456), [](engine::Widget*) { pushMsg(kMsgInUse); });
-    onEnded(child(layer, 57666), [](engine::Widget*) { UI_JiBan_LvUp(); });
+    onEnded(child(layer, 57666), [](engine::Widget*) { PushUI(UI_JiBan_LvUp()); });
     onEnded(child(layer, 28401), nullptr);
     return cell;
 }

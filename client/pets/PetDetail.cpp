@@ -196,7 +196,7 @@ void stepUp() {
         pushMsg(kMsgTopStep);
         return;
     }
-    UI_PetUpgrade(pet);
+    PushUI(UI_PetUpgrade(pet));
 }
 
 void move(int by) {
@@ -433,10 +433,10 @@ engine::Node* UI_PetDetail(const Pet_Data* pet) {
     page().onTap(kSummon, summon, sound);
     page().onTap(kRecall, recall, sound);
     page().onTap(kUpgrade, stepUp, sound);
-    page().onTap(kTrain, [] { UI_PetTrain(shown()); }, silent);
-    page().onTap(kLingXiu, [] { UI_PetLingXiu01(shown()); }, silent);
-    page().onTap(kLingXiuAttr, [] { UI_PetLingXiu02(shown()); }, silent);
-    page().onTap(kTips, [] { UI_PetTips(); }, silent);
+    page().onTap(kTrain, [] { PushUI(UI_PetTrain(shown())); }, silent);
+    page().onTap(kLingXiu, [] { PushUI(UI_PetLingXiu01(shown())); }, silent);
+    page().onTap(kLingXiuAttr, [] { PushUI(UI_PetLingXiu02(shown())); }, silent);
+    page().onTap(kTips, [] { PushUI(UI_PetTips()); }, silent);
     if (!pet->isEmployed) sendMsg_PetRecuritCondition(pet->_Petnumber);
     InitUI_PetDetail();
     UpdateUI_PetDetail();

@@ -9,6 +9,7 @@
 #include "client/events/EventScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenSlot.h"
+#include "client/frame/ScreenStack.h"
 #include "client/items/ItemDefs.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/FullScreen.h"
@@ -299,8 +300,8 @@ engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onC
     if (!root) return nullptr;
     ++state().opening;
     page().onTap(kClose, closeTapped, {.enableTouch = true, .sound = playButtonSound});
-    page().onTap(kJiBan, [] { UI_JiBan_LvUp(); }, {.enableTouch = true});
-    page().onTap(kPractice, [] { UI_PetPractice(); }, {.enableTouch = true});
+    page().onTap(kJiBan, [] { PushUI(UI_JiBan_LvUp()); }, {.enableTouch = true});
+    page().onTap(kPractice, [] { PushUI(UI_PetPractice()); }, {.enableTouch = true});
     state().selected = petId.value_or(-1);
     InitUI_PetMain();
     UI_ShowMode_1(root);
@@ -367,7 +368,7 @@ int64_t petMainSelected() { return page().isOpen() ? state().selected : -1; }
 
 void registerPetMainGuide() {
     Res_Btns_CallFuns(kLayout, kClose, [](engine::Widget*, int) { closeTapped(); });
-    Res_Btns_CallFuns(kLayout, kPractice, [](engine::Widget*, int) { UI_PetPractice(); });
+    Res_Btns_CallFuns(kLayout, kPractice, [](engine::Widget*, int) { PushUI(UI_PetPractice()); });
 }
 
 void resetPetMain() {

@@ -1,9 +1,9 @@
 // The pet, wing and mount screens as the pet messages and the HUD reach them: their opening,
 // refresh, result and close functions.
-// The pet list, the pet detail, the wings (WingScreens.h holds the rest of their functions)
-// and the mounts (MountsScreens.h) are built.
-// Least form: beyond those, no screen is built yet: each function opens nothing and keeps only
-// its call in petScreenCalls (the pet messages' tests read it).
+// The pet list, the pet detail, the step-up, training and spirit panels, the recruitable-pets
+// popup, the help page, the wings (WingScreens.h holds the rest of their functions) and the
+// mounts (MountsScreens.h) are built, the trials and the bond skills too; the pet screens report
+// their entry calls in petScreenCalls (the pet messages' tests read it).
 #pragma once
 
 #include <cstdint>
@@ -56,31 +56,96 @@ int64_t petDetailShownPet();
 // The guide's handlers of the detail's step-up and close buttons.
 void registerPetDetailGuide();
 void resetPetDetail();
-// The step-up and training panels.
-void UI_PetUpgrade(const Pet_Data* pet);
+// The step-up panel (PetUpgrade.cpp): nothing when open, without a record, at the top step or
+// without a next-step row; g_success is the 19-9 success (nothing while closed).
+engine::Node* UI_PetUpgrade(const Pet_Data* pet);
+void InitUI_PetUpgrade();
 void UpdateUI_PetUpgrade();
 void CloseUI_PetUpgrade();
+void SetVisibleUI_PetUpgrade(bool visible);
+std::optional<bool> GetVisibleUI_PetUpgrade();
 void g_success();
-void UI_PetTrain(const Pet_Data* pet);
+// The count the step-up compares with the need (tests); 0 while closed.
+int64_t petUpgradeHeld();
+void registerPetUpgradeGuide();
+void resetPetUpgrade();
+// The training panel (PetTrain.cpp); its replies 19-21 and 19-22 are in PetCalls.h.
+engine::Node* UI_PetTrain(const Pet_Data* pet);
+void InitUI_PetTrain();
+// The two pill counts.
+void UpdateUI_PetTrain();
+void CloseUI_PetTrain();
+void SetVisibleUI_PetTrain(bool visible);
+// False while closed; the detail skips its refreshes while true.
 bool GetVisibleUI_PetTrain();
 // The training panel's root; null while it is closed.
 engine::Node* g_getUI_PetTrainMain();
-void CloseUI_PetTrain();
-// The spirit cultivation screens and the help page.
-void UI_PetLingXiu01(const Pet_Data* pet);
+void resetPetTrain();
+// The spirit cultivation screen and its bonus popup (PetLingXiu.cpp).
+engine::Node* UI_PetLingXiu01(const Pet_Data* pet);
+void InitUI_PetLingXiu01();
 void UpdateUI_PetLingXiu01();
+void UpdateUI_PetLingXiu01_itemNum();
+void PetLingXiu01_RedPoint();
+// Closes, then refreshes the detail; nothing while closed.
 void CloseUI_PetLingXiu01();
-void UI_PetLingXiu02(const Pet_Data* pet);
-void UI_PetTips();
-// The trial screen and its reward dialog (item id, count).
-void UI_PetPractice();
-void UpdateUI_PetPractice();
-engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items);
-// The bond skill screen.
-void UI_JiBan_LvUp();
-void CloseUI_JiBan_LvUp();
-// The pets-to-recruit popup.
+void SetVisibleUI_PetLingXiu01(bool visible);
+std::optional<bool> GetVisibleUI_PetLingXiu01();
+engine::Node* UI_PetLingXiu02(const Pet_Data* pet);
+void InitUI_PetLingXiu02();
+void UpdateUI_PetLingXiu02();
+void CloseUI_PetLingXiu02();
+void SetVisibleUI_PetLingXiu02(bool visible);
+std::optional<bool> GetVisibleUI_PetLingXiu02();
+void resetPetLingXiu();
+// The recruitable-pets popup and the help page (PetEmploy.cpp). The popup counts as open while
+// it fades out.
 engine::Node* UI_PetEmploy(const std::vector<int64_t>& petIds);
+void InitUI_PetEmploy();
+void UpdateUI_PetEmploy();
+void CloseUI_PetEmploy();
+void SetVisibleUI_PetEmploy(bool visible);
+std::optional<bool> GetVisibleUI_PetEmploy();
+engine::Node* UI_PetTips();
+void InitUI_PetTips();
+void UpdateUI_PetTips();
+void CloseUI_PetTips();
+void SetVisibleUI_PetTips(bool visible);
+std::optional<bool> GetVisibleUI_PetTips();
+void resetPetEmploy();
+// The trial screen and its reward dialog (PetPractice.cpp, with the trial tables and the
+// preview in PetPractice.h). The screen selects pet 10101 at every opening; nothing while
+// function 58 is locked or no fight pet is recruited.
+engine::Node* UI_PetPractice();
+void InitUI_PetPractice();
+void UpdateUI_PetPractice();
+// Its timers stopped; the selection and the claim's captures kept.
+void CloseUI_PetPractice();
+void SetVisibleUI_PetPractice(bool visible);
+std::optional<bool> GetVisibleUI_PetPractice();
+// The reward dialog of a claim's items (template id, count).
+engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items);
+void InitUI_PetPracticeReward();
+void UpdateUI_PetPracticeReward();
+void CloseUI_PetPracticeReward();
+void SetVisibleUI_PetPracticeReward(bool visible);
+std::optional<bool> GetVisibleUI_PetPracticeReward();
+// The bond skills screen (JiBanLvUp.cpp); no lock or recruit check.
+engine::Node* UI_JiBan_LvUp();
+// Its root while open (the guide quests outline 51768 on it), else null.
+engine::Node* getJiBanNode();
+void InitUI_JiBan_LvUp();
+void UpdateUI_JiBan_LvUp();
+void CloseUI_JiBan_LvUp();
+void SetVisibleUI_JiBan_LvUp(bool visible);
+std::optional<bool> GetVisibleUI_JiBan_LvUp();
+// The levels read again from the main role's skill list (a skill it lacks keeps its last).
+void readJiBanLevels();
+// The level-up effect on the open screen.
+void playJiBanLevelUp();
+// The level the screen keeps for a bond skill (tests).
+int64_t jiBanLevel(int64_t skillId);
+void resetJiBanLvUp();
 
 // The wing list; onClose runs when it closes.
 engine::Node* UI_WingMain(std::optional<int64_t> wingId, std::function<void()> onClose);

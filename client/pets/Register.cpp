@@ -92,6 +92,9 @@ void registerPets() {
     addStateReset("wing popups", resetWingPopups);
     addStateReset("wing step-up", resetWingUpgrade);
     addStateReset("wing ascension", resetWingAscension);
+    // The pet growth screens: the step-up, training and spirit panels, the recruitable pets,
+    // the trials and the bond skills.
+    registerPetGrowth();
 }
 
 }  // namespace client

@@ -4,5 +4,7 @@
 namespace client {
 
 void registerPets();
+// The pet growth screens' part (PetGrowthRegister.cpp), which registerPets runs.
+void registerPetGrowth();
 
 }  // namespace client

@@ -90,14 +90,15 @@ void push(engine::Node* root) {
     if (root) PushUI(root);
 }
 
-// The pet detail of the chosen pet; the bond-skill screen is a least form.
+// The pet detail of the chosen pet, and the bond-skill screen outlined on its upgrade group.
 void openPetDetail(int64_t petNumber) {
     g_petDetail = petNumber;
     if (PetDataManage) push(UI_PetDetail(PetDataManage->getPetById(petNumber)));
 }
-void openJiBan() {
+void openJiBan(int outlineTag) {
     ++g_jiBan;
-    engine::logDebug(kTag, "guide quest: the pet bond-skill screen");
+    push(UI_JiBan_LvUp());
+    outline(getJiBanNode(), outlineTag);
 }
 
 void run(const GuideAction& a) {
@@ -132,7 +133,7 @@ void run(const GuideAction& a) {
         if (a.screen == GuideScreen::PetDetail) {
             openPetDetail(*pet);
         } else {
-            openJiBan();
+            openJiBan(a.outlineTag);
         }
         return;
     }

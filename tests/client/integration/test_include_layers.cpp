@@ -360,6 +360,8 @@ const std::vector<Exception>& exceptions() {
          "the wing and mount screens list their attributes as title lines"},
         {"pets", "client/events/EventScreens.h",
          "the wing list calls the open-service refresh hook as it closes"},
+        {"pets", "client/instances/InstanceCalls.h",
+         "the pet trials ask their confirmations through the instances' confirm dialog"},
         {"events", "client/pets/PetScreens.h",
          "the go-to-feature jumps of functions 3, 4, 18 and 57 open the pet, wing and mount lists"},
         {"duels", "client/shop/ShopRefresh.h", "the not-enough-yuanbao tip opens the recharge screen"},

@@ -24,6 +24,7 @@ protected:
         PetFixture::SetUp();
         ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_cells.json"), 7);
         ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_detail.json"), 1);
+        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_growth.json"), 10);
         FUN_Shader_Admin_Init();
         messageRows({{380156, "只能高级培养"}, {38015, "%s"}, {380101, "已达上限"}, {380102, "已达十阶上限"}});
     }

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "client/effects/ShaderRegistry.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/kit/SysMsg.h"
+#include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/pets/PetCalls.h"
+#include "client/pets/PetScreens.h"
 #include "client/support/PetRecords.h"
 #include "client/quests/GuideQuests.h"
 #include "client/support/MapTablesFixture.h"
@@ -123,8 +127,14 @@ TEST_F(GuideQuestsTest, ThePetQuestsOpenTheHighestRecruitedPetOrRefuse) {
     EXPECT_EQ(guideChosenPet(), 7);
     PushYinDaoUI(4801);
     EXPECT_EQ(guidePetDetailAsked(), 7);
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/pet_growth.json"), 10);
     PushYinDaoUI(4802);
     EXPECT_EQ(guideJiBanAsked(), 1);
+    ASSERT_TRUE(getJiBanNode()) << "the bond skills screen opens";
+    engine::Node* group = FindWidByTag(getJiBanNode(), 51768);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(lookTarget(group)->getShaderProgram(), ShaderControl(ShaderKey::MB_Red)) << "outlined in red";
+    CloseUI_JiBan_LvUp();
 }
 
 TEST_F(GuideQuestsTest, TheWastelandAndBossQuestsAskTheServer) {
