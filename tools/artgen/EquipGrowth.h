@@ -3,8 +3,10 @@
 // words), the enchant tab and its halo preview (backdrop, row plate, tier icons in their four
 // colours, stars in their four colours, the halo plates, the source buttons and the frames),
 // and the growth guide (backdrop, panels, category and caption words of every category row,
-// the rating words and the bars of every band, the category buttons and their icons); the
-// check box and the clear stand-in that the enchant dialog's icon holders stand on.
+// the rating words and the bars of every band, the category buttons and their icons). A picture
+// sets its widget's size, so pictures that layouts show at several sizes (the clear stand-in,
+// the check box, the guide's backdrop and row plate) are not drawn here: missing, each widget
+// keeps the size its layout gives it.
 #pragma once
 
 #include <cmath>
@@ -56,7 +58,6 @@ inline Image starPicture(int size, Color4B c) {
 inline bool drawEquipGrowthPictures(const std::filesystem::path& res) {
     const std::filesystem::path bag = res / "UIEditor/zerarurezudare/beibao";
     const std::filesystem::path strong = res / "UIEditor/zerarurezudare/strong";
-    const std::filesystem::path common = res / "UIEditor/zerarurezudare/tongyong";
     const std::filesystem::path vip = res / "UIEditor/zerarurezudare/vip";
     const Color4B dark{34, 28, 24, 235}, panel{52, 40, 32, 240}, rim{170, 130, 80, 255};
     const Color4B pale{246, 208, 162, 255}, gold{230, 180, 60, 255}, grey{120, 110, 100, 255};
@@ -90,16 +91,11 @@ inline bool drawEquipGrowthPictures(const std::filesystem::path& res) {
         {bag / "fm_05.png", rimPlate(50, 30, {90, 70, 50, 255}, pale)},
         {bag / "fm_06.png", rimPlate(200, 360, {40, 36, 48, 220}, {140, 140, 180, 255})},
         {bag / "suo_32_2.png", cellBadge(28, 28, grey)},
-        {common / "gouxuan_di.png", rimPlate(36, 36, dark, pale)},
-        {common / "gouxuan.png", cellArrow(false, {90, 230, 90, 255})},
-        {common / "touming.png", Image(4, 4)},
         // The growth guide.
-        {strong / "bq_di.png", rimPlate(900, 580, panel, rim)},
         {strong / "bq_04_1.png", rimPlate(500, 24, dark, rim)},
         {strong / "bq_04_2.png", cellBadge(12, 30, pale)},
         {strong / "bq_05.png", rimPlate(650, 90, dark, rim)},
         {strong / "bq_06.png", rimPlate(650, 200, dark, {200, 80, 60, 255})},
-        {strong / "bq_07.png", rimPlate(520, 80, {70, 56, 42, 255}, {120, 100, 76, 255})},
         {vip / "V_06.png", rimPlate(180, 66, {90, 70, 50, 255}, rim)},
         {vip / "V_07.png", rimPlate(180, 66, {170, 120, 60, 255}, gold)},
     };
