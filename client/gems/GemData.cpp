@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 
 #include "about_equip_3.pb.h"
@@ -30,8 +31,15 @@ namespace {
 constexpr const char* kTag = "gems";
 constexpr const char* kRegistrar = "Gem_RegisterMsg";
 
+struct CachedPro {
+    const void* store = nullptr;
+    GemAttrList list;
+};
+
 struct MsgState {
     GemRequestMemory memory;
+    // The attribute list of each gem template, with the table storage it was read from.
+    std::unordered_map<int64_t, CachedPro> pro;
     // Templates and sockets already reported as missing a row.
     std::set<int64_t> missingGemRows;
     std::set<int64_t> missingOpenRows;
@@ -178,7 +186,7 @@ GemAttrList CGemData::getOnePosGemPro(int position) const {
     for (const GemPartEntry& e : gemInfo) {
         if (e.nPart != position) continue;
         for (int64_t t : e.nGemStoneID) {
-            if (t != 0) addInto(sum, getGemPro(t));
+            if (t != 0) addInto(sum, gemProOf(t));
         }
     }
     return sum;
@@ -199,7 +207,7 @@ GemAttrList CGemData::getGemBasePro() const {
     GemAttrList sum;
     for (const GemPartEntry& e : gemInfo) {
         for (int64_t t : e.nGemStoneID) {
-            if (t != 0) addInto(sum, getGemPro(t));
+            if (t != 0) addInto(sum, gemProOf(t));
         }
     }
     return sum;
@@ -237,10 +245,20 @@ const DataRow* CGemData::getGemSetInfo(int64_t setId) const {
     return last;
 }
 
-GemAttrList CGemData::getGemPro(int64_t templateId) {
+const GemAttrList& CGemData::gemProOf(int64_t templateId) {
+    static const GemAttrList none;
     const DataRow* row = gemRow(templateId);
-    return row ? gemRowPro(*row) : GemAttrList{};
+    if (!row) return none;
+    // Rows read once per loaded table: a reload gives the rows a new store.
+    CachedPro& cached = state().pro[templateId];
+    if (cached.store != row->store.get()) {
+        cached.store = row->store.get();
+        cached.list = gemRowPro(*row);
+    }
+    return cached.list;
 }
+
+GemAttrList CGemData::getGemPro(int64_t templateId) { return gemProOf(templateId); }
 
 bool CGemData::getPlayerIsPutGem() const {
     for (const GemPartEntry& e : gemInfo) {

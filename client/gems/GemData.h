@@ -119,6 +119,8 @@ public:
     // The last set row whose nID is the id, or null (an empty record).
     const DataRow* getGemSetInfo(int64_t setId) const;
     static GemAttrList getGemPro(int64_t templateId);
+    // The same, held for the run of the loaded table.
+    static const GemAttrList& gemProOf(int64_t templateId);
     bool getPlayerIsPutGem() const;
 
     int64_t gemSeriesId = 0;

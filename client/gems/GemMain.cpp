@@ -441,8 +441,10 @@ bool gemKingsLast(const std::vector<Item_Data*>& gems) {
     return highestKing && lowestOther && *highestKing < *lowestOther;
 }
 
-bool gemListBefore(const Item_Data& a, const Item_Data& b, bool kingsLast) {
-    const GemRowInfo ra = gemRowInfo(a.dwBaseID), rb = gemRowInfo(b.dwBaseID);
+namespace {
+
+bool keyedBefore(const Item_Data& a, const GemRowInfo& ra, const Item_Data& b, const GemRowInfo& rb,
+                 bool kingsLast) {
     if (ra.bKing != rb.bKing) return kingsLast ? rb.bKing : ra.bKing;
     if (ra.bKing) {
         if (a.dwBaseID != b.dwBaseID) return a.dwBaseID > b.dwBaseID;
@@ -454,12 +456,30 @@ bool gemListBefore(const Item_Data& a, const Item_Data& b, bool kingsLast) {
     return a.id < b.id;
 }
 
+}  // namespace
+
+bool gemListBefore(const Item_Data& a, const Item_Data& b, bool kingsLast) {
+    return keyedBefore(a, gemRowInfo(a.dwBaseID), b, gemRowInfo(b.dwBaseID), kingsLast);
+}
+
 std::vector<Item_Data*> sortedGems() {
-    ItemList gems = Item_GetByTypes({ITEM_TYPE.ITEM_TYPE_GEMSTONE});
+    const ItemList gems = Item_GetByTypes({ITEM_TYPE.ITEM_TYPE_GEMSTONE});
+    // Each gem's row read once, then the order of gemListBefore on the keys.
+    struct Keyed {
+        Item_Data* item;
+        GemRowInfo info;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(gems.size());
+    for (Item_Data* g : gems) keyed.push_back({g, gemRowInfo(g->dwBaseID)});
     const bool last = gemKingsLast(gems);
-    std::sort(gems.begin(), gems.end(),
-              [last](const Item_Data* a, const Item_Data* b) { return gemListBefore(*a, *b, last); });
-    return gems;
+    std::sort(keyed.begin(), keyed.end(), [last](const Keyed& a, const Keyed& b) {
+        return keyedBefore(*a.item, a.info, *b.item, b.info, last);
+    });
+    std::vector<Item_Data*> out;
+    out.reserve(keyed.size());
+    for (const Keyed& k : keyed) out.push_back(k.item);
+    return out;
 }
 
 // --- the inlay tab ---------------------------------------------------------------------
