@@ -32,6 +32,14 @@ double micros(F&& f) {
     return std::chrono::duration<double, std::micro>(WallClock::now() - start).count();
 }
 
+// The mean wall-clock microseconds of f() over the run's iterations.
+template <class F>
+double meanMicros(benchmark::State& state, F&& f) {
+    double us = 0;
+    for (auto _ : state) us += micros(f);
+    return us / static_cast<double>(state.iterations());
+}
+
 // The mean wall-clock milliseconds of open() over the run's iterations, each followed by an
 // untimed close().
 template <class Open, class Close>

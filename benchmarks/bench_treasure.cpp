@@ -27,6 +27,7 @@
 #include "about_package.pb.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
+#include "benchmarks/GrownTables.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -54,41 +55,25 @@ constexpr int64_t kFirstId = 5000000000LL;
 class BigTables {
 public:
     BigTables() {
-        folder_ = std::filesystem::temp_directory_path() / ("bench-treasure-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_ / "res" / "config");
-        grow("mydb_precious_tbl", 10000, [](int64_t i) {
+        tables_.grow("mydb_precious_tbl", 10000, [](int64_t i) {
             return nlohmann::json{{"ItemID", 980000 + i / 50}, {"level", 1 + i % 50}, {"type", i % 5},
                                   {"quality", i % 5}, {"subtype", 1}, {"attr_type_1", i % 20},
                                   {"attr_value_1", 10 + i % 90}, {"eatexp", 50}, {"eatexpmax", 100},
                                   {"szName", "至宝"}};
         });
-        grow("mydb_precious_evo_tbl", 2000, [](int64_t i) {
+        tables_.grow("mydb_precious_evo_tbl", 2000, [](int64_t i) {
             return nlohmann::json{{"itemid", 980000 + i / 10}, {"evolutionlev", 1 + i % 10},
                                   {"statusid", 40000 + i / 10}, {"statuslev", 1 + i % 10},
                                   {"maxlev", 10}, {"upgradeexp", 100}, {"costGold", 100}};
         });
-        grow("mydb_status_tbl", 5000, [](int64_t i) {
+        tables_.grow("mydb_status_tbl", 5000, [](int64_t i) {
             return nlohmann::json{{"nID", 40000 + i / 10}, {"level", 1 + i % 10}, {"nDc", i % 100},
                                   {"nDef", i % 70}, {"Statusicon", 40000 + i / 10}};
         });
-        engine::files().setUpdateFolder(folder_.string());
-    }
-    ~BigTables() {
-        engine::files().setUpdateFolder({});
-        std::filesystem::remove_all(folder_);
     }
 
 private:
-    template <class Row>
-    void grow(const std::string& table, int rows, Row row) {
-        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/config/" + table + ".json");
-        nlohmann::json all = nlohmann::json::parse(in);
-        for (int64_t i = 0; static_cast<int>(all.size()) < rows; ++i) {
-            all[std::to_string(90000000 + i)] = row(i);
-        }
-        std::ofstream(folder_ / "res" / "config" / (table + ".json")) << all.dump();
-    }
-    std::filesystem::path folder_;
+    benchdata::GrownTables tables_{"treasure"};
 };
 
 struct Treasures : BenchScreen {
@@ -162,13 +147,11 @@ void BM_TreasureTotalPower(benchmark::State& state) {
     Treasures t;
     Treasures::wearFiveAttachTwoWithBaGua();
     int64_t power = WuXingDataManage->getTotalWuXingAtkValue();
-    double us = 0;
-    for (auto _ : state) {
-        us += benchtiming::micros([&] { power = WuXingDataManage->getTotalWuXingAtkValue(); });
+    state.counters["power_us"] = benchtiming::meanMicros(state, [&] {
+        power = WuXingDataManage->getTotalWuXingAtkValue();
         benchmark::DoNotOptimize(power);
-    }
+    });
     if (power <= 0) state.SkipWithError("no power");
-    state.counters["power_us"] = us / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TreasureTotalPower);
 

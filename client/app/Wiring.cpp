@@ -12,6 +12,7 @@
 #include "client/events/Register.h"
 #include "client/frame/Register.h"
 #include "client/frame/Startup.h"
+#include "client/gems/Register.h"
 #include "client/hud/Register.h"
 #include "client/instances/Register.h"
 #include "client/items/BagInfoJumper.h"
@@ -108,6 +109,7 @@ void wireClient() {
     registerItems();
     registerEquip();
     registerQuests();
+    registerGems();
     registerPets();
     registerTreasure();
     registerRealm();

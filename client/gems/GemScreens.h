@@ -1,6 +1,6 @@
-// The god-weapon screen as the HUD opens it; the gem and god-weapon tips and the fashion screen
-// as the item tip hands over to them.
-// Least form: not built yet; each logs the call and opens nothing.
+// The openers other features call: the god-weapon screen as the HUD and the unlock notice open
+// it, the gem and god-weapon tips as the item tip hands over to them, the gem inlay tab as the
+// development hub embeds it, and the fashion screen.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,9 @@ namespace client {
 
 struct Item_Data;
 
-engine::Node* UI_GodWeapon();
+// The god-weapon screen on a tab (1 overview, 2 intensify, 3 smelt; any other counts as 1), or
+// nothing while it is open. For PushUI.
+engine::Node* UI_GodWeapon(std::optional<int> tab = std::nullopt);
 
 // The tip of a gem: a 64-bit item id, or a template id when templateFlag is set, or a record the
 // caller holds; noButtons given at all (any value) shows no buttons. For PushUI.
@@ -21,15 +23,16 @@ engine::Node* UI_GemInfoView(int64_t id, bool templateFlag, std::optional<bool> 
 // The tip of a god weapon, read from the record when given, else from the store entry of the id.
 engine::Node* UI_GodWeaponView(int64_t id, std::optional<bool> noButtons,
                                const Item_Data* record = nullptr);
+// Least form: the fashions are not built; their screen logs the call and opens nothing, and
+// they never have something to claim.
 // The fashion screen, for PushUI.
 engine::Node* UI_SuperEquip_Main();
 
-// Whether the fashion data have something to claim; never yet.
+// Whether the fashion data have something to claim.
 bool getSuperEquipRedStatus();
 // Asks the server which fashions can be activated (19-66, an empty body).
 void g_getSuperEquipObtainStaus();
-// The gem inlay screen as the equipment hub embeds it as its gem page.
-// Least form: the gem screen is not built: it makes no page, and closing does nothing.
+// The gem inlay tab as the equipment hub embeds it as its gem page, and its close.
 engine::Node* UI_Gem_Main();
 void CloseUI_Gem_Main();
 

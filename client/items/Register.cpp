@@ -40,6 +40,7 @@ void declareItemTables() {
     declareTableFields("mydb_item_synthesis_tbl",
                        {{"m_unSrcItemNum", FieldType::Integer},
                         {"m_unDestItemID", FieldType::Integer},
+                        {"m_unDestItemName", FieldType::Text},
                         {"m_unSuccessProbability", FieldType::Integer}});
     declareTableFields("mydb_Medicine_tbl", {{"nCD", FieldType::Integer},
                                              {"dwCDgroup", FieldType::Integer},

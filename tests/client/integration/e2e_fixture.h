@@ -239,6 +239,16 @@ protected:
         }
         return false;
     }
+    // Shown already, or waiting in a position's queue.
+    static bool shownOrQueued(int id) {
+        if (shown(id)) return true;
+        for (int p = 1; p <= 6; ++p) {
+            for (const auto& e : client::sysMsgQueue(p)) {
+                if (e.nMsgId == id) return true;
+            }
+        }
+        return false;
+    }
 
     // The notice's text has come from the peer, over the first screen.
     static bool noticeArrived() {

@@ -48,17 +48,7 @@ protected:
         for (const auto& e : sysMsgQueue(2)) out.push_back(e.nMsgId);
         return out;
     }
-    static bool shownMsg(int id) {
-        for (const auto& r : sysMsgRecentList()) {
-            if (r._nMsgId == id) return true;
-        }
-        for (int p = 1; p <= 6; ++p) {
-            for (const auto& e : sysMsgQueue(p)) {
-                if (e.nMsgId == id) return true;
-            }
-        }
-        return false;
-    }
+    static bool shownMsg(int id) { return shownOrQueued(id); }
 
     // In the world with the treasures listed, the bagua granted, and the screen opened by the
     // HUD's treasure button.

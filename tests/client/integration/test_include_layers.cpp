@@ -254,6 +254,19 @@ const std::vector<Exception>& exceptions() {
         {"equip", "client/gems/GemScreens.h",
          "the equipment hub embeds the gem screen; the role panel asks for the fashions and "
          "opens the fashion screen"},
+        {"gems", "client/equip/FvCalc.h",
+         "the gem list, the gem tip and the god-weapon screens value items and attribute pairs by "
+         "the fight value formula"},
+        {"gems", "client/equip/TipText.h",
+         "the gem and god-weapon screens write their runs, numbers and attribute names as the "
+         "equipment tips do, and their tips stand on the same layer with its scroll arrow"},
+        {"gems", "client/equip/EquipTip.h", "the gem tip's score is as wide as its digits (utf8len)"},
+        {"gems", "client/equip/EquipHub.h", "the gem tip's use button opens the hub on its gem tab"},
+        {"gems", "client/pets/PetDataManage.h", "gem attribute lists are weighed by the attribute-list power"},
+        {"gems", "client/instances/InstanceCalls.h",
+         "an unbound gem's inlay asks its confirmation in the instances' two-button dialog"},
+        {"gems", "client/shop/ShopSale.h", "the gem and god-weapon tips sell to the shop"},
+        {"gems", "client/equip/EquipManager.h", "the god-weapon tip's wear button sends the wear request"},
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record is the one the wear request kept"},
         {"treasure", "client/pets/PetDataManage.h",

@@ -3,6 +3,8 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_2.pb.h"
 #include "about_trade.pb.h"
+#include "client/gems/GemInfoView.h"
+#include "client/gems/GodWeapon.h"
 #include "client/equip/EquipXiLian.h"
 #include "client/frame/DataTables.h"
 #include "client/items/BagCell.h"
@@ -402,8 +404,12 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
     log.clear();
     tipOf(20, false);
     tipOf(21);
-    EXPECT_EQ(log.count("gems: UI_GemInfoView 20 no buttons"), 1);
-    EXPECT_EQ(log.count("gems: UI_GodWeaponView 21"), 1);
+    ASSERT_TRUE(client::gemTipView());
+    EXPECT_TRUE(client::gemTipView()->buttons.empty()) << "a no-buttons choice, false included, hides them";
+    ASSERT_TRUE(client::godTipView());
+    EXPECT_FALSE(client::godTipView()->buttons.empty());
+    client::CloseUI_GemInfoView();
+    client::CloseUI_GodWeaponView();
     EXPECT_EQ(getItemInfoViewNode(), nullptr);
     EXPECT_EQ(socket.count(make_cmd(2, 108)), 0);
 }

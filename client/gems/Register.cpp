@@ -1,0 +1,97 @@
+#include "client/gems/Register.h"
+
+#include <string>
+
+#include "client/frame/DataTables.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
+#include "client/gems/GemData.h"
+#include "client/gems/GemFusion.h"
+#include "client/gems/GemInfoView.h"
+#include "client/gems/GemMain.h"
+#include "client/gems/GodWeapon.h"
+#include "client/items/ItemRefresh.h"
+
+namespace client {
+namespace {
+
+// The fields the gem side reads of its tables, with their types.
+void declareGemTables() {
+    using F = FieldType;
+    std::vector<FieldRule> ability = {{"nGemLev", F::Integer}, {"nGemType", F::Integer}, {"bKing", F::Integer}};
+    declareTableFields(kGemAbilityTable, ability);
+    declareTableFields(kGemPosLevTable, {{"nID", F::Integer}, {"nLev", F::Integer}});
+    declareTableFields(kGemSetTable, {{"nID", F::Integer}, {"nNum", F::Integer}});
+}
+
+void declareGodWeaponTables() {
+    using F = FieldType;
+    declareTableFields(kGodWeaponTable, {{"postype", F::Integer},
+                                         {"attr_type_1", F::Integer},
+                                         {"attr_value_1", F::Integer},
+                                         {"meltvalue", F::Integer},
+                                         {"tansferlevel", F::Integer}});
+    declareTableFields(kGodWeaponStrengthTable, {{"strengthLvl", F::Integer},
+                                                 {"equipPos", F::Integer},
+                                                 {"attrStr", F::Text},
+                                                 {"needMeltValue", F::Integer},
+                                                 {"succPrecent", F::Integer},
+                                                 {"lockSuccPrecent", F::Integer},
+                                                 {"lockYB", F::Integer}});
+    declareTableFields(kGodWeaponSuitTable, {{"suitID", F::Integer}, {"Name", F::Text}, {"weaponStr", F::Text}});
+    declareTableFields(kGodWeaponSuitAttrTable,
+                       {{"suitID", F::Integer}, {"weaponCount", F::Integer}, {"attStr", F::Text}});
+}
+
+}  // namespace
+
+void registerGems() {
+    addDataModules([] {
+        for (const char* table : {kGemAbilityTable, kGemPosLevTable, kGemSetTable}) {
+            defineModule(std::string("src/config/") + table, [table] {
+                declareGemTables();
+                loadDataTable(table);
+            });
+        }
+        for (const char* table : {kGodWeaponTable, kGodWeaponStrengthTable, kGodWeaponSuitTable,
+                                  kGodWeaponSuitAttrTable}) {
+            defineModule(std::string("src/config/") + table, [table] {
+                declareGodWeaponTables();
+                loadDataTable(table);
+            });
+        }
+    });
+    addModules("gems", [] {
+        defineModule("src/gem/GemInfo", [] {});
+        defineModule("src/gem/GemCell", [] {});
+        defineModule("src/gem/GemInfoView", [] {});
+        defineModule("src/gem/GemMsg", loadGemMsgModule);
+        defineModule(std::string(kScreenModules) + "UI_Gem_Main", loadGemMainModule);
+        defineModule(std::string(kScreenModules) + "UI_Gem_Bag", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Gem_SetList", [] {});
+        defineModule(std::string(kScreenModules) + "UI_Gem_Fusion", [] {});
+        // The god weapons: the lookups with the state and its 18-55, the screen, its panes, the
+        // smelt row and the tip; each binds its own replies when it loads.
+        defineModule(std::string(kScreenModules) + "UI_GodWeaponFunc", loadGodWeaponDataModule);
+        defineModule(std::string(kScreenModules) + "UI_GodWeapon", loadGodWeaponModule);
+        defineModule(std::string(kScreenModules) + "UI_GodWeaponIntensify", loadGodWeaponIntensifyModule);
+        defineModule(std::string(kScreenModules) + "UI_GodWeaponSmelt", loadGodWeaponSmeltModule);
+        defineModule(std::string(kScreenModules) + "ListView_GodWeaponSmeltItem", [] {});
+        defineModule(std::string(kScreenModules) + "UI_GodWeaponView", loadGodWeaponViewModule);
+    });
+    // The compose reply refreshes the fusion dialog and the gem bag.
+    registerItemHook("UpdateUI_Gem_Fusion", [](const ItemHookArgs&) { UpdateUI_Gem_Fusion(); });
+    registerItemHook("UpdateUI_Gem_Bag", [](const ItemHookArgs&) { UpdateUI_Gem_Bag(); });
+    addStateReset("gem data", resetGemData);
+    addStateReset("gem inlay tab", resetGemMain);
+    addStateReset("gem fusion", resetGemFusion);
+    addStateReset("gem tip", resetGemInfoView);
+    addStateReset("god-weapon state", resetGodWeaponData);
+    addStateReset("god-weapon screen", resetGodWeaponOverview);
+    addStateReset("god-weapon intensify pane", resetGodWeaponIntensify);
+    addStateReset("god-weapon smelt pane", resetGodWeaponSmelt);
+    addStateReset("god-weapon tip", resetGodWeaponView);
+}
+
+}  // namespace client
