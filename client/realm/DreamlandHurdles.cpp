@@ -165,10 +165,11 @@ void buildPathArea() {
     back->setAnchorPoint({0, 0});
     if (back->isPlaceholder()) back->setContentSize({kPanelWidth, kPanelHeight});
     panel->addChild(back.get(), kBackgroundZ, kBackgroundTag);
-    if (engine::Node* path = UI_DreamlandChildNode()) panel->addChild(path);
     list->pushBackCustomItem(panel.get());
     list->refreshView();
     state().panel = engine::NodeHandle(panel.get());
+    // The path scrolls to its current node as it opens, so the panel is in place first.
+    if (engine::Node* path = UI_DreamlandChildNode()) panel->addChild(path);
 }
 
 void stopShake(int i) {

@@ -1,5 +1,6 @@
 #include "client/realm/DreamlandMsg.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "client/frame/CodePage.h"
@@ -31,6 +32,7 @@ constexpr int kEnterBase = 138000;
 constexpr int kChestBase = 139000;
 // 2-139's value that opens the fight HUD.
 constexpr int kNeedExitFight = 1;
+constexpr int64_t kLevelRange = 1000000;
 
 void pushCode(int base, int64_t code) {
     if (code == 0) return;
@@ -83,7 +85,15 @@ void CallBack_2_137(const netData::stFantasyChangeExterior& msg) {
 
 void CallBack_2_138(const netData::stSendFantasyInfo& info) {
     const int scene = info.nfantasysce();
-    updateDreamlandData(scene, info.nfantasylev() - scene * 100, info.ntimes(), info.neventid(),
+    // The level is the position less the scene's hundreds; a position far outside any scene
+    // is held to a range the level arithmetic can take.
+    int64_t level = static_cast<int64_t>(info.nfantasylev()) - static_cast<int64_t>(scene) * 100;
+    if (level < -kLevelRange || level > kLevelRange) {
+        engine::logWarn(kTag, "2-138 gives scene ", scene, " at position ", info.nfantasylev(),
+                        "; its level is taken as ", std::clamp(level, -kLevelRange, kLevelRange));
+        level = std::clamp(level, -kLevelRange, kLevelRange);
+    }
+    updateDreamlandData(scene, static_cast<int>(level), info.ntimes(), info.neventid(),
                         info.nnexttime());
     g_showDreamlandIcon(info.ntimes() >= kDreamlandCallTimes);
     if (info.bisrest()) CloseUI_DreamlandHurdles();

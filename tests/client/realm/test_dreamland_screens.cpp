@@ -192,13 +192,15 @@ TEST_F(DreamlandScreensTest, AllLevelsPassedBreathesAndStopsThePages) {
 }
 
 TEST_F(DreamlandScreensTest, ClosingSetsThePassedCountToZeroAndReopeningShowsTheCurrentPage) {
-    openProgress(1, 23, 20, 31);
+    openProgress(1, 27, 20, 31);
     tapNode(in(kProgress, 57204));
     client::CloseUI_DreamlandHurdles();
     EXPECT_EQ(model().passedCount, 0);
     client::PushUI(client::UI_Dreamland());
     EXPECT_EQ(model().section, 3);
-    EXPECT_TRUE(hasFigure(3));
+    EXPECT_TRUE(hasFigure(7));
+    frames(30);
+    EXPECT_FLOAT_EQ(scrollX(), -810) << "the path scrolls to its node as it opens";
 }
 
 TEST_F(DreamlandScreensTest, TheCurrentNodesTapTakesUpItsEvent) {
