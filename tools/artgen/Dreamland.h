@@ -2,7 +2,7 @@
 // screen's panel, buttons, bar, arrows, mask, scene pictures, chests (closed, claimable with a
 // gold glint, claimed and open) and the path's background; the path's node, line, highlight and
 // platform; the reward popup's, card screen's, attempt item's, preview's and dialog's panels,
-// the glow, the card back and face; the fight HUD's panel and pictures; the shared slot,
+// the glow, the card back and face; the fight HUD's panel and pictures; its slot,
 // buttons and yuanbao mark.
 #pragma once
 
@@ -26,7 +26,6 @@ inline Image chest(Color4B body, bool shining) {
 inline bool drawDreamlandPictures(const std::filesystem::path& res) {
     const std::filesystem::path m = res / "UIEditor/zerarurezudare/mission";
     const std::filesystem::path h = res / "UIEditor/zerarurezudare/huodong";
-    const std::filesystem::path t = res / "UIEditor/zerarurezudare/tongyong";
     const Color4B panel{36, 30, 44, 245}, rim{170, 140, 200, 255}, gold{230, 190, 90, 255};
     struct Picture {
         std::filesystem::path path;
@@ -65,10 +64,10 @@ inline bool drawDreamlandPictures(const std::filesystem::path& res) {
         {h / "xxc_03.png", chest({120, 80, 40, 255}, false)},
         {h / "xxc_03_2.png", chest({200, 140, 50, 255}, true)},
         {h / "xxc_03_3.png", chest({90, 90, 90, 255}, false)},
-        {t / "gou_di.png", rimPlate(90, 90, {40, 34, 28, 255}, {150, 130, 90, 255})},
-        {t / "anniu_zhong.png", rimPlate(140, 50, {170, 120, 60, 255}, gold)},
-        {t / "anniu_xiao.png", rimPlate(70, 44, {170, 120, 60, 255}, gold)},
-        {t / "yuanbao.png", ring(30, 14, 14, gold)},
+        {m / "hj_slot.png", rimPlate(90, 90, {40, 34, 28, 255}, {150, 130, 90, 255})},
+        {m / "hj_btn.png", rimPlate(140, 50, {170, 120, 60, 255}, gold)},
+        {m / "hj_btn_small.png", rimPlate(70, 44, {170, 120, 60, 255}, gold)},
+        {m / "hj_yuanbao.png", ring(30, 14, 14, gold)},
     };
     for (int scene = 1; scene <= 6; ++scene) {
         const Color4B c{static_cast<uint8_t>(60 + 30 * scene), 90, static_cast<uint8_t>(220 - 25 * scene), 255};
