@@ -80,7 +80,9 @@ void BM_DreamlandHurdlesOpen(benchmark::State& state) {
     state.counters["open_ms"] =
         benchtiming::openMs(state, [&d] { d.open(); }, CloseUI_DreamlandHurdles);
     d.open();
-    if (!GetVisibleUI_DreamlandHurdles()) state.SkipWithError("the progress screen did not open");
+    if (!GetVisibleUI_DreamlandHurdles() || !GetVisibleUI_DreamlandChildNode()) {
+        state.SkipWithError("the progress screen did not open with its path");
+    }
 }
 BENCHMARK(BM_DreamlandHurdlesOpen)->Unit(benchmark::kMillisecond);
 
@@ -94,6 +96,7 @@ void BM_DreamlandHurdlesFrame(benchmark::State& state) {
     double us = 0;
     for (auto _ : state) us += benchtiming::micros([&d] { d.frames(1); });
     if (dreamlandData().passedCount != kDreamlandLevels) state.SkipWithError("not all passed");
+    if (!GetVisibleUI_DreamlandHurdles()) state.SkipWithError("the progress screen did not open");
     state.counters["frame_us"] = us / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DreamlandHurdlesFrame);
@@ -124,6 +127,8 @@ void BM_DreamlandCardsOpen(benchmark::State& state) {
     CloseUI_DreamlandReward();
     engine::textureCache().waitIdle();
     state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_DreamlandReward);
+    open();
+    if (!GetVisibleUI_DreamlandReward()) state.SkipWithError("the card screen did not open");
 }
 BENCHMARK(BM_DreamlandCardsOpen)->Unit(benchmark::kMillisecond);
 

@@ -3,9 +3,9 @@
 // once, which follows 2-138 and 2-143; the chests claim (2-144) or preview; the guarded level
 // is fought (2-139) under the fight HUD on 5101, where the guardian wears the clone's look; the
 // reward popup passes the HUD, its close opens the card screen, whose cards, buy-all and
-// finish are sent; leaving (7-51) asks nothing and opens the progress screen; a death on 5102
-// revives in town at once; a flight (2-136), a cave, a refused entry, the attempt item (3-63)
-// and the server's reset (bIsRest).
+// finish are sent; leaving (7-51) asks nothing and opens the progress screen; on 5102 a clone's
+// look waits for its monster, and a death revives in town at once; a flight (2-136), a cave, a
+// refused entry, the attempt item (3-63) and the server's reset (bIsRest).
 #include "about_equip.pb.h"
 #include "about_fight.pb.h"
 #include "about_logic_4.pb.h"
@@ -146,6 +146,13 @@ TEST_F(DreamlandE2ETest, ARunThroughTheDreamland) {
     ASSERT_TRUE(open(kFight));
     tap(onScene(kFight));
     ASSERT_TRUE(peerGot(cmd(2, 139), 2));
+    // The look came before its monster: the world dresses the monster as it creates it.
+    const auto cloneDressed = [] {
+        const Actor_Data* a = Player_GetPlayers(ActorKey("Monster-95102"));
+        return a && a->Name == "虚弱的[三区]刀客";
+    };
+    ASSERT_TRUE(until(cloneDressed, 10));
+    EXPECT_EQ(Player_GetPlayers(ActorKey("Monster-95102"))->WuQi_Ani_ID, 61005);
     ASSERT_TRUE(peerGot(cmd(7, 13)));
     netData::stFightRelive relive = lastBody<netData::stFightRelive>(cmd(7, 13));
     EXPECT_EQ(relive.relivetype(), 1);
