@@ -50,6 +50,7 @@ constexpr int kFigureTag = 57342, kLockIconTag = 57343;
 constexpr int kFigureZ = 10;
 constexpr const char* kLockIcon = "res/UIEditor/zerarurezudare/mission/hj_01_6.png";
 constexpr const char* kFigureOwner = "dreamland-figure";
+constexpr int kFrameSpriteTag = 1;
 constexpr double kLineShare = 0.7;
 constexpr float kLineOffsetX = 40, kLineOffsetY = 20;
 constexpr double kBobHeight = 5;
@@ -159,7 +160,8 @@ void addAnimation(engine::Node* parent, const std::string& name, engine::Vec2 at
     if (!anim) return;
     anim->setPosition(at);
     parent->addChild(anim.get());
-    if (outline) FUN_Shader_MiaoBian(anim.get(), *outline, !pulsing);
+    // The outline goes on the animation's frame sprite, its root's one child.
+    if (outline) FUN_Shader_MiaoBian(anim->getChildByTag(kFrameSpriteTag), *outline, !pulsing);
 }
 
 void buildFigure(int node) {

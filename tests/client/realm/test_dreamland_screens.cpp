@@ -300,3 +300,35 @@ TEST_F(DreamlandScreensTest, AWonFightsPopupPassesTheHudAndPointsAtItsLeaveButto
 }
 
 }  // namespace
+
+namespace {
+
+class DreamlandFigureTest : public DreamlandScreensTest {};
+
+TEST_F(DreamlandFigureTest, TheWeaponsOutlineFollowsItsShaderMode) {
+    client::FUN_Shader_Admin_Init();
+    struct Case {
+        int mode;
+        std::optional<client::ShaderKey> key;
+    };
+    for (const Case& c : {Case{3, client::ShaderKey::MB_Blue}, Case{7, client::ShaderKey::MB_Green},
+                          Case{0, std::nullopt}, Case{11, std::nullopt}}) {
+        SCOPED_TRACE(c.mode);
+        client::Player_GetPlayers()->WuQi_ShaderMode = c.mode;
+        ASSERT_NO_FATAL_FAILURE(openProgress(1, 4, 20, 14));
+        ASSERT_NE(node(4), nullptr);
+        engine::Node* figure = node(4)->getChildByTag(57342);
+        ASSERT_NE(figure, nullptr);
+        ASSERT_GE(figure->getChildren().size(), 4u) << "suit, weapon and the two hands";
+        engine::Node* weapon = figure->getChildren()[1]->getChildByTag(1);  // its frame sprite
+        ASSERT_NE(weapon, nullptr);
+        const auto& worn = weapon->getShaderProgram();
+        for (client::ShaderKey outline : {client::ShaderKey::MB_Red, client::ShaderKey::MB_Green,
+                                          client::ShaderKey::MB_Blue}) {
+            EXPECT_EQ(worn == client::ShaderControl(outline), c.key == outline);
+        }
+        client::CloseUI_DreamlandHurdles();
+    }
+}
+
+}  // namespace
