@@ -81,6 +81,8 @@ TEST_F(DreamlandE2ETest, ARunThroughTheDreamland) {
     EXPECT_EQ(testsupport::textUnder(onScene(kPageText)), "2/5");
     EXPECT_EQ(testsupport::textUnder(onScene(kTimesText)), "12/30");
     EXPECT_EQ(testsupport::textUnder(onScene(kPassedText)), "14已通关次数");
+    EXPECT_NE(testsupport::textUnder(onScene(57212)).find("后增加1次挑战次数"), std::string::npos)
+        << "the refill line counts down";
     EXPECT_EQ(dreamlandPathState().node, 5);
     EXPECT_NE(onScene(kNode + 5)->getChildByTag(57342), nullptr) << "the figure on node 5";
     ASSERT_TRUE(until([] { return dreamlandData().chestStates.size() == 5 &&

@@ -2,6 +2,8 @@
 // fight-or-flee dialog and the fight HUD.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/effects/ShaderRegistry.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/pets/PetDataManage.h"
@@ -121,8 +123,11 @@ TEST_F(DreamlandScreensTest, TheChestsShowTheirStatesAndTheirTapsClaimOrPreview)
     EXPECT_TRUE(socket.sent().empty());
 
     chests({0, 0, 1, 0, 0});
-    frames(20);
-    EXPECT_NE(in(kProgress, 57223)->getRotation(), 0.f) << "a claimable chest shakes";
+    frames(30);  // phase 15: shaking
+    EXPECT_NEAR(in(kProgress, 57223)->getRotation(), 15 * std::sin(15.0), 1) << "a claimable chest shakes";
+    frames(30);  // phase 30: the still part of its cycle
+    EXPECT_FLOAT_EQ(in(kProgress, 57223)->getRotation(), 0);
+    EXPECT_FLOAT_EQ(in(kProgress, 57222)->getRotation(), 0);
     tapNode(in(kProgress, 57223));
     EXPECT_EQ(socket.last<netData::stQueryChestBoxReward>(make_cmd(2, 144)).nindex(), 2);
 }
@@ -176,6 +181,23 @@ TEST_F(DreamlandScreensTest, ThePathScrollsToItsEndPastTheFifthNode) {
     EXPECT_FLOAT_EQ(scrollX(), -810);
     EXPECT_TRUE(visibleIn(kProgress, 57231));
     EXPECT_FALSE(visibleIn(kProgress, 57232));
+    // The background keeps half the content's speed; the shown arrow swings to the right.
+    engine::Node* back = in(kProgress, 57240)->getChildren().empty()
+                             ? nullptr
+                             : client::FindWidByTagEx(in(kProgress, 57240), 57241);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->getPositionX(), 405);
+    constexpr float kHome = 75;  // the layout's place
+    const float before = in(kProgress, 57231)->getPositionX();
+    frames(9);
+    const float after = in(kProgress, 57231)->getPositionX();
+    EXPECT_NE(after, before);
+    EXPECT_GE(after, kHome);
+    EXPECT_LE(after, kHome + 10);
+    info(1, 14, 20, 11);  // back to the start: the left arrow stops at its place
+    frames(30);
+    EXPECT_FALSE(visibleIn(kProgress, 57231));
+    EXPECT_FLOAT_EQ(in(kProgress, 57231)->getPositionX(), kHome);
 }
 
 TEST_F(DreamlandScreensTest, AllLevelsPassedBreathesAndStopsThePages) {
