@@ -42,9 +42,8 @@ constexpr const char* kFullText = "自动增长历险次数已达上限";
 constexpr const char* kPassedCaption = "已通关次数";
 constexpr float kPageWidth = 124, kPassedWidth = 150, kTimesWidth = 91, kRefillWidth = 300;
 
-// The path area: a 1700 x 457 panel whose x runs from 0 to -810.
+// The path area: a 1700 x 457 panel in a scroll view 890 wide, so its x runs from 0 to -810.
 constexpr float kPanelWidth = 1700, kPanelHeight = 457;
-constexpr float kScrollRange = 810;
 constexpr float kScrollSeconds = 0.3f;
 constexpr float kLeftArrowBelow = -100, kRightArrowAbove = -710;
 constexpr float kArrowStep = 10, kArrowSeconds = 0.3f;
