@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "client/effects/Particles.h"
 #include "client/effects/ShaderRegistry.h"
+#include "engine/platform/Random.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/pets/PetDataManage.h"
 #include "client/realm/DreamlandFixture.h"
@@ -72,6 +74,24 @@ TEST_F(DreamlandScreensTest, TheRealmLevelOpensOrLocksEachScene) {
         EXPECT_EQ(in(kChoice, 57110 + place)->getChildByTag(57140) != nullptr, open);
     }
     EXPECT_EQ(textIn(kChoice, 57134), client::g_PetLingXiuString[5] + "开启");
+}
+
+TEST_F(DreamlandScreensTest, AnOpenScenesParticlesTurnAndDrawToTheCentre) {
+    engine::randomSource().seed(57);
+    client::seedParticleRandom(57);
+    client::PushUI(client::UI_Dreamland());
+    engine::Node* emitter = in(kChoice, 57111)->getChildByTag(57140);
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_FLOAT_EQ(emitter->getScale(), 0.2f);
+    frames(10);
+    EXPECT_NEAR(emitter->getRotation(), -2.5f, 0.3f) << "-0.25 degrees a frame";
+    ASSERT_FALSE(emitter->getChildren().empty());
+    for (const auto& particle : emitter->getChildren()) {
+        EXPECT_GE(particle->getScale(), 0.1f);
+        EXPECT_LE(particle->getScale(), 0.5f);
+        const engine::Vec2 at = particle->getPosition();
+        EXPECT_LE(std::hypot(at.x, at.y), 326) << "drawn in from at most 325 px";
+    }
 }
 
 TEST_F(DreamlandScreensTest, ALockedSceneNamesItsRealmAndAnOpenOneIsConfirmedAndChosen) {
