@@ -1,5 +1,6 @@
 #include "client/app/Wiring.h"
 
+#include "client/activities/Register.h"
 #include "client/app/BagWiring.h"
 #include "client/app/CloseAll.h"
 #include "client/clan/Register.h"
@@ -121,6 +122,7 @@ void wireClient() {
     registerSocial();
     registerStory();
     registerEvents();
+    registerActivities();
     registerHud();
     registerSkillButtons();
 

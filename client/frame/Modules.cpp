@@ -357,7 +357,15 @@ std::vector<std::vector<std::string>> buildSteps() {
 
     // The last request repeats one of step 10.
     steps.push_back(Step(11)
-                        .screens("realm", 12)
+                        .screen("Dreamland")
+                        .screen("DreamlandHurdles")
+                        .screen("DreamlandChildNode")
+                        .screen("DreamlandRunAway")
+                        .screen("DreamlandPassReward")
+                        .screen("DreamlandReward")
+                        .screen("DreamRewardView")
+                        .screen("DreamlandUsingItem")
+                        .screens("realm", 4)
                         .screens("instances", 7)
                         .screens("pets", 6)
                         .screens("shop", 3)

@@ -22,6 +22,7 @@
 #include "client/hud/ChatStrip.h"
 #include "client/hud/CombatHud.h"
 #include "client/hud/ComboKill.h"
+#include "client/hud/EventButtons.h"
 #include "client/hud/ExpBar.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/GiftCode.h"
@@ -54,8 +55,12 @@
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestScreenHooks.h"
+#include "client/realm/DreamlandData.h"
+#include "client/realm/DreamlandScreens.h"
+#include "client/realm/RealmHooks.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
+#include "client/skills/SkillButtonHooks.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/ChatHooks.h"
@@ -292,6 +297,13 @@ void registerHud() {
         resetHudButtons();
     });
     installQuestScreenHooks();
+    // The dreamland: the skill bar's call opens its door and reads the attempts left, the
+    // revive dialog asks for its fight maps, its 2-138 asks for the HUD's tips.
+    skillButtonHooks().openDreamland = [] { PushUI(UI_Dreamland()); };
+    skillButtonHooks().dreamlandLeftTimes = g_getLeftTimes;
+    revivePlaces().dreamland = g_ifInDreamlandFuben;
+    keepWiredRevivePlaces();
+    realmHooks().checkIfOpenDreamlandTips = g_checkIfOpenDreamlandTips;
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
 }
 

@@ -308,6 +308,16 @@ RevivePlaces& revivePlaces() {
     return places;
 }
 
+namespace {
+// The places as the wiring installed them, which the state reset brings back.
+RevivePlaces& wiredPlaces() {
+    static RevivePlaces places;
+    return places;
+}
+}  // namespace
+
+void keepWiredRevivePlaces() { wiredPlaces() = revivePlaces(); }
+
 engine::Node* UI_ReviveViewNew(const PlayerDieRecord& record) {
     const std::optional<int> countdown = placeCountdown(false);
     if (!countdown) return nullptr;
@@ -420,7 +430,7 @@ void resetRevive() {
     newSlot().close();
     oldSlot().close();
     state() = State();
-    revivePlaces() = RevivePlaces();
+    revivePlaces() = wiredPlaces();
 }
 
 }  // namespace client

@@ -82,6 +82,9 @@ struct RevivePlaces {
     std::function<void(const std::string& killer)> oldCopyDeathTips = [](const std::string&) {};
 };
 RevivePlaces& revivePlaces();
+// Keeps the places installed now as the ones the state reset brings back (the wiring calls it
+// once it has installed them; a test's own places last until the reset).
+void keepWiredRevivePlaces();
 
 // The dialog for a death record: its root for PushUI, or null when the place revives at once,
 // does nothing, or hands over to another screen.

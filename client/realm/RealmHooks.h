@@ -10,6 +10,8 @@ struct RealmHooks {
     // The realm levels' members.
 
     // The dreamland's members.
+    // The HUD's dreamland tips, which 2-138 asks for once ten attempts have gathered.
+    std::function<void()> checkIfOpenDreamlandTips = [] {};
 };
 
 RealmHooks& realmHooks();

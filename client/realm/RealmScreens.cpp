@@ -2,10 +2,8 @@
 
 namespace client {
 
-// Not built yet: never open, nothing pending.
+// Not built yet: never open.
 void CloseUI_JingJie_FuBen() {}
-void CloseUI_DreamlandFuben() {}
-void g_setBaseDataNil() {}
 void setBoss(const ActorKey&) {}
 
 engine::Node* UI_Mian_JingJie(bool, std::function<void()>) { return nullptr; }

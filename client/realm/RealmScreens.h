@@ -1,22 +1,25 @@
 // The realm screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise.
-// Least form: the realm-trial and dreamland HUDs are not built yet, so they are never open, and
-// no dreamland look change is ever pending.
+// Least form: the realm-trial HUD is not built yet, so it is never open.
 #pragma once
 
 #include "engine/node/Node.h"
 #include <functional>
+#include <optional>
 
 #include "client/effects/ActorKey.h"
+#include "client/realm/DreamlandData.h"
 
 namespace client {
 
 // The realm-trial HUD.
 void CloseUI_JingJie_FuBen();
-// The dreamland HUD.
+// The dreamland's fight HUD: back to 300 s and not passed, its timers deleted, closed.
 void CloseUI_DreamlandFuben();
-// Forgets a pending dreamland look change.
+// Forgets the pending clone look of the dreamland.
 void g_setBaseDataNil();
+// The pending clone look, or nothing: the world dresses a monster it creates in it.
+std::optional<Dreamland_CloneLook> getReadyChangeInfo();
 // While the realm-trial HUD is open and has no boss yet, it remembers the actor as its boss;
 // the HUD is never open here, so nobody is remembered.
 void setBoss(const ActorKey& key);

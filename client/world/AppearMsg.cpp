@@ -23,6 +23,7 @@
 #include "client/pets/MountsDataManage.h"
 #include "client/pets/PetHead.h"
 #include "client/quests/QuestHud.h"
+#include "client/realm/RealmScreens.h"
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "client/world/Camera.h"
@@ -131,12 +132,27 @@ void createNpc(const netData::stMapCreateCret& msg) {
     finishCreate(key, msg, clientFacing(msg, kActorNPC, a->FaceTo));
 }
 
+// A monster the dreamland's pending clone look names (its template compared as text) wears
+// the clone's suit, weapon and weakened name.
+void dressAsClone(const ActorKey& key) {
+    const std::optional<Dreamland_CloneLook> look = getReadyChangeInfo();
+    Actor_Data* a = Player_GetPlayers(key);
+    if (!look || !a || std::to_string(a->TableModelID) != std::to_string(look->id)) return;
+    if (const auto dress = dreamlandCloneDress(look->sex, look->lev)) {
+        a->YiFu_Ani_ID = dress->first;
+        a->WuQi_Ani_ID = dress->second;
+    }
+    a->Name = "虚弱的" + look->name;
+    Player_Update(key);
+}
+
 void createMonster(const netData::stMapCreateCret& msg) {
     const int64_t templateId = msg.feature().crettypeid();
     if (!Monster_CanCreateAnother(templateId)) return;
     const ActorKey key("Monster-" + std::to_string(msg.dwtmpid()));
     Player_Create(key, templateId, CellPos{msg.ncurx(), msg.ncury()});
     finishCreate(key, msg, clientFacing(msg, kActorMonster, kNoFacing));
+    dressAsClone(key);
 }
 
 void setSpeed(Actor_Data& a, int64_t movespeed) {

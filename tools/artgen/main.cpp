@@ -26,6 +26,7 @@
 #include "Biography.h"
 #include "Cells.h"
 #include "CombatView.h"
+#include "Dreamland.h"
 #include "Draw.h"
 #include "EquipGrowth.h"
 #include "EquipHub.h"
@@ -1040,6 +1041,7 @@ int main(int argc, char** argv) {
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
+    if (!drawDreamlandPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;

@@ -94,7 +94,8 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/clan/ClanScreens.h", "the map switch closes the clan-boss HUD"},
         {"world", "client/realm/RealmScreens.h",
          "the map switch closes the realm-trial and dreamland HUDs and forgets a pending look; "
-         "a new monster may become the realm trial's boss"},
+         "a new monster may become the realm trial's boss, and the 2-2 dresses a new monster in "
+         "the pending clone look"},
         {"world", "client/realm/Reincarnation.h",
          "the world map locks the worlds above the player's reincarnation level; the map "
          "screen colours the reincarnation needs of gates and areas by it"},
@@ -279,6 +280,12 @@ const std::vector<Exception>& exceptions() {
         {"treasure", "client/duels/DuelCalls.h", "the spirit-stone shop short of yuanbao shows the duels' buy tip"},
         {"treasure", "client/activities/ActivityScreens.h",
          "the spirit-stone shop short of spirit stones opens the timed activities"},
+        {"realm", "client/skills/SkillBarPanel.h",
+         "the dreamland's replies show and hide the skill bar's dreamland icon"},
+        {"realm", "client/pets/PetDataManage.h",
+         "the dreamland's scene choice names the opening realm by the spirit-level names"},
+        {"realm", "client/instances/InstanceCalls.h",
+         "the dreamland asks its confirmations through the instances' two-button dialog"},
         {"shop", "client/treasure/TreasureRefresh.h", "the mall goods state refreshes the spirit-stone shop"},
         {"items", "client/hud/AutoState.h",
          "the drop manager asks auto-fight's state and pick-up filter"},

@@ -55,7 +55,6 @@ struct Hook {
 const std::map<std::string, std::string> kWaiting = {
     {"RevivePlaces.instance", "instances"},
     {"RevivePlaces.realmTrial", "realm"},
-    {"RevivePlaces.dreamland", "realm"},
     {"RevivePlaces.clanBoss", "clan"},
     {"RevivePlaces.marsTower", "instances"},
     {"RevivePlaces.forbiddenAreaPanel", "instances"},
