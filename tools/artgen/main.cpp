@@ -35,6 +35,7 @@
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
+#include "Formations.h"
 #include "Treasures.h"
 #include "engine/sdl/Image.h"
 
@@ -1038,6 +1039,7 @@ int main(int argc, char** argv) {
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
+    if (!drawFormationPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
