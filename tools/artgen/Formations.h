@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BagScreens.h"
@@ -24,10 +25,7 @@ inline bool drawFormationPictures(const std::filesystem::path& res) {
         Image image;
     };
     std::vector<Picture> pictures = {
-        {zf / "zf_bg.png", rimPlate(940, 620, {40, 32, 28, 250}, rim)},
         {zf / "zf_title.png", wordPlate(360, 60, gold, 4)},
-        {zf / "zf_panel.png", rimPlate(330, 300, dark, {120, 100, 76, 255})},
-        {zf / "zf_button.png", rimPlate(130, 54, {170, 120, 60, 255}, {240, 200, 130, 255})},
         {zf / "zf_slot.png", rimPlate(80, 80, {60, 50, 90, 255}, {160, 140, 220, 255})},
         {zf / "zf_bar.png", rimPlate(8, 120, {200, 170, 110, 255}, {200, 170, 110, 255})},
         {zf / "zf_row.png", rimPlate(740, 110, {70, 56, 42, 255}, {120, 100, 76, 255})},
@@ -41,6 +39,26 @@ inline bool drawFormationPictures(const std::filesystem::path& res) {
         {res / "UIEditor/zerarurezudare/beibao/qh_02_9.png", wordPlate(100, 36, {230, 180, 60, 255}, 9)},
         {res / "UIEditor/zerarurezudare/beibao/qh_02_10.png", wordPlate(100, 36, {230, 180, 60, 255}, 10)},
     };
+    // The panels, inner panels and buttons, one picture per size the layouts give them.
+    const struct {
+        const char* kind;
+        int w, h;
+    } plates[] = {{"zf_bg", 940, 620},    {"zf_bg", 800, 580},     {"zf_bg", 600, 560},
+                  {"zf_panel", 330, 300}, {"zf_panel", 330, 190},  {"zf_panel", 330, 150},
+                  {"zf_panel", 420, 140}, {"zf_button", 130, 54},  {"zf_button", 120, 40},
+                  {"zf_button", 110, 50}};
+    for (const auto& p : plates) {
+        const std::string kind = p.kind;
+        const Image plate = kind == "zf_bg"      ? rimPlate(p.w, p.h, {40, 32, 28, 250}, rim)
+                            : kind == "zf_panel" ? rimPlate(p.w, p.h, dark, {120, 100, 76, 255})
+                                                 : rimPlate(p.w, p.h, {170, 120, 60, 255}, {240, 200, 130, 255});
+        pictures.push_back({zf / (kind + "_" + std::to_string(p.w) + "x" + std::to_string(p.h) + ".png"), plate});
+    }
+    // Clear stand-ins of the holders' sizes: the strip and its cells, the power label's
+    // holder, the slot cells and the attribute lines.
+    for (const auto& [w, h] : {std::pair{440, 420}, std::pair{330, 60}, std::pair{100, 130}, std::pair{260, 30}}) {
+        pictures.push_back({zf / ("zf_clear_" + std::to_string(w) + "x" + std::to_string(h) + ".png"), Image(w, h)});
+    }
     // Arrows: a triangle pointing out of the strip.
     for (int side = 0; side < 2; ++side) {
         Image arrow(50, 80);
