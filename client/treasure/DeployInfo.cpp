@@ -1,6 +1,8 @@
 #include "client/treasure/DeployInfo.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <string_view>
 
 #include "about_equip.pb.h"
@@ -21,10 +23,6 @@ namespace {
 constexpr const char* kTag = "treasure";
 
 const DataTable* deployTable() { return findDataTable(kDeployTable); }
-
-void add(DeployAttrs& into, const DeployAttrs& more) {
-    for (const auto& [code, value] : more) into[code] += value;
-}
 
 // A piece of SdsItems as a template id: a whole number, spaces around it allowed.
 int64_t pieceId(std::string_view piece, const DataRow& row) {
@@ -154,43 +152,119 @@ int64_t CDeployInfo::getAllDeployFightV() const {
     return attrs.empty() ? 0 : CPetDataManage::getPetFight(attrs);
 }
 
-DeployAttrs CDeployInfo::getAllDeployAttr() const {
+namespace {
+
+// Attribute sums by code while a map is walked (the twenty codes are all below 64).
+using AttrSums = std::array<int64_t, 64>;
+
+// The code of each field name of a table's rows, by the rows' name numbers: made again whenever
+// the rows come from another load, so a row's twenty fields are read in one pass of its fields.
+const std::vector<int>& fieldCodes(const std::shared_ptr<const DataRow::Store>& store) {
+    static std::weak_ptr<const DataRow::Store> seen;
+    static std::vector<int> codes;
+    if (seen.lock() != store || codes.size() != store->names.size()) {
+        seen = store;
+        codes.assign(store->names.size(), 0);
+        for (size_t i = 0; i < store->names.size(); ++i) {
+            for (const auto& [field, code] : kMagicItemAttrFields) {
+                if (store->names[i] == field) codes[i] = code;
+            }
+        }
+    }
+    return codes;
+}
+
+// The twenty fields above 0 of an equipment row added into sums (nothing for no row).
+void addItem(const DataRow* row, AttrSums& sums) {
+    if (!row || !row->store) return;
+    const std::vector<int>& codes = fieldCodes(row->store);
+    row->eachField([&](const DataRow::Field& f) {
+        const int code = f.name < codes.size() ? codes[f.name] : 0;
+        if (code == 0) return;
+        int64_t value = 0;
+        if (f.kind == DataRow::Field::kInteger) value = f.integer;
+        if (f.kind == DataRow::Field::kNumber && f.number > 0 && f.number < 9.2e18) {
+            value = static_cast<int64_t>(f.number);
+        }
+        if (value > 0) sums[static_cast<size_t>(code)] += value;
+    });
+}
+
+// The items of a row's list into sums, the first five, whatever the flags.
+void addRowItems(const DataRow& row, const DataTable* equip, AttrSums& sums) {
+    const std::vector<int64_t> items = deploySlotItems(row);
+    for (size_t n = 0; n < static_cast<size_t>(kDeploySlots) && n < items.size(); ++n) {
+        if (items[n] != 0 && equip) addItem(equip->row(items[n]), sums);
+    }
+}
+
+// The items inlaid at a record's own level into sums.
+void addInlaid(const Deploy_Data& record, const DataTable* equip, AttrSums& sums) {
+    const std::vector<int64_t> items = deploySlotItems(*record.baseInfo);
+    for (size_t n = 0; n < static_cast<size_t>(kDeploySlots) && n < items.size(); ++n) {
+        if (record.itemPos[n] == 1 && items[n] != 0 && equip) addItem(equip->row(items[n]), sums);
+    }
+}
+
+DeployAttrs mapOf(const AttrSums& sums) {
     DeployAttrs out;
-    for (const Deploy_Data& record : deployInfoList) add(out, getDeployAttr(record));
+    for (size_t code = 0; code < sums.size(); ++code) {
+        if (sums[code] != 0) out[static_cast<int>(code)] = sums[code];
+    }
     return out;
+}
+
+// Every row of the formation table whose formation is one of the records and whose level is
+// below that record's level gives all its items: one walk of the table for all of them.
+void addLevelsBelow(const std::vector<const Deploy_Data*>& records, const DataTable* equip,
+                    AttrSums& sums) {
+    const DataTable* table = deployTable();
+    if (!table) return;
+    std::vector<std::pair<int64_t, const Deploy_Data*>> active;
+    for (const Deploy_Data* r : records) {
+        if (r->nLevel > 0) active.emplace_back(r->SdsID(), r);
+    }
+    if (active.empty()) return;
+    for (const auto& [id, row] : table->rows) {
+        const int64_t sds = row.integer("SdsID");
+        const Deploy_Data* owner = nullptr;
+        for (const auto& [activeSds, r] : active) {
+            if (activeSds == sds) owner = r;
+        }
+        if (!owner) continue;
+        const int64_t level = row.integer("Level");
+        if (level >= 0 && level < owner->nLevel) addRowItems(row, equip, sums);
+    }
+}
+
+}  // namespace
+
+DeployAttrs CDeployInfo::getAllDeployAttr() const {
+    AttrSums sums{};
+    const DataTable* equip = findDataTable("mydb_item_equip_tbl");
+    std::vector<const Deploy_Data*> records;
+    for (const Deploy_Data& record : deployInfoList) {
+        if (!record.baseInfo) continue;
+        addInlaid(record, equip, sums);
+        records.push_back(&record);
+    }
+    addLevelsBelow(records, equip, sums);
+    return mapOf(sums);
 }
 
 DeployAttrs CDeployInfo::getDeployAttr(const Deploy_Data& record) const {
-    DeployAttrs out;
-    if (!record.baseInfo) return out;
-    const std::vector<int64_t> items = deploySlotItems(*record.baseInfo);
-    for (size_t n = 0; n < static_cast<size_t>(kDeploySlots) && n < items.size(); ++n) {
-        if (record.itemPos[n] == 1 && items[n] != 0) add(out, getMagicItemAttr(deployEquipRow(items[n])));
-    }
-    if (record.nLevel <= 0) return out;
-    const DataTable* table = deployTable();
-    if (!table) return out;
-    const int64_t sds = record.SdsID();
-    for (const auto& [id, row] : table->rows) {
-        if (row.integer("SdsID") != sds) continue;
-        const int64_t level = row.integer("Level");
-        if (level < 0 || level >= record.nLevel) continue;
-        const std::vector<int64_t> all = deploySlotItems(row);
-        for (size_t n = 0; n < static_cast<size_t>(kDeploySlots) && n < all.size(); ++n) {
-            if (all[n] != 0) add(out, getMagicItemAttr(deployEquipRow(all[n])));
-        }
-    }
-    return out;
+    AttrSums sums{};
+    if (!record.baseInfo) return {};
+    const DataTable* equip = findDataTable("mydb_item_equip_tbl");
+    addInlaid(record, equip, sums);
+    addLevelsBelow({&record}, equip, sums);
+    return mapOf(sums);
 }
 
 DeployAttrs CDeployInfo::getMagicItemAttr(const DataRow* row) const {
-    DeployAttrs out;
-    if (!row) return out;
-    for (const auto& [field, code] : kMagicItemAttrFields) {
-        const int64_t value = row->integer(field);
-        if (value > 0) out[code] = value;
-    }
-    return out;
+    AttrSums sums{};
+    addItem(row, sums);
+    return mapOf(sums);
 }
 
 void CDeployInfo::init() {
