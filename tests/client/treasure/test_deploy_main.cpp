@@ -84,10 +84,14 @@ TEST_F(DeployMainTest, SlotsFollowTheSkillsSetAndLockByTheLevel) {
         {95,
          {state(10002, 2, 0, 1), state(10003, 1, 0, 1), state(10005, 10, 0, 1)},
          {"雁行 lv.2", "鹤翼阵势 lv.1", "八卦阵势 lv.10"}},
+        // A fourth set by the server fills no slot of its own (by ascending skill id).
+        {95,
+         {state(10002, 2, 0, 1), state(10003, 1, 0, 1), state(10005, 10, 0, 1), state(10004, 1, 0, 1)},
+         {"雁行 lv.2", "鹤翼阵势 lv.1", "鱼鳞阵势 lv.1"}},
     };
     for (const Case& c : cases) {
         setLevel(c.level);
-        formations({state(10002, 0), state(10003, 0), state(10005, 0)});
+        formations({state(10002, 0), state(10003, 0), state(10004, 0), state(10005, 0)});
         formations(c.states);
         engine::Node* root = openMain();
         ASSERT_NE(root, nullptr);

@@ -7,7 +7,10 @@
 #include "client/treasure/AutoPageView.h"
 #include "client/treasure/DeployFixture.h"
 #include "client/treasure/DeployScreens.h"
+#include "client/kit/ListViewPlus.h"
+#include "client/treasure/DeployLayout.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 
 namespace {
 
@@ -129,6 +132,34 @@ TEST_F(DeployPagesTest, TheOlderScreenShowsAPagePerFormationFromTheOneGiven) {
     EXPECT_EQ(deployUpgradeOldIndex(), 5);
     CloseUI_DeployUpgrade();
     EXPECT_EQ(deployUpgradeOldIndex(), 0);
+}
+
+TEST_F(DeployPagesTest, TheUnusedCellModulesFillTheirRows) {
+    std::vector<Deploy_Data*> records;
+    for (Deploy_Data& r : deploy().getAllDeployList()) records.push_back(&r);
+    engine::Ref<engine::ListView> cells = engine::ListView::create();
+    cells->setContentSize({600, 600});
+    host->addChild(cells.get());
+    MMR_ListView_Plus(cells.get(), ListView_DeployListItem, 1, ListData(records), 0, 1, 0.0f);
+    frames(4);
+    ASSERT_GE(cells->getItems().size(), 1u);
+    engine::Widget* cell = cells->getItem(0);
+    EXPECT_EQ(cell->getContentSize(), (engine::Size{546, 555}));
+    tapNode(FindWidByTagEx(cell, kDeployCellButton));
+    ASSERT_TRUE(deployUpgradeRecord()) << "its one binding: the tap opens the upgrade screen";
+    EXPECT_EQ(deployUpgradeRecord()->SdsID(), 10001);
+    CloseUI_NewDeployUpgrade();
+    Cls_MMR_ListView(cells.get());
+
+    engine::Ref<engine::ListView> cards = engine::ListView::create();
+    cards->setContentSize({600, 600});
+    host->addChild(cards.get());
+    MMR_ListView_Plus(cards.get(), ListView_List_Deploy_Upgrad, 1, ListData(records), 0, 1, 0.0f);
+    frames(4);
+    ASSERT_GE(cards->getItems().size(), 1u);
+    EXPECT_EQ(textOf(FindWidByTagEx(cards->getItem(0), kDeployMemberName + 1)), "青木符")
+        << "10001's first item, in its quality colour";
+    Cls_MMR_ListView(cards.get());
 }
 
 }  // namespace
