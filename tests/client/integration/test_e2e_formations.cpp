@@ -116,6 +116,19 @@ TEST_F(FormationsEndToEndTest, TheHudOpensTheStripTotalsAndLockedSlots) {
     };
     walk(at(root, kDeployMainStrip)->getParent());
     EXPECT_GT(cells, 0) << "the strip holds formation cells";
+
+    // The strip's first cell, the first formation, opens the upgrade screen on it.
+    engine::Node* first = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+        if (!first && n->getTag() == kDeployCellButton) first = n;
+        for (const auto& c : n->getChildren()) find(c.get());
+    };
+    find(at(root, kDeployMainStrip)->getParent());
+    ASSERT_TRUE(first);
+    tap(first);
+    run(0.2);
+    ASSERT_TRUE(deployUpgradeRecord()) << "a strip cell opens the upgrade screen";
+    EXPECT_EQ(deployUpgradeRecord()->SdsID(), 10001);
 }
 
 TEST_F(FormationsEndToEndTest, WhileTheFunctionIsLockedOnlyItsMessageShows) {
