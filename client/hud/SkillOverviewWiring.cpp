@@ -42,12 +42,6 @@ std::vector<Skill_List_Entry> wingSkills() {
     return overviewEntries(PetDataManage->getAllWingSkillList());
 }
 
-// The formations' skills as the formation manager lists them.
-std::vector<Skill_List_Entry> formationSkills() {
-    if (!DeployInfoManage) return {};
-    return overviewEntries(DeployInfoManage->getAllDeploSkillList());
-}
-
 }  // namespace
 
 void installSkillOverviewHooks() {
@@ -72,7 +66,10 @@ void installSkillOverviewHooks() {
     hooks.openPetMain = [] { PushUI(UI_PetMain(std::nullopt, nullptr)); };
     hooks.openDeployMain = [] { PushUI(UI_DeployMain(nullptr)); };
     hooks.wingSkillList = wingSkills;
-    hooks.deploySkillList = formationSkills;
+    hooks.deploySkillList = [] {
+        if (!DeployInfoManage) return std::vector<Skill_List_Entry>();
+        return overviewEntries(DeployInfoManage->getAllDeploSkillList());
+    };
 }
 
 }  // namespace client
