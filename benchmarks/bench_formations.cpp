@@ -3,7 +3,7 @@
 // folder):
 //
 // - opening the main screen with the nine at level 5;
-// - opening the battle-skill setup screen with its nine rows;
+// - opening the battle-skill setup screen with its nine rows, the frames that make them too;
 // - the red dot over a bag of 500 items with the nine at level 5;
 // - the total attributes and power with the nine at level 10;
 // - an 18-18 of 50 entries through the dispatch and the state sync;
@@ -170,8 +170,12 @@ BENCHMARK(BM_DeployMainOpen)->Unit(benchmark::kMillisecond);
 void BM_DeploySetupOpen(benchmark::State& state) {
     BigTables tables;
     Formations f(5);
+    // The list makes the rows that show (and three more) one a frame: the opening counts the
+    // frames that make them.
+    loadTimerFacility();
     auto open = [&f] {
         if (engine::Node* root = UI_setDeploySkill()) f.scene->addChild(root);
+        engine::Director::instance().runFrames(kCount + 1, 1.0f / 60, &f.clock);
     };
     open();
     CloseUI_setDeploySkill();
@@ -179,6 +183,7 @@ void BM_DeploySetupOpen(benchmark::State& state) {
     state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_setDeploySkill);
     open();
     if (!GetVisibleUI_setDeploySkill()) state.SkipWithError("the setup screen did not open");
+    if (!ListView_depInfo().UpdateFun(4)) state.SkipWithError("the shown rows were not made");
 }
 BENCHMARK(BM_DeploySetupOpen)->Unit(benchmark::kMillisecond);
 
