@@ -12,6 +12,7 @@
 #include "client/treasure/DeployScreens.h"
 #include "client/support/FrameFixture.h"
 #include "client/world/WorldMsgHooks.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST_F(FunctionJumpTest, RefusesWhatOpensNothingAndRoutesTheHubsTabs) {
 }
 
 TEST_F(FunctionJumpTest, FunctionSeventeenOpensTheFormationsWhileItIsLearned) {
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
     ASSERT_GT(loadLayoutPart(2), 0);
     const DeployHudHooks saved = deployHudHooks();
     deployHudHooks().functionLearned = [](int) { return true; };
@@ -60,6 +62,7 @@ TEST_F(FunctionJumpTest, FunctionSeventeenOpensTheFormationsWhileItIsLearned) {
     EXPECT_FALSE(g_OpenFunctionByFunID(kJumpFormations));
     EXPECT_FALSE(GetVisibleUI_DeployMain().has_value());
     deployHudHooks() = saved;
+    engine::files().setResourceRoot({});
 }
 
 }  // namespace
