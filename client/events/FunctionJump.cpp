@@ -45,6 +45,7 @@ bool g_OpenFunctionByFunID(std::optional<int> funId, std::optional<int> sub) {
             if (engine::Node* list = UI_Mounts_Main()) PushUI(list);
             return true;
         case kJumpWuXing: PushUI(UI_WuXingMain(choice)); return true;
+        case kJumpFormations: PushUI(UI_DeployMain(nullptr)); return true;
         case kJumpMall:
             if (choice != kMallSpiritStoneShop) break;
             PushUI(UI_WuXingMain(6));

@@ -67,6 +67,7 @@
 #include "client/social/RoleMenu.h"
 #include "client/story/StoryHooks.h"
 #include "client/treasure/BetterTreasure.h"
+#include "client/treasure/DeployInfo.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -252,6 +253,14 @@ void registerHud() {
         return row->msg;
     };
     equipHudHooks().updateOpenServiceActivity = g_UpdateOpenService_Activity;
+    // The formations' red dot and the lock of their function.
+    deployHudHooks().setTipsBar = set_tips_Bar;
+    deployHudHooks().functionTipsShow = Function_Tips_Show;
+    deployHudHooks().functionLearned = functionLearned;
+    deployHudHooks().functionMessage = [](int function) {
+        const FunctionRow* row = Lock_Function(function);
+        return row ? row->msg : 0;
+    };
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);

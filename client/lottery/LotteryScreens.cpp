@@ -1,5 +1,6 @@
 #include "client/lottery/LotteryScreens.h"
 
+#include "client/treasure/TreasureRefresh.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -37,5 +38,7 @@ engine::Node* UI_FaBao_Lottery() {
     engine::logDebug("lottery", "UI_FaBao_Lottery");
     return nullptr;
 }
+
+void CloseUI_FaBao_Lottery() { UpdateUI_DeployMain(); }
 
 }  // namespace client

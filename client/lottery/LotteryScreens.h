@@ -26,6 +26,9 @@ void resetLotteryScreens();
 // The talisman lottery on its first tab, for PushUI.
 // Least form: the lottery's screen is not built; it logs the call and opens nothing.
 engine::Node* UI_FaBao_Lottery();
+// Closes the talisman lottery and refreshes the formation main screen.
+// Least form: the lottery's screen is not built, so there is nothing to close but the refresh.
+void CloseUI_FaBao_Lottery();
 
 // The board game's level (1 until the board game says otherwise). The board game's messages
 // (the lottery subsystem, not built yet) set it; tests do now.

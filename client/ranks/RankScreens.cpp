@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "client/frame/ScreenStack.h"
+#include "client/treasure/DeployInfo.h"
+#include "client/treasure/TreasureScreens.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -10,6 +13,12 @@ engine::Node* UI_RankMain() {
     engine::logDebug("ranks", "UI_RankMain");
     return nullptr;
 }
+void rankFormationGoTo() { PushUI(UI_DeployMain(nullptr)); }
+
+std::string rankFormationPowerLine() {
+    return "阵法战力：" + std::to_string(DeployInfoManage ? DeployInfoManage->getAllDeployFightV() : 0);
+}
+
 namespace {
 std::optional<int64_t> g_achievementClaimable;
 std::optional<int64_t> g_titleClaimable;

@@ -4,12 +4,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/node/Node.h"
 
 namespace client {
 
 engine::Node* UI_RankMain();
+// The formation ranking's go-to (the formation main screen) and the main role's line under it,
+// "阵法战力：" and the total formation power.
+// Least form: the ranking itself is not built; only its go-to and the role's line are.
+void rankFormationGoTo();
+std::string rankFormationPowerLine();
 // The first claimable target achievement (AchieveInfoManage) and a title that can be taken now
 // (TitleInfoManage), or nothing.
 std::optional<int64_t> haveAccomplishAchieve();

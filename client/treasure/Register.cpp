@@ -10,12 +10,44 @@
 #include "client/items/ItemRefresh.h"
 #include "client/kit/FullScreen.h"
 #include "client/treasure/BetterTreasure.h"
+#include "client/treasure/TreasureRefresh.h"
 #include "client/treasure/DeployInfo.h"
+#include "client/treasure/DeployMsg.h"
+#include "client/treasure/DeployScreens.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/treasure/WuXingData.h"
 #include "client/treasure/WuXingMsg.h"
 
 namespace client {
+namespace {
+
+// The formations: their manager's messages, the bag's refresh of the red dot and the item
+// hooks of the material source dialogs, the screens and their resets.
+void registerFormations() {
+    addModules("treasure", [] {
+        defineModule("src/deployment/DeployInfo", [] {});
+        defineModule("src/deployment/DeployCell", [] {});
+        defineModule("src/deployment/DeployMsg", loadDeployMsgModule);
+        defineModule("src/tools/AutoPageView", [] {});
+        // The screens keep their state in the screen modules themselves; loading does nothing.
+        for (const char* screen : {"DeployMain", "setDeploySkill", "ListView_depInfo",
+                                   "ListView_DeployListItem", "NewDeployUpgrade", "DeployMember",
+                                   "DeployNextProperty"}) {
+            defineModule(std::string(kScreenModules) + screen, [] {});
+        }
+    });
+    registerItemHook("g_tipIsVisible", [](const ItemHookArgs&) { g_tipIsVisible(true); });
+    registerItemHook("g_update_deployMember", [](const ItemHookArgs&) { g_update_deployMember(); });
+    registerItemHook("CloseUI_DeployMain", [](const ItemHookArgs&) { CloseUI_DeployMain(); });
+    attachCloseAll("CloseUI_DeployMain", CloseUI_DeployMain);
+    attachCloseAll("CloseUI_NewDeployUpgrade", CloseUI_NewDeployUpgrade);
+    attachCloseAll("CloseUI_setDeploySkill", CloseUI_setDeploySkill);
+    attachCloseAll("CloseUI_DeployNextProperty", CloseUI_DeployNextProperty);
+    addStateReset("formation data", [] { DeployInfoManage.reset(); });
+    addStateReset("formation screens", resetDeployScreens);
+}
+
+}  // namespace
 
 void registerTreasure() {
     addDataModules([] {
@@ -52,13 +84,13 @@ void registerTreasure() {
     registerItemHook(kZhiBaoTipsDelWid, [](const ItemHookArgs& args) { zhiBaoTipsDelWid(args.itemId); });
     attachCloseAll("CloseUI_WuXingMain", CloseUI_WuXingMain);
     onConnection(ConnectionMoment::Lost, CloseUI_WuXingMain);
-    addStateReset("formation data", [] { DeployInfoManage.reset(); });
     addStateReset("treasure data", [] {
         WuXingDataManage.reset();
         resetTreasureIndexes();
     });
     addStateReset("treasure screens", resetWuXingScreens);
     addStateReset("better treasures", resetBetterTreasure);
+    registerFormations();
 }
 
 }  // namespace client

@@ -1,9 +1,23 @@
 #include "client/treasure/TreasureRefresh.h"
 
-#include "engine/core/Log.h"
+#include "client/lottery/FaBaoLottery.h"
+#include "client/treasure/DeployInfo.h"
 
 namespace client {
 
-void g_tipIsVisible(bool recompute) { engine::logDebug("treasure", "g_tipIsVisible ", recompute); }
+void g_tipIsVisible(bool) {
+    bool on = false;
+    if (DeployInfoManage) {
+        for (const Deploy_Data& record : DeployInfoManage->getAllDeployList()) {
+            if (DeployInfoManage->ishaveUpdateItem(record.SdsID())) {
+                on = true;
+                break;
+            }
+        }
+    }
+    on = on || g_isFreeLottery("Gold") || g_isFreeLottery("Bronze");
+    deployHudHooks().setTipsBar(kDeployMenuDot, on);
+    deployHudHooks().functionTipsShow(kDeployHudButton, on);
+}
 
 }  // namespace client

@@ -4,7 +4,6 @@
 
 namespace client {
 
-engine::Node* UI_DeployMain(std::function<void()>) { return nullptr; }
 
 void resetWuXingScreens() {
     resetWuXingMainState();

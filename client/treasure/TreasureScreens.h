@@ -204,7 +204,8 @@ void resetWuXingMainState();
 void resetWuXingPropertyState();
 void resetWuXingSkillState();
 
-// Least form: the formation screen is not built yet: it opens nothing and takes no on-close.
+// The formation main screen for PushUI; nothing while it is open or while function 17 is
+// locked (its lock message shows). onClose runs after the screen has closed.
 engine::Node* UI_DeployMain(std::function<void()> onClose);
 
 }  // namespace client

@@ -23,17 +23,6 @@ namespace {
 constexpr const char* kTag = "treasure";
 constexpr int64_t kNoSkillLevel = 999;
 
-// The treasure attribute field set: field name -> code.
-constexpr std::pair<const char*, int> kTreasureFields[] = {
-    {"nAddHp", 5},           {"nAddHpPercent", 19},        {"nAddMp", 6},
-    {"nAddMpPercent", 20},   {"nDC", 1},                   {"nDef", 2},
-    {"nNicetyRate", 10},     {"nJuckRate", 11},            {"bigHitRate", 8},
-    {"RenXingRate", 9},      {"DamageUpPercent", 15},      {"DamageReducePercent", 16},
-    {"nDCPercent", 21},      {"nDefPercent", 31},          {"CriticalStrikeDamage", 32},
-    {"realDamageAttr", 18},  {"nAttackSpeed", 7},          {"MoveSpeed", 17},
-    {"perHpBack", 13},       {"perMpBack", 14},
-};
-
 // The status row fields by attribute code (code 32 reads the field of code 25: the status
 // table has no field of its own for it). Codes 3, 4, 12, 33 and 34 have none.
 constexpr std::pair<int, const char*> kStatusFields[] = {
@@ -299,7 +288,7 @@ PreciousAttrs CWuXingData::getEquipPreciousAllProperty() const {
 PreciousAttrs CWuXingData::getMagicItemAttr(const NamedAttrFields* record) const {
     PreciousAttrs out;
     if (!record) return out;
-    for (const auto& [field, code] : kTreasureFields) {
+    for (const auto& [field, code] : kMagicItemAttrFields) {
         auto it = record->find(field);
         if (it != record->end() && it->second > 0) out[code] = it->second;
     }

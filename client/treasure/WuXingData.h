@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/frame/DataTables.h"
@@ -86,6 +87,18 @@ struct WuXing_Slot_Data {
     int64_t _quality = -1;    // quality of its level row at the last sync; -1 when empty
     int _isAttached = 0;      // 1 while the slot's attach skill is on; belongs to the slot
     int64_t _nOrder = 0;      // evolution order (_suit) at the last sync
+};
+
+// The twenty attribute fields of a treasure's or a magic item's record (mydb_item_equip_tbl
+// names them alike): field name -> attribute code. Both getMagicItemAttr read this one table.
+inline constexpr std::pair<const char*, int> kMagicItemAttrFields[] = {
+    {"nAddHp", 5},           {"nAddHpPercent", 19},        {"nAddMp", 6},
+    {"nAddMpPercent", 20},   {"nDC", 1},                   {"nDef", 2},
+    {"nNicetyRate", 10},     {"nJuckRate", 11},            {"bigHitRate", 8},
+    {"RenXingRate", 9},      {"DamageUpPercent", 15},      {"DamageReducePercent", 16},
+    {"nDCPercent", 21},      {"nDefPercent", 31},          {"CriticalStrikeDamage", 32},
+    {"realDamageAttr", 18},  {"nAttackSpeed", 7},          {"MoveSpeed", 17},
+    {"perHpBack", 13},       {"perMpBack", 14},
 };
 
 // Attribute code -> summed value.

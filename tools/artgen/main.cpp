@@ -31,6 +31,7 @@
 #include "EquipGrowth.h"
 #include "EquipHub.h"
 #include "EquipTips.h"
+#include "Formations.h"
 #include "Guide.h"
 #include "Mounts.h"
 #include "Plates.h"
@@ -1042,6 +1043,7 @@ int main(int argc, char** argv) {
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
     if (!drawDreamlandPictures(out)) return 1;
+    if (!drawFormationPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;

@@ -6,9 +6,13 @@
 
 #include "client/equip/EquipHub.h"
 #include "client/events/FunctionJump.h"
+#include "client/frame/Layout.h"
 #include "client/kit/SysMsg.h"
+#include "client/treasure/DeployInfo.h"
+#include "client/treasure/DeployScreens.h"
 #include "client/support/FrameFixture.h"
 #include "client/world/WorldMsgHooks.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -43,6 +47,22 @@ TEST_F(FunctionJumpTest, RefusesWhatOpensNothingAndRoutesTheHubsTabs) {
     for (const int id : {5, 7, 9, 999}) EXPECT_TRUE(g_OpenFunctionByFunID(id)) << id;
     EXPECT_TRUE(g_OpenFunctionByFunID(kJumpMall, kMallSpiritStoneShop));
     EXPECT_FALSE(g_OpenFunctionByFunID(kJumpMall, 2)) << "the mall's other shops have no screen";
+}
+
+TEST_F(FunctionJumpTest, FunctionSeventeenOpensTheFormationsWhileItIsLearned) {
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+    ASSERT_GT(loadLayoutPart(2), 0);
+    const DeployHudHooks saved = deployHudHooks();
+    deployHudHooks().functionLearned = [](int) { return true; };
+    listed.insert(kJumpFormations);
+    EXPECT_TRUE(g_OpenFunctionByFunID(kJumpFormations));
+    EXPECT_TRUE(GetVisibleUI_DeployMain().has_value());
+    CloseUI_DeployMain();
+    locked.insert(kJumpFormations);
+    EXPECT_FALSE(g_OpenFunctionByFunID(kJumpFormations));
+    EXPECT_FALSE(GetVisibleUI_DeployMain().has_value());
+    deployHudHooks() = saved;
+    engine::files().setResourceRoot({});
 }
 
 }  // namespace

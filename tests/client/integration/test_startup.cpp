@@ -198,8 +198,9 @@ TEST_F(StartupTest, ThePostLoadSetUpCreatesTheManagersAndStartsTheClocks) {
                                          20404, 20505}));
     ASSERT_TRUE(DeployInfoManage);
     std::vector<int64_t> formations;
-    for (const auto& e : DeployInfoManage->list()) formations.push_back(e.id);
-    EXPECT_EQ(formations, (std::vector<int64_t>{1, 2, 3, 4131, 4132}));
+    for (const auto& e : DeployInfoManage->getAllDeployList()) formations.push_back(e.SdsID());
+    EXPECT_EQ(formations, (std::vector<int64_t>{10001, 10002, 10003, 10004, 10005, 10006, 10007,
+                                               10008, 10009, 10010}));
     EXPECT_TRUE(TimeManager.isTicking());
     // Set from the device's clock on the 18th tick, 1.8 s after the hand-over.
     EXPECT_EQ(TimeManager.GetServerTimeSeconds(), 1712345680);

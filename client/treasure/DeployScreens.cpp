@@ -1,0 +1,14 @@
+#include "client/treasure/DeployScreens.h"
+
+namespace client {
+
+void resetDeployScreens() {
+    resetDeployMainState();
+    resetDeploySetupState();
+    resetDeployUpgradeState();
+    resetDeployMemberState();
+    resetDeployPreviewState();
+    resetDeployUpgradeOldState();
+}
+
+}  // namespace client
