@@ -216,6 +216,11 @@ void CloseUI_NewGameStory_01_WithoutEndfunc() {
 void SetVisibleUI_NewGameStory_01(bool visible) { linePage().setVisible(visible); }
 std::optional<bool> GetVisibleUI_NewGameStory_01() { return linePage().visible(); }
 
+std::optional<ShownStoryLine> shownStoryLine() {
+    if (!linePage().isOpen()) return std::nullopt;
+    return ShownStoryLine{g_line.name, g_line.text};
+}
+
 void aimOpeningCamera(double easing) {
     const Actor_Data* me = Player_GetPlayers();
     if (!me) return;
