@@ -265,6 +265,10 @@ std::string mountPicture(int64_t flyId) {
 // The flying mount behind a figure: its holder squashed to 0.7 of its height, the picture
 // turned over for the mounts that face the other way.
 void addMount(engine::Node* figure, int64_t flyId) {
+    if (flyId / 100 <= 0) {
+        engine::logWarn(kTag, "line-up: mount " + std::to_string(flyId) + " draws nothing");
+        return;
+    }
     engine::Ref<engine::ImageView> holder = engine::ImageView::create(kMountHolder);
     holder->setPosition(kMountHolderX, kMountBelow);
     holder->setScaleY(kMountSquash);

@@ -103,52 +103,6 @@ void skillClick(engine::NodeHandle layer) {
     startDuel();
 }
 
-void weaponSwitchHint() {
-    engine::Ref<engine::Node> layer = ReturnTouchEnabledFalseLayer();
-    const engine::Size view = engine::visibleSize();
-    engine::Ref<engine::ImageView> icon = engine::ImageView::create(kSwitchIcon);
-    icon->setAnchorPoint({0.5f, 0.5f});
-    icon->setPosition(view.width - icon->getContentSize().width / 2 - 5, 220);
-    icon->setVisible(false);
-    engine::Ref<engine::Scale9Sprite> label = engine::Scale9Sprite::create(kSwitchLabel);
-    label->setAnchorPoint({0, 0});
-    label->setPosition(-140, 20);
-    label->setPreferredSize({140, 33});
-    engine::Ref<engine::Node> text = engine::Node::create();
-    text->setAnchorPoint({0, 0});
-    text->setPosition(7, 30);
-    label->addChild(text.get());
-    MMR_EditRichText_Plus(text.get(), storyRun(0, 20, g_rich_color.BightOrange, kSwitchText),
-                          "左对齐", std::nullopt, std::nullopt, 125);
-    icon->addChild(label.get());
-    if (engine::Ref<engine::Node> burst =
-            loadAnimation_Plus_s(kSwitchBurst, 0.5, 0.5, 0, {}, kStoryOwner)) {
-        icon->addChild(burst.get());
-    }
-    const engine::NodeHandle held(layer.get());
-    ScreenSlot::bindTap(icon.get(), [held] { skillClick(held); }, {.enableTouch = true});
-    layer->addChild(icon.get());
-    PushUI(layer.get());
-    removeSkipOverlay();
-    const engine::NodeHandle shown(icon.get());
-    delayRunFunc(0.5, [shown] {
-        for (int64_t id : {100100, 100200, 100300, 100400}) LearnNewSkill_UI_Main_Skill(id, 1);
-        deleteTimerForJuqing(4);
-        UpdateUI_Main_Skill();
-        engine::Node* i = shown.get();
-        if (!i) return;
-        i->setVisible(true);
-        for (auto [name, x, y] : {std::tuple{"Effect_Action/hand01_start", 83.0f, 47.0f},
-                                  std::tuple{"Effect_Action/hand02_start", 40.0f, 37.0f}}) {
-            if (engine::Ref<engine::Node> hand =
-                    loadAnimation_Plus_s(name, 0.5, 0.5, -1, {}, kStoryOwner)) {
-                hand->setPosition(x, y);
-                i->addChild(hand.get());
-            }
-        }
-    });
-}
-
 void defeat();
 
 // The hint to defeat the beast, every 5 s while none is up.
@@ -347,6 +301,52 @@ void settleScene10() {
 }
 
 }  // namespace
+
+void weaponSwitchHint() {
+    engine::Ref<engine::Node> layer = ReturnTouchEnabledFalseLayer();
+    const engine::Size view = engine::visibleSize();
+    engine::Ref<engine::ImageView> icon = engine::ImageView::create(kSwitchIcon);
+    icon->setAnchorPoint({0.5f, 0.5f});
+    icon->setPosition(view.width - icon->getContentSize().width / 2 - 5, 220);
+    icon->setVisible(false);
+    engine::Ref<engine::Scale9Sprite> label = engine::Scale9Sprite::create(kSwitchLabel);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(-140, 20);
+    label->setPreferredSize({140, 33});
+    engine::Ref<engine::Node> text = engine::Node::create();
+    text->setAnchorPoint({0, 0});
+    text->setPosition(7, 30);
+    label->addChild(text.get());
+    MMR_EditRichText_Plus(text.get(), storyRun(0, 20, g_rich_color.BightOrange, kSwitchText),
+                          "左对齐", std::nullopt, std::nullopt, 125);
+    icon->addChild(label.get());
+    if (engine::Ref<engine::Node> burst =
+            loadAnimation_Plus_s(kSwitchBurst, 0.5, 0.5, 0, {}, kStoryOwner)) {
+        icon->addChild(burst.get());
+    }
+    const engine::NodeHandle held(layer.get());
+    ScreenSlot::bindTap(icon.get(), [held] { skillClick(held); }, {.enableTouch = true});
+    layer->addChild(icon.get());
+    PushUI(layer.get());
+    removeSkipOverlay();
+    const engine::NodeHandle shown(icon.get());
+    delayRunFunc(0.5, [shown] {
+        for (int64_t id : {100100, 100200, 100300, 100400}) LearnNewSkill_UI_Main_Skill(id, 1);
+        deleteTimerForJuqing(4);
+        UpdateUI_Main_Skill();
+        engine::Node* i = shown.get();
+        if (!i) return;
+        i->setVisible(true);
+        for (auto [name, x, y] : {std::tuple{"Effect_Action/hand01_start", 83.0f, 47.0f},
+                                  std::tuple{"Effect_Action/hand02_start", 40.0f, 37.0f}}) {
+            if (engine::Ref<engine::Node> hand =
+                    loadAnimation_Plus_s(name, 0.5, 0.5, -1, {}, kStoryOwner)) {
+                hand->setPosition(x, y);
+                i->addChild(hand.get());
+            }
+        }
+    });
+}
 
 void CG_10(std::optional<bool> wasSkipped) {
     prologue().scene = 10;

@@ -75,6 +75,9 @@ void deleteScene9Actors();
 // The camera hold of the departure and of scene 10: every frame on map 8500 the camera stays
 // on the map pixel (2368, 1024).
 void startCameraHold();
+// The weapon-switch hint of scene 10: the replica of the switch button shows 0.5 s after it
+// starts, with the sword skills learned; pressing it switches the weapon and starts the duel.
+void weaponSwitchHint();
 
 void resetPrologueScenes();
 
