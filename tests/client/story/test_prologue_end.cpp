@@ -144,6 +144,18 @@ TEST_F(PrologueEndTest, Scene9BringsTheHostsTheCastAndTheStrikesThenFliesUpIntoS
     ASSERT_TRUE(shownStoryLine());
     EXPECT_EQ(shownStoryLine()->name, kGuideName) << "scene 10's first line";
     EXPECT_TRUE(prologue().skipOverlay) << "the skip stays up into scene 10";
+
+    // Pressed now, it deletes the cast and starts scene 10 again in its skipped form.
+    tapNode(prologue().skipOverlay->getChildren().front());
+    EXPECT_TRUE(prologue().skipped);
+    EXPECT_FALSE(shownStoryLine());
+    EXPECT_FALSE(exists("NPC-50032"));
+    EXPECT_FALSE(exists("Player-5555553"));
+    EXPECT_TRUE(exists(kPrologueBoss));
+    EXPECT_TRUE(pictureOnTop("res/img/skill_icon/13902.png"));
+    frames(600);
+    EXPECT_FALSE(shownStoryLine()) << "no unskipped step of scene 10 runs";
+    EXPECT_EQ(timersNamed("npcMoveRight"), 0);
 }
 
 TEST_F(PrologueEndTest, ASkipWhileAHostArrivesLeavesNothingOfScene9Behind) {
