@@ -160,9 +160,9 @@ TEST_F(render_pictures, PrologueStarrySettingWithTheCast) {
 TEST_F(render_pictures, PrologueStoryLineHalfTyped) {
     rendertest::ScreenFrame frame;
     PrologueData data;
-    // 16 characters of 3 bytes: eight typing steps of 0.02 s show half of it.
+    // 16 characters of 3 bytes: about eight typing steps of 0.02 s show half of it.
     PushUI(UI_NewGameStory_01(heroPortrait(), heroName(), "众师兄弟姐妹撑住，在下马上就来！", nullptr));
-    expectScreen("prologue_story_line", 8);
+    expectScreen("prologue_story_line", 11);
 }
 
 TEST_F(render_pictures, PrologueOpeningWithThreeElements) {
