@@ -162,7 +162,7 @@ TEST_F(render_pictures, PrologueStoryLineHalfTyped) {
     PrologueData data;
     // 16 characters of 3 bytes: about eight typing steps of 0.02 s show half of it.
     PushUI(UI_NewGameStory_01(heroPortrait(), heroName(), "众师兄弟姐妹撑住，在下马上就来！", nullptr));
-    expectScreen("prologue_story_line", 11);
+    expectScreen("prologue_story_line", 16);
 }
 
 TEST_F(render_pictures, PrologueOpeningWithThreeElements) {

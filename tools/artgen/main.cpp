@@ -1017,9 +1017,9 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/mainUI/tiaoguo.png", framed(120, 50, {150, 110, 60, 255})},
         // The prologue: the clouds of the opening pan, the starry backdrop (white, so that its
         // colour drift shows), the way-point marker, the ink pictures of the story screens,
-        // banners, names, hints and closing title, the bond-skill icon and the reward screen's
-        // cells, glow and buttons. The speakers' portraits and the dimming picture are shared
-        // with other screens and stay stand-ins.
+        // banners, names, hints and closing title, the bond-skill icon, the speakers' portraits
+        // and the reward screen's cells, glow and buttons. The dimming picture is shared with
+        // every dialog and stays a stand-in.
         {"UIEditor/zerarurezudare/wing/cloud_L.png", roundCloud(160)},
         {"UIEditor/zerarurezudare/wing/cloud_R.png", roundCloud(120)},
         {"UIEditor/zerarurezudare/mission/hj_01_7_7_1.png", plain(96, 64, {255, 255, 255, 255})},
@@ -1052,6 +1052,11 @@ int main(int argc, char** argv) {
         {"UIEditor/zerarurezudare/logo/shuimo/xs_12_3.png", rimmedBox(240, 64, {30, 24, 20, 255}, {50, 70, 130, 240})},
         {"UIEditor/zerarurezudare/logo/shuimo/xs_12_4.png", rimmedBox(240, 64, {30, 24, 20, 255}, {40, 110, 70, 240})},
         {"img/skill_icon/19314.png", disc(70, 4, {226, 190, 110, 255}, {170, 60, 130, 235})},
+        // The speakers' portraits: the hero by sex, the companion and the guide.
+        {"img/Face/10853.png", rimmedBox(300, 360, {200, 170, 110, 255}, {90, 110, 150, 235})},
+        {"img/Face/10852.png", rimmedBox(300, 360, {200, 170, 110, 255}, {150, 90, 120, 235})},
+        {"img/Face/10860.png", rimmedBox(300, 360, {200, 170, 110, 255}, {170, 80, 140, 235})},
+        {"img/Face/52049.png", rimmedBox(300, 360, {200, 170, 110, 255}, {150, 140, 90, 235})},
         {"UIEditor/zerarurezudare/tongyong/wupin_di.png", rimmedBox(80, 80, {200, 170, 110, 255}, {40, 32, 26, 230})},
         {"UIEditor/zerarurezudare/tongyong/guang.png", softDot(160, {255, 230, 140, 200}, 0.2)},
         {"UIEditor/zerarurezudare/tongyong/anniu_1.png", framed(140, 52, {170, 120, 60, 255})},
