@@ -110,6 +110,14 @@ TEST_F(PrologueEndTest, Scene9BringsTheHostsTheCastAndTheStrikesThenFliesUpIntoS
         return landed.size() == 3;
     }));
     EXPECT_EQ(landed, (std::vector<std::string>{"Player-5555553", "Player-5555552", "Player-5555551"}));
+    // The salutes begin 0.5 s after the last landing, 2 s apart.
+    const int bubbles = timersNamed("关闭怪物对话");
+    frames(25);
+    EXPECT_EQ(timersNamed("关闭怪物对话"), bubbles);
+    frames(10);
+    EXPECT_EQ(timersNamed("关闭怪物对话"), bubbles + 1) << "弟子幻古月";
+    frames(120);
+    EXPECT_EQ(timersNamed("关闭怪物对话"), bubbles + 2) << "弟子金寻凝";
     const Actor_Data& first = *Player_GetPlayers(ActorKey("Player-5555551"));
     EXPECT_EQ(first.Name, "缥缈盼云");
     EXPECT_EQ(first.FLY_ID, 200);
