@@ -242,6 +242,25 @@ TEST_F(PrologueEndTest, TheFlyUpCurtainLaysTheStarrySettingAtFullBlackThenGoes) 
     EXPECT_NE(game_Map_Return()->getChildByTag(kStarryBackdropTag), nullptr) << "it outlives the curtain";
 }
 
+TEST_F(PrologueEndTest, TheStarryBackdropDriftsAFrameAtATimeUntilTheMapChanges) {
+    CloseUI_NewGameStory_01_WithoutEndfunc();
+    ChangeMapJustForJuQing();
+    engine::Node* backdrop = game_Map_Return()->getChildByTag(kStarryBackdropTag);
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->getLocalZOrder(), -99);
+    const engine::Color3B start = backdrop->getColor();
+    EXPECT_EQ(start.r + start.g + start.b, 0);
+    frames(1);
+    const engine::Color3B next = backdrop->getColor();
+    EXPECT_EQ(next.r, 1);
+    EXPECT_EQ(next.g, 1);
+    EXPECT_EQ(next.b, 1);
+    EXPECT_EQ(timersNamed("星空变色"), 1);
+    ASSERT_TRUE(GameScene_SetMap(1004));
+    frames(1);
+    EXPECT_EQ(timersNamed("星空变色"), 0) << "the drift ends off the story map";
+}
+
 TEST_F(PrologueEndTest, FromTheSkipTheDuelIsLostAndTheClosingOverlaySendsSavePoint3) {
     tapNode(prologue().skipOverlay->getChildren().front());
     EXPECT_TRUE(prologue().skipped);
