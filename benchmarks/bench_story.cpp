@@ -2,7 +2,9 @@
 // sword rain (200300) and a staff strike (200100) with 200 monsters on the map, one offline
 // tick with 200 monsters and 60 burning tiles, one driver tick of the story HUD with 300
 // actors, opening a talk window, and one frame of the story HUD with its arrow, countdown, a
-// typing talk window and a popping monster bubble.
+// typing talk window and a popping monster bubble. The prologue's on the story map 8500: one
+// monster-AI tick with 100 monsters and 60 burning tiles, resolving 200300 and one bond pulse
+// with 100 monsters in range, one frame of scene 9 at its busiest and opening a story line.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,10 +17,15 @@
 #include "client/frame/ScreenStack.h"
 #include "client/skills/SkillTable.h"
 #include "client/story/OfflineFights.h"
+#include "client/story/Overlays.h"
+#include "client/story/Prologue.h"
+#include "client/story/PrologueScenes.h"
+#include "client/story/StoryPictures.h"
 #include "client/story/SingleMode.h"
 #include "client/story/StoryFights.h"
 #include "client/story/StoryHud.h"
 #include "client/story/StoryTalk.h"
+#include "client/world/BattleShow.h"
 #include "client/world/GameScene.h"
 
 using namespace client;
@@ -152,5 +159,132 @@ void BM_StoryHudFrame(benchmark::State& state) {
     state.counters["us"] = benchtiming::median(us);
 }
 BENCHMARK(BM_StoryHudFrame)->Unit(benchmark::kMicrosecond);
+
+// The story map with the prologue resumed at saved step 2 (scene 9, its lines A open), the
+// story layouts and tables read.
+struct PrologueWorld : BenchClient {
+    PrologueWorld() {
+        resetClientState();
+        engine::setTargetPlatform(engine::TargetPlatform::Android);
+        loadMapInfoTable();
+        for (const char* t : {"wx2_mydb_monster_tbl", "mydb_npcgen_tbl", "mydb_exp_tbl",
+                              kSkillTable, kSkillLearnTable, kStatusTable}) {
+            loadDataTable(t);
+        }
+        loadLayoutPart(2);
+        netData::stNewPlotStep step;
+        step.set_step(2);
+        CallBack_9_90(step);
+        native::GameDirector::getInstance().run_game_scene();
+        engine::Node* layer = createWorld(kPrologueMap, 37, 15, playerActorKey(1));
+        if (native::GameScene* game = native::GameDirector::getInstance().get_game_scene()) {
+            game->setBackGroup(layer);
+        }
+        drain(120);
+    }
+    ~PrologueWorld() {
+        engine::textureCache().waitIdle();
+        engine::mainQueue().drain();
+    }
+    void frame() { engine::Director::instance().runFrames(1, 1.0f / 60, &clock); }
+    void drain(int frames) {
+        for (int i = 0; i < frames; ++i) frame();
+    }
+    // The monsters of the waves' model on a square of side `side` cells around (x, y), one a
+    // cell, that no hit fells.
+    static void crowd(int count, int x, int y) {
+        const int side = 10;
+        for (int i = 0; i < count; ++i) {
+            const ActorKey key("Monster-" + std::to_string(7000 + i));
+            Player_Create(key, 2600, CellPos{x - side / 2 + i % side, y - side / 2 + i / side});
+            Player_GetPlayers(key)->Attribute->HP = 1000000000;
+        }
+    }
+};
+
+void BM_PrologueAiTick(benchmark::State& state) {
+    PrologueWorld world;
+    CloseUI_NewGameStory_01_WithoutEndfunc();
+    PrologueWorld::crowd(100, 37, 20);
+    prologue().monsterAi = true;
+    std::vector<double> us;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Sixty tiles among the monsters, fresh each time so that none runs out.
+        resetStoryFights();
+        for (int i = 0; i < 12 && burningTiles().size() < 60; ++i) {
+            OrderOfMakeFire(30 + 3 * (i % 6), 17 + 5 * (i / 6));
+        }
+        state.ResumeTiming();
+        us.push_back(benchtiming::micros([] { monsterAiTickOnce(); }));
+    }
+    if (burningTiles().size() < 60) state.SkipWithError("fewer than sixty tiles");
+    state.counters["us"] = benchtiming::median(us);
+}
+BENCHMARK(BM_PrologueAiTick)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void BM_PrologueCastResolve(benchmark::State& state) {
+    PrologueWorld world;
+    CloseUI_NewGameStory_01_WithoutEndfunc();
+    PrologueWorld::crowd(100, 37, 20);
+    const ActorKey target("Monster-7055");
+    const bool bond = state.range(0) == 50002;
+    const std::optional<int64_t> row = FindSkillIndexByIDandLevel(state.range(0), 1);
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&] {
+            if (bond) {
+                bondPulse(target, row);
+            } else {
+                useSkillInJuQingFuBen(Player_GetMainRole(), row, target, 37, 20, 0);
+            }
+        }));
+        // The hits land one every 0.05 s (the bond pulse's every 0.01 s) before the next cast.
+        state.PauseTiming();
+        world.drain(65);
+        if (Actor_Data* me = Player_GetPlayers()) me->Attribute->MP = 100000;
+        state.ResumeTiming();
+    }
+    state.counters["us"] = benchtiming::median(us);
+}
+BENCHMARK(BM_PrologueCastResolve)
+    ->Arg(200300)
+    ->Arg(50002)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+
+// Scene 9 while the disciples fall: the four hosts, the three disciples and the companion
+// (88 actors), bubbles over the hosts, the camera hold and the starry backdrop's drift.
+void BM_Scene9Frame(benchmark::State& state) {
+    PrologueWorld world;
+    // Lines A and B read at once; the hosts come and stand.
+    for (int i = 0; i < 3000 && !Player_GetPlayers(ActorKey("Player-5555551")); ++i) {
+        CloseUI_NewGameStory_01();
+        world.frame();
+    }
+    int actors = 0;
+    for (const auto& [key, a] : Player_GetAllPlayers()) actors += key != Player_GetMainRole();
+    if (actors != 88) state.SkipWithError("not 88 actors of the prologue");
+    startCameraHold();
+    ChangeMapJustForJuQing();
+    for (int k = 1; k <= 4; ++k) Player_Say(ActorKey("Monster-10" + std::to_string(k)), "杀！");
+    std::vector<double> us;
+    for (auto _ : state) us.push_back(benchtiming::micros([&] { world.frame(); }));
+    if (Player_GetPlayers(ActorKey("Player-5555551"))->FaceTo == 3) {
+        state.SkipWithError("the last fall ended within the measured frames");
+    }
+    state.counters["us"] = benchtiming::median(us);
+}
+BENCHMARK(BM_Scene9Frame)->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+void BM_StoryLineOpen(benchmark::State& state) {
+    PrologueWorld world;
+    CloseUI_NewGameStory_01_WithoutEndfunc();
+    const std::string line = "主人好身手，这些小妖根本不是你的对手！";
+    state.counters["open_ms"] = benchtiming::openMs(
+        state, [&] { PushUI(UI_NewGameStory_01(kHeroPortraitSex0, "云中君", line, nullptr)); },
+        [] { CloseUI_NewGameStory_01_WithoutEndfunc(); });
+}
+BENCHMARK(BM_StoryLineOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "client/story/Overlays.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <utility>
 
+#include "client/effects/Animation.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/story/Continuation.h"
 #include "client/frame/Timer.h"
@@ -15,6 +18,7 @@
 #include "client/world/Camera.h"
 #include "client/world/GameScene.h"
 #include "client/kit/Tools.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Layout.h"
@@ -215,7 +219,256 @@ void startColourDrift(engine::Node* backdrop) {
         "星空变色");
 }
 
+// The line-up overlay.
+constexpr const char* kLineUpDim = "res/UIEditor/GUI/zhezhao2.png";
+constexpr int kLineUpDimOpacity = 204;
+constexpr int64_t kGuideFigure = 40049;
+constexpr int64_t kGuideMount = 300;
+constexpr const char* kMountHolder = "res/img/ept.png";
+constexpr float kMountBelow = -35;
+constexpr float kMountHolderX = 5;
+constexpr float kMountSquash = 0.7f;
+constexpr double kBobPeriod = 0.032;
+constexpr double kBobHeight = 10;
+constexpr double kSlideRate = 400;
+constexpr double kLineUpClose = 2;
+constexpr const char* kDiscipleKeys[] = {"Player-5555551", "Player-5555552", "Player-5555553"};
+constexpr const char* kTag = "prologue";
+
+struct LineUpOverlay {
+    std::function<void()> continuation;
+    std::vector<engine::NodeHandle> figures;
+};
+LineUpOverlay g_cg09;
+
+ScreenSlot& cg09() {
+    static ScreenSlot slot;
+    return slot;
+}
+
+// The endless stand animation of a look id facing down, or nothing (with a line when the id
+// is not a positive number).
+engine::Ref<engine::Node> standOf(int64_t id) {
+    if (id <= 0) {
+        engine::logWarn(kTag, "line-up: look id " + std::to_string(id) + " draws nothing");
+        return nullptr;
+    }
+    const std::string n = std::to_string(id);
+    return loadAnimation_Plus_s("Role_Action/" + n + "/" + n + "_stand/A4", 0.5, 0.5, -1, {},
+                                int64_t{123});
+}
+
+std::string mountPicture(int64_t flyId) {
+    return "res/img/Ani/zhanqi/" + std::to_string(flyId / 100) + ".png";
+}
+
+// The flying mount behind a figure: its holder squashed to 0.7 of its height, the picture
+// turned over for the mounts that face the other way.
+void addMount(engine::Node* figure, int64_t flyId) {
+    if (flyId / 100 <= 0) {
+        engine::logWarn(kTag, "line-up: mount " + std::to_string(flyId) + " draws nothing");
+        return;
+    }
+    engine::Ref<engine::ImageView> holder = engine::ImageView::create(kMountHolder);
+    holder->setPosition(kMountHolderX, kMountBelow);
+    holder->setScaleY(kMountSquash);
+    engine::Ref<engine::ImageView> mount = engine::ImageView::create(mountPicture(flyId));
+    const int64_t kind = flyId / 100;
+    if (kind == 1 || kind == 5 || kind == 6) mount->setRotation(180);
+    holder->addChild(mount.get());
+    figure->addChild(holder.get(), -1);
+}
+
+engine::Ref<engine::Node> guideFigure() {
+    engine::Ref<engine::Node> figure = engine::Node::create();
+    engine::Ref<engine::ImageView> sword = engine::ImageView::create(mountPicture(kGuideMount));
+    sword->setPosition(0, kMountBelow);
+    figure->addChild(sword.get(), -1);
+    if (engine::Ref<engine::Node> body = standOf(kGuideFigure)) figure->addChild(body.get(), 0);
+    return figure;
+}
+
+// A disciple composed from its actor record: clothing on top, the weapon under it, the right
+// and then the left wing under both, the mount behind everything.
+engine::Ref<engine::Node> discipleFigure(const char* key, bool& bobs) {
+    engine::Ref<engine::Node> figure = engine::Node::create();
+    bobs = false;
+    const Actor_Data* a = Player_GetPlayers(ActorKey(key));
+    if (!a) {
+        engine::logWarn(kTag, std::string("line-up: no actor ") + key + "; its figure is empty");
+        return figure;
+    }
+    struct Part {
+        int64_t id;
+        int z;
+    };
+    const bool wings = a->R_ChiBang_Ani_ID != 0;
+    for (const Part& p : {Part{a->YiFu_Ani_ID, 4}, Part{a->WuQi_Ani_ID, 3},
+                          Part{wings ? a->R_ChiBang_Ani_ID : 0, 2},
+                          Part{wings ? a->L_ChiBang_Ani_ID : 0, 1}}) {
+        if (p.id == 0) continue;
+        if (engine::Ref<engine::Node> layer = standOf(p.id)) figure->addChild(layer.get(), p.z);
+    }
+    if (a->FLY_ID != 0) {
+        addMount(figure.get(), a->FLY_ID);
+        bobs = true;
+    }
+    return figure;
+}
+
+void startBobbing(engine::Node* figure, float baseY) {
+    const engine::NodeHandle held(figure);
+    auto t = std::make_shared<double>(0);
+    Timer_Create(
+        [held, t, baseY](double dt) {
+            engine::Node* f = held.get();
+            if (!cg09().isOpen() || !f) return false;
+            *t += dt;
+            f->setPositionY(baseY + static_cast<float>(kBobHeight * std::sin(2 * *t)));
+            return true;
+        },
+        kBobPeriod, std::nullopt, std::string("CG09浮动"));
+}
+
+// Figure i slides to its place; on arrival the next one starts, and 2 s after the last the
+// overlay closes.
+void slideFigure(size_t i) {
+    if (!cg09().isOpen()) return;
+    if (i >= g_cg09.figures.size()) {
+        delayRunFunc(kLineUpClose, CloseUI_CG_09);
+        return;
+    }
+    const float w = engine::visibleSize().width;
+    const float end = w / 8 + static_cast<float>(i) * w / 4;
+    const float start = end + (i % 2 == 0 ? 1.5f : -1.5f) * w;
+    auto progress = std::make_shared<double>(0);
+    Timer_Create(
+        [i, start, end, progress](double dt) {
+            if (!cg09().isOpen()) return false;
+            engine::Node* f = g_cg09.figures[i].get();
+            *progress = std::min(255.0, *progress + kSlideRate * dt);
+            if (f) {
+                const double a = std::numbers::pi / 2 * *progress / 255;
+                f->setPositionX(start + (end - start) * static_cast<float>(std::sin(a)));
+                setOpacity(f, static_cast<int>(*progress), std::nullopt, true);
+            }
+            if (*progress < 255) return true;
+            slideFigure(i + 1);
+            return false;
+        },
+        "CG09滑入");
+}
+
+// The fly-up overlay.
+constexpr float kFlyUpCurtainScale = 5;
+constexpr double kFlyUpRate = 200;
+constexpr double kFlyUpHold = 0.8;
+
+struct FlyUpOverlay {
+    std::function<void()> continuation;
+};
+FlyUpOverlay g_cg09_2;
+
+ScreenSlot& cg09_2() {
+    static ScreenSlot slot;
+    return slot;
+}
+
+void fadeCurtain(engine::Node* curtain, bool in) {
+    const engine::NodeHandle held(curtain);
+    auto value = std::make_shared<double>(in ? 0 : 255);
+    Timer_Create(
+        [held, value, in](double dt) {
+            engine::Node* c = held.get();
+            if (!cg09_2().isOpen() || !c) return false;
+            *value = in ? std::min(255.0, *value + kFlyUpRate * dt)
+                        : std::max(0.0, *value - kFlyUpRate * dt);
+            c->setOpacity(static_cast<int>(*value));
+            if (in && *value < 255) return true;
+            if (!in && *value > 0) return true;
+            if (!in) {
+                CloseUI_CG_09_2();
+                return false;
+            }
+            ChangeMapJustForJuQing();
+            delayRunFunc(kFlyUpHold, [held] {
+                if (engine::Node* n = held.get(); n && cg09_2().isOpen()) fadeCurtain(n, false);
+            });
+            return false;
+        },
+        in ? "CG09_2渐入" : "CG09_2渐出");
+}
+
 }  // namespace
+
+engine::Node* UI_CG_09(std::function<void()> continuation) {
+    if (cg09().isOpen()) return nullptr;
+    const engine::Size view = engine::visibleSize();
+    engine::Ref<engine::Layout> root = engine::Layout::create();
+    root->setContentSize(view);
+    cg09().hold(root.get());
+    g_cg09 = {std::move(continuation), {}};
+    engine::Ref<engine::ImageView> dim = engine::ImageView::create(kLineUpDim);
+    dim->setAnchorPoint({0.5f, 0.5f});
+    dim->setPosition(view.width / 2, view.height / 2);
+    dim->setScaleX(view.width / 96);
+    dim->setScaleY(view.height / 64);
+    dim->setOpacity(kLineUpDimOpacity);
+    dim->setTouchEnabled(true);
+    dim->setSwallowTouches(true);
+    root->addChild(dim.get(), 0, kLineUpDimTag);
+    const float baseY = view.height / 2;
+    for (int i = 0; i < kLineUpFigures; ++i) {
+        bool bobs = true;
+        engine::Ref<engine::Node> figure =
+            i == 0 ? guideFigure() : discipleFigure(kDiscipleKeys[i - 1], bobs);
+        const float end = view.width / 8 + static_cast<float>(i) * view.width / 4;
+        figure->setPosition(end + (i % 2 == 0 ? 1.5f : -1.5f) * view.width, baseY);
+        root->addChild(figure.get(), 1);
+        setOpacity(figure.get(), 0, std::nullopt, true);
+        if (bobs) startBobbing(figure.get(), baseY);
+        g_cg09.figures.emplace_back(figure.get());
+    }
+    slideFigure(0);
+    return root.get();
+}
+
+void CloseUI_CG_09() {
+    if (!cg09().isOpen()) return;
+    cg09().close();
+    g_cg09.figures.clear();
+    runContinuation(g_cg09.continuation);
+}
+
+bool isOpenUI_CG_09() { return cg09().isOpen(); }
+
+std::vector<engine::Node*> lineUpFigures() {
+    std::vector<engine::Node*> out;
+    for (const engine::NodeHandle& f : g_cg09.figures) out.push_back(f.get());
+    return out;
+}
+
+engine::Node* UI_CG_09_2(std::function<void()> continuation) {
+    if (cg09_2().isOpen()) return nullptr;
+    engine::Ref<engine::ImageView> curtain = engine::ImageView::create(kCurtain);
+    curtain->setAnchorPoint({0.5f, 0.5f});
+    curtain->setPosition(0, 0);
+    curtain->setScale(kFlyUpCurtainScale);
+    curtain->setTouchEnabled(false);
+    curtain->setOpacity(0);
+    cg09_2().hold(curtain.get());
+    g_cg09_2.continuation = std::move(continuation);
+    fadeCurtain(curtain.get(), true);
+    return curtain.get();
+}
+
+void CloseUI_CG_09_2() {
+    if (!cg09_2().isOpen()) return;
+    cg09_2().close();
+    runContinuation(g_cg09_2.continuation);
+}
+
+bool isOpenUI_CG_09_2() { return cg09_2().isOpen(); }
 
 void ChangeMapJustForJuQing() {
     if (GameScene_GetNowMapID() != kPrologueMap) return;
@@ -363,6 +616,8 @@ void g_ShowFireTips(bool) {}
 
 void resetOverlays() {
     g_cg02 = {};
+    g_cg09 = {};
+    g_cg09_2 = {};
     g_cg11 = {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/node/Node.h"
 
@@ -22,6 +23,23 @@ engine::Node* UI_CG_02(std::function<void()> continuation);
 // Removes both clouds, runs and forgets the continuation, then removes the root.
 void CloseUI_CG_02();
 bool isOpenUI_CG_02();
+
+// The line-up overlay: the guide and his three disciples slide in one after another on their
+// flying mounts over a dimmed world; it closes 2 s after the fourth arrives, removes its root,
+// then runs the continuation.
+engine::Node* UI_CG_09(std::function<void()> continuation);
+void CloseUI_CG_09();
+bool isOpenUI_CG_09();
+inline constexpr int kLineUpDimTag = 99999;
+inline constexpr int kLineUpFigures = 4;
+// The figures of the line-up, in their order (tests); empty while closed.
+std::vector<engine::Node*> lineUpFigures();
+
+// The fly-up overlay: a curtain that fades in, lays the starry setting at full black and fades
+// out; it removes the curtain, then runs the continuation.
+engine::Node* UI_CG_09_2(std::function<void()> continuation);
+void CloseUI_CG_09_2();
+bool isOpenUI_CG_09_2();
 
 inline constexpr int kStarryBackdropTag = 9876544;
 

@@ -1,6 +1,5 @@
-// Scenes 9 to 11 of the prologue: the departure's set-up and skip, the duel with the beast
-// behind the weapon-switch hint, the loss of the role's gear and the whirl, and the closing
-// overlay that reaches save point 3.
+// Scenes 10 and 11 of the prologue: the duel with the beast behind the weapon-switch hint, the
+// loss of the role's gear and the whirl, and the closing overlay that reaches save point 3.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -83,37 +82,6 @@ void guideLine(const char* text, std::function<void()> next) {
     storyLine(kGuidePortrait, kGuideName, text, std::move(next));
 }
 
-void deleteCast() {
-    if (Player_GetPlayers(ActorKey(kGuideKey))) Player_Delete(ActorKey(kGuideKey));
-    for (const char* k : kDiscipleKeys) {
-        if (Player_GetPlayers(ActorKey(k))) Player_Delete(ActorKey(k));
-    }
-}
-
-// Every chief and follower of the four hosts of scene 9.
-void deleteHosts() {
-    for (int k = 1; k <= 4; ++k) {
-        const ActorKey chief("Monster-10" + std::to_string(k));
-        if (Player_GetPlayers(chief)) Player_Delete(chief);
-        const int base = 1000000 + 10000 * k;
-        for (int n = 1; n <= 20; ++n) {
-            const ActorKey follower("Monster-" + std::to_string(base + n));
-            if (Player_GetPlayers(follower)) Player_Delete(follower);
-        }
-    }
-}
-
-void skipScene9() {
-    PrologueState& s = prologue();
-    s.skipped = true;
-    CloseUI_NewGameStory_01_WithoutEndfunc();
-    setHudVisible(true);
-    deleteHosts();
-    deleteCast();
-    CG_10(true);
-    removeSkipOverlay();
-}
-
 // The beast of the duel, made the selected target.
 void beastComes() {
     const ActorKey beast(kPrologueBoss);
@@ -133,52 +101,6 @@ void skillClick(engine::NodeHandle layer) {
     g_31015_Click();
     if (engine::Node* l = layer.get()) l->removeFromParent();
     startDuel();
-}
-
-void weaponSwitchHint() {
-    engine::Ref<engine::Node> layer = ReturnTouchEnabledFalseLayer();
-    const engine::Size view = engine::visibleSize();
-    engine::Ref<engine::ImageView> icon = engine::ImageView::create(kSwitchIcon);
-    icon->setAnchorPoint({0.5f, 0.5f});
-    icon->setPosition(view.width - icon->getContentSize().width / 2 - 5, 220);
-    icon->setVisible(false);
-    engine::Ref<engine::Scale9Sprite> label = engine::Scale9Sprite::create(kSwitchLabel);
-    label->setAnchorPoint({0, 0});
-    label->setPosition(-140, 20);
-    label->setPreferredSize({140, 33});
-    engine::Ref<engine::Node> text = engine::Node::create();
-    text->setAnchorPoint({0, 0});
-    text->setPosition(7, 30);
-    label->addChild(text.get());
-    MMR_EditRichText_Plus(text.get(), storyRun(0, 20, g_rich_color.BightOrange, kSwitchText),
-                          "左对齐", std::nullopt, std::nullopt, 125);
-    icon->addChild(label.get());
-    if (engine::Ref<engine::Node> burst =
-            loadAnimation_Plus_s(kSwitchBurst, 0.5, 0.5, 0, {}, kStoryOwner)) {
-        icon->addChild(burst.get());
-    }
-    const engine::NodeHandle held(layer.get());
-    ScreenSlot::bindTap(icon.get(), [held] { skillClick(held); }, {.enableTouch = true});
-    layer->addChild(icon.get());
-    PushUI(layer.get());
-    removeSkipOverlay();
-    const engine::NodeHandle shown(icon.get());
-    delayRunFunc(0.5, [shown] {
-        for (int64_t id : {100100, 100200, 100300, 100400}) LearnNewSkill_UI_Main_Skill(id, 1);
-        deleteTimerForJuqing(4);
-        UpdateUI_Main_Skill();
-        engine::Node* i = shown.get();
-        if (!i) return;
-        i->setVisible(true);
-        for (auto [name, x, y] : {std::tuple{"Effect_Action/hand01_start", 83.0f, 47.0f},
-                                  std::tuple{"Effect_Action/hand02_start", 40.0f, 37.0f}}) {
-            if (engine::Ref<engine::Node> hand =
-                    loadAnimation_Plus_s(name, 0.5, 0.5, -1, {}, kStoryOwner)) {
-                hand->setPosition(x, y);
-                i->addChild(hand.get());
-            }
-        }
-    });
 }
 
 void defeat();
@@ -371,19 +293,6 @@ void playerRotate() {
         "playerRotate");
 }
 
-void lockCamera() {
-    Timer_Create(
-        [] {
-            if (!onStoryMap()) return false;
-            const Actor_Data* me = Player_GetPlayers();
-            if (!me) return true;
-            Camera_SetChangeRange(0.1);
-            Camera_SetMoothPos(me->PointPos->x - 2368, me->PointPos->y - 1024);
-            return true;
-        },
-        "lockCamera");
-}
-
 // The end of scene 10's set-up, in both forms.
 void settleScene10() {
     prologue().petFollow = true;
@@ -393,41 +302,61 @@ void settleScene10() {
 
 }  // namespace
 
-void CG_9() {
-    PrologueState& s = prologue();
-    s.scene = 9;
-    if (s.resume2) {
-        for (int64_t id : {200100, 200200, 200300, 100100, 100200, 100300, 100400}) {
-            LearnNewSkill_UI_Main_Skill(id, 1);
-        }
-        LearnNewSkill_UI_Main_Skill(50002, 1, 10);
-        if (Actor_Data* me = Player_GetPlayers(); me && me->Attribute) {
-            me->Attribute->petJiBanSkillID = 50002;
-        }
-        Change_JB_Skill();
-        if (const Actor_Data* me = Player_GetPlayers()) {
-            Player_Create(ActorKey(kProloguePet), 10110,
-                          CellPos{me->LogicPos->x - 1, me->LogicPos->y - 1});
-        }
-        startPetFollowing();
-        startMonsterAiTick();
-        startHideSlot(3);
-        startHideSlot(4);
+void weaponSwitchHint() {
+    engine::Ref<engine::Node> layer = ReturnTouchEnabledFalseLayer();
+    const engine::Size view = engine::visibleSize();
+    engine::Ref<engine::ImageView> icon = engine::ImageView::create(kSwitchIcon);
+    icon->setAnchorPoint({0.5f, 0.5f});
+    icon->setPosition(view.width - icon->getContentSize().width / 2 - 5, 220);
+    icon->setVisible(false);
+    engine::Ref<engine::Scale9Sprite> label = engine::Scale9Sprite::create(kSwitchLabel);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(-140, 20);
+    label->setPreferredSize({140, 33});
+    engine::Ref<engine::Node> text = engine::Node::create();
+    text->setAnchorPoint({0, 0});
+    text->setPosition(7, 30);
+    label->addChild(text.get());
+    MMR_EditRichText_Plus(text.get(), storyRun(0, 20, g_rich_color.BightOrange, kSwitchText),
+                          "左对齐", std::nullopt, std::nullopt, 125);
+    icon->addChild(label.get());
+    if (engine::Ref<engine::Node> burst =
+            loadAnimation_Plus_s(kSwitchBurst, 0.5, 0.5, 0, {}, kStoryOwner)) {
+        icon->addChild(burst.get());
     }
-    setTouchBlocker(true);
-    pushSkipOverlay(skipScene9);
-    s.monsterAi = false;
-    engine::logInfo(kTag, "scene 9: the departure's talk and the four hosts are not built; skip "
-                          "to go on");
+    const engine::NodeHandle held(layer.get());
+    ScreenSlot::bindTap(icon.get(), [held] { skillClick(held); }, {.enableTouch = true});
+    layer->addChild(icon.get());
+    PushUI(layer.get());
+    removeSkipOverlay();
+    const engine::NodeHandle shown(icon.get());
+    delayRunFunc(0.5, [shown] {
+        for (int64_t id : {100100, 100200, 100300, 100400}) LearnNewSkill_UI_Main_Skill(id, 1);
+        deleteTimerForJuqing(4);
+        UpdateUI_Main_Skill();
+        engine::Node* i = shown.get();
+        if (!i) return;
+        i->setVisible(true);
+        for (auto [name, x, y] : {std::tuple{"Effect_Action/hand01_start", 83.0f, 47.0f},
+                                  std::tuple{"Effect_Action/hand02_start", 40.0f, 37.0f}}) {
+            if (engine::Ref<engine::Node> hand =
+                    loadAnimation_Plus_s(name, 0.5, 0.5, -1, {}, kStoryOwner)) {
+                hand->setPosition(x, y);
+                i->addChild(hand.get());
+            }
+        }
+    });
 }
 
 void CG_10(std::optional<bool> wasSkipped) {
     prologue().scene = 10;
+    // The fly-up overlay's close after a skip: the skipped form has already run.
+    if (!wasSkipped.value_or(false) && skipped()) return;
     if (wasSkipped.value_or(false)) {
         weaponSwitchHint();
         beastComes();
         ChangeMapJustForJuQing();
-        lockCamera();
+        startCameraHold();
         removeSkipOverlay();
         settleScene10();
         return;
@@ -473,7 +402,7 @@ void CG_10(std::optional<bool> wasSkipped) {
                             }
                         }
                         if (*p < 0.8) return true;
-                        deleteCast();
+                        deleteScene9Cast();
                         weaponSwitchHint();
                         return false;
                     },

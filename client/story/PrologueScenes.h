@@ -69,6 +69,15 @@ inline constexpr int kWayArrowTag = 456123;
 void pushSkipOverlay(std::function<void()> onSkip);
 // The companion follows the role every second while the pet-follow flag is on.
 void startPetFollowing();
+// Scene 9's guide and disciples deleted; with them every chief and follower of its hosts.
+void deleteScene9Cast();
+void deleteScene9Actors();
+// The camera hold of the departure and of scene 10: every frame on map 8500 the camera stays
+// on the map pixel (2368, 1024).
+void startCameraHold();
+// The weapon-switch hint of scene 10: the replica of the switch button shows 0.5 s after it
+// starts, with the sword skills learned; pressing it switches the weapon and starts the duel.
+void weaponSwitchHint();
 
 void resetPrologueScenes();
 

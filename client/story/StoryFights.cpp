@@ -203,15 +203,21 @@ void playOnRole(const char* animation, int z, double loops) {
     }
 }
 
+}  // namespace
+
+void bondPulse(const ActorKey& target, std::optional<int64_t> row) {
+    if (!Player_GetPlayers(target)) return;
+    applyOneEvery(0.01, rollHits(monstersNear(target, 8), 9600, true, row), mainRole());
+}
+
+namespace {
+
 // The six pulses of the bond skill, 1 s apart.
 void bondPulses(ActorKey target, std::optional<int64_t> row) {
     auto left = std::make_shared<int>(6);
     Timer_Create(
         [left, target, row] {
-            if (Player_GetPlayers(target)) {
-                applyOneEvery(0.01, rollHits(monstersNear(target, 8), 9600, true, row),
-                              mainRole());
-            }
+            bondPulse(target, row);
             return --*left > 0;
         },
         1.0, std::nullopt, std::string("羁绊技能"));
@@ -419,6 +425,8 @@ void OrderOfMakeFire(int64_t x, int64_t y) {
         }
     }
 }
+
+bool monsterAiTickOnce() { return monsterAiTick(); }
 
 void startMonsterAiTick() {
     Timer_Create(monsterAiTick, kAiPeriod, std::nullopt, std::string("新手剧情怪物AI"));

@@ -42,6 +42,11 @@ void chargeStoryCast(int64_t skillId, const DataRow* row);
 void OrderOfMakeFire(int64_t x, int64_t y);
 // Starts one more monster-AI tick (every 0.5 s until the first tick off the story map).
 void startMonsterAiTick();
+// One tick of it, at once; false off the story map.
+bool monsterAiTickOnce();
+// One pulse of the bond skill: its hits on the monsters within 8 cells of the target, one
+// every 0.01 s; nothing when the target is gone.
+void bondPulse(const ActorKey& target, std::optional<int64_t> row);
 
 // One burning tile, keyed x + 100 y.
 struct BurningTile {

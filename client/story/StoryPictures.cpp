@@ -88,8 +88,9 @@ void typeStep() {
     if (!widget) return;
     ++g_line.step;
     const std::string_view shown = typedPart(g_line.text, g_line.step);
+    // The lines hang from the widget's top edge, inside the window.
     MMR_EditRichText_Plus(widget, storyRun(1, 18, g_rich_color.PaleGold, shown), "左对齐",
-                          std::nullopt, std::nullopt, kLineWrap);
+                          std::nullopt, widget->getContentSize().height, kLineWrap);
 }
 
 bool typingDone() { return g_line.step * kBytesPerStep >= g_line.text.size(); }
@@ -215,6 +216,11 @@ void CloseUI_NewGameStory_01_WithoutEndfunc() {
 
 void SetVisibleUI_NewGameStory_01(bool visible) { linePage().setVisible(visible); }
 std::optional<bool> GetVisibleUI_NewGameStory_01() { return linePage().visible(); }
+
+std::optional<ShownStoryLine> shownStoryLine() {
+    if (!linePage().isOpen()) return std::nullopt;
+    return ShownStoryLine{g_line.name, g_line.text};
+}
 
 void aimOpeningCamera(double easing) {
     const Actor_Data* me = Player_GetPlayers();

@@ -42,6 +42,11 @@ void CloseUI_NewGameStory_01();
 void CloseUI_NewGameStory_01_WithoutEndfunc();
 void SetVisibleUI_NewGameStory_01(bool visible);
 std::optional<bool> GetVisibleUI_NewGameStory_01();
+// The speaker's name and the whole line of the open story line (tests); nothing while closed.
+struct ShownStoryLine {
+    std::string name, text;
+};
+std::optional<ShownStoryLine> shownStoryLine();
 
 // The first bytes of a line shown at typing step k: cut at the last character boundary at or
 // before 3 k bytes, the whole line once 3 k reaches its length.

@@ -428,6 +428,8 @@ void draw2025(AuthoredMap& map) {
 void draw8500(AuthoredMap& map) {
     Canvas canvas(map.width, map.height, false);
     canvas.rect(6, 6, 78, 40, true);
+    // The sky above the sect, where the disciples and their master appear.
+    canvas.rect(30, 2, 42, 5, true);
     for (const Cell& rock : Cells{{12, 10}, {50, 28}, {36, 26}, {10, 30}})
         canvas.set(rock.x, rock.y, false);
     for (const Cell& c : prologueCells()) {

@@ -1,5 +1,7 @@
 #include "SpecData.h"
 
+#include <cmath>
+
 namespace mapdata {
 
 const std::vector<HeaderRow>& headerCatalogue() {
@@ -209,7 +211,9 @@ const std::vector<Tier>& tierTable() {
     return tiers;
 }
 
-const std::vector<Cell>& prologueCells() {
+namespace {
+
+const std::vector<Cell>& namedPrologueCells() {
     static const std::vector<Cell> cells = {
         // The movement lesson's eight cells.
         {21, 21},
@@ -259,9 +263,94 @@ const std::vector<Cell>& prologueCells() {
         {19, 26},
         {16, 24},
         {16, 27},
+        // The companion, the pack of the bond-skill fight and the role's stored cell.
+        {35, 17},
+        {33, 15},
+        {31, 16},
+        {31, 18},
+        {36, 19},
+        {38, 18},
+        {39, 17},
+        {39, 15},
+        {37, 14},
+        {37, 15},
+        // The four chiefs where they come and where they stand.
+        {46, 11},
+        {47, 21},
+        {25, 22},
+        {25, 10},
+        {43, 12},
+        {44, 20},
+        {29, 20},
+        {29, 12},
+        // The disciples and their master: where they appear and where they land.
+        {33, 3},
+        {40, 7},
+        {40, 3},
+        {33, 4},
+        {33, 17},
+        {40, 17},
+        {40, 14},
+        {33, 13},
+        // The beast and the cast in the starry setting.
+        {37, 16},
+        {39, 16},
+        {40, 15},
+        {42, 14},
+        {43, 16},
     };
     return cells;
 }
+
+const std::vector<Cell>& prologueHostCells();
+
+}  // namespace
+
+const std::vector<Cell>& prologueCells() {
+    static const std::vector<Cell> cells = [] {
+        std::vector<Cell> all = namedPrologueCells();
+        const std::vector<Cell>& hosts = prologueHostCells();
+        all.insert(all.end(), hosts.begin(), hosts.end());
+        return all;
+    }();
+    return cells;
+}
+
+namespace {
+
+const std::vector<Cell>& prologueHostCells() {
+    // The 20 followers of each host, nearest cell of where they come and where they stand:
+    // x0 + s (i + j) + d (j - i) along each axis, i = 1..5, j = 1..4.
+    struct Axis {
+        double at, sum, diff;
+    };
+    struct Formation {
+        Axis x, y;
+    };
+    static const Formation kFormations[] = {
+        {{43, 1.1, 0}, {9, 0, 0.6}},        {{40.5, 1.1, 0}, {10.5, 0, 0.6}},
+        {{46, 1.1, 0}, {23, 0, -0.6}},      {{41, 1.1, 0}, {20.5, 0, -0.6}},
+        {{21.5, 0, 1.1}, {20, 0.6001, 0}},  {{25.5, 0, 1.1}, {18, 0.6, 0}},
+        {{27, -1.1, 0}, {8, 0, 0.6}},       {{31, -1.1, 0}, {10, 0, 0.6}},
+    };
+    static const std::vector<Cell> cells = [] {
+        std::vector<Cell> out;
+        for (const Formation& f : kFormations) {
+            for (int i = 1; i <= 5; ++i) {
+                for (int j = 1; j <= 4; ++j) {
+                    const auto of = [i, j](const Axis& a) {
+                        return static_cast<int64_t>(std::lround(a.at + a.sum * (i + j) + a.diff * (j - i)));
+                    };
+                    out.push_back({of(f.x), of(f.y)});
+                }
+            }
+        }
+        return out;
+    }();
+    return cells;
+}
+
+}  // namespace
 
 const std::vector<Cell>& safeCells2020() {
     static const std::vector<Cell> cells = {{38, 40}, {39, 40}};

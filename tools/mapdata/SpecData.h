@@ -54,8 +54,9 @@ const std::vector<Tier>& tierTable();
 struct Cell {
     int64_t x, y;
 };
-// Cells the prologue's steps block and free, and its guide points, on map 8500: all walkable
-// as shipped.
+// Cells the prologue's steps block and free, its guide points and the cells its scenes place,
+// spawn, walk or land an actor on (the demon hosts' followers by their formations), on map 8500:
+// all walkable as shipped.
 const std::vector<Cell>& prologueCells();
 // The safe cells of 2020 and its Count.
 const std::vector<Cell>& safeCells2020();

@@ -39,6 +39,7 @@ protected:
         ASSERT_TRUE(client::require("src/config/mydb_item_base_tbl"));
         client::loadDataTable(client::kSkillTable);
         client::loadDataTable("wx2_mydb_monster_tbl");
+        client::loadDataTable("mydb_npcgen_tbl");
         client::loadDataTable(client::kSkillLearnTable);
         client::loadGameBackStory();
     }
