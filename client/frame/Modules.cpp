@@ -341,13 +341,17 @@ std::vector<std::vector<std::string>> buildSteps() {
                         .screens("pets", 2)
                         .screens("kit", 1)
                         .screens("items", 1)
-                        .screens("realm", 1)
+                        .screen("newWuHun")
                         .screens("shop", 1)
                         .done());
 
     // The last request repeats one of step 10.
     steps.push_back(Step(11)
-                        .screens("realm", 12)
+                        .screen("newWuHun02")
+                        .screen("wuHun01")
+                        .screen("wuHun02")
+                        .screen("wuHun03")
+                        .screens("realm", 8)
                         .screens("instances", 7)
                         .screens("pets", 6)
                         .screens("shop", 3)

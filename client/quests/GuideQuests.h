@@ -4,10 +4,9 @@
 //
 //     PushYinDaoUI(1301);   // "装备进阶", type 123: the hub's equipment page on slot 40
 //
-// Least form: the pet detail screen, the pet bond-skill screen and the roots of the development
-// hub and the martial-soul screen are not reachable yet: the pet screens only log the pet or the
-// screen, and the outlines of the hub and the martial-soul screen go on the root the hub's
-// constructor returns.
+// Least form: the pet detail screen, the pet bond-skill screen and the root of the development
+// hub are not reachable yet: the pet screens only log the pet or the screen, and the hub's
+// outlines go on the root the hub's constructor returns.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,109 @@
+// The older martial-soul pages: 18-3's refusals and progress, the activation price, the old
+// power, the smelting page's candidates and locks, and the progress ring's finished state.
+#include <gtest/gtest.h>
+
+#include "WuHunFixture.h"
+#include "client/realm/WuHunLock.h"
+#include "client/realm/WuHunPages.h"
+
+using namespace client;
+using namespace testsupport;
+
+namespace {
+
+class WuHunPagesOld : public WuHunFixture {
+protected:
+    void answer(int code, bool yb, int64_t step, int64_t speed, int times = 0, int added = 0) {
+        netData::stQueryUpgradeWuhunValueRet m;
+        m.set__retem(code);
+        m.set__yb(yb);
+        m.set__times(times);
+        m.set__addvalue(added);
+        m.mutable__updateinfo()->set_dwid(static_cast<int>(step));
+        m.mutable__updateinfo()->set_dwspeed(static_cast<int>(speed));
+        socket.feed(make_cmd(18, 3), m);
+    }
+};
+
+TEST_F(WuHunPagesOld, RefusalsShowTheirMessageAndChangeNothing) {
+    soulAt(4, 0, 30);
+    const std::pair<int, int> shownFor[] = {{1, 200020}, {4, 200018}, {5, 200019},
+                                            {6, 200014}, {7, 200015}, {10, 200017}};
+    for (auto [code, id] : shownFor) answer(code, true, 9, 9);
+    for (int code : {2, 3, 8, 9, 11}) answer(code, true, 9, 9);
+    std::vector<int> want;
+    // 200020 is a shared row without a repeat window, which the recent list does not keep.
+    for (auto [code, id] : shownFor) {
+        if (id != 200020) want.push_back(id);
+    }
+    EXPECT_EQ(shown(), want);
+    EXPECT_EQ(info().dwID, 4);
+    EXPECT_EQ(info().dwSpeed, 30);
+}
+
+TEST_F(WuHunPagesOld, ASuccessStoresTheProgressAndTheLastStepRaisesTheFlag) {
+    soulAt(4, 0, 30);
+    answer(0, false, 5, 40, 2, 17);
+    EXPECT_EQ(info().dwID, 5);
+    EXPECT_EQ(info().dwSpeed, 40);
+    EXPECT_EQ(info()._Ltimes, 2);
+    EXPECT_EQ(shown(), std::vector<int>{200016});
+    EXPECT_EQ(g_wuHunMaxLv, 0);
+    answer(0, true, 81, 0, 3);
+    EXPECT_EQ(info().dwID, 80) << "N + 1 is stored as N";
+    EXPECT_EQ(g_wuHunMaxLv, 1);
+}
+
+TEST_F(WuHunPagesOld, TheActivationPriceFollowsTheActivationsUsed) {
+    const DataRow& odd = *wuHunRow(1);   // 10|20|30|40|50, _Max 3
+    const DataRow& even = *wuHunRow(2);  // 10|20, _Max 3
+    const struct {
+        const DataRow* row;
+        int64_t used, price;
+    } cases[] = {{&odd, 0, 10},  {&odd, 2, 30},  {&odd, 3, 30},  {&odd, 4, 50},
+                 {&even, 1, 20}, {&even, 2, 20}, {&even, 3, 20}, {&even, -5, 10}};
+    for (const auto& c : cases) EXPECT_EQ(wuHunActivationPrice(*c.row, c.used), c.price) << c.used;
+    DataTable t = readDataTable(kWuHunStepTable, R"({"1": {"cCost": "x|7", "_Max": 1}})", "test");
+    EXPECT_EQ(wuHunActivationPrice(t.rows.at(1), 0), 7);
+    EXPECT_GT(log.count("is not a number"), 0);
+}
+
+TEST_F(WuHunPagesOld, TheOldPowerCountsTheCurrentStepWithItsOwnWeights) {
+    EXPECT_EQ(wuHunOldPower(1), 16) << "floor(15 + 1.8)";
+    soulAt(1);
+    EXPECT_EQ(tGetWuHunNumber(1), WuHunSums{});
+    EXPECT_EQ(tGetWuHunNumber(2), wuHunAttrSums(1));
+    g_wuHunMaxLv = 1;
+    EXPECT_EQ(tGetWuHunNumber(2), wuHunAttrSums(2));
+}
+
+TEST_F(WuHunPagesOld, SmeltingCountsOnlyUnlockedCandidatesBelowTheChosenOrder) {
+    role(40);
+    // Worn: 942003 (order 6). In the bag: the sword 942001 (order 4, 5 value) twice.
+    list(LOC.EQUIP, {wire(600, 942003, LOC.EQUIP, 1, 0, 20)});
+    list(LOC.BAG, {inBag(501, 942001, 0), inBag(502, 942001, 1)});
+    lockList({502});
+    engine::Ref<engine::Node> page = UI_wuHun01();
+    ASSERT_TRUE(page);
+    WuHunSmeltView v = wuHunSmeltView();
+    EXPECT_EQ(v.highestOrder, 6);
+    EXPECT_EQ(v.chosenOrder, 6);
+    EXPECT_EQ(v.candidates, (std::vector<int64_t>{501, 502}));
+    EXPECT_EQ(v.count, 1) << "the locked one is listed, not counted";
+    EXPECT_EQ(v.value, 5);
+    wuHunSmeltOrder(+1);
+    EXPECT_EQ(wuHunSmeltView().chosenOrder, 6) << "capped at the highest worn order";
+    wuHunSmeltOrder(-1);
+    wuHunSmeltOrder(-1);
+    EXPECT_TRUE(wuHunSmeltView().candidates.empty()) << "order 4 is not below 4";
+    for (int i = 0; i < 4; ++i) wuHunSmeltOrder(-1);
+    EXPECT_EQ(wuHunSmeltView().chosenOrder, 2);
+    wuHunSmeltTapped();
+    EXPECT_EQ(shown(), std::vector<int>{200015});
+    const auto sent = socket.last<netData::stQueryUpgradeWuhunValue>(make_cmd(18, 2));
+    EXPECT_TRUE(sent._onekey());
+    EXPECT_EQ(sent._nquality(), 2);
+    CloseUI_wuHun01();
+}
+
+}  // namespace
