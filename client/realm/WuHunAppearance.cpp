@@ -173,9 +173,11 @@ void NewWuHunEquipAppearanceWidgetClass::slide(float dx, bool toLeft) {
         setTouchable(buttonRight, true);
     };
     for (size_t i = 0; i < array.size(); ++i) {
-        std::vector<engine::IntervalPtr> steps = {engine::MoveBy(kSlideSeconds, {dx, 0})};
-        if (i + 1 == array.size()) steps.push_back(engine::CallFunc(done));
-        engine::runAction(array[i], engine::Sequence(std::move(steps)));
+        const bool last = i + 1 == array.size();
+        engine::runAction(array[i], engine::Sequence({engine::MoveBy(kSlideSeconds, {dx, 0}),
+                                                      engine::CallFunc([done, last] {
+                                                          if (last) done();
+                                                      })}));
     }
 }
 

@@ -614,31 +614,29 @@ void InitUI_wuHun02(int64_t level, int step) {
         const double a = (225.0 - 45.0 * (s - 1)) * std::numbers::pi / 180.0;
         const engine::Vec2 to{centre.x + static_cast<float>(kMarkRadius * std::cos(a)),
                               centre.y + static_cast<float>(kMarkRadius * std::sin(a))};
-        std::vector<engine::IntervalPtr> steps = {engine::MoveTo(0.5f, to)};
-        if (s == 7) {
-            steps.push_back(engine::CallFunc([level, step, stepId] {
-                if (!progressPage().isOpen()) return;
-                const WuHunInfo* info = soul();
-                int target = ringTarget(step, stepId);
-                if (target == 45 && (!info || info->dwSpeed == 0)) {
-                    wuHunStepRefresh(level, step);
-                    return;
-                }
-                if (target == 0) target = 2;
-                progressCore(stepId, true);
-                progressLevelImage(level);
-                progressName(stepId);
-                progressHint(stepId);
-                bool fast = false;
-                if (__wuHuHunSrcSc == 1) {
-                    fast = true;
-                    __wuHuHunSrcSc = 0;
-                }
-                if (g_wuHunMaxLv == 1) target = kFullRing;
-                runRing(target, step, fast, true);
-            }));
-        }
-        engine::runAction(holder, engine::Sequence(std::move(steps)));
+        engine::runAction(
+            holder,
+            engine::Sequence({engine::MoveTo(0.5f, to), engine::CallFunc([s, level, step, stepId] {
+                                  if (s != 7 || !progressPage().isOpen()) return;
+                                  const WuHunInfo* info = soul();
+                                  int target = ringTarget(step, stepId);
+                                  if (target == 45 && (!info || info->dwSpeed == 0)) {
+                                      wuHunStepRefresh(level, step);
+                                      return;
+                                  }
+                                  if (target == 0) target = 2;
+                                  progressCore(stepId, true);
+                                  progressLevelImage(level);
+                                  progressName(stepId);
+                                  progressHint(stepId);
+                                  bool fast = false;
+                                  if (__wuHuHunSrcSc == 1) {
+                                      fast = true;
+                                      __wuHuHunSrcSc = 0;
+                                  }
+                                  if (g_wuHunMaxLv == 1) target = kFullRing;
+                                  runRing(target, step, fast, true);
+                              })}));
     }
 }
 

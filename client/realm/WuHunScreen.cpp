@@ -194,13 +194,11 @@ void NewWuHunIconClass::create() {
 void NewWuHunIconClass::AniArray1(std::function<void()> onDone) {
     for (size_t i = 0; i < tLvIcon.size(); ++i) {
         if (!tLvIcon[i]) continue;
-        std::vector<engine::IntervalPtr> steps = {engine::MoveTo(1.0f, kIconPlaces[i])};
-        if (i + 1 == tLvIcon.size()) {
-            steps.push_back(engine::CallFunc([onDone] {
-                if (onDone) onDone();
-            }));
-        }
-        engine::runAction(tLvIcon[i], engine::Sequence(std::move(steps)));
+        const bool last = i + 1 == tLvIcon.size();
+        engine::runAction(tLvIcon[i], engine::Sequence({engine::MoveTo(1.0f, kIconPlaces[i]),
+                                                        engine::CallFunc([onDone, last] {
+                                                            if (last && onDone) onDone();
+                                                        })}));
     }
 }
 

@@ -36,6 +36,7 @@
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
 #include "Treasures.h"
+#include "WuHun.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -1038,6 +1039,7 @@ int main(int argc, char** argv) {
     if (!drawSkillGrowthPictures(out)) return 1;
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
+    if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
