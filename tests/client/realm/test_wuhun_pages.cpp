@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "WuHunFixture.h"
+#include "client/frame/ScreenStack.h"
+#include "engine/ui/Layout.h"
 #include "client/realm/WuHunLock.h"
 #include "client/realm/WuHunPages.h"
 
@@ -104,6 +106,60 @@ TEST_F(WuHunPagesOld, SmeltingCountsOnlyUnlockedCandidatesBelowTheChosenOrder) {
     EXPECT_TRUE(sent._onekey());
     EXPECT_EQ(sent._nquality(), 2);
     CloseUI_wuHun01();
+}
+
+TEST_F(WuHunPagesOld, TheProgressRingRunsToTheStepAndItsProgressThenMarksTheSteps) {
+    soulAt(12, 0, 650);  // level 2 step 4; row 12's price 1300
+    __wuHuHunSrcSc = 1;
+    engine::Ref<engine::Node> page = UI_wuHun02(12);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(UI_wuHun02(12), nullptr) << "built: refreshed";
+    PushUI(page.get());
+    frames(30 + 40);
+    WuHunRingView v = wuHunRingView();
+    EXPECT_EQ(v.angle, 157) << "45 x 3 + 45 x 650 / 1300, cut to whole degrees";
+    EXPECT_EQ(__wuHuHunSrcSc, 0) << "the fast run is used once";
+    const std::optional<std::string> done = "44159_start", current = "44157_start";
+    EXPECT_EQ(v.marks[0], done);
+    EXPECT_EQ(v.marks[2], done);
+    EXPECT_EQ(v.marks[3], current);
+    EXPECT_EQ(v.marks[4], std::nullopt);
+    CloseUI_wuHun02();
+    EXPECT_EQ(wuHunRingView().angle, 1);
+}
+
+TEST_F(WuHunPagesOld, TheFinishedStateFillsTheRingAndHidesTheStepName) {
+    soulAt(80, 0, 0);
+    answer(0, true, 81, 0, 3);
+    ASSERT_EQ(g_wuHunMaxLv, 1);
+    engine::Ref<engine::Node> page = UI_wuHun02(80);
+    PushUI(page.get());
+    frames(30 + 400);
+    EXPECT_EQ(wuHunRingView().angle, 359);
+    EXPECT_FALSE(FindWidByTagEx(page.get(), kWh2StepName)->isVisible());
+    EXPECT_NE(page->getChildByTag(kWh2FinishedTag), nullptr);
+}
+
+TEST_F(WuHunPagesOld, TheAttributePageShowsSumsGainsPriceAndTheMissingProgress) {
+    soulAt(3, 0, 40);
+    info()._Ltimes = 3;  // row 3: 10|20|30|40|50, _Max 3
+    engine::Ref<engine::Layout> parent = engine::Layout::create();
+    UI_wuHun03(parent.get(), 3);
+    engine::Node* page = parent->getChildByTag(kWuHunAttributeTag);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getLocalZOrder(), kWuHunFrontZOrder);
+    EXPECT_EQ(textOf(FindWidByTagEx(page, kWh3Power)), std::to_string(wuHunOldPower(3)));
+    EXPECT_EQ(_money, "30");
+    EXPECT_EQ(textOf(FindWidByTagEx(page, kWh3Missing)), "260") << "300 - 40";
+    int gains = 0;
+    for (const auto& child : FindWidByTagEx(page, kWh3Attrs)->getChildren()) {
+        gains += child->getTag() == kWh3GainTag;
+    }
+    EXPECT_EQ(gains, 2) << "row 3 grants hit and crit resist";
+    UI_wuHun03(parent.get(), 4);
+    EXPECT_EQ(wuHunAttributeStep(), 4) << "a parent holding the page only redraws it";
+    CloseUI_wuHun03();
+    EXPECT_EQ(wuHunAttributeStep(), std::nullopt);
 }
 
 }  // namespace
