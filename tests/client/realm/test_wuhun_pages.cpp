@@ -2,11 +2,15 @@
 // power, the smelting page's candidates and locks, and the progress ring's finished state.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "WuHunFixture.h"
 #include "client/frame/ScreenStack.h"
 #include "engine/ui/Layout.h"
 #include "client/realm/WuHunLock.h"
 #include "client/realm/WuHunPages.h"
+#include "engine/platform/Files.h"
 
 using namespace client;
 using namespace testsupport;
@@ -160,6 +164,22 @@ TEST_F(WuHunPagesOld, TheAttributePageShowsSumsGainsPriceAndTheMissingProgress) 
     EXPECT_EQ(wuHunAttributeStep(), 4) << "a parent holding the page only redraws it";
     CloseUI_wuHun03();
     EXPECT_EQ(wuHunAttributeStep(), std::nullopt);
+}
+
+TEST_F(WuHunPagesOld, AStepPricedAtZeroCountsAsNoProgress) {
+    const std::filesystem::path update = dir_ / "update";
+    std::filesystem::create_directories(update / "res" / "config");
+    std::ofstream(update / "res" / "config" / "mydb_wuhun_tbl.json")
+        << R"({"1": {"_Level": 1, "Name": "一", "SpecificID": 44201, "_DoneValue": 0},
+               "2": {"_Level": 1, "Name": "二", "SpecificID": 44201, "_DoneValue": -5}})";
+    engine::files().setUpdateFolder(update.string());
+    loadDataTable(kWuHunStepTable);
+    soulAt(2, 0, 50);
+    engine::Ref<engine::Node> page = UI_wuHun02(2);
+    PushUI(page.get());
+    frames(30 + 60);
+    EXPECT_EQ(wuHunRingView().angle, 45) << "step 2 of a level, its progress left out";
+    engine::files().setUpdateFolder({});
 }
 
 }  // namespace
