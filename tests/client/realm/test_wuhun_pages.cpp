@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "WuHunFixture.h"
+#include "client/support/TapWidget.h"
 #include "client/frame/ScreenStack.h"
 #include "engine/ui/Layout.h"
 #include "client/realm/WuHunLock.h"
@@ -180,6 +181,35 @@ TEST_F(WuHunPagesOld, AStepPricedAtZeroCountsAsNoProgress) {
     frames(30 + 60);
     EXPECT_EQ(wuHunRingView().angle, 45) << "step 2 of a level, its progress left out";
     engine::files().setUpdateFolder({});
+}
+
+TEST_F(WuHunPagesOld, TheWholeLayerBuildsItsPagesByModeAndTheSwitchTogglesTheFrontPage) {
+    soulAt(12);
+    engine::Ref<engine::Node> none = setWuHunSysUEN(nullptr, ENUM_WU_HUN_SHOW.NON, 12);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(_wuHunuParent.get(), none.get());
+    EXPECT_NE(none->getChildByTag(kWuHunAttributeTag), nullptr);
+    EXPECT_EQ(none->getChildrenCount(), 3u) << "the attribute, smelting and progress pages";
+    _wuhunSysWuHun01 = engine::NodeHandle(UI_wuHun01().get());
+    _wuhunSysWuHun02 = engine::NodeHandle(none->getChildren().back().get());
+    PushUI(none.get());
+    engine::Node* attributes = none->getChildByTag(kWuHunAttributeTag);
+    g_wuHunSetButtonStaB(true);
+    tapWidget(attributes, kWh3Switch);
+    EXPECT_EQ(_wuHunnTabId, ENUM_TAB_ID.BAR);
+    EXPECT_EQ(_wuhunSysWuHun01.get()->getLocalZOrder(), kWuHunFrontZOrder);
+    EXPECT_TRUE(FindWidByTagEx(_wuhunSysWuHun01.get(), kWh1Back)->isVisible());
+    Btn_4750_Click();
+    EXPECT_EQ(_wuHunnTabId, ENUM_TAB_ID.MAIN);
+    EXPECT_EQ(_wuhunSysWuHun02.get()->getLocalZOrder(), kWuHunFrontZOrder);
+    EXPECT_FALSE(FindWidByTagEx(_wuhunSysWuHun01.get(), kWh1Back)->isVisible());
+    tapWidget(attributes, kWh3Activate);
+    tapWidget(attributes, kWh3Activate);
+    EXPECT_EQ(socket.count(make_cmd(18, 2)), 1) << "one activation a second";
+    EXPECT_TRUE(socket.last<netData::stQueryUpgradeWuhunValue>(make_cmd(18, 2))._useyb());
+    WuHunSysClose();
+    EXPECT_EQ(wuHunAttributeStep(), std::nullopt);
+    EXPECT_FALSE(_wuhunSysWuHun01.alive());
 }
 
 }  // namespace
