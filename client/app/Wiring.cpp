@@ -19,6 +19,7 @@
 #include "client/items/BagInfoJumper.h"
 #include "client/items/BagView.h"
 #include "client/items/DropsManager.h"
+#include "client/items/ItemStore.h"
 #include "client/items/Register.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/Register.h"
@@ -32,6 +33,7 @@
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/Register.h"
 #include "client/realm/Register.h"
+#include "client/realm/WuHunLock.h"
 #include "client/shop/Register.h"
 #include "client/skills/SkillButtons.h"
 #include "client/social/Register.h"
@@ -127,6 +129,8 @@ void wireClient() {
     registerSkillButtons();
 
     setBagPlayerValues();
+    // The item store reads the martial soul's lock list (18-15) for g_equip_isLock.
+    setWuHunLockListSource(tGetWuHunLocalLockList);
     installBagWiring();
     setStepsAfterLoad();
 }

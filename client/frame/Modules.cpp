@@ -351,7 +351,7 @@ std::vector<std::vector<std::string>> buildSteps() {
                         .screens("pets", 2)
                         .screens("kit", 1)
                         .screens("items", 1)
-                        .screens("realm", 1)
+                        .screen("newWuHun")
                         .screens("shop", 1)
                         .done());
 
@@ -365,7 +365,10 @@ std::vector<std::vector<std::string>> buildSteps() {
                         .screen("DreamlandReward")
                         .screen("DreamRewardView")
                         .screen("DreamlandUsingItem")
-                        .screens("realm", 4)
+                        .screen("newWuHun02")
+                        .screen("wuHun01")
+                        .screen("wuHun02")
+                        .screen("wuHun03")
                         .screens("instances", 7)
                         .screens("pets", 6)
                         .screens("shop", 3)

@@ -22,7 +22,6 @@
 #include "client/items/WareHouseMsg.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/KitServices.h"
-#include "client/realm/WuHunPages.h"
 
 namespace client {
 namespace {
@@ -111,7 +110,6 @@ void registerItems() {
     addStateReset("source dialogs", resetBagInfoJumpers);
     addStateReset("gift box", resetGiftView);
     addStateReset("role-and-bag screen", resetBagView);
-    addStateReset("martial-soul pages", resetWuHunPages);
 }
 
 }  // namespace client

@@ -20,6 +20,7 @@
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
 #include "client/realm/RealmScreens.h"
+#include "client/realm/WuHunScreen.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/treasure/TreasureScreens.h"
@@ -32,6 +33,7 @@ constexpr const char* kTag = "quests";
 constexpr int kRedOutline = 1;
 constexpr int kForgeButton = 40834;     // layout "装备强化01"
 constexpr int kWuHunButton = 45063;     // layout "武魂新01"
+constexpr const char* kWuHunTabName = "武魂";
 constexpr int kSkillUpButton = 54732;   // layout "技能面板01"
 constexpr int kJiBanButton = 51768;     // layout "羁绊技能01"
 constexpr int kSkyTowerPage = 4;
@@ -46,8 +48,8 @@ const std::map<std::string, GuideAction>& actions() {
         {"锻造装备", {S::EquipDevelop, "", 0, kForgeButton}},
         {"装备升阶", {S::EquipDevelop}},
         {"洗炼装备", {S::EquipDevelop, "洗练"}},
-        {"武魂升级", {S::EquipDevelop, "武魂", 0, kWuHunButton}},
-        {"武魂突破", {S::EquipDevelop, "武魂"}},
+        {"武魂升级", {S::EquipDevelop, kWuHunTabName, 0, kWuHunButton}},
+        {"武魂突破", {S::EquipDevelop, kWuHunTabName}},
         {"技能升级", {S::SkillLvUp, "", 0, kSkillUpButton}},
         {"杖系专精突破", {S::StaffUp}},
         {"剑系专精突破", {S::SwordUp}},
@@ -107,7 +109,8 @@ void run(const GuideAction& a) {
         std::optional<int> slot;
         if (a.number) slot = a.number;
         push(UI_Equip_Develop(a.page, {}, {}, {}, nullptr, slot));
-        outline(getEquipDevelopNode(), a.outlineTag);
+        // The martial-soul tab's control is on the martial-soul screen the tab holds.
+        outline(a.page == kWuHunTabName ? getNewWuHunNode() : getEquipDevelopNode(), a.outlineTag);
         return;
     }
     case GuideScreen::SkillLvUp:

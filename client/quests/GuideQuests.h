@@ -4,8 +4,8 @@
 //
 //     PushYinDaoUI(1301);   // "装备进阶", type 123: the hub's equipment page on slot 40
 //
-// Least form: the roots of the development hub and the martial-soul screen are not reachable
-// yet: their outlines go on the root the hub's constructor returns.
+// Least form: the root of the development hub is not reachable yet: its outlines go on the root
+// the hub's constructor returns.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,6 @@ void setBoss(const ActorKey&) {}
 
 engine::Node* UI_Mian_JingJie(bool, std::function<void()>) { return nullptr; }
 
-engine::Node* UI_newWuHun() { return nullptr; }
-void CloseUI_newWuHun() {}
 engine::Node* UI_Reincarnate() { return nullptr; }
 void CloseUI_Reincarnate() {}
 

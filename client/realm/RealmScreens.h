@@ -27,10 +27,12 @@ void setBoss(const ActorKey& key);
 // Least form: the realm main screen is not built yet: it opens nothing and takes no on-close.
 engine::Node* UI_Mian_JingJie(bool jumpToCurrent, std::function<void()> onClose);
 
-// The martial-soul and reincarnation screens as the equipment hub embeds them as pages.
-// Least form: neither screen is built: each makes no page, and closing does nothing.
+// The martial-soul screen as the equipment hub embeds it as a page (client/realm/WuHunScreen.cpp):
+// its root, or null while it is open; closing does nothing while it is closed.
 engine::Node* UI_newWuHun();
 void CloseUI_newWuHun();
+// The reincarnation screen as the hub embeds it as a page.
+// Least form: the screen is not built: it makes no page, and closing does nothing.
 engine::Node* UI_Reincarnate();
 void CloseUI_Reincarnate();
 

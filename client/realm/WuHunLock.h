@@ -1,13 +1,34 @@
-// The martial-soul smelting lock as other screens reach it: lock an item against smelting
-// (18-13) or unlock it (18-14).
-// Least form: the replies are not bound here (the lock list arrives as 18-15 elsewhere).
+// The martial-soul smelting locks: the items the server reports as locked against smelting
+// (18-15, the whole list each time, 64-bit ids), which the item store's g_equip_isLock reads
+// through the source the program's wiring installs, and the lock and unlock requests 18-13
+// and 18-14 of the equipment tips. Their answers are only logged: the list changes with 18-15.
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+namespace netData {
+class stLockItemWuHun;
+class stUnlockItemWuHun;
+class stSendLockedItemWuHun;
+}  // namespace netData
 
 namespace client {
 
+// The lock list as the last 18-15 gave it (empty at load).
+const std::vector<int64_t>& tGetWuHunLocalLockList();
+bool wuHunIsLocked(int64_t id);
+
 void wuHunSetLock(int64_t id);
 void wuHunUnLock(int64_t id);
+// Asks for the list (18-15 sent empty).
+void wuHunGetAllLockItem();
+
+void CallBack_18_13(const netData::stLockItemWuHun& msg);
+void CallBack_18_14(const netData::stUnlockItemWuHun& msg);
+void CallBack_18_15(const netData::stSendLockedItemWuHun& msg);
+
+void loadWuHunLockModule();
+void resetWuHunLocks();
 
 }  // namespace client

@@ -121,6 +121,8 @@ struct WuHunInfo {
     int64_t dwID = 0;
     int64_t dwSpeed = 0;
     int64_t _Ltimes = 0;
+    // The activation flag of 18-1; kept, read by no screen.
+    bool _bIsAct = false;
 };
 
 // One actor. The position records, the path, the buff list and Attribute are held by pointer

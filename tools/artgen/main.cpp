@@ -39,6 +39,7 @@
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
 #include "Treasures.h"
+#include "WuHun.h"
 #include "engine/sdl/Image.h"
 
 namespace {
@@ -1090,6 +1091,7 @@ int main(int argc, char** argv) {
     if (!drawTreasurePictures(out)) return 1;
     if (!drawDreamlandPictures(out)) return 1;
     if (!drawFormationPictures(out)) return 1;
+    if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;

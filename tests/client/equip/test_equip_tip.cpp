@@ -10,6 +10,7 @@
 #include "client/items/ItemDefs.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemTips.h"
+#include "client/realm/WuHunLock.h"
 
 using namespace client;
 using namespace testsupport;
@@ -182,7 +183,7 @@ TEST_F(EquipTipTest, LockWornTreasureAndTemplateModesChooseTheirButtons) {
     EXPECT_EQ(equipTipViews()[0].buttons, (std::vector<std::pair<int, float>>{{kTipBtnLock, 0}}));
     UI_EquipmentInfoNew_Item(*Item_GetItem(2), lock);
     EXPECT_EQ(buttons(), std::vector<int>{kTipBtnUnlock});
-    setWuHunLockListSource(nullptr);
+    setWuHunLockListSource(tGetWuHunLocalLockList);  // as the program wires it
 
     treasureAt(3, kMetalBook, LOC.PRECIOUS, 1, 1);
     EquipTipArgs slots;

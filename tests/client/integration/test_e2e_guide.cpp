@@ -168,7 +168,7 @@ TEST_F(GuideTest, TheRegistriesHoldEveryBuiltScreensEntries) {
         {"宠物界面06", {41032, 10621, 29846}, nullptr},
         {"宠物历练01", {62425, 54154}, nullptr},
         {"战骑界面01", {41101}, nullptr},
-        {"武魂新01", {36821, 5114}, "the martial-soul screens of a later wave"},
+        {"武魂新01", {36821, 5114}, nullptr},
         {"境界新01", {7916}, "the realm screens of a later wave"},
         {"境界界面04", {63133}, "the realm screens of a later wave"},
         {"签到01", {36288}, "the welfare hall of a later wave"},

@@ -36,14 +36,14 @@ class BagViewTest : public testsupport::BagDialogsFixture {
 protected:
     void SetUp() override {
         BagDialogsFixture::SetUp();
-        loadLayouts({{"bag_view.json", 1}, {"role_panel.json", 4}});
+        loadLayouts({{"bag_view.json", 1}, {"role_panel.json", 4}, {"wuhun.json", 5}});
         saved_ = bagViewRole();
         bagViewRole().level = [this] { return level; };
         bagViewRole().money = [](int which) -> int64_t {
             return which == 0 ? 9999 : which == 1 ? 123456 : 250000000;
         };
         bagViewRole().soulStep = [this] { return soulStep; };
-        loadDataTable(kWuHunStepTable);  // eight steps
+        loadDataTable(kWuHunStepTable);  // eighty steps
         savedSize_ = visibleSize;
     }
     void TearDown() override {
@@ -254,7 +254,7 @@ TEST_F(BagViewTest, TheSoulTabStacksTheMartialSoulPages) {
     EXPECT_EQ(soul->getName(), "3");
     EXPECT_EQ(__wuHuHunSrc, 1);
     EXPECT_EQ(__wuHuHunSrcSc, 1);
-    EXPECT_EQ(g_wuHunMaxLv, 0) << "step 3 of 8";
+    EXPECT_EQ(g_wuHunMaxLv, 0) << "step 3 of 80";
     ASSERT_TRUE(_wuhunSysWuHun01.alive());
     ASSERT_TRUE(_wuhunSysWuHun02.alive());
     EXPECT_EQ(_wuhunSysWuHun01.get()->getParent(), soul);
@@ -290,7 +290,7 @@ TEST_F(BagViewTest, TheLastStepRaisesTheMaximumFlag) {
     const struct {
         std::optional<int64_t> step;
         int maxLv;
-    } cases[] = {{std::nullopt, 0}, {7, 0}, {9, 0}, {8, 1}};
+    } cases[] = {{std::nullopt, 0}, {79, 0}, {81, 0}, {80, 1}};
     for (const auto& c : cases) {
         resetWuHunPages();
         soulStep = c.step;

@@ -7,6 +7,7 @@
 #include "client/items/ItemStore.h"
 #include "client/items/ItemTips.h"
 #include "client/items/ItemsFixture.h"
+#include "client/realm/WuHunLock.h"
 
 namespace client {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(ItemStoreTest, LockQueryReadsTheMartialSoulList) {
     setWuHunLockListSource([] { return std::vector<int64_t>{7}; });
     EXPECT_TRUE(g_equip_isLock(7));
     EXPECT_FALSE(g_equip_isLock(8));
-    setWuHunLockListSource(nullptr);
+    setWuHunLockListSource(tGetWuHunLocalLockList);  // as the program wires it
 }
 
 }  // namespace
