@@ -54,6 +54,8 @@
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestScreenHooks.h"
+#include "client/realm/RealmHooks.h"
+#include "client/realm/RealmTrial.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
@@ -247,6 +249,11 @@ void registerHud() {
         return row->msg;
     };
     equipHudHooks().updateOpenServiceActivity = g_UpdateOpenService_Activity;
+    // The realm levels' red dots, the screen's closing hook and the trial's town revive.
+    realmHooks().setTipsBar = set_tips_Bar;
+    realmHooks().functionTipsShow = Function_Tips_Show;
+    realmHooks().updateOpenServiceActivity = g_UpdateOpenService_Activity;
+    revivePlaces().realmTrial = Is_In_JingJieFuBen;
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);

@@ -1,6 +1,5 @@
 // The realm side's shares of the role's fight value, as the growth guide rates them.
-// Least form: neither the martial soul's steps nor the realm levels' bonuses are valued yet, so
-// both are 0.
+// Least form: the martial soul's steps are not valued yet, so its share is 0.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +8,7 @@ namespace client {
 
 // The fight value of the martial soul's reached steps.
 int64_t g_GetWuHunFightValue();
-// The fight value of the current realm level's bonuses.
+// The realm power of the reached bonuses.
 int64_t Get_MainRole_JingJieFV();
 
 }  // namespace client

@@ -3,16 +3,10 @@
 namespace client {
 
 // Not built yet: never open, nothing pending.
-void CloseUI_JingJie_FuBen() {}
 void CloseUI_DreamlandFuben() {}
 void g_setBaseDataNil() {}
-void setBoss(const ActorKey&) {}
-
-engine::Node* UI_Mian_JingJie(bool, std::function<void()>) { return nullptr; }
 
 engine::Node* UI_newWuHun() { return nullptr; }
 void CloseUI_newWuHun() {}
-engine::Node* UI_Reincarnate() { return nullptr; }
-void CloseUI_Reincarnate() {}
 
 }  // namespace client

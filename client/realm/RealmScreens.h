@@ -1,33 +1,49 @@
 // The realm screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise.
-// Least form: the realm-trial and dreamland HUDs are not built yet, so they are never open, and
-// no dreamland look change is ever pending.
+// Least form: the dreamland HUD is not built yet, so it is never open, and no dreamland look
+// change is ever pending.
 #pragma once
 
 #include "engine/node/Node.h"
 #include <functional>
+#include <optional>
 
 #include "client/effects/ActorKey.h"
 
 namespace client {
 
-// The realm-trial HUD.
+// The realm-trial HUD: removed with its welcome box, then the realm main screen pushed to turn
+// to the current realm's page.
 void CloseUI_JingJie_FuBen();
 // The dreamland HUD.
 void CloseUI_DreamlandFuben();
 // Forgets a pending dreamland look change.
 void g_setBaseDataNil();
-// While the realm-trial HUD is open and has no boss yet, it remembers the actor as its boss;
-// the HUD is never open here, so nobody is remembered.
+// While the realm-trial HUD is open and has no boss yet, it remembers the actor as its boss.
 void setBoss(const ActorKey& key);
 
-// Least form: the realm main screen is not built yet: it opens nothing and takes no on-close.
-engine::Node* UI_Mian_JingJie(bool jumpToCurrent, std::function<void()> onClose);
+// The realm main screen (layout "境界界面04"): nothing while open (also while its close
+// animation runs). jumpToCurrent makes the coming 2-101 open the current realm's page;
+// onClose runs as it closes.
+engine::Node* UI_Mian_JingJie(bool jumpToCurrent = false, std::function<void()> onClose = nullptr);
+void InitUI_Mian_JingJie();
+// Page 0 the overview, 1 to 14 a realm page; nothing while closed.
+void UpdateUI_Mian_JingJie(int64_t page = 0);
+// Opens the stage page of a realm, or of the realm a button tagged 100 + realm names; nothing
+// before the panel reply or for a realm without a page.
+void Click_Btns(int64_t realm);
+void Click_Btns(engine::Node* button);
+void CloseUI_Mian_JingJie();
+void SetVisibleUI_Mian_JingJie(bool visible);
+std::optional<bool> GetVisibleUI_Mian_JingJie();
+// The stage page of the current realm (realm 14 once all are complete).
+void JumpToJingJiePage();
 
 // The martial-soul and reincarnation screens as the equipment hub embeds them as pages.
-// Least form: neither screen is built: each makes no page, and closing does nothing.
+// Least form: the martial-soul screen is not built: it makes no page, and closing does nothing.
 engine::Node* UI_newWuHun();
 void CloseUI_newWuHun();
+// The reincarnation page (layout "转生01"); nothing while open.
 engine::Node* UI_Reincarnate();
 void CloseUI_Reincarnate();
 

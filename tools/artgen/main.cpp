@@ -32,6 +32,7 @@
 #include "Guide.h"
 #include "Mounts.h"
 #include "Plates.h"
+#include "Realms.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
@@ -1039,6 +1040,7 @@ int main(int argc, char** argv) {
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
+    if (!drawRealmPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
