@@ -17,7 +17,9 @@
 #include "client/frame/Registry.h"
 #include "client/realm/RealmMsgs.h"
 #include "client/realm/RealmPages.h"
+#include "client/realm/RealmPointer.h"
 #include "client/realm/RealmScreens.h"
+#include "client/realm/RealmTags.h"
 #include "client/realm/RealmTrial.h"
 
 using namespace client;
@@ -117,11 +119,15 @@ void BM_RealmScreenFrame(benchmark::State& state) {
     Click_Btns(9);
     engine::textureCache().waitIdle();
     r.frames(60);
+    engine::Node* breakButton = realmMainWidget(realmtag::kMainBreak);
+    engine::Node* pointer = breakButton ? breakButton->getChildByTag(kRealmPointerTag) : nullptr;
+    const float swayFrom = pointer ? pointer->getPositionX() : 0;
     double us = 0;
     for (auto _ : state) {
         us += benchtiming::micros([&r] { r.frames(1); });
     }
     if (!realmStagePageRoot(9)) state.SkipWithError("the stage page is not open");
+    if (!pointer || pointer->getPositionX() == swayFrom) state.SkipWithError("the pointer does not sway");
     state.counters["frame_us"] = us / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RealmScreenFrame);
@@ -136,11 +142,14 @@ void BM_RealmTrialHudFrame(benchmark::State& state) {
     CallBack_2_53();
     engine::textureCache().waitIdle();
     r.frames(60);
+    const double left = realmTrialTimeLeft();
     double us = 0;
     for (auto _ : state) {
         us += benchtiming::micros([&r] { r.frames(1); });
     }
+    r.frames(7);  // past one tick of the countdown, however few frames were timed
     if (!Is_In_JingJieFuBen() || !Welcome_Node.get()) state.SkipWithError("the trial HUD is not open");
+    if (realmTrialTimeLeft() >= left) state.SkipWithError("the countdown does not run");
     state.counters["frame_us"] = us / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RealmTrialHudFrame);

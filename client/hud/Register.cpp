@@ -71,6 +71,9 @@ namespace client {
 
 namespace {
 
+// While the realm trial HUD is open a death revives in town at once.
+void installRealmRevivePlace() { revivePlaces().realmTrial = Is_In_JingJieFuBen; }
+
 // The unlock records answer the world's locks, and 9-39 messages kept on the story map wait
 // for the next map set-up.
 void registerFunctionUnlocks() {
@@ -253,7 +256,7 @@ void registerHud() {
     realmHooks().setTipsBar = set_tips_Bar;
     realmHooks().functionTipsShow = Function_Tips_Show;
     realmHooks().updateOpenServiceActivity = g_UpdateOpenService_Activity;
-    revivePlaces().realmTrial = Is_In_JingJieFuBen;
+    installRealmRevivePlace();
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);
@@ -262,7 +265,11 @@ void registerHud() {
     setInstantPotionChanged([](int64_t) { showAutoFightPotionName(); });
     addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
-    addStateReset("revive dialog", resetRevive);
+    // The reset puts the revive places back to their defaults; the realm trial's is the wiring's.
+    addStateReset("revive dialog", [] {
+        resetRevive();
+        installRealmRevivePlace();
+    });
     addStateReset("gift code", resetGiftCode);
     addStateReset("idle play", resetIdleExp);
     attachCloseAll("CloseUI_GuaJiSend", CloseUI_GuaJiSend);

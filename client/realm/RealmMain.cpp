@@ -449,9 +449,15 @@ void CloseUI_Mian_JingJie() {
     if (!slot().isOpen() || screen().closing) return;
     Test_Able_To_Fight_JingJie();
     screen().closing = true;
-    UI_HideMode_1(slot().root(), [] {
-        if (screen().closing) finishClose();
-    });
+    if (slot().root()->getParent()) {
+        UI_HideMode_1(slot().root(), [] {
+            if (screen().closing) finishClose();
+        });
+    } else {
+        // A root that was never placed has no close animation to wait for (it would end
+        // without its callback).
+        finishClose();
+    }
     std::function<void()> onClose = std::move(screen().onClose);
     screen().onClose = nullptr;
     if (onClose) onClose();
@@ -462,6 +468,8 @@ void SetVisibleUI_Mian_JingJie(bool visible) { slot().setVisible(visible); }
 std::optional<bool> GetVisibleUI_Mian_JingJie() { return slot().visible(); }
 
 void JumpToJingJiePage() { Click_Btns(pageOfCurrent()); }
+
+engine::Node* realmMainWidget(int tag) { return slot().find(tag); }
 
 void CallBack_2_101(const netData::stRealmPracticePanle_Ret& ret) {
     RealmState& state = realmState();

@@ -2,6 +2,8 @@
 // break-through (2-14); registered by name when the screen's module loads.
 #pragma once
 
+#include "engine/node/Node.h"
+
 namespace netData {
 class stRealmPracticePanle_Ret;
 class stRealmPracticeChallengeInstance;
@@ -17,6 +19,8 @@ void CallBack_2_14(const netData::stQueryRealmLevelUpRet& ret);
 // Whether the screen's panel reply of this opening has come; the screen while it closes.
 bool realmPanelReady();
 bool realmMainClosing();
+// A widget of the open realm screen by tag, or null.
+engine::Node* realmMainWidget(int tag);
 
 void loadRealmMainModule();
 void resetRealmMain();

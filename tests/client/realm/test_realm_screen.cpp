@@ -7,6 +7,7 @@
 
 #include "RealmFixture.h"
 #include "client/frame/Commands.h"
+#include "client/events/FunctionJump.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/realm/RealmBrowser.h"
 #include "client/realm/RealmLvUp.h"
@@ -15,6 +16,7 @@
 #include "client/realm/RealmScreens.h"
 #include "client/realm/RealmTalent.h"
 #include "engine/ui/Button.h"
+#include "client/world/WorldMsgHooks.h"
 #include "engine/ui/ImageView.h"
 
 namespace {
@@ -255,6 +257,13 @@ TEST_F(RealmScreenTest, ClosingRunsTheActionAtOnceAndRemovesTheRootAfterItsAnima
     EXPECT_FALSE(GetVisibleUI_Mian_JingJie().has_value());
     EXPECT_FALSE(GetVisibleUI_JingJie_Sub_new().has_value());
     EXPECT_TRUE(open()) << "open again once it has gone";
+
+    // A root never placed closes at once: there is no animation to wait for.
+    tapTag(kMainClose);
+    frames(30);
+    ASSERT_TRUE(UI_Mian_JingJie(false, nullptr));
+    CloseUI_Mian_JingJie();
+    EXPECT_FALSE(GetVisibleUI_Mian_JingJie().has_value());
 }
 
 TEST_F(RealmScreenTest, ThePointerTurnsThenSways) {
@@ -271,6 +280,16 @@ TEST_F(RealmScreenTest, ThePointerTurnsThenSways) {
     frames(10);
     EXPECT_NE(pointer->getPositionX(), x) << "swaying";
     EXPECT_LE(std::abs(pointer->getPositionX() - x), 5.0f);
+}
+
+TEST_F(RealmScreenTest, TheGoToTableOpensTheRealmScreenForFunction13) {
+    mainRole();
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{.listed = true}; };
+    const bool opened = g_OpenFunctionByFunID(13);
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{}; };
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(GetVisibleUI_Mian_JingJie().has_value());
+    EXPECT_EQ(socket.count(make_cmd(2, 100)), 1);
 }
 
 }  // namespace
