@@ -292,4 +292,20 @@ TEST_F(RealmScreenTest, TheGoToTableOpensTheRealmScreenForFunction13) {
     EXPECT_EQ(socket.count(make_cmd(2, 100)), 1);
 }
 
+TEST_F(RealmScreenTest, ServerValuesOutsideTheTableOpenNothing) {
+    mainRole();
+    ASSERT_TRUE(open(true));
+    panel(99, 3, true);
+    for (const RealmStagePage& p : kRealmStagePages) EXPECT_FALSE(realmStagePageRoot(p.realm)) << p.layout;
+    EXPECT_EQ(log.count("2-101 names realm 99"), 1);
+    EXPECT_EQ(realmState().reached, RealmBonuses{}) << "no row: zeros";
+    EXPECT_EQ(Get_NeedFV(), (std::pair<int64_t, int64_t>{0, 0}));
+    breakReply(0);
+    EXPECT_EQ(getData_JingJie(), (std::pair<int64_t, int64_t>{99, 3})) << "no step to advance";
+    EXPECT_FALSE(GetVisibleUI_JingJie_LvUp().has_value());
+    panel(15, 1);
+    breakReply(0);
+    EXPECT_EQ(getData_JingJie(), (std::pair<int64_t, int64_t>{15, 1})) << "all realms complete";
+}
+
 }  // namespace
