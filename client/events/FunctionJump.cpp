@@ -4,6 +4,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetScreens.h"
+#include "client/realm/RealmScreens.h"
 #include "client/treasure/TreasureScreens.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ bool g_OpenFunctionByFunID(std::optional<int> funId, std::optional<int> sub) {
             if (engine::Node* list = UI_PetMain(std::nullopt, nullptr)) PushUI(list);
             return true;
         case kJumpWings: PushUI(UI_WingMain(std::nullopt, nullptr)); return true;
+        case kJumpRealm: PushUI(UI_Mian_JingJie()); return true;
         case kJumpMounts:
             if (engine::Node* list = UI_Mounts_Main()) PushUI(list);
             return true;

@@ -58,6 +58,7 @@
 #include "client/realm/DreamlandData.h"
 #include "client/realm/DreamlandScreens.h"
 #include "client/realm/RealmHooks.h"
+#include "client/realm/RealmTrial.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillButtonHooks.h"
@@ -74,6 +75,9 @@
 namespace client {
 
 namespace {
+
+// While the realm trial HUD is open a death revives in town at once.
+void installRealmRevivePlace() { revivePlaces().realmTrial = Is_In_JingJieFuBen; }
 
 // The unlock records answer the world's locks, and 9-39 messages kept on the story map wait
 // for the next map set-up.
@@ -261,6 +265,11 @@ void registerHud() {
         const FunctionRow* row = Lock_Function(function);
         return row ? row->msg : 0;
     };
+    // The realm levels' red dots, the screen's closing hook and the trial's town revive.
+    realmHooks().setTipsBar = set_tips_Bar;
+    realmHooks().functionTipsShow = Function_Tips_Show;
+    realmHooks().updateOpenServiceActivity = g_UpdateOpenService_Activity;
+    installRealmRevivePlace();
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);
@@ -269,7 +278,11 @@ void registerHud() {
     setInstantPotionChanged([](int64_t) { showAutoFightPotionName(); });
     addStateReset("auto potions", resetAutoPotion);
     addStateReset("fight display", resetCombatHud);
-    addStateReset("revive dialog", resetRevive);
+    // The reset puts the revive places back to their defaults; the realm trial's is the wiring's.
+    addStateReset("revive dialog", [] {
+        resetRevive();
+        installRealmRevivePlace();
+    });
     addStateReset("gift code", resetGiftCode);
     addStateReset("idle play", resetIdleExp);
     attachCloseAll("CloseUI_GuaJiSend", CloseUI_GuaJiSend);

@@ -4,6 +4,7 @@
 #include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/instances/DaoJiShi.h"
 #include "client/instances/GoldInstance.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
@@ -30,6 +31,7 @@ void registerInstances() {
     });
     addStateReset("gold instance", resetGoldInstance);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
+    addStateReset("start countdown", resetDaoJiShi);
     addStateReset("personal-instance marks", resetSingleFBMarks);
     addStateReset("two-button confirm dialog", resetFuBenTrips);
 }

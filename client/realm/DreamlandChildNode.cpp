@@ -21,6 +21,7 @@
 #include "client/realm/DreamlandParts.h"
 #include "client/realm/DreamlandScreens.h"
 #include "client/realm/RealmScreens.h"
+#include "client/realm/RealmTags.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/ImageView.h"
@@ -69,8 +70,8 @@ constexpr const char* kFleeText = "逃跑可跳过本次历险，无法获得宝
 
 // The fight HUD.
 constexpr const char* kHudLayout = "境界界面06";
-constexpr int kLeave = 57401, kHudPicture = 57402, kRecommendPower = 57403;
-constexpr int kRecommendDamage = 57404, kDamage = 57405, kCountdown = 57406;
+constexpr int kLeave = kTrialLeave, kHudPicture = kTrialPicture, kRecommendPower = kTrialPower;
+constexpr int kRecommendDamage = kTrialDamage, kDamage = kTrialDps, kCountdown = kTrialCountdown;
 constexpr int kPointerTag = 57407;
 constexpr const char* kHudPictureFile = "res/UIEditor/zerarurezudare/mission/FB01_04.png";
 constexpr const char* kPointerFile = "res/img/10575.png";

@@ -1,7 +1,9 @@
 #include "client/realm/RealmFight.h"
 
+#include "client/realm/RealmData.h"
+
 namespace client {
 
-int64_t Get_MainRole_JingJieFV() { return 0; }
+int64_t Get_MainRole_JingJieFV() { return realmPower(realmState().reached); }
 
 }  // namespace client

@@ -8,6 +8,12 @@ namespace client {
 
 struct RealmHooks {
     // The realm levels' members.
+    // Menu dot n on the main-menu button (set_tips_Bar).
+    std::function<void(int n, bool on)> setTipsBar = [](int, bool) {};
+    // The dot of a HUD button (Function_Tips_Show).
+    std::function<void(int tag, bool on)> functionTipsShow = [](int, bool) {};
+    // g_UpdateOpenService_Activity of the operating events, run as the realm screen closes.
+    std::function<void()> updateOpenServiceActivity = [] {};
 
     // The dreamland's members.
     // The HUD's dreamland tips, which 2-138 asks for once ten attempts have gathered.

@@ -7,7 +7,6 @@
 
 #include "client/activities/BeastHunt.h"
 #include "client/duels/SiegeFight.h"
-#include "client/realm/RealmTrial.h"
 #include "client/skills/BondSkill.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/effects/AmbientSpeech.h"
@@ -20,7 +19,6 @@
 #include "client/frame/StateReset.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/KitServices.h"
-#include "client/realm/Reincarnation.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
 #include "client/activities/TreasureDig.h"
@@ -212,12 +210,10 @@ void registerWorld() {
         resetMapScreens();
         resetWorldMap();
         TranserManager::reset();
-        g_setReincarnateLevel(0);
     });
     addStateReset("plates", [] {
         setWCZBFighting(false);
         setQiShouDisTime(0);
-        resetRealmTrialDotChecks();
         resetBondButtonRedraws();
     });
 }

@@ -35,6 +35,7 @@
 #include "Guide.h"
 #include "Mounts.h"
 #include "Plates.h"
+#include "Realms.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
@@ -1093,6 +1094,7 @@ int main(int argc, char** argv) {
     if (!drawFormationPictures(out)) return 1;
     if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
+    if (!drawRealmPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

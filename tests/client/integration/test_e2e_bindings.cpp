@@ -23,7 +23,6 @@ namespace {
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
     {"gems", "19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},
-    {"realm", "2-14 2-29 2-47 2-53 2-101 2-102 2-147"},
     {"instances",
      "2-25 2-27 2-118 2-123 2-124 2-127 2-128 2-131 4-122 7-62 7-64 7-65 7-67 7-68 7-69 7-90 "
      "7-91 20-2 20-4 20-5 20-6 20-7 20-10 20-12 20-13 20-14 20-15 20-19 20-25 20-35 "

@@ -34,7 +34,7 @@ constexpr int kPageText = 57205, kTimesText = 57211, kPassedText = 57210, kItemB
 constexpr int kChest = 57220;
 constexpr int kNode = 57310;
 constexpr int kFight = 57502, kFlee = 57503;
-constexpr int kLeave = 57401, kPointer = 57407;
+constexpr int kLeave = 64001, kPointer = 57407;
 constexpr int kPopupClose = 57604;
 constexpr int kCard = 57710, kFinish = 57701, kBuyAll = 57702;
 constexpr int kUse = 57912;

@@ -147,7 +147,7 @@ TEST_F(GiftViewTest, RowsShowRequirementsRewardsAndGreyUnmetClaims) {
 
     resetGiftView();
     query(kRealmBox, 0, 1);
-    EXPECT_EQ(text(1), "炼气");
+    EXPECT_EQ(text(1), "凝气");
     EXPECT_EQ(text(2), "筑基");
     resetGiftView();
     query(kDayBox, 0, 3);

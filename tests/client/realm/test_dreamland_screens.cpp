@@ -299,14 +299,14 @@ TEST_F(DreamlandScreensTest, TheFightHudCountsDownAndAsksBeforeAnEarlyLeave) {
     client::GameScene_SetNowMapID(5101);
     enterReply(0, 1);
     ASSERT_TRUE(rootOf(kHud));
-    EXPECT_EQ(textIn(kHud, 57403), "");
+    EXPECT_EQ(textIn(kHud, 64002), "");
     frames(61);
-    EXPECT_EQ(textIn(kHud, 57406), "04:59");
+    EXPECT_EQ(textIn(kHud, 64005), "04:59");
     for (int i = 0; i < 300; ++i) frames(60);
-    EXPECT_EQ(textIn(kHud, 57406), "00:00");
+    EXPECT_EQ(textIn(kHud, 64005), "00:00");
     EXPECT_EQ(client::dreamlandFubenSecondsLeft(), 0);
 
-    tapNode(in(kHud, 57401));
+    tapNode(in(kHud, 64001));
     ASSERT_TRUE(client::lastFuBenTrips());
     EXPECT_TRUE(socket.sent().empty());
     client::fuBenTripsPress(true);
@@ -326,7 +326,7 @@ TEST_F(DreamlandScreensTest, AWonFightsPopupPassesTheHudAndPointsAtItsLeaveButto
     enterReply(0, 1);
     rewards(22, {{kDew, 2}}, 300);
     EXPECT_TRUE(client::dreamlandFubenPassed());
-    engine::Node* leave = in(kHud, 57401);
+    engine::Node* leave = in(kHud, 64001);
     ASSERT_NE(leave, nullptr);
     engine::Node* pointer = leave->getParent()->getChildByTag(57407);
     ASSERT_NE(pointer, nullptr);

@@ -138,7 +138,7 @@ TEST_F(ActorPlatesTest, APlayersNamePlateFollowsNameLevelAndRealm) {
     ASSERT_NE(child(p, kActorNamePlateTag), plate.get());
     EXPECT_EQ(textOf(p, kActorNamePlateTag), "36级 张三");
     EXPECT_EQ(child(p, kActorNamePlateTag)->getPositionX(), 0) << "a VIP's plate moves right";
-    EXPECT_EQ(realmTrialDotChecks(), 0) << "not the main role";
+    EXPECT_FALSE(realmRedDot().has_value()) << "not the main role";
     EXPECT_EQ(bondButtonRedraws(), 0);
 }
 
@@ -156,14 +156,17 @@ TEST_F(ActorPlatesTest, AnUnnamedPlayerWaitsForItsNameUnlessTheRealmChanges) {
     EXPECT_EQ(pictures(child(p, kActorNamePlateTag)),
               std::vector<std::string>{"res/BattleImg/Level/3.png"});
 
-    // The main role's name change refreshes the realm trial's dot and the bond button.
+    // The main role's name change refreshes the realm trial's dot and the bond button: without
+    // the realm table the dot is off, with it the first step (level 12) lights it.
     Actor_Data& role = *Player_GetPlayers();
+    role.Attribute->Level = 50;
     draw(role);
-    const int dots = realmTrialDotChecks(), bonds = bondButtonRedraws();
-    EXPECT_GT(dots, 0);
+    const int bonds = bondButtonRedraws();
+    EXPECT_EQ(realmRedDot(), false);
+    loadDataTable("mydb_jingjiexin_tbl");
     role.Name = "新名";
     draw(role);
-    EXPECT_EQ(realmTrialDotChecks(), dots + 1);
+    EXPECT_EQ(realmRedDot(), true);
     EXPECT_EQ(bondButtonRedraws(), bonds + 1);
 }
 

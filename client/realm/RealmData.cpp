@@ -1,0 +1,138 @@
+#include "client/realm/RealmData.h"
+
+#include <cmath>
+
+#include "client/equip/FvCalc.h"
+#include "client/world/Actors.h"
+
+namespace client {
+namespace {
+
+const DataTable* table() { return findDataTable(kRealmTable); }
+
+}  // namespace
+
+void declareRealmTable() {
+    declareTableFields(kRealmTable, {{"nRealmLevel", FieldType::Integer},
+                                     {"nLevel", FieldType::Integer},
+                                     {"bAddRealm", FieldType::Integer},
+                                     {"BigName", FieldType::Text},
+                                     {"SmallName", FieldType::Text},
+                                     {"dwNeedLevel", FieldType::Integer},
+                                     {"RecommendedForce", FieldType::Integer},
+                                     {"RecommendedDamage", FieldType::Integer},
+                                     {"nAddHP", FieldType::Integer},
+                                     {"nAddDC", FieldType::Integer},
+                                     {"nAddDef", FieldType::Integer},
+                                     {"nNicetyRate", FieldType::Integer},
+                                     {"nJuckRate", FieldType::Integer},
+                                     {"bigHitRate", FieldType::Integer},
+                                     {"RenXingRate", FieldType::Integer},
+                                     {"dwPoint", FieldType::Integer},
+                                     {"ArrReincarnation", FieldType::Integer}});
+}
+
+RealmBonuses bonusesOfRow(const DataRow* row) {
+    if (!row) return {};
+    return {row->integer("nAddHP"),      row->integer("nAddDC"),    row->integer("nAddDef"),
+            row->integer("nNicetyRate"), row->integer("nJuckRate"), row->integer("bigHitRate"),
+            row->integer("RenXingRate")};
+}
+
+const DataRow* realmRow(int64_t realm, int64_t subLevel) {
+    const DataTable* t = table();
+    if (!t) return nullptr;
+    for (const auto& [id, row] : t->rows) {
+        if (row.integer("nRealmLevel", -1) == realm && row.integer("nLevel", -1) == subLevel) return &row;
+    }
+    return nullptr;
+}
+
+const DataRow* lastRowOfRealm(int64_t realm) {
+    if (realm == kRealmsComplete) realm = kRealmCount;
+    const DataTable* t = table();
+    if (!t) return nullptr;
+    for (const auto& [id, row] : t->rows) {
+        if (row.integer("nRealmLevel", -1) == realm && row.integer("bAddRealm") == 1) return &row;
+    }
+    return nullptr;
+}
+
+int64_t lastSubLevelOfRealm(int64_t realm) {
+    const DataRow* last = lastRowOfRealm(realm);
+    return last ? last->integer("nLevel") : 0;
+}
+
+const DataRow* rowBeforeStep(int64_t realm, int64_t subLevel) {
+    if (realm == 1 && subLevel == 1) return nullptr;
+    if (subLevel == 1) return lastRowOfRealm(realm - 1);
+    return realmRow(realm, subLevel - 1);
+}
+
+std::vector<const DataRow*> realmRowsInOrder() {
+    std::vector<const DataRow*> out;
+    if (const DataTable* t = table()) {
+        out.reserve(t->rows.size());
+        for (const auto& [id, row] : t->rows) out.push_back(&row);
+    }
+    return out;
+}
+
+const DataRow* realmRowBeforeInList(const DataRow* row) {
+    const DataTable* t = table();
+    if (!t || !row) return nullptr;
+    auto it = t->rows.find(row->id);
+    if (it == t->rows.end() || it == t->rows.begin()) return nullptr;
+    return &std::prev(it)->second;
+}
+
+const DataRow* realmRowOfKey(int64_t key) {
+    const DataTable* t = table();
+    return t ? t->row(key) : nullptr;
+}
+
+int64_t realmPower(const RealmBonuses& v) {
+    FvCalc::Record record;
+    FvCalc::EAttribute& a = record.E_Attribute;
+    a.nDC = static_cast<double>(v.attack);
+    a.nDef = static_cast<double>(v.defence);
+    a.nAddHp = static_cast<double>(v.life);
+    a.nNicetyRate = static_cast<double>(v.hit);
+    a.nJuckRate = static_cast<double>(v.dodge);
+    a.bigHitRate = static_cast<double>(v.critical);
+    a.RenXingRate = static_cast<double>(v.resist);
+    const double fv = FvCalc::Val(record);
+    if (!std::isfinite(fv)) return 0;
+    return static_cast<int64_t>(fv);
+}
+
+RealmState& realmState() {
+    static RealmState s;
+    return s;
+}
+
+void recomputeReachedBonuses() {
+    RealmState& s = realmState();
+    s.reached = bonusesOfRow(rowBeforeStep(s.realm, s.subLevel));
+}
+
+std::pair<int64_t, int64_t> getData_JingJie() { return {realmState().realm, realmState().subLevel}; }
+
+const DataRow* currentStepRow() { return realmRow(realmState().realm, realmState().subLevel); }
+
+std::pair<int64_t, int64_t> Get_NeedFV() {
+    const DataRow* row = currentStepRow();
+    if (!row) return {0, 0};
+    return {row->integer("RecommendedForce"), row->integer("RecommendedDamage")};
+}
+
+int64_t realmMainRoleLevel() {
+    const Actor_Data* role = Player_GetPlayers();
+    return role && role->Attribute ? role->Attribute->Level : 0;
+}
+
+bool isRealmWithPage(int64_t realm) { return realm >= 1 && realm <= kRealmCount; }
+
+void resetRealmState() { realmState() = RealmState(); }
+
+}  // namespace client
