@@ -70,8 +70,9 @@ constexpr const char* kFleeText = "逃跑可跳过本次历险，无法获得宝
 
 // The fight HUD.
 constexpr const char* kHudLayout = "境界界面06";
-constexpr int kLeave = kTrialLeave, kHudPicture = kTrialPicture, kRecommendPower = kTrialPower;
-constexpr int kRecommendDamage = kTrialDamage, kDamage = kTrialDps, kCountdown = kTrialCountdown;
+constexpr int kLeave = realmtag::kTrialLeave, kHudPicture = realmtag::kTrialPicture;
+constexpr int kRecommendPower = realmtag::kTrialPower, kRecommendDamage = realmtag::kTrialDamage;
+constexpr int kDamage = realmtag::kTrialDps, kCountdown = realmtag::kTrialCountdown;
 constexpr int kPointerTag = 57407;
 constexpr const char* kHudPictureFile = "res/UIEditor/zerarurezudare/mission/FB01_04.png";
 constexpr const char* kPointerFile = "res/img/10575.png";
