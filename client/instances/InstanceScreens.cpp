@@ -16,6 +16,7 @@ engine::Node* UI_MarsTower() {
     engine::logDebug("instances", "UI_MarsTower");
     return nullptr;
 }
+void CloseUI_MarsTower() {}
 engine::Node* UI_ChallengeBoss_Info(int) { return nullptr; }
 void g_CheckUI_MarsTowerFightInfo() {}
 void FUN_OpenRewardUI() {}
