@@ -19,7 +19,7 @@ void CloseUI_YZ_Land();
 
 // The instance HUD, the seven-day forbidden area's HUD.
 void CloseUI_FuBen_Fighting();
-// Shows or hides the instance HUD; nothing while it is closed (always, until it is built).
+// Shows or hides the instance HUD; nothing while it is closed (the HUD's module, FuBenFighting).
 void SetVisibleUI_FuBen_Fighting(bool visible);
 void CloseUI_KFFuBen_Fight();
 // The war-god tower screen, for PushUI, and its close.

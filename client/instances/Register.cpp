@@ -6,7 +6,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/instances/FieldBoss.h"
-#include "client/instances/GoldInstance.h"
+#include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/InstanceEnter.h"
@@ -14,6 +14,7 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/instances/SkyTower.h"
+#include "client/instances/WuHunFBTips.h"
 #include "client/kit/FullScreen.h"
 
 namespace client {
@@ -23,6 +24,7 @@ namespace {
 constexpr const char* kHubModule = "res/UIEditor/Code/instances/4-1";
 constexpr const char* kCardModule = "res/UIEditor/Code/instances/4-2";
 constexpr const char* kEnterModule = "res/UIEditor/Code/instances/4-3";
+constexpr const char* kWuHunTipsModule = "res/UIEditor/Code/instances/4-4";
 
 }  // namespace
 
@@ -53,8 +55,9 @@ void registerInstances() {
         });
         defineModule(kCardModule, loadSubFuBenModule);
         defineModule(kEnterModule, loadMainFuBenEnterModule);
-        // The gold instance's fight HUD takes the first of the instance screens' places.
-        defineModule("res/UIEditor/Code/instances/10-1", registerGoldInstanceHandlers);
+        // The fight HUD takes the first of the instance screens' places.
+        defineModule(kFightingModule, loadFuBenFightingModule);
+        defineModule(kWuHunTipsModule, [] {});
         defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
     });
     addStateReset("instance records", resetInstanceData);
@@ -62,7 +65,8 @@ void registerInstances() {
     addStateReset("entry dialog", resetMainFuBenEnter);
     addStateReset("personal instances", resetSingleFuBen);
     addStateReset("sky tower", resetSkyTower);
-    addStateReset("gold instance", resetGoldInstance);
+    addStateReset("instance HUD", resetFuBenFighting);
+    addStateReset("pavilion prompt", resetWuHunFBTips);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
     addStateReset("two-button confirm dialog", resetFuBenTrips);
 }

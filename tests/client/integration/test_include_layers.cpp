@@ -210,6 +210,9 @@ const std::vector<Exception>& exceptions() {
          "the hub's cards and the entry dialog's enter button register their guide actions"},
         {"instances", "client/shop/ShopRefresh.h",
          "the daily reset offers the VIP screen when no reset is left"},
+        {"instances", "client/equip/FvWidgets.h", "the gold instance's HUD rolls its total in a GoldNum"},
+        {"instances", "client/quests/QuestHud.h", "the instance HUD hides the quest tracker while it shows"},
+        {"instances", "client/story/StoryHud.h", "the instance HUD starts the story chains of its map"},
         {"duels", "client/instances/InstanceData.h",
          "the daily counts write the resets used into the instance records"},
         // The map tables among themselves.
