@@ -6,6 +6,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/instances/FieldBoss.h"
+#include "client/instances/Accomplished.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceData.h"
@@ -25,6 +26,7 @@ constexpr const char* kHubModule = "res/UIEditor/Code/instances/4-1";
 constexpr const char* kCardModule = "res/UIEditor/Code/instances/4-2";
 constexpr const char* kEnterModule = "res/UIEditor/Code/instances/4-3";
 constexpr const char* kWuHunTipsModule = "res/UIEditor/Code/instances/4-4";
+constexpr const char* kAccomplishedModule = "res/UIEditor/Code/instances/4-5";
 
 }  // namespace
 
@@ -58,6 +60,7 @@ void registerInstances() {
         // The fight HUD takes the first of the instance screens' places.
         defineModule(kFightingModule, loadFuBenFightingModule);
         defineModule(kWuHunTipsModule, [] {});
+        defineModule(kAccomplishedModule, loadAccomplishedModule);
         defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
     });
     addStateReset("instance records", resetInstanceData);
@@ -67,6 +70,7 @@ void registerInstances() {
     addStateReset("sky tower", resetSkyTower);
     addStateReset("instance HUD", resetFuBenFighting);
     addStateReset("pavilion prompt", resetWuHunFBTips);
+    addStateReset("end panel", resetAccomplished);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
     addStateReset("two-button confirm dialog", resetFuBenTrips);
 }
