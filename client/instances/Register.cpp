@@ -13,6 +13,7 @@
 #include "client/instances/InstanceEnter.h"
 #include "client/instances/InstanceHub.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/ResultLayers.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/instances/SkyTower.h"
 #include "client/instances/WuHunFBTips.h"
@@ -61,6 +62,8 @@ void registerInstances() {
         defineModule(kFightingModule, loadFuBenFightingModule);
         defineModule(kWuHunTipsModule, [] {});
         defineModule(kAccomplishedModule, loadAccomplishedModule);
+        defineModule("src/Main/gameLogic/CopyPassResult/CopyWinLayer", loadResultLayerModules);
+        defineModule("src/Main/gameLogic/CopyPassResult/BattleFailLayer", loadResultLayerModules);
         defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
     });
     addStateReset("instance records", resetInstanceData);
