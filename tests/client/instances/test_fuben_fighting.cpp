@@ -10,6 +10,7 @@
 #include "about_fight_2.pb.h"
 #include "about_logic_5.pb.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/Revive.h"
 #include "client/instances/DaoJiShi.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
@@ -86,6 +87,10 @@ TEST_F(FuBenFightingTest, AClearedPersonalRunCutsItsCountdownAndLeavesOnceAtZero
     EXPECT_EQ(text(kFightPersonalWave), "1/1");
     EXPECT_EQ(text(kFightRemaining), "2/5");
     EXPECT_EQ(Is_In_FuBen(), (std::pair<bool, std::optional<int64_t>>{false, 300}));
+    // The revive dialog of the wired client asks the HUD.
+    ASSERT_TRUE(revivePlaces().instance());
+    EXPECT_TRUE(revivePlaces().instance()->personal);
+    EXPECT_EQ(revivePlaces().instance()->secondsLeft, 300);
     progress(300, 5, 0, 1, 1);
     seconds(0.2);
     EXPECT_TRUE(fuBenCleared());
