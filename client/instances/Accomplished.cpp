@@ -365,7 +365,7 @@ void CallBack_20_7(const netData::stQueryCopyAward_Ret& message) {
         }
         CloseUI_Accomplished();
     }
-    pushMsg(kClaimBase + message.code());
+    pushMsg(sysMsgIdOfCode(kClaimBase, message.code()));
 }
 
 const std::string& accomplishedKind() { return panel().kind; }

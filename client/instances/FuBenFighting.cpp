@@ -539,7 +539,7 @@ void CallBack_20_10(const netData::stTDEveFloorMSG& msg) {
     s.countdown = msg.nlefttime();
     s.floorTime = msg.nlefttime();
     set_TTTAllTime(s.floorTime);
-    const int64_t row = 7100 + 100 * s.degree + msg.btfloor();
+    const int64_t row = 7100 + 100 * static_cast<int64_t>(s.degree) + msg.btfloor();
     const DataTable* table = findDataTable(kInstanceTable);
     const bool known = table && table->row(row);
     if (!known) engine::logWarn(kTag, "20-10: no ", kInstanceTable, " row ", row, " for the floor");

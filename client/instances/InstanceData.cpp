@@ -315,7 +315,7 @@ void CallBack_20_4(const netData::stQueryCopyEnter_Ret& msg) {
         resetOffer();
         return;
     }
-    pushMsg(kEnterRefusedBase + msg.code());
+    pushMsg(sysMsgIdOfCode(kEnterRefusedBase, msg.code()));
 }
 
 void loadInstanceData() {

@@ -593,7 +593,7 @@ void CallBack_20_2(const netData::stOpenCopyPanel_Ret& msg) {
 
 void CallBack_20_43(const netData::stQueryResetInsRet& msg) {
     if (msg.thecode() != 0) {
-        pushMsg(kMsgResetBase + msg.thecode());
+        pushMsg(sysMsgIdOfCode(kMsgResetBase, msg.thecode()));
         return;
     }
     Check_FuBen_IS_Able();
