@@ -1,5 +1,6 @@
 #include "client/duels/Register.h"
 
+#include "client/duels/DailyCounts.h"
 #include "client/duels/DaoHuInfo.h"
 #include "client/duels/DuelPoints.h"
 #include "client/duels/DuelScreens.h"
@@ -10,7 +11,10 @@
 namespace client {
 
 void registerDuels() {
-    addModules("duels", [] { defineModule(kDaoHuInfoModule, loadDaoHuInfoModule); });
+    addModules("duels", [] {
+        defineModule(kDaoHuInfoModule, loadDaoHuInfoModule);
+        defineModule(kDailyCountsModule, loadDailyCountsModule);
+    });
     addStateReset("help list switch", [] { CloseTouch_List = nullptr; });
     addStateReset("cross-server mode", [] { SpanService = false; });
     addStateReset("duel points", resetDuelPoints);

@@ -47,7 +47,7 @@
 #include "client/hud/SystemSet.h"
 #include "client/hud/SystemSetOld.h"
 #include "client/hud/UnlockPopups.h"
-#include "client/instances/GoldInstance.h"
+#include "client/instances/FuBenFighting.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/FullScreen.h"
@@ -73,6 +73,17 @@
 #include "client/world/WorldMsgHooks.h"
 
 namespace client {
+namespace {
+
+void installReviveInInstance() {
+    revivePlaces().instance = [] {
+        const auto [inside, seconds] = Is_In_FuBen();
+        if (!inside && !seconds) return std::optional<ReviveInstance>();
+        return std::optional<ReviveInstance>(ReviveInstance{!inside, seconds.value_or(0)});
+    };
+}
+
+}  // namespace
 
 namespace {
 
@@ -283,16 +294,22 @@ void registerHud() {
         resetRevive();
         installRealmRevivePlace();
     });
+    // The revive dialog asks the instance HUD where the role stands (again after its reset).
+    installReviveInInstance();
+    addStateReset("revive in an instance", installReviveInInstance);
     addStateReset("gift code", resetGiftCode);
     addStateReset("idle play", resetIdleExp);
     attachCloseAll("CloseUI_GuaJiSend", CloseUI_GuaJiSend);
     attachCloseAll("CloseUI_PackageCode", CloseUI_PackageCode);
     registerFunctionUnlocks();
     addStateReset("combo counter", resetComboKill);
-    comboCounterHooks() = {
-        .open = UI_ComboKill,
-        .update = UpdateUI_ComboKill,
-        .multiplier = throughIconnum,
+    instanceHudHooks() = {
+        .openComboCounter = UI_ComboKill,
+        .updateComboCounter = UpdateUI_ComboKill,
+        .comboMultiplier = throughIconnum,
+        .autoFight = [](double scale) { scale > 1 ? AutoFight_Leash(scale) : AutoFight(); },
+        .autoFightRuns = GetIsAutoFight,
+        .buffView = UI_PlayerHeader_BuffParent,
     };
     addStateReset("buff views", resetBuffViews);
     addStateReset("role menu", resetRoleMenu);

@@ -4,6 +4,7 @@
 #include "client/equip/EquipHub.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/AutoFight.h"
+#include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemScreens.h"
 #include "client/pets/PetScreens.h"
@@ -36,9 +37,11 @@ void installSkillButtonHooks() {
             AutoFight();
         }
     };
-    // Of the six drivers the story HUD's two are built (third and fourth in the order); the
-    // instance and copy HUDs add theirs when they are built.
+    // Of the six drivers the instance HUD's two (first and second in the order) and the story
+    // HUD's two (third and fourth) are built; the copy HUDs add theirs when they are built.
     hooks.autoRunDrivers = [](bool autoFight) {
+        setBTmp(autoFight);
+        setSpecialMark(autoFight);
         setJuQingSpecialMark(autoFight);
         setJuQinfTmp(autoFight);
     };

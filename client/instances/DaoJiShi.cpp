@@ -1,84 +1,84 @@
 #include "client/instances/DaoJiShi.h"
 
-#include <string>
+#include <vector>
 
+#include "client/effects/NodeLooks.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
+#include "client/instances/FuBenFighting.h"
 #include "client/world/GameScene.h"
-#include "engine/ui/ImageView.h"
+#include "engine/node/Node.h"
 
 namespace client {
 namespace {
 
-constexpr const char* kFolder = "res/UIEditor/zerarurezudare/mission/";
-constexpr float kAboveMiddle = 153;
+constexpr const char* kImages[] = {"FB02_07_5.png", "FB02_07_4.png", "FB02_07_3.png", "FB02_07_2.png",
+                                   "FB02_07.png"};
+constexpr float kAbove = 153;
 constexpr int kZOrder = 999999;
-constexpr int kFirst = 5;
 
 struct Countdown {
-    engine::NodeHandle image;
-    int shown = 0;  // the number on show, 0 while none
+    std::vector<engine::NodeHandle> images;
     int timer = 0;
 };
-
 Countdown& countdown() {
     static Countdown c;
     return c;
 }
 
-std::string imageOf(int n) { return std::string(kFolder) + (n == 1 ? "FB02_07.png" : "FB02_07_" + std::to_string(n) + ".png"); }
-
-void removeImage() {
-    Countdown& c = countdown();
-    if (engine::Node* image = c.image.get()) image->removeFromParent();
-    c.image = {};
-}
-
-bool showNumber(int n) {
-    engine::Node* layer = game_MainLayer_Return();
-    if (!layer) return false;
-    engine::Ref<engine::ImageView> image = engine::ImageView::create(imageOf(n));
-    image->setAnchorPoint({0.5f, 0.5f});
-    image->setPosition(visibleSize.width / 2, visibleSize.height / 2 + kAboveMiddle);
-    layer->addChild(image.get(), kZOrder);
-    countdown().image = engine::NodeHandle(image.get());
-    countdown().shown = n;
-    return true;
+bool anyLeft() {
+    for (const engine::NodeHandle& h : countdown().images) {
+        if (h.get()) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-void ShowDaoJiShi_5(std::optional<bool>) {
+void ShowDaoJiShi_5(bool force) {
+    if (!force && takeFirstStartMark()) return;
+    if (anyLeft()) return;
+    engine::Node* layer = game_MainLayer_Return();
+    if (!layer) return;
     Countdown& c = countdown();
-    if (c.shown > 0) return;
-    if (!showNumber(kFirst)) return;
+    c.images.clear();
+    for (size_t k = 0; k < std::size(kImages); ++k) {
+        engine::Ref<engine::Sprite> image =
+            getSprite(std::string("res/UIEditor/zerarurezudare/mission/") + kImages[k]);
+        if (!image) continue;
+        image->setPosition(visibleSize.width / 2, visibleSize.height / 2 + kAbove);
+        FUN_Shader_Shine(image.get(), 9999, 0.1);
+        image->setVisible(k == 0);
+        layer->addChild(image.get(), kZOrder);
+        c.images.emplace_back(image.get());
+    }
     c.timer = Timer_Create(
-        [] {
-            Countdown& now = countdown();
-            removeImage();
-            if (now.shown <= 1 || !showNumber(now.shown - 1)) {
-                now.shown = 0;
-                now.timer = 0;
-                return false;
-            }
+        [](double) {
+            std::vector<engine::NodeHandle>& images = countdown().images;
+            while (!images.empty() && !images.front().get()) images.erase(images.begin());
+            if (images.empty()) return false;
+            engine::Node* shown = images.front().get();
+            FUN_Shader_Close(shown);
+            shown->removeFromParent();
+            images.erase(images.begin());
+            if (images.empty()) return false;
+            if (engine::Node* next = images.front().get()) next->setVisible(true);
             return true;
         },
-        1.0, std::nullopt, "开场倒计时");
+        1, std::nullopt, "开始倒计时");
 }
 
 void CloseDaoJiShi_5() {
     Countdown& c = countdown();
-    removeImage();
-    Timer_Delete(c.timer);
-    c = Countdown();
+    for (const engine::NodeHandle& h : c.images) {
+        if (engine::Node* n = h.get()) n->removeFromParent();
+    }
+    c.images.clear();
+    if (c.timer) Timer_Delete(c.timer);
+    c.timer = 0;
 }
 
-std::optional<int> daoJiShiShown() {
-    const Countdown& c = countdown();
-    if (c.shown <= 0 || !c.image.get()) return std::nullopt;
-    return c.shown;
-}
-
-void resetDaoJiShi() { countdown() = Countdown(); }
+bool daoJiShiRunning() { return anyLeft(); }
 
 }  // namespace client

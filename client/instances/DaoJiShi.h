@@ -1,20 +1,14 @@
-// The five-second start countdown of the instance HUDs: the images 5, 4, 3, 2 and 1 centred
-// 153 px above the middle of the visible area on the world layer, one a second, then removed.
-// Least form: the instance HUD's first-start mark is not kept, so an unforced call is never
-// swallowed, and the images carry no shine.
+// The five-second start countdown over the world layer: the images 5 to 1, one a second.
 #pragma once
-
-#include <optional>
 
 namespace client {
 
-// Nothing while a countdown shows.
-void ShowDaoJiShi_5(std::optional<bool> force = std::nullopt);
-// The images still shown removed, which ends the countdown.
+// Without force the first call after each opening of the instance HUD shows nothing; a call
+// while one runs does nothing.
+void ShowDaoJiShi_5(bool force = false);
+// Removes what remains of it, which ends it.
 void CloseDaoJiShi_5();
-// Whether a countdown shows, and the number it shows (tests).
-std::optional<int> daoJiShiShown();
-
-void resetDaoJiShi();
+// Whether one runs (tests).
+bool daoJiShiRunning();
 
 }  // namespace client

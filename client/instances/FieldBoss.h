@@ -1,10 +1,12 @@
-// The field-boss list and the instance states as the HUD's reminder slots reach them.
-// Least form: the field-boss list is not built: opening it only keeps the boss asked for, and
-// the instance-state refresh is only counted.
+// The field-boss list and the instance states (Check_FuBen_IS_Able, of the instances' shared
+// data) as the HUD's reminder slots reach them.
+// Least form: the field-boss list is not built: opening it only keeps the boss asked for.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+
+#include "client/instances/InstanceData.h"
 
 namespace client {
 
@@ -12,9 +14,6 @@ namespace client {
 void g_OpenBossPanel(int64_t bossId);
 // The boss the list was last opened for (tests).
 std::optional<int64_t> bossPanelSelection();
-// Asks for the instance states again.
-void Check_FuBen_IS_Able();
-int instanceStateChecks();
 void resetFieldBoss();
 
 }  // namespace client

@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kLayout = "副本提示";
 constexpr const char* kRootName = "UI_FuBen_Trips";
 constexpr int kText = 46002, kOk = 46003, kCancel = 46004;
+constexpr float kTextWidth = 366;
+constexpr float kBand = 96;
 
 ScreenSlot& page() {
     static ScreenSlot slot(kLayout, {.logTag = "instances"});
@@ -42,11 +44,24 @@ engine::Node* UI_FuBen_Trips(const std::string& richText, std::function<void()> 
     root->setName(kRootName);
     state().open = FuBenTripsCall{richText, std::move(onOk), std::move(onCancel)};
     ++state().count;
-    if (engine::Node* text = page().need(kText)) MMR_EditRichText_Plus(text, richText, "居中");
+    InitUI_FuBen_Trips(richText);
     page().onTap(kOk, [] { press(true); }, {.enableTouch = true, .sound = playButtonSound});
     page().onTap(kCancel, [] { press(false); }, {.enableTouch = true, .sound = playButtonSound});
     return root;
 }
+
+// The text centred within 366 px in the band 96 to 192 px above the dialog's bottom: its top
+// at (96 - h) / 2 + 96 + h for a laid-out height h (a taller text leaves the band).
+void InitUI_FuBen_Trips(const std::string& richText) {
+    engine::Node* text = page().need(kText);
+    if (!text) return;
+    const std::optional<RichTextLayout> laid =
+        MMR_EditRichText_Plus(text, richText, "居中", std::nullopt, std::nullopt, kTextWidth);
+    const float h = laid ? laid->height : 0;
+    text->setPositionY((kBand - h) / 2 + kBand + h);
+}
+
+void UpdateUI_FuBen_Trips() {}
 
 void CloseUI_FuBen_Trips() {
     page().close();

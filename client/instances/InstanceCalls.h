@@ -1,36 +1,44 @@
-// The instances' services to the world's level-ups and NPC clicks: the personal instances a
-// level opens, the entry dialog and the instance hub.
-// Least form: the screens are not built; each call only logs a line.
+// The instances' services to the other subsystems: the instance hub and the entry dialog with
+// what runs when they close, the personal instances a level opens, the personal entry screen
+// and the shared two-button confirm dialog.
 #pragma once
 
-#include "engine/node/Node.h"
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "client/instances/SingleFuBen.h"
+#include "engine/node/Node.h"
+
 namespace client {
 
 void g_SingleFB_Open2(int64_t oldLevel, int64_t newLevel);
-void UI_Main_FuBen_Enter(const std::string& name);
-void UI_Main_FuBen(int page, bool fromNpc);
 
-// The instance hub on a page and the entry dialog, with what runs when they close.
-// Least form: neither opens, and neither takes the on-close.
-engine::Node* UI_Main_FuBen(int page, bool flag, std::function<void()> onClose);
-engine::Node* UI_Main_FuBen_Enter(const std::string& name, std::function<void()> onClose);
-
-// Preselects the hub's tab (1..4; any other page reads as 1) that the hub opened without a
-// page shows; the tab preselected now.
+// The instance hub on a page (1, 2, 4 or 5; nothing: the current tab), flag ignored, onClose run
+// whenever it closes; the root for PushUI, or null when nothing opened (already on that tab, or
+// page 1 or 4 locked).
+engine::Node* UI_Main_FuBen(std::optional<int> page, bool flag, std::function<void()> onClose);
+// The instance hub on the tab preselected by setFBSelect, without the lock test.
+engine::Node* UI_Main_FuBen();
+// Closes the hub: at once with the entry dialog, the personal entry screen and the field-boss
+// list, or with the closing effect. Nothing while closed.
+void CloseUI_Main_FuBen(bool atOnce = false);
+// Preselects the tab (1..4; anything else: 1) that the hub opened without a page shows.
 void setFBSelect(int page);
 int getFBSelect();
-// The instance hub on the preselected tab.
-engine::Node* UI_Main_FuBen();
+// The "new" flag of a personal instance's record, and the hub's tab-1 red dot again.
+void setSingleFBCanEnter(int64_t id, int flag);
 
-// The personal-instance entry dialog for the instance of a map, on its hard row when hard.
-// Least form: the dialog is not built; it opens nothing and only the last call is kept.
-engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard);
+// The entry dialog of a type name ("经验副本", "通天塔01", "藏宝阁", ...); the root for PushUI,
+// or null while it is open or its function is locked. Every call keeps onClose.
+engine::Node* UI_Main_FuBen_Enter(const std::string& typeName, std::function<void()> onClose);
+void CloseUI_Main_FuBen_Enter();
+
+// The personal-instance entry screen for a row, on its hard row when hard.
+// Least form: the screen is not built; it opens nothing and only the last call is kept.
+engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard = false);
 struct SingleFuBenEnterCall {
     int64_t mapId = 0;
     bool hard = false;
@@ -38,22 +46,17 @@ struct SingleFuBenEnterCall {
 };
 std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter();
 void resetSingleFuBenEnter();
-
-// Closes the instance hub; the "new" mark of personal instance id (flag 0 clears it), and the
-// hub's new-personal-instance mark cleared.
-// Least form: the hub is not built, so there is nothing to close; the marks are only kept.
-void CloseUI_Main_FuBen();
-void setSingleFBCanEnter(int64_t id, int flag);
-std::optional<int> singleFBCanEnter(int64_t id);
+// The guide's mark that its first personal-instance step has shown.
 void g_SetSingleFB_Clicked2();
 bool singleFBClicked2();
-void resetSingleFBMarks();
 
 // The shared two-button confirm dialog (layout "副本提示") with a centred rich text: an open one
 // is closed first; either button plays the button sound, closes it, then runs its action when
 // one is given. The root for PushUI.
 engine::Node* UI_FuBen_Trips(const std::string& richText, std::function<void()> onOk,
                              std::function<void()> onCancel);
+void InitUI_FuBen_Trips(const std::string& richText);
+void UpdateUI_FuBen_Trips();
 void CloseUI_FuBen_Trips();
 std::optional<bool> GetVisibleUI_FuBen_Trips();
 struct FuBenTripsCall {
@@ -66,13 +69,5 @@ int fuBenTripsCount();
 // Presses a button of the open dialog (ok or the other) as a tap would; false when none is open.
 bool fuBenTripsPress(bool ok);
 void resetFuBenTrips();
-
-// The personal instances' entries used today and first clears, by instance id.
-// Least form: 7-65 is not read yet, so the map stays empty.
-struct CpInfo {
-    int64_t ccnt = 0;
-    bool firstP = false;
-};
-const std::map<int64_t, CpInfo>& g_Getcpinfos();
 
 }  // namespace client

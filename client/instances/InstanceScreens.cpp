@@ -7,8 +7,6 @@ namespace client {
 // each screen's module takes its close function over when it is built.
 void CloseUI_ChallengeBoss() {}
 void CloseUI_YZ_Land() {}
-void CloseUI_FuBen_Fighting() {}
-void SetVisibleUI_FuBen_Fighting(bool) {}
 void CloseUI_KFFuBen_Fight() {}
 void CloseUI_ChallengeBoss_Info() {}
 
@@ -16,6 +14,7 @@ engine::Node* UI_MarsTower() {
     engine::logDebug("instances", "UI_MarsTower");
     return nullptr;
 }
+void CloseUI_MarsTower() {}
 engine::Node* UI_ChallengeBoss_Info(int) { return nullptr; }
 void g_CheckUI_MarsTowerFightInfo() {}
 void FUN_OpenRewardUI() {}

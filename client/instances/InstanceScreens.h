@@ -19,11 +19,12 @@ void CloseUI_YZ_Land();
 
 // The instance HUD, the seven-day forbidden area's HUD.
 void CloseUI_FuBen_Fighting();
-// Shows or hides the instance HUD; nothing while it is closed (always, until it is built).
+// Shows or hides the instance HUD; nothing while it is closed (the HUD's module, FuBenFighting).
 void SetVisibleUI_FuBen_Fighting(bool visible);
 void CloseUI_KFFuBen_Fight();
-// The war-god tower screen, for PushUI.
+// The war-god tower screen, for PushUI, and its close.
 engine::Node* UI_MarsTower();
+void CloseUI_MarsTower();
 // Opens or closes the war-god tower's fight HUD as the current map asks.
 void g_CheckUI_MarsTowerFightInfo();
 // The boss-room panel of a boss monster template, for PushUI; and its close.

@@ -1,20 +1,41 @@
 #include "client/instances/Register.h"
 
+#include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
-#include "client/instances/DaoJiShi.h"
-#include "client/instances/GoldInstance.h"
+#include "client/instances/Accomplished.h"
+#include "client/instances/FieldBoss.h"
+#include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/instances/InstanceData.h"
+#include "client/instances/InstanceEnter.h"
+#include "client/instances/InstanceHub.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/ResultLayers.h"
+#include "client/instances/SingleFuBen.h"
+#include "client/instances/SkyTower.h"
+#include "client/instances/WuHunFBTips.h"
 #include "client/kit/FullScreen.h"
 
 namespace client {
+namespace {
+
+// The instance screens' modules on the loader's instance slots.
+constexpr const char* kHubModule = "res/UIEditor/Code/instances/4-1";
+constexpr const char* kCardModule = "res/UIEditor/Code/instances/4-2";
+constexpr const char* kEnterModule = "res/UIEditor/Code/instances/4-3";
+constexpr const char* kWuHunTipsModule = "res/UIEditor/Code/instances/4-4";
+constexpr const char* kAccomplishedModule = "res/UIEditor/Code/instances/4-5";
+
+}  // namespace
 
 void registerInstances() {
     attachCloseAll("CloseUI_ChallengeBoss", CloseUI_ChallengeBoss);
     attachCloseAll("CloseUI_YZ_Land", CloseUI_YZ_Land);
+    attachCloseAll("CloseUI_Main_FuBen", +[] { CloseUI_Main_FuBen(false); });
+    attachCloseAll("CloseUI_Main_FuBen_Enter", CloseUI_Main_FuBen_Enter);
     onConnection(ConnectionMoment::SpinnerShown, g_ClearChallengeBossInit);
     onConnection(ConnectionMoment::SpinnerShown, g_ClearYZLandInit);
     onConnection(ConnectionMoment::LoginAcceptedLater, CloseUI_ChallengeBoss);
@@ -24,15 +45,36 @@ void registerInstances() {
         g_YZLandInit = false;
         setTTT_DisplayNpc(std::nullopt);
     });
+    addDataModules([] {
+        defineModule(std::string("src/config/") + kInstanceTable, [] {
+            declareInstanceTable();
+            loadDataTable(kInstanceTable);
+        });
+    });
     addModules("instances", [] {
-        // The gold instance's fight HUD takes the first of the instance screens' places.
-        defineModule("res/UIEditor/Code/instances/10-1", registerGoldInstanceHandlers);
+        defineModule(kHubModule, [] {
+            loadInstanceData();
+            loadMainFuBenModule();
+        });
+        defineModule(kCardModule, loadSubFuBenModule);
+        defineModule(kEnterModule, loadMainFuBenEnterModule);
+        // The fight HUD takes the first of the instance screens' places.
+        defineModule(kFightingModule, loadFuBenFightingModule);
+        defineModule(kWuHunTipsModule, [] {});
+        defineModule(kAccomplishedModule, loadAccomplishedModule);
+        defineModule("src/Main/gameLogic/CopyPassResult/CopyWinLayer", loadResultLayerModules);
+        defineModule("src/Main/gameLogic/CopyPassResult/BattleFailLayer", loadResultLayerModules);
         defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
     });
-    addStateReset("gold instance", resetGoldInstance);
+    addStateReset("instance records", resetInstanceData);
+    addStateReset("instance hub", resetMainFuBen);
+    addStateReset("entry dialog", resetMainFuBenEnter);
+    addStateReset("personal instances", resetSingleFuBen);
+    addStateReset("sky tower", resetSkyTower);
+    addStateReset("instance HUD", resetFuBenFighting);
+    addStateReset("pavilion prompt", resetWuHunFBTips);
+    addStateReset("end panel", resetAccomplished);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
-    addStateReset("start countdown", resetDaoJiShi);
-    addStateReset("personal-instance marks", resetSingleFBMarks);
     addStateReset("two-button confirm dialog", resetFuBenTrips);
 }
 

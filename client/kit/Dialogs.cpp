@@ -184,6 +184,32 @@ void SetVisibleUI_TipsOnce(bool visible) { confirmScreen().setVisible(visible); 
 
 std::optional<bool> GetVisibleUI_TipsOnce() { return confirmScreen().visible(); }
 
+engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<void()> onOk) {
+    engine::Ref<engine::Layout> root = LoadUI(kConfirmLayout);
+    if (!root) {
+        engine::logError(kTag, "layout \"", kConfirmLayout, "\" is missing; ", kNotShown);
+        return nullptr;
+    }
+    const engine::NodeHandle handle(root.get());
+    const auto dismiss = [handle] {
+        if (engine::Node* open = handle.get()) open->removeFromParent();
+    };
+    if (engine::Node* box = FindWidByTag(root.get(), kConfirmBox)) box->setVisible(false);
+    if (engine::Node* widget = FindWidByTag(root.get(), kConfirmText)) {
+        MMR_EditRichText_Plus(widget, text, "", std::nullopt, std::nullopt, kConfirmWidth);
+    }
+    if (auto* ok = dynamic_cast<engine::Widget*>(FindWidByTag(root.get(), kConfirmOk))) {
+        ScreenSlot::bindTap(ok, [onOk = std::move(onOk), dismiss] {
+            if (onOk) onOk();
+            dismiss();
+        }, {.enableTouch = true});
+    }
+    if (auto* cancel = dynamic_cast<engine::Widget*>(FindWidByTag(root.get(), kConfirmCancel))) {
+        ScreenSlot::bindTap(cancel, dismiss, {.enableTouch = true});
+    }
+    return root;
+}
+
 std::optional<bool> tipsOnceTicked() {
     if (!confirmScreen().isOpen()) return std::nullopt;
     return confirm().ticked;

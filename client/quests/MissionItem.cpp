@@ -343,7 +343,7 @@ void tapFly(int index) {
         if (e.dwQuestType == 121 && e.MissionState != 0) {
             switch (e.KillMonsterCategory) {
             case KillBoss: return g_OpenBossPanel(monster);
-            case KillTTT: return UI_Main_FuBen(kSkyTowerPage, false);
+            case KillTTT: return PushUI(UI_Main_FuBen(kSkyTowerPage, false, nullptr));
             case KillFuBen: {
                 const DataTable* monsters = findDataTable("wx2_mydb_monster_tbl");
                 const DataRow* m = monsters ? monsters->row(monster) : nullptr;
@@ -467,7 +467,7 @@ void Find_MapCategory(int64_t mapId) {
         return;
     }
     if (map->nSpecialMark == kSkyTowerMark) {
-        UI_Main_FuBen(kSkyTowerPage, false);
+        PushUI(UI_Main_FuBen(kSkyTowerPage, false, nullptr));
     } else if (map->nSpecialMark == kSingleInstanceMark) {
         openSingleInstance(mapId);
     }

@@ -34,13 +34,13 @@ int64_t g_function = 0;
 // The service screens of functions 1 to 7; the dialog is closed first.
 void openService(int64_t function) {
     switch (function) {
-    case 1: UI_Main_FuBen_Enter("金币副本"); break;
-    case 2: UI_Main_FuBen_Enter("经验副本"); break;
-    case 3: UI_Main_FuBen_Enter("宠物副本"); break;
+    case 1: PushUI(UI_Main_FuBen_Enter("金币副本", nullptr)); break;
+    case 2: PushUI(UI_Main_FuBen_Enter("经验副本", nullptr)); break;
+    case 3: PushUI(UI_Main_FuBen_Enter("宠物副本", nullptr)); break;
     // The field-boss list and the demon wasteland panel open on the server's answers.
     case 4: send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo()); break;
-    case 5: UI_Main_FuBen(4, true); break;
-    case 6: UI_Main_FuBen(1, true); break;
+    case 5: PushUI(UI_Main_FuBen(4, true, nullptr)); break;
+    case 6: PushUI(UI_Main_FuBen(1, true, nullptr)); break;
     case 7: send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); break;
     default: break;
     }

@@ -189,7 +189,7 @@ void walkMemoir(const Mission_Track_Data& e) {
             g_OpenBossPanel(monster);
             return;
         case KillTTT:
-            UI_Main_FuBen(kSkyTowerPage, false);
+            PushUI(UI_Main_FuBen(kSkyTowerPage, false, nullptr));
             return;
         case KillFuBen: {
             const std::optional<QuestPlace> place = monsterPlace(monster);

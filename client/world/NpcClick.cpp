@@ -85,12 +85,12 @@ void askBracket() {
 
 void runFunction(int64_t code, const Actor_Data& npc) {
     switch (code) {
-    case 1: UI_Main_FuBen_Enter("金币副本"); break;
-    case 2: UI_Main_FuBen_Enter("经验副本"); break;
-    case 3: UI_Main_FuBen_Enter("宠物副本"); break;
+    case 1: PushUI(UI_Main_FuBen_Enter("金币副本", nullptr)); break;
+    case 2: PushUI(UI_Main_FuBen_Enter("经验副本", nullptr)); break;
+    case 3: PushUI(UI_Main_FuBen_Enter("宠物副本", nullptr)); break;
     case 4: send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo()); break;
-    case 5: UI_Main_FuBen(4, true); break;
-    case 6: UI_Main_FuBen(1, true); break;
+    case 5: PushUI(UI_Main_FuBen(4, true, nullptr)); break;
+    case 6: PushUI(UI_Main_FuBen(1, true, nullptr)); break;
     case 7: send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); break;
     case 8:
         if (const FunctionLock lock = worldMsgHudHooks().functionLock(kRankingDuelFunction); !lock.Learned) {
@@ -99,7 +99,7 @@ void runFunction(int64_t code, const Actor_Data& npc) {
             send_msg(make_cmd(7, 70), netData::stQueryRaceUI());
         }
         break;
-    case 9: UI_Main_FuBen_Enter("藏宝阁"); break;
+    case 9: PushUI(UI_Main_FuBen_Enter("藏宝阁", nullptr)); break;
     case kNpcStatue: showStatue(npc.Name); break;
     case 11: g_senderMsgOpenWareHouse(0); break;
     case 12: PushUI(UI_MarsTower()); break;

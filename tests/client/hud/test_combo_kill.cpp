@@ -11,7 +11,8 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/ComboKill.h"
-#include "client/instances/GoldInstance.h"
+#include "client/instances/FuBenFighting.h"
+#include "client/instances/InstanceData.h"
 #include "client/support/ScreenDataFixture.h"
 #include "engine/node/Ref.h"
 #include "engine/ui/TextAtlas.h"
@@ -168,10 +169,9 @@ TEST_F(ComboKillTest, ReopeningReplacesTheCounterWithAnEmptyOne) {
     EXPECT_FALSE(comboKillView().badgeShown);
 }
 
-TEST_F(ComboKillTest, TheGoldInstanceHudPushesTheCounterAndTwentySeventeenFeedsIt) {
-    InitUI_FuBen_Fighting("经验副本");
-    EXPECT_FALSE(comboKillView().open);
-    InitUI_FuBen_Fighting(kGoldInstanceType);
+TEST_F(ComboKillTest, TwentySeventeenFeedsTheCounterAndItsMultiplierTheGoldText) {
+    GetFuBen_Data().Types = kGoldInstanceType;
+    PushUI(instanceHudHooks().openComboCounter());
     ASSERT_TRUE(comboKillView().open);
     EXPECT_EQ(goldKillText(7), "金币x7");
 
@@ -182,7 +182,6 @@ TEST_F(ComboKillTest, TheGoldInstanceHudPushesTheCounterAndTwentySeventeenFeedsI
     CallBack_20_17(msg);
     EXPECT_EQ(comboKillView().count, 250);
     EXPECT_DOUBLE_EQ(comboKillView().window, 6);
-    EXPECT_EQ(goldInstanceAwards(), 9000);
     EXPECT_EQ(goldKillText(7), "金币x21");
 }
 

@@ -9,6 +9,7 @@
 #include "client/hud/ReminderSlots.h"
 #include "client/instances/FieldBoss.h"
 #include "client/kit/RichText.h"
+#include "client/support/CapturingSocket.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -106,13 +107,14 @@ TEST_F(ReminderSlotsTest, EventMapsHideTheSlotsAndTheCrossServerModeLeavesThemAs
     EXPECT_FALSE(visible(kBossSlot)) << "reports still fill the queues, unseen";
     EXPECT_TRUE(reminderSlotFlag(2));
 
-    const int checks = instanceStateChecks();
+    testsupport::CapturingSocket socket;
     g_SetActivityVisible(1004);
     EXPECT_TRUE(visible(kBossSlot));
     EXPECT_TRUE(visible(kTreasureSlot));
     EXPECT_EQ(slotText(kTreasureText), "新至宝");
     EXPECT_TRUE(visible(kHudActivities));
-    EXPECT_EQ(instanceStateChecks(), checks + 1);
+    EXPECT_EQ(socket.commands(), (std::vector<int>{make_cmd(20, 34), make_cmd(20, 1)}))
+        << "the instance states asked again";
 
     g_SetActivityVisible(kEventMap);
     SpanService = true;

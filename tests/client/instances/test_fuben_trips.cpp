@@ -6,6 +6,8 @@
 
 #include "client/frame/ScreenStack.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/kit/RichText.h"
+#include "engine/ui/Layout.h"
 #include "client/support/ScreenDataFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
@@ -83,6 +85,23 @@ TEST_F(FuBenTripsTest, AnOpenDialogIsClosedFirstWithoutRunningItsActions) {
     tap(FindWidByTag(second, kOk));
     EXPECT_EQ(first, 0);
     EXPECT_FALSE(fuBenTripsPress(true)) << "none open";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FuBenTripsTest, TheTextIsCentredInItsBandByItsHeight) {
+    // A five-line text is taller than the band and is placed by the same rule.
+    for (const char* text : {"一行", "</F1,22,255-255-255-255,noneF/>一\n二\n三\n四\n五"}) {
+        engine::Ref<engine::Layout> scratch = engine::Layout::create({340, 120});
+        const float h = MMR_EditRichText_Plus(scratch.get(), text, "居中", std::nullopt,
+                                              std::nullopt, 366.0f)->height;
+        engine::Node* root = UI_FuBen_Trips(text, nullptr, nullptr);
+        ASSERT_NE(root, nullptr);
+        EXPECT_FLOAT_EQ(FindWidByTag(root, kText)->getPositionY(), (96 - h) / 2 + 96 + h) << text;
+        CloseUI_FuBen_Trips();
+    }
 }
 
 }  // namespace

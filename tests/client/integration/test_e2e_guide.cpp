@@ -172,8 +172,8 @@ TEST_F(GuideTest, TheRegistriesHoldEveryBuiltScreensEntries) {
         {"境界新01", {7916}, nullptr},
         {"境界界面04", {63133}, nullptr},
         {"签到01", {36288}, "the welfare hall of a later wave"},
-        {"副本界面02", {37353}, "the instance hub of a later wave (the guide's rule replaces it)"},
-        {"副本界面04", {9789}, "the instance entry dialog of a later wave"},
+        {"副本界面02", {37353}, nullptr},
+        {"副本界面04", {9789}, nullptr},
         {"个人副本01", {41036}, "the personal-instance entry of a later wave"},
     };
     for (const Entry& e : buttons) {

@@ -17,6 +17,7 @@
 #include "client/effects/Weather.h"
 #include "client/frame/FrameServices.h"
 #include "client/hud/Revive.h"
+#include "client/instances/FuBenFighting.h"
 #include "client/kit/KitServices.h"
 #include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
@@ -53,7 +54,6 @@ struct Hook {
 
 // Hooks whose provider is not built yet, with the subsystem that installs them.
 const std::map<std::string, std::string> kWaiting = {
-    {"RevivePlaces.instance", "instances"},
     {"RevivePlaces.clanBoss", "clan"},
     {"RevivePlaces.marsTower", "instances"},
     {"RevivePlaces.forbiddenAreaPanel", "instances"},
@@ -172,9 +172,17 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(RevivePlaces, revivePlaces, marsTower),
         HOOK(RevivePlaces, revivePlaces, forbiddenAreaPanel),
         HOOK(RevivePlaces, revivePlaces, oldCopyDeathTips),
+
+        HOOK(InstanceHudHooks, instanceHudHooks, openComboCounter),
+        HOOK(InstanceHudHooks, instanceHudHooks, updateComboCounter),
+        HOOK(InstanceHudHooks, instanceHudHooks, comboMultiplier),
+        HOOK(InstanceHudHooks, instanceHudHooks, autoFight),
+        HOOK(InstanceHudHooks, instanceHudHooks, autoFightRuns),
+        HOOK(InstanceHudHooks, instanceHudHooks, buffView),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
+    static_assert(hookCount<InstanceHudHooks>() == 6);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);

@@ -9,6 +9,7 @@
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudCalls.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/instances/InstanceData.h"
 #include "client/pets/MountsScreens.h"
 #include "client/story/GuideButtons.h"
 #include "client/story/StoryHooks.h"
@@ -113,7 +114,11 @@ TEST_F(GuideRulesTest, InstalledHandlersDoWhatTheirControlsDo) {
     EXPECT_TRUE(singleFBClicked2());
     press("副本界面02", 37353);
     EXPECT_EQ(Load_Local_Data(1, "SingleFB_1001"), "0");
-    EXPECT_EQ(singleFBCanEnter(1001), 0);
+    for (const FuBen_PageEntry& r : FuBen_Page1_Data()) {
+        if (r.indexID == 1001) {
+            EXPECT_EQ(r.bCanEnter, 0) << "no longer new";
+        }
+    }
     ASSERT_TRUE(lastSingleFuBenEnter());
     EXPECT_EQ(lastSingleFuBenEnter()->mapId, 1001);
     press("背包新07", 13624, 5);

@@ -13,6 +13,7 @@
 #include "client/frame/StateReset.h"
 #include "client/mapgrid/MapTableSet.h"
 #include "client/support/FrameFixture.h"
+#include "client/support/PngHeader.h"
 #include "client/world/MapInfo.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
@@ -72,19 +73,7 @@ protected:
     // An image file in the update folder of that size (a PNG header is all the headless
     // engine reads).
     void writePng(const std::string& path, int width = 512, int height = 512) {
-        const std::filesystem::path file = update_ / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::string bytes = "\x89PNG\r\n\x1a\n";
-        auto be32 = [&bytes](uint32_t v) {
-            for (int s = 24; s >= 0; s -= 8) bytes.push_back(static_cast<char>((v >> s) & 0xff));
-        };
-        be32(13);
-        bytes += "IHDR";
-        be32(static_cast<uint32_t>(width));
-        be32(static_cast<uint32_t>(height));
-        bytes += std::string("\x08\x06\x00\x00\x00", 5);
-        be32(0);
-        std::ofstream(file, std::ios::binary) << bytes;
+        writePngHeader(update_ / path, width, height);
     }
     // Adds rows of mydb_mapinfo_tbl.
     static void addMapRows(const std::string& json) {

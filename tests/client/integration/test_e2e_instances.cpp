@@ -1,0 +1,91 @@
+// The instances end to end against the instances scenario: the hub on the daily tab, the gold
+// card, its entry dialog and 20-3 with copy 2; the accepted entry closes hub and dialog; the
+// first progress message opens the gold HUD with the combo counter; the end panel's single
+// claim sends 20-6 (2, 1) and 20-7 closes it; the exit asks FB_str_EXIT entry 2 and sends 7-51;
+// the refused experience entry's reset offer leads to 20-42, and 20-43 to 20-34 and 20-1 again.
+#include "about_equip.pb.h"
+#include "client/frame/ScreenStack.h"
+#include "client/hud/ComboKill.h"
+#include "client/hud/FunctionMenu.h"
+#include "client/instances/Accomplished.h"
+#include "client/instances/FuBenFighting.h"
+#include "client/instances/InstanceCalls.h"
+#include "client/instances/InstanceData.h"
+#include "client/instances/InstanceEnter.h"
+#include "client/instances/InstanceHub.h"
+#include "client/items/ItemDefs.h"
+#include "client/items/ItemStore.h"
+#include "e2e_fixture.h"
+#include "native/GameDirector.h"
+
+using namespace client;
+using e2e::cmd;
+
+namespace {
+
+class InstancesEndToEndTest : public e2e::ClientPeerTest {};
+
+TEST_F(InstancesEndToEndTest, GoldRunClaimLeaveAndTheRefusedEntrysReset) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("instances.json"));
+    for (int function : {10, 12, 14, 27}) {
+        if (FunctionRow* row = Lock_Function(function)) row->Learned = true;
+    }
+    Player_GetPlayers()->Attribute->Level = 40;
+    PushUI(UI_Main_FuBen(2, false, nullptr));
+    ASSERT_TRUE(peerGot(cmd(20, 34)));
+    ASSERT_TRUE(until([] { return FuBen_Page2_Data()[1].bCanEnter == 1 && subFuBenCard(2); }));
+    tap(FindWidByTagEx(subFuBenCard(2), kCardTouch));
+    ASSERT_TRUE(until([] { return getMainFuBenEnterNode() != nullptr; }));
+    run(0.5);
+    tap(FindWidByTagEx(getMainFuBenEnterNode(), kEnterButton));
+    ASSERT_TRUE(peerGot(cmd(20, 3)));
+    EXPECT_EQ(lastBody<netData::stQueryCopyEnter>(cmd(20, 3)).btcopynum(), 2);
+
+    ASSERT_TRUE(until([] { return getFuBenFight_Node() != nullptr; }));
+    EXPECT_EQ(GetFuBen_Data().Types, "金币副本");
+    EXPECT_EQ(getMainFuBenNode(), nullptr);
+    ASSERT_TRUE(until([] { return comboKillView().open; })) << "the gold HUD's combo counter";
+
+    ASSERT_TRUE(until([] { return getAccomplishedNode() != nullptr; }));
+    run(1.5);
+    tap(FindWidByTagEx(getAccomplishedNode(), endTag(1, kEndClaim)));
+    ASSERT_TRUE(peerGot(cmd(20, 6)));
+    const auto claim = lastBody<netData::stQueryCopyAward>(cmd(20, 6));
+    EXPECT_EQ(claim.btcopynum(), 2);
+    EXPECT_EQ(claim.bttype(), 1);
+    ASSERT_TRUE(until([] { return getAccomplishedNode() == nullptr; }));
+    run(1);  // its hide animation
+
+    tap(FindWidByTagEx(getFuBenFight_Node(), kFightExit));
+    ASSERT_TRUE(lastFuBenTrips());
+    EXPECT_EQ(lastFuBenTrips()->text, FB_str_EXIT[1]);
+    fuBenTripsPress(true);
+    ASSERT_TRUE(peerGot(cmd(7, 51)));
+
+    // The experience entry refused: its reset offer, the confirmation, 20-42 and the refresh.
+    Item_Data& item = Item_Create(990001, 12306);
+    item.btLocation = LOC.BAG;
+    item.dwCount = 1;
+    CloseUI_Main_FuBen_Enter();
+    run(0.6);
+    PushUI(UI_Main_FuBen_Enter("经验副本", nullptr));
+    run(0.5);
+    tap(FindWidByTagEx(getMainFuBenEnterNode(), kEnterButton));
+    ASSERT_TRUE(peerGot(cmd(20, 3), 2));
+    const size_t asks = peer_->messages(cmd(20, 34)).size();
+    // The reset offer's OK (the layout's confirm button) runs the daily reset, which asks to
+    // confirm.
+    constexpr int kOfferOk = 8299;
+    ASSERT_TRUE(until([] { return onScene(kOfferOk) != nullptr; }));
+    run(0.5);
+    const int confirmations = fuBenTripsCount();
+    tap(onScene(kOfferOk));
+    ASSERT_EQ(fuBenTripsCount(), confirmations + 1);
+    fuBenTripsPress(true);
+    ASSERT_TRUE(peerGot(cmd(20, 42)));
+    EXPECT_EQ(lastBody<netData::stQueryResetIns>(cmd(20, 42)).btcopytype(), 1);
+    ASSERT_TRUE(peerGot(cmd(20, 34), asks + 1));
+    ASSERT_TRUE(peerGot(cmd(20, 1), asks + 1));
+}
+
+}  // namespace
