@@ -2,16 +2,26 @@
 
 #include "client/copies/NewMultiplyRule.h"
 #include "client/copies/RoomCalls.h"
+#include "client/copies/RoomList.h"
+#include "client/copies/RoomScreen.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
 #include "client/kit/KitServices.h"
 
 namespace client {
 
 void registerCopies() {
-    addModules("copies", [] { defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule); });
+    addModules("copies", [] {
+        defineModule(kNewMultiplyRuleModule, loadNewMultiplyRuleModule);
+        // The soul-banner lobby and room screen take the first of the copies' screen places.
+        defineModule("res/UIEditor/Code/copies/4-1", registerRoomListHandlers);
+        defineModule("res/UIEditor/Code/copies/4-2", registerRoomScreenHandlers);
+    });
     addRichTextFunction(kRoomCallLink, roomCallLink);
     addRichTextFunction(kCopyRoomLink, copyRoomLink);
+    addStateReset("soul-banner room list", resetRoomList);
+    addStateReset("soul-banner room screen", resetRoomScreen);
 }
 
 }  // namespace client
