@@ -216,6 +216,12 @@ const std::vector<Exception>& exceptions() {
         {"instances", "client/story/StoryHud.h", "the instance HUD starts the story chains of its map"},
         {"duels", "client/instances/InstanceData.h",
          "the daily counts write the resets used into the instance records"},
+        {"copies", "client/instances/InstanceCalls.h",
+         "the room screen's kick and start questions ask through the instances' confirmation"},
+        {"copies", "client/quests/FlyTo.h",
+         "the room call's teleport sets the quests' map-fly mark before its fly request"},
+        {"copies", "client/duels/ActionPlayer.h",
+         "the room screen's member cards stand the duel showcase's role models"},
         // The map tables among themselves.
         {"mapplace", "client/mapgrid/MapTableSet.h",
          "the placement tables are modules of the map table set: its paths, containers and form"},
