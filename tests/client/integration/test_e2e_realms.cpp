@@ -102,7 +102,7 @@ TEST_F(RealmsEndToEndTest, TheRealmScreenTheTrialAndTheBreakThroughs) {
     // Accepted: the screen closes, the role moves onto the trial map and 2-47 opens the HUD.
     ASSERT_TRUE(until([] { return !GetVisibleUI_Mian_JingJie().has_value(); }));
     ASSERT_TRUE(until([] { return Is_In_JingJieFuBen(); }));
-    EXPECT_TRUE(daoJiShiShown().has_value()) << "the start countdown";
+    EXPECT_TRUE(daoJiShiRunning()) << "the start countdown";
     EXPECT_EQ(text(kTrialPower), "6000");
     ASSERT_TRUE(until([] { return getBoss() != ActorKey(int64_t{0}); })) << "the first monster";
     ASSERT_TRUE(Player_GetPlayers(getBoss()));
