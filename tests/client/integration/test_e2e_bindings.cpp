@@ -22,7 +22,6 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"gems", "19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},
     {"treasure", "18-18 18-19 18-20 18-21 18-22"},
     {"realm", "2-14 2-29 2-47 2-53 2-101 2-102 2-147 18-1 18-3 18-13 18-14 18-15 18-23"},
     {"instances",
