@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "about_pet_2.pb.h"
 #include "about_pet_3.pb.h"
@@ -35,9 +36,19 @@ namespace {
 constexpr const char* kTag = "gems";
 constexpr const char* kRegistrar = "SuperEquip_RegisterMsg";
 
+// The uplevel rows by (type, quality, level), the first in table order, and the maximum level
+// of each (type, quality), made once per loaded table.
+struct AuraIndex {
+    const DataTable* table = nullptr;
+    const void* store = nullptr;
+    std::map<std::tuple<int64_t, int64_t, int64_t>, const DataRow*> rows;
+    std::map<std::pair<int64_t, int64_t>, int64_t> maxLevel;
+};
+
 struct MsgState {
     // The fashion of each roll sent and not yet answered, oldest first: 19-62 names none.
     std::vector<int64_t> rolls;
+    AuraIndex aura;
 };
 MsgState& state() {
     static MsgState s;
@@ -77,17 +88,29 @@ const DataRow* fashionRow(int64_t fashionId) {
     return table ? table->row(fashionId) : nullptr;
 }
 
-// The uplevel row of a wire type, quality and level, found by scanning the table.
-const DataRow* auraRow(int64_t type, int64_t quality, int64_t level) {
+const AuraIndex& auraIndex() {
+    AuraIndex& index = state().aura;
     const DataTable* table = findDataTable(kFashionAuraTable);
-    if (!table) return nullptr;
+    const void* store = table && !table->rows.empty() ? table->rows.begin()->second.store.get() : nullptr;
+    if (index.table == table && index.store == store) return index;
+    index = AuraIndex{table, store, {}, {}};
+    if (!table) return index;
     for (const auto& [key, row] : table->rows) {
-        if (row.integer("attriType") == type && row.integer("attriquality") == quality &&
-            row.integer("level") == level) {
-            return &row;
-        }
+        const int64_t type = row.integer("attriType");
+        const int64_t quality = row.integer("attriquality");
+        const int64_t level = row.integer("level");
+        index.rows.emplace(std::make_tuple(type, quality, level), &row);
+        int64_t& top = index.maxLevel.try_emplace({type, quality}, 0).first->second;
+        top = std::max(top, level);
     }
-    return nullptr;
+    return index;
+}
+
+// The uplevel row of a wire type, quality and level: the first in table order.
+const DataRow* auraRow(int64_t type, int64_t quality, int64_t level) {
+    const AuraIndex& index = auraIndex();
+    auto it = index.rows.find({type, quality, level});
+    return it == index.rows.end() ? nullptr : it->second;
 }
 
 void headEffect() {
@@ -356,15 +379,9 @@ void CSuperEquipData::setSuperEquipLYExp(int64_t exp) {
 }
 
 int64_t CSuperEquipData::getSuperEquipMaxLvPro(int64_t type, int64_t quality) {
-    const DataTable* table = findDataTable(kFashionAuraTable);
-    if (!table) return 0;
-    int64_t top = 0;
-    for (const auto& [key, row] : table->rows) {
-        if (row.integer("attriType") == type && row.integer("attriquality") == quality) {
-            top = std::max(top, row.integer("level"));
-        }
-    }
-    return top;
+    const AuraIndex& index = auraIndex();
+    auto it = index.maxLevel.find({type, quality});
+    return it == index.maxLevel.end() ? 0 : it->second;
 }
 
 SuperEquipRecord* CSuperEquipData::getSuperEquipOnlyInfo(int64_t fashionId) {
