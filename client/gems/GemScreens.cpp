@@ -1,4 +1,5 @@
 #include "client/gems/GemScreens.h"
+#include "client/gems/SuperEquipScreens.h"
 #include "client/frame/Commands.h"
 #include "engine/core/Log.h"
 
@@ -9,8 +10,9 @@ engine::Node* UI_SuperEquip_Main() {
     return nullptr;
 }
 
-bool getSuperEquipRedStatus() { return false; }
-
-void g_getSuperEquipObtainStaus() { send_msg(make_cmd(19, 66)); }
+void UpdateUI_SuperEquip_Main() {}
+void UpdateUI_SuperEquip_GrowUp() {}
+void CloseUI_SuperEquip_UpProLv() {}
+void UpdateUI_SuperEquip_FenJie() {}
 
 }  // namespace client

@@ -23,12 +23,12 @@ engine::Node* UI_GemInfoView(int64_t id, bool templateFlag, std::optional<bool> 
 // The tip of a god weapon, read from the record when given, else from the store entry of the id.
 engine::Node* UI_GodWeaponView(int64_t id, std::optional<bool> noButtons,
                                const Item_Data* record = nullptr);
-// Least form: the fashions are not built; their screen logs the call and opens nothing, and
-// they never have something to claim.
+// Least form: the fashion screen is not built; it logs the call and opens nothing.
 // The fashion screen, for PushUI.
 engine::Node* UI_SuperEquip_Main();
 
-// Whether the fashion data have something to claim.
+// Whether the fashion data have something to claim: an activatable inactive fashion or a
+// pending aura attribute (false before the first registration).
 bool getSuperEquipRedStatus();
 // Asks the server which fashions can be activated (19-66, an empty body).
 void g_getSuperEquipObtainStaus();

@@ -11,6 +11,9 @@
 #include "client/gems/GemInfoView.h"
 #include "client/gems/GemMain.h"
 #include "client/gems/GodWeapon.h"
+#include "client/gems/SuperEquipData.h"
+#include "client/gems/SuperEquipScreens.h"
+#include "client/frame/Reconnect.h"
 #include "client/items/ItemRefresh.h"
 
 namespace client {
@@ -42,6 +45,29 @@ void declareGodWeaponTables() {
     declareTableFields(kGodWeaponSuitTable, {{"suitID", F::Integer}, {"Name", F::Text}, {"weaponStr", F::Text}});
     declareTableFields(kGodWeaponSuitAttrTable,
                        {{"suitID", F::Integer}, {"weaponCount", F::Integer}, {"attStr", F::Text}});
+}
+
+// The fashions: their three tables, the data and message modules, the item handlers' calls
+// and the rolls forgotten on a connection loss.
+void registerFashions() {
+    addDataModules([] {
+        for (const char* table : {kFashionTable, kFashionAuraTable, kFashionResolveTable}) {
+            defineModule(std::string("src/config/") + table, [table] {
+                declareFashionTables();
+                loadDataTable(table);
+            });
+        }
+    });
+    addModules("gems", [] {
+        defineModule("src/SuperEquip/SuperEquip_Info", loadSuperEquipInfoModule);
+        defineModule("src/SuperEquip/SuperEquip_Msg", loadSuperEquipMsgModule);
+    });
+    registerItemHook(kIsSuperEquipActiveItem, [](const ItemHookArgs& args) {
+        if (SuperEquipDataManage) SuperEquipDataManage->isSuperEquipActiveItem(args.templateId);
+    });
+    registerItemHook("UpdateUI_SuperEquip_FenJie", [](const ItemHookArgs&) { UpdateUI_SuperEquip_FenJie(); });
+    onConnection(ConnectionMoment::Lost, forgetSuperEquipRolls);
+    addStateReset("fashion data", resetSuperEquipData);
 }
 
 }  // namespace
@@ -92,6 +118,7 @@ void registerGems() {
     addStateReset("god-weapon intensify pane", resetGodWeaponIntensify);
     addStateReset("god-weapon smelt pane", resetGodWeaponSmelt);
     addStateReset("god-weapon tip", resetGodWeaponView);
+    registerFashions();
 }
 
 }  // namespace client

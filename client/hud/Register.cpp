@@ -11,6 +11,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
+#include "client/gems/SuperEquipData.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/AutoFightOld.h"
@@ -137,6 +138,8 @@ void installQuestScreenHooks() {
 void registerHud() {
     // The prologue hides and locks the head's buttons on the story map.
     storyHudHooks().headNode = getPlayerHeadNode;
+    // The fashions' activation item check re-evaluates the head's red dot.
+    superEquipHeadEffectHook() = PlayerHead_AddHeadEffect;
     // The story instances' driver switches auto-fight and waits for the drops.
     storyHudHooks().isAutoFight = GetIsAutoFight;
     storyHudHooks().autoFight = [](std::optional<double> scale) {

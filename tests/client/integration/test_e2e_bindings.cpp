@@ -22,7 +22,6 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"gems", "19-60 19-62 19-64 19-65 19-67 19-69 19-71 19-73 19-75"},
     {"instances",
      "2-25 2-27 2-118 2-123 2-124 2-127 2-128 2-131 4-122 7-62 7-65 7-90 7-91 20-6 "
      "20-13 22-12 28-134 28-136 28-137"},

@@ -297,6 +297,8 @@ const std::vector<Exception>& exceptions() {
          "an unbound gem's inlay asks its confirmation in the instances' two-button dialog"},
         {"gems", "client/shop/ShopSale.h", "the gem and god-weapon tips sell to the shop"},
         {"gems", "client/equip/EquipManager.h", "the god-weapon tip's wear button sends the wear request"},
+        {"gems", "client/equip/BagViewRole.h",
+         "the fashions' can-activate answer puts the dot on the role panel's fashion button"},
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record is the one the wear request kept"},
         {"treasure", "client/pets/PetDataManage.h",

@@ -1,0 +1,100 @@
+// The fashions end to end against their scenario: the state after entry, the can-activate
+// answer, activation and its refusal, wear and take off, two rolls (the second reporting the
+// first as recycled), place, recycle, a level-up and its refusal for want of experience, and a
+// decomposition whose stacks leave the bag; the shard in the bag marks its fashions.
+#include "about_pet_2.pb.h"
+#include "about_pet_3.pb.h"
+#include "client/gems/GemScreens.h"
+#include "client/gems/SuperEquipData.h"
+#include "client/hud/PlayerHead.h"
+#include "client/items/ItemStore.h"
+#include "client/kit/SysMsg.h"
+#include "e2e_fixture.h"
+
+using namespace client;
+using e2e::cmd;
+
+namespace {
+
+constexpr int64_t kStackA = 6000004703, kStackB = 6000004704;
+
+class FashionEndToEndTest : public e2e::ClientPeerTest {
+protected:
+    static SuperEquipRecord* rec(int64_t id) {
+        return SuperEquipDataManage ? SuperEquipDataManage->getSuperEquipOnlyInfo(id) : nullptr;
+    }
+    void enter() {
+        ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("fashion.json"));
+        ASSERT_TRUE(until([] { return rec(1) && rec(1)->IsObtain; }));
+        ASSERT_TRUE(until([] { return Item_GetItem(kStackB, std::nullopt, true) != nullptr; }));
+        keepShown({kFashionRecycledMsg, kFashionPlaceBase, kFashionLevelUpBase, 165002, 170003});
+    }
+};
+
+TEST_F(FashionEndToEndTest, TheFashionStateFollowsEveryReply) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    // After entry: 1 and 2 active, 2 worn, 1's slots and pending attribute, the experience.
+    EXPECT_TRUE(rec(2)->IsObtain);
+    EXPECT_FALSE(rec(3)->IsObtain);
+    EXPECT_EQ(rec(1)->NowId, 2);
+    EXPECT_EQ(rec(1)->LYList.size(), 2u);
+    ASSERT_TRUE(rec(1)->LYReplace);
+    EXPECT_EQ(SuperEquipDataManage->getSuperEquipTotalExp(), 1000);
+    // The shard in the bag marks fashion 3 (fashion 1 is active).
+    EXPECT_TRUE(rec(3)->IsCanObtain);
+    EXPECT_FALSE(rec(1)->IsCanObtain);
+    EXPECT_TRUE(getSuperEquipRedStatus());
+    // The activation item check re-evaluates the HUD head's dot through the hook the HUD wires.
+    auto* const* wired = superEquipHeadEffectHook().target<void (*)()>();
+    ASSERT_TRUE(wired);
+    EXPECT_EQ(*wired, &PlayerHead_AddHeadEffect);
+
+    g_getSuperEquipObtainStaus();
+    ASSERT_TRUE(until([] { return rec(5)->IsCanObtain; }));
+
+    g_msgSuperEquipObtain(3);
+    ASSERT_TRUE(until([] { return rec(3)->IsObtain; }));
+    g_msgSuperEquipObtain(6);
+    ASSERT_TRUE(until([] { return shown(165002); }));
+    EXPECT_FALSE(rec(6)->IsObtain);
+
+    g_msgSuperEquipCD(1, true);
+    ASSERT_TRUE(until([] { return rec(4)->NowId == 1; }));
+    g_msgSuperEquipCD(1, false);
+    ASSERT_TRUE(until([] { return rec(4)->NowId == 0; }));
+
+    // Two rolls: the second reports the first as recycled (attack of quality 2: 150).
+    SuperEquipDataManage->deleteSuperEquipLYReplace(1);
+    g_msgGetSuEquipLYPro(1);
+    ASSERT_TRUE(until([] { return rec(1)->LYReplace.has_value(); }));
+    EXPECT_EQ(rec(1)->LYReplace->exp, 150);
+    g_msgGetSuEquipLYPro(1);
+    ASSERT_TRUE(until([] { return rec(1)->LYReplace && rec(1)->LYReplace->id == 5; }));
+    ASSERT_TRUE(until([] { return shown(kFashionRecycledMsg); }));
+    EXPECT_TRUE(superEquipPendingRolls().empty());
+
+    g_msgSuperEquipPutOn(1, 2, false);
+    ASSERT_TRUE(peerGot(cmd(19, 63)));
+    EXPECT_FALSE(lastBody<netData::stReplaceAttri>(cmd(19, 63)).breplace());
+    ASSERT_TRUE(until([] { return rec(1)->LYList.size() == 3; }));
+    EXPECT_FALSE(rec(1)->LYReplace);
+    EXPECT_TRUE(shown(kFashionPlaceBase));
+
+    g_msgSuperEquipLYProRevoke(1);
+    ASSERT_TRUE(until([] { return SuperEquipDataManage->getSuperEquipTotalExp() == 1450; }));
+
+    g_msgSuperEquipUpPro(1, 0);
+    ASSERT_TRUE(until([] { return rec(1)->LYAttr[0].level == 1; }));
+    EXPECT_EQ(SuperEquipDataManage->getSuperEquipTotalExp(), 1350);
+    g_msgSuperEquipUpPro(1, 0);
+    ASSERT_TRUE(until([] { return shown(170003); }));
+    EXPECT_EQ(rec(1)->LYAttr[0].level, 1);
+
+    g_msgSuperEquipFenJie({{16000171, 2}, {16000172, 3}});
+    ASSERT_TRUE(peerGot(cmd(19, 70)));
+    const auto sent = lastBody<netData::stShiZhDecompose>(cmd(19, 70));
+    EXPECT_EQ(sent.itemcnt_size(), 2);
+    ASSERT_TRUE(until([] { return !Item_GetItem(kStackA, std::nullopt, true) && !Item_GetItem(kStackB, std::nullopt, true); }));
+}
+
+}  // namespace
