@@ -83,12 +83,15 @@ TEST_F(MartialSoulEndToEndTest, TheUpgradeMovesTheRingCompletesTheLevelAndRefusa
     frames(200);
     tap(at(kNwhUpgrade));
     ASSERT_TRUE(peerGot(cmd(18, 23), 3));
+    // The refusal comes back over the network: wait for it rather than for a number of frames.
+    EXPECT_TRUE(until([] {
+        for (const SysMsgRecent& m : sysMsgRecentList())
+            if (m._nMsgId == 56001) return true;
+        return false;
+    })) << "the refusal's message";
     frames(30);
     EXPECT_EQ(Player_GetPlayers()->tWuHunInfo->dwID, 17);
     EXPECT_EQ(ring(), 0);
-    bool refused = false;
-    for (const SysMsgRecent& m : sysMsgRecentList()) refused |= m._nMsgId == 56001;
-    EXPECT_TRUE(refused);
 }
 
 TEST_F(MartialSoulEndToEndTest, TheLockListAnswersThroughTheWiredSourceAndTheTipLocksAndUnlocks) {
