@@ -97,8 +97,6 @@ inline bool drawRealmPictures(const std::filesystem::path& res) {
         {st / "tp_arrow.png", rimPlate(16, 16, {60, 200, 80, 255}, {160, 250, 170, 255})},
         {st / "tf_panel.png", rimPlate(640, 440, dark, rim)},
         {st / "tf_add.png", plusIcon(50)},
-        {res / "img/10575.png", pointer(30, 60)},
-        {res / "UIEditor/zerarurezudare/mainUI/10069.png", rimPlate(420, 60, {60, 30, 10, 220}, gold)},
         {res / "UIEditor/zerarurezudare/mainUI/jj_fb.png", rimPlate(300, 170, {20, 18, 28, 200}, rim)},
         {res / "UIEditor/zerarurezudare/mainUI/likai.png", ring(80, 38, 38, {180, 60, 50, 255})},
         {zs / "zs_bg.png", rimPlate(700, 460, dark, gold)},
