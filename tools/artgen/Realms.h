@@ -1,9 +1,10 @@
 // The realm screens' pictures: the main screen's background, frames, value and power plates,
 // talent button, page titles, realm titles and badges (numbered by realm), step kinds; the
 // browser's panel, realm images and pictures, arrows, lock, markers; the stage pages' grounds,
-// nodes and the done image; the star strip; the node tip; the swinging pointer; the trial
-// HUD's panel, leave button and welcome box; the start countdown's digits; the break-through
-// popup's panel, ring and arrow; the talent screen; the reincarnation page and cost screen.
+// nodes and the done image; the star strip; the node tip; the trial HUD's panel and leave
+// button (its welcome box is the quest toast's plate, drawn with the HUD strip's art); the
+// start countdown's digits; the break-through popup's panel, ring and arrow; the talent screen;
+// the reincarnation page and cost screen.
 #pragma once
 
 #include <cmath>
@@ -32,16 +33,6 @@ inline Image starStrip(int w, int h) {
     for (int i = 0; i < 160; ++i) {
         const int x = (i * 97 + 13) % w, y = (i * 61 + 29) % h;
         fill(image, x, y, 2 + i % 3, 2 + i % 3, {200, 210, 255, 200});
-    }
-    return image;
-}
-
-// A downward arrow: the pointer that hangs from a control.
-inline Image pointer(int w, int h) {
-    Image image(w, h);
-    for (int y = 0; y < h; ++y) {
-        const int half = y < h * 2 / 3 ? w / 6 : (h - y) * w / 2 / (h / 3 + 1);
-        fill(image, w / 2 - half, y, 2 * half + 1, 1, {250, 210, 60, 255});
     }
     return image;
 }
