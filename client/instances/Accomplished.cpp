@@ -361,7 +361,8 @@ void CallBack_20_7(const netData::stQueryCopyAward_Ret& message) {
     if (message.code() == 0) {
         if (p.chosen && static_cast<size_t>(*p.chosen) <= p.icons.size()) {
             const size_t k = static_cast<size_t>(*p.chosen - 1);
-            DropsManager::get_instance().RewardMoveToBag({p.icons[k]}, {p.points[k]});
+            DropsManager::get_instance().RewardMoveToBag(std::vector<int>{p.icons[k]},
+                                                         std::vector<engine::Vec2>{p.points[k]});
         }
         CloseUI_Accomplished();
     }

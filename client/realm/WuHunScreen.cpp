@@ -38,7 +38,6 @@ constexpr const char* kRingImage = "res/img/wuhuncir.png";
 constexpr const char* kBallImage = "res/UIEditor/zerarurezudare/wuhun/wh_06_02.png";
 constexpr const char* kCurrentMark = "44157_start";
 constexpr const char* kDoneMark = "44159_start";
-constexpr const char* kLevelBurst = "Effect_Action/44100_bomb";
 constexpr double kSegment = 45;
 constexpr double kRingStep = 2;
 constexpr double kFullCircle = 360;

@@ -41,7 +41,6 @@
 namespace client {
 namespace {
 
-constexpr const char* kTag = "prologue";
 constexpr const char* kGuideKey = "NPC-50032";
 constexpr const char* kDiscipleKeys[] = {"Player-5555551", "Player-5555552", "Player-5555553"};
 constexpr int64_t kBeastModel = 2608;
