@@ -63,6 +63,7 @@ const DataRow* godWeaponRow(int64_t templateId);
 const DataRow* strengthRow(int64_t level, int64_t position);
 
 int64_t returnMeltValue();
+// Sets the melt value that the smelt pane shows; nothing in the client calls it.
 void setMeltValue(int64_t value);
 std::vector<int64_t>& returnSuitKeys();
 const std::array<int64_t, kGodWeaponPositions>& returnPosStars();

@@ -61,6 +61,7 @@ bool expAnimationRunning();
 // that start fraction to target.
 void UpdateUI_Exp();
 void set_ExpPer(double fraction);
+// Nothing in the client calls it (the bar keeps its layout colour); tests do.
 void setExpColor(engine::Color3B colour);
 void set_ExpBar_Ani(double target);
 

@@ -74,6 +74,8 @@ void setBTmp(bool flag);
 void setSpecialMark(bool flag);
 int getTTT_degree();
 double get_tttAllTime();
+// Sets the first-start mark by hand; nothing in the client calls it (the HUD sets the mark as
+// it opens).
 void setThisTheFirst(bool flag);
 // The first-start mark of the start countdown: true (and cleared) when it was set.
 bool takeFirstStartMark();
