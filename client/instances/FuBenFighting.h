@@ -55,6 +55,8 @@ struct InstanceHudHooks {
     // AutoFight(scale) toggles auto-fight (scale above 1 widens its search area).
     std::function<void(double scale)> autoFight = [](double) {};
     std::function<bool()> autoFightRuns = [] { return false; };
+    // A drop near the main role can still be picked up (the story map's walk waits for it).
+    std::function<bool()> canGetDropItem = [] { return false; };
     // The player head's buff view and its width.
     std::function<std::optional<std::pair<engine::Node*, float>>()> buffView = [] {
         return std::optional<std::pair<engine::Node*, float>>();
