@@ -273,8 +273,6 @@ void badge(int64_t row) {
                               std::nullopt, 95.0f);
 }
 
-void goldWatch();
-
 void openStory() {
     State& s = state();
     s.storyRow = 0;
@@ -953,6 +951,8 @@ void goldPop(const ActorKey& key) {
     state().pops.push_back(frameHandle);
 }
 
+}  // namespace
+
 void goldWatch() {
     State& s = state();
     for (const auto& [key, actor] : Player_GetAllPlayers()) {
@@ -971,8 +971,6 @@ void goldWatch() {
         }
     }
 }
-
-}  // namespace
 
 TTTFightData& getTTTFightData() { return state().tower; }
 
