@@ -38,6 +38,16 @@ public:
         std::ofstream(folder_ / "res" / "config" / (table + ".json")) << all.dump();
     }
 
+    // The same with the i-th added row under key(i) (a row of the same key is replaced), until
+    // `rows` rows have been written.
+    template <class Row, class Key>
+    void growKeys(const std::string& table, int rows, Row row, Key key) {
+        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/config/" + table + ".json");
+        nlohmann::json all = nlohmann::json::parse(in);
+        for (int64_t i = 0; i < rows; ++i) all[std::to_string(key(i))] = row(i);
+        std::ofstream(folder_ / "res" / "config" / (table + ".json")) << all.dump();
+    }
+
 private:
     std::filesystem::path folder_;
 };

@@ -312,6 +312,7 @@ void registerHud() {
         .comboMultiplier = throughIconnum,
         .autoFight = [](double scale) { scale > 1 ? AutoFight_Leash(scale) : AutoFight(); },
         .autoFightRuns = GetIsAutoFight,
+        .canGetDropItem = g_GetCanGetDropItem,
         .buffView = UI_PlayerHeader_BuffParent,
     };
     addStateReset("buff views", resetBuffViews);

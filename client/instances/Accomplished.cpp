@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "about_equip.pb.h"
@@ -26,6 +28,7 @@
 #include "client/shop/ShopRefresh.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -168,6 +171,32 @@ void rewards() {
     }
 }
 
+// The reward columns fold flat; once they are, the decorations go, the columns open again and
+// the two further groups show.
+void foldColumns() {
+    std::vector<engine::Node*> columns;
+    for (int column = 1; column <= 4; ++column) {
+        if (engine::Node* c = part(column, kEndColumn)) columns.push_back(c);
+    }
+    const std::function<void()> unfold = [] {
+        if (engine::Node* d = page().find(kEndDecor)) d->setVisible(false);
+        for (int column = 1; column <= 4; ++column) {
+            if (engine::Node* c = part(column, kEndColumn)) RunAction("ScaleX", c, 0, nullptr, 1, 0.92);
+        }
+        for (int g : {kEndGroupA, kEndGroupB}) {
+            if (engine::Node* n = page().find(g)) {
+                n->setVisible(true);
+                RunAction("TransTo", n, 0, nullptr, 255, 0.92);
+            }
+        }
+    };
+    if (columns.empty()) {
+        unfold();
+        return;
+    }
+    for (engine::Node* c : columns) RunAction("ScaleX", c, 0, c == columns.back() ? unfold : std::function<void()>(), 0, 0.92);
+}
+
 void openingAnimation(engine::Node* root) {
     if (engine::Ref<engine::Node> stars = Create_Particle("星星闪烁")) {
         stars->setPosition(480, 500);
@@ -177,6 +206,9 @@ void openingAnimation(engine::Node* root) {
     engine::Node* body = page().find(kEndBody);
     if (body) body->setOpacity(0);
     if (engine::Node* ray = page().find(kEndRays[0])) ray->setScale(0.01f);
+    // The first ray shines through what lies under it.
+    if (auto* ray = page().find<engine::ImageView>(kEndRays[0]))
+        ray->getVirtualRenderer()->setBlendFunc(engine::BlendFunc::additive());
     if (engine::Node* bar = page().find(kEndBar)) bar->setScaleX(0.001f);
     for (int g : {kEndGroupA, kEndGroupB}) {
         if (engine::Node* n = page().find(g)) {
@@ -186,6 +218,18 @@ void openingAnimation(engine::Node* root) {
     }
     Panel& p = panel();
     p.words.clear();
+    // Once the title has arrived the panel shows; a title word that cannot be drawn leaves
+    // the arrival to the words that can, or to the opening itself.
+    const std::function<void()> arrived = [] {
+        for (const engine::NodeHandle& h : panel().words) {
+            if (engine::Node* w = h.get()) RunAction("TransTo", w, 0, nullptr, 0, 0.9);
+        }
+        if (engine::Node* b = page().find(kEndBody)) RunAction("TransTo", b, 0, nullptr, 255, 0.95);
+        if (engine::Node* ray = page().find(kEndRays[0])) RunAction("ScaleTo", ray, 0, nullptr, 1, 0.85);
+        if (engine::Node* bar = page().find(kEndBar)) RunAction("ScaleX", bar, 0, nullptr, 1, 0.92);
+        foldColumns();
+    };
+    std::vector<std::pair<int, engine::Sprite*>> words;
     for (int k = 0; k < 4; ++k) {
         engine::Ref<engine::Sprite> word = getSprite(std::string(kWords) + "0" + std::to_string(k + 1) + ".png");
         if (!word) continue;
@@ -194,25 +238,15 @@ void openingAnimation(engine::Node* root) {
         word->setOpacity(15);
         root->addChild(word.get(), 1000);
         p.words.emplace_back(word.get());
+        words.emplace_back(k, word.get());
+    }
+    if (words.empty()) arrived();
+    for (const auto& [k, word] : words) {
         const double delay = 0.05 * k;
-        const bool last = k == 3;
-        RunAction("TransTo", word.get(), delay, nullptr, 255, 0.85);
-        RunAction("ScaleTo", word.get(), delay, nullptr, 1, 0.85);
-        RunAction("Move", word.get(), delay, last ? std::function<void()>([] {
-            for (const engine::NodeHandle& h : panel().words) {
-                if (engine::Node* w = h.get()) RunAction("TransTo", w, 0, nullptr, 0, 0.9);
-            }
-            if (engine::Node* b = page().find(kEndBody)) RunAction("TransTo", b, 0, nullptr, 255, 0.95);
-            if (engine::Node* ray = page().find(kEndRays[0])) RunAction("ScaleTo", ray, 0, nullptr, 1, 0.85);
-            if (engine::Node* bar = page().find(kEndBar)) bar->setScaleX(1);
-            if (engine::Node* d = page().find(kEndDecor)) d->setVisible(false);
-            for (int g : {kEndGroupA, kEndGroupB}) {
-                if (engine::Node* n = page().find(g)) {
-                    n->setVisible(true);
-                    RunAction("TransTo", n, 0, nullptr, 255, 0.92);
-                }
-            }
-        }) : nullptr, engine::Vec2{kWordOffsets[k], kWordsUp}, 0, 9);
+        RunAction("TransTo", word, delay, nullptr, 255, 0.85);
+        RunAction("ScaleTo", word, delay, nullptr, 1, 0.85);
+        RunAction("Move", word, delay, word == words.back().second ? arrived : std::function<void()>(),
+                  engine::Vec2{kWordOffsets[k], kWordsUp}, 0, 9);
     }
     page().timer(
         [](double) {

@@ -21,7 +21,9 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
+#include "client/frame/Timer.h"
 #include "client/story/StoryHud.h"
+#include "client/story/StoryTalk.h"
 #include "client/instances/DaoJiShi.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceData.h"
@@ -32,12 +34,15 @@
 #include "client/kit/Placeholders.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
+#include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/quests/QuestHud.h"
 #include "client/world/ActorChecks.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
+#include "client/world/MapInfo.h"
+#include "client/world/Movement.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -85,6 +90,11 @@ struct State {
     int64_t storyRow = 0;
     Hook waveHook, finalHook;
     bool engage = true, walkLatch = true;
+    // The story map's run: the quest arrow's visibility saved at opening, the direction arrow,
+    // and the opening the run's timers belong to (a timer of an earlier opening ends).
+    std::optional<bool> questArrowShown;
+    engine::NodeHandle arrow;
+    uint64_t opening = 0;
     std::map<int64_t, int64_t> gold;
     std::map<std::string, bool> alive;
     engine::Ref<GoldNum> goldTotal;
@@ -263,8 +273,6 @@ void badge(int64_t row) {
                               std::nullopt, 95.0f);
 }
 
-void goldWatch();
-
 void openStory() {
     State& s = state();
     s.storyRow = 0;
@@ -308,6 +316,214 @@ int towerDegreeOf(const std::string& k) {
     return 0;
 }
 
+// --- the story map of a personal instance ------------------------------------------------
+
+// The HUD's quest arrow on the main role's node.
+constexpr int kQuestArrowTag = 666;
+constexpr double kStartCheck = 0.2, kAutoRunTick = 0.5, kStopLock = 0.5, kWalkAgain = 1.1;
+constexpr double kFightScale = 4, kNearMonsterCells = 12, kArrowNearCells = 4;
+constexpr int kArrowWaves = 10;
+
+bool onStoryMap() {
+    const MapInfo_Data* map = findMapInfo(GameScene_GetNowMapID());
+    return map && map->nSpecialMark == kStoryRowsInstanceKind;
+}
+
+const DataRow* storyMapRow() {
+    const DataTable* table = findDataTable("mydb_mapinfo_tbl");
+    return table ? table->row(GameScene_GetNowMapID()) : nullptr;
+}
+
+engine::Node* mainRoleNode() {
+    Actor_Data* me = Player_GetPlayers();
+    return me && me->Sender ? me->Sender.get() : nullptr;
+}
+
+// "x,y" as two whole numbers; nothing for anything else.
+std::optional<CellPos> cellOf(const std::string& text) {
+    const std::vector<std::optional<double>> parts = SplitForInt(text, ",");
+    if (parts.size() != 2 || !parts[0] || !parts[1]) return std::nullopt;
+    if (std::floor(*parts[0]) != *parts[0] || std::floor(*parts[1]) != *parts[1]) return std::nullopt;
+    return CellPos{static_cast<int64_t>(*parts[0]), static_cast<int64_t>(*parts[1])};
+}
+
+double cellsBetween(const CellPos& a, const CellPos& b) {
+    return Tools_getLenth(static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.x),
+                          static_cast<double>(b.y));
+}
+
+// The timers of the run end when the HUD closes, or when it has opened again since.
+bool runGoesOn(uint64_t opening) { return page().isOpen() && state().opening == opening && onStoryMap(); }
+
+bool autoFightRuns() { return instanceHudHooks().autoFightRuns(); }
+void autoFightOff() {
+    if (autoFightRuns()) instanceHudHooks().autoFight(0);
+}
+
+void dropArrow() {
+    if (engine::Node* arrow = state().arrow.get()) arrow->removeFromParent();
+    state().arrow = engine::NodeHandle();
+}
+
+bool arrowFrame(uint64_t opening) {
+    State& s = state();
+    if (!runGoesOn(opening)) {
+        if (s.opening == opening) dropArrow();
+        return false;
+    }
+    engine::Node* arrow = s.arrow.get();
+    if (!arrow) return false;
+    if (s.wave == s.waves && s.remaining == 0) {
+        dropArrow();
+        return false;
+    }
+    const DataTable* table = findDataTable(kStoryTable);
+    const DataRow* row = table ? table->row(s.storyRow) : nullptr;
+    if (!row) {
+        engine::logWarn(kTag, "story map ", GameScene_GetNowMapID(), ": story row ", s.storyRow,
+                        " is not in ", kStoryTable, "; the direction arrow stops");
+        return false;
+    }
+    if (s.wave < 0 || s.wave >= kArrowWaves) return true;
+    const std::optional<CellPos> cell = cellOf(row->text("Coordinate" + std::to_string(s.wave + 1)));
+    const Actor_Data* me = Player_GetPlayers();
+    if (!cell || !me) return true;
+    arrow->setVisible(cellsBetween(*me->LogicPos, *cell) > kArrowNearCells);
+    const engine::Vec2 to{static_cast<float>(static_cast<double>(cell->x * 64) - me->PointPos->x),
+                          static_cast<float>(static_cast<double>(cell->y * 64) - me->PointPos->y)};
+    arrow->setRotation(static_cast<float>(Math_GetLineDgr(to) + 90));
+    return true;
+}
+
+bool startCheck(uint64_t opening) {
+    if (!runGoesOn(opening)) return false;
+    if (g_isCGPlaying()) return true;
+    const DataRow* map = storyMapRow();
+    if (map && map->integer("Botting") == 1) {
+        if (!autoFightRuns()) instanceHudHooks().autoFight(kFightScale);
+        state().walkLatch = true;
+    }
+    return false;
+}
+
+bool monsterNear() {
+    const ActorKey mine = Player_GetMainRole();
+    const Actor_Data* me = Player_GetPlayers();
+    if (!me) return false;
+    for (const auto& [key, actor] : Player_GetAllPlayers()) {
+        if (!actor || key == mine || actor->Type != kActorMonster || !actor->MasterName.empty()) continue;
+        if (!Player_CheckIsLife(std::optional<ActorKey>(key))) continue;
+        if (cellsBetween(*me->LogicPos, *actor->LogicPos) < kNearMonsterCells) return true;
+    }
+    return false;
+}
+
+// The road's cell of the current wave: none with fewer than two cells, past the road's end, or
+// while no monster of the wave remains.
+std::optional<CellPos> roadTarget() {
+    const State& s = state();
+    const DataRow* map = storyMapRow();
+    if (!map || s.remaining == 0 || s.wave < 0) return std::nullopt;
+    const std::vector<std::string> cells = Split(map->text("Theroadpoint"), ":");
+    if (cells.size() < 2 || static_cast<size_t>(s.wave) >= cells.size()) return std::nullopt;
+    const std::optional<CellPos> cell = cellOf(cells[static_cast<size_t>(s.wave)]);
+    if (!cell) {
+        engine::logWarn(kTag, "map ", map->id, " road cell \"", cells[static_cast<size_t>(s.wave)],
+                        "\" is not two whole numbers; no walk");
+    }
+    return cell;
+}
+
+void walkTo(const CellPos& cell) { Player_RunTo(Player_GetMainRole(), cell.x, cell.y, false, true, true); }
+
+void startWalk(uint64_t opening) {
+    Timer_Create(
+        [opening] {
+            if (!runGoesOn(opening)) return false;
+            if (instanceHudHooks().canGetDropItem()) return true;
+            autoFightOff();
+            const std::optional<CellPos> target = roadTarget();
+            if (!target) return false;
+            Player_StopMove();
+            walkTo(*target);
+            Timer_Create(
+                [opening, cell = *target] {
+                    if (runGoesOn(opening)) walkTo(cell);
+                    return false;
+                },
+                kWalkAgain, 0, std::string("副本剧情再寻路"));
+            return false;
+        },
+        std::string("副本剧情寻路"));
+}
+
+bool autoRun(uint64_t opening) {
+    State& s = state();
+    if (s.opening != opening) return false;
+    if (!page().isOpen()) {
+        autoFightOff();
+        return false;
+    }
+    if (!onStoryMap()) return false;
+    if (g_isCGPlaying()) {
+        if (autoFightRuns()) instanceHudHooks().autoFight(kFightScale);
+        return true;
+    }
+    if (!s.engage) return true;
+    if (monsterNear()) {
+        if (!autoFightRuns()) {
+            Player_StopMove(std::nullopt, kStopLock);
+            instanceHudHooks().autoFight(kFightScale);
+        }
+        s.walkLatch = true;
+        return true;
+    }
+    if (autoFightRuns() && s.walkLatch) {
+        s.walkLatch = false;
+        startWalk(opening);
+    }
+    return true;
+}
+
+// Hides the quest arrow, puts the direction arrow on the main role and starts the run.
+void storyMapSetUp() {
+    State& s = state();
+    const uint64_t opening = ++s.opening;
+    if (engine::Node* role = mainRoleNode()) {
+        if (engine::Node* quest = role->getChildByTag(kQuestArrowTag)) {
+            s.questArrowShown = quest->isVisible();
+            quest->setVisible(false);
+        }
+        engine::Node* arrow = role->getChildByTag(kStoryArrowTag);
+        if (!arrow) {
+            if (engine::Ref<engine::Sprite> made = getSprite(kStoryArrowImage)) {
+                made->setAnchorPoint({0.5f, 0.26f});
+                made->setPosition(0, 30);
+                made->setTag(kStoryArrowTag);
+                made->setVisible(false);
+                role->addChild(made.get());
+                arrow = made.get();
+            }
+        }
+        s.arrow = engine::NodeHandle(arrow);
+    }
+    Timer_Create([opening] { return arrowFrame(opening); }, std::string("副本方向箭头"));
+    Timer_Create([opening] { return startCheck(opening); }, kStartCheck, std::nullopt,
+                 std::string("副本剧情自动战斗"));
+    Timer_Create([opening] { return autoRun(opening); }, kAutoRunTick, std::nullopt,
+                 std::string("副本剧情跑图"));
+}
+
+// Puts the quest arrow's saved visibility back.
+void storyMapClose() {
+    State& s = state();
+    if (!s.questArrowShown) return;
+    if (engine::Node* role = mainRoleNode()) {
+        if (engine::Node* quest = role->getChildByTag(kQuestArrowTag)) quest->setVisible(*s.questArrowShown);
+    }
+    s.questArrowShown.reset();
+}
+
 }  // namespace
 
 InstanceHudHooks& instanceHudHooks() {
@@ -334,6 +550,7 @@ engine::Node* UI_FuBen_Fighting(std::optional<double> seconds) {
     }
     openStory();
     InitUI_FuBen_Fighting();
+    if (onStoryMap()) storyMapSetUp();
     SetVisibleUI_UI_Mission_List(false);
     return root;
 }
@@ -415,6 +632,7 @@ void CloseUI_FuBen_Fighting() {
     s.countdown = 0;
     s.floorTime = 0;
     s.walkLatch = true;
+    storyMapClose();
     s.timer.reset();
     s.goldTotal.reset();
     for (const engine::NodeHandle& pop : s.pops) {
@@ -733,6 +951,8 @@ void goldPop(const ActorKey& key) {
     state().pops.push_back(frameHandle);
 }
 
+}  // namespace
+
 void goldWatch() {
     State& s = state();
     for (const auto& [key, actor] : Player_GetAllPlayers()) {
@@ -751,8 +971,6 @@ void goldWatch() {
         }
     }
 }
-
-}  // namespace
 
 TTTFightData& getTTTFightData() { return state().tower; }
 

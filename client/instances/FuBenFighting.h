@@ -55,6 +55,8 @@ struct InstanceHudHooks {
     // AutoFight(scale) toggles auto-fight (scale above 1 widens its search area).
     std::function<void(double scale)> autoFight = [](double) {};
     std::function<bool()> autoFightRuns = [] { return false; };
+    // A drop near the main role can still be picked up (the story map's walk waits for it).
+    std::function<bool()> canGetDropItem = [] { return false; };
     // The player head's buff view and its width.
     std::function<std::optional<std::pair<engine::Node*, float>>()> buffView = [] {
         return std::optional<std::pair<engine::Node*, float>>();
@@ -104,6 +106,9 @@ void CallBack_20_83(const netData::stWHCopyResult& msg);
 // The gold instance's total, and the gold of each monster template (20-85).
 void FuBen_Fighting_JinBi_Reload(int64_t amount);
 const std::map<int64_t, int64_t>& goldPerMonster();
+// One pass of the gold instance's death watcher over the actors (its 0.1 s timer runs it): a
+// monster seen alive that is dead now pops its gold 0.3 s later.
+void goldWatch();
 // The text over a slain monster: "金币x" + its gold times the streak multiplier (nothing: 1).
 std::string goldKillText(int64_t monsterGold);
 

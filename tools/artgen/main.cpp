@@ -33,6 +33,7 @@
 #include "EquipTips.h"
 #include "Formations.h"
 #include "Guide.h"
+#include "Instances.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "Realms.h"
@@ -1095,6 +1096,7 @@ int main(int argc, char** argv) {
     if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     if (!drawRealmPictures(out)) return 1;
+    if (!drawInstancePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

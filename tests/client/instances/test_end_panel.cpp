@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "InstanceFixture.h"
+#include "client/support/PngHeader.h"
 #include "about_equip.pb.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/Accomplished.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemStore.h"
+#include "engine/ui/ImageView.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -87,6 +92,44 @@ TEST_F(EndPanelTest, ClaimsSendTheirMultipleOrOfferTheRecharge) {
     CallBack_20_7(ret);
     EXPECT_EQ(shown().back(), 33000);
     EXPECT_EQ(getAccomplishedNode(), nullptr);
+}
+
+TEST_F(EndPanelTest, TheOpeningFoldsTheColumnsFlatOnceTheTitleHasArrivedAndOpensThemAgain) {
+    for (int k = 1; k <= 4; ++k)
+        testsupport::writePngHeader(update_ / ("res/UIEditor/zerarurezudare/mission/Words/0" + std::to_string(k) + ".png"),
+                                    64, 64);
+    end(1, 1001);
+    engine::Node* root = getAccomplishedNode();
+    engine::Node* bar = under(root, kEndBar);
+    auto* ray = dynamic_cast<engine::ImageView*>(under(root, kEndRays[0]));
+    ASSERT_TRUE(bar && ray);
+    EXPECT_EQ(ray->getVirtualRenderer()->getBlendFunc(), engine::BlendFunc::additive());
+    EXPECT_LT(bar->getScaleX(), 0.01f);
+    EXPECT_FLOAT_EQ(part(2, kEndColumn)->getScaleX(), 1) << "the columns wait for the title";
+    float flattest = 1;
+    for (int f = 0; f < 240; ++f) {
+        frames(1);
+        flattest = std::min(flattest, part(2, kEndColumn)->getScaleX());
+        if (f < 5) {
+            EXPECT_FALSE(under(root, kEndGroupA)->isVisible());
+        }
+    }
+    // The kit's approach ends within 0.071 of its target.
+    EXPECT_LT(flattest, 0.08f) << "folded flat on the way";
+    EXPECT_GT(part(2, kEndColumn)->getScaleX(), 0.92f);
+    EXPECT_GT(bar->getScaleX(), 0.92f) << "the bar opened across";
+    EXPECT_FALSE(under(root, kEndDecor)->isVisible());
+    EXPECT_TRUE(under(root, kEndGroupA)->isVisible());
+    const float turned = ray->getRotation();
+    frames(1);
+    EXPECT_FLOAT_EQ(std::fmod(turned + 3, 360.0f), ray->getRotation()) << "three degrees a frame";
+}
+
+TEST_F(EndPanelTest, WithoutTheTitlePicturesThePanelStillComesIn) {
+    end(1, 1001);
+    frames(120);
+    EXPECT_GT(under(getAccomplishedNode(), kEndBody)->getOpacity(), 200);
+    EXPECT_TRUE(under(getAccomplishedNode(), kEndGroupA)->isVisible());
 }
 
 }  // namespace

@@ -17,7 +17,12 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/instances/WuHunFBTips.h"
 #include "client/mapgrid/MapHeader.h"
+#include "client/mapgrid/MapTableSet.h"
+#include "client/story/StoryHud.h"
+#include "client/story/StoryTalk.h"
+#include "client/hud/AutoFight.h"
 #include "client/world/GameScene.h"
+#include "client/world/Movement.h"
 #include "client/world/MapInfo.h"
 #include "client/world/World.h"
 #include "engine/ui/ImageView.h"
@@ -283,6 +288,100 @@ TEST_F(FuBenFightingTest, ThePavilionEndsClearedAndItsPromptLeavesOnceAfterTenSe
     seconds(7.5);
     EXPECT_EQ(socket.count(make_cmd(7, 51)), 1);
     EXPECT_FALSE(GetVisibleUI_WuHunFB_Tips().has_value());
+}
+
+// A personal instance on the story map 6202 (road 14,40 : 16,42 : 20,44; its opening story row
+// 111 points the arrow at the same cells).
+class StoryMapRunTest : public FuBenFightingTest {
+protected:
+    void SetUp() override {
+        FuBenFightingTest::SetUp();
+        for (const char* table : {"mydb_Juqing_tbl", "mydb_mapinfo_tbl", "mydb_CGgroup_tbl"}) loadDataTable(table);
+        ASSERT_TRUE(loadMapInfoTable());
+        writePng("res/img/Ani/direction.png");
+    }
+    void onMap(int map, int x = 20, int y = 20) {
+        ASSERT_TRUE(createWorld(map, x, y, playerActorKey(5)));
+        role().Attribute->Level = 30;
+        role().Attribute->HP = 1000;
+        enter(kPersonalType, 1021);
+    }
+    engine::Node* roleNode() { return role().Sender.get(); }
+    engine::Node* arrow() { return roleNode()->getChildByTag(kStoryArrowTag); }
+    void monsterAt(int x, int y) {
+        Actor_Data monster;
+        monster.Type = kActorMonster;
+        monster.Attribute->HP = 100;
+        *monster.LogicPos = *monster.TagLogicPos = {x, y};
+        *monster.PointPos = {x * 64 + 32.0, y * 64 + 32.0};
+        Player_AddPlayer(ActorKey("Monster-77"), monster);
+    }
+};
+
+TEST_F(StoryMapRunTest, TheArrowPointsAtTheWaveCellAndTheQuestArrowComesBackAtClose) {
+    onMap(6202);
+    engine::Ref<engine::Sprite> quest = engine::Sprite::create();
+    quest->setTag(666);
+    roleNode()->addChild(quest.get());
+    progress(300, 5, 5, 0, 3);
+    ASSERT_NE(getFuBenFight_Node(), nullptr);
+    EXPECT_FALSE(quest->isVisible());
+    ASSERT_NE(arrow(), nullptr);
+    EXPECT_FALSE(arrow()->isVisible()) << "hidden until the first frame";
+    EXPECT_FLOAT_EQ(arrow()->getPositionY(), 30);
+    EXPECT_FLOAT_EQ(arrow()->getAnchorPoint().y, 0.26f);
+    frames(1);
+    EXPECT_TRUE(arrow()->isVisible()) << "wave 0's cell (14, 40) is far";
+    const double toWave0 = arrow()->getRotation();
+    progress(300, 5, 5, 1, 3);
+    frames(1);
+    EXPECT_NE(arrow()->getRotation(), toWave0) << "turned to wave 1's cell";
+    *role().LogicPos = {14, 44};
+    frames(1);
+    EXPECT_FALSE(arrow()->isVisible()) << "within four cells of (16, 42)";
+    progress(300, 5, 0, 3, 3);
+    frames(1);
+    EXPECT_EQ(arrow(), nullptr) << "the last wave is done";
+    CloseUI_FuBen_Fighting();
+    EXPECT_TRUE(quest->isVisible());
+}
+
+TEST_F(StoryMapRunTest, AutoFightWaitsForTheStoryThenFightsNearMonstersAndWalksTheRoad) {
+    onMap(6202, 10, 40);
+    progress(300, 5, 5, 0, 3);
+    EXPECT_TRUE(g_isCGPlaying()) << "the opening story plays";
+    seconds(1);
+    EXPECT_FALSE(GetIsAutoFight());
+    g_setIsCGPlaying(false);
+    seconds(0.3);
+    ASSERT_TRUE(GetIsAutoFight()) << "Botting 1 starts it once the story has ended";
+    EXPECT_EQ(autoFightLeash(), 4);
+    // No monster near: the role stops fighting and walks to wave 0's road cell.
+    seconds(0.6);
+    EXPECT_FALSE(GetIsAutoFight());
+    ASSERT_FALSE(role().A_Star->empty());
+    EXPECT_EQ(role().A_Star->front(), (MapCell{14, 40}));
+    // A monster within twelve cells starts the fight again.
+    monsterAt(12, 44);
+    seconds(0.6);
+    EXPECT_TRUE(GetIsAutoFight());
+    CloseUI_FuBen_Fighting();
+    seconds(0.6);
+    EXPECT_FALSE(GetIsAutoFight()) << "the closed HUD stops it";
+}
+
+TEST_F(StoryMapRunTest, AMapWithoutItsStoryRowKeepsTheArrowHiddenAndARoadOfOneCellGivesNoWalk) {
+    onMap(6203, 10, 40);
+    progress(300, 5, 5, 0, 3);
+    ASSERT_NE(arrow(), nullptr);
+    frames(2);
+    EXPECT_FALSE(arrow()->isVisible());
+    EXPECT_TRUE(GetIsAutoFight()) << "the personal HUD starts it once";
+    seconds(0.6);
+    EXPECT_FALSE(GetIsAutoFight()) << "the walk step stops it";
+    EXPECT_TRUE(role().A_Star->empty()) << "one road cell is no road";
+    seconds(1);
+    EXPECT_FALSE(GetIsAutoFight()) << "Botting 0 starts nothing";
 }
 
 }  // namespace

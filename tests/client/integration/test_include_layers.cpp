@@ -214,6 +214,7 @@ const std::vector<Exception>& exceptions() {
         {"instances", "client/equip/FvWidgets.h", "the gold instance's HUD rolls its total in a GoldNum"},
         {"instances", "client/quests/QuestHud.h", "the instance HUD hides the quest tracker while it shows"},
         {"instances", "client/story/StoryHud.h", "the instance HUD starts the story chains of its map"},
+        {"instances", "client/story/StoryTalk.h", "the instance HUD waits for a story that plays on its map"},
         {"duels", "client/instances/InstanceData.h",
          "the daily counts write the resets used into the instance records"},
         {"copies", "client/instances/InstanceCalls.h",

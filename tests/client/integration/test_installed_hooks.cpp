@@ -178,11 +178,12 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, comboMultiplier),
         HOOK(InstanceHudHooks, instanceHudHooks, autoFight),
         HOOK(InstanceHudHooks, instanceHudHooks, autoFightRuns),
+        HOOK(InstanceHudHooks, instanceHudHooks, canGetDropItem),
         HOOK(InstanceHudHooks, instanceHudHooks, buffView),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
-    static_assert(hookCount<InstanceHudHooks>() == 6);
+    static_assert(hookCount<InstanceHudHooks>() == 7);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);
