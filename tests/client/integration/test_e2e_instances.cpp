@@ -2,7 +2,9 @@
 // card, its entry dialog and 20-3 with copy 2; the accepted entry closes hub and dialog; the
 // first progress message opens the gold HUD with the combo counter; the end panel's single
 // claim sends 20-6 (2, 1) and 20-7 closes it; the exit asks FB_str_EXIT entry 2 and sends 7-51;
-// the refused experience entry's reset offer leads to 20-42, and 20-43 to 20-34 and 20-1 again.
+// the refused experience entry's reset offer leads to 20-42, and 20-43 to 20-34 and 20-1 again;
+// the move back to town closes the HUD; the pavilion's reports end in its prompt, which leaves
+// once ten seconds later; the tower's first floor shows "1/20", its badge and its new time.
 #include "about_equip.pb.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/ComboKill.h"
@@ -13,8 +15,11 @@
 #include "client/instances/InstanceData.h"
 #include "client/instances/InstanceEnter.h"
 #include "client/instances/InstanceHub.h"
+#include "client/instances/WuHunFBTips.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
+#include "client/world/GameScene.h"
+#include "engine/ui/Text.h"
 #include "e2e_fixture.h"
 #include "native/GameDirector.h"
 
@@ -41,6 +46,7 @@ TEST_F(InstancesEndToEndTest, GoldRunClaimLeaveAndTheRefusedEntrysReset) {
     ASSERT_TRUE(peerGot(cmd(20, 3)));
     EXPECT_EQ(lastBody<netData::stQueryCopyEnter>(cmd(20, 3)).btcopynum(), 2);
 
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == kGoldInstanceMap; }));
     ASSERT_TRUE(until([] { return getFuBenFight_Node() != nullptr; }));
     EXPECT_EQ(GetFuBen_Data().Types, "金币副本");
     EXPECT_EQ(getMainFuBenNode(), nullptr);
@@ -61,6 +67,8 @@ TEST_F(InstancesEndToEndTest, GoldRunClaimLeaveAndTheRefusedEntrysReset) {
     EXPECT_EQ(lastFuBenTrips()->text, FB_str_EXIT[1]);
     fuBenTripsPress(true);
     ASSERT_TRUE(peerGot(cmd(7, 51)));
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1001; }));
+    EXPECT_EQ(getFuBenFight_Node(), nullptr) << "the move closes the HUD";
 
     // The experience entry refused: its reset offer, the confirmation, 20-42 and the refresh.
     Item_Data& item = Item_Create(990001, 12306);
@@ -86,6 +94,44 @@ TEST_F(InstancesEndToEndTest, GoldRunClaimLeaveAndTheRefusedEntrysReset) {
     EXPECT_EQ(lastBody<netData::stQueryResetIns>(cmd(20, 42)).btcopytype(), 1);
     ASSERT_TRUE(peerGot(cmd(20, 34), asks + 1));
     ASSERT_TRUE(peerGot(cmd(20, 1), asks + 1));
+}
+
+TEST_F(InstancesEndToEndTest, ThePavilionEndsInItsPromptAndTheTowerFloorShowsItsLook) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("instances.json"));
+    for (int function : {10, 12, 14, 27}) {
+        if (FunctionRow* row = Lock_Function(function)) row->Learned = true;
+    }
+    Player_GetPlayers()->Attribute->Level = 40;
+    PushUI(UI_Main_FuBen_Enter("藏宝阁", nullptr));
+    run(0.5);
+    Send_Msg_20_3();
+    ASSERT_TRUE(peerGot(cmd(20, 3)));
+    EXPECT_EQ(lastBody<netData::stQueryCopyEnter>(cmd(20, 3)).btcopynum(), 15);
+    ASSERT_TRUE(until([] { return getFuBenFight_Node() != nullptr; }));
+    EXPECT_EQ(GetFuBen_Data().Types, kPavilionType);
+    ASSERT_TRUE(until([] { return ComCangBao(); })) << "the completion report";
+    ASSERT_TRUE(until([] { return GetVisibleUI_WuHunFB_Tips().has_value(); })) << "the result prompt";
+    const size_t leaves = peer_->messages(cmd(7, 51)).size();
+    run(9);
+    EXPECT_EQ(peer_->messages(cmd(7, 51)).size(), leaves) << "not before its ten seconds";
+    ASSERT_TRUE(peerGot(cmd(7, 51), leaves + 1));
+    run(2);
+    EXPECT_EQ(peer_->messages(cmd(7, 51)).size(), leaves + 1) << "once";
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1001 && !getFuBenFight_Node(); }));
+
+    CloseUI_Main_FuBen_Enter();
+    run(0.6);
+    PushUI(UI_Main_FuBen_Enter("通天塔", nullptr));
+    run(0.5);
+    Send_Msg_20_3();
+    ASSERT_TRUE(peerGot(cmd(20, 3), 2));
+    EXPECT_EQ(lastBody<netData::stQueryCopyEnter>(cmd(20, 3)).btcopynum(), 6);
+    ASSERT_TRUE(until([] { return getFuBenFight_Node() != nullptr && getTTTFightData().Floor == 1; }));
+    EXPECT_EQ(FindWidByTagEx(getFuBenFight_Node(), kFightWave)->isVisible(), true);
+    EXPECT_EQ(dynamic_cast<engine::Text*>(FindWidByTagEx(getFuBenFight_Node(), kFightWave))->getString(), "1/20");
+    EXPECT_NE(FindWidByTagEx(getFuBenFight_Node(), kFightInfo)->getChildByTag(kTowerBadgeTag), nullptr)
+        << "the floor's badge";
+    ASSERT_TRUE(until([] { return fuBenCountdown() <= 170 && fuBenCountdown() > 160; })) << "20-12's time left";
 }
 
 }  // namespace
