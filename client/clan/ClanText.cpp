@@ -1,6 +1,7 @@
 #include "client/clan/ClanText.h"
 
 #include "client/effects/NodeLooks.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/kit/RichText.h"
 #include "engine/ui/Widget.h"
 
@@ -37,6 +38,11 @@ std::string clanRun(std::string_view colour, int size, std::string_view text, bo
 void clanRich(engine::Node* widget, const std::string& markup, const char* align, float width) {
     if (!widget) return;
     MMR_EditRichText_Plus(widget, markup, align, std::nullopt, std::nullopt, width);
+}
+
+void clanRowText(engine::Node* root, int tag, std::string_view colour, const std::string& text, const char* align,
+                 float width) {
+    clanRich(FindWidByTagEx(root, tag), clanRun(colour, 20, text), align, width);
 }
 
 void clanSetUsable(engine::Node* control, bool usable, engine::Node* label) {

@@ -18,6 +18,10 @@ inline constexpr const char* kClanInterfaceSound = "sound/interface.wav";
 std::string clanRun(std::string_view colour, int size, std::string_view text, bool outlined = false);
 // Lays markup out under the widget (nothing without one).
 void clanRich(engine::Node* widget, const std::string& markup, const char* align, float width);
+// A run of size 20 laid under the widget of the tag under root (a list row found by a tree
+// walk).
+void clanRowText(engine::Node* root, int tag, std::string_view colour, const std::string& text, const char* align,
+                 float width);
 // A control the viewer may use: touchable, the plain look and white; otherwise untouchable,
 // the grey look and 178, 178, 178. The label, when given, takes the same look.
 void clanSetUsable(engine::Node* control, bool usable, engine::Node* label = nullptr);

@@ -71,7 +71,7 @@ void showNoticePopup(engine::Node* row, const std::string& notice, bool shown) {
 }
 
 void left(engine::Node* row, int tag, std::string_view colour, const std::string& text, float width) {
-    clanRich(FindWidByTagEx(row, tag), clanRun(colour, kSize, text), kClanLeft, width);
+    clanRowText(row, tag, colour, text, kClanLeft, width);
 }
 
 void fillClanRow(engine::Widget* row, int entry) {
@@ -121,7 +121,7 @@ ListItemModule& clanRows() {
 }
 
 void centred(engine::Node* row, int tag, std::string_view colour, const std::string& text, float width) {
-    clanRich(FindWidByTagEx(row, tag), clanRun(colour, kSize, text), kClanCentred, width);
+    clanRowText(row, tag, colour, text, kClanCentred, width);
 }
 
 void fillApplyRow(engine::Widget* row, int entry) {

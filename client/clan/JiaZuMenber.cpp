@@ -69,7 +69,7 @@ std::string_view positionColour(int position) {
 }
 
 void centred(engine::Node* row, int tag, std::string_view colour, const std::string& text, float width) {
-    clanRich(FindWidByTagEx(row, tag), clanRun(colour, kSize, text), kClanCentred, width);
+    clanRowText(row, tag, colour, text, kClanCentred, width);
 }
 
 void fillMemberRow(engine::Widget* row, int entry) {

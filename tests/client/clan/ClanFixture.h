@@ -146,6 +146,9 @@ protected:
     }
     static engine::Node* under(engine::Node* root, int tag) { return client::FindWidByTag(root, tag); }
     static std::string textOf(engine::Node* root, int tag) { return testsupport::textUnder(under(root, tag)); }
+    // A widget of a layout added under another screen's root (a tip, a popup): a tree walk.
+    static engine::Node* deep(engine::Node* root, int tag) { return client::FindWidByTagEx(root, tag); }
+    static std::string deepText(engine::Node* root, int tag) { return testsupport::textUnder(deep(root, tag)); }
     // A press held down on the node, then released.
     static void press(engine::Node* node) { engine::input().touchBegan(0, centre(node)); }
     static void release(engine::Node* node) { engine::input().touchEnded(0, centre(node)); }
