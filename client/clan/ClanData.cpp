@@ -1,12 +1,154 @@
 #include "client/clan/ClanData.h"
 
+#include <algorithm>
+#include <array>
+
+#include "about_clan_1.pb.h"
+#include "client/clan/JiaZuMenber.h"
+#include "client/frame/CodePage.h"
+#include "client/world/Actors.h"
+
 namespace client {
+namespace {
+
+constexpr std::array<const char*, 5> kPowerNames = {"会员", "精英", "长老", "副族长", "族长"};
+constexpr std::array<const char*, 5> kInfoPowerNames = {"成员", "精英", "长老", "副族长", "族长"};
+
+std::string positionName(const std::array<const char*, 5>& names, int position) {
+    if (position < 0 || position >= static_cast<int>(names.size())) return {};
+    return names[static_cast<size_t>(position)];
+}
+
+// The 18 fields a member message carries besides the name and the presence.
+void copyMemberFields(JiaZu_Menber_Data& out, const netData::stMemberDB& m) {
+    out.dwClanId = static_cast<int64_t>(m.dwclanid());
+    out.btClanPower = m.btclanpower();
+    out.job = m.job();
+    out.vipLev = m.viplev();
+    out.CurrentContribution = m.currentcontribution();
+    out.TotalContribution = m.totalcontribution();
+    out.lastLoginTime = m.lastlogintime();
+    out.dwLevel = static_cast<int64_t>(m.dwlevel());
+    out.LastContributionTime = m.lastcontributiontime();
+    out.AddinTime = m.addintime();
+    out.DayContribution = m.daycontribution();
+    out.TotalGold = m.totalgold();
+    out.sex = m.sex();
+    out.btClanFlag = m.btclanflag();
+    out.nTransferCount = m.ntransfercount();
+    out.nRealmLvl = m.nrealmlvl();
+    out.FightAbility = m.fightability();
+}
+
+template <class List, class Name>
+void removeFirst(List& list, const std::string& name, Name nameOf) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& r) { return nameOf(r) == name; });
+    if (it != list.end()) list.erase(it);
+}
+
+std::optional<std::string> mainRoleName() {
+    const Actor_Data* role = Player_GetPlayers();
+    if (!role) return std::nullopt;
+    return role->Name;
+}
+
+}  // namespace
+
+JiaZuLists& JiaZu_Data() {
+    static JiaZuLists lists;
+    return lists;
+}
 
 JiaZuData& Player_JiaZu_Data() {
     static JiaZuData data;
     return data;
 }
 
-void resetJiaZuData() { Player_JiaZu_Data() = {}; }
+void resetJiaZuData() {
+    JiaZu_Data() = {};
+    Player_JiaZu_Data() = {};
+}
+
+std::string JiaZu_POWER(int position) { return positionName(kPowerNames, position); }
+std::string JiaZu_ZhiWei(int position) { return positionName(kInfoPowerNames, position); }
+
+const JiaZu_Menber_Data* GetJiaZuMenberInfo(const std::string& name) {
+    for (const JiaZu_Menber_Data& m : JiaZu_Data().Menber) {
+        if (m.szName == name) return &m;
+    }
+    return nullptr;
+}
+
+JiaZu_Menber_Data* ownClanMemberMutable() {
+    const std::optional<std::string> me = mainRoleName();
+    if (!me) return nullptr;
+    for (JiaZu_Menber_Data& m : JiaZu_Data().Menber) {
+        if (m.szName == *me) return &m;
+    }
+    return nullptr;
+}
+
+const JiaZu_Menber_Data* ownClanMember() { return ownClanMemberMutable(); }
+
+void Remove_Menber_JiaZu(const std::string& name) {
+    removeFirst(JiaZu_Data().Menber, name, [](const JiaZu_Menber_Data& m) { return m.szName; });
+}
+
+void Remove_Apply_JiaZu(const std::string& name) {
+    removeFirst(JiaZu_Data().Apply, name, [](const JiaZu_Apply_Data& a) { return a.szInviteName; });
+}
+
+JiaZu_Menber_Data clanMemberOf(const netData::stClanMember& entry) {
+    JiaZu_Menber_Data out;
+    out.szName = Return_UTF8(entry.member().szname());
+    out.boOnline = entry.boonline();
+    copyMemberFields(out, entry.member());
+    return out;
+}
+
+bool Update_Menber_JiaZu(const netData::stCertSendOneMemberMsgRet& msg) {
+    const netData::stClanMember& entry = msg.msg();
+    const std::string name = Return_UTF8(entry.member().szname());
+    Remove_Apply_JiaZu(name);
+    std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i].szName != name) continue;
+        copyMemberFields(members[i], entry.member());
+        members[i].boOnline = entry.boonline();
+        UpdateUI_JiaZu_Menber_Item(static_cast<int>(i) + 1);
+        UpdateUI_JiaZu_Menber(false);
+        return true;
+    }
+    members.push_back(clanMemberOf(entry));
+    return false;
+}
+
+double clanMemberOrderKey(const JiaZu_Menber_Data& m) {
+    return 100000.0 * (m.boOnline ? 1 : 0) + 10000.0 * m.btClanPower +
+           static_cast<double>(m.DayContribution) / 10000.0;
+}
+
+void sort_JiaZu_Data_Menber() {
+    std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
+    std::stable_sort(members.begin(), members.end(),
+                     [](const JiaZu_Menber_Data& a, const JiaZu_Menber_Data& b) {
+                         return clanMemberOrderKey(a) > clanMemberOrderKey(b);
+                     });
+}
+
+std::string clanShownName(const std::string& name) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t at = name.find(']', start);
+        if (at == std::string::npos) {
+            pieces.push_back(name.substr(start));
+            break;
+        }
+        pieces.push_back(name.substr(start, at - start));
+        start = at + 1;
+    }
+    return pieces.size() == 2 ? pieces[1] : pieces[0];
+}
 
 }  // namespace client

@@ -1,24 +1,180 @@
-// The player's clan record, which 6-29 fills; the bag's clan row reads the spendable
-// contribution of the member record.
-// Least form: 6-29 is not read yet, so the record keeps its load values (contribution 0).
+// The clan model: the member and application lists (JiaZu_Data), the player's own clan record
+// (Player_JiaZu_Data), the five positions with their names and the rights the screens give
+// them, the member order, and the system-message ids of the clan replies.
+//
+//     const JiaZu_Menber_Data* me = ownClanMember();       // null before the first 6-27
+//     if (me && clanMayHandleApplications(me->btClanPower)) ...
+//
+// Both the lists and the record live for the whole run: leaving a clan clears neither, the
+// next 6-27, 6-8 and 6-29 replace them.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "about_clan_3.pb.h"
+
+namespace netData {
+class stCertSendOneMemberMsgRet;
+class stClanMember;
+}  // namespace netData
 
 namespace client {
 
+// One clan member; texts in UTF-8.
+struct JiaZu_Menber_Data {
+    std::string szName;  // the key of the list; may carry a server tag ending in "]"
+    bool boOnline = false;
+    int btClanPower = 0;
+    int64_t dwLevel = 0;
+    int64_t FightAbility = 0;
+    int64_t lastLoginTime = 0;  // epoch seconds
+    int64_t DayContribution = 0;
+    // Stored as received; no clan screen reads them.
+    int64_t dwClanId = 0;
+    int job = 0, vipLev = 0;
+    int64_t CurrentContribution = 0, TotalContribution = 0, LastContributionTime = 0, AddinTime = 0,
+            TotalGold = 0;
+    int sex = 0, btClanFlag = 0, nTransferCount = 0, nRealmLvl = 0;
+};
+
+// One pending application; texts in UTF-8.
+struct JiaZu_Apply_Data {
+    std::string szInviteName;
+    int64_t dwLevel = 0;
+    int btJob = 0;
+    int64_t dwHour = 0;
+    bool isVip = false;
+    int64_t fightAbility = 0;
+    int raceRank = 0;
+    bool isOnline = false;
+    int nRealmLvl = 0;
+};
+
+struct JiaZuLists {
+    std::vector<JiaZu_Menber_Data> Menber;  // member order (sort_JiaZu_Data_Menber)
+    std::vector<JiaZu_Apply_Data> Apply;    // the server's order
+};
+JiaZuLists& JiaZu_Data();
+
+// The positions (btClanPower).
+inline constexpr int kClanMember = 0, kClanElite = 1, kClanElder = 2, kClanDeputy = 3,
+                     kClanLeader = 4;
+// The position names of the member list, the member menu and the loot rows; empty for a value
+// outside 0..4.
+std::string JiaZu_POWER(int position);
+// The position names of the info tab ("成员" for 0); empty outside 0..4.
+std::string JiaZu_ZhiWei(int position);
+
+// The rights as the screens enforce them (the server checks again).
+inline bool clanIsLeader(int position) { return position == kClanLeader; }
+inline bool clanMayHandleApplications(int position) {
+    return position == kClanDeputy || position == kClanLeader;
+}
+inline bool clanMaySetPositions(int position) { return clanMayHandleApplications(position); }
+inline bool clanMayOpenSkills(int position) {
+    return position >= kClanElder && position <= kClanLeader;
+}
+inline bool clanMayQuit(int position) { return position >= kClanMember && position < kClanLeader; }
+inline bool clanMayImpeach(int position) { return clanMayQuit(position); }
+
+// The system-message bases of the clan replies; a reply's code is added with sysMsgIdOfCode.
+inline constexpr int kClanResultBase = 50000;      // 6-1 + kind, 6-56 + btType
+inline constexpr int kClanNoRightToSetPosition = 50060;
+inline constexpr int kClanNoRightToDissolve = 50071;
+inline constexpr int kClanActivityGained = 50072;  // 6-36
+inline constexpr int kClanTransferBase = 51000;    // 6-135: 51000 on success, + code
+inline constexpr int kClanImpeachBase = 52000;     // 6-25 + code
+inline constexpr int kClanSkillOpenBase = 147000;  // 6-156
+inline constexpr int kClanSkillLevelBase = 148000; // 6-158
+inline constexpr int kClanSkillCapBase = 149000;   // 6-160
+inline constexpr int kClanBossBase = 150000;       // 6-52
+inline constexpr int kClanBossSummonBase = 151000; // 6-58
+inline constexpr int kClanBossFeedBase = 152000;   // 6-54
+inline constexpr int kClanBossInspireBase = 153000;  // 6-61
+inline constexpr int kClanBossPrizeBase = 162000;    // 6-67
+inline constexpr int kClanAllocBase = 160000;        // 6-71 + code
+inline constexpr int kClanHouseApplyBase = 161000;   // 6-70 + code
+inline constexpr int kClanShopBought = 380143;       // 6-23 success
+inline constexpr int kClanShopCode99 = 92007;        // 6-23 code 99
+inline constexpr int kClanShopBase = 91999;          // 6-23 + any other code
+
+// The first member of that name, or null.
+const JiaZu_Menber_Data* GetJiaZuMenberInfo(const std::string& name);
+// The player's own member record (the member named as the main role), or null.
+const JiaZu_Menber_Data* ownClanMember();
+JiaZu_Menber_Data* ownClanMemberMutable();
+// The first record of that name out, the ones behind it moving up; no match, no change.
+void Remove_Menber_JiaZu(const std::string& name);
+void Remove_Apply_JiaZu(const std::string& name);
+// A member record from a message's member entry (name through Return_UTF8).
+JiaZu_Menber_Data clanMemberOf(const netData::stClanMember& entry);
+// 6-38's member: the application of that name leaves Apply; an existing member is overwritten
+// and its row and the member screen redrawn (true); a new one is appended at the end (false).
+bool Update_Menber_JiaZu(const netData::stCertSendOneMemberMsgRet& msg);
+// Descending by 100000 x online + 10000 x position + today's contribution / 10000.
+void sort_JiaZu_Data_Menber();
+double clanMemberOrderKey(const JiaZu_Menber_Data& member);
+// A name without its server tag: split at "]", exactly two pieces give the second, otherwise
+// the first.
+std::string clanShownName(const std::string& name);
+
+// The player's clan record, filled by 6-29 and kept up by the clan messages.
+struct ClanDB {
+    int64_t dwLevel = 0;
+    std::string szName, szNotice;  // "无" is no notice
+    int btClanFlag = 0;
+    int64_t nClanFortune = 0;
+    int64_t dwFortuneID = 0;  // the active fortune buff, 501..504; anything else none
+    int nClanGlory = 0;
+    std::string nClanGloryString;  // "王城家族" when nClanGlory is not 0
+    int nEnterLevel = 0;
+    int bossid = 0, statuslev = 0, bossexp = 0;
+    int64_t bosstime = 0;
+    // Stored as received.
+    int64_t dwID = 0, i64ClanGold = 0, i64ClanYB = 0, i64TotalExp = 0, dwNowTop = 0,
+            dwBeforeTop = 0;
+    std::string szCreatTime;
+    int AutoAgreeType = 0;
+    int64_t CurrentPrestige = 0;
+};
 struct ClanMemberDB {
+    int btClanPower = 0;
     int64_t CurrentContribution = 0;  // the contribution the player can spend
+    int64_t DayContribution = 0, DayClanEXP = 0, DayGold = 0, DayYB = 0;
+    int64_t CurrentPrestige = 0;
+    // Stored as received.
+    int job = 0;
+    int64_t TotalContribution = 0, TodayPrestige = 0, TotalPrestige = 0;
 };
 struct ClanMemberRecord {
     ClanMemberDB stMemberDB;
 };
+// One open clan skill.
+struct ClanGongFa {
+    int nGongFaId = 0;
+    int nGongFaLv = 0;
+    int Status = 0;
+};
+// The status of a clan skill as the clan skills keep it.
+inline constexpr struct {
+    int isClose = 0;
+    int isOpen = 1;
+} ENUM_STATUS;
 struct JiaZuData {
+    int nNowMember = 0, nMaxMember = 0;
+    std::string szMasterName;
+    int64_t dwNowExp64 = 0, dwMaxExp = 0, dwTotalExp64 = 0;
+    ClanDB stClanDB;
     ClanMemberRecord stClanMember;
+    std::vector<ClanGongFa> GongFaInfo;
+    std::vector<netData::stClanBossItem> HouseInfo;  // the warehouse's goods (6-73)
 };
 JiaZuData& Player_JiaZu_Data();
 
-// The record back to its load values (the state reset).
+// The lists and the record back to their load values (the state reset).
 void resetJiaZuData();
 
 }  // namespace client

@@ -1,19 +1,40 @@
 #include "client/clan/Register.h"
 
 #include "client/clan/ClanData.h"
+#include "client/clan/ClanResults.h"
+#include "client/clan/JiaZuDonation.h"
+#include "client/clan/JiaZuHouseLists.h"
+#include "client/clan/JiaZuInfo.h"
+#include "client/clan/JiaZuMain.h"
+#include "client/clan/JiaZuMenber.h"
+#include "client/clan/JiaZuMenu.h"
 #include "client/clan/JiaZuShow.h"
+#include "client/clan/JiaZuSure.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/kit/FullScreen.h"
 
 namespace client {
-
 void registerClan() {
     addModules("clan", [] {
+        defineModule(kJiaZuModule, loadJiaZuModule);
+        defineModule(kJiaZuInfoModule, loadJiaZuInfoModule);
+        defineModule(kJiaZuMenberModule, loadJiaZuMenberModule);
+        defineModule(kJiaZuDonationModule, loadJiaZuDonationModule);
+        defineModule(kJiaZuApplyListModule, loadJiaZuApplyListModule);
         defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
         defineModule(kJiaZuShowModule, loadJiaZuShowModule);
     });
+    attachCloseAll("CloseUI_JiaZu_Main", CloseUI_JiaZu_Main);
+    attachCloseAll("CloseUI_JiaZu_Info", CloseUI_JiaZu_Info);
     addStateReset("clan record", resetJiaZuData);
+    addStateReset("clan main window", resetJiaZuMain);
+    addStateReset("clan info tab", resetJiaZuInfo);
+    addStateReset("clan members", resetJiaZuMenber);
+    addStateReset("clan member menu", resetJiaZuMenu);
+    addStateReset("clan confirmation", resetJiaZuSure);
+    addStateReset("clan warehouse lists", resetJiaZuHouseLists);
 }
 
 }  // namespace client

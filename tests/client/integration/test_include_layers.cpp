@@ -393,6 +393,18 @@ const std::vector<Exception>& exceptions() {
          "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
         {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
         {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
+        // The clan's screens and what they reach in the other features.
+        {"clan", "client/skills/SkillTable.h",
+         "the fortune buff tips and the power information read the status rows"},
+        {"clan", "client/quests/QuestHud.h",
+         "an activity report brings the clan quest entry in line with the clan"},
+        {"clan", "client/social/SocialCalls.h", "the member menu shows the viewed member's details"},
+        {"clan", "client/social/Relations.h",
+         "the member menu sends a friend request and opens the private talk"},
+        {"clan", "client/activities/ActivityScreens.h",
+         "the info tab's daily-activities button opens the daily activities"},
+        {"clan", "client/duels/WangCheng.h",
+         "the info tab's siege button opens the city siege and counts down to its opening"},
         // The chat and its announcements.
         {"social", "client/instances/InstanceCalls.h",
          "the chat's spam warning asks through the instances' confirm dialog"},

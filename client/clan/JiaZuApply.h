@@ -1,0 +1,44 @@
+// The rows and the dialog of joining a clan: the clan-list row ("帮派界面02") with its apply
+// button, the application row ("帮派界面17") with accept and refuse, and the leader's
+// entry-level dialog ("帮派界面19").
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "client/kit/ListViewPlus.h"
+#include "engine/node/Node.h"
+
+namespace client {
+
+// One clan of the clan list (texts in UTF-8), as its row reads it.
+// Least form: the clan list is not built yet; the record holds the fields the row reads.
+struct JiaZu_List_Data {
+    int btClanFlag = 0;
+    int nClanGlory = 0;
+    std::string szName;
+    int nLevel = 0;
+    int nNowCount = 0, nMaxCount = 0;
+    int nEnterLevel = 0;
+    std::string szMasterName;
+    std::string m_szNotice;
+};
+
+// The clan-list row, filled with JiaZu_List_Data records.
+ListView_ItemFUNs ListView_JiaZu_Add_List();
+// The looping royal-city animation (tag 1) at (width / 2 - dx, height - dy) of the node; nothing
+// when the node already has a child of tag 1.
+void Add_WC_Ani(engine::Node* node, float dx = 0, float dy = 0);
+// The characters of a UTF-8 text: a byte 0x00..0x7F or 0xC2..0xF4 starts one.
+int clanNoticeChars(const std::string& text);
+// The application row, filled with JiaZu_Apply_Data records.
+ListView_ItemFUNs ListView_JiaZu_Apply_Items();
+
+engine::Node* UI_JiaZu_Add_Limit();
+void UpdateUI_JiaZu_Add_Limit();
+void CloseUI_JiaZu_Add_Limit();
+void SetVisibleUI_JiaZu_Add_Limit(bool shown);
+std::optional<bool> GetVisibleUI_JiaZu_Add_Limit();
+
+}  // namespace client

@@ -1,0 +1,30 @@
+// The clan's two-button confirmation: a rich-text question (the caller builds the markup) with
+// OK and cancel, each closing the dialog first and then running the caller's function.
+//
+//     PushUI(UI_JiaZu_SURE("确定要退出家族另寻他处吗？", [] { send_msg(...); }));
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/node/Node.h"
+
+namespace client {
+
+// Null while a dialog is open (the open one keeps its text and functions); either function
+// may be empty. The caller pushes the root.
+engine::Node* UI_JiaZu_SURE(const std::string& text, std::function<void()> onOk = nullptr,
+                            std::function<void()> onCancel = nullptr);
+void InitUI_JiaZu_SURE();
+void UpdateUI_JiaZu_SURE();
+void CloseUI_JiaZu_SURE();
+void SetVisibleUI_JiaZu_SURE(bool shown);
+std::optional<bool> GetVisibleUI_JiaZu_SURE();
+
+// The city siege's exit question, as its screens will ask it (7-41 on OK).
+std::string clanSiegeExitQuestion();
+
+void resetJiaZuSure();
+
+}  // namespace client
