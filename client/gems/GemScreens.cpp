@@ -5,14 +5,19 @@
 
 namespace client {
 
-engine::Node* UI_SuperEquip_Main() {
-    engine::logDebug("gems", "UI_SuperEquip_Main");
+// Least form: the growth, attribute level and decomposition screens are not built, so none is
+// ever open; each entry point does nothing and the openers log and open nothing.
+engine::Node* UI_SuperEquip_GrowUp(const SuperEquipRecord&) {
+    engine::logDebug("gems", "UI_SuperEquip_GrowUp");
     return nullptr;
 }
-
-void UpdateUI_SuperEquip_Main() {}
 void UpdateUI_SuperEquip_GrowUp() {}
+void CloseUI_SuperEquip_GrowUp() {}
 void CloseUI_SuperEquip_UpProLv() {}
+engine::Node* UI_SuperEquip_FenJie() {
+    engine::logDebug("gems", "UI_SuperEquip_FenJie");
+    return nullptr;
+}
 void UpdateUI_SuperEquip_FenJie() {}
 
 }  // namespace client
