@@ -75,6 +75,8 @@ void registerFashions() {
     onConnection(ConnectionMoment::Lost, forgetSuperEquipRolls);
     addStateReset("fashion data", resetSuperEquipData);
     addStateReset("fashion screen", resetSuperEquipMain);
+    addStateReset("fashion growth screen", resetSuperEquipGrowUp);
+    addStateReset("fashion decomposition screen", resetSuperEquipFenJie);
 }
 
 }  // namespace
