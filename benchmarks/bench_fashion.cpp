@@ -1,10 +1,13 @@
 // The fashions' costs on the main thread:
 //
 // - a 19-65 of 200 fashions with six aura slots each, merged into a 200-row fashion table;
-// - the activation checks of a 3-3 of 500 bag items against 50 activation templates.
+// - the activation checks of a 3-3 of 500 bag items against 50 activation templates;
+// - the fashion screen opened on 200 fashions, with the frames that make its visible rows.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <vector>
 #include <string>
 
 #include "about_package.pb.h"
@@ -16,6 +19,11 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/gems/SuperEquipData.h"
+#include "client/gems/GemScreens.h"
+#include "client/gems/SuperEquipScreens.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Layout.h"
+#include "client/app/Wiring.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/PackageInfo.h"
 
@@ -49,15 +57,20 @@ private:
     benchdata::GrownTables tables_{"fashion"};
 };
 
+// The tables and modules the fashions load, and the fashion state of a login.
+void requireFashionModules() {
+    for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_Sysmsg_tbl",
+                             "src/config/mydb_shizhuang_tbl", "src/config/mydb_shizh_yl_uplevel_tbl",
+                             "src/config/mydb_FashionResolve_tbl", "src/Main/Item_Msg", "src/Main/PackageInfo",
+                             "src/Main/Item", "src/SuperEquip/SuperEquip_Info", "src/SuperEquip/SuperEquip_Msg"}) {
+        require(path);
+    }
+}
+
 struct Fashions : BenchScreen {
     Fashions() {
         defineClientModules();
-        for (const char* path : {"src/config/mydb_item_base_tbl", "src/config/mydb_Sysmsg_tbl",
-                                 "src/config/mydb_shizhuang_tbl", "src/config/mydb_shizh_yl_uplevel_tbl",
-                                 "src/config/mydb_FashionResolve_tbl", "src/Main/Item_Msg", "src/Main/PackageInfo",
-                                 "src/Main/Item", "src/SuperEquip/SuperEquip_Info", "src/SuperEquip/SuperEquip_Msg"}) {
-            require(path);
-        }
+        requireFashionModules();
         findRegistrar("Item_Msg_Register")();
         findRegistrar("SuperEquip_RegisterMsg")();
         addBenchMainRole(80);
@@ -120,5 +133,51 @@ void BM_SuperEquipActiveItem3_3_500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SuperEquipActiveItem3_3_500);
+
+// The fashion modules on the running game scene, which the screen is pushed on.
+struct FashionScreen : BenchGameScene {
+    FashionScreen() {
+        wireClient();
+        defineClientModules();
+        loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/fashion.json");
+        requireFashionModules();
+        findRegistrar("SuperEquip_RegisterMsg")();
+        addBenchMainRole(80);
+    }
+};
+
+void BM_FashionScreenOpen200(benchmark::State& state) {
+    BigFashionTable table;
+    FashionScreen f;
+    netData::stAllShiZhInfo m;
+    for (int id = 1; id <= 200; id += 2) {
+        netData::stShiZhInfo* info = m.add_infos();
+        info->set_shizhid(id);
+        netData::stShiZhAttriInfo* slot = info->add_ylinfos();
+        slot->set_type(0);
+        slot->set_quality(2);
+        slot->set_level(5);
+        slot->set_index(0);
+    }
+    m.set_curshizhid(3);
+    Fashions::feed(19, 65, m);
+    std::vector<double> each;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PushUI(UI_SuperEquip_Main());
+        // The list makes one row a frame until the visible rows stand.
+        f.frames(8);
+        const auto end = std::chrono::steady_clock::now();
+        each.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        state.PauseTiming();
+        engine::Widget* row = ListView_SuperEquip_Members().CreateFUN(5, false);
+        if (!row || !row->getParent()) state.SkipWithError("the visible fashion rows were not made");
+        CloseUI_SuperEquip_Main();
+        f.frames(1);
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = benchtiming::median(each);
+}
+BENCHMARK(BM_FashionScreenOpen200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -113,16 +113,7 @@ engine::Node* UI_Gem_Fusion(int64_t gemItemId) {
     state().source = item->dwBaseID;
     slot.onTap(kGemFusionAllTag, gemFuseAll);
     slot.onTap(kGemFusionOneTag, gemFuseOne);
-    // The closing layer lies under the panel, which takes its own taps.
-    engine::Ref<engine::Layout> layer = engine::Layout::create(visibleSize);
-    layer->setPosition({-rootOffset(), 0});
-    layer->setTouchEnabled(true);
-    ScreenSlot::bindTap(layer.get(), CloseUI_Gem_Fusion);
-    root->addChild(layer.get(), 1);
-    if (auto* panel = slot.find<engine::Widget>(kGemFusionPanelTag)) {
-        panel->setLocalZOrder(2);
-        panel->setTouchEnabled(true);
-    }
+    closeOnTapOutside(root, slot.find<engine::Widget>(kGemFusionPanelTag), CloseUI_Gem_Fusion);
     InitUI_Gem_Fusion();
     return root;
 }

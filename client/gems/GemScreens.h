@@ -23,8 +23,8 @@ engine::Node* UI_GemInfoView(int64_t id, bool templateFlag, std::optional<bool> 
 // The tip of a god weapon, read from the record when given, else from the store entry of the id.
 engine::Node* UI_GodWeaponView(int64_t id, std::optional<bool> noButtons,
                                const Item_Data* record = nullptr);
-// Least form: the fashion screen is not built; it logs the call and opens nothing.
-// The fashion screen, for PushUI.
+// The fashion screen (rows of every fashion, the selected one's panel), or nothing while it is
+// open; sends 19-66. For PushUI.
 engine::Node* UI_SuperEquip_Main();
 
 // Whether the fashion data have something to claim: an activatable inactive fashion or a

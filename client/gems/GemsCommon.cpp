@@ -6,6 +6,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
 #include "client/kit/TouchHelpers.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 
 namespace client {
@@ -33,6 +34,18 @@ void labelRich(engine::Node* label, const std::string& markup, const std::string
                std::optional<float> wrapWidth) {
     if (!label) return;
     MMR_EditRichText_Plus(label, markup, align, 0.0f, label->getContentSize().height, wrapWidth);
+}
+
+void closeOnTapOutside(engine::Node* root, engine::Widget* panel, std::function<void()> close) {
+    engine::Ref<engine::Layout> layer = engine::Layout::create(visibleSize);
+    layer->setPosition({-rootOffset(), 0});
+    layer->setTouchEnabled(true);
+    ScreenSlot::bindTap(layer.get(), std::move(close));
+    root->addChild(layer.get(), 1);
+    if (panel) {
+        panel->setLocalZOrder(2);
+        panel->setTouchEnabled(true);
+    }
 }
 
 std::vector<int> fillButtonPlaces(engine::Node* panel, std::span<const int> places, const std::vector<TipButton>& shown) {

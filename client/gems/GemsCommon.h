@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/node/Node.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/ScrollView.h"
 
 namespace client {
@@ -23,6 +24,10 @@ engine::Ref<engine::ScrollView> stackedList(engine::Size size, const std::vector
 // point given), aligned, wrapped at the label's width unless told otherwise.
 void labelRich(engine::Node* label, const std::string& markup, const std::string& align = "左对齐",
                std::optional<float> wrapWidth = std::nullopt);
+
+// A layer of the visible size under a dialog's panel that runs close on a tap; the panel is
+// raised above it (Z order 2) and takes its own taps.
+void closeOnTapOutside(engine::Node* root, engine::Widget* panel, std::function<void()> close);
 
 // Hides the buttons of every place tag under panel, then shows the given (tag, action) buttons
 // at the places in order, from the first; the tags shown, in order.

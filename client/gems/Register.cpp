@@ -61,6 +61,12 @@ void registerFashions() {
     addModules("gems", [] {
         defineModule("src/SuperEquip/SuperEquip_Info", loadSuperEquipInfoModule);
         defineModule("src/SuperEquip/SuperEquip_Msg", loadSuperEquipMsgModule);
+        // The screen modules hold their functions only; the older list's module is one that no
+        // loader step asks for.
+        for (const char* name : {"SuperEquip_FenJie", "SuperEquip_UpProLv", "SuperEquip_Attrs", "SuperEquip_GrowUp",
+                                 "SuperEquip_Members", "SuperEquip_Main", "SuperEauip_Main"}) {
+            defineModule(std::string(kScreenModules) + name, [] {});
+        }
     });
     registerItemHook(kIsSuperEquipActiveItem, [](const ItemHookArgs& args) {
         if (SuperEquipDataManage) SuperEquipDataManage->isSuperEquipActiveItem(args.templateId);
@@ -68,6 +74,9 @@ void registerFashions() {
     registerItemHook("UpdateUI_SuperEquip_FenJie", [](const ItemHookArgs&) { UpdateUI_SuperEquip_FenJie(); });
     onConnection(ConnectionMoment::Lost, forgetSuperEquipRolls);
     addStateReset("fashion data", resetSuperEquipData);
+    addStateReset("fashion screen", resetSuperEquipMain);
+    addStateReset("fashion growth screen", resetSuperEquipGrowUp);
+    addStateReset("fashion decomposition screen", resetSuperEquipFenJie);
 }
 
 }  // namespace

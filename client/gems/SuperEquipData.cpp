@@ -153,6 +153,10 @@ std::string_view superEquipQualityColor(int64_t quality) {
     return g_rich_color.White;
 }
 
+const DataRow* superEquipAuraRow(int64_t type, int64_t quality, int64_t level) {
+    return auraRow(type, quality, level);
+}
+
 std::function<void()>& superEquipHeadEffectHook() {
     static std::function<void()> hook;
     return hook;

@@ -167,6 +167,9 @@ public:
 
 extern std::shared_ptr<CSuperEquipData> SuperEquipDataManage;
 
+// The uplevel row of a wire type, quality and level (the first in table order); null without.
+const DataRow* superEquipAuraRow(int64_t type, int64_t quality, int64_t level);
+
 // Re-evaluates the HUD head's red dot; the HUD installs it.
 std::function<void()>& superEquipHeadEffectHook();
 

@@ -1,11 +1,19 @@
 // The fashions end to end against their scenario: the state after entry, the can-activate
 // answer, activation and its refusal, wear and take off, two rolls (the second reporting the
 // first as recycled), place, recycle, a level-up and its refusal for want of experience, and a
-// decomposition whose stacks leave the bag; the shard in the bag marks its fashions.
+// decomposition whose stacks leave the bag; the shard in the bag marks its fashions. Then the
+// same road through the screens: the item tip's use opens the fashion screen, whose rows follow
+// the answers, the growth screen rolls and places, and the decomposition screen decomposes.
 #include "about_pet_2.pb.h"
 #include "about_pet_3.pb.h"
 #include "client/gems/GemScreens.h"
 #include "client/gems/SuperEquipData.h"
+#include "client/gems/SuperEquipScreens.h"
+#include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenStack.h"
+#include "client/items/BagPackage.h"
+#include "client/items/ItemScreens.h"
+#include "client/items/ItemTips.h"
 #include "client/hud/PlayerHead.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
@@ -95,6 +103,74 @@ TEST_F(FashionEndToEndTest, TheFashionStateFollowsEveryReply) {
     const auto sent = lastBody<netData::stShiZhDecompose>(cmd(19, 70));
     EXPECT_EQ(sent.itemcnt_size(), 2);
     ASSERT_TRUE(until([] { return !Item_GetItem(kStackA, std::nullopt, true) && !Item_GetItem(kStackB, std::nullopt, true); }));
+}
+
+TEST_F(FashionEndToEndTest, TheScreensDriveTheFashionsFromTheItemTip) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_TRUE(until([] { return !loadingRoot(); })) << "the loading screen covers the world";
+    PushUI(UI_BagWnd());
+    PushUI(UI_ItemInfoView(kStackA));
+    ASSERT_NE(getItemInfoViewNode(), nullptr);
+    tap(FindWidByTagEx(getItemInfoViewNode(), kTipUse));
+    ASSERT_EQ(GetVisibleUI_SuperEquip_Main(), true) << "a fashion item opens the fashion screen";
+    EXPECT_EQ(getItemInfoViewNode(), nullptr);
+    EXPECT_FALSE(GetVisibleUI_BagWnd().has_value());
+    EXPECT_EQ(g_getNowSuperEquipId(), 204033) << "the worn fashion is selected";
+    frames(10);  // the list makes one row a frame
+
+    auto row = [](int index) { return ListView_SuperEquip_Members().CreateFUN(index, false); };
+    auto button = [&row](int index, int tag) {
+        engine::Widget* r = row(index);
+        return r ? dynamic_cast<engine::Widget*>(FindWidByTagEx(r, tag)) : nullptr;
+    };
+    // The answer to the screen's own 19-66 enables fashion 5's activate button in place.
+    ASSERT_TRUE(until([&] { return button(5, kFashionRowActivateTag) && button(5, kFashionRowActivateTag)->isTouchEnabled(); }));
+    ASSERT_TRUE(button(3, kFashionRowActivateTag)->isTouchEnabled());
+    tap(button(3, kFashionRowActivateTag));
+    ASSERT_TRUE(peerGot(cmd(19, 59)));
+    ASSERT_TRUE(until([&] { return button(3, kFashionRowGrowTag) && button(3, kFashionRowGrowTag)->isVisible(); }));
+    EXPECT_FALSE(FindWidByTagEx(row(3), kFashionRowIconTag)->getChildByName("suo"));
+
+    // Growth of fashion 1: a roll, then the pending attribute placed into the first empty row.
+    SuperEquipDataManage->deleteSuperEquipLYReplace(1);
+    tap(button(1, kFashionRowGrowTag));
+    ASSERT_EQ(GetVisibleUI_SuperEquip_GrowUp(), true);
+    auto slotWidget = [](int index, int tag) {
+        engine::Widget* r = ListView_SuperEquip_Attrs().CreateFUN(index, false);
+        return r ? FindWidByTagEx(r, tag) : nullptr;
+    };
+    frames(10);
+    ASSERT_TRUE(slotWidget(3, kFashionSlotEmptyTag));
+    EXPECT_TRUE(slotWidget(3, kFashionSlotEmptyTag)->isVisible());
+    engine::Node* roll = nullptr;
+    for (const auto& c : engine::Director::instance().runningScene()->getChildren()) {
+        if (engine::Node* found = FindWidByTagEx(c.get(), kFashionGrowRollTag)) roll = found;
+    }
+    ASSERT_TRUE(roll);
+    tap(roll);
+    ASSERT_TRUE(peerGot(cmd(19, 61)));
+    ASSERT_TRUE(until([&] { return slotWidget(3, kFashionSlotPlaceTag)->isVisible(); }));
+    tap(slotWidget(3, kFashionSlotPlaceTag));
+    ASSERT_TRUE(peerGot(cmd(19, 63)));
+    EXPECT_EQ(lastBody<netData::stReplaceAttri>(cmd(19, 63)).attriindex(), 2);
+    ASSERT_TRUE(until([&] { return slotWidget(3, kFashionSlotNameTag)->isVisible(); }));
+    CloseUI_SuperEquip_GrowUp();
+
+    // Decomposition of both stacks: the bag's deletions empty the list and the selection.
+    engine::Node* fenJie = UI_SuperEquip_FenJie();
+    ASSERT_TRUE(fenJie);
+    PushUI(fenJie);
+    ASSERT_TRUE(superEquipFenJieGrid());
+    superEquipFenJieGrid()->setSelectItem({kStackB, kStackA});
+    tap(FindWidByTagEx(fenJie, kFashionResolveButtonTag));
+    ASSERT_TRUE(peerGot(cmd(19, 70)));
+    const auto sent = lastBody<netData::stShiZhDecompose>(cmd(19, 70));
+    EXPECT_EQ(std::vector<int>(sent.itemid().begin(), sent.itemid().end()), (std::vector<int>{16000172, 16000171}));
+    EXPECT_EQ(std::vector<int>(sent.itemcnt().begin(), sent.itemcnt().end()), (std::vector<int>{3, 2}));
+    ASSERT_TRUE(until([] { return !Item_GetItem(kStackA, std::nullopt, true) && !Item_GetItem(kStackB, std::nullopt, true); }));
+    EXPECT_TRUE(superEquipFenJieSelection().empty());
+    CloseUI_SuperEquip_FenJie();
+    CloseUI_SuperEquip_Main();
 }
 
 }  // namespace

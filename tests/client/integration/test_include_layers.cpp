@@ -300,6 +300,8 @@ const std::vector<Exception>& exceptions() {
         {"gems", "client/equip/EquipManager.h", "the god-weapon tip's wear button sends the wear request"},
         {"gems", "client/equip/BagViewRole.h",
          "the fashions' can-activate answer puts the dot on the role panel's fashion button"},
+        {"gems", "client/activities/ActivityScreens.h",
+         "the fashion screen sends the first fashions' source to the total-activeness screen"},
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record is the one the wear request kept"},
         {"treasure", "client/pets/PetDataManage.h",

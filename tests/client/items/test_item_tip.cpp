@@ -5,6 +5,7 @@
 #include "about_trade.pb.h"
 #include "client/gems/GemInfoView.h"
 #include "client/gems/GodWeapon.h"
+#include "client/gems/SuperEquipScreens.h"
 #include "client/equip/EquipXiLian.h"
 #include "client/frame/DataTables.h"
 #include "client/items/BagCell.h"
@@ -370,7 +371,6 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         std::string target;  // the line its target's constructor logs
     };
     const Case cases[] = {
-        {16000161, "gems: UI_SuperEquip_Main"},
         {11105, "instances: UI_Main_FuBen_Enter 藏宝阁"},
         {11107, "lottery: UI_FaBao_Lottery"},
         {5301365, "instances: UI_Main_FuBen 1"},
@@ -388,6 +388,13 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         EXPECT_EQ(log.count("not built yet"), 0) << "no route left at its least form";
         ++id;
     }
+    // A fashion item opens the fashion screen itself.
+    update(inBag(id, 16000161, static_cast<int>(id), 2));
+    tipOf(id);
+    press(kTipUse);
+    EXPECT_EQ(GetVisibleUI_SuperEquip_Main(), true);
+    CloseUI_SuperEquip_Main();
+    ++id;
     EXPECT_EQ(getFBSelect(), 1) << "the hub opens on the personal instances";
     // The refine stone opens the hub on its refine page.
     update(inBag(id, kRefineStone, static_cast<int>(id), 2));
