@@ -7,6 +7,11 @@ DuelPointsReply& Temp_Player_7_73() {
     return reply;
 }
 
+engine::Node* UI_DaoHu_JiFen_Shop() { return nullptr; }
+void CloseUI_DaoHu_JiFen_Shop() {}
+engine::Node* UI_DaoHu_ChengHao_Info(int64_t) { return nullptr; }
+void CloseUI_DaoHu_ChengHao_Info() {}
+
 void resetDuelPoints() { Temp_Player_7_73() = {}; }
 
 }  // namespace client

@@ -220,6 +220,7 @@ const std::vector<Exception>& exceptions() {
          "the daily counts hand the personal instances their extra entries"},
         {"duels", "client/activities/BeastHunt.h", "the daily counts fill the beast hunt's challenges"},
         {"duels", "client/activities/SignMakeUp.h", "the daily counts hand the sign-in make-ups their month's counts"},
+        {"duels", "client/ranks/RankScreens.h", "the duel's leaderboard button opens the duel-points ranking"},
         {"copies", "client/instances/InstanceCalls.h",
          "the room screen's kick and start questions ask through the instances' confirmation"},
         {"copies", "client/quests/FlyTo.h",
