@@ -1,6 +1,5 @@
 // The standing role-part model that the duel showcase and the multiplayer rooms put into a
 // widget, and the wing rule and shader modes that the duel replay shares with it.
-// Least form: the showcase screen that also uses it is not built.
 #pragma once
 
 #include <optional>

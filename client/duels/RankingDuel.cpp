@@ -12,6 +12,7 @@
 #include "client/duels/DuelReplay.h"
 #include "client/duels/DuelScreens.h"
 #include "client/duels/DuelShowcase.h"
+#include "client/duels/DuelText.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
@@ -62,10 +63,6 @@ State g_state;
 ScreenSlot& page() {
     static ScreenSlot slot("道湖争锋01", {.logTag = kTag, .missing = SlotMissingLine::isMissing("duel widget")});
     return slot;
-}
-
-std::string run(std::string_view colour, int size, const std::string& text) {
-    return "</F0," + std::to_string(size) + "," + std::string(colour) + ",noneF/>" + text;
 }
 
 std::string mainRoleName() {
@@ -132,8 +129,8 @@ void buildList() {
 }
 
 void drawPlayerLine() {
-    const std::string line = run(g_rich_color.PaleGold, 23, RichText_Escape(mainRoleName())) +
-                             run(g_rich_color.BightOrange, 23, "—" + std::to_string(g_state.info.myrank) + "名");
+    const std::string line = duelFontRun(g_rich_color.PaleGold, 23, RichText_Escape(mainRoleName())) +
+                             duelFontRun(g_rich_color.BightOrange, 23, "—" + std::to_string(g_state.info.myrank) + "名");
     MMR_EditRichText_Plus(page().find(kDuelMainPlayer), line, "居中");
 }
 
@@ -377,7 +374,7 @@ void DaoJiShi(engine::Node* screen, engine::Node* label, double seconds, std::op
     if (!screen || !label || screen != page().root()) return;
     engine::NodeHandle target(label);
     const bool minutes = form == 1;
-    const std::string suffix = run(g_rich_color.Green, 20, "(+" + std::to_string(points) + ")");
+    const std::string suffix = duelFontRun(g_rich_color.Green, 20, "(+" + std::to_string(points) + ")");
     auto left = std::make_shared<double>(seconds);
     g_state.countdownTimer = page().timer(
         [target, minutes, suffix, left](double dt) {
@@ -387,7 +384,7 @@ void DaoJiShi(engine::Node* screen, engine::Node* label, double seconds, std::op
             const bool done = *left <= 0;
             const double whole = done ? 0 : std::floor(*left);
             const std::string time = minutes ? Return_OtherTime(whole) : Return_Time(whole);
-            MMR_EditRichText_Plus(at, run(g_rich_color.Orange, 20, time) + suffix, {}, std::nullopt, std::nullopt, 180);
+            MMR_EditRichText_Plus(at, duelFontRun(g_rich_color.Orange, 20, time) + suffix, {}, std::nullopt, std::nullopt, 180);
             if (done) g_state.countdownTimer = 0;
             return !done;
         },

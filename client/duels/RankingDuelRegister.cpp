@@ -6,6 +6,7 @@
 #include "client/duels/DuelHelp.h"
 #include "client/duels/DuelPoints.h"
 #include "client/duels/DuelReplay.h"
+#include "client/duels/DuelResult.h"
 #include "client/duels/DuelShowcase.h"
 #include "client/duels/RankingDuel.h"
 #include "client/frame/Modules.h"
@@ -26,6 +27,9 @@ void loadRankingDuelModule() {
     registerHandler("CallBack_7_75", CallBack_7_75);
     registerHandler("CallBack_7_77", CallBack_7_77);
     registerHandler("CallBack_7_87", CallBack_7_87);
+    registerHandler("CallBack_7_84", CallBack_7_84);
+    registerHandler("CallBack_7_73", CallBack_7_73);
+    registerHandler("CallBack_7_82", CallBack_7_82);
 }
 
 }  // namespace
@@ -43,6 +47,8 @@ void registerRankingDuel() {
     addStateReset("daily counts", resetDailyCounts);
     addStateReset("ranking duel", resetRankingDuel);
     addStateReset("duel replay", resetDuelReplay);
+    addStateReset("duel help and log", resetDuelHelp);
+    addStateReset("duel showcase", resetDuelShowcase);
 }
 
 }  // namespace client

@@ -2,8 +2,6 @@
 // lower-left corner) with the amount the player holds of one currency as a raw number after
 // the full-width colon, a line that says what the currency is for, and a button that opens
 // the source dialog of the currency with the bag window's close as its close action.
-// Least form: the duel points and the clan contribution show 0 until their subsystems give
-// their values.
 #pragma once
 
 #include <functional>

@@ -232,3 +232,25 @@ TEST_F(RankingDuelTest, TheLogRingFillsThreeSlotsThenShiftsTheOldestOut) {
 }
 
 }  // namespace
+
+#include "client/duels/DuelReplay.h"
+#include "client/duels/RankingDuelRegister.h"
+#include "client/frame/Reconnect.h"
+#include "client/frame/ScreenStack.h"
+
+namespace {
+
+TEST_F(RankingDuelTest, ALoginSuccessClosesTheMainScreenAndARunningReplay) {
+    registerRankingDuel();
+    panel(tenRows());
+    PushUI(UI_DaoHu_TiaoZhan_Main(duelFighterRows()[0], 1));
+    ASSERT_NE(getDaoHuMainNode(), nullptr);
+    ASSERT_NE(getDaoHuReplayNode(), nullptr);
+    Connected_Succ();
+    EXPECT_EQ(getDaoHuMainNode(), nullptr);
+    EXPECT_EQ(getDaoHuReplayNode(), nullptr);
+    frames(600);
+    EXPECT_EQ(socket.count(make_cmd(7, 83)), 0) << "a replay closed before its end sends nothing";
+}
+
+}  // namespace

@@ -221,6 +221,7 @@ const std::vector<Exception>& exceptions() {
         {"duels", "client/activities/BeastHunt.h", "the daily counts fill the beast hunt's challenges"},
         {"duels", "client/activities/SignMakeUp.h", "the daily counts hand the sign-in make-ups their month's counts"},
         {"duels", "client/ranks/RankScreens.h", "the duel's leaderboard button opens the duel-points ranking"},
+        {"duels", "client/quests/NpcQuestDialog.h", "the duel result's points cell is laid out as a quest reward slot"},
         {"copies", "client/instances/InstanceCalls.h",
          "the room screen's kick and start questions ask through the instances' confirmation"},
         {"copies", "client/quests/FlyTo.h",
