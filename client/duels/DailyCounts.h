@@ -1,7 +1,10 @@
-// The day's used and allowed counts of the limited activities (2-15), as far as the instances
-// read them: the resets used today of the daily instances and of the tower difficulties.
-// Least form: nothing of its own is read yet: only the instances' page records are written.
+// The day's used and allowed counts of the limited activities (2-15 stVipDayTimes): the
+// ranking duel keeps its challenge and purchase counts and the purchase tip's record, and
+// hands every other kind it reads to its feature (the personal instances, the sign-in
+// make-up, the beast hunt, the daily and the tower instances' reset records).
 #pragma once
+
+#include <cstdint>
 
 namespace netData {
 class stVipDayTimes;
@@ -11,9 +14,32 @@ namespace client {
 
 inline constexpr const char* kDailyCountsModule = "res/UIEditor/Code/duels/4-1";
 
-// 2-15 stVipDayTimes: kind k is InsTimes entry k (counted from 1); a kind the list does not
-// reach reads 0.
+// What the duel's purchase confirmation reads: the ordinal of the next purchase today and the
+// purchases still allowed today. Only the 2-15 handler writes it.
+struct DaoHuBuyTips {
+    int64_t BuyTimes = 0;
+    int64_t LeftTimes = 0;
+};
+
+// 2-15: kind k is entry k of InsTimes and MaxTimes (the first wire element is kind 1); a
+// kind a list does not reach reads 0. Redraws no duel screen and shows no message.
 void CallBack_2_15(const netData::stVipDayTimes& msg);
+
+// The duel challenges used today; setDaohuUseTime adds n (an accepted challenge counts before
+// the next 2-15 replaces the figure).
+int64_t getDaohuUseTime();
+void setDaohuUseTime(int64_t n);
+// The duel tries bought today.
+int64_t getDaohuBuyTime();
+const DaoHuBuyTips& getDaoHu_BuyTips();
+
+// The ask-before-buying flag of the purchase confirmation: 1 asks, -1 buys at once. 1 at
+// load, never saved; the confirmation's check box negates it.
+int getBoolDengLuTips();
+void negateDengLuTips();
+
+// Every count, the record and the flag back to their values at load.
+void resetDailyCounts();
 void loadDailyCountsModule();
 
 }  // namespace client

@@ -1,5 +1,8 @@
 #include "client/duels/DaoHuInfo.h"
 
+#include "client/duels/DuelHelp.h"
+#include "engine/ui/Widget.h"
+
 namespace client {
 namespace {
 
@@ -9,7 +12,10 @@ bool g_listTouchEnabled = true;
 
 std::function<void(bool enabled)> CloseTouch_List;
 
-void DaoHu_Info_CloseTouch_List(bool enabled) { g_listTouchEnabled = enabled; }
+void DaoHu_Info_CloseTouch_List(bool enabled) {
+    g_listTouchEnabled = enabled;
+    if (engine::Widget* list = duelHelpList()) list->setTouchEnabled(enabled);
+}
 
 bool duelHelpListTouchEnabled() { return g_listTouchEnabled; }
 

@@ -30,9 +30,9 @@ void CloseUI_Tournaments_MainUI();
 // Whether the arena bout screen is open.
 bool GetUI_LeiTai_Battle_State();
 
-// The ranking duel's tries for the growth guide's older list, and the arena screen.
-// Least form: the duel counts are not read from any message yet, so both are 0; the arena
-// screen is not built and opens nothing.
+// The ranking duel's tries for the growth guide's older list (the challenges left of the last
+// panel, and the VIP row's daily challenges; RankingDuel.cpp), and the arena screen.
+// Least form: the arena screen is not built and opens nothing.
 int64_t getTiaoZhanNum();
 int64_t getTotalTiaoZhanNum();
 engine::Node* UI_LeiTai_Main();

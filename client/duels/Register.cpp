@@ -4,6 +4,7 @@
 #include "client/duels/DaoHuInfo.h"
 #include "client/duels/DuelPoints.h"
 #include "client/duels/DuelScreens.h"
+#include "client/duels/RankingDuelRegister.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
@@ -18,6 +19,7 @@ void registerDuels() {
     addStateReset("help list switch", [] { CloseTouch_List = nullptr; });
     addStateReset("cross-server mode", [] { SpanService = false; });
     addStateReset("duel points", resetDuelPoints);
+    registerRankingDuel();
 }
 
 }  // namespace client

@@ -46,10 +46,23 @@ void UI_TournamentsTipsTwo(const std::string& matchText, const std::string& race
 
 std::optional<std::pair<std::string, std::string>> lastTournamentsTipsTwo() { return g_tipsTwo; }
 
+namespace {
+std::optional<std::pair<std::string, std::string>> g_tournamentWin;
+}  // namespace
+
+engine::Node* UI_Tournaments_Win(const DuelPKFighter& me, const DuelPKFighter& enemy) {
+    engine::logDebug("duels", "UI_Tournaments_Win ", me.Name, " ", enemy.Name);
+    g_tournamentWin = std::make_pair(me.Name, enemy.Name);
+    return nullptr;
+}
+
+std::optional<std::pair<std::string, std::string>> lastTournamentsWin() { return g_tournamentWin; }
+
 void resetTournamentCalls() {
     g_canJoin = false;
     g_closes = 0;
     g_tipsTwo.reset();
+    g_tournamentWin.reset();
 }
 
 }  // namespace client

@@ -9,6 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "client/duels/DuelReplay.h"
+#include "engine/node/Node.h"
+
 namespace client {
 
 // Whether the player may enter the tournament now.
@@ -27,6 +30,12 @@ std::string Return_TournamentsRaceString(int64_t raceType);
 // Least form: the prompt is not built: it opens nothing and keeps its last texts (tests).
 void UI_TournamentsTipsTwo(const std::string& matchText, const std::string& raceText);
 std::optional<std::pair<std::string, std::string>> lastTournamentsTipsTwo();
+
+// The tournament's bout result over the replay, with the replay's two fighters (left first).
+// Least form: the result screen is not built: it opens nothing and keeps the fighters' names
+// of its last call (tests).
+engine::Node* UI_Tournaments_Win(const DuelPKFighter& me, const DuelPKFighter& enemy);
+std::optional<std::pair<std::string, std::string>> lastTournamentsWin();
 
 void resetTournamentCalls();
 

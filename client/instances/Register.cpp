@@ -70,6 +70,7 @@ void registerInstances() {
     addStateReset("instance hub", resetMainFuBen);
     addStateReset("entry dialog", resetMainFuBenEnter);
     addStateReset("personal instances", resetSingleFuBen);
+    addStateReset("personal extra entries", resetSingleTicket);
     addStateReset("sky tower", resetSkyTower);
     addStateReset("instance HUD", resetFuBenFighting);
     addStateReset("pavilion prompt", resetWuHunFBTips);

@@ -48,4 +48,12 @@ void g_getSingleFirstComplete() {}
 
 void resetSingleFuBen() { state() = State(); }
 
+namespace {
+std::pair<int64_t, int64_t> g_singleTicket;
+}  // namespace
+
+void g_updateSingleFB_Times(int64_t used, int64_t max) { g_singleTicket = {used, max}; }
+std::pair<int64_t, int64_t> g_GetSingleTicket() { return g_singleTicket; }
+void resetSingleTicket() { g_singleTicket = {}; }
+
 }  // namespace client

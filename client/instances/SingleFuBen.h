@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "engine/node/Node.h"
 
@@ -42,5 +43,11 @@ void CloseUI_Single_FuBenReward();
 void g_getSingleFirstComplete();
 
 void resetSingleFuBen();
+
+// The personal instances' extra entries of the day, used and allowed (the daily counts).
+// Least form: stored only; the entry and sweep dialogs that show them are not built.
+void g_updateSingleFB_Times(int64_t used, int64_t max);
+std::pair<int64_t, int64_t> g_GetSingleTicket();
+void resetSingleTicket();
 
 }  // namespace client

@@ -9,8 +9,14 @@
 
 namespace client {
 
-engine::Node* UI_RankMain() {
+namespace {
+std::optional<int> g_rankMainType;
+}  // namespace
+
+std::optional<int> lastRankMainType() { return g_rankMainType; }
+engine::Node* UI_RankMain(std::optional<int> type) {
     engine::logDebug("ranks", "UI_RankMain");
+    g_rankMainType = type;
     return nullptr;
 }
 void rankFormationGoTo() { PushUI(UI_DeployMain(nullptr)); }

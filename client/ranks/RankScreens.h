@@ -10,7 +10,9 @@
 
 namespace client {
 
-engine::Node* UI_RankMain();
+// The leaderboard, at a ranking type when one is given (13: the duel points).
+engine::Node* UI_RankMain(std::optional<int> type = std::nullopt);
+std::optional<int> lastRankMainType();
 // The formation ranking's go-to (the formation main screen) and the main role's line under it,
 // "阵法战力：" and the total formation power.
 // Least form: the ranking itself is not built; only its go-to and the role's line are.

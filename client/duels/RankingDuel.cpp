@@ -1,0 +1,418 @@
+#include "client/duels/RankingDuel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "about_fight.pb.h"
+#include "client/duels/DailyCounts.h"
+#include "client/duels/DuelBuyTips.h"
+#include "client/duels/DuelHelp.h"
+#include "client/duels/DuelPoints.h"
+#include "client/duels/DuelReplay.h"
+#include "client/duels/DuelScreens.h"
+#include "client/duels/DuelShowcase.h"
+#include "client/duels/DuelText.h"
+#include "client/frame/BuildConfig.h"
+#include "client/frame/CodePage.h"
+#include "client/frame/Colors.h"
+#include "client/frame/Commands.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/ScreenSlot.h"
+#include "client/frame/ScreenStack.h"
+#include "client/frame/Storage.h"
+#include "client/effects/NodeLooks.h"
+#include "client/instances/InstanceData.h"
+#include "client/kit/ListViewPlus.h"
+#include "client/kit/RichText.h"
+#include "client/kit/RichTextSafety.h"
+#include "client/kit/SysMsg.h"
+#include "client/kit/TouchHelpers.h"
+#include "client/ranks/RankScreens.h"
+#include "client/world/Actors.h"
+#include "client/world/WorldMsgHooks.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kTag = "duels";
+constexpr int kDuelFunction = 15;
+constexpr int kReviewMsg = 54000;
+constexpr const char* kReviewText = "非活动期间，尚未开启";
+constexpr int kChallengeAccepted = 380020, kChallengeRefused = 380021, kPurchasesUsedUp = 380002;
+constexpr int kUpsellBelowVip = 10;
+constexpr const char* kOpenSound = "sound/interface.wav";
+constexpr const char* kRobotTable = "mydb_jiqiren_tbl";
+constexpr const char* kBandTable = "mydb_daohuzhenfeng_tbl";
+
+struct State {
+    DaoHuInfo info;
+    DaoHuPKInfo lastBout;
+    std::vector<Duel_Fighter_Data> rows;
+    std::optional<Duel_Fighter_Data> chosen;
+    int64_t pointsPerPayment = 0;
+    int64_t storedTries = 0;
+    int countdownTimer = 0;
+};
+State g_state;
+
+ScreenSlot& page() {
+    static ScreenSlot slot("道湖争锋01", {.logTag = kTag, .missing = SlotMissingLine::isMissing("duel widget")});
+    return slot;
+}
+
+std::string mainRoleName() {
+    const Actor_Data* me = Player_GetPlayers();
+    return me ? me->Name : std::string();
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Text*>(node)) label->setString(text);
+}
+
+void fillRow(engine::Widget* row, int entry) {
+    if (entry < 1 || entry > static_cast<int>(g_state.rows.size())) return;
+    const Duel_Fighter_Data& data = g_state.rows[entry - 1];
+    setText(FindWidByTagEx(row, kDuelRowRank), std::to_string(data.nowrank));
+    auto* name = dynamic_cast<engine::Text*>(FindWidByTagEx(row, kDuelRowName));
+    if (name) {
+        name->setString(data.name);
+        name->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+    }
+    if (auto* fight = dynamic_cast<engine::Text*>(FindWidByTagEx(row, kDuelRowFight))) {
+        fight->setString(std::to_string(data.fightscore));
+        fight->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+    }
+    auto* button = dynamic_cast<engine::Widget*>(FindWidByTagEx(row, kDuelRowChallenge));
+    engine::Node* caption = FindWidByTagEx(row, kDuelRowCaption);
+    if (data.name == mainRoleName()) {
+        if (name) name->setColor(g_color.BightOrange);
+        if (button) button->setVisible(false);
+    } else {
+        if (name) name->setColor(g_color.Orange);
+        if (button) {
+            button->setVisible(true);
+            const bool open = getTiaoZhanNum() > 0;
+            button->setTouchEnabled(open);
+            button->setEnabled(open);
+            if (open) {
+                FUN_Shader_Close(button);
+                if (caption) FUN_Shader_Close(caption);
+            } else {
+                FUN_Shader_HD(button);
+                if (caption) FUN_Shader_HD(caption);
+            }
+            const Duel_Fighter_Data copy = data;
+            ScreenSlot::bindTap(button, [copy] { duelChallenge(copy); }, {.sound = playButtonSound});
+        }
+    }
+    if (data.sex == 0) {
+        if (auto* portrait = dynamic_cast<engine::ImageView*>(FindWidByTagEx(row, kDuelRowPortrait)))
+            portrait->loadTexture(kDuelRowFemalePortrait);
+    }
+}
+
+ListItemModule& rowModule() {
+    static ListItemModule module("道湖争锋02", fillRow);
+    return module;
+}
+
+void buildList() {
+    auto* list = page().find<engine::Widget>(kDuelMainList);
+    if (!list) return;
+    Cls_MMR_ListView(list);
+    MMR_ListView_Plus(list, [] { return rowModule().functions(); }, 1, ListData(g_state.rows), 0, 1, 0.0f);
+}
+
+void drawPlayerLine() {
+    const std::string line = duelFontRun(g_rich_color.PaleGold, 23, RichText_Escape(mainRoleName())) +
+                             duelFontRun(g_rich_color.BightOrange, 23, "—" + std::to_string(g_state.info.myrank) + "名");
+    MMR_EditRichText_Plus(page().find(kDuelMainPlayer), line, "居中");
+}
+
+void drawCounts() {
+    setText(page().find(kDuelMainTries), std::to_string(g_state.info.lefttime));
+    setText(page().find(kDuelMainWins), std::to_string(g_state.info.wincount));
+    const Actor_Data* me = Player_GetPlayers();
+    setText(page().find(kDuelMainFight), std::to_string(me && me->Attribute ? me->Attribute->FightScore : 0));
+}
+
+void restartCountdown() {
+    Daohu_Main_JiFenFaFang();
+    DaoJiShi(page().root(), page().find(kDuelMainCountDown), static_cast<double>(g_state.info.timesendprize), 1,
+             g_state.pointsPerPayment);
+}
+
+Duel_Fighter_Data rowOf(const netData::stRaceHumanInfo& in) {
+    Duel_Fighter_Data row;
+    row.name = Return_UTF8(in.name());
+    row.isrobot = in.isrobot();
+    row.nowrank = in.nowrank();
+    row.valid = in.valid();
+    row.job = in.equipid() % 10;
+    row.hp = in.hp();
+    row.fightscore = in.fightscore();
+    row.equipid = in.equipid();
+    row.suitid = in.suitid();
+    row.wingid = in.wingid();
+    row.sex = in.sex();
+    if (row.isrobot == 1) {
+        if (const std::optional<DuelRobot> robot = get_robot(row.name)) {
+            row.hp = robot->hp;
+            row.fightscore = robot->fightscore;
+            row.equipid = robot->weaponid;
+            row.suitid = robot->suitid;
+            row.wingid = robot->wingid;
+            row.sex = robot->sex;
+        } else {
+            engine::logWarn(kTag, "7-88: robot \"", row.name, "\" has no row; the message's values stay");
+        }
+    }
+    return row;
+}
+
+std::string slotKey(const char* key, int n) { return key + std::to_string(n); }
+
+void writeSlot(int n, const std::string& time, const std::string& result, const std::string& rank,
+               const std::string& name) {
+    Save_Local_Data(1, slotKey("Time_", n), time);
+    Save_Local_Data(1, slotKey("battleResult_", n), result);
+    Save_Local_Data(1, slotKey("nowRankID_", n), rank);
+    Save_Local_Data(1, slotKey("targetName_", n), name);
+}
+
+void copySlot(int from, int to) {
+    writeSlot(to, Load_Local_Data(1, slotKey("Time_", from)), Load_Local_Data(1, slotKey("battleResult_", from)),
+              Load_Local_Data(1, slotKey("nowRankID_", from)), Load_Local_Data(1, slotKey("targetName_", from)));
+}
+
+}  // namespace
+
+DaoHuInfo& Player_DaoHuInfo() { return g_state.info; }
+DaoHuPKInfo& DaoHuPK_PInfos() { return g_state.lastBout; }
+const std::vector<Duel_Fighter_Data>& duelFighterRows() { return g_state.rows; }
+const std::optional<Duel_Fighter_Data>& duelChosenOpponent() { return g_state.chosen; }
+
+void CallBack_7_88(const netData::stRaceClientUIInfo& msg) {
+    g_state.rows.clear();
+    g_state.info = {msg.timesendprize(), msg.lefttime(), msg.wincount(), msg.myrank()};
+    for (const auto& in : msg.infos()) g_state.rows.push_back(rowOf(in));
+    std::stable_sort(g_state.rows.begin(), g_state.rows.end(),
+                     [](const Duel_Fighter_Data& a, const Duel_Fighter_Data& b) { return a.nowrank < b.nowrank; });
+    if (!page().isOpen()) {
+        PushUI(UI_DaoHu_Mian());
+    } else {
+        if (auto* list = page().find<engine::Widget>(kDuelMainList)) Cls_MMR_ListView(list);
+        UpdateUI_DaoHu_Mian();
+    }
+}
+
+void CallBack_7_75(const netData::stQueryDoRace_Ret& msg) {
+    if (msg.code() != 0) {
+        pushMsg(kChallengeRefused);
+        return;
+    }
+    pushMsg(kChallengeAccepted);
+    setDaohuUseTime(1);
+    if (!g_state.chosen) {
+        engine::logWarn(kTag, "7-75: a challenge was accepted but none was asked for");
+        return;
+    }
+    PushUI(UI_DaoHu_TiaoZhan_Main(*g_state.chosen, msg._win()));
+}
+
+void CallBack_7_77(const netData::stQueryBuyRaceTimes_Ret& msg) {
+    switch (msg._code()) {
+        case 0:
+            g_state.info.lefttime += 1;
+            setText(page().find(kDuelMainTries), std::to_string(g_state.info.lefttime));
+            if (page().isOpen() && !g_state.rows.empty())
+                for (int i = 1; i <= 10; ++i) rowModule().update(i);
+            break;
+        case 1: {
+            const Actor_Data* me = Player_GetPlayers();
+            if ((me ? me->viplvl : 0) < kUpsellBelowVip)
+                PushUI(UI_DaoHu_BuyMoreTips());
+            else
+                pushMsg(kPurchasesUsedUp);
+            break;
+        }
+        case 2: PushUI(UI_DaoHu_BuyTips_NoYb()); break;
+        default: engine::logDebug(kTag, "7-77: code ", msg._code(), " does nothing");
+    }
+}
+
+void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
+    DaoHuPKInfo bout{msg.endbattletime(), msg.battleresult(), msg.nowrankid(), Return_UTF8(msg.targetname())};
+    g_state.lastBout = bout;
+    const std::string time = std::to_string(bout.endBattleTime), result = std::to_string(bout.battleResult),
+                      rank = std::to_string(bout.nowRankID);
+    for (int n = 1; n <= 3; ++n) {
+        if (Load_Local_Data(1, slotKey("Time_", n)).empty()) {
+            writeSlot(n, time, result, rank, bout.targetName);
+            return;
+        }
+    }
+    copySlot(2, 1);
+    copySlot(3, 2);
+    writeSlot(3, time, result, rank, bout.targetName);
+}
+
+engine::Node* UI_DaoHu_Mian() {
+    if (page().isOpen()) return nullptr;
+    if (Game_IOS_DEBUG) {
+        pushMsg(kReviewMsg, std::string(kReviewText));
+        return nullptr;
+    }
+    if (const FunctionLock lock = worldMsgHudHooks().functionLock(kDuelFunction); !lock.Learned) {
+        pushMsg(lock.msg);
+        return nullptr;
+    }
+    engine::Layout* root = page().open("the ranking duel does not open");
+    if (!root) return nullptr;
+    const ScreenSlot::Tap sound{.enableTouch = true, .sound = playButtonSound};
+    page().onTap(kDuelMainClose, CloseUI_DaoHu_Mian, sound);
+    page().onTap(kDuelMainHelp, [] { PushUI(UI_DaoHu_Info(g_state.info.myrank)); }, sound);
+    page().onTap(kDuelMainTitle, [] { PushUI(UI_DaoHu_ChengHao_Info(Temp_Player_7_73()._HistoryJf)); }, sound);
+    page().onTap(kDuelMainShop, [] { PushUI(UI_DaoHu_JiFen_Shop()); }, sound);
+    page().onTap(kDuelMainTop3,
+                 [] {
+                     send_msg(make_cmd(7, 81), netData::stQueryRaceTop3_Ret());
+                     PushUI(UI_ZhanShen_Rank());
+                 },
+                 sound);
+    page().onTap(kDuelMainRank, [] { PushUI(UI_RankMain(13)); }, sound);
+    page().onTap(kDuelMainLog, [] { PushUI(UI_DaoHu_TiaoZhanRiZhi()); }, {.enableTouch = true});
+    page().onTap(kDuelMainBuy, duelBuyTap, sound);
+    buildList();
+    drawPlayerLine();
+    drawCounts();
+    setText(page().find(kDuelMainPoints), std::to_string(Temp_Player_7_73()._Jf));
+    const Actor_Data* me = Player_GetPlayers();
+    if (me && me->sex == 1) {
+        if (auto* portrait = page().find<engine::ImageView>(kDuelMainPortrait)) portrait->loadTexture(kDuelFemalePortrait);
+    }
+    restartCountdown();
+    page().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋打开音效", ScreenSlot::TimerEnd::NextTick);
+    return root;
+}
+
+void CloseUI_DaoHu_Mian() {
+    if (!page().isOpen()) return;
+    g_state.rows.clear();
+    page().deleteTimer(g_state.countdownTimer);
+    g_state.countdownTimer = 0;
+    if (auto* list = page().find<engine::Widget>(kDuelMainList)) Cls_MMR_ListView(list);
+    page().close();
+}
+
+void UpdateUI_DaoHu_Mian() {
+    if (!page().isOpen()) return;
+    buildList();
+    drawPlayerLine();
+    drawCounts();
+    restartCountdown();
+}
+
+engine::Node* getDaoHuMainNode() { return page().root(); }
+engine::Text* duelMainPointsLabel() { return page().find<engine::Text>(kDuelMainPoints); }
+
+void duelChallenge(const Duel_Fighter_Data& row) {
+    netData::stQueryDoRace ask;
+    ask.set_targetcurrentrankid(static_cast<int32_t>(row.nowrank));
+    ask.set_targetname(Return_ASC(row.name));
+    send_msg(make_cmd(7, 74), ask);
+    g_state.chosen = row;
+}
+
+void duelBuyTap() {
+    if (getBoolDengLuTips() == 1 && getDaoHu_BuyTips().LeftTimes != 0)
+        PushUI(UI_DaoHu_BuyTips());
+    else
+        send_msg(make_cmd(7, 76), netData::stQueryBuyRaceTimes_Ret());
+}
+
+int64_t getTiaoZhanNum() { return g_state.info.lefttime; }
+
+int64_t getTotalTiaoZhanNum() {
+    const DataTable* vip = findDataTable(kVipTable);
+    const Actor_Data* me = Player_GetPlayers();
+    const DataRow* row = vip ? vip->row(me ? me->viplvl : 0) : nullptr;
+    return row ? row->integer("nRaceTime") : 0;
+}
+
+int64_t getMain_JiFen_Num() { return g_state.pointsPerPayment; }
+void Daohu_Main_JiFenFaFang() { g_state.pointsPerPayment = FindPlayerJiFen(g_state.info.myrank); }
+
+int64_t FindPlayerJiFen(int64_t rank) {
+    if (const DataTable* bands = findDataTable(kBandTable)) {
+        for (const auto& [first, row] : bands->rows)
+            if (first <= rank && rank <= row.integer("levelMin")) return row.integer("point");
+    }
+    engine::logDebug(kTag, "no points band holds rank ", rank);
+    return 0;
+}
+
+std::optional<DuelRobot> get_robot(const std::string& name) {
+    const DataTable* robots = findDataTable(kRobotTable);
+    if (!robots) return std::nullopt;
+    for (const auto& [id, row] : robots->rows) {
+        if (row.text("botname") != name) continue;
+        return DuelRobot{row.integer("hp"),     row.integer("fightscore"), row.integer("weaponid"),
+                         row.integer("suitid"), row.integer("wingid"),     row.integer("sex")};
+    }
+    return std::nullopt;
+}
+
+void DaoJiShi(engine::Node* screen, engine::Node* label, double seconds, std::optional<int> form, int64_t points) {
+    page().deleteTimer(g_state.countdownTimer);
+    g_state.countdownTimer = 0;
+    if (!screen || !label || screen != page().root()) return;
+    engine::NodeHandle target(label);
+    const bool minutes = form == 1;
+    const std::string suffix = duelFontRun(g_rich_color.Green, 20, "(+" + std::to_string(points) + ")");
+    auto left = std::make_shared<double>(seconds);
+    g_state.countdownTimer = page().timer(
+        [target, minutes, suffix, left](double dt) {
+            engine::Node* at = target.get();
+            if (!at) return false;
+            *left -= dt;
+            const bool done = *left <= 0;
+            const double whole = done ? 0 : std::floor(*left);
+            const std::string time = minutes ? Return_OtherTime(whole) : Return_Time(whole);
+            MMR_EditRichText_Plus(at, duelFontRun(g_rich_color.Orange, 20, time) + suffix, {}, std::nullopt, std::nullopt, 180);
+            if (done) g_state.countdownTimer = 0;
+            return !done;
+        },
+        "道湖争锋奖励倒计时");
+}
+
+std::string Return_OtherTime(double seconds) {
+    if (seconds <= 0) return "00分00秒";
+    const int64_t minutes = static_cast<int64_t>(std::floor(seconds / 60));
+    const int64_t rest = static_cast<int64_t>(seconds - 60.0 * static_cast<double>(minutes));
+    char text[64];
+    std::snprintf(text, sizeof text, "%02lld分%02lld秒", static_cast<long long>(minutes), static_cast<long long>(rest));
+    return text;
+}
+
+std::string Return_Time(double seconds) {
+    if (seconds <= 0) return "00:00:00";
+    const int64_t whole = static_cast<int64_t>(seconds);
+    char text[64];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(whole / 3600),
+                  static_cast<long long>(whole / 60 % 60), static_cast<long long>(whole % 60));
+    return text;
+}
+
+void Sort_Item() {}
+// Nothing reads the stored value; the screen shows the tries of its own message.
+void setTiaoZhanNum(int64_t n) { g_state.storedTries = n; }
+
+void resetRankingDuel() { g_state = State(); }
+
+}  // namespace client
