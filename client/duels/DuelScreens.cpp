@@ -27,14 +27,8 @@ void SpanServiceOpenAllFunction() {
 }
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
-bool GetUI_LeiTai_Battle_State() { return false; }
 
 int64_t getTiaoZhanNum() { return 0; }
 int64_t getTotalTiaoZhanNum() { return 0; }
-
-engine::Node* UI_LeiTai_Main() {
-    engine::logDebug("duels", "UI_LeiTai_Main");
-    return nullptr;
-}
 
 }  // namespace client

@@ -27,12 +27,12 @@ std::function<void(bool entering)>& spanServiceHudHook();
 // The tournament HUD.
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();
-// Whether the arena bout screen is open.
+// Whether the arena bout timer is open (ArenaBout.cpp).
 bool GetUI_LeiTai_Battle_State();
 
-// The ranking duel's tries for the growth guide's older list, and the arena screen.
-// Least form: the duel counts are not read from any message yet, so both are 0; the arena
-// screen is not built and opens nothing.
+// The ranking duel's tries for the growth guide's older list, and the arena screen
+// (ArenaMain.cpp).
+// Least form: the duel counts are not read from any message yet, so both are 0.
 int64_t getTiaoZhanNum();
 int64_t getTotalTiaoZhanNum();
 engine::Node* UI_LeiTai_Main();

@@ -1,5 +1,6 @@
 #include "client/duels/Register.h"
 
+#include "client/duels/ArenaSiegeRegister.h"
 #include "client/duels/DailyCounts.h"
 #include "client/duels/DaoHuInfo.h"
 #include "client/duels/DuelPoints.h"
@@ -18,6 +19,7 @@ void registerDuels() {
     addStateReset("help list switch", [] { CloseTouch_List = nullptr; });
     addStateReset("cross-server mode", [] { SpanService = false; });
     addStateReset("duel points", resetDuelPoints);
+    registerArenaAndSiege();
 }
 
 }  // namespace client

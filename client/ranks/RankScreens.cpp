@@ -9,8 +9,8 @@
 
 namespace client {
 
-engine::Node* UI_RankMain() {
-    engine::logDebug("ranks", "UI_RankMain");
+engine::Node* UI_RankMain(std::optional<int> rankType) {
+    engine::logDebug("ranks", "UI_RankMain ", rankType.value_or(0));
     return nullptr;
 }
 void rankFormationGoTo() { PushUI(UI_DeployMain(nullptr)); }

@@ -10,7 +10,8 @@
 
 namespace client {
 
-engine::Node* UI_RankMain();
+// The leaderboard, on the page of a ranking type when one is given (10: arena merit).
+engine::Node* UI_RankMain(std::optional<int> rankType = std::nullopt);
 // The formation ranking's go-to (the formation main screen) and the main role's line under it,
 // "阵法战力：" and the total formation power.
 // Least form: the ranking itself is not built; only its go-to and the role's line are.

@@ -425,6 +425,11 @@ const std::vector<Exception>& exceptions() {
         {"events", "client/pets/PetScreens.h",
          "the go-to-feature jumps of functions 3, 4, 18 and 57 open the pet, wing and mount lists"},
         {"duels", "client/shop/ShopRefresh.h", "the not-enough-yuanbao tip opens the recharge screen"},
+        {"duels", "client/hud/FunctionMenu.h", "the arena stays shut while its function is locked"},
+        {"duels", "client/hud/HudCalls.h", "the arena's countdown and bout timer hide the HUD's function buttons"},
+        {"duels", "client/activities/ActivityCalls.h", "the arena's result and give-up leave the day activity"},
+        {"duels", "client/activities/ActivityScreens.h", "the arena's give-up closes the activity fight view"},
+        {"duels", "client/ranks/RankScreens.h", "the arena's ranking button opens the leaderboard on arena merit"},
         // The treasures stand on the wear side, the power formula and the status table.
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record comes from the wear side, which also wears it"},
