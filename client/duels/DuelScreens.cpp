@@ -4,9 +4,7 @@
 
 namespace client {
 
-// Not built yet: never open; the cross-server mode is only the flag.
-void CloseUI_WCZB_FightRank() {}
-void CloseUI_WCZB_Fighting() {}
+// The cross-server mode is only the flag.
 bool SpanService = false;
 
 std::function<void(bool)>& spanServiceHudHook() {

@@ -16,32 +16,24 @@
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"
 #include "client/support/NodeText.h"
-#include "client/support/ScreenDataFixture.h"
+#include "client/duels/DuelsFixture.h"
 #include "client/support/TapWidget.h"
 #include "client/world/Actors.h"
 #include "native/GameDirector.h"
 
 namespace testsupport {
 
-class ArenaFixture : public ScreenDataFixture {
+class ArenaFixture : public DuelsFixture {
 protected:
-    ArenaFixture() : ScreenDataFixture("arena.json", 16) {}
+    ArenaFixture()
+        : DuelsFixture("arena.json", 16,
+                       {59001, 59002, 59003, 59004, 59005, 59006, 59007, 61001, 61002, 380002, 937030}) {}
     void SetUp() override {
-        ScreenDataFixture::SetUp();
-        native::GameDirector::getInstance().run_game_scene();
+        DuelsFixture::SetUp();
         for (const char* t : {client::kArenaGradeTable, client::kArenaRewardTable, client::kArenaModelTable,
                               client::kDayActivityTable, "mydb_VipConfig_tbl", "mydb_item_base_tbl"}) {
             client::loadDataTable(t);
         }
-        ASSERT_TRUE(client::loadEffectAniTable());
-        // The replies' rows, each kept in the recent list for the test to read.
-        std::string rows = "{";
-        for (int id : {59001, 59002, 59003, 59004, 59005, 59006, 59007, 61001, 61002, 380002, 380069, 73000,
-                       73001, 73002, 937030}) {
-            rows += (rows.size() > 1 ? "," : "") + std::string("\"") + std::to_string(id) +
-                    "\": {\"CONTENT\": \"x\", \"ENUM_TIPS_TYPE\": 5, \"frequency\": 0.001}";
-        }
-        ASSERT_EQ(client::loadSysMsgText(rows + "}", "test"), 15);
         client::bindMsg(28, 63, client::CallBack_28_63);
         client::bindMsg(28, 69, client::CallBack_28_69);
         client::bindMsg(28, 70, client::CallBack_28_70);
@@ -58,10 +50,6 @@ protected:
         role.WuQi_Ani_ID = 60003;
         client::Player_AddPlayer(client::playerActorKey(1), role, true);
     }
-    void TearDown() override {
-        native::GameDirector::getInstance().reset();
-        ScreenDataFixture::TearDown();
-    }
 
     static client::Actor_Data& me() { return *client::Player_GetPlayers(); }
     engine::Node* openMain() {
@@ -72,7 +60,7 @@ protected:
         return root;
     }
     static std::string text(engine::Node* root, int tag) { return textUnder(client::FindWidByTag(root, tag)); }
-    static bool shown(engine::Node* root, int tag) {
+    static bool shownUnder(engine::Node* root, int tag) {
         engine::Node* n = client::FindWidByTag(root, tag);
         return n && n->isVisible();
     }
@@ -84,23 +72,6 @@ protected:
         r.set_conwintime(4);
         r.set_allarpoint(point);
         socket.feed(client::make_cmd(28, 69), r);
-    }
-    // A widget of whatever screen is shown, its text, and a tap on it.
-    static engine::Node* widget(int tag) {
-        return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
-    }
-    static std::string shownText(int tag) { return textUnder(widget(tag)); }
-    void tap(int tag) {
-        engine::Node* n = widget(tag);
-        ASSERT_TRUE(n) << tag;
-        ScreenDataFixture::tap(n);
-        frames(1);
-    }
-    bool sentMsg(int id) const {
-        for (const auto& r : client::sysMsgRecentList()) {
-            if (r._nMsgId == id) return true;
-        }
-        return false;
     }
 };
 

@@ -114,8 +114,8 @@ TEST_F(ArenaMainTest, RecordRedrawsRankRewardAndFightsLeft) {
                           Case{25, "暂未上榜", true, false}}) {
         feedRecord(c.rank, 5, 2);
         EXPECT_EQ(text(root, kRankText), c.text) << c.rank;
-        EXPECT_EQ(shown(root, kRewardHolder), c.holder) << c.rank;
-        EXPECT_EQ(shown(root, kNoReward), c.noReward) << c.rank;
+        EXPECT_EQ(shownUnder(root, kRewardHolder), c.holder) << c.rank;
+        EXPECT_EQ(shownUnder(root, kNoReward), c.noReward) << c.rank;
         // One icon at a time, the one of the rank's row.
         engine::Node* holder = FindWidByTag(root, kRewardHolder);
         EXPECT_EQ(holder->getChildren().size(), c.holder ? 1u : 0u) << c.rank;
