@@ -52,6 +52,8 @@ void SetVisibleUI_LeiTai_DJS(bool visible);
 std::optional<bool> GetVisibleUI_LeiTai_DJS();
 
 engine::Node* UI_LeiTai_Batter();
+// True while the bout timer is open.
+bool GetUI_LeiTai_Battle_State();
 void InitUI_LeiTai_Batter();
 void UpdateUI_LeiTai_Batter();
 void CloseUI_LeiTai_Batter();
