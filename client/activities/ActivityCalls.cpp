@@ -1,5 +1,7 @@
 #include "client/activities/ActivityCalls.h"
 
+#include "about_quest.pb.h"
+#include "client/frame/Commands.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -10,5 +12,6 @@ void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t
     engine::logDebug("activities", "UI_QiShou_Dia ", tmpId, " ", modelId, " ", x, " ", y);
 }
 void UpdateUI_NextWave(int64_t wave) { engine::logDebug("activities", "UpdateUI_NextWave ", wave); }
+void sendActMsg_QueryDayActivityQuit() { send_msg(make_cmd(9, 13), netData::stQueryDayActivityQuit()); }
 
 }  // namespace client

@@ -12,5 +12,8 @@ bool CheckRedDot();
 void updateAcitivityElementPanel();
 void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t y);
 void UpdateUI_NextWave(int64_t wave);
+// Leaves the running day activity: 9-13 stQueryDayActivityQuit with no field set.
+// Least form: only the request; the activity list's own leaving steps are not built.
+void sendActMsg_QueryDayActivityQuit();
 
 }  // namespace client

@@ -15,7 +15,7 @@
 #include "client/clan/JiaZuGlory.h"
 #include "client/clan/JiaZuMain.h"
 #include "client/clan/JiaZuMenber.h"
-#include "client/duels/WangCheng.h"
+#include "client/duels/SiegeMain.h"
 #include "client/effects/Fades.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"

@@ -18,6 +18,7 @@ ScreenSlot& page() {
 }
 
 struct SureState {
+    std::string text;
     std::function<void()> onOk, onCancel;
 };
 SureState& state() {
@@ -39,6 +40,7 @@ engine::Node* UI_JiaZu_SURE(const std::string& text, std::function<void()> onOk,
     if (page().isOpen()) return nullptr;
     engine::Node* root = page().open("the clan confirmation does not open");
     if (!root) return nullptr;
+    state().text = text;
     state().onOk = std::move(onOk);
     state().onCancel = std::move(onCancel);
     page().onTap(kOk, [] { answer(true); });
@@ -59,6 +61,12 @@ void CloseUI_JiaZu_SURE() {
 
 void SetVisibleUI_JiaZu_SURE(bool shown) { page().setVisible(shown); }
 std::optional<bool> GetVisibleUI_JiaZu_SURE() { return page().visible(); }
+
+const std::string& jiaZuSureText() { return state().text; }
+
+void jiaZuSureConfirm() {
+    if (page().isOpen()) answer(true);
+}
 
 std::string clanSiegeExitQuestion() { return clanRun("220-169-64-255", 22, "确认退出【王城争霸】活动？"); }
 

@@ -22,6 +22,11 @@ void CloseUI_JiaZu_SURE();
 void SetVisibleUI_JiaZu_SURE(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_SURE();
 
+// The open dialog's question (empty while none is open) and its OK pressed: the siege's tests
+// answer the dialog through these.
+const std::string& jiaZuSureText();
+void jiaZuSureConfirm();
+
 // The city siege's exit question, as its screens will ask it (7-41 on OK).
 std::string clanSiegeExitQuestion();
 

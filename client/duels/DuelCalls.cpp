@@ -63,6 +63,5 @@ void resetDuelCalls() {
 void Tournaments_DisIcon(engine::Node* hud, bool shown) {
     engine::logDebug("duels", "Tournaments_DisIcon");
 }
-void Order_WCZB() { engine::logDebug("duels", "Order_WCZB"); }
 
 }  // namespace client

@@ -1,6 +1,6 @@
 // The duels' services to the world's messages and NPC clicks: the not-enough-yuanbao dialog
 // and the tournament bracket.
-// Least form: the tournament button and the siege question are only logged; the screens are not
+// Least form: the tournament button is only logged; the screens are not
 // built: the stage and the race area are kept (0 until set), the bracket's match type is kept
 // and the request is only counted and logged, not sent.
 #pragma once
@@ -29,7 +29,7 @@ void resetDuelCalls();
 
 // Shows or hides the HUD's tournament button 26765.
 void Tournaments_DisIcon(engine::Node* hud, bool shown);
-// Asks for the city-siege master clan (7-36).
+// Asks for the city-siege master clan (7-36; SiegeMain.cpp).
 void Order_WCZB();
 
 }  // namespace client

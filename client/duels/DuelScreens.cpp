@@ -4,9 +4,7 @@
 
 namespace client {
 
-// Not built yet: never open; the cross-server mode is only the flag.
-void CloseUI_WCZB_FightRank() {}
-void CloseUI_WCZB_Fighting() {}
+// The cross-server mode is only the flag.
 bool SpanService = false;
 
 std::function<void(bool)>& spanServiceHudHook() {
@@ -27,11 +25,5 @@ void SpanServiceOpenAllFunction() {
 }
 engine::Node* UI_Tournaments_MainUI() { return nullptr; }
 void CloseUI_Tournaments_MainUI() {}
-bool GetUI_LeiTai_Battle_State() { return false; }
-
-engine::Node* UI_LeiTai_Main() {
-    engine::logDebug("duels", "UI_LeiTai_Main");
-    return nullptr;
-}
 
 }  // namespace client

@@ -1,8 +1,8 @@
 // The siege and tournament screens as the world's map switch reaches them: each close function
 // closes its screen when it is open and does nothing otherwise; each constructor returns the
 // root for PushUI.
-// Least form: no screen is built yet, so nothing is ever open, the constructors return null and
-// the cross-server HUD mode only sets SpanService and tells the HUD.
+// Least form: the tournament screen is not built yet, so it is never open and its constructor
+// returns null; the cross-server HUD mode only sets SpanService and tells the HUD.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace client {
 
-// The siege kill ranking and the siege HUD.
+// The siege kill ranking and the siege HUD (SiegeFight.cpp).
 void CloseUI_WCZB_FightRank();
 void CloseUI_WCZB_Fighting();
 // Cross-server HUD mode: the functions a cross-server map does not offer are closed, and
@@ -27,12 +27,12 @@ std::function<void(bool entering)>& spanServiceHudHook();
 // The tournament HUD.
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();
-// Whether the arena bout screen is open.
+// Whether the arena bout timer is open (ArenaBout.cpp).
 bool GetUI_LeiTai_Battle_State();
 
 // The ranking duel's tries for the growth guide's older list (the challenges left of the last
-// panel, and the VIP row's daily challenges; RankingDuel.cpp), and the arena screen.
-// Least form: the arena screen is not built and opens nothing.
+// panel, and the VIP row's daily challenges; RankingDuel.cpp), and the arena screen
+// (ArenaMain.cpp).
 int64_t getTiaoZhanNum();
 int64_t getTotalTiaoZhanNum();
 engine::Node* UI_LeiTai_Main();

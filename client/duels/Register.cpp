@@ -1,5 +1,6 @@
 #include "client/duels/Register.h"
 
+#include "client/duels/ArenaSiegeRegister.h"
 #include "client/duels/DailyCounts.h"
 #include "client/duels/DaoHuInfo.h"
 #include "client/duels/DuelPoints.h"
@@ -20,6 +21,7 @@ void registerDuels() {
     addStateReset("cross-server mode", [] { SpanService = false; });
     addStateReset("duel points", resetDuelPoints);
     registerRankingDuel();
+    registerArenaAndSiege();
 }
 
 }  // namespace client

@@ -15,7 +15,7 @@ std::optional<int> g_rankMainType;
 
 std::optional<int> lastRankMainType() { return g_rankMainType; }
 engine::Node* UI_RankMain(std::optional<int> type) {
-    engine::logDebug("ranks", "UI_RankMain");
+    engine::logDebug("ranks", "UI_RankMain ", type.value_or(0));
     g_rankMainType = type;
     return nullptr;
 }

@@ -10,7 +10,7 @@
 
 namespace client {
 
-// The leaderboard, at a ranking type when one is given (13: the duel points).
+// The leaderboard, at a ranking type when one is given (13: the duel points, 10: the arena merit).
 engine::Node* UI_RankMain(std::optional<int> type = std::nullopt);
 std::optional<int> lastRankMainType();
 // The formation ranking's go-to (the formation main screen) and the main role's line under it,

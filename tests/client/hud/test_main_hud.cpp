@@ -78,7 +78,7 @@ TEST_F(MainHudTest, TheBuildPushesItsPanelsInOrderAndSetsTheHudUp) {
     EXPECT_EQ(timersNamed("监控下一功能开启等级提示"), 1);
     EXPECT_EQ(timersNamed("本地玩家血蓝条平滑移动"), 1);
     EXPECT_EQ(socket.count(make_cmd(6, 26)), 1);
-    EXPECT_EQ(log.count("Order_WCZB"), 1);
+    EXPECT_EQ(socket.count(make_cmd(7, 36)), 1) << "the siege record is asked for";
     EXPECT_TRUE(GetVisibleUI_LogTest()) << "the Windows build shows the debug log panel";
     ASSERT_FALSE(chatCombinedList().empty());
     const Chat_Msg_Data& welcome = chatCombinedList().front();

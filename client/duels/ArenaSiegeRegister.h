@@ -1,0 +1,8 @@
+// The arena's and the city siege's modules, handlers and state resets.
+#pragma once
+
+namespace client {
+
+void registerArenaAndSiege();
+
+}  // namespace client
