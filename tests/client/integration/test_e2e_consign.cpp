@@ -11,6 +11,7 @@
 #include "client/hud/HudTags.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/ServerSelect.h"
+#include "client/social/ChatHooks.h"
 #include "client/social/ConsignBuy.h"
 #include "client/social/ConsignList.h"
 #include "client/social/ConsignSell.h"
@@ -51,6 +52,9 @@ TEST_F(ConsignE2eTest, BrowsingAndBuying) {
 
     setMainRoleYuanbao(2000);
     ASSERT_TRUE(until([] { return functionLearned(56); }, 10));
+    ASSERT_TRUE(chatHudHooks().lockedFunctionMsg) << "the HUD's function lock is wired";
+    EXPECT_EQ(chatHudHooks().lockedFunctionMsg(56), std::nullopt);
+    EXPECT_EQ(chatHudHooks().lockedFunctionMsg(57), Lock_Function(57)->msg) << "a locked one";
     tap(onScene(hudtag::kConsign));
     ASSERT_TRUE(GetVisibleUI_ConsignBuy().value_or(false));
     ASSERT_TRUE(peerGot(cmd(11, 37)));

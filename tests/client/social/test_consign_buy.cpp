@@ -5,6 +5,8 @@
 
 #include "ConsignFixture.h"
 #include "client/frame/Colors.h"
+#include "client/equip/EquipTip.h"
+#include "client/items/ItemTips.h"
 #include "client/social/ConsignBuy.h"
 #include "client/social/ConsignSell.h"
 #include "client/kit/RichTextSafety.h"
@@ -298,6 +300,33 @@ TEST_F(ConsignBuyTest, RowsDrawNamePriceCountAndBuyTheirListing) {
     tap(first->buyButton());
     ASSERT_EQ(sentOf<netData::stConsignBuyItem>(11, 6).size(), 1u);
     EXPECT_EQ(sentOf<netData::stConsignBuyItem>(11, 6)[0].dwindex(), 1);
+}
+
+TEST_F(ConsignBuyTest, AnIconOpensTheTipOfItsKindWithTheListedItem) {
+    for (const char* file : {"item_tip.json", "equip_tip.json"})
+        ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 0);
+    ASSERT_TRUE(open());
+    CallBack_11_38(chunk({listing(1, kMaterial, "灵木"), listing(2, 944010, "玄铁甲"),
+                          listing(3, 973105, "乾坤镜")},
+                         true));
+    std::map<int64_t, CConsignBuy02*> rows;
+    std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+        if (auto* r = dynamic_cast<CConsignBuy02*>(n); r && r->listing()) rows[r->listing()->dwIndex] = r;
+        for (const auto& c : n->getChildren()) collect(c.get());
+    };
+    collect(native::GameDirector::getInstance().get_game_scene());
+    ASSERT_EQ(rows.size(), 3u);
+    auto icon = [&](int64_t index) { return rows[index]->iconHolder()->getChildren().front().get(); };
+    frames(2);
+    tap(icon(1));
+    EXPECT_TRUE(getItemInfoViewNode()) << "an item's tip";
+    CloseUI_ItemInfoView();
+    tap(icon(2));
+    EXPECT_TRUE(consignMarketList()[1]->_item.E_Attribute.has_value()) << "the equipment row";
+    EXPECT_TRUE(equipTipLayer()) << "the equipment tip of the outside record";
+    CloseUI_EquipmentInfoNewLayout();
+    tap(icon(3));
+    EXPECT_FALSE(consignMarketList()[2]->_item.E_Attribute.has_value()) << "a treasure keeps none";
 }
 
 TEST_F(ConsignBuyTest, HandlersWorkWhileClosedAndClosingEmptiesTheMarketButKeepsThePurchase) {
