@@ -61,6 +61,17 @@ protected:
         m.set_bterrorcode(code);
         return m;
     }
+    // The listing rows on the scene by their listing's index.
+    static std::map<int64_t, CConsignBuy02*> listingRows() {
+        std::map<int64_t, CConsignBuy02*> rows;
+        std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+            if (auto* r = dynamic_cast<CConsignBuy02*>(n); r && r->listing())
+                rows[r->listing()->dwIndex] = r;
+            for (const auto& c : n->getChildren()) collect(c.get());
+        };
+        collect(native::GameDirector::getInstance().get_game_scene());
+        return rows;
+    }
     static engine::EditBox* box() { return dynamic_cast<engine::EditBox*>(widget(kConsignBuySearchBox)); }
     // Types into the search box as the keyboard does: the first edit, then the new text.
     static void type(const std::string& text) {
@@ -276,16 +287,9 @@ TEST_F(ConsignBuyTest, RowsDrawNamePriceCountAndBuyTheirListing) {
     CallBack_11_38(chunk({listing(1, kTalisman, "紫金</F葫芦", 321, 4), listing(2, 973109, "奇异石"),
                           listing(3, 999999, "无名")},
                          true));
-    std::vector<CConsignBuy02*> rows;
-    std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
-        if (auto* r = dynamic_cast<CConsignBuy02*>(n)) rows.push_back(r);
-        for (const auto& c : n->getChildren()) collect(c.get());
-    };
-    collect(native::GameDirector::getInstance().get_game_scene());
+    std::map<int64_t, CConsignBuy02*> rows = listingRows();
     ASSERT_EQ(rows.size(), 3u);
-    std::sort(rows.begin(), rows.end(),
-              [](auto* a, auto* b) { return a->listing()->dwIndex < b->listing()->dwIndex; });
-    CConsignBuy02* first = rows[0];
+    CConsignBuy02* first = rows[1];
     engine::Node* name = FindWidByTag(first, kConsignRowName, kConsignBuyRowLayout);
     EXPECT_EQ(RichText_Unescape(testsupport::laidWords(name)), "紫金</F葫芦")
         << "a name with markup characters shows as text";
@@ -309,12 +313,7 @@ TEST_F(ConsignBuyTest, AnIconOpensTheTipOfItsKindWithTheListedItem) {
     CallBack_11_38(chunk({listing(1, kMaterial, "灵木"), listing(2, 944010, "玄铁甲"),
                           listing(3, 973105, "乾坤镜")},
                          true));
-    std::map<int64_t, CConsignBuy02*> rows;
-    std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
-        if (auto* r = dynamic_cast<CConsignBuy02*>(n); r && r->listing()) rows[r->listing()->dwIndex] = r;
-        for (const auto& c : n->getChildren()) collect(c.get());
-    };
-    collect(native::GameDirector::getInstance().get_game_scene());
+    std::map<int64_t, CConsignBuy02*> rows = listingRows();
     ASSERT_EQ(rows.size(), 3u);
     auto icon = [&](int64_t index) { return rows[index]->iconHolder()->getChildren().front().get(); };
     frames(2);
