@@ -387,6 +387,12 @@ void readRow(const DataRow& r) {
 
 std::map<int, FunctionRow>& Lock_Function_List() { return state().table; }
 
+std::optional<int> lockedFunctionMsg(int id) {
+    const FunctionRow* row = Lock_Function(id);
+    if (!row || row->Learned) return std::nullopt;
+    return row->msg;
+}
+
 FunctionRow* Lock_Function(int id) {
     auto& t = state().table;
     auto it = t.find(id);

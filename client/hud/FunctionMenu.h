@@ -45,6 +45,8 @@ std::map<int, FunctionRow>& Lock_Function_List();
 FunctionRow* Lock_Function(int id);
 // Whether the function is open; an id without a row gates nothing and reads as open.
 bool functionLearned(int id);
+// The system message of a function that has a row and is not open yet, else nothing.
+std::optional<int> lockedFunctionMsg(int id);
 
 // Builds the unlock records from the loaded table FUNCTION_LIMIT (every flag false); rows
 // that do not read are logged and left out.

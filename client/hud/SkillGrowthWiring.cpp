@@ -12,11 +12,7 @@ constexpr const char* kStarUpTip = "技能升星";
 
 void installSkillGrowthHooks() {
     SkillGrowthHooks& hooks = skillGrowthHooks();
-    hooks.lockedMessage = [](int function) -> std::optional<int> {
-        auto it = Lock_Function_List().find(function);
-        if (it == Lock_Function_List().end() || it->second.Learned) return std::nullopt;
-        return it->second.msg;
-    };
+    hooks.lockedMessage = lockedFunctionMsg;
     hooks.starUpTip = [] {
         auto it = Function_Tips_Show_Group().find(kStarUpTip);
         return it != Function_Tips_Show_Group().end() && it->second;

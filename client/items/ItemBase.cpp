@@ -45,6 +45,7 @@ constexpr IntField kIntFields[] = {
     {"Proptypeselection", &Item_Base_Data::Proptypeselection},
     {"dwType", &Item_Base_Data::dwType},
     {"DisplayClassification", &Item_Base_Data::DisplayClassification},
+    {"Classification", &Item_Base_Data::Classification},
     {"dwNeedLevel", &Item_Base_Data::dwNeedLevel},
     {"dwItemCD", &Item_Base_Data::dwItemCD},
     {"dwScriptid", &Item_Base_Data::dwScriptid},

@@ -29,6 +29,7 @@ struct Item_Base_Data {
     int Proptypeselection = 0;  // pick-up category 1..7 (2 equipment)
     int dwType = 0;                 // item kind (ITEM_TYPE of ItemDefs.h)
     int DisplayClassification = 0;  // bag tab: 1 material, 2 fragment, 3 equipment, 4 other
+    int Classification = 0;  // market category: 3 material, 4 special, 5 treasure, 6 talisman
     std::string Proptypedescription;  // kind text of the tip
     std::string szDescption;          // description (rich text)
     std::string Textbelowtheitem;     // where-to-get-it text under the description

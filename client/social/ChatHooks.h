@@ -1,9 +1,11 @@
-// What the chat asks of the HUD, installed by the HUD when it registers (nothing until then):
-// the HUD notice of unknown channels and the boss reminders of the announcements.
+// What the chat and the market ask of the HUD, installed by the HUD when it registers (nothing
+// until then): the HUD notice of unknown channels, the boss reminders of the announcements and
+// the function lock the market opens behind.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace client {
@@ -13,6 +15,9 @@ struct ChatHudHooks {
     std::function<void(const std::string& text)> mainFunctionNotice;
     // UpdateKeyEvent_Tips.
     std::function<void(int kind, int64_t id, bool on, int64_t extra)> keyEventTips;
+    // The system message of a function that is not unlocked yet (Lock_Function_List[id].msg),
+    // or nothing while it is open.
+    std::function<std::optional<int>(int function)> lockedFunctionMsg;
 };
 ChatHudHooks& chatHudHooks();
 

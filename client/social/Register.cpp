@@ -9,16 +9,23 @@
 #include "client/social/ChatMain.h"
 #include "client/social/ChatPickers.h"
 #include "client/social/ChatSetting.h"
+#include "client/social/ConsignBuy.h"
+#include "client/social/ConsignList.h"
+#include "client/social/ConsignSell.h"
 #include "client/social/FriendsAsk.h"
 
 namespace client {
 namespace {
 
-// The chat module: its handlers by name and the banned-word list.
+// The chat module: its handlers by name and the banned-word list; the market's handlers by
+// name and its registrar.
 void loadChat() {
     loadChatMainModule();
     loadAnnouncements();
     loadFilterChat();
+    loadConsignBuyModule();
+    loadConsignSellModule();
+    loadConsignListModule();
 }
 
 }  // namespace
@@ -34,6 +41,11 @@ void registerSocial() {
         resetChatPickers();
     });
     addStateReset("friends confirmation", resetFriendsAsk);
+    addStateReset("consignment market", [] {
+        resetConsignList();
+        resetConsignSell();
+        resetConsignBuy();
+    });
 }
 
 }  // namespace client

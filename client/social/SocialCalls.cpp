@@ -17,13 +17,10 @@ void putRoleData(const std::string& name) { g_viewed.insert(name); }
 void Check_Role_Detail(const std::string& name) {
     engine::logDebug("social", "Check_Role_Detail ", name);
 }
-void UpdateUI_ConsignBuy_YB() { engine::logDebug("social", "UpdateUI_ConsignBuy_YB"); }
 void resetSocialCalls() {
     resetChatFiling();
     g_viewed.clear();
 }
-
-engine::Node* UI_ConsignBuy() { return nullptr; }
 
 engine::Node* UI_Friends_ApplyWd() {
     engine::logDebug("social", "UI_Friends_ApplyWd");

@@ -1,7 +1,6 @@
-// Chat's and the market's services to the world's messages: the system chat channel, the
-// viewed-player cache and the market's ingot line.
-// Least form: the viewed-player cache is a set of names; the details and the market line only
-// log a line.
+// Chat's and the market's services to the world's messages and the HUD: the system chat
+// channel, the viewed-player cache, the market screen and its yuanbao line.
+// Least form: the viewed-player cache is a set of names; the details only log a line.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +40,13 @@ void putRoleData(const std::string& name);
 // Shows the viewed player's details.
 void Check_Role_Detail(const std::string& name);
 
+// The open market's yuanbao label rewritten from the main role's yb; nothing while closed.
 void UpdateUI_ConsignBuy_YB();
 
 void resetSocialCalls();
 
-// Least form: the consignment market is not built yet: it opens nothing.
+// Opens the consignment market (ConsignBuy.h) and returns its root; nothing when it is open or
+// refused (the server's feature switch, the function lock).
 engine::Node* UI_ConsignBuy();
 
 // Least form: the friend requests are not built yet; they open nothing.

@@ -25,6 +25,7 @@
 #include "BagScreens.h"
 #include "Biography.h"
 #include "Cells.h"
+#include "Consign.h"
 #include "CombatView.h"
 #include "Dreamland.h"
 #include "Draw.h"
@@ -1085,6 +1086,7 @@ int main(int argc, char** argv) {
     if (!drawSkillEffectPictures(out)) return 1;
     if (!drawSkillBarPictures(out)) return 1;
     if (!drawBagScreenPictures(out)) return 1;
+    if (!drawConsignPictures(out)) return 1;
     if (!drawEquipTipPictures(out)) return 1;
     if (!drawEquipHubPictures(out)) return 1;
     if (!drawEquipGrowthPictures(out)) return 1;

@@ -423,6 +423,13 @@ const std::vector<Exception>& exceptions() {
         {"social", "client/equip/EquipLookups.h",
          "a refine announcement names the worn piece and its refine slot"},
         {"social", "client/skills/SkillTable.h", "a status announcement names the status level"},
+        {"social", "client/login/ServerSelect.h",
+         "the market opens only where the entered server's feature switch allows it"},
+        {"social", "client/equip/EquipTip.h",
+         "a listing's icon opens the equipment tip of an outside record and the market's search "
+         "box counts and cuts its text by UTF-8 character"},
+        {"social", "client/clan/ItemColor.h",
+         "the listing dialog names the item in the colour of its quality"},
         {"pets", "client/skills/SkillBarPanel.h",
          "a stored trial turns the skill bar's trial icon on while any trial is finished"},
         {"pets", "client/skills/BondSkill.h",
