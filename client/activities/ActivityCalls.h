@@ -12,5 +12,9 @@ bool CheckRedDot();
 void updateAcitivityElementPanel();
 void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t y);
 void UpdateUI_NextWave(int64_t wave);
+// The idle-map row's time left in seconds (the copies' idle countdown passes it each second).
+// Least form: the idle-map row is not built: the value is kept and nothing is redrawn.
+void g_SetGuajiTime(int64_t seconds);
+int64_t guajiTime();
 
 }  // namespace client
