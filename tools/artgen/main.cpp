@@ -26,6 +26,7 @@
 #include "Biography.h"
 #include "Cells.h"
 #include "CombatView.h"
+#include "Copies.h"
 #include "Dreamland.h"
 #include "Draw.h"
 #include "EquipGrowth.h"
@@ -1095,6 +1096,7 @@ int main(int argc, char** argv) {
     if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     if (!drawRealmPictures(out)) return 1;
+    if (!drawCopiesPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
