@@ -1,6 +1,7 @@
 // The soul-banner lobby on the shipped layouts: a room list answer of 50 rooms with the list
 // open (filter, sort and 50 rows loaded), and the room screen's opening with three member cards
-// and their models.
+// and their models; a frame of the copy HUD with a wave banner growing, three dice rows sliding
+// in and nine waiting, and 100 roll reports into the near chat.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,11 +10,19 @@
 #include "about_activities_3.pb.h"
 #include "benchmarks/BenchEngine.h"
 #include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
 #include "client/app/Wiring.h"
+#include "client/copies/CopyHud.h"
+#include "client/copies/CopyScreens.h"
+#include "client/copies/Dice.h"
 #include "client/copies/RoomList.h"
 #include "client/copies/RoomScreen.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
+#include "client/frame/ScreenStack.h"
+#include "client/items/ItemBase.h"
+#include "client/social/ChatFiling.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -48,6 +57,7 @@ struct Setup {
         wireClient();
         loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/copies_lobby.json");
         loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/copies_room.json");
+        loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/copies_hud.json");
         Actor_Data role;
         role.Name = "成员0_0";
         role.Attribute->FightScore = 1000000;
@@ -90,5 +100,63 @@ void BM_RoomScreenOpen(benchmark::State& state) {
     state.counters["open_ms"] = ms;
 }
 BENCHMARK(BM_RoomScreenOpen);
+
+void BM_RollReports100(benchmark::State& state) {
+    setup();
+    std::vector<netData::stKillFlagGotRollItem> reports(100);
+    for (int i = 0; i < 100; ++i) {
+        reports[static_cast<size_t>(i)].set_itemid(908001 + i % 8);
+        reports[static_cast<size_t>(i)].set_name(Return_ASC("队友" + std::to_string(i % 3)));
+        reports[static_cast<size_t>(i)].set_point(1 + i % 6);
+        reports[static_cast<size_t>(i)].set_finalgot(i % 10 == 9 ? 1 : 0);
+    }
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&] {
+            for (const auto& r : reports) CallBack_28_108(r);
+        }));
+    }
+    if (chatNearList().empty()) state.SkipWithError("no report reached the near chat");
+    state.counters["reports_ms"] = benchtiming::median(us) / 1000;
+}
+BENCHMARK(BM_RollReports100);
+
+void BM_CopyHudFrame(benchmark::State& state) {
+    BenchGameScene world;
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/copies_hud.json");
+    loadItemBaseTable();
+    loadDataTable("wx2_mydb_zuduifuben_tbl");
+    auto frames = [&world](int n) { engine::Director::instance().runFrames(n, 1.0f / 60, &world.clock); };
+    PushUI(UI_Multiplayer_FuBen_Fighting(true, 1000));
+    engine::Node* hud = getMultiplayerFightNode();
+    if (!hud) {
+        state.SkipWithError("the copy HUD did not open");
+        return;
+    }
+    int wave = 0;
+    std::vector<double> us;
+    for (auto _ : state) {
+        // A new wave's banner and twelve fresh offers; the timed frame is the seventh after them,
+        // where the banner grows, three rows slide and all twelve countdowns tick.
+        resetDice();
+        wave += wave % 5 == 4 ? 2 : 1;
+        netData::stKillFlagInfo info;
+        info.set_wave(wave);
+        info.set_wavemax(60);
+        info.set_maxcount(30);
+        info.set_secsleft(600);
+        info.set_nextwavetime(20);
+        CallBack_28_98(info);
+        for (int i = 0; i < 12; ++i) Add_UIDice_Test(908001 + i % 8, i, 30, hud, kDiceAnswerFlag);
+        frames(6);
+        us.push_back(benchtiming::micros([&] { frames(1); }));
+    }
+    if (diceRows().size() != 12) state.SkipWithError("the offers were not all held");
+    if (diceRows()[0].Main_Node.get()->getPositionX() <= -1000) state.SkipWithError("the rows do not slide");
+    if (diceRows()[0].left >= 30) state.SkipWithError("the countdowns do not tick");
+    state.counters["frame_us"] = benchtiming::median(us);
+    CloseUI_Multiplayer_FuBen_Fighting();
+}
+BENCHMARK(BM_CopyHudFrame)->Iterations(300);
 
 }  // namespace

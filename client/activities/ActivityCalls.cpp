@@ -14,4 +14,14 @@ void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t
 void UpdateUI_NextWave(int64_t wave) { engine::logDebug("activities", "UpdateUI_NextWave ", wave); }
 void sendActMsg_QueryDayActivityQuit() { send_msg(make_cmd(9, 13), netData::stQueryDayActivityQuit()); }
 
+namespace {
+int64_t& guajiSeconds() {
+    static int64_t seconds = 0;
+    return seconds;
+}
+}  // namespace
+
+void g_SetGuajiTime(int64_t seconds) { guajiSeconds() = seconds; }
+int64_t guajiTime() { return guajiSeconds(); }
+
 }  // namespace client

@@ -15,5 +15,9 @@ void UpdateUI_NextWave(int64_t wave);
 // Leaves the running day activity: 9-13 stQueryDayActivityQuit with no field set.
 // Least form: only the request; the activity list's own leaving steps are not built.
 void sendActMsg_QueryDayActivityQuit();
+// The idle-map row's time left in seconds (the copies' idle countdown passes it each second).
+// Least form: the idle-map row is not built: the value is kept and nothing is redrawn.
+void g_SetGuajiTime(int64_t seconds);
+int64_t guajiTime();
 
 }  // namespace client

@@ -1,5 +1,7 @@
 #include "client/copies/Register.h"
 
+#include "client/copies/CopyHud.h"
+#include "client/copies/CopyPopups.h"
 #include "client/copies/NewMultiplyRule.h"
 #include "client/copies/NewMultiplyTimes.h"
 #include "client/copies/RoomCalls.h"
@@ -21,6 +23,8 @@ void registerCopies() {
         defineModule("res/UIEditor/Code/copies/4-1", registerRoomListHandlers);
         defineModule("res/UIEditor/Code/copies/4-2", registerRoomScreenHandlers);
         defineModule("res/UIEditor/Code/copies/4-3", registerRoomCreateHandlers);
+        // The copy HUD with its dice and the re-entry prompt's messages.
+        defineModule("res/UIEditor/Code/copies/4-4", registerCopyHudHandlers);
     });
     addRichTextFunction(kRoomCallLink, roomCallLink);
     addRichTextFunction(kCopyRoomLink, copyRoomLink);
@@ -28,6 +32,8 @@ void registerCopies() {
     addStateReset("soul-banner room list", resetRoomList);
     addStateReset("soul-banner room screen", resetRoomScreen);
     addStateReset("room condition dialogs", resetRoomCreate);
+    addStateReset("copy HUD and dice", resetCopyHud);
+    addStateReset("copy popups", resetCopyPopups);
 }
 
 }  // namespace client

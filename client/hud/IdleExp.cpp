@@ -6,6 +6,7 @@
 
 #include "about_logic_4.pb.h"
 #include "about_trade.pb.h"
+#include "client/copies/CopyHud.h"
 #include "client/copies/CopyScreens.h"
 #include "client/duels/DuelScreens.h"
 #include "client/frame/Colors.h"
@@ -15,6 +16,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/SystemSet.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
@@ -301,6 +303,10 @@ void installIdleExpHooks() {
         PushUI(UI_GuaJiTimeOver());
         AutoFight_IsClose();
     };
+    copyHudHooks() = {.isAutoFight = GetIsAutoFight,
+                      .toggleAutoFight = [] { AutoFight(); },
+                      .stopAutoFight = [] { AutoFight_IsClose(); },
+                      .openSettings = [] { PushUI(UI_SystemSet2(1)); }};
     WorldMsgHudHooks& h = worldMsgHudHooks();
     h.bubblePoint = [] { PushUI(UI_BubblePoint()); };
     h.bubblePoint1 = [](int64_t minutes, int64_t exp) { PushUI(UI_BubblePoint1(minutes, exp)); };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/copies/CopyPopups.h"
 #include "client/equip/EquipHooks.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/FrameServices.h"
@@ -346,6 +347,10 @@ void registerHud() {
     skillButtonHooks().openDreamland = [] { PushUI(UI_Dreamland()); };
     skillButtonHooks().dreamlandLeftTimes = g_getLeftTimes;
     revivePlaces().dreamland = g_ifInDreamlandFuben;
+    // On the soul-banner copy's map the copy's own popup waits out the revive.
+    revivePlaces().oldCopyDeathTips = [](const std::string& killer) {
+        PushUI(UI_Multiplayer_FuBen_FightTips(killer));
+    };
     keepWiredRevivePlaces();
     realmHooks().checkIfOpenDreamlandTips = g_checkIfOpenDreamlandTips;
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};

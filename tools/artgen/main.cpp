@@ -27,6 +27,7 @@
 #include "Cells.h"
 #include "Consign.h"
 #include "CombatView.h"
+#include "Copies.h"
 #include "Dreamland.h"
 #include "Draw.h"
 #include "EquipGrowth.h"
@@ -1099,6 +1100,7 @@ int main(int argc, char** argv) {
     if (!drawGuidePictures(out)) return 1;
     if (!drawRealmPictures(out)) return 1;
     if (!drawInstancePictures(out)) return 1;
+    if (!drawCopiesPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

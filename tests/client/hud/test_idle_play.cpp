@@ -46,7 +46,7 @@ protected:
     IdlePlayTest() : WalkWorldFixture(ActorKey(std::string("Player-1"))) {}
     void SetUp() override {
         WalkWorldFixture::SetUp();
-        for (const char* file : {"idle_exp.json", "gift_code.json"}) {
+        for (const char* file : {"idle_exp.json", "gift_code.json", "copies_hud.json"}) {
             ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file),
                       1)
                 << file;

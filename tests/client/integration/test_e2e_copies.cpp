@@ -2,14 +2,21 @@
 // activity list opens it shows the rooms the filter allows, the started one greyed; a row tap
 // joins with the leader's name and the room notice opens the member's room screen over the
 // closing list; a refused quick join shows its message; a creation opens the leader's screen.
+// Started, the room goes into the soul-banner copy: a refusal names the member, then the HUD
+// follows the waves, the dice take three offers and queue the fourth, the roll reports reach the
+// near chat, the victory's auto-exit leaves once, and the re-entry prompt asks back.
 #include "about_activities_3.pb.h"
+#include "client/copies/CopyHud.h"
+#include "client/copies/Dice.h"
 #include "client/copies/RoomCreate.h"
 #include "client/copies/RoomList.h"
 #include "client/copies/RoomScreen.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/kit/SysMsg.h"
+#include "client/social/ChatFiling.h"
 #include "client/support/NodeText.h"
 #include "client/world/GameScene.h"
 #include "e2e_fixture.h"
@@ -21,7 +28,9 @@ using e2e::cmd;
 namespace {
 
 constexpr int kRoomList = 60609, kQuickJoin = 60603, kCreate = 60605, kConfirm = 61002;
-constexpr int kRowTouch = 60701, kRowNumber = 60702, kRowLeader = 60704, kKick2 = 60852;
+constexpr int kRowTouch = 60701, kRowNumber = 60702, kRowLeader = 60704, kKick2 = 60852, kStart = 60883;
+constexpr int kWaveText = 67001, kBossWarning = 67010, kMonsterWarning = 67011, kAutoExit = 67013, kRoll = 67107;
+constexpr int kTipsConfirm = 9175;
 
 class CopiesEndToEndTest : public e2e::ClientPeerTest {
 protected:
@@ -77,6 +86,70 @@ TEST_F(CopiesEndToEndTest, QuickJoinIsRefusedAndACreatedRoomOpensAsTheLeaders) {
     ASSERT_TRUE(until([] { return getMultiplayerNode() != nullptr; }));
     EXPECT_FALSE(getMultiplayerFuBenEnterNode());
     EXPECT_TRUE(getbMuster());
+}
+
+TEST_F(CopiesEndToEndTest, TheStartedRoomFightsTheWavesRollsTheDiceAndLeavesOnce) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    keepShown({118002, 380007, 154000});
+    GameScene_SetNowMapID(kCreateRoomMap);
+    tap(onScene(kCreate));
+    run(0.1);
+    tap(onScene(kConfirm));
+    ASSERT_TRUE(until([] { return getMultiplayerNode() != nullptr; }));
+
+    // Fewer than three members: asked first; the first start is refused for a member.
+    tap(onScene(kStart));
+    ASSERT_TRUE(fuBenTripsPress(true));
+    ASSERT_TRUE(until([] { return shown(118002); }));
+    bool named = false;
+    for (const SysMsgRecent& m : sysMsgRecentList()) {
+        named |= m._nMsgId == 118002 && m._sMsg && m._sMsg->find("同伴") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << "the refusal names the member";
+    tap(onScene(kStart));
+    ASSERT_TRUE(fuBenTripsPress(true));
+    ASSERT_TRUE(until([] { return getMultiplayerFightNode() != nullptr; }));
+    EXPECT_FALSE(getMultiplayerNode()) << "the HUD closed the room screen";
+    EXPECT_TRUE(multiplayerFightIsFlagCopy());
+
+    ASSERT_TRUE(until([] { return lastFightWave() == 5; }));
+    EXPECT_EQ(testsupport::textUnder(onScene(kWaveText)), "5/60");
+    EXPECT_TRUE(onScene(kBossWarning)->isVisible());
+    ASSERT_TRUE(until([] { return onScene(kMonsterWarning)->isVisible(); }));
+
+    // Four offers: three slots and one waiting; a roll frees a slot for it.
+    ASSERT_TRUE(until([] { return diceRows().size() == 4; }));
+    EXPECT_EQ(diceRows()[3].NowInSort, 0);
+    run(0.5);
+    tap(FindWidByTagEx(diceRows()[0].Main_Node.get(), kRoll));
+    ASSERT_TRUE(peerGot(cmd(28, 107)));
+    EXPECT_EQ(lastBody<netData::stKillFlagQueryRoll>(cmd(28, 107)).index(), 70);
+    ASSERT_EQ(diceRows().size(), 3u);
+    EXPECT_EQ(diceRows()[2].NowInSort, 1) << "the queued offer took the freed slot";
+    ASSERT_TRUE(until([] { return shown(380007); }));
+    bool rolled = false, won = false;
+    for (const auto& line : chatNearList()) {
+        rolled |= line.szChatMsg.find("您掷出4点") != std::string::npos;
+        won |= line.szChatMsg.find("被同伴以6点赢得") != std::string::npos;
+    }
+    EXPECT_TRUE(rolled);
+    EXPECT_TRUE(won);
+
+    // The victory, then the auto-exit's one leave and the move back.
+    ASSERT_TRUE(until([] { return onScene(kAutoExit) && onScene(kAutoExit)->isVisible(); }));
+    EXPECT_EQ(testsupport::textUnder(onScene(kWaveText)), "60/60");
+    run(31);
+    ASSERT_TRUE(peerGot(cmd(7, 51)));
+    ASSERT_TRUE(until([] { return getMultiplayerFightNode() == nullptr; }));
+    EXPECT_TRUE(diceRows().empty()) << "leaving drops the rows";
+    run(2);
+    EXPECT_EQ(peer_->messages(cmd(7, 51)).size(), 1u);
+
+    // Asked back into the copy: the confirm sends 28-155 and its answer shows.
+    ASSERT_TRUE(until([] { return onScene(kTipsConfirm) != nullptr; }));
+    tap(onScene(kTipsConfirm));
+    ASSERT_TRUE(peerGot(cmd(28, 155)));
+    ASSERT_TRUE(until([] { return shown(154000); }));
 }
 
 }  // namespace

@@ -229,6 +229,9 @@ const std::vector<Exception>& exceptions() {
          "the room call's teleport sets the quests' map-fly mark before its fly request"},
         {"copies", "client/duels/ActionPlayer.h",
          "the room screen's member cards stand the duel showcase's role models"},
+        {"copies", "client/activities/ActivityCalls.h",
+         "the idle countdown hands the time left to the daily activities' idle row"},
+        {"copies", "client/social/ChatFiling.h", "the loot rolls' reports are local lines of the near chat"},
         // The map tables among themselves.
         {"mapplace", "client/mapgrid/MapTableSet.h",
          "the placement tables are modules of the map table set: its paths, containers and form"},

@@ -1,5 +1,5 @@
 // The hooks that the frame, the kit, the effects, the world and the HUD declare for the layers
-// above them, and the story's for the HUD above it, on the client as the program wires it (nothing installed by the test): each is
+// above them, and the story's and the copies' for the HUD above them, on the client as the program wires it (nothing installed by the test): each is
 // installed, unless its provider is a subsystem not built yet, which the list below names. The
 // list shrinks as those subsystems are built, as the binding test's kNotBuiltYet does.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/copies/CopyHud.h"
 #include "client/effects/ActorKey.h"
 #include "client/effects/ActorLooks.h"
 #include "client/effects/AmbientSpeech.h"
@@ -57,7 +58,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"RevivePlaces.clanBoss", "clan"},
     {"RevivePlaces.marsTower", "instances"},
     {"RevivePlaces.forbiddenAreaPanel", "instances"},
-    {"RevivePlaces.oldCopyDeathTips", "copies"},
 };
 
 TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
@@ -180,10 +180,15 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, autoFightRuns),
         HOOK(InstanceHudHooks, instanceHudHooks, canGetDropItem),
         HOOK(InstanceHudHooks, instanceHudHooks, buffView),
+        HOOK(CopyHudHooks, copyHudHooks, isAutoFight),
+        HOOK(CopyHudHooks, copyHudHooks, toggleAutoFight),
+        HOOK(CopyHudHooks, copyHudHooks, stopAutoFight),
+        HOOK(CopyHudHooks, copyHudHooks, openSettings),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
     static_assert(hookCount<InstanceHudHooks>() == 7);
+    static_assert(hookCount<CopyHudHooks>() == 4);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);
