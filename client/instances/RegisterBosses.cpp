@@ -1,0 +1,31 @@
+#include "client/instances/RegisterBosses.h"
+
+#include <string>
+
+#include "client/frame/DataTables.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/StateReset.h"
+#include "client/instances/BossRoom.h"
+#include "client/instances/FieldBoss.h"
+#include "client/items/ItemRefresh.h"
+
+namespace client {
+
+void registerBossChallenges() {
+    addDataModules([] {
+        defineModule(std::string("src/config/") + kBossTable, [] {
+            declareBossTable();
+            loadDataTable(kBossTable);
+        });
+    });
+    addModules("instances", [] {
+        defineModule(kBossModule, loadFieldBossModule);
+        defineModule(kBossRoomModule, loadBossRoomModule);
+    });
+    registerItemHook("UpdateUI_ChallengeBoss", [](const ItemHookArgs&) { UpdateUI_ChallengeBoss(); });
+    addStateReset("field bosses", resetFieldBoss);
+    addStateReset("boss rooms", resetBossRoom);
+}
+
+}  // namespace client
