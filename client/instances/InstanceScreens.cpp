@@ -5,7 +5,6 @@ namespace client {
 
 // These screens are not built yet, so neither is ever open and closing has nothing to do;
 // each screen's module takes its close function over when it is built.
-void CloseUI_YZ_Land() {}
 void CloseUI_KFFuBen_Fight() {}
 
 engine::Node* UI_MarsTower() {

@@ -1,7 +1,7 @@
 // The screens of the instances, towers and boss challenges as the login road, the
 // reconnection and the world's map switch reach them: each close function closes its screen
 // when it is open and does nothing otherwise; each constructor returns the root for PushUI.
-// Least form: the wasteland panel, the war-god tower, its fight HUD and the forbidden area are
+// Least form: the war-god tower, its fight HUD and the forbidden area are
 // not built yet: they are never open, their constructors return null and the checks open nothing.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace client {
 
 // The boss challenge list (FieldBoss).
 void CloseUI_ChallengeBoss();
-// The wasteland boss field.
+// The wasteland boss field (Wasteland).
 void CloseUI_YZ_Land();
 
 // The instance HUD, the seven-day forbidden area's HUD.

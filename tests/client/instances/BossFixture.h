@@ -1,6 +1,7 @@
-// A fresh client for the boss screens: the shipped boss, monster, map, item and message
-// tables, the layouts of the boss list, its dialogs, the boss-room panel, the item cell and the
-// question box, the animation table, a main role, and the boss reminders the HUD is told.
+// A fresh client for the boss screens: the shipped boss, wasteland, monster, map, item and
+// message tables, the layouts of the boss list, its dialogs, the boss-room panel, the wasteland
+// screens, the item cell and the question box, the animation table, a main role, and the boss
+// reminders the HUD is told.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "client/frame/Layout.h"
 #include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/Wasteland.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
@@ -31,12 +33,13 @@ protected:
 
     void SetUp() override {
         ScreenDataFixture::SetUp();
-        for (const char* file : {"confirm_once.json", "item_cell.json"})
+        for (const char* file : {"confirm_once.json", "item_cell.json", "wasteland.json"})
             client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file);
         native::GameDirector::getInstance().run_game_scene();
         client::loadEffectAniTable();
         client::declareBossTable();
-        for (const char* table : {client::kBossTable, "wx2_mydb_monster_tbl", "mydb_mapinfo_tbl"})
+        client::declareYZTable();
+        for (const char* table : {client::kBossTable, client::kYZTable, "wx2_mydb_monster_tbl", "mydb_mapinfo_tbl"})
             client::loadDataTable(table);
         client::loadItemBaseTable();
         client::loadSysMsgTable();
