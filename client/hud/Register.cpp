@@ -49,6 +49,7 @@
 #include "client/hud/SystemSet.h"
 #include "client/hud/SystemSetOld.h"
 #include "client/hud/UnlockPopups.h"
+#include "client/instances/FieldBoss.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
@@ -315,6 +316,9 @@ void registerHud() {
         .autoFightRuns = GetIsAutoFight,
         .canGetDropItem = g_GetCanGetDropItem,
         .buffView = UI_PlayerHeader_BuffParent,
+    };
+    bossHudHooks().keyEventTips = [](int kind, int64_t id, bool on, int64_t type) {
+        UpdateKeyEvent_Tips(kind, id, on, type);
     };
     addStateReset("buff views", resetBuffViews);
     addStateReset("role menu", resetRoleMenu);

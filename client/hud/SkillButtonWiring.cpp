@@ -6,6 +6,7 @@
 #include "client/hud/AutoFight.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/instances/Wasteland.h"
 #include "client/items/ItemScreens.h"
 #include "client/pets/PetScreens.h"
 #include "client/quests/QuestHud.h"
@@ -60,6 +61,9 @@ void installSkillButtonHooks() {
     };
     hooks.crossServer = [] { return SpanService; };
     hooks.missionListVisible = SetVisibleUI_UI_Mission_List;
+    hooks.askWastelandExit = [] { PushUI(UI_YZ_Exit()); };
+    hooks.bossListItem = ListView_YZ_LandListItem;
+    hooks.redrawBossRow = [](int row) { UpdateUI_YZ_LandListItem(row); };
     hooks.openEquipDevelop = [] { PushUI(UI_Equip_Develop()); };
     hooks.openBag = [] {
         if (engine::Node* bag = UI_BagWnd()) PushUI(bag);

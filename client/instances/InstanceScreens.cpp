@@ -5,17 +5,13 @@ namespace client {
 
 // These screens are not built yet, so neither is ever open and closing has nothing to do;
 // each screen's module takes its close function over when it is built.
-void CloseUI_ChallengeBoss() {}
-void CloseUI_YZ_Land() {}
 void CloseUI_KFFuBen_Fight() {}
-void CloseUI_ChallengeBoss_Info() {}
 
 engine::Node* UI_MarsTower() {
     engine::logDebug("instances", "UI_MarsTower");
     return nullptr;
 }
 void CloseUI_MarsTower() {}
-engine::Node* UI_ChallengeBoss_Info(int) { return nullptr; }
 void g_CheckUI_MarsTowerFightInfo() {}
 void FUN_OpenRewardUI() {}
 

@@ -1,8 +1,8 @@
 // The screens of the instances, towers and boss challenges as the login road, the
 // reconnection and the world's map switch reach them: each close function closes its screen
 // when it is open and does nothing otherwise; each constructor returns the root for PushUI.
-// Least form: no screen is built yet, so nothing is ever open, every constructor returns null
-// and the checks open nothing; the flags are only kept.
+// Least form: the war-god tower, its fight HUD and the forbidden area are
+// not built yet: they are never open, their constructors return null and the checks open nothing.
 #pragma once
 
 #include <optional>
@@ -12,9 +12,9 @@
 
 namespace client {
 
-// The boss challenge list.
+// The boss challenge list (FieldBoss).
 void CloseUI_ChallengeBoss();
-// The wasteland boss field.
+// The wasteland boss field (Wasteland).
 void CloseUI_YZ_Land();
 
 // The instance HUD, the seven-day forbidden area's HUD.
@@ -27,7 +27,8 @@ engine::Node* UI_MarsTower();
 void CloseUI_MarsTower();
 // Opens or closes the war-god tower's fight HUD as the current map asks.
 void g_CheckUI_MarsTowerFightInfo();
-// The boss-room panel of a boss monster template, for PushUI; and its close.
+// The boss-room panel of a boss monster template, for PushUI (an open one is closed first);
+// and its close (BossRoom).
 engine::Node* UI_ChallengeBoss_Info(int monsterId);
 void CloseUI_ChallengeBoss_Info();
 // The sky tower's floor flag: whether floor 14 shows its NPCs (nothing clears it).
@@ -42,8 +43,8 @@ void FUN_OpenRewardUI();
 
 // Whether the boss challenge list and the wasteland boss field have had their first
 // boss-information reply (2-25, respectively 28-134) since they were last marked as not yet
-// informed. While a flag is false, that reply opens its screen; once true, it only refreshes
-// the boss alerts.
+// informed. While a flag is false, the next reply is a first reply: it only fills the data and
+// the HUD's boss reminders, then sets the flag; once true, each reply opens its screen.
 extern bool g_ChallengeBossInit;
 extern bool g_YZLandInit;
 // Marks the boss challenge list, respectively the wasteland boss field, as not yet informed.

@@ -13,6 +13,7 @@
 #include "client/instances/InstanceEnter.h"
 #include "client/instances/InstanceHub.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/RegisterBosses.h"
 #include "client/instances/ResultLayers.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/instances/SkyTower.h"
@@ -77,6 +78,7 @@ void registerInstances() {
     addStateReset("end panel", resetAccomplished);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
     addStateReset("two-button confirm dialog", resetFuBenTrips);
+    registerBossChallenges();
 }
 
 }  // namespace client

@@ -184,7 +184,8 @@ void SetVisibleUI_TipsOnce(bool visible) { confirmScreen().setVisible(visible); 
 
 std::optional<bool> GetVisibleUI_TipsOnce() { return confirmScreen().visible(); }
 
-engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<void()> onOk) {
+engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<void()> onOk,
+                                         const std::string& align) {
     engine::Ref<engine::Layout> root = LoadUI(kConfirmLayout);
     if (!root) {
         engine::logError(kTag, "layout \"", kConfirmLayout, "\" is missing; ", kNotShown);
@@ -196,7 +197,7 @@ engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<
     };
     if (engine::Node* box = FindWidByTag(root.get(), kConfirmBox)) box->setVisible(false);
     if (engine::Node* widget = FindWidByTag(root.get(), kConfirmText)) {
-        MMR_EditRichText_Plus(widget, text, "", std::nullopt, std::nullopt, kConfirmWidth);
+        MMR_EditRichText_Plus(widget, text, align, std::nullopt, std::nullopt, kConfirmWidth);
     }
     if (auto* ok = dynamic_cast<engine::Widget*>(FindWidByTag(root.get(), kConfirmOk))) {
         ScreenSlot::bindTap(ok, [onOk = std::move(onOk), dismiss] {

@@ -43,10 +43,11 @@ std::optional<bool> GetVisibleUI_TipsOnce();
 // The state of the open dialog's box; nothing while it is closed.
 std::optional<bool> tipsOnceTicked();
 // The same layout as a question that is not remembered: every call builds one more, with the
-// box hidden and the text left-aligned within 323 px. OK runs onOk (when given) and then takes
-// that dialog away; cancel only takes it away; neither plays a sound. The root for PushUI, or
-// null when the layout is missing.
-engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<void()> onOk);
+// box hidden and the text left-aligned within 323 px (or aligned as asked). OK runs onOk (when
+// given) and then takes that dialog away; cancel only takes it away; neither plays a sound. The
+// root for PushUI, or null when the layout is missing.
+engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<void()> onOk,
+                                         const std::string& align = {});
 
 // Waiting spinner: covers the scene and takes its touches without darkening it; its image
 // turns by 2.5 degrees a frame while it is open.

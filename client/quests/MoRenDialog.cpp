@@ -9,7 +9,9 @@
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/instances/Wasteland.h"
 #include "client/kit/RichText.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/NpcQuestDialog.h"
@@ -37,11 +39,11 @@ void openService(int64_t function) {
     case 1: PushUI(UI_Main_FuBen_Enter("金币副本", nullptr)); break;
     case 2: PushUI(UI_Main_FuBen_Enter("经验副本", nullptr)); break;
     case 3: PushUI(UI_Main_FuBen_Enter("宠物副本", nullptr)); break;
-    // The field-boss list and the demon wasteland panel open on the server's answers.
-    case 4: send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo()); break;
+    // The field-boss list and the demon wasteland panel open on what is stored.
+    case 4: PushUI(UI_ChallengeBoss()); break;
     case 5: PushUI(UI_Main_FuBen(4, true, nullptr)); break;
     case 6: PushUI(UI_Main_FuBen(1, true, nullptr)); break;
-    case 7: send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); break;
+    case 7: PushUI(UI_YZ_Land(1)); break;
     default: break;
     }
 }

@@ -28,8 +28,6 @@ namespace {
 
 constexpr const char* kTag = "skills";
 
-constexpr const char* kAliveText = "可击杀";
-constexpr const char* kWaitingText = "未刷新";
 constexpr int kBossListSpacing = 10;
 
 // The slide of the side panel, in pixels per second.
@@ -79,7 +77,7 @@ struct Fps {
 };
 
 struct Panel {
-    std::vector<SkillBarBossRow> bosses;
+    std::vector<YZ_BossEntry> bosses;
     int listBuilds = 0;
     Slide slide;
     Icon dreamland;
@@ -124,6 +122,8 @@ void drawBossList() {
         ++p.listBuilds;
         return;
     }
+    // The rows read the list's entries: hand them the new ones before the redraw.
+    if (list) MMR_ListView_Update(list, ListData(p.bosses), true);
     for (int row = 1; row <= static_cast<int>(p.bosses.size()); ++row) hooks.redrawBossRow(row);
 }
 
@@ -248,16 +248,16 @@ void foldFunctionMenu() {
 void CallBack_28_135(const netData::stDemonBurialWastelandRightInfo& msg) {
     Panel& p = panel();
     p.bosses.clear();
-    std::vector<SkillBarBossRow> waiting;
+    std::vector<YZ_BossEntry> waiting;
     for (const auto& boss : msg.bossinfos()) {
         if (boss.status() == 1) {
-            p.bosses.push_back({1, boss.bossid(), std::nullopt, kAliveText});
+            p.bosses.push_back({1, boss.bossid(), kYZAliveText, {}, std::nullopt});
         } else if (boss.status() == 0) {
-            waiting.push_back({0, boss.bossid(), boss.refreshtime(), kWaitingText});
+            waiting.push_back({0, boss.bossid(), kYZWaitingText, {}, boss.refreshtime()});
         }
     }
     std::stable_sort(waiting.begin(), waiting.end(),
-                     [](const SkillBarBossRow& a, const SkillBarBossRow& b) {
+                     [](const YZ_BossEntry& a, const YZ_BossEntry& b) {
                          return *a.refreshTime < *b.refreshTime;
                      });
     p.bosses.insert(p.bosses.end(), waiting.begin(), waiting.end());
@@ -269,7 +269,7 @@ void CallBack_28_135(const netData::stDemonBurialWastelandRightInfo& msg) {
     hooks.missionListVisible(false);
 }
 
-const std::vector<SkillBarBossRow>& skillBarBossRows() { return panel().bosses; }
+const std::vector<YZ_BossEntry>& skillBarBossRows() { return panel().bosses; }
 int skillBarBossListBuilds() { return panel().listBuilds; }
 
 void DisplayYzUI() { showPanelWidgets(true); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/instances/YZBossEntry.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -33,16 +34,10 @@ inline constexpr int kDebugLineTag = 30241;
 // The map kind of the wasteland maps.
 inline constexpr int64_t kWastelandMapKind = 36;
 
-// One boss of the side panel: alive (status 1) or waiting for its refresh (status 0).
-struct SkillBarBossRow {
-    int status = 0;
-    int64_t bossID = 0;
-    std::optional<int64_t> refreshTime;
-    std::string b_Killer;
-};
 
 void CallBack_28_135(const netData::stDemonBurialWastelandRightInfo& msg);
-const std::vector<SkillBarBossRow>& skillBarBossRows();
+// The side panel's bosses: alive (status 1) or waiting for their refresh (status 0).
+const std::vector<YZ_BossEntry>& skillBarBossRows();
 // How often the boss list was built (once per run).
 int skillBarBossListBuilds();
 

@@ -50,7 +50,7 @@ struct SkillButtonHooks {
     std::function<void()> closeOldBagView = [] {};
     std::function<void(bool visible)> missionListVisible = [](bool) {};
     std::function<void()> askWastelandExit = [] {};
-    // The row module of the boss list (its rows read the list's SkillBarBossRow entries) and
+    // The row module of the boss list (its rows read the list's YZ_BossEntry entries) and
     // the redraw of one built row; without a module the list is not built.
     ListFunction bossListItem;
     std::function<void(int row)> redrawBossRow = [](int) {};

@@ -135,7 +135,7 @@ TEST_F(ReminderSlotsTest, TapsOpenTheFeatureAndTakeTheReminderAway) {
     for (int tag : {kBossSlot, kActivitySlot, kTreasureSlot}) {
         ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), tag));
     }
-    EXPECT_EQ(bossPanelSelection(), 3601);
+    EXPECT_EQ(challengeBossPending(), 3601) << "the boss to select when the list opens";
     EXPECT_EQ(lastOpenedActivity(), 3603);
     EXPECT_TRUE(reminderQueues().boss.empty());
     EXPECT_TRUE(reminderQueues().activity.empty());

@@ -230,7 +230,7 @@ TEST_F(BiographyMsgTest, GoActsOnTheLastTrackedEntryByStateTypeAndKillKind) {
         Memoir_FlyToFun(c.entry.nQuestId);
         EXPECT_EQ(flyToRequests(), c.action == Teleport ? 1 : 0);
         EXPECT_EQ(getTouchIndex(), c.action == Teleport ? 3 : -1) << "the last entry, counted from 1";
-        EXPECT_EQ(bossPanelSelection().has_value(), c.action == Boss);
+        EXPECT_EQ(socket.count(make_cmd(2, 24)), c.action == Boss ? 1 : 0);
         EXPECT_EQ(lastSingleFuBenEnter().has_value(), c.action == Instance);
         EXPECT_EQ(socket.count(make_cmd(28, 133)), c.action == DemonField ? 1 : 0);
         EXPECT_EQ(socket.count(make_cmd(9, 54)), c.action == StoryCopy ? 1 : 0);
@@ -243,8 +243,9 @@ TEST_F(BiographyMsgTest, GoActsOnTheLastTrackedEntryByStateTypeAndKillKind) {
     EXPECT_EQ(lastSingleFuBenEnter(), (SingleFuBenEnterCall{1003, true}))
         << "an even map is the hard row of the map before it";
     getMissionTotal() = {memoir(1, 121, 1, KillBoss)};
+    socket.clear();
     Memoir_FlyToFun(1);
-    EXPECT_EQ(bossPanelSelection(), 40003);
+    EXPECT_EQ(socket.count(make_cmd(2, 24)), 1) << "the boss list asked for";
     getMissionTotal() = {memoir(3, 137, 1)};
     socket.clear();
     Memoir_FlyToFun(3);

@@ -150,7 +150,7 @@ TEST_F(TrackerActionsTest, TheWalksScreensAndGates) {
            kill(801, KillFuBen), kill(802, KillFuBen), kill(801, KillYZ), at(BraLine, 0, 0, 0)});
     for (int row = 1; row <= 5; ++row) UIMission_FindRoad(row);
     EXPECT_EQ(opened, (std::vector<std::string>{"biography 801", "instance 2101 hard", "instance 2101"}));
-    EXPECT_EQ(bossPanelSelection(), 73);
+    EXPECT_EQ(socket.count(make_cmd(2, 24)), 1) << "the boss list asked for";
     EXPECT_EQ(socket.count(make_cmd(28, 133)), 1);
 
     opened.clear();

@@ -290,7 +290,7 @@ TEST_F(SkillButtonsTest, TheBossRowsPutTheAliveFirstThenTheWaitingByEarliestRefr
     HideYzUI();
     CallBack_28_135(bosses({{0, 7, 300}, {1, 5, 0}, {0, 8, 100}, {2, 9, 0}, {1, 6, 0}, {0, 4, 200}}));
     std::vector<std::pair<int64_t, std::string>> order;
-    for (const SkillBarBossRow& r : skillBarBossRows()) order.emplace_back(r.bossID, r.b_Killer);
+    for (const YZ_BossEntry& r : skillBarBossRows()) order.emplace_back(r.bossID, r.b_Killer);
     const std::vector<std::pair<int64_t, std::string>> expected = {
         {5, "可击杀"}, {6, "可击杀"}, {8, "未刷新"}, {4, "未刷新"}, {7, "未刷新"}};
     EXPECT_EQ(order, expected);
