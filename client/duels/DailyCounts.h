@@ -1,5 +1,6 @@
 // The day's used and allowed counts of the limited activities (2-15), as far as the instances
-// read them: the resets used today of the daily instances and of the tower difficulties.
+// read them: the resets used today of the daily instances and of the tower difficulties, and
+// the personal instances' extra entries used and allowed (kind 7).
 // Least form: nothing of its own is read yet: only the instances' page records are written.
 #pragma once
 

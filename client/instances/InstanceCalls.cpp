@@ -14,11 +14,7 @@ void g_SingleFB_Open2(int64_t oldLevel, int64_t newLevel) {
     engine::logDebug("instances", "g_SingleFB_Open2 ", oldLevel, " ", newLevel);
 }
 
-engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard) {
-    g_singleEnter = SingleFuBenEnterCall{mapId, hard};
-    engine::logDebug("instances", "UI_Single_FuBen_Enter ", mapId, " ", hard);
-    return nullptr;
-}
+void noteSingleFuBenEnter(int64_t mapId, bool hard) { g_singleEnter = SingleFuBenEnterCall{mapId, hard}; }
 
 std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter() { return g_singleEnter; }
 

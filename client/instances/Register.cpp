@@ -16,6 +16,7 @@
 #include "client/instances/ResultLayers.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/instances/SkyTower.h"
+#include "client/instances/SoloRegister.h"
 #include "client/instances/WuHunFBTips.h"
 #include "client/kit/FullScreen.h"
 
@@ -76,6 +77,7 @@ void registerInstances() {
     addStateReset("end panel", resetAccomplished);
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
     addStateReset("two-button confirm dialog", resetFuBenTrips);
+    registerSoloChallenges();
 }
 
 }  // namespace client
