@@ -313,6 +313,7 @@ void registerHud() {
         .autoFight = [](double scale) { scale > 1 ? AutoFight_Leash(scale) : AutoFight(); },
         .autoFightRuns = GetIsAutoFight,
         .buffView = UI_PlayerHeader_BuffParent,
+        .activityPos = g_getActivityPos,
     };
     addStateReset("buff views", resetBuffViews);
     addStateReset("role menu", resetRoleMenu);

@@ -59,15 +59,7 @@ void startLight() {
     engine::Node* light = page().find(kFCLight);
     if (!light) return;
     state().lightTurning = true;
-    const engine::NodeHandle handle(light);
-    page().timer(
-        [handle](double dt) {
-            engine::Node* l = handle.get();
-            if (!l) return false;
-            l->setRotation(static_cast<float>(std::fmod(l->getRotation() + kLightSpeed * dt, 360)));
-            return true;
-        },
-        "首通奖励光");
+    turnWithScreen(page(), light, kLightSpeed, "首通奖励光");
 }
 
 void drawTime(double seconds) {

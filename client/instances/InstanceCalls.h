@@ -14,7 +14,7 @@
 
 namespace client {
 
-// The unlock popup of the personal rows a level change opens.
+// The unlock popup of the personal rows a level change opens (its module is SingleFBOpen).
 void g_SingleFB_Open2(int64_t oldLevel, int64_t newLevel);
 
 // The instance hub on a page (1, 2, 4 or 5; nothing: the current tab), flag ignored, onClose run
@@ -51,7 +51,8 @@ struct SingleFuBenEnterCall {
 };
 std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter();
 void resetSingleFuBenEnter();
-// The guide's mark that its first personal-instance step has shown.
+// Clears the unlock popup's new-instances flag (the daily activities' go-to and the guide's
+// shortcut); singleFBClicked2 says whether it was called since the reset (the guide's tests).
 void g_SetSingleFB_Clicked2();
 bool singleFBClicked2();
 

@@ -13,7 +13,6 @@
 namespace client {
 namespace {
 
-constexpr const char* kTag = "instances";
 // The ticket when neither the selected row nor row 1001 names one.
 constexpr int64_t kDefaultTicket = 5301365;
 // 4-122's refusals: 44000 + code, code 3 silent.

@@ -340,11 +340,14 @@ void enterPressed() {
 
 void sweepPressed() {
     const int64_t row = selected();
+    // Before the first 7-65 the row has no record and the button does nothing.
+    const auto record = recordOf(row);
+    if (!record) return;
     if (!sweepGate().met()) {
         pushSweepGateRefusal();
         return;
     }
-    if (!recordOf(row).value_or(CpInfo{}).firstP) {
+    if (!record->firstP) {
         pushMsg(kNoFirstClear);
         return;
     }

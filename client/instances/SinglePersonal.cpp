@@ -1,8 +1,10 @@
 #include "client/instances/SinglePersonal.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "client/frame/DataTables.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/kit/Placeholders.h"
@@ -43,6 +45,19 @@ void putItemCell(engine::Node* holder, int64_t templateId, std::optional<int64_t
     const engine::Size box = holder->getContentSize();
     icon->setPosition(box.width / 2, box.height / 2);
     holder->addChild(icon.get());
+}
+
+void turnWithScreen(ScreenSlot& screen, engine::Node* node, double degreesPerSecond, const std::string& comment) {
+    if (!node) return;
+    const engine::NodeHandle handle(node);
+    screen.timer(
+        [handle, degreesPerSecond](double dt) {
+            engine::Node* n = handle.get();
+            if (!n) return false;
+            n->setRotation(static_cast<float>(std::fmod(n->getRotation() + degreesPerSecond * dt, 360)));
+            return true;
+        },
+        comment);
 }
 
 int64_t dropTemplate(const std::string& entry) {

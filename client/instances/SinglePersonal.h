@@ -16,6 +16,7 @@ class Node;
 namespace client {
 
 struct DataRow;
+class ScreenSlot;
 
 inline constexpr int kNoFirstClear = 74002;
 inline constexpr int kSweepGateShort = 380098;
@@ -30,6 +31,9 @@ std::string personalRun(int font, int size, std::string_view rgba, const std::st
 // none for a template of 0 or below.
 void putItemCell(engine::Node* holder, int64_t templateId, std::optional<int64_t> count = std::nullopt,
                  float scale = 1);
+
+// Turns a node of an open screen by degrees a second, every frame, while both exist.
+void turnWithScreen(ScreenSlot& screen, engine::Node* node, double degreesPerSecond, const std::string& comment);
 
 // A template id of a drop list's entry; 0 (logged) for one that is not a whole number.
 int64_t dropTemplate(const std::string& entry);

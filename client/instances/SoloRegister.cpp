@@ -8,6 +8,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/instances/FirstClearPanel.h"
+#include "client/instances/SingleFBOpen.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/instances/SingleFuBenEnter.h"
 #include "client/instances/SingleFuBenSweep.h"
@@ -42,6 +43,7 @@ void registerSoloChallenges() {
     addStateReset("personal entry screen", resetSingleFuBenEnterScreen);
     addStateReset("personal sweep", resetSingleFuBenSweep);
     addStateReset("personal first-clear panel", resetFirstClearPanel);
+    addStateReset("personal unlock popup", resetSingleFBOpen);
 }
 
 }  // namespace client

@@ -42,6 +42,8 @@ TEST_F(PersonalEntryTest, OpensOnlyForARowWithinTheLevelAndAsksForMissingRecords
     EXPECT_EQ(socket.commands(), (std::vector<int>{make_cmd(20, 1)})) << "no record yet";
     press(kSEEnter);
     EXPECT_EQ(sentEnters(), 0) << "nothing without a record";
+    press(kSESweep);
+    EXPECT_EQ(lastMsg().nMsgId, 380129) << "the sweep says nothing either";
     EXPECT_EQ(singleSelectedRow(), 1001);
     CloseUI_Single_FuBen_Enter();
     EXPECT_FALSE(GetVisibleUI_Single_FuBen_Enter());

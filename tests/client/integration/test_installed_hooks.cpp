@@ -179,10 +179,11 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, autoFight),
         HOOK(InstanceHudHooks, instanceHudHooks, autoFightRuns),
         HOOK(InstanceHudHooks, instanceHudHooks, buffView),
+        HOOK(InstanceHudHooks, instanceHudHooks, activityPos),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
-    static_assert(hookCount<InstanceHudHooks>() == 6);
+    static_assert(hookCount<InstanceHudHooks>() == 7);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);
