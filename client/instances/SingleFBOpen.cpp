@@ -58,9 +58,21 @@ struct Card {
     int timer = 0;
 };
 
+ScreenSlot& oldPage() {
+    static ScreenSlot slot(kSingleOpenOldLayout,
+                           {.logTag = kTag, .missing = SlotMissingLine::isMissing("old unlock popup control")});
+    return slot;
+}
+// The older popup's cards: 230 px wide at scale 1, 260 px apart; the timeline of each.
+constexpr float kOldCardWidth = 230, kOldCardStep = 260, kOldCardShiftY = 50;
+constexpr double kOldFadeFor = 1, kOldHideFrom = 2.8, kOldHideTo = 2.9, kOldFlyFor = 1, kOldCloseAt = 3.9;
+constexpr float kOldShrink = 0.7f;
+const engine::Vec2 kOldTarget{553, 18};
+
 struct State {
     std::vector<int64_t> latest;
     bool flag = false;
+    bool oldFlag = false;
     bool clicked = false;
     bool reacting = true;
     std::vector<Card> cards;
@@ -291,6 +303,70 @@ void CloseUI_SingleFB_Open2() {
 }
 void SetVisibleUI_SingleFB_Open2(bool visible) { page().setVisible(visible); }
 std::optional<bool> GetVisibleUI_SingleFB_Open2() { return page().visible(); }
+
+void g_SingleFB_Open(int64_t oldLevel, int64_t newLevel) {
+    const std::vector<int64_t> list = singleRowsOpenedBetween(oldLevel, newLevel);
+    if (list.empty()) return;
+    PushUI(UI_SingleFB_Open(list));
+    state().oldFlag = true;
+}
+bool g_GetSingleFB_IsOpen() { return state().oldFlag; }
+void g_SetSingleFB_Clicked() { state().oldFlag = false; }
+
+engine::Node* UI_SingleFB_Open(const std::vector<int64_t>& ids) {
+    if (oldPage().isOpen() || ids.empty()) return nullptr;
+    engine::Node* root = oldPage().open("the old unlock popup does not open");
+    if (!root) return nullptr;
+    std::vector<int64_t> sorted = ids;
+    std::stable_sort(sorted.begin(), sorted.end(), [](int64_t a, int64_t b) {
+        return instanceInteger(a, "LimitLevel") < instanceInteger(b, "LimitLevel");
+    });
+    const float n = static_cast<float>(sorted.size());
+    const float firstX = (visibleSize.width - (kOldCardStep * (n - 1) + kOldCardWidth)) / 2;
+    const float y = (visibleSize.height - kCardHeight) / 2 - kOldCardShiftY;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        engine::Ref<engine::Node> card = makeCard(sorted[i]);
+        if (!card) continue;
+        const engine::Vec2 start{firstX + kOldCardStep * static_cast<float>(i), y};
+        card->setPosition(start);
+        card->setTag(kSOOldFirstCard + static_cast<int>(i));
+        root->addChild(card.get(), kCardZ);
+        const engine::NodeHandle handle(card.get());
+        auto t = std::make_shared<double>(0);
+        oldPage().timer(
+            [handle, t, start](double dt) {
+                engine::Node* c = handle.get();
+                if (!c) return false;
+                const double before = *t;
+                *t += dt;
+                if (engine::Node* lock = FindWidByTag(c, kSOCardLock); lock && *t >= kShakeFrom) {
+                    const double faded = std::clamp((*t - kShakeFrom) / kOldFadeFor, 0.0, 1.0);
+                    lock->setOpacity(static_cast<uint8_t>(255 - 255 * faded));
+                }
+                if (before < kFadeFrom && *t >= kFadeFrom) look(c, false);
+                if (engine::Node* title = oldPage().find(kSOOldTitle)) {
+                    if (*t >= kOldHideFrom && *t < kOldHideTo) title->setVisible(false);
+                }
+                if (*t >= kOldHideFrom) {
+                    const float k = static_cast<float>(std::min((*t - kOldHideFrom) / kOldFlyFor, 1.0));
+                    c->setPosition(start.x + (kOldTarget.x - start.x) * k, start.y + (kOldTarget.y - start.y) * k);
+                    c->setScale(1 - kOldShrink * k);
+                }
+                return *t < kOldHideFrom + kOldFlyFor;
+            },
+            "个人副本开启旧卡片");
+    }
+    oldPage().timer(
+        [](double) {
+            CloseUI_SingleFB_Open();
+            return false;
+        },
+        kOldCloseAt, 0, "个人副本开启旧关闭");
+    return root;
+}
+
+void CloseUI_SingleFB_Open() { oldPage().close(); }
+std::optional<bool> GetVisibleUI_SingleFB_Open() { return oldPage().visible(); }
 
 void resetSingleFBOpen() { state() = State(); }
 

@@ -31,6 +31,18 @@ void UpdateUI_SingleFB_Open2();
 void CloseUI_SingleFB_Open2();
 void SetVisibleUI_SingleFB_Open2(bool visible);
 std::optional<bool> GetVisibleUI_SingleFB_Open2();
+// The older popup (layout "副本开启02"), which nothing opens in play: the same list, cards
+// that unlock and fly to (553, 18) by themselves, closed 3.9 s after opening; its own flag.
+inline constexpr const char* kSingleOpenOldLayout = "副本开启02";
+inline constexpr int kSOOldTitle = 61801;
+inline constexpr int kSOOldFirstCard = 61850;
+void g_SingleFB_Open(int64_t oldLevel, int64_t newLevel);
+bool g_GetSingleFB_IsOpen();
+void g_SetSingleFB_Clicked();
+engine::Node* UI_SingleFB_Open(const std::vector<int64_t>& ids);
+void CloseUI_SingleFB_Open();
+std::optional<bool> GetVisibleUI_SingleFB_Open();
+
 // The latest list of g_SingleFB_Open2.
 const std::vector<int64_t>& singleOpenList();
 

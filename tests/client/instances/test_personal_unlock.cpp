@@ -97,3 +97,38 @@ TEST_F(PersonalUnlockTest, GoOpensTheOneInstanceOrTheHubAndCloseFliesTheCardsAwa
 }
 
 }  // namespace
+
+namespace {
+
+using namespace client;
+
+TEST_F(PersonalUnlockTest, TheOlderPopupUnlocksFliesAndClosesByItself) {
+    g_SingleFB_Open(30, 31);
+    EXPECT_FALSE(g_GetSingleFB_IsOpen());
+    g_SingleFB_Open(20, 45);
+    EXPECT_TRUE(g_GetSingleFB_IsOpen());
+    frames(1, 0.01f);
+    engine::Node* scene = native::GameDirector::getInstance().get_game_scene();
+    engine::Node* first = FindWidByTagEx(scene, kSOOldFirstCard);
+    engine::Node* second = FindWidByTagEx(scene, kSOOldFirstCard + 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(first->getPositionX(), (960 - (260 + 230)) / 2.0f);
+    EXPECT_FLOAT_EQ(second->getPositionX() - first->getPositionX(), 260);
+    EXPECT_FLOAT_EQ(first->getPositionY(), (640 - 329) / 2.0f - 50);
+    EXPECT_TRUE(wears(FindWidByTagEx(first, kSOCardPicture), ShaderKey::HD));
+    frames(130, 0.01f);  // 1.31 s
+    EXPECT_FALSE(wears(FindWidByTagEx(first, kSOCardPicture), ShaderKey::HD));
+    EXPECT_EQ(FindWidByTagEx(first, kSOCardLock)->getOpacity(), 0);
+    frames(200, 0.01f);  // 3.31 s: halfway to (553, 18)
+    EXPECT_FALSE(FindWidByTagEx(scene, kSOOldTitle)->isVisible());
+    EXPECT_NEAR(first->getScale(), 1 - 0.7 * 0.51, 0.02);
+    frames(50, 0.01f);  // 3.81 s
+    EXPECT_NEAR(first->getPositionX(), 553, 1);
+    EXPECT_TRUE(GetVisibleUI_SingleFB_Open());
+    frames(10, 0.01f);  // 3.91 s
+    EXPECT_FALSE(GetVisibleUI_SingleFB_Open());
+    g_SetSingleFB_Clicked();
+    EXPECT_FALSE(g_GetSingleFB_IsOpen());
+}
+
+}  // namespace
