@@ -316,6 +316,7 @@ void registerHud() {
         .autoFightRuns = GetIsAutoFight,
         .canGetDropItem = g_GetCanGetDropItem,
         .buffView = UI_PlayerHeader_BuffParent,
+        .activityPos = g_getActivityPos,
     };
     bossHudHooks().keyEventTips = [](int kind, int64_t id, bool on, int64_t type) {
         UpdateKeyEvent_Tips(kind, id, on, type);

@@ -254,7 +254,7 @@ void slideTo(bool in) {
 void askLeave() {
     engine::Ref<engine::Node> ask = UI_TipsOnceAsk(
         kLeaveQuestion,
-        [] { send_msg(make_cmd(28, 136), netData::stDemonBurialWastelandQuit()); }, "居中");
+        [] { send_msg(make_cmd(28, 136), netData::stDemonBurialWastelandQuit()); }, {.align = "居中"});
     if (ask) PushUI(ask.get());
 }
 

@@ -61,6 +61,9 @@ struct InstanceHudHooks {
     std::function<std::optional<std::pair<engine::Node*, float>>()> buffView = [] {
         return std::optional<std::pair<engine::Node*, float>>();
     };
+    // Where the HUD's activity button stands, (0, 0) without the HUD: the unlock popup's cards
+    // fly there.
+    std::function<std::pair<float, float>()> activityPos = [] { return std::pair<float, float>{0, 0}; };
 };
 InstanceHudHooks& instanceHudHooks();
 

@@ -14,6 +14,7 @@
 
 namespace client {
 
+// The unlock popup of the personal rows a level change opens (its module is SingleFBOpen).
 void g_SingleFB_Open2(int64_t oldLevel, int64_t newLevel);
 
 // The instance hub on a page (1, 2, 4 or 5; nothing: the current tab), flag ignored, onClose run
@@ -36,9 +37,13 @@ void setSingleFBCanEnter(int64_t id, int flag);
 engine::Node* UI_Main_FuBen_Enter(const std::string& typeName, std::function<void()> onClose);
 void CloseUI_Main_FuBen_Enter();
 
-// The personal-instance entry screen for a row, on its hard row when hard.
-// Least form: the screen is not built; it opens nothing and only the last call is kept.
+// The personal-instance entry screen for a normal row, on its hard row when hard (its module
+// is SingleFuBenEnter); the root for PushUI, or null while open, for a row that does not exist
+// or a mode above the player's level (380129).
 engine::Node* UI_Single_FuBen_Enter(int64_t mapId, bool hard = false);
+// Every call of the entry screen is kept, opened or not, so the openers' tests (the quests,
+// the guide, the HUD) read which row they asked for without building the screen.
+void noteSingleFuBenEnter(int64_t mapId, bool hard);
 struct SingleFuBenEnterCall {
     int64_t mapId = 0;
     bool hard = false;
@@ -46,7 +51,8 @@ struct SingleFuBenEnterCall {
 };
 std::optional<SingleFuBenEnterCall> lastSingleFuBenEnter();
 void resetSingleFuBenEnter();
-// The guide's mark that its first personal-instance step has shown.
+// Clears the unlock popup's new-instances flag (the daily activities' go-to and the guide's
+// shortcut); singleFBClicked2 says whether it was called since the reset (the guide's tests).
 void g_SetSingleFB_Clicked2();
 bool singleFBClicked2();
 

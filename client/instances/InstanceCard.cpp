@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "client/effects/Animation.h"
+#include "client/instances/PersonalFigure.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr const char* kTag = "instances";
 constexpr const char* kMission = "res/UIEditor/zerarurezudare/mission/";
 constexpr const char* kPavilionPicture = "res/UIEditor/zerarurezudare/wuhun/FB_09_3.png";
-constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
-constexpr int64_t kFallbackModel = 41512;
-constexpr int64_t kLargeModels = 41500;
-constexpr float kLargeModelScale = 1.25f, kModelScale = 1.5f;
 constexpr float kDropScale = 0.75f;
 constexpr float kDropAt = 30;
 constexpr float kNeedLineSize = 25;
@@ -115,31 +112,17 @@ void grey(engine::Node* node) {
 
 // The personal card's figure: frozen and grey while locked, running when open.
 void addFigure(engine::Node* touch, const FuBen_PageEntry& record, bool locked) {
-    const int64_t monster = instanceInteger(record.indexID, "SLBackIcon");
-    const DataTable* monsters = findDataTable(kMonsterTable);
-    const DataRow* row = monsters ? monsters->row(monster) : nullptr;
-    const int64_t model = row ? row->integer("ModelID") : 0;
-    if (!row) engine::logWarn(kTag, "personal row ", record.indexID, ": no monster row ", monster);
-    const auto path = [](int64_t m, const char* action) {
-        const std::string id = std::to_string(m);
-        return "Role_Action/" + id + "/" + id + action + "/A4";
-    };
-    engine::Ref<engine::Node> figure;
     const int owner = locked ? kFigureFrozenOwner : kFigureRunOwner;
-    const char* action = locked ? "_stand" : "_run";
-    if (model > 0) figure = loadAnimation_Plus(path(model, action), 0.5, 0.5, -1, {}, owner);
-    if (!figure) {
-        // No such animation of the model: model 41512's stands in (or no figure at all).
-        figure = loadAnimation_Plus(path(kFallbackModel, action), 0.5, 0.5, -1, {}, owner);
-    }
+    const PersonalFigure made = personalFigure(record.indexID, locked ? "_stand" : "_run", owner);
+    engine::Layout* figure = made.node.get();
     if (!figure || !touch) return;
     const engine::Size box = touch->getContentSize();
     figure->setPosition(box.width / 2, box.height / 2);
-    figure->setScale(model >= kLargeModels ? kLargeModelScale : kModelScale);
-    touch->addChild(figure.get());
+    figure->setScale(made.scale);
+    touch->addChild(figure);
     if (locked) {
         Animation_Plus_Pause(AnimationOwner(kFigureFrozenOwner));
-        FUN_Shader_HD(figure.get());
+        FUN_Shader_HD(figure);
     }
 }
 

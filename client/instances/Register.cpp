@@ -17,6 +17,7 @@
 #include "client/instances/ResultLayers.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/instances/SkyTower.h"
+#include "client/instances/SoloRegister.h"
 #include "client/instances/WuHunFBTips.h"
 #include "client/kit/FullScreen.h"
 
@@ -71,7 +72,6 @@ void registerInstances() {
     addStateReset("instance hub", resetMainFuBen);
     addStateReset("entry dialog", resetMainFuBenEnter);
     addStateReset("personal instances", resetSingleFuBen);
-    addStateReset("personal extra entries", resetSingleTicket);
     addStateReset("sky tower", resetSkyTower);
     addStateReset("instance HUD", resetFuBenFighting);
     addStateReset("pavilion prompt", resetWuHunFBTips);
@@ -79,6 +79,7 @@ void registerInstances() {
     addStateReset("personal-instance entry", resetSingleFuBenEnter);
     addStateReset("two-button confirm dialog", resetFuBenTrips);
     registerBossChallenges();
+    registerSoloChallenges();
 }
 
 }  // namespace client

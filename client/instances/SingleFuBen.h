@@ -1,18 +1,31 @@
-// The personal instances as the hub, the HUD and the entry screen's callers reach them: the
-// progress map of 7-65 with its two counting steps, the flag that 7-65 has come since the hub
-// last closed, the tickets bought since then, the entry screen and its first-clear panel.
-// Least form: 7-65 is not read and no personal screen is built: the progress map stays as the
-// counting steps leave it (empty, until a test fills it), the constructors open nothing and
-// the first-clear rewards fly nowhere.
+// The personal instances' progress as the hub, the HUD, the entry and sweep screens and the
+// daily activities read it: the progress map of 7-65 with its two counting steps, the flag that
+// 7-65 has come since the hub last closed, the tickets bought today and since the hub closed,
+// the day's extra entries of 2-15, the quick-buy reply 4-122 and the first-clear panel.
+//
+// Row ids: personal rows are 1001 to 4999 of mydb_InstanceInfo_tbl; a normal row ends in 1
+// and its hard row is the next id; the row id is the map id of the instance.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/node/Node.h"
 
+namespace netData {
+class stPersonalCpinfo;
+class stQuickBuyItem;
+}  // namespace netData
+
 namespace client {
+
+inline constexpr int64_t kFirstPersonalRow = 1001;
+inline constexpr int64_t kLastPersonalRow = 4999;
+// Whether a personal row id is a normal (last digit 1) or a hard (last digit 2) mode.
+inline constexpr bool isPersonalNormal(int64_t id) { return id % 10 == 1; }
+inline constexpr bool isPersonalHard(int64_t id) { return id % 10 == 2; }
 
 struct CpInfo {
     int64_t ccnt = 0;
@@ -20,8 +33,11 @@ struct CpInfo {
 };
 // The personal progress by row id (entries used today, first clear made).
 const std::map<int64_t, CpInfo>& g_Getcpinfos();
-// Fills the map as 7-65 would (tests).
+// Fills the map without a 7-65 (a test seam: the hub's and the HUD's tests start from it).
 void setCpinfos(std::map<int64_t, CpInfo> infos);
+// 7-65: the map replaced by the message's records plus an empty record for every personal row
+// the message leaves out, the tickets bought today stored, the initialised flag set.
+void CallBack_7_65(const netData::stPersonalCpinfo& msg);
 // One free entry of the row counted, never above its nStoryTime; nothing without a record.
 void g_Setcpinfos_times(int64_t id);
 // The row's first clear recorded; nothing without a record.
@@ -32,9 +48,35 @@ bool getInitSingleFuBenData();
 void setInitSingleFuBenData(bool flag);
 // The tickets bought since the hub last closed, back to 0.
 void setZeroTempBuyTicketTime();
-// The first clear of the row last entered from the entry screen: 1 when none was entered.
+// The tickets bought today (7-65 and each bought since) and since the hub last closed.
+struct SingleTicketsBought {
+    int64_t today = 0;
+    int64_t sinceHub = 0;
+};
+const SingleTicketsBought& singleTicketsBought();
+
+// The day's extra entries: used and allowed today (0 and 0 until 2-15).
+std::pair<int64_t, int64_t> g_GetSingleTicket();
+// 2-15's seventh counts: stored, passed to the sweep screen and the open entry screen's line
+// redrawn.
+void g_updateSingleFB_Times(int64_t used, int64_t max);
+
+// The first clear of the row last entered from the entry screen: 1 when none was entered or
+// it has no record.
 int getSingleFBFirstPass();
-void CloseUI_Single_FuBen_Enter();
+// The row last entered from the entry screen (7-66), none before the first.
+std::optional<int64_t> singleLastEntered();
+void setSingleLastEntered(int64_t id);
+// The row selected on the entry screen (normal or hard); it outlives the screen.
+std::optional<int64_t> singleSelectedRow();
+void setSingleSelectedRow(int64_t id);
+// The ticket of a row: needItemId of the selected row, else of row 1001, else 5301365.
+int64_t singleTicketItem();
+// The held count of an item template (every stack summed).
+int64_t singleHeld(int64_t templateId);
+
+// 4-122 stQuickBuyItem: a bought ticket counted and the screens' counts redrawn; refusals shown.
+void CallBack_4_122(const netData::stQuickBuyItem& msg);
 
 // The first-clear reward panel of a personal row: seconds used and the row; its close, and
 // the rewards flown to the bag.
@@ -42,12 +84,9 @@ engine::Node* UI_Single_FuBenReward(double seconds, int64_t id);
 void CloseUI_Single_FuBenReward();
 void g_getSingleFirstComplete();
 
-void resetSingleFuBen();
+// The entry screen's close (its module is SingleFuBenEnter).
+void CloseUI_Single_FuBen_Enter();
 
-// The personal instances' extra entries of the day, used and allowed (the daily counts).
-// Least form: stored only; the entry and sweep dialogs that show them are not built.
-void g_updateSingleFB_Times(int64_t used, int64_t max);
-std::pair<int64_t, int64_t> g_GetSingleTicket();
-void resetSingleTicket();
+void resetSingleFuBen();
 
 }  // namespace client

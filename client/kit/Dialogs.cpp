@@ -185,7 +185,7 @@ void SetVisibleUI_TipsOnce(bool visible) { confirmScreen().setVisible(visible); 
 std::optional<bool> GetVisibleUI_TipsOnce() { return confirmScreen().visible(); }
 
 engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<void()> onOk,
-                                         const std::string& align) {
+                                         TipsOnceAskOptions options) {
     engine::Ref<engine::Layout> root = LoadUI(kConfirmLayout);
     if (!root) {
         engine::logError(kTag, "layout \"", kConfirmLayout, "\" is missing; ", kNotShown);
@@ -195,18 +195,34 @@ engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<
     const auto dismiss = [handle] {
         if (engine::Node* open = handle.get()) open->removeFromParent();
     };
-    if (engine::Node* box = FindWidByTag(root.get(), kConfirmBox)) box->setVisible(false);
+    const ScreenSlot::Tap how{.enableTouch = true, .sound = options.sound ? playButtonSound : nullptr};
+    if (engine::Node* box = FindWidByTag(root.get(), kConfirmBox)) {
+        box->setVisible(options.box != nullptr);
+        if (engine::Node* mark = FindWidByTag(root.get(), kConfirmMark)) mark->setVisible(false);
+        auto* touch = dynamic_cast<engine::Widget*>(box);
+        if (options.box && touch) {
+            ScreenSlot::bindTap(touch, [handle, flip = options.box] {
+                const bool ticked = flip();
+                if (engine::Node* open = handle.get()) {
+                    if (engine::Node* mark = FindWidByTag(open, kConfirmMark)) mark->setVisible(ticked);
+                }
+            }, {.enableTouch = true});
+        }
+    }
     if (engine::Node* widget = FindWidByTag(root.get(), kConfirmText)) {
-        MMR_EditRichText_Plus(widget, text, align, std::nullopt, std::nullopt, kConfirmWidth);
+        MMR_EditRichText_Plus(widget, text, options.align, std::nullopt, std::nullopt, kConfirmWidth);
     }
     if (auto* ok = dynamic_cast<engine::Widget*>(FindWidByTag(root.get(), kConfirmOk))) {
         ScreenSlot::bindTap(ok, [onOk = std::move(onOk), dismiss] {
             if (onOk) onOk();
             dismiss();
-        }, {.enableTouch = true});
+        }, how);
     }
     if (auto* cancel = dynamic_cast<engine::Widget*>(FindWidByTag(root.get(), kConfirmCancel))) {
-        ScreenSlot::bindTap(cancel, dismiss, {.enableTouch = true});
+        ScreenSlot::bindTap(cancel, [onCancel = std::move(options.onCancel), dismiss] {
+            if (onCancel) onCancel();
+            dismiss();
+        }, how);
     }
     return root;
 }

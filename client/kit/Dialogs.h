@@ -42,12 +42,24 @@ void SetVisibleUI_TipsOnce(bool visible);
 std::optional<bool> GetVisibleUI_TipsOnce();
 // The state of the open dialog's box; nothing while it is closed.
 std::optional<bool> tipsOnceTicked();
+// What a question of UI_TipsOnceAsk does besides OK and its removal.
+struct TipsOnceAskOptions {
+    // Run by cancel before the question goes.
+    std::function<void()> onCancel = nullptr;
+    // The box shown and reporting each touch at once: the function flips what the caller keeps
+    // and answers whether the tick shows now. Without one the box is hidden.
+    std::function<bool()> box = nullptr;
+    // Both buttons play the button sound.
+    bool sound = false;
+    // The text's alignment (empty: left-aligned).
+    std::string align = {};
+};
 // The same layout as a question that is not remembered: every call builds one more, with the
-// box hidden and the text left-aligned within 323 px (or aligned as asked). OK runs onOk (when
-// given) and then takes that dialog away; cancel only takes it away; neither plays a sound. The
-// root for PushUI, or null when the layout is missing.
+// text left-aligned within 323 px (or aligned as the options ask). OK runs onOk (when given) and then takes that dialog away;
+// cancel runs the options' onCancel and takes it away; neither plays a sound unless the
+// options say so. The root for PushUI, or null when the layout is missing.
 engine::Ref<engine::Node> UI_TipsOnceAsk(const std::string& text, std::function<void()> onOk,
-                                         const std::string& align = {});
+                                         TipsOnceAskOptions options = {});
 
 // Waiting spinner: covers the scene and takes its touches without darkening it; its image
 // turns by 2.5 degrees a frame while it is open.

@@ -174,7 +174,7 @@ TEST_F(GuideTest, TheRegistriesHoldEveryBuiltScreensEntries) {
         {"签到01", {36288}, "the welfare hall of a later wave"},
         {"副本界面02", {37353}, nullptr},
         {"副本界面04", {9789}, nullptr},
-        {"个人副本01", {41036}, "the personal-instance entry of a later wave"},
+        {"个人副本01", {41036}, nullptr},
     };
     for (const Entry& e : buttons) {
         for (int tag : e.tags) {

@@ -523,6 +523,13 @@ const std::vector<Exception>& exceptions() {
          "the guide's rules activate the guide's mount and open its detail"},
         {"story", "client/pets/MountsDataManage.h", "a guide rule opens the guide mount's detail"},
         {"story", "client/pets/MountsMsg.h", "a guide rule activates the guide's mount"},
+        {"instances", "client/equip/Strengthen.h",
+         "the personal entry screen compares the fight score with the recommended one"},
+        {"instances", "client/pets/PetScreens.h", "entering a personal instance closes the pet screens"},
+        {"instances", "client/shop/ConvenienceBuy.h",
+         "the personal entry and sweep screens offer the ticket in the buy dialog"},
+        {"duels", "client/instances/SingleFuBen.h",
+         "the daily counts hand the personal extra entries to the personal instances"},
     };
     return list;
 }

@@ -184,10 +184,11 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(CopyHudHooks, copyHudHooks, toggleAutoFight),
         HOOK(CopyHudHooks, copyHudHooks, stopAutoFight),
         HOOK(CopyHudHooks, copyHudHooks, openSettings),
+        HOOK(InstanceHudHooks, instanceHudHooks, activityPos),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
-    static_assert(hookCount<InstanceHudHooks>() == 7);
+    static_assert(hookCount<InstanceHudHooks>() == 8);
     static_assert(hookCount<CopyHudHooks>() == 4);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
