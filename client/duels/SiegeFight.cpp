@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "about_fight_2.pb.h"
-#include "client/clan/ClanScreens.h"
 #include "client/clan/JiaZuSure.h"
 #include "client/duels/DuelScreens.h"
 #include "client/duels/DuelsScreenSlots.h"

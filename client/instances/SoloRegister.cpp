@@ -19,8 +19,8 @@ namespace client {
 namespace {
 
 // The personal instances' modules, from the last of the loader's instance slots down.
-constexpr const char* kPersonalModule = "res/UIEditor/Code/instances/4-16";
-constexpr const char* kSweepModule = "res/UIEditor/Code/instances/4-15";
+constexpr const char* kPersonalModule = "res/UIEditor/Code/instances/4-6";
+constexpr const char* kSweepModule = "res/UIEditor/Code/instances/4-7";
 
 void loadPersonalModule() {
     registerHandler("CallBack_7_65", CallBack_7_65);

@@ -19,6 +19,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/support/NodeText.h"
 #include "client/duels/DuelsFixture.h"
+#include "client/frame/Layout.h"
 #include "client/world/Actors.h"
 #include "native/GameDirector.h"
 
@@ -31,6 +32,8 @@ protected:
         setenv("TZ", "Asia/Shanghai", 1);
         DuelsFixture::SetUp();
         client::loadDataTable("mydb_item_base_tbl");
+        // The clan's confirmation the quit asks through.
+        client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/clan_info_screens.json");
         client::bindMsg(7, 37, client::CallBack_7_37);
         client::bindMsg(7, 39, client::CallBack_7_39);
         client::bindMsg(7, 40, client::CallBack_7_40);

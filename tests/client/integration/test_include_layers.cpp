@@ -465,8 +465,8 @@ const std::vector<Exception>& exceptions() {
         {"duels", "client/activities/ActivityCalls.h", "the arena's result and give-up leave the day activity"},
         {"duels", "client/activities/ActivityScreens.h", "the arena's give-up closes the activity fight view"},
         {"duels", "client/ranks/RankScreens.h", "the arena's ranking button opens the leaderboard on arena merit"},
-        {"duels", "client/clan/ClanScreens.h",
-         "the siege's enter closes the clan window and its quit asks through the clan's question"},
+        {"duels", "client/clan/JiaZuSure.h", "the siege's quit asks through the clan's confirmation"},
+        {"duels", "client/clan/JiaZuMain.h", "the siege's enter closes the clan's main window"},
         {"duels", "client/quests/QuestHud.h", "the siege fight HUD hides the quest tracker"},
         {"duels", "client/hud/RedDots.h", "the siege record refreshes the daily-activity button's red dot"},
         // The treasures stand on the wear side, the power formula and the status table.
