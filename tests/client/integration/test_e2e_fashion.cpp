@@ -3,7 +3,8 @@
 // first as recycled), place, recycle, a level-up and its refusal for want of experience, and a
 // decomposition whose stacks leave the bag; the shard in the bag marks its fashions. Then the
 // same road through the screens: the item tip's use opens the fashion screen, whose rows follow
-// the answers, the growth screen rolls and places, and the decomposition screen decomposes.
+// the answers, the growth screen rolls, places, replaces and levels up, and the decomposition
+// screen decomposes.
 #include "about_pet_2.pb.h"
 #include "about_pet_3.pb.h"
 #include "client/gems/GemScreens.h"
@@ -11,6 +12,7 @@
 #include "client/gems/SuperEquipScreens.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/items/BagPackage.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemTips.h"
@@ -142,18 +144,48 @@ TEST_F(FashionEndToEndTest, TheScreensDriveTheFashionsFromTheItemTip) {
     frames(10);
     ASSERT_TRUE(slotWidget(3, kFashionSlotEmptyTag));
     EXPECT_TRUE(slotWidget(3, kFashionSlotEmptyTag)->isVisible());
-    engine::Node* roll = nullptr;
-    for (const auto& c : engine::Director::instance().runningScene()->getChildren()) {
-        if (engine::Node* found = FindWidByTagEx(c.get(), kFashionGrowRollTag)) roll = found;
-    }
-    ASSERT_TRUE(roll);
-    tap(roll);
+    // The widget of a tag on the screens pushed on the scene.
+    auto onScene = [](int tag) -> engine::Node* {
+        engine::Node* out = nullptr;
+        for (const auto& c : engine::Director::instance().runningScene()->getChildren()) {
+            if (engine::Node* found = FindWidByTagEx(c.get(), tag)) out = found;
+        }
+        return out;
+    };
+    ASSERT_TRUE(onScene(kFashionGrowRollTag));
+    tap(onScene(kFashionGrowRollTag));
     ASSERT_TRUE(peerGot(cmd(19, 61)));
     ASSERT_TRUE(until([&] { return slotWidget(3, kFashionSlotPlaceTag)->isVisible(); }));
     tap(slotWidget(3, kFashionSlotPlaceTag));
     ASSERT_TRUE(peerGot(cmd(19, 63)));
     EXPECT_EQ(lastBody<netData::stReplaceAttri>(cmd(19, 63)).attriindex(), 2);
     ASSERT_TRUE(until([&] { return slotWidget(3, kFashionSlotNameTag)->isVisible(); }));
+
+    // Another roll, then its attribute in place of row 1's through the confirmation.
+    tap(onScene(kFashionGrowRollTag));
+    ASSERT_TRUE(peerGot(cmd(19, 61), 2));
+    ASSERT_TRUE(until([&] { return slotWidget(1, kFashionSlotReplaceTag)->isVisible(); }));
+    tap(slotWidget(1, kFashionSlotReplaceTag));
+    ASSERT_TRUE(lastFuBenTrips());
+    ASSERT_TRUE(fuBenTripsPress(true));
+    ASSERT_TRUE(peerGot(cmd(19, 63), 2));
+    EXPECT_TRUE(lastBody<netData::stReplaceAttri>(cmd(19, 63)).breplace());
+    EXPECT_EQ(lastBody<netData::stReplaceAttri>(cmd(19, 63)).attriindex(), 0);
+
+    // The level-up dialog of row 1: the first level-up succeeds and closes it, the second
+    // lacks experience and leaves it open.
+    ASSERT_TRUE(until([&] { return slotWidget(1, kFashionSlotLevelUpTag)->isVisible(); }));
+    tap(slotWidget(1, kFashionSlotLevelUpTag));
+    ASSERT_EQ(GetVisibleUI_SuperEquip_UpProLv(), true);
+    tap(onScene(kFashionLevelUpTag));
+    ASSERT_TRUE(peerGot(cmd(19, 72)));
+    ASSERT_TRUE(until([] { return !GetVisibleUI_SuperEquip_UpProLv().has_value(); }));
+    tap(slotWidget(1, kFashionSlotLevelUpTag));
+    ASSERT_EQ(GetVisibleUI_SuperEquip_UpProLv(), true);
+    tap(onScene(kFashionLevelUpTag));
+    ASSERT_TRUE(until([] { return shown(170003); }));
+    EXPECT_EQ(GetVisibleUI_SuperEquip_UpProLv(), true);
+    CloseUI_SuperEquip_UpProLv();
     CloseUI_SuperEquip_GrowUp();
 
     // Decomposition of both stacks: the bag's deletions empty the list and the selection.
