@@ -18,6 +18,7 @@
 #include "client/hud/Revive.h"
 #include "client/instances/DaoJiShi.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/instances/SingleFBOpen.h"
 #include "client/realm/RealmBrowser.h"
 #include "client/realm/RealmData.h"
 #include "client/realm/RealmLvUp.h"
@@ -88,6 +89,9 @@ TEST_F(RealmsEndToEndTest, TheRealmScreenTheTrialAndTheBreakThroughs) {
     ASSERT_TRUE(until([] { return realmRedDot() == true; }));
     EXPECT_EQ(functionTipShown(hudtag::kRealm), true);
     EXPECT_TRUE(menuDot());
+    // The rise to level 30 also announces the personal instance 1021: its popup goes first.
+    ASSERT_TRUE(until([] { return GetVisibleUI_SingleFB_Open2().has_value(); }));
+    CloseUI_SingleFB_Open2();
 
     // The picture opens the current page; the underpowered challenge asks first.
     tap(onScene(kBrowserPicture));
