@@ -25,6 +25,7 @@
 #include "BagScreens.h"
 #include "Biography.h"
 #include "Cells.h"
+#include "Clan.h"
 #include "CombatView.h"
 #include "Dreamland.h"
 #include "Draw.h"
@@ -1095,6 +1096,7 @@ int main(int argc, char** argv) {
     if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     if (!drawRealmPictures(out)) return 1;
+    if (!drawClanPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
