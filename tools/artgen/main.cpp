@@ -26,6 +26,7 @@
 #include "Biography.h"
 #include "Cells.h"
 #include "Consign.h"
+#include "Clan.h"
 #include "CombatView.h"
 #include "Copies.h"
 #include "Dreamland.h"
@@ -1101,6 +1102,7 @@ int main(int argc, char** argv) {
     if (!drawRealmPictures(out)) return 1;
     if (!drawInstancePictures(out)) return 1;
     if (!drawCopiesPictures(out)) return 1;
+    if (!drawClanPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
