@@ -168,8 +168,11 @@ int64_t arenaVipValue(const char* field) {
 }
 
 int64_t arenaVipRows() {
+    // The levels counted from 1 without a gap: row 0, the level without VIP, does not count.
     const DataTable* t = findDataTable(kVipTable);
-    return t ? static_cast<int64_t>(t->rows.size()) : 0;
+    int64_t n = 0;
+    while (t && t->row(n + 1)) ++n;
+    return n;
 }
 
 }  // namespace client

@@ -100,7 +100,7 @@ int64_t arenaNow();
 // A Unix time in the device's local time zone (TZ honoured) through strftime.
 std::string duelsLocalTime(const char* format, int64_t unixTime);
 
-// A main-role VIP row field (0, logged, without the row); the number of VIP rows.
+// A main-role VIP row field (0, logged, without the row); the top VIP level (the rows from 1).
 int64_t arenaVipValue(const char* field);
 int64_t arenaVipRows();
 

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ArenaSideTest, BuyButtonConfirmsPromptsOrSaysTheLimit) {
     engine::Node* root = openMain();
-    // VIP 1 may buy 3 a day; the VIP table has 11 rows.
+    // VIP 1 may buy 3 a day; the top VIP level is 10.
     feedRecord(5, 2, 2);
     testsupport::tapWidget(root, arena_main::kBuy);
     frames(1);
@@ -45,7 +45,7 @@ TEST_F(ArenaSideTest, BuyButtonConfirmsPromptsOrSaysTheLimit) {
     EXPECT_TRUE(GetVisibleUI_LeiTai_Tips());
     CloseUI_LeiTai_Tips();
 
-    me().viplvl = 11;
+    me().viplvl = 10;
     feedRecord(5, 2, 99);
     testsupport::tapWidget(root, arena_main::kBuy);
     frames(1);
