@@ -28,6 +28,7 @@
 #include "CombatView.h"
 #include "Dreamland.h"
 #include "Draw.h"
+#include "Duels.h"
 #include "EquipGrowth.h"
 #include "EquipHub.h"
 #include "EquipTips.h"
@@ -1095,6 +1096,7 @@ int main(int argc, char** argv) {
     if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;
     if (!drawRealmPictures(out)) return 1;
+    if (!drawDuelPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
