@@ -25,6 +25,7 @@
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "native/GameDirector.h"
 
 using namespace client;
 
@@ -37,6 +38,7 @@ struct Setup {
     Setup() {
         engine::setLogLevel(engine::LogLevel::Error);
         wireClient();
+        native::GameDirector::getInstance().run_game_scene();
         loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daohu.json");
         loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daohu_tips.json");
         grown.grow("mydb_jiqiren_tbl", 2000, [](int64_t i) {

@@ -37,6 +37,10 @@ constexpr const char* kMinusImage = "res/BattleImg/Player_Normal_Sub.png";
 constexpr int kGateMsg = 380099;
 constexpr double kStep = 0.5, kHitDelay = 0.3, kRunSpeed = 160;
 constexpr int kFireWallTicks = 6;
+// Where the fighter nodes stand on the stage: the layers' own places (x -100 and stage width +
+// 90, y -400) are moved by these, the left node right and the right node left, so that both
+// fighters stand on the stage facing each other.
+constexpr float kFighterNodeX = 200, kFighterNodeY = 460;
 
 struct Replay {
     bool tournament = false;
@@ -374,6 +378,7 @@ engine::Node* UI_DaoHu_TiaoZhan_Main(const Duel_Fighter_Data& enemy, int winFlag
     std::array<DuelPKFighter, 2>& pk = Player_PK();
     for (DuelPKFighter& f : pk) {
         engine::Ref<engine::Node> node = engine::Node::create();
+        node->setPosition({&f == &pk[0] ? kFighterNodeX : -kFighterNodeX, kFighterNodeY});
         if (stage) stage->addChild(node.get());
         f.Sender = engine::NodeHandle(node.get());
         f.ActionLevel = 7;

@@ -31,6 +31,7 @@
 #include "Copies.h"
 #include "Dreamland.h"
 #include "Draw.h"
+#include "Duels.h"
 #include "EquipGrowth.h"
 #include "EquipHub.h"
 #include "EquipTips.h"
@@ -1103,6 +1104,7 @@ int main(int argc, char** argv) {
     if (!drawInstancePictures(out)) return 1;
     if (!drawCopiesPictures(out)) return 1;
     if (!drawClanPictures(out)) return 1;
+    if (!drawDuelPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

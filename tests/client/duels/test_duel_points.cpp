@@ -143,3 +143,23 @@ TEST_F(DuelPointsTest, AShortTitleTableShowsTheTopAtItsLastRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuelPointsTest, TheUncalledGoodsListAndTwoPairRedraw) {
+    const auto table = getItemData();
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table[0].itemID, 908001) << "table order, not the shop's";
+    CallBack_7_73(reply(0, 1, 120, 300));
+    engine::Node* shop = UI_DaoHu_JiFen_Shop();
+    PushUI(shop);
+    UpdateUI_DaoHu_JiFen_Shop_TwoPairs();
+    frames(10);
+    const auto* data = findListViewData(dynamic_cast<engine::Widget*>(under(shop, kShopList)));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->_Count, 2) << "two pairs side by side";
+    EXPECT_NE(data->NewFUN(1, false), nullptr);
+    EXPECT_EQ(data->NewFUN(3, false), nullptr) << "three pairs make two rows";
+}
+
+}  // namespace

@@ -264,3 +264,32 @@ TEST_F(DuelReplayTest, AWingedOpponentGetsItsHalvesAndAPlainOneNone) {
 }
 
 }  // namespace
+
+#include "client/duels/DuelResult.h"
+
+namespace {
+
+TEST_F(DuelReplayTest, TheUncalledEntriesStillWork) {
+    ASSERT_NE(open(opponent(kStaff), 1), nullptr);
+    SetVisibleUI_DaoHu_TiaoZhan_Main(false);
+    EXPECT_EQ(GetVisibleUI_DaoHu_TiaoZhan_Main(), false);
+    UpdateUI_DaoHu_TiaoZhan_Main();
+    engine::Node* node = right().Sender.get();
+    const size_t before = node->getChildrenCount();
+    Player_NumDisplay_DaoHu(2, {0, 1}, 0, 5);
+    Player_NumDisplay_Close_DaoHu(2);
+    seconds(3);
+    EXPECT_EQ(node->getChildrenCount(), before + 1) << "a stopped number stays where it was";
+    CloseUI_DaoHu_TiaoZhan_Main();
+    EXPECT_FALSE(GetVisibleUI_DaoHu_TiaoZhan_Main());
+
+    PushUI(UI_DaoHu_Win(1, 1, 1, 0));
+    SetVisibleUI_DaoHu_Win(false);
+    EXPECT_EQ(GetVisibleUI_DaoHu_Win(), false);
+    EXPECT_FALSE(GetVisibleUI_DaoHu_ShiBai());
+    PushUI(UI_DaoHu_ShiBai(1, 1, 1, 0));
+    SetVisibleUI_DaoHu_ShiBai(false);
+    EXPECT_EQ(GetVisibleUI_DaoHu_ShiBai(), false);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "client/duels/RankingDuel.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenStack.h"
+#include "client/world/Actors.h"
 #include "e2e_fixture.h"
 
 using namespace client;
@@ -98,6 +99,26 @@ TEST_F(DuelsEndToEndTest, PurchasesExchangesAndTheRefusedChallenge) {
     duelChallenge(rowOfRank(1));
     ASSERT_TRUE(until([] { return shown(380021); }));
     EXPECT_EQ(getDaoHuReplayNode(), nullptr);
+}
+
+TEST_F(DuelsEndToEndTest, TheQuickEndBelowTheGateOnlyTellsAndAtItEndsTheBout) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_NO_FATAL_FAILURE(openPanel());
+    keepShown({380099});
+    duelChallenge(rowOfRank(9));
+    ASSERT_TRUE(until([] { return getDaoHuReplayNode() != nullptr; }));
+    run(0.5);
+    duelQuickEndTap();
+    EXPECT_TRUE(shown(380099)) << "level 30 and VIP 0 are below the gate";
+    Player_GetPlayers()->viplvl = 3;
+    CloseUI_DaoHu_TiaoZhan_Main();
+    duelChallenge(rowOfRank(9));
+    ASSERT_TRUE(until([] { return getDaoHuReplayNode() != nullptr; }));
+    run(0.5);
+    duelQuickEndTap();
+    ASSERT_TRUE(peerGot(cmd(7, 83)));
+    EXPECT_EQ(lastBody<netData::stEndRaceBattle>(cmd(7, 83)).isquick(), 1);
+    ASSERT_TRUE(until([] { return GetVisibleUI_DaoHu_Win().has_value() || GetVisibleUI_DaoHu_ShiBai().has_value(); }));
 }
 
 }  // namespace
