@@ -9,10 +9,16 @@
 
 namespace client {
 
-engine::Node* UI_RankMain() {
-    engine::logDebug("ranks", "UI_RankMain");
+namespace {
+std::optional<int> g_rankType;
+}  // namespace
+
+engine::Node* UI_RankMain(std::optional<int> type) {
+    if (type) g_rankType = type;
+    engine::logDebug("ranks", "UI_RankMain ", type.value_or(0));
     return nullptr;
 }
+std::optional<int> rankMainType() { return g_rankType; }
 void rankFormationGoTo() { PushUI(UI_DeployMain(nullptr)); }
 
 std::string rankFormationPowerLine() {
