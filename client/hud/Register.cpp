@@ -51,6 +51,7 @@
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/FieldBoss.h"
 #include "client/instances/FuBenFighting.h"
+#include "client/instances/MarsTowerFight.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/FullScreen.h"
@@ -91,7 +92,11 @@ void installReviveInInstance() {
 namespace {
 
 // While the realm trial HUD is open a death revives in town at once.
-void installRealmRevivePlace() { revivePlaces().realmTrial = Is_In_JingJieFuBen; }
+void installRealmRevivePlace() {
+    revivePlaces().realmTrial = Is_In_JingJieFuBen;
+    // A death in the war-god tower revives in town at once.
+    revivePlaces().marsTower = isInMarsTower;
+}
 
 // The unlock records answer the world's locks, and 9-39 messages kept on the story map wait
 // for the next map set-up.

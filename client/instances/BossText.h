@@ -1,5 +1,5 @@
-// Small text pieces shared by the boss screens: a coloured run of the rich-text markup and
-// a table piece read as an item or boss id.
+// Small pieces shared by the boss screens: a coloured run of the rich-text markup, a table
+// piece read as an item or boss id, and the size of a list row.
 #pragma once
 
 #include <charconv>
@@ -8,7 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/node/Node.h"
+
 namespace client {
+
+// A list row built from a layout takes the size of its first widget, the row's background
+// (the layout's root is the full design size).
+inline void fitRowToBackground(engine::Node* row) {
+    if (row && !row->getChildren().empty()) row->setContentSize(row->getChildren().front()->getContentSize());
+}
 
 // One run of text in the colour (a "r-g-b-a" markup colour) at the screens' 20 px.
 inline std::string bossRun(std::string_view rgba, const std::string& text) {

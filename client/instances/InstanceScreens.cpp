@@ -7,12 +7,6 @@ namespace client {
 // each screen's module takes its close function over when it is built.
 void CloseUI_KFFuBen_Fight() {}
 
-engine::Node* UI_MarsTower() {
-    engine::logDebug("instances", "UI_MarsTower");
-    return nullptr;
-}
-void CloseUI_MarsTower() {}
-void g_CheckUI_MarsTowerFightInfo() {}
 void FUN_OpenRewardUI() {}
 
 namespace {

@@ -1,8 +1,8 @@
 // The screens of the instances, towers and boss challenges as the login road, the
 // reconnection and the world's map switch reach them: each close function closes its screen
 // when it is open and does nothing otherwise; each constructor returns the root for PushUI.
-// Least form: the war-god tower, its fight HUD and the forbidden area are
-// not built yet: they are never open, their constructors return null and the checks open nothing.
+// Least form: the forbidden area is not built yet: it is never open, its constructor returns
+// null and its icon check opens nothing.
 #pragma once
 
 #include <optional>
@@ -22,10 +22,11 @@ void CloseUI_FuBen_Fighting();
 // Shows or hides the instance HUD; nothing while it is closed (the HUD's module, FuBenFighting).
 void SetVisibleUI_FuBen_Fighting(bool visible);
 void CloseUI_KFFuBen_Fight();
-// The war-god tower screen, for PushUI, and its close.
+// The war-god tower screen, for PushUI (nothing while open or below its level), and its close
+// (MarsTower).
 engine::Node* UI_MarsTower();
 void CloseUI_MarsTower();
-// Opens or closes the war-god tower's fight HUD as the current map asks.
+// Opens or closes the war-god tower's fight HUD as the current map asks (MarsTowerFight).
 void g_CheckUI_MarsTowerFightInfo();
 // The boss-room panel of a boss monster template, for PushUI (an open one is closed first);
 // and its close (BossRoom).

@@ -119,6 +119,7 @@ ListItemModule& landRows() {
 }
 
 void fillLandRow(engine::Widget* row, int index) {
+    fitRowToBackground(row);
     const auto* data = landRows().data().get<YZ_BossEntry>();
     if (!data || index < 1 || index > static_cast<int>(data->size())) return;
     const YZ_BossEntry& e = (*data)[static_cast<size_t>(index - 1)];
@@ -166,6 +167,7 @@ std::string localHourMinute(int64_t seconds) {
 }
 
 void fillSideRow(engine::Widget* row, int index) {
+    fitRowToBackground(row);
     const auto* data = sideRows().data().get<YZ_BossEntry>();
     if (!data || index < 1 || index > static_cast<int>(data->size())) return;
     const YZ_BossEntry& e = (*data)[static_cast<size_t>(index - 1)];

@@ -10,15 +10,15 @@
 namespace client {
 
 namespace {
-std::optional<int> g_rankMainType;
+std::optional<int> g_rankType;
 }  // namespace
 
-std::optional<int> lastRankMainType() { return g_rankMainType; }
 engine::Node* UI_RankMain(std::optional<int> type) {
+    if (type) g_rankType = type;
     engine::logDebug("ranks", "UI_RankMain ", type.value_or(0));
-    g_rankMainType = type;
     return nullptr;
 }
+std::optional<int> rankMainType() { return g_rankType; }
 void rankFormationGoTo() { PushUI(UI_DeployMain(nullptr)); }
 
 std::string rankFormationPowerLine() {

@@ -10,9 +10,10 @@
 
 namespace client {
 
-// The leaderboard, at a ranking type when one is given (13: the duel points, 10: the arena merit).
+// The leaderboard at a ranking type (13 the duel points, 10 the arena merit, 40 the war-god tower), or its last one.
 engine::Node* UI_RankMain(std::optional<int> type = std::nullopt);
-std::optional<int> lastRankMainType();
+// The type the last opening asked for.
+std::optional<int> rankMainType();
 // The formation ranking's go-to (the formation main screen) and the main role's line under it,
 // "阵法战力：" and the total formation power.
 // Least form: the ranking itself is not built; only its go-to and the role's line are.

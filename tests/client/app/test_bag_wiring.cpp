@@ -1,6 +1,7 @@
 // Where the bag's source panels lead in the wired client: each panel button reaches its
-// target's constructor (the screens not built yet log their call), the bounty button teleports
-// to the bounty NPC unless its function is locked, and the event buttons ask the real checks.
+// target's constructor (the screens not built yet log their call, the tower opens), the bounty
+// button teleports to the bounty NPC unless its function is locked, and the event buttons ask
+// the real checks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +9,11 @@
 #include "about_logic_3.pb.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/instances/InstanceScreens.h"
+#include "client/instances/MarsTower.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemDefs.h"
 // The fixture after the item definitions it names.
@@ -71,7 +75,6 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         {215, 47827, "activities: UI_Encouragement 2 kept"},
         {216, 37624, "shop: UI_firstPay"},
         {217, 29057, "shop: UI_VIP_Info_Level 5"},
-        {247, 40403, "instances: UI_MarsTower"},
         {6, 13141, "clan: UI_JiaZu_Show"},
     };
     for (const Case& c : cases) {
@@ -88,6 +91,12 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
     tapSource(214, 12243);
     EXPECT_NE(getBiographyMainNode(), nullptr) << "the biography list is open";
     CloseUI_Biography();
+
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/war_god_tower.json");
+    tapSource(247, 40403);
+    EXPECT_NE(g_ReturnMarsTowerMain(), nullptr) << "the war-god tower is open";
+    CloseUI_MarsTower();
+    CloseUI_BagWnd();
 
     // The events: closed, each shows its message; the merged-server family open, its row.
     for (const auto& [kind, button, msg] :

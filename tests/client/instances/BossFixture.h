@@ -1,6 +1,6 @@
 // A fresh client for the boss screens: the shipped boss, wasteland, monster, map, item and
 // message tables, the layouts of the boss list, its dialogs, the boss-room panel, the wasteland
-// screens, the item cell and the question box, the animation table, a main role, and the boss
+// screens, the tower, the item cell and the question box, the animation table, a main role, and the boss
 // reminders the HUD is told.
 #pragma once
 
@@ -16,6 +16,8 @@
 #include "client/frame/Layout.h"
 #include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/MarsTower.h"
+#include "client/instances/MarsTowerRewards.h"
 #include "client/instances/Wasteland.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemStore.h"
@@ -33,13 +35,18 @@ protected:
 
     void SetUp() override {
         ScreenDataFixture::SetUp();
-        for (const char* file : {"confirm_once.json", "item_cell.json", "wasteland.json"})
+        for (const char* file : {"confirm_once.json", "item_cell.json", "wasteland.json", "war_god_tower.json",
+                                 "war_god_tower_fight.json", "war_god_tower_rewards.json", "multiply_info.json",
+                                 "fuben_trips.json"})
             client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file);
         native::GameDirector::getInstance().run_game_scene();
         client::loadEffectAniTable();
         client::declareBossTable();
         client::declareYZTable();
-        for (const char* table : {client::kBossTable, client::kYZTable, "wx2_mydb_monster_tbl", "mydb_mapinfo_tbl"})
+        client::declareMarsTowerTable();
+        client::declareMarsTowerRankTable();
+        for (const char* table : {client::kBossTable, client::kYZTable, client::kMarsTowerTable, client::kRankAwardTable,
+                                  "mydb_DailyActivity_tbl", "wx2_mydb_monster_tbl", "mydb_mapinfo_tbl"})
             client::loadDataTable(table);
         client::loadItemBaseTable();
         client::loadSysMsgTable();

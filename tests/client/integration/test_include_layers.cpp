@@ -217,6 +217,8 @@ const std::vector<Exception>& exceptions() {
          "the instance HUD and the boss-room panel hide the quest tracker while they show"},
         {"instances", "client/story/StoryHud.h", "the instance HUD starts the story chains of its map"},
         {"instances", "client/story/StoryTalk.h", "the instance HUD waits for a story that plays on its map"},
+        {"instances", "client/ranks/RankScreens.h", "the war-god tower's button opens its leaderboard"},
+        {"instances", "client/copies/NewMultiplyInfo.h", "the war-god tower's rules open in the rules popup"},
         {"duels", "client/instances/InstanceData.h",
          "the daily counts write the resets used into the instance records"},
         {"duels", "client/instances/SingleFuBen.h",

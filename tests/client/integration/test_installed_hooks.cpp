@@ -56,7 +56,6 @@ struct Hook {
 // Hooks whose provider is not built yet, with the subsystem that installs them.
 const std::map<std::string, std::string> kWaiting = {
     {"RevivePlaces.clanBoss", "clan"},
-    {"RevivePlaces.marsTower", "instances"},
     {"RevivePlaces.forbiddenAreaPanel", "instances"},
 };
 

@@ -1,0 +1,23 @@
+// The rules popup of the multiplayer copies (layout "道湖争锋03"), which other screens open with
+// their own help text.
+// Least form: the popup shows the one rich text and closes by its button; the copies' own
+// contents of it are not built.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/node/Node.h"
+
+namespace client {
+
+inline constexpr const char* kNewMultiplyInfoLayout = "道湖争锋03";
+inline constexpr int kNewMultiplyInfoText = 61791, kNewMultiplyInfoClose = 61792;
+
+// The popup with the text, for PushUI; nothing while it is open.
+engine::Node* UI_NewMultiply_Info(const std::string& text);
+void CloseUI_NewMultiply_Info();
+std::optional<bool> GetVisibleUI_NewMultiply_Info();
+engine::Node* getNewMultiplyInfoNode();
+
+}  // namespace client
