@@ -7,7 +7,7 @@
 namespace client {
 namespace {
 
-constexpr float kTextWidth = 560;
+constexpr float kTextWidth = 517;
 
 ScreenSlot& page() {
     static ScreenSlot slot(kNewMultiplyInfoLayout, {.logTag = "copies", .tap = {.enableTouch = true}});
@@ -21,7 +21,7 @@ engine::Node* UI_NewMultiply_Info(const std::string& text) {
     engine::Node* root = page().open("no rules popup");
     if (!root) return nullptr;
     if (engine::Node* box = page().find(kNewMultiplyInfoText))
-        MMR_EditRichText_Plus(box, text, "", std::nullopt, std::nullopt, kTextWidth);
+        MMR_EditRichText_Plus(box, text, "左对齐", std::nullopt, std::nullopt, kTextWidth);
     page().onTap(kNewMultiplyInfoClose, CloseUI_NewMultiply_Info);
     return root;
 }

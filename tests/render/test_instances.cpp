@@ -1,7 +1,7 @@
 // The instance screens drawn by the window backend at the design size: the hub on its personal
 // tab (open and locked cards) and its tower tab (a locked difficulty), the confirm dialog with
 // a two-line text, the entry dialog's daily, pavilion and tower views, the in-instance HUD's
-// personal and tower looks, the end panel with four columns and the eightfold lock and with
+// personal, gold and tower looks, the end panel with four columns and the eightfold lock and with
 // its single column, the pavilion prompt's success with a short ticket count, the win layer
 // with three items and the fail layer.
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST_F(render_pictures, InstanceEntryDialogViews) {
     }
 }
 
-TEST_F(render_pictures, InstanceHudPersonalAndTowerLooks) {
+TEST_F(render_pictures, InstanceHudPersonalGoldAndTowerLooks) {
     rendertest::ScreenFrame frame;
     InstanceData data;
     GetFuBen_Data().Types = kPersonalType;
@@ -123,6 +123,16 @@ TEST_F(render_pictures, InstanceHudPersonalAndTowerLooks) {
     CallBack_7_67(progress);
     frames(30);
     expectScreen("instance_hud_personal_cleared", 2);
+    CloseUI_FuBen_Fighting();
+
+    // The gold instance with its rolled total.
+    GetFuBen_Data().Types = "金币副本";
+    netData::stSendGoldCloneKillTop top;
+    top.set_dwlefttime(120);
+    CallBack_20_19(top);
+    FuBen_Fighting_JinBi_Reload(9000);
+    frames(30);
+    expectScreen("instance_hud_gold", 2);
     CloseUI_FuBen_Fighting();
 
     GetFuBen_Data().Types = "通天塔";

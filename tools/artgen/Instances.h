@@ -1,10 +1,11 @@
 // The instance screens' pictures: the hub's frame, tabs, cards, plates, badges and bar; the
 // entry dialog's frame, buttons and tower frames; the in-instance HUD's exit button, countdown
-// frames and info panels by kind, its badge icons, side panel, the sword pointer, the gold
-// pop's frame and coin; the end panel's body, columns, rays, bar, claims and title words; the
-// pavilion prompt; the win and fail layers. Each picture is drawn at the one size its widget
-// has, so the widgets keep their laid-out sizes. (The card's and the dialog's main pictures are
-// shown at two sizes and stay undrawn; the start countdown comes with the realm's art.)
+// frames and info panels by kind, its badge icons, side panel and the gold pop's coin; the end
+// panel's body, columns, rays, bar, claims and title words; the pavilion prompt; the win and
+// fail layers. Each picture is drawn at the one size its widget has, so the widgets keep their
+// laid-out sizes. The card's and the dialog's main pictures, the close button, the pavilion's
+// result pictures and the gold pop's frame are shown at other sizes by other screens and stay
+// undrawn; the start countdown comes with the realm's art.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +23,7 @@ inline bool drawInstancePictures(const std::filesystem::path& res) {
     const std::filesystem::path m = res / "UIEditor/zerarurezudare/mission";
     const std::filesystem::path hu = res / "UIEditor/zerarurezudare/daohu";
     const Color4B panel{34, 28, 24, 240}, rim{190, 150, 90, 255}, button{110, 70, 30, 255};
-    const Color4B pale{240, 210, 150, 255}, red{200, 40, 30, 255};
+    const Color4B pale{240, 210, 150, 255};
     struct Picture {
         std::filesystem::path path;
         Image image;
@@ -31,7 +32,6 @@ inline bool drawInstancePictures(const std::filesystem::path& res) {
     std::vector<Picture> pictures = {
         // The hub.
         {m / "FB_01.png", rimPlate(900, 580, panel, rim)},
-        {m / "FB_close.png", ring(60, 28, 6, red)},
         {m / "FB_03.png", rimPlate(200, 50, {70, 40, 20, 255}, pale)},
         {m / "FB_bar.png", rimPlate(840, 8, {60, 50, 40, 255}, rim)},
         {m / "FB_card.png", rimPlate(250, 390, {48, 38, 30, 240}, rim)},
@@ -71,7 +71,6 @@ inline bool drawInstancePictures(const std::filesystem::path& res) {
         // The in-instance HUD.
         {m / "FB01_02_2_05.png", ring(80, 38, 8, {200, 160, 90, 255})},
         {m / "FB01_02_2_side.png", rimPlate(252, 200, {20, 18, 16, 200}, rim)},
-        {res / "img/kuang.png", rimPlate(112, 32, {20, 16, 12, 180}, rim)},
         {res / "img/icon/19101.png", ring(24, 11, 11, {240, 200, 60, 255})},
         // The end panel.
         {m / "FB05_01.png", rimPlate(800, 420, panel, rim)},
@@ -85,8 +84,6 @@ inline bool drawInstancePictures(const std::filesystem::path& res) {
         {m / "yb.png", ring(30, 14, 14, {240, 190, 60, 255})},
         // The pavilion prompt.
         {hu / "hu_12.png", rimPlate(560, 360, panel, rim)},
-        {hu / "hu_13.png", rimPlate(300, 80, {80, 30, 30, 240}, pale)},
-        {hu / "hu_13_2.png", rimPlate(300, 80, {30, 80, 40, 240}, pale)},
         {hu / "hu_14.png", ring(120, 56, 6, {250, 220, 120, 200})},
         {hu / "hu_again.png", btn(140, 50)},
         {hu / "hu_leave.png", btn(140, 50)},

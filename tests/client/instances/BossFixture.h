@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ScreenDataFixture::SetUp();
         for (const char* file : {"confirm_once.json", "item_cell.json", "wasteland.json", "war_god_tower.json",
-                                 "war_god_tower_fight.json", "war_god_tower_rewards.json", "multiply_info.json",
+                                 "war_god_tower_fight.json", "war_god_tower_rewards.json", "daohu.json",
                                  "fuben_trips.json"})
             client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file);
         native::GameDirector::getInstance().run_game_scene();
