@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "about_equip.pb.h"
 #include "about_pet_3.pb.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Binding.h"
@@ -17,6 +18,10 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/instances/MarsTower.h"
+#include "client/items/DropsManager.h"
+#include "client/items/ItemBase.h"
+#include "client/items/ItemIcons.h"
+#include "client/effects/ScreenTweens.h"
 #include "client/world/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
@@ -266,6 +271,73 @@ int marsTowerCountdown() { return state().countdown; }
 int64_t marsTowerTimeLeft() { return state().timeLeft; }
 int64_t marsTowerMonstersLeft() { return state().monstersLeft; }
 bool marsTowerPassed() { return state().passed; }
+
+namespace {
+
+ScreenSlot& awardPage() {
+    static ScreenSlot slot(kMarsTowerChallengeAwardLayout, {.logTag = kTag, .tap = {.enableTouch = true}});
+    return slot;
+}
+
+constexpr double kAwardZoom = 0.3, kLightTurn = 3, kAutoClaim = 10;
+
+void claimChallengeAward() {
+    if (!awardPage().isOpen()) return;
+    send_msg(make_cmd(7, 51), netData::InsStatus());
+    std::vector<int> icons;
+    std::vector<engine::Vec2> points;
+    for (int k = 0; k < kChallengeAwardSlots; ++k) {
+        engine::Node* slot = awardPage().find(kChallengeAwardSlot1 + k);
+        engine::Node* cell = slot ? slot->getChildByTag(1) : nullptr;
+        if (!cell) continue;
+        const Item_Base_Data* base = findItemBase(std::stoll(cell->getName()));
+        if (!base) continue;
+        icons.push_back(static_cast<int>(base->IconID));
+        const engine::Size size = slot->getContentSize();
+        points.push_back(slot->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    if (!icons.empty()) DropsManager::get_instance().RewardMoveToBag(icons, points);
+    CloseUI_MarsTowerChallengeAward();
+}
+
+}  // namespace
+
+engine::Node* UI_MarsTowerChallengeAward(const std::vector<std::pair<int64_t, int64_t>>& items) {
+    if (awardPage().isOpen()) return nullptr;
+    engine::Node* root = awardPage().open("no challenge reward screen");
+    if (!root) return nullptr;
+    UI_Zoom(root, kAwardZoom);
+    int slot = 0;
+    for (const auto& [id, count] : items) {
+        if (slot >= kChallengeAwardSlots) break;
+        if (id <= 0 || count <= 0) continue;
+        engine::Node* place = awardPage().find(kChallengeAwardSlot1 + slot++);
+        if (!place) continue;
+        if (engine::Ref<engine::ImageView> cell = Item_GetSender_ModelID(id, false, count)) {
+            cell->setTag(1);
+            cell->setName(std::to_string(id));
+            place->addChild(cell.get());
+        }
+    }
+    if (engine::Node* light = awardPage().find(kChallengeAwardLight)) {
+        if (auto* w = dynamic_cast<engine::Widget*>(light)) ChangeAnchor(w, 0.5f, 0.5f);
+        const engine::NodeHandle handle(light);
+        awardPage().timer(
+            [handle](double) {
+                engine::Node* l = handle.get();
+                if (!l) return false;
+                l->setRotation(l->getRotation() + static_cast<float>(kLightTurn));
+                return true;
+            },
+            "战神塔奖励光");
+    }
+    awardPage().onTap(kChallengeAwardClaim, claimChallengeAward);
+    awardPage().timer([](double) { claimChallengeAward(); return false; }, kAutoClaim, 0, "战神塔奖励自动领取");
+    return root;
+}
+
+void CloseUI_MarsTowerChallengeAward() { awardPage().close(); }
+engine::Node* getMarsTowerChallengeAwardNode() { return awardPage().root(); }
 
 void CallBack_19_78(const netData::stBattleTowerCopyInfo& msg) {
     FightState& s = state();

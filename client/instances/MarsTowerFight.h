@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/node/Node.h"
 
@@ -45,6 +47,15 @@ int marsTowerCountdown();
 int64_t marsTowerTimeLeft();
 int64_t marsTowerMonstersLeft();
 bool marsTowerPassed();
+
+// The challenge reward screen (layout "战神塔07"), which nothing in the client opens yet: the
+// {itemid, itemcount} entries in its three slots, its claim (by itself 10 s after opening).
+inline constexpr const char* kMarsTowerChallengeAwardLayout = "战神塔07";
+inline constexpr int kChallengeAwardLight = 61761, kChallengeAwardClaim = 61762, kChallengeAwardSlot1 = 61763;
+inline constexpr int kChallengeAwardSlots = 3;
+engine::Node* UI_MarsTowerChallengeAward(const std::vector<std::pair<int64_t, int64_t>>& items);
+void CloseUI_MarsTowerChallengeAward();
+engine::Node* getMarsTowerChallengeAwardNode();
 
 void CallBack_19_78(const netData::stBattleTowerCopyInfo& msg);
 void CallBack_19_80(const netData::stBattleTowerSuccPass& msg);

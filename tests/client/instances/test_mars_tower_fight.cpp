@@ -2,6 +2,8 @@
 // its stamps and sword, leaving, and what a close resets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BossFixture.h"
 #include "about_pet_3.pb.h"
 #include "client/frame/Commands.h"
@@ -110,6 +112,29 @@ TEST_F(MarsTowerFightTest, LeavingBeforeThePassAsksAndTheTimeStopsAtZeroUntilANe
     timeLeft(30);
     seconds(1);
     EXPECT_EQ(marsTowerTimeLeft(), 29) << "a new time starts the time again";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace client;
+
+class MarsTowerChallengeAwardTest : public testsupport::BossFixture {};
+
+TEST_F(MarsTowerChallengeAwardTest, ItFillsItsSlotsTurnsItsLightAndClaimsByItself) {
+    ASSERT_NE(UI_MarsTowerChallengeAward({{12223, 2}, {0, 5}, {9399999, 1500}, {11105, 1}, {12306, 1}}), nullptr);
+    engine::Node* root = getMarsTowerChallengeAwardNode();
+    PushUI(root);
+    EXPECT_EQ(UI_MarsTowerChallengeAward({}), nullptr);
+    EXPECT_EQ(under(root, kChallengeAwardSlot1)->getChildByTag(1)->getName(), "12223");
+    EXPECT_EQ(under(root, kChallengeAwardSlot1 + 1)->getChildByTag(1)->getName(), "9399999") << "incomplete skipped";
+    EXPECT_EQ(under(root, kChallengeAwardSlot1 + 2)->getChildByTag(1)->getName(), "11105");
+    frames(10);
+    EXPECT_NEAR(std::fmod(under(root, kChallengeAwardLight)->getRotation(), 360.0f), 30, 3.1) << "3 degrees a frame";
+    frames(600);
+    EXPECT_EQ(getMarsTowerChallengeAwardNode(), nullptr) << "claimed by itself after 10 s";
+    EXPECT_EQ(socket.count(make_cmd(7, 51)), 1);
 }
 
 }  // namespace
