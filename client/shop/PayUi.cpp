@@ -41,7 +41,9 @@ constexpr double kChannelDelay = 1.0;
 constexpr const char* kController = "AppController";
 
 ScreenSlot& page() {
-    static ScreenSlot slot("充值面板", {.logTag = kTag, .missing = SlotMissingLine::isMissing("recharge widget")});
+    static ScreenSlot slot("充值面板", {.logTag = kTag,
+                                        .namedLookups = true,
+                                        .missing = SlotMissingLine::isMissing("recharge widget")});
     return slot;
 }
 
