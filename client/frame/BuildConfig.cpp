@@ -14,6 +14,27 @@ std::string g_iosServiceHost = kIosServiceHost;
 std::string g_resourceHost = native::update::settings::kResourceHost;
 std::string g_testUpdateHost = kTestUpdateHost;
 
+StoreProductList productsOf(const std::string& prefix) {
+    return {prefix + ".p6", prefix + ".p30", prefix + ".p98", prefix + ".p198", prefix + ".p328", prefix + ".p648"};
+}
+
+StoreSettings buildStoreSettings() {
+    StoreSettings s;
+    s.defaultList = productsOf("com.lanyuanji.8152");
+    s.byChannel[22] = s.defaultList;
+    for (int64_t channel = 23; channel <= 36; ++channel)
+        s.byChannel[channel] = productsOf("com.lanyuanji" + std::to_string(channel) + ".81" + std::to_string(channel));
+    s.channel24SecondAppId = 1102000424;
+    s.channel24Second = productsOf("com.lyjhd.8124");
+    s.webChargeHost = "http://127.0.0.1:8080";
+    return s;
+}
+
+StoreSettings& g_storeSettings() {
+    static StoreSettings settings = buildStoreSettings();
+    return settings;
+}
+
 }  // namespace
 
 std::string Game_SDK;
@@ -65,7 +86,12 @@ void resetBuildHosts() {
     g_iosServiceHost = kIosServiceHost;
     g_resourceHost = native::update::settings::kResourceHost;
     g_testUpdateHost = kTestUpdateHost;
+    g_storeSettings() = buildStoreSettings();
 }
+
+const StoreSettings& storeSettings() { return g_storeSettings(); }
+
+void setStoreSettings(StoreSettings settings) { g_storeSettings() = std::move(settings); }
 
 const std::string& iosServiceHost() { return g_iosServiceHost; }
 

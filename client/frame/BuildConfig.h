@@ -11,7 +11,9 @@
 // that tests and local runs point at their own servers.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -60,6 +62,23 @@ struct BuildConfiguration {
     int64_t iosAppId = 1102000239;
     std::string iosAppVerId = "1.2.8";
 };
+
+// The store product identifiers of the six recharge tiers on the iOS store channels, and the
+// host of the web charge page that a store without the product sends the player to. Settings
+// of the build; the values here are the samples this client ships with.
+using StoreProductList = std::array<std::string, 6>;
+struct StoreSettings {
+    // Channels 22 to 36; any other channel, or none reported, takes the default list.
+    std::map<int64_t, StoreProductList> byChannel;
+    StoreProductList defaultList;
+    // Channel 24 under this store application id takes its second list.
+    int64_t channel24SecondAppId = 0;
+    StoreProductList channel24Second;
+    std::string webChargeHost;
+};
+const StoreSettings& storeSettings();
+// Replaces them (tests); back to the build's own with resetBuildHosts.
+void setStoreSettings(StoreSettings settings);
 
 // The settings this client is built with.
 BuildConfiguration thisBuild();

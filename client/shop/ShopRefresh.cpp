@@ -7,12 +7,6 @@ namespace client {
 void UI_firstPay() { engine::logDebug("shop", "UI_firstPay"); }
 void UI_VIP_Info() { engine::logDebug("shop", "UI_VIP_Info"); }
 void UpdateUI_Shop_Money() { engine::logDebug("shop", "UpdateUI_Shop_Money"); }
-void UpdateUI_PayUi() { engine::logDebug("shop", "UpdateUI_PayUi"); }
-
-engine::Node* UI_PayUi() {
-    engine::logDebug("shop", "UI_PayUi");
-    return nullptr;
-}
 namespace {
 int g_firstRechargeStatus = 0;
 }  // namespace

@@ -22,6 +22,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/quests/BiographyScreens.h"
 #include "client/quests/QuestTables.h"
+#include "client/shop/PayUi.h"
 
 namespace client {
 namespace {
@@ -62,7 +63,6 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         {7, 45523, "activities: UI_AcitivityInfo 3"},
         {1, 41551, "instances: UI_Main_FuBen_Enter 金币副本"},
         {1, 61227, "shop: UI_Shop 1"},
-        {2, 1672, "shop: UI_PayUi"},
         {101, 10411, "good 20016)"},
         {102, 6385, "shop: UI_Shop 2"},
         {103, 57830, "activities: UI_Encouragement 3 kept"},
@@ -87,6 +87,11 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         CloseUI_BagWnd();
     }
     EXPECT_EQ(log.count("source panel: no target"), 0);
+
+    tapSource(2, 1672);
+    EXPECT_TRUE(GetVisibleUI_PayUi().value_or(false)) << "the yuanbao panel opens the recharge screen";
+    CloseUI_PayUi();
+    CloseUI_BagWnd();
 
     tapSource(214, 12243);
     EXPECT_NE(getBiographyMainNode(), nullptr) << "the biography list is open";

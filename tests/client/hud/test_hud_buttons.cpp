@@ -74,7 +74,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         {kWings, nullptr, 0, true},
         {kRealm, nullptr, 0, true},
         {kMall, nullptr, 0, true},
-        {kRecharge, "UI_PayUi", 0, false},
+        {kRecharge, "the recharge screen does not open", 0, false},
         {kWelfare, nullptr, 0, true},
         {kShanHai, nullptr, make_cmd(28, 183), false},
         {kOperating, nullptr, make_cmd(28, 37), false},
@@ -250,7 +250,7 @@ TEST_F(HudButtonsTest, TheSecondRowToggleSlidesTheFiveLineTwoButtonsOutAndBack) 
 
 TEST_F(HudButtonsTest, TheGuidesCopyRunsAButtonByItsTag) {
     EXPECT_TRUE(runHudButton(kRecharge));
-    EXPECT_EQ(log.count("UI_PayUi"), 1);
+    EXPECT_EQ(log.count("the recharge screen does not open"), 1);
     EXPECT_FALSE(runHudButton(123456));
 }
 
