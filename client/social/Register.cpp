@@ -12,7 +12,9 @@
 #include "client/social/ConsignBuy.h"
 #include "client/social/ConsignList.h"
 #include "client/social/ConsignSell.h"
+#include "client/social/FriendsApply.h"
 #include "client/social/FriendsAsk.h"
+#include "client/social/FriendsSearch.h"
 
 namespace client {
 namespace {
@@ -26,6 +28,8 @@ void loadChat() {
     loadConsignBuyModule();
     loadConsignSellModule();
     loadConsignListModule();
+    loadFriendsSearchModule();
+    loadFriendsApplyModule();
 }
 
 }  // namespace
@@ -34,6 +38,8 @@ void registerSocial() {
     addModules("social", [] { defineModule(kChatMainModule, loadChat); });
     attachCloseAll("CloseUI_Chat_Main", CloseUI_Chat_Main);
     attachCloseAll("CloseUI_Friends_Ask", CloseUI_Friends_Ask);
+    attachCloseAll("CloseUI_Friends_Search", CloseUI_Friends_Search);
+    attachCloseAll("CloseUI_Friends_ApplyWd", CloseUI_Friends_ApplyWd);
     addStateReset("chat list", resetChatFiling);
     addStateReset("chat window", [] {
         resetChatMain();
@@ -41,6 +47,10 @@ void registerSocial() {
         resetChatPickers();
     });
     addStateReset("friends confirmation", resetFriendsAsk);
+    addStateReset("friend search and requests", [] {
+        resetFriendsSearch();
+        resetFriendsApply();
+    });
     addStateReset("consignment market", [] {
         resetConsignList();
         resetConsignSell();

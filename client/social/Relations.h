@@ -9,7 +9,8 @@
 
 namespace client {
 
-// Sends the relation request 10-3 (type 0 a friend) for the name.
+// Sends the relation request 10-3 (type 0 a friend) for the name; a friend request also marks
+// the name as requested in the player search.
 void Applay_Add_Relationship(const std::string& name, int64_t onlyId, int type);
 // The relation id of the name in the relation lists; 0 for a name in no list.
 int64_t get_dwid_by_name(const std::string& name);
