@@ -15,6 +15,7 @@
 #include "client/social/FriendsApply.h"
 #include "client/social/FriendsAsk.h"
 #include "client/social/FriendsSearch.h"
+#include "client/social/Relations.h"
 
 namespace client {
 namespace {
@@ -30,6 +31,7 @@ void loadChat() {
     loadConsignListModule();
     loadFriendsSearchModule();
     loadFriendsApplyModule();
+    loadRelationsModule();
 }
 
 }  // namespace
@@ -47,6 +49,7 @@ void registerSocial() {
         resetChatPickers();
     });
     addStateReset("friends confirmation", resetFriendsAsk);
+    addStateReset("relation lists", resetRelations);
     addStateReset("friend search and requests", [] {
         resetFriendsSearch();
         resetFriendsApply();
