@@ -338,6 +338,7 @@ void registerHud() {
         .keyEventTips = [](int kind, int64_t id, bool on,
                            int64_t extra) { UpdateKeyEvent_Tips(kind, id, on, extra); },
         .lockedFunctionMsg = lockedFunctionMsg,
+        .applyFriendsAsk = Set_ApplyFriendsAsk,
     };
     questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
                           bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };

@@ -1,6 +1,6 @@
 // What the chat and the market ask of the HUD, installed by the HUD when it registers (nothing
-// until then): the HUD notice of unknown channels, the boss reminders of the announcements and
-// the function lock the market opens behind.
+// until then): the HUD notice of unknown channels, the boss reminders of the announcements,
+// the function lock the market opens behind and the friend-request badge.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,8 @@ struct ChatHudHooks {
     // The system message of a function that is not unlocked yet (Lock_Function_List[id].msg),
     // or nothing while it is open.
     std::function<std::optional<int>(int function)> lockedFunctionMsg;
+    // Set_ApplyFriendsAsk: the friend-request button with the count of queued requests.
+    std::function<void(int count)> applyFriendsAsk;
 };
 ChatHudHooks& chatHudHooks();
 

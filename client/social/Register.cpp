@@ -12,7 +12,10 @@
 #include "client/social/ConsignBuy.h"
 #include "client/social/ConsignList.h"
 #include "client/social/ConsignSell.h"
+#include "client/social/FriendsApply.h"
 #include "client/social/FriendsAsk.h"
+#include "client/social/FriendsSearch.h"
+#include "client/social/Relations.h"
 
 namespace client {
 namespace {
@@ -26,6 +29,9 @@ void loadChat() {
     loadConsignBuyModule();
     loadConsignSellModule();
     loadConsignListModule();
+    loadFriendsSearchModule();
+    loadFriendsApplyModule();
+    loadRelationsModule();
 }
 
 }  // namespace
@@ -34,6 +40,8 @@ void registerSocial() {
     addModules("social", [] { defineModule(kChatMainModule, loadChat); });
     attachCloseAll("CloseUI_Chat_Main", CloseUI_Chat_Main);
     attachCloseAll("CloseUI_Friends_Ask", CloseUI_Friends_Ask);
+    attachCloseAll("CloseUI_Friends_Search", CloseUI_Friends_Search);
+    attachCloseAll("CloseUI_Friends_ApplyWd", CloseUI_Friends_ApplyWd);
     addStateReset("chat list", resetChatFiling);
     addStateReset("chat window", [] {
         resetChatMain();
@@ -41,6 +49,11 @@ void registerSocial() {
         resetChatPickers();
     });
     addStateReset("friends confirmation", resetFriendsAsk);
+    addStateReset("relation lists", resetRelations);
+    addStateReset("friend search and requests", [] {
+        resetFriendsSearch();
+        resetFriendsApply();
+    });
     addStateReset("consignment market", [] {
         resetConsignList();
         resetConsignSell();

@@ -1,21 +1,293 @@
 #include "client/social/Relations.h"
 
-#include "about_relation.pb.h"
+#include <algorithm>
+
+#include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/Registry.h"
+#include "client/kit/SysMsg.h"
+#include "client/social/FriendsSearch.h"
+#include "client/world/Actors.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 
 namespace client {
+namespace {
+
+constexpr int kRelationReplyBase = 65000;
+constexpr int kForbidTalkReplyBase = 78000;
+constexpr int kTrackNoMoneyMsg = 380049, kHuntNoMoneyMsg = 380050;
+constexpr int64_t kTrackCost = 10;
+// The 2-83 code that carries no position.
+constexpr int kTrackNoPosition = 3;
+constexpr const char* kSystemContact = "系统";
+constexpr const char* kRemoved = "删除";
+
+struct RelationState {
+    std::vector<Relation_List> lists = std::vector<Relation_List>(kRelationListCount);
+    std::map<std::string, ZhuiZong_Record> tracking;
+};
+
+RelationState& state() {
+    static RelationState s;
+    return s;
+}
+
+int64_t nowSeconds() { return static_cast<int64_t>(engine::clock().epochSeconds()); }
+
+std::string mainRoleName() {
+    const Actor_Data* role = Player_GetPlayers();
+    return role ? role->Name : std::string();
+}
+
+// The list of a server's list number, or null (with a log line) for a number out of range.
+Relation_List* listOf(int type) {
+    if (type < 0 || type >= kRelationListCount) {
+        engine::logWarn("social", "relation list ", type, " is not kept; the message is dropped");
+        return nullptr;
+    }
+    return &state().lists[static_cast<size_t>(type)];
+}
+
+Relation_Data rowOf(const netData::stRelationInfo& info, int type) {
+    const std::string name = Return_UTF8(info.szname());
+    return {.types = name == mainRoleName() ? "self" : "player",
+            .unRead = 0,
+            .pages = type,
+            .szName = name,
+            .dwOnlyId = info.dwonlyid(),
+            .btSex = info.btsex(),
+            .btState = info.btstate(),
+            .dwLevel = info.dwlevel(),
+            .vipLevel = info.viplevel(),
+            .szSignature = type == LIST_ENEMY ? std::string() : Return_UTF8(info.szsignature()),
+            .dwByKillTime = info.dwbykilltime(),
+            .curLvl = info.curlvl()};
+}
+
+// The name's tracking record (made when missing) restarted from the kill time.
+void trackFrom(const std::string& name, int64_t killTime) {
+    ZhuiZong_Record& record = state().tracking[name];
+    record.dwByKillTime = killTime;
+    record.dwTime = kEnemyTrackSeconds - (nowSeconds() - killTime);
+}
+
+Relation_Data* firstRow(Relation_List& list, const std::string& name) {
+    auto it = std::ranges::find(list, name, &Relation_Data::szName);
+    return it == list.end() ? nullptr : &*it;
+}
+
+const Relation_Data* firstRowAnywhere(const std::string& name, int* page = nullptr) {
+    for (int type = 0; type < kRelationListCount; ++type) {
+        if (const Relation_Data* row = firstRow(state().lists[static_cast<size_t>(type)], name)) {
+            if (page) *page = type;
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+// Online rows first, then the others, each group in its previous order.
+void onlineFirst(Relation_List& list) {
+    std::stable_partition(list.begin(), list.end(),
+                          [](const Relation_Data& row) { return row.btState.value_or(0) == 1; });
+}
+
+void sendTracking(const std::string& name, bool openPanel, int kind) {
+    netData::stZhuizongUIReq request;
+    request.set_dwname(Return_ASC(name));
+    request.set_bisopenpanel(openPanel);
+    request.set_btzhuizongtype(kind);
+    send_msg(make_cmd(2, 178), request);
+}
+
+bool canPay(int refusal) {
+    const Actor_Data* role = Player_GetPlayers();
+    if (role && role->yb >= kTrackCost) return true;
+    pushMsg(refusal);
+    return false;
+}
+
+}  // namespace
+
+const std::vector<Relation_List>& Relation_List_Data() { return state().lists; }
+const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
 
 void Applay_Add_Relationship(const std::string& name, int64_t onlyId, int type) {
     netData::stRelationAdd add;
     add.set_bttype(type);
     add.set_szname(Return_ASC(name));
     add.set_dwonlyid(static_cast<uint64_t>(onlyId));
+    add.set_btpop(0);
     send_msg(make_cmd(10, 3), add);
+    if (type == LIST_FRIEND) friendsSearchMarkRequested(name);
 }
 
-int64_t get_dwid_by_name(const std::string&) { return 0; }
+void Delete_Relationship(int type, const std::string& name, uint64_t onlyId) {
+    netData::stRelationDelete removal;
+    removal.set_bttype(type);
+    removal.set_szname(Return_ASC(name));
+    removal.set_dwonlyid(onlyId);
+    send_msg(make_cmd(10, 53), removal);
+}
+
+int64_t get_sex_by_name(const std::string& name) {
+    const Relation_Data* row = firstRowAnywhere(name);
+    return row ? row->btSex.value_or(1) : 1;
+}
+int64_t get_online_by_name(const std::string& name) {
+    const Relation_Data* row = firstRowAnywhere(name);
+    return row ? row->btState.value_or(1) : 1;
+}
+int64_t get_dwid_by_name(const std::string& name) {
+    const Relation_Data* row = firstRowAnywhere(name);
+    return row ? static_cast<int64_t>(row->dwOnlyId.value_or(0)) : 0;
+}
+int get_page_by_name(const std::string& name) {
+    int page = 4;
+    firstRowAnywhere(name, &page);
+    return page;
+}
+int64_t get_jj_by_name(const std::string& name) {
+    const Relation_Data* row = firstRowAnywhere(name);
+    return row ? row->curLvl.value_or(0) : 0;
+}
+int64_t get_lvl_by_name(const std::string& name) {
+    const Relation_Data* row = firstRowAnywhere(name);
+    return row ? row->dwLevel.value_or(0) : 0;
+}
 
 void Friends_CmtWith_Someone(const std::string&) {}
+
+void ZhuiZong_Refresh(const std::string& name) { sendTracking(name, true, 1); }
+void ZhuiZong_Track(const std::string& name) {
+    if (canPay(kTrackNoMoneyMsg)) sendTracking(name, false, 1);
+}
+void ZhuiZong_Hunt(const std::string& name) {
+    if (canPay(kHuntNoMoneyMsg)) sendTracking(name, false, 0);
+}
+
+void JinYan_Player(const std::string& name) {
+    netData::stQueryForbidTalkByMaster request;
+    request.set_szplayername(Return_ASC(name));
+    send_msg(make_cmd(6, 148), request);
+}
+
+void CallBack_10_2(const netData::stRelationGetListRet& ret) {
+    Relation_List* list = listOf(ret.bttype());
+    if (!list) return;
+    list->clear();
+    if (ret.bttype() == LIST_LAST) {
+        Relation_Data system;
+        system.types = "system";
+        system.pages = LIST_LAST;
+        system.szName = kSystemContact;
+        system.btState = 1;
+        list->push_back(system);
+        Relation_Data self;
+        self.types = "self";
+        self.szName = mainRoleName();
+        self.btState = 1;
+        list->push_back(self);
+    }
+    for (const netData::stRelationInfo& info : ret.friendlist()) {
+        Relation_Data row = rowOf(info, ret.bttype());
+        row.types = "player";
+        trackFrom(row.szName, info.dwbykilltime());
+        list->push_back(std::move(row));
+    }
+}
+
+void CallBack_10_8(const netData::stRelationListAddorChange& change) {
+    const int type = change.bttype();
+    Relation_List* list = listOf(type);
+    if (!list) return;
+    Relation_Data row = rowOf(change.friendinfo(), type);
+    trackFrom(row.szName, change.friendinfo().dwbykilltime());
+    if (type == LIST_LAST) {
+        for (int other = LIST_FRIEND; other <= LIST_ENEMY; ++other) {
+            if (const Relation_Data* known = firstRow(state().lists[static_cast<size_t>(other)], row.szName)) {
+                row.unRead = known->unRead;
+                break;
+            }
+        }
+    }
+    if (Relation_Data* old = firstRow(*list, row.szName)) {
+        row.unRead = old->unRead;
+        *old = row;
+    } else {
+        list->push_back(row);
+    }
+    onlineFirst(*list);
+    if (type != LIST_LAST) {
+        if (Relation_Data* recent = firstRow(state().lists[LIST_LAST], row.szName)) {
+            *recent = row;
+            recent->pages = LIST_LAST;
+        }
+    }
+}
+
+void CallBack_10_9(const netData::stRelationListDelete& removal) {
+    const std::string name = Return_UTF8(removal.szname());
+    if (name.empty()) return;
+    Relation_List* list = listOf(removal.bttype());
+    if (!list) return;
+    if (Relation_Data* row = firstRow(*list, name)) row->types = kRemoved;
+    std::erase_if(*list, [](const Relation_Data& row) { return row.types == kRemoved; });
+    onlineFirst(*list);
+}
+
+void CallBack_10_56(const netData::stUpadateRelationState& update) {
+    const std::string name = Return_UTF8(update.szname());
+    for (Relation_List& list : state().lists)
+        for (Relation_Data& row : list)
+            if (row.szName == name) row.vipLevel = update.nviplevel();
+}
+
+void CallBack_10_4(const netData::stRelationAddRet& ret) {
+    pushMsg(sysMsgIdOfCode(kRelationReplyBase, ret.bterrorcode()));
+}
+
+void CallBack_10_11(const netData::stRelationDeleteRet& ret) {
+    pushMsg(sysMsgIdOfCode(kRelationReplyBase, ret.bterrorcode()));
+}
+
+void CallBack_2_179(const netData::stZhuizongUIRet& ret) {
+    state().tracking[Return_UTF8(ret.dwname())] = {.dwPosX = ret.dwposx(),
+                                                   .dwPosY = ret.dwposy(),
+                                                   .dwMapId = ret.dwmapid(),
+                                                   .dwMapName = Return_UTF8(ret.dwmapname()),
+                                                   .dwByKillTime = nowSeconds() - kEnemyTrackSeconds + ret.dwtime(),
+                                                   .dwTime = ret.dwtime()};
+}
+
+void CallBack_2_83(const netData::stZhuizongRetUserInfoSTG& ret) {
+    if (ret.dwerrorcode() == kTrackNoPosition) return;
+    auto it = state().tracking.find(Return_UTF8(ret.dwtargetusername()));
+    if (it == state().tracking.end()) return;
+    it->second.dwPosX = ret.dwnotcurx();
+    it->second.dwPosY = ret.dwnotcury();
+    it->second.dwMapId = ret.dwnotmapid();
+    it->second.dwMapName = Return_UTF8(ret.szmapname());
+}
+
+void CallBack_6_149(const netData::stQueryForbidTalkByMasterRet& ret) {
+    pushMsg(sysMsgIdOfCode(kForbidTalkReplyBase, ret.code()));
+}
+
+void loadRelationsModule() {
+    registerHandler("CallBack_10_2", CallBack_10_2);
+    registerHandler("CallBack_10_8", CallBack_10_8);
+    registerHandler("CallBack_10_9", CallBack_10_9);
+    registerHandler("CallBack_10_56", CallBack_10_56);
+    registerHandler("CallBack_10_4", CallBack_10_4);
+    registerHandler("CallBack_10_11", CallBack_10_11);
+    registerHandler("CallBack_2_179", CallBack_2_179);
+    registerHandler("CallBack_2_83", CallBack_2_83);
+    registerHandler("CallBack_6_149", CallBack_6_149);
+}
+
+void resetRelations() { state() = RelationState(); }
 
 }  // namespace client

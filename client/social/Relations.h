@@ -1,19 +1,97 @@
-// The relation calls the clan's member menu makes: a friend request, the relation id of a
-// name in the relation lists, and the private talk with a name.
-// Least form: the relation lists and the friends window are not built yet: no name is in a
-// list (id 0) and the private talk opens nothing.
+// The relation store: the four relation lists as the server sends them (friends, blacklist,
+// enemies, recent contacts), the enemy-tracking records, the name lookups the chat, the clan
+// member menu and the world ask, the relation requests and the forbid-talk request.
+// Least form: the friends window is not built: no list change redraws a page and the private
+// talk opens nothing.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "about_clan_2.pb.h"
+#include "about_logic_3.pb.h"
+#include "about_relation.pb.h"
 
 namespace client {
 
-// Sends the relation request 10-3 (type 0 a friend) for the name.
+constexpr int LIST_NONE = 255;
+// The lists kept (LIST_FRIEND .. LIST_LAST of FriendsSearch.h).
+constexpr int kRelationListCount = 4;
+// The seconds after a kill during which the killer can be tracked.
+constexpr int64_t kEnemyTrackSeconds = 300;
+
+struct Relation_Data {
+    // "player", "self" (the main role's own row), "system" (the system contact).
+    std::string types;
+    int64_t unRead = 0;
+    // The list the row belongs to; absent on the own row of the recent list.
+    std::optional<int> pages;
+    std::string szName;
+    std::optional<uint64_t> dwOnlyId;
+    std::optional<uint32_t> btSex;
+    std::optional<uint32_t> btState;
+    std::optional<uint32_t> dwLevel;
+    std::optional<int32_t> vipLevel;
+    std::optional<std::string> szSignature;
+    std::optional<int64_t> dwByKillTime;
+    std::optional<int32_t> curLvl;
+};
+
+using Relation_List = std::vector<Relation_Data>;
+// The four lists by list number.
+const std::vector<Relation_List>& Relation_List_Data();
+
+struct ZhuiZong_Record {
+    int64_t dwPosX = 0, dwPosY = 0;
+    // 0: no position yet.
+    int64_t dwMapId = 0;
+    std::string dwMapName;
+    int64_t dwByKillTime = 0;
+    // Seconds left of the tracking window as last computed.
+    int64_t dwTime = 0;
+};
+const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
+
+// Sends the relation request 10-3 (type 0 a friend) for the name; a friend request also marks
+// the name as requested in the player search.
 void Applay_Add_Relationship(const std::string& name, int64_t onlyId, int type);
-// The relation id of the name in the relation lists; 0 for a name in no list.
-int64_t get_dwid_by_name(const std::string& name);
+// Takes the name off a list (10-53).
+void Delete_Relationship(int type, const std::string& name, uint64_t onlyId);
+
+// Lookups over lists 0 to 3, each from its first row; the first row of the name answers.
+int64_t get_sex_by_name(const std::string& name);     // 1 without a row
+int64_t get_online_by_name(const std::string& name);  // 1 without a row
+int64_t get_dwid_by_name(const std::string& name);    // 0 without a row
+int get_page_by_name(const std::string& name);        // 4 without a row
+int64_t get_jj_by_name(const std::string& name);      // 0 without a row
+int64_t get_lvl_by_name(const std::string& name);     // 0 without a row
+
 // Opens the friends window on a private talk with the name.
 void Friends_CmtWith_Someone(const std::string& name);
+
+// The enemy tracking requests (2-178): the free refresh, the paid tracking and the hunt; the
+// last two cost 10 yuanbao and are refused below that.
+void ZhuiZong_Refresh(const std::string& name);
+void ZhuiZong_Track(const std::string& name);
+void ZhuiZong_Hunt(const std::string& name);
+
+// Asks the server to forbid the player's talk (6-148).
+void JinYan_Player(const std::string& name);
+
+void CallBack_10_2(const netData::stRelationGetListRet& ret);
+void CallBack_10_8(const netData::stRelationListAddorChange& change);
+void CallBack_10_9(const netData::stRelationListDelete& removal);
+void CallBack_10_56(const netData::stUpadateRelationState& state);
+void CallBack_10_4(const netData::stRelationAddRet& ret);
+void CallBack_10_11(const netData::stRelationDeleteRet& ret);
+void CallBack_2_179(const netData::stZhuizongUIRet& ret);
+void CallBack_2_83(const netData::stZhuizongRetUserInfoSTG& ret);
+void CallBack_6_149(const netData::stQueryForbidTalkByMasterRet& ret);
+
+void loadRelationsModule();
+void resetRelations();
 
 }  // namespace client

@@ -22,9 +22,4 @@ void resetSocialCalls() {
     g_viewed.clear();
 }
 
-engine::Node* UI_Friends_ApplyWd() {
-    engine::logDebug("social", "UI_Friends_ApplyWd");
-    return nullptr;
-}
-
 }  // namespace client

@@ -49,7 +49,8 @@ void resetSocialCalls();
 // refused (the server's feature switch, the function lock).
 engine::Node* UI_ConsignBuy();
 
-// Least form: the friend requests are not built yet; they open nothing.
+// Opens the friend-request window (FriendsApply.h) and returns its root; nothing when it is open
+// or when auto-accept answered everything and closed it at once.
 engine::Node* UI_Friends_ApplyWd();
 
 }  // namespace client

@@ -99,7 +99,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         {kVipBadge, "UI_VIP_Info", 0, false},
         {kBuffs, nullptr, 0, false},
         {kRanking, "UI_RankMain", 0, false},
-        {kFriendApply, "UI_Friends_ApplyWd", 0, false},
+        {kFriendApply, "the friend requests do not open", 0, false},
         {kConsign, nullptr, 0, false},
         {kFunctionMenu, nullptr, 0, true},  // the menu opens (get_Menu_State)
         {kPrologueExit, "SendSevers_SingleStory_IsFinished", 0, false},

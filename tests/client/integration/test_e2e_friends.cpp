@@ -1,0 +1,69 @@
+// Friend requests and the player search end to end against the scripted peer: the requests of
+// two players light the HUD's request button with their count, the button opens the request
+// window, accepting all answers both and hides the button; a search fills the result rows, a
+// request from a row reaches the peer and its answer shows, a search that finds nobody shows
+// its code's message.
+#include <string>
+
+#include "about_relation.pb.h"
+#include "client/frame/ScreenStack.h"
+#include "client/hud/HudTags.h"
+#include "client/social/FriendsApply.h"
+#include "client/social/FriendsSearch.h"
+#include "e2e_fixture.h"
+#include "engine/ui/Text.h"
+
+using namespace client;
+using e2e::cmd;
+
+namespace {
+
+using FriendsE2eTest = e2e::ClientPeerTest;
+
+TEST_F(FriendsE2eTest, RequestsLightTheHudButtonAndAreAnsweredFromItsWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_TRUE(until([] { return friendsApplyQueue().size() == 2; }, 10));
+    engine::Node* button = onScene(hudtag::kFriendApply);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    auto* count = dynamic_cast<engine::Text*>(onScene(hudtag::kFriendApplyCount));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->getString(), "2");
+
+    tap(button);
+    ASSERT_TRUE(until([] { return GetVisibleUI_Friends_ApplyWd().value_or(false); }, 5));
+    tap(onScene(kFriendsApplyAcceptAll));
+    ASSERT_TRUE(peerGot(cmd(10, 6), 2));
+    const auto answer = lastBody<netData::stRelationAddAnswerQuery>(cmd(10, 6));
+    EXPECT_TRUE(answer.boagree());
+    EXPECT_EQ(Return_UTF8(answer.szname()), "紫霞");
+    EXPECT_EQ(answer.dwonlyid(), 9200000002u);
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(FriendsE2eTest, SearchingAndAskingAPlayer) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_NO_FATAL_FAILURE(keepShown({65000, 99001}));
+    PushUI(UI_Friends_Search());
+    ASSERT_TRUE(GetVisibleUI_Friends_Search().value_or(false));
+    type(onScene(kFriendsSearchInput), "青");
+    run(0.1);
+    tap(onScene(kFriendsSearchButton));
+    ASSERT_TRUE(until([] { return friendsSearchResults().size() == 2; }, 10));
+    run(0.2);
+    engine::Widget* row = UI_Friends_add_Items(2, false);
+    ASSERT_TRUE(row);
+    tap(FindWidByTag(row, kFriendsSearchRowAdd, kFriendsSearchRowLayout));
+    ASSERT_TRUE(peerGot(cmd(10, 3)));
+    const auto add = lastBody<netData::stRelationAdd>(cmd(10, 3));
+    EXPECT_EQ(Return_UTF8(add.szname()), "青云子");
+    EXPECT_EQ(add.dwonlyid(), 9200000012u);
+    EXPECT_TRUE(until([] { return shownOrQueued(65000); }, 10));
+    EXPECT_TRUE(friendsSearchResults()[1].hadAdd);
+
+    tap(onScene(kFriendsSearchAll));
+    EXPECT_TRUE(until([] { return shownOrQueued(99001); }, 10));
+    EXPECT_TRUE(friendsSearchResults().empty());
+}
+
+}  // namespace
