@@ -121,6 +121,20 @@ void BM_InsStatus20_35(benchmark::State& state) {
 }
 BENCHMARK(BM_InsStatus20_35);
 
+// A screen's opening timed after one warm opening and closing (its pictures loaded), and one
+// more opening that must show the screen (root gives it, null when it did not open).
+template <class Open, class Close>
+void timeOpening(benchmark::State& state, Open open, Close close, engine::Node* (*root)(),
+                 const char* missing) {
+    open();
+    close();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
+    open();
+    if (!root()) state.SkipWithError(missing);
+    close();
+}
+
 void BM_EntryDialogOpen(benchmark::State& state) {
     const std::string type = state.range(0) == 0 ? kPavilionType : "通天塔";
     Hub h;
@@ -131,13 +145,7 @@ void BM_EntryDialogOpen(benchmark::State& state) {
         CloseUI_Main_FuBen_Enter();
         h.frames(60);
     };
-    open();
-    close();
-    engine::textureCache().waitIdle();
-    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
-    open();
-    if (!getMainFuBenEnterNode()) state.SkipWithError("the entry dialog did not open");
-    close();
+    timeOpening(state, open, close, getMainFuBenEnterNode, "the entry dialog did not open");
 }
 BENCHMARK(BM_EntryDialogOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -162,7 +170,8 @@ struct StoryMap : BenchClient {
             m.TableModelID = 1001;
             m.Attribute->HP = 100;
             *m.LogicPos = *m.TagLogicPos = {20 + i % 30, 30 + i / 30};
-            *m.PointPos = {static_cast<double>(m.LogicPos->x * 64 + 32), static_cast<double>(m.LogicPos->y * 64 + 32)};
+            *m.PointPos = {static_cast<double>(m.LogicPos->x * 64 + 32),
+                           static_cast<double>(m.LogicPos->y * 64 + 32)};
             Player_AddPlayer(ActorKey("Monster-" + std::to_string(1000 + i)), m);
         }
     }
@@ -256,13 +265,7 @@ void BM_EndPanelOpen(benchmark::State& state) {
         CloseUI_Accomplished();
         h.frames(60);
     };
-    open();
-    close();
-    engine::textureCache().waitIdle();
-    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
-    open();
-    if (!getAccomplishedNode()) state.SkipWithError("the end panel did not open");
-    close();
+    timeOpening(state, open, close, getAccomplishedNode, "the end panel did not open");
 }
 BENCHMARK(BM_EndPanelOpen)->Unit(benchmark::kMillisecond);
 

@@ -17,7 +17,7 @@ void CloseUI_DaoHu_BuyTips_NoYb();
 // The tournament stage (3: the peak) and the player's race area.
 int64_t Return_TournamentsMatchTime();
 int64_t Return_TournamentsRaceArea();
-// Set by the tournament's messages (the duels subsystem, not built yet); tests set it now.
+// Set by the tournament's messages (the cross-server tournament, not built yet); tests set it now.
 void setTournamentsStage(int64_t stage, int64_t raceArea);
 void setCurMatchType(int64_t type);
 int64_t curMatchType();

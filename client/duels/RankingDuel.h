@@ -102,7 +102,7 @@ std::string Return_Time(double seconds);
 
 // Nothing: the 7-88 handler sorts the rows.
 void Sort_Item();
-// Stores a value that nothing reads.
+// Stores a value that nothing reads; nothing in the client calls it.
 void setTiaoZhanNum(int64_t n);
 
 // Every value of the duel's state back to its value at load.

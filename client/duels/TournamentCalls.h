@@ -16,7 +16,7 @@ namespace client {
 
 // Whether the player may enter the tournament now.
 bool Return_TournamentsCanJoin();
-// Set by the tournament's messages (the duels subsystem, not built yet); tests set it now.
+// Set by the tournament's messages (the cross-server tournament, not built yet); tests set it now.
 void setTournamentsCanJoin(bool can);
 // Closes the tournament main screen if it is open; how often it was asked (tests).
 void CloseUI_Tournaments_Main();
