@@ -121,8 +121,13 @@ TEST_F(ClanEndToEndTest, TheLeaderListsMembersHandlesApplicationsAndPositionsAnd
     ASSERT_TRUE(until([] { return JiaZu_Data().Apply.size() == 1; }));
     ASSERT_TRUE(until([] { return rows(kApplyList).size() == 1; }));
     tap(FindWidByTagEx(rows(kApplyList)[0], kAccept));
-    ASSERT_TRUE(until([] { return GetJiaZuMenberInfo("新人") && shown(50033); }));
+    // The new member (6-38) comes first; the result (6-1) after it makes the screen ask for the
+    // lists again, and the scenario's member list has no 新人, so the member is checked before
+    // that reply and the result's queued message after it.
+    ASSERT_TRUE(until([] { return GetJiaZuMenberInfo("新人") != nullptr; }));
     EXPECT_TRUE(JiaZu_Data().Apply.empty());
+    ASSERT_TRUE(until([] { return shown(50033); }));
+    ASSERT_TRUE(peerGot(cmd(6, 26), 4)) << "the result asks for the members again";
 
     // Entry level and auto-accept follow their replies.
     tap(onScene(kAuto));
