@@ -1,11 +1,14 @@
 // The instances end to end against the instances scenario: the hub on the daily tab, the gold
 // card, its entry dialog and 20-3 with copy 2; the accepted entry closes hub and dialog; the
-// first progress message opens the gold HUD with the combo counter; the end panel's single
+// first progress message opens the gold HUD with the combo counter; a gold monster killed by a
+// cast pops its gold; the end panel's single
 // claim sends 20-6 (2, 1) and 20-7 closes it; the exit asks FB_str_EXIT entry 2 and sends 7-51;
 // the refused experience entry's reset offer leads to 20-42, and 20-43 to 20-34 and 20-1 again;
 // the move back to town closes the HUD; the pavilion's reports end in its prompt, which leaves
 // once ten seconds later; the tower's first floor shows "1/20", its badge and its new time.
 #include "about_equip.pb.h"
+#include "about_fight.pb.h"
+#include "client/frame/Commands.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/ComboKill.h"
 #include "client/hud/FunctionMenu.h"
@@ -18,6 +21,7 @@
 #include "client/instances/WuHunFBTips.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
+#include "client/world/ActorChecks.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/Text.h"
 #include "e2e_fixture.h"
@@ -28,7 +32,20 @@ using e2e::cmd;
 
 namespace {
 
-class InstancesEndToEndTest : public e2e::ClientPeerTest {};
+class InstancesEndToEndTest : public e2e::ClientPeerTest {
+protected:
+    // The gold texts popped over dead monsters on the map ("金币x" and the amount).
+    static int goldPops() {
+        engine::Node* map = game_Map_Return();
+        if (!map) return 0;
+        int n = 0;
+        for (const auto& child : map->getChildren()) {
+            auto* text = dynamic_cast<engine::Text*>(child.get());
+            if (text && text->getString().rfind("金币x", 0) == 0) ++n;
+        }
+        return n;
+    }
+};
 
 TEST_F(InstancesEndToEndTest, GoldRunClaimLeaveAndTheRefusedEntrysReset) {
     ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("instances.json"));
@@ -51,6 +68,25 @@ TEST_F(InstancesEndToEndTest, GoldRunClaimLeaveAndTheRefusedEntrysReset) {
     EXPECT_EQ(GetFuBen_Data().Types, "金币副本");
     EXPECT_EQ(getMainFuBenNode(), nullptr);
     ASSERT_TRUE(until([] { return comboKillView().open; })) << "the gold HUD's combo counter";
+
+    // A gold monster beside the main role, seen alive by the HUD's watcher; the cast at it is
+    // answered by its death, and its gold pops over it 0.3 s later.
+    ASSERT_TRUE(until([] { return goldPerMonster().count(1402) == 1; })) << "the monsters' gold (20-85)";
+    Actor_Data monster;
+    monster.Type = 3;
+    monster.TmpId = 950;
+    monster.TableModelID = 1402;
+    monster.Attribute->HP = 100;
+    *monster.LogicPos = Player_GetPlayers()->LogicPos->x ? *Player_GetPlayers()->LogicPos : CellPos{20, 20};
+    Player_AddPlayer(ActorKey("Monster-950"), monster);
+    run(0.3);
+    EXPECT_EQ(goldPops(), 0);
+    netData::stFightAttackSkill cast;
+    cast.set_target(950);
+    cast.set_skillid(943001);
+    send_msg(make_cmd(7, 8), cast);
+    ASSERT_TRUE(until([] { return !Player_CheckIsLife(std::optional<ActorKey>(ActorKey("Monster-950"))); }));
+    ASSERT_TRUE(until([] { return goldPops() == 1; })) << "the gold over the dead monster";
 
     ASSERT_TRUE(until([] { return getAccomplishedNode() != nullptr; }));
     run(1.5);
