@@ -3,14 +3,16 @@
 // a two-line text, the entry dialog's daily, pavilion and tower views, the in-instance HUD's
 // personal, gold and tower looks, the end panel with four columns and the eightfold lock and with
 // its single column, the pavilion prompt's success with a short ticket count, the win layer
-// with three items and the fail layer.
+// with three items and the fail layer; the start countdown and a gold pop over the gold map.
 #include <gtest/gtest.h>
 
 #include "about_equip.pb.h"
 #include "about_equip_2.pb.h"
 #include "about_fight_2.pb.h"
+#include "about_logic_5.pb.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/Accomplished.h"
+#include "client/instances/DaoJiShi.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceData.h"
@@ -18,6 +20,7 @@
 #include "client/instances/ResultLayers.h"
 #include "client/instances/WuHunFBTips.h"
 #include "client/world/Actors.h"
+#include "client/world/World.h"
 #include "client/world/MapInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
@@ -142,6 +145,37 @@ TEST_F(render_pictures, InstanceHudPersonalGoldAndTowerLooks) {
     CallBack_20_10(floor);
     frames(30);
     expectScreen("instance_hud_tower", 2);
+    CloseUI_FuBen_Fighting();
+}
+
+// On the gold map: the start countdown's first image above the middle, and the gold of a gold
+// monster that died beside the main role popping over it, with the HUD's gold look.
+TEST_F(render_pictures, InstanceStartCountdownAndGoldPop) {
+    rendertest::ScreenFrame frame;
+    InstanceData data;
+    loadDataTable("mydb_mapgate_tbl");
+    engine::Node* world = createWorld(kGoldInstanceMap, 20, 20, playerActorKey(1));
+    ASSERT_TRUE(world);
+    native::GameDirector::getInstance().get_game_scene()->addChild(world);
+    GetFuBen_Data().Types = kGoldInstanceType;
+    netData::stSendGoldCloneMonGoldMsg gold;
+    auto* info = gold.add_infos();
+    info->set_dwmonsterid(1402);
+    info->set_gold(40);
+    CallBack_20_85(gold);
+    netData::stSendGoldCloneKillTop top;
+    top.set_dwlefttime(120);
+    CallBack_20_19(top);
+    const ActorKey monster("Monster-950");
+    Player_Create(monster, 1402, CellPos{22, 21});
+    Player_GetPlayers(monster)->Attribute->HPMax = 100;
+    Player_GetPlayers(monster)->Attribute->HP = 100;
+    ShowDaoJiShi_5(true);
+    frames(10);
+    Player_GetPlayers(monster)->Attribute->HP = 0;
+    frames(36);
+    expectScreen("instance_start_countdown_gold_pop", 2);
+    CloseDaoJiShi_5();
     CloseUI_FuBen_Fighting();
 }
 
