@@ -3,7 +3,8 @@
 // rank and its reward, the wait screen, the start countdown, the result popup of each kind,
 // the purchase confirmation, the grade panel on the last row and another, the step gifts and a
 // history row with a grade-up; the siege with no holder and with a full officer set, the fight
-// HUD with the kill ranking, the gift popup in each state, the settlement and the weapon.
+// HUD with the kill ranking, a player of each side with its kill badge, the gift popup in each
+// state, the settlement and the weapon.
 #include <gtest/gtest.h>
 
 #include "about_activities.pb.h"
@@ -18,6 +19,10 @@
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/world/Actors.h"
+#include "client/world/MapInfo.h"
+#include "client/world/PlayerUpdate.h"
+#include "client/world/World.h"
+#include "native/GameDirector.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Random.h"
 #include "engine/texture/TextureCache.h"
@@ -190,6 +195,42 @@ TEST_F(render_pictures, SiegeFightHudAndKillRanking) {
     expectScreen("siege_fight_hud", 2);
     CloseUI_WCZB_Fighting();
     CloseUI_WCZB_FightRank();
+}
+
+// Three players of a clan each on map 1004, one of each side of the siege: the defenders in
+// orange with a run of three, the attackers in blue, the third party in yellow, each with its
+// side's kill badge over the plates.
+TEST_F(render_pictures, SiegeKillBadgeOfEachSide) {
+    rendertest::ScreenFrame frame;
+    DuelsData data;
+    EXPECT_TRUE(loadMapInfoTable());
+    loadDataTable("mydb_mapgate_tbl");
+    loadDataTable("RoleConfig");
+    engine::Node* world = createWorld(1004, 80, 38, playerActorKey(1));
+    ASSERT_TRUE(world);
+    native::GameDirector::getInstance().get_game_scene()->addChild(world);
+    Player_SetVisible(Player_GetMainRole(), false);
+    const char* names[] = {"守城者", "攻城者", "渔翁"};
+    for (int i = 0; i < 3; ++i) {
+        const ActorKey key = playerActorKey(static_cast<uint32_t>(70010 + i));
+        Player_Create(key, 1);
+        Actor_Data& a = *Player_GetPlayers(key);
+        a.TmpId = 70010 + i;
+        a.Name = names[i];
+        a.ClanName = "青云门";
+        Player_SetPos(key, 76 + 4 * i, 39);
+        Player_SetVisible(key, true);
+        Player_Update(key);
+        netData::stBroadcastFightInfo info;
+        info.set_dwtmpid(static_cast<uint32_t>(70010 + i));
+        info.set_nzone(i + 1);
+        info.set_nhitkill(i == 0 ? 3 : 1);
+        info.set_nkill(5 - i);
+        info.set_nkilled(i);
+        CallBack_7_43(info);
+    }
+    frames(20);
+    expectScreen("siege_kill_badges", 2);
 }
 
 TEST_F(render_pictures, SiegeGiftInEachStateSettlementAndWeapon) {
