@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ArenaSiege.h"
 #include "BagScreens.h"
 #include "Biography.h"
 #include "Cells.h"
@@ -1105,6 +1106,7 @@ int main(int argc, char** argv) {
     if (!drawCopiesPictures(out)) return 1;
     if (!drawClanPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
+    if (!drawArenaSiegePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
