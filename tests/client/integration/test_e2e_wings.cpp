@@ -135,7 +135,7 @@ TEST_F(WingsEndToEndTest, AscensionAsksThenSendsAndEachReplyHasItsEffect) {
     ASSERT_EQ(GetVisibleUI_Wing_YH_Fly(), std::optional<bool>(true));
     tap(top(29724));
     run(1.1);
-    auto ascend = [this] {
+    auto ascend = [] {
         tap(top(37919));
         ASSERT_TRUE(top(14936)) << "below 100%: the confirmation";
         tap(top(14936));
