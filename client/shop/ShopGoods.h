@@ -97,6 +97,16 @@ void CallBack_4_101(const netData::stFreshSigleGoods& reply);
 void CallBack_4_64(const netData::stHotMallItemRet& reply);
 void CallBack_4_66(const netData::stAskFreshHotItemRet& reply);
 
+// The older mall's sprite and table modules: nothing loads them and they do nothing.
+class MallBlock {
+public:
+    MallBlock() = default;
+};
+struct MallManager {
+    static void init() {}
+    static void initItemsData() {}
+};
+
 // Asks the server to redraw the hot list: 4-61 with an empty body.
 void g_freshShopSpeical();
 

@@ -5,7 +5,8 @@
 // first-recharge gift leads to the recharge screen in state 0 and claims in state 1 (a full
 // bag, then granted); the VIP gift claim with its marker following 2-111; the stock, the hot
 // list's refresh, a mall purchase through the buy dialog and a quick sale; the mystery shop
-// opened by an NPC visit, a refused and a done purchase with the new count.
+// opened by an NPC visit, a refused and a done purchase with the new count; the portable
+// shop's buy-back list, a refused buy-back and a purchase.
 #include "bridge/DesktopChannel.h"
 #include "bridge/PhoneBridge.h"
 #include "client/frame/BuildConfig.h"
@@ -16,6 +17,7 @@
 #include "about_trade.pb.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/FirstPay.h"
+#include "client/shop/PShop.h"
 #include "client/shop/PayUi.h"
 #include "client/shop/SMShop.h"
 #include "client/shop/ShopGoods.h"
@@ -191,6 +193,35 @@ TEST_F(ShopsEndToEndTest, AnNpcVisitOpensTheMysteryShopAndAPurchaseBringsTheNewC
     ASSERT_TRUE(until([] { return mysteryBought(1) == 3; })) << "the next 4-119 brings the count";
     CloseUI_SM_Shop();
     EXPECT_EQ(smShopRoot(), nullptr);
+}
+
+TEST_F(ShopsEndToEndTest, ThePortableShopShowsTheSoldItemsAndBuysThroughTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("shops.json"));
+    keepShown({76002});
+    PushUI(UI_PShop());
+    ASSERT_TRUE(peerGot(cmd(4, 112)));
+    ASSERT_TRUE(until([] { return pShopBuyBackList().size() == 2; })) << "4-113 through the item store's route";
+    EXPECT_EQ(pShopBuyBackList()[0].nNum, 3);
+    EXPECT_EQ(pShopBuyBackList()[1].index, 1);
+    tap(FindWidByTag(pShopRoot(), kPShopRepurchaseTab, "随身商店01"));
+    run(0.2);
+    ASSERT_FALSE(pShopCells().empty());
+    tap(FindWidByTag(pShopCells()[1], kPCellBuyBack, kPShopCellLayout));
+    ASSERT_TRUE(peerGot(cmd(4, 110)));
+    EXPECT_EQ(lastBody<netData::stQueryBuySelledItem>(cmd(4, 110)).nnum(), 1);
+    ASSERT_TRUE(until([] { return shown(76002).has_value(); })) << "refused: 76000 + 2";
+
+    tap(FindWidByTag(pShopRoot(), kPShopBuyTab, "随身商店01"));
+    run(0.2);
+    Player_GetPlayers()->dwGold = 100000;
+    Player_GetPlayers()->yb = Player_GetPlayers()->bindyb = 100000;
+    tap(FindWidByTag(pShopCells()[0], kPCellBuy, kPShopCellLayout));
+    run(0.1);
+    ASSERT_TRUE(convenienceBuyRoot());
+    tap(FindWidByTag(convenienceBuyRoot(), kBuyConfirm, "统一购买界面"));
+    ASSERT_TRUE(peerGot(cmd(4, 65)));
+    EXPECT_EQ(lastBody<netData::stBuyItemInNpc>(cmd(4, 65)).dwgoodsid(), pShopBuyList()[0].index);
+    CloseUI_PShop();
 }
 
 }  // namespace

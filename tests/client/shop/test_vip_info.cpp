@@ -217,6 +217,20 @@ TEST_F(VipInfoTest, AClaimAboveTheLevelShowsItsTipWhileHeldAndSendsNothing) {
     EXPECT_FALSE(claim->isTouchEnabled());
 }
 
+TEST_F(VipInfoTest, TheOlderChargePageOpensOnceWithItsSoundAndCloses) {
+    engine::Ref<engine::Node> charge(Charge_Page());  // held past its removal
+    ASSERT_TRUE(charge);
+    PushUI(charge.get());
+    EXPECT_EQ(Charge_Page(), nullptr);
+    frames(30);
+    tap(FindWidByTag(charge.get(), 2, "VIP界面04"));
+    frames(1);
+    EXPECT_EQ(charge->getParent(), nullptr) << "its close button removes it";
+    engine::Node* again = Charge_Page();
+    EXPECT_TRUE(again) << "and it opens again";
+    PushUI(again);
+}
+
 class VipBlessingTest : public VipInfoTest {};
 
 TEST_F(VipBlessingTest, ThePageShowsActivationAttributesAndBonusesOfItsLevel) {
