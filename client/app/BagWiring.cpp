@@ -94,10 +94,10 @@ void openPanelTarget(std::string_view target, std::string_view arg) {
     } else if (target == "recharge") {
         PushUI(UI_PayUi());
     } else if (target == "firstPay") {
-        UI_firstPay();
+        PushUI(UI_firstPay());
     } else if (target == "vip") {
         const Actor_Data* me = Player_GetPlayers();
-        PushUI(UI_VIP_Info_Level(me ? me->viplvl : 0));
+        PushUI(UI_VIP_Info(me ? me->viplvl : 0));
     } else if (target == "lottery") {
         PushUI(UI_FaBao_Lottery());
     } else if (target == "biography") {

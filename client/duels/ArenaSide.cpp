@@ -109,7 +109,7 @@ void arenaBuyButton() {
     if (r.buyedTime < arenaVipValue("nLtBuyTime")) {
         PushUI(UI_LeiTai_BuyTime(r.buyedTime, r.usedTime));
     } else if (vip < arenaVipRows()) {
-        PushUI(UI_LeiTai_Tips(kArenaVipPrompt, [] { UI_VIP_Info(); }, nullptr));
+        PushUI(UI_LeiTai_Tips(kArenaVipPrompt, [] { PushUI(UI_VIP_Info()); }, nullptr));
     } else {
         pushMsg(kArenaTopVipMsg);
     }
@@ -148,7 +148,7 @@ void InitUI_LeiTai_BuyTime() {
     buyPage().onTap(kBuyOk, [] {
         const Actor_Data* me = Player_GetPlayers();
         if (!me || me->yb < kArenaPrice) {
-            PushUI(UI_LeiTai_Tips(kArenaRechargePrompt, [] { UI_VIP_Info(); }, nullptr));
+            PushUI(UI_LeiTai_Tips(kArenaRechargePrompt, [] { PushUI(UI_VIP_Info()); }, nullptr));
         } else {
             send_msg(make_cmd(28, 145), netData::stQueryBuyArDayTimes());
         }

@@ -6,6 +6,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenSlot.h"
+#include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/shop/ShopRefresh.h"
@@ -74,7 +75,7 @@ engine::Node* UI_DaoHu_BuyMoreTips() {
     const ScreenSlot::Tap sound{.enableTouch = true, .sound = playButtonSound};
     upsellPage().onTap(kBuyMoreVip,
                        [] {
-                           UI_VIP_Info();
+                           PushUI(UI_VIP_Info());
                            CloseUI_DaoHu_BuyMoreTips();
                        },
                        sound);

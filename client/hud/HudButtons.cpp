@@ -154,7 +154,7 @@ const std::map<int, Handler>& handlers() {
         {kShanHai, {false, false, [] { send_msg(make_cmd(28, 183)); }}},
         {kOperating, {false, false, operatingEventsButton}},
         {kOpenServer, {false, false, [] { g_OrderActivity(1); }}},
-        {kFirstPay, {false, false, UI_firstPay}},
+        {kFirstPay, {false, false, [] { open(UI_firstPay()); }}},
         {kComment, {false, false, [] { open(UI_FavorableComment()); }}},
         {kKfZone, {false, false, [] { open(UI_KF_FuBen_Main()); }}},
         {kMerged, {false, false, [] { g_OrderActivity(3); }}},
@@ -188,7 +188,7 @@ const std::map<int, Handler>& handlers() {
         {kMapButton, {false, false, MainHud_OpenMap}},
         {kUnfinished,
          {false, false, [] { pushMsg(kUnfinishedMsg, std::string("相关功能暂未制作！")); }}},
-        {kVipBadge, {false, false, UI_VIP_Info}},
+        {kVipBadge, {false, false, [] { open(UI_VIP_Info()); }}},
     };
     return table;
 }

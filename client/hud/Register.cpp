@@ -63,6 +63,7 @@
 #include "client/realm/DreamlandScreens.h"
 #include "client/realm/RealmHooks.h"
 #include "client/realm/RealmTrial.h"
+#include "client/shop/FirstPay.h"
 #include "client/skills/AutoFightButton.h"
 #include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillButtonHooks.h"
@@ -228,6 +229,7 @@ void registerHud() {
     fights.updateBuffView = CBuffView::updateMainRoleStrips;
     fights.playerRelationWithInfo = g_palyer_relation_WithInfo;
     fights.relationScan = relationScan;
+    firstPayHudHooks().g_upDateFirstPay = g_upDateFirstPay;
     installHudValueHooks();
     installSkillButtonHooks();
     installSkillGrowthHooks();

@@ -381,7 +381,7 @@ void dailyReset() {
         } else {
             PushUI(UI_FuBen_Trips(
                 run(0, 22, kPaleGold, "您今日重置次数不足，是否提高VIP等级获取更多重置次数？"),
-                [] { UI_VIP_Info(); }, nullptr));
+                [] { PushUI(UI_VIP_Info()); }, nullptr));
         }
         return;
     }

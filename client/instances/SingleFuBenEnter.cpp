@@ -316,7 +316,7 @@ void enterPressed() {
             pushMsg(kNoExtraAtTop);
             return;
         }
-        PushUI(UI_TipsOnceAsk(kAskVip, [] { UI_VIP_Info(); }, {.sound = true}).get());
+        PushUI(UI_TipsOnceAsk(kAskVip, [] { PushUI(UI_VIP_Info()); }, {.sound = true}).get());
         return;
     }
     const int64_t ticket = instanceInteger(row, "needItemId");

@@ -132,7 +132,7 @@ void ask(const std::string& text, std::function<void()> onOk) {
     PushUI(root.get());
 }
 void askVip(const char* text) {
-    ask(personalRun(1, 22, g_rich_color.ShiningGold, text), [] { UI_VIP_Info(); });
+    ask(personalRun(1, 22, g_rich_color.ShiningGold, text), [] { PushUI(UI_VIP_Info()); });
 }
 void askTicket() {
     const int64_t item = ticket();

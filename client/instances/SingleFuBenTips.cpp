@@ -86,7 +86,7 @@ void GetSingleFTticket() {
     }
     PushUI(UI_FuBen_Trips(paleGold(kAskVip), [] {
         CloseUI_Single_FuBen_Enter();
-        UI_VIP_Info();
+        PushUI(UI_VIP_Info());
     }, nullptr));
 }
 

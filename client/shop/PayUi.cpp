@@ -249,7 +249,7 @@ engine::Node* UI_PayUi() {
     engine::Layout* root = page().open("the recharge screen does not open");
     if (!root) return nullptr;
     page().onTap(kPayClose, CloseUI_PayUi, {.enableTouch = true});
-    page().onTap(kPayVip, [] { UI_VIP_Info(); }, {.enableTouch = true});
+    page().onTap(kPayVip, [] { PushUI(UI_VIP_Info()); }, {.enableTouch = true});
     InitUI_PayUi();
     Set_FULLSCREEN_UI_OPEN_MODE(true);
     return root;
@@ -295,7 +295,7 @@ void payTierChosen(int tier) {
         return;
     }
     Timer_Create([tier](double) { channelPay(tier); }, kChannelDelay, 0, "充值");
-    UI_VIP_Info();
+    PushUI(UI_VIP_Info());
 }
 
 std::string payStoreProduct(int tier) {

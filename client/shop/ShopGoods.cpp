@@ -3,36 +3,120 @@
 #include <algorithm>
 
 #include "about_trade.pb.h"
+#include "client/frame/Commands.h"
+#include "client/frame/DataTables.h"
+#include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
+#include "client/kit/SysMsg.h"
+#include "client/shop/ShopScreens.h"
 #include "client/treasure/TreasureRefresh.h"
 #include "engine/core/Log.h"
 
 namespace client {
 
-CShopInfoManager ShopInfoManager;
+CShopManager ShopInfoManager;
 
 namespace {
 
-ShopGoodsState stateOf(const netData::stClientMallItem& item) {
+Mall_StockData stateOf(const netData::stClientMallItem& item) {
     return {item.ngoodsid(), item.nstock(), item.btservnum()};
 }
 
+constexpr const char* kMallFields[] = {"nItemID",   "btItemNum",     "btType",       "btShopType", "btOnSale",
+                                       "dwLvLimit", "dwVipLvLimit",  "btTimeLimit",  "tEndTime",   "btServNumLimt",
+                                       "btPerNumLimt", "nPrimeCost", "nCurrCost",    "btPriceType"};
+
 }  // namespace
 
-void CShopInfoManager::setOne(const ShopGoodsState& goods) {
-    const auto it = std::find_if(goods_.begin(), goods_.end(),
-                                 [&](const ShopGoodsState& g) { return g.nGoodsID == goods.nGoodsID; });
-    if (it == goods_.end()) {
-        goods_.push_back(goods);
-    } else {
-        *it = goods;
+std::optional<ShopMallRow> shopMallRow(int64_t goodsId) {
+    const DataTable* table = findDataTable(kShopMallTable);
+    const DataRow* row = table ? table->row(goodsId) : nullptr;
+    if (!row) return std::nullopt;
+    ShopMallRow r;
+    r.id = goodsId;
+    r.nItemID = row->integer("nItemID");
+    r.btItemNum = row->integer("btItemNum", 1);
+    r.btType = row->integer("btType");
+    r.btShopType = row->integer("btShopType");
+    r.btOnSale = row->integer("btOnSale");
+    r.dwLvLimit = row->integer("dwLvLimit");
+    r.dwVipLvLimit = row->integer("dwVipLvLimit");
+    r.btTimeLimit = row->integer("btTimeLimit");
+    r.tEndTime = row->integer("tEndTime");
+    r.btServNumLimt = row->integer("btServNumLimt");
+    r.btPerNumLimt = row->integer("btPerNumLimt");
+    r.nPrimeCost = row->integer("nPrimeCost");
+    r.nCurrCost = row->integer("nCurrCost");
+    r.btPriceType = row->integer("btPriceType");
+    return r;
+}
+
+std::optional<int64_t> shopMallGoodsOfItem(int64_t itemId) {
+    const DataTable* table = findDataTable(kShopMallTable);
+    if (!table) return std::nullopt;
+    for (const auto& [id, row] : table->rows)
+        if (row.integer("nItemID") == itemId) return id;
+    return std::nullopt;
+}
+
+void declareShopMallFields() {
+    std::vector<FieldRule> rules;
+    for (const char* name : kMallFields) rules.push_back({name, FieldType::Integer});
+    declareTableFields(kShopMallTable, std::move(rules));
+}
+
+void CShopManager::ctor() {
+    shopItemList.clear();
+    shopItemSpeical.clear();
+    nFreshTimes = 0;
+}
+
+void CShopManager::setShopItemList(std::vector<Mall_StockData> list) {
+    shopItemList = std::move(list);
+    setShopSpeicalItemNum();
+}
+
+void CShopManager::setSingleShopItem(const Mall_StockData& row) {
+    const auto stock = std::find_if(shopItemList.begin(), shopItemList.end(),
+                                    [&](const Mall_StockData& g) { return g.nGoodsID == row.nGoodsID; });
+    if (stock != shopItemList.end()) *stock = row;
+    const auto hot = std::find_if(shopItemSpeical.begin(), shopItemSpeical.end(),
+                                  [&](const Mall_HotData& h) { return h.nGoodsID == row.nGoodsID; });
+    if (hot != shopItemSpeical.end()) {
+        hot->nStock = row.nStock;
+        hot->btServNum = row.btServNum;
+    }
+}
+
+void CShopManager::setShopSpeicalItems(std::vector<Mall_HotData> list, int64_t times) {
+    shopItemSpeical = std::move(list);
+    nFreshTimes = times;
+    setShopSpeicalItemNum();
+}
+
+void CShopManager::setShopSpeicalItemNum() {
+    for (const Mall_StockData& stock : shopItemList) {
+        for (Mall_HotData& hot : shopItemSpeical) {
+            if (hot.nGoodsID != stock.nGoodsID) continue;
+            hot.nStock = stock.nStock;
+            hot.btServNum = stock.btServNum;
+        }
+    }
+}
+
+void CShopManager::shopMsgRegister() {
+    for (auto [a, b] : {std::pair{4, 60}, std::pair{4, 41}, std::pair{4, 101}, std::pair{4, 64}, std::pair{4, 66}}) {
+        const std::string name = handlerName(make_cmd(a, b));
+        bindMsg(a, b, findHandler(name), {name, "B:ShopInfoManager.shopMsgRegister"});
     }
 }
 
 void CallBack_4_60(const netData::stMallGetAllItemRet& reply) {
-    std::vector<ShopGoodsState> goods;
+    std::vector<Mall_StockData> goods;
     goods.reserve(static_cast<size_t>(reply.mallitems_size()));
     for (const netData::stClientMallItem& item : reply.mallitems()) goods.push_back(stateOf(item));
-    ShopInfoManager.setAll(std::move(goods));
+    ShopInfoManager.setShopItemList(std::move(goods));
+    UpdateUI_Shop();
     UpdateUI_WuXing_Shop();
 }
 
@@ -41,8 +125,25 @@ void CallBack_4_101(const netData::stFreshSigleGoods& reply) {
         engine::logWarn("shop", "4-101 without its goods; nothing changes");
         return;
     }
-    ShopInfoManager.setOne(stateOf(reply.umallitem()));
+    ShopInfoManager.setSingleShopItem(stateOf(reply.umallitem()));
+    UpdateUI_Shop();
     UpdateUI_WuXing_Shop();
 }
+
+void CallBack_4_64(const netData::stHotMallItemRet& reply) {
+    std::vector<Mall_HotData> hot;
+    hot.reserve(static_cast<size_t>(reply.nhotitem_size()));
+    for (const netData::stHotMallItem& item : reply.nhotitem()) hot.push_back({item.ngoodsid(), item.ngridindex(), {}, {}});
+    ShopInfoManager.setShopSpeicalItems(std::move(hot), reply.nfreshtimes());
+    UpdateUI_Shop();
+}
+
+void CallBack_4_66(const netData::stAskFreshHotItemRet& reply) {
+    const int64_t code = reply.thecode();
+    if (const std::optional<int> id = sysMsgIdOfCode(kHotRefreshResultBase, code)) pushMsg(*id);
+    if (code == 0) UpdateUI_Shop(true);
+}
+
+void g_freshShopSpeical() { send_msg(make_cmd(4, 61)); }
 
 }  // namespace client

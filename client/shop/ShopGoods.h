@@ -1,42 +1,113 @@
-// The mall goods state the server keeps for the player: 4-60 the whole list, 4-101 one goods.
-// Both replies refresh the treasure shop after storing it.
-// Least form: the mall screens that also read the state are not built.
+// The mall's stock as the server keeps it for the player: 4-60 the whole stock list, 4-101 one
+// goods, 4-64 the hot list of the Special tab with the day's refresh count. Every push
+// refreshes the screens that show it; the record itself is never cleared by the client.
+// Also the record of mydb_ShopMall_tbl, read by the mall, the spirit-stone shop and the
+// quick-buy callers.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace netData {
 class stMallGetAllItemRet;
 class stFreshSigleGoods;
+class stHotMallItemRet;
+class stAskFreshHotItemRet;
 }  // namespace netData
 
 namespace client {
 
-// One goods: what the player may still buy (-1 no personal limit, 0 sold out for the player)
-// and what the server may still sell (-1 no server limit, 0 sold out).
-struct ShopGoodsState {
+inline constexpr const char* kShopMallTable = "mydb_ShopMall_tbl";
+inline constexpr int kHotRefreshResultBase = 180000;
+
+// One goods' stock: what the player may still buy (-1 no personal limit, 0 none left) and
+// what is left under the server-wide limit (-1 no limit, 0 sold out).
+struct Mall_StockData {
     int64_t nGoodsID = 0;
     int64_t nStock = -1;
     int64_t btServNum = -1;
 };
 
-class CShopInfoManager {
-public:
-    // The rows in the order the server sent them; a goods updated by 4-101 keeps its place,
-    // a new one goes last.
-    const std::vector<ShopGoodsState>& getShopItemList() const { return goods_; }
-    void setAll(std::vector<ShopGoodsState> goods) { goods_ = std::move(goods); }
-    void setOne(const ShopGoodsState& goods);
-    void reset() { goods_.clear(); }
-
-private:
-    std::vector<ShopGoodsState> goods_;
+// One hot offer: the goods, the server's slot number (stored, not used for ordering) and the
+// stock copied from the stock row of the same goods (absent while there is none).
+struct Mall_HotData {
+    int64_t nGoodsID = 0;
+    int64_t nGridIndex = 0;
+    std::optional<int64_t> nStock;
+    std::optional<int64_t> btServNum;
 };
 
-extern CShopInfoManager ShopInfoManager;
+// One row of mydb_ShopMall_tbl, keyed by goods id.
+struct ShopMallRow {
+    int64_t id = 0;
+    int64_t nItemID = 0;
+    int64_t btItemNum = 1;
+    int64_t btType = 0;
+    int64_t btShopType = 0;
+    int64_t btOnSale = 0;
+    int64_t dwLvLimit = 0;
+    int64_t dwVipLvLimit = 0;
+    int64_t btTimeLimit = 0;
+    int64_t tEndTime = 0;
+    int64_t btServNumLimt = 0;
+    int64_t btPerNumLimt = 0;
+    int64_t nPrimeCost = 0;
+    int64_t nCurrCost = 0;
+    int64_t btPriceType = 0;
+};
+// The row of a goods; nothing without one.
+std::optional<ShopMallRow> shopMallRow(int64_t goodsId);
+// The first goods (lowest key) that sells the item; nothing without one.
+std::optional<int64_t> shopMallGoodsOfItem(int64_t itemId);
+void declareShopMallFields();
+
+class CShopManager {
+public:
+    CShopManager() { ctor(); }
+    void ctor();
+
+    std::vector<Mall_StockData>& getShopItemList() { return shopItemList; }
+    const std::vector<Mall_StockData>& getShopItemList() const { return shopItemList; }
+    std::vector<Mall_HotData>& getShopSpeicalItemList() { return shopItemSpeical; }
+    int64_t getShopSpeicalFreshTimes() const { return nFreshTimes; }
+    void setShopItemList(std::vector<Mall_StockData> list);
+    // The first stock row of the goods replaced (none added) and, independently, the first hot
+    // row of the goods given its stock.
+    void setSingleShopItem(const Mall_StockData& row);
+    void setShopSpeicalItems(std::vector<Mall_HotData> list, int64_t times);
+    // Every hot row takes the stock of its goods' stock row.
+    void setShopSpeicalItemNum();
+    // The registrar "ShopInfoManager.shopMsgRegister" of the route table: 4-60, 4-41, 4-101,
+    // 4-64 and 4-66.
+    void shopMsgRegister();
+    // Empty lists and a count of 0 (the frame's reset; the client never clears it in play).
+    void reset() { ctor(); }
+
+    std::vector<Mall_StockData> shopItemList;
+    std::vector<Mall_HotData> shopItemSpeical;
+    int64_t nFreshTimes = 0;
+};
+
+extern CShopManager ShopInfoManager;
 
 void CallBack_4_60(const netData::stMallGetAllItemRet& reply);
 void CallBack_4_101(const netData::stFreshSigleGoods& reply);
+void CallBack_4_64(const netData::stHotMallItemRet& reply);
+void CallBack_4_66(const netData::stAskFreshHotItemRet& reply);
+
+// The older mall's sprite and table modules: nothing loads them and they do nothing.
+class MallBlock {
+public:
+    MallBlock() = default;
+};
+struct MallManager {
+    static void init() {}
+    static void initItemsData() {}
+};
+
+// Asks the server to redraw the hot list: 4-61 with an empty body.
+void g_freshShopSpeical();
 
 }  // namespace client

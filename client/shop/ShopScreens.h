@@ -1,18 +1,18 @@
 // The shop screens as the login road, the reconnection and the map switch reach them: closing
-// one closes it when it is open and does nothing otherwise.
-// Least form: the screens are not built yet, so they are never open.
+// one closes it when it is open and does nothing otherwise. The VIP screen is VipInfo.h.
+// Least form: the mall is not built yet, so it is never open.
 #pragma once
 
 #include <cstdint>
 
+#include "client/shop/PShop.h"
+#include "client/shop/SMShop.h"
+#include "client/shop/VipInfo.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// The VIP screen.
-void CloseUI_VIP_Info();
-// The mystery shop.
-void CloseUI_SM_Shop();
+// The mystery shop is SMShop.h.
 
 // The mall's tabs.
 struct ShopTabs {
@@ -25,11 +25,10 @@ inline constexpr ShopTabs g_shopTab{};
 // Least form: not built yet; it logs the tab and opens nothing.
 engine::Node* UI_Shop();
 engine::Node* UI_Shop(int tab);
+// Redraws the open mall; scrollTop takes the Special tab back to its first row.
+// Least form: the mall is never open, so it does nothing.
+void UpdateUI_Shop(bool scrollTop = false);
 
-// The VIP screen with a VIP level selected (its own name: UI_VIP_Info is taken by address),
-// and the portable shop.
-// Least form: not built yet; each logs its call and opens nothing.
-engine::Node* UI_VIP_Info_Level(int64_t level);
-engine::Node* UI_PShop();
+// The portable shop is PShop.h.
 
 }  // namespace client

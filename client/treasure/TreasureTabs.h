@@ -333,8 +333,8 @@ void resetWuXingShopState();
 class CWXShopCell : public engine::Layout {
 public:
     static engine::Ref<CWXShopCell> create();
-    void setCellData(const std::optional<ShopGoodsState>& row);
-    std::optional<ShopGoodsState> goodData;
+    void setCellData(const std::optional<Mall_StockData>& row);
+    std::optional<Mall_StockData> goodData;
     engine::Node *iconBg = nullptr, *img_back = nullptr, *lbl_name = nullptr, *lbl_oldPrice = nullptr,
                  *lbl_nowPrice = nullptr, *lbl_yuanJia = nullptr, *lbl_xianJia = nullptr,
                  *img_oldMoney = nullptr, *img_newMoney = nullptr, *img_line = nullptr,

@@ -41,7 +41,7 @@ constexpr const char* kTag = "treasure";
 constexpr const char* kMallTable = "mydb_ShopMall_tbl";
 constexpr float kCellGap = 10;
 
-using Row = std::vector<ShopGoodsState>;
+using Row = std::vector<Mall_StockData>;
 
 ScreenSlot& page() {
     static ScreenSlot slot(kShopLayout, wuXingSlotOptions(kShopLayout));
@@ -82,7 +82,7 @@ int64_t qualityOf(int64_t templateId) {
 }
 
 struct Listed {
-    ShopGoodsState state;
+    Mall_StockData state;
     const DataRow* row;
     int64_t quality;
 };
@@ -91,7 +91,7 @@ std::vector<Listed> goodsList() {
     const Actor_Data* role = Player_GetPlayers();
     const int64_t level = role && role->Attribute ? role->Attribute->Level : 0;
     std::vector<Listed> out;
-    for (const ShopGoodsState& goods : ShopInfoManager.getShopItemList()) {
+    for (const Mall_StockData& goods : ShopInfoManager.getShopItemList()) {
         const DataRow* row = goodsRow(goods.nGoodsID);
         if (!row) {
             engine::logDebug(kTag, "goods ", goods.nGoodsID, " is not in the mall table; not listed");
@@ -120,8 +120,8 @@ std::vector<Listed> goodsList() {
     return out;
 }
 
-std::vector<ShopGoodsState> goodsStates() {
-    std::vector<ShopGoodsState> out;
+std::vector<Mall_StockData> goodsStates() {
+    std::vector<Mall_StockData> out;
     for (const Listed& l : goodsList()) out.push_back(l.state);
     return out;
 }
@@ -245,7 +245,7 @@ engine::Ref<CWXShopCell> CWXShopCell::create() {
     return cell;
 }
 
-void CWXShopCell::setCellData(const std::optional<ShopGoodsState>& row) {
+void CWXShopCell::setCellData(const std::optional<Mall_StockData>& row) {
     goodData = row;
     if (!row) return;
     const DataRow* goods = goodsRow(row->nGoodsID);
@@ -329,15 +329,15 @@ void CWXShopCell::setCellData(const std::optional<ShopGoodsState>& row) {
 void CWXShopCell::buy() {
     if (!goodData) return;
     const int64_t goodsId = goodData->nGoodsID;
-    const std::vector<ShopGoodsState> listed = goodsStates();
+    const std::vector<Mall_StockData> listed = goodsStates();
     const auto it = std::find_if(listed.begin(), listed.end(),
-                                 [goodsId](const ShopGoodsState& g) { return g.nGoodsID == goodsId; });
+                                 [goodsId](const Mall_StockData& g) { return g.nGoodsID == goodsId; });
     const DataRow* goods = goodsRow(goodsId);
     if (it == listed.end() || !goods) {
         engine::logDebug(kTag, "goods ", goodsId, " is no longer in the shop; no purchase");
         return;
     }
-    const ShopGoodsState& state = *it;
+    const Mall_StockData& state = *it;
     const int64_t end = goods->integer("tEndTime");
     if (goods->integer("btTimeLimit") != 0 && end > 0 && TimeManager.GetServerTimeSeconds() > end) {
         pushMsg(kShopExpiredMsg);
@@ -402,13 +402,13 @@ void InitUI_WuXing_Shop() {
     if (!area) return;
     s.list = std::make_unique<AutoListViewHandler<Row>>();
     s.list->set_items_margin(0);
-    const std::vector<ShopGoodsState> goods = goodsStates();
+    const std::vector<Mall_StockData> goods = goodsStates();
     s.list->init(area, engine::ScrollDirection::Vertical, fillRow, makeRow, SplitTable(&goods, 2));
 }
 
 void UpdateUI_WuXing_Shop() {
     if (!page().isOpen()) return;
-    const std::vector<ShopGoodsState> goods = goodsStates();
+    const std::vector<Mall_StockData> goods = goodsStates();
     if (state().list) state().list->refresh_all_item(SplitTable(&goods, 2));
     UpdateUI_WuXing_ShopMoney();
 }
@@ -435,7 +435,7 @@ std::optional<bool> GetVisibleUI_WuXing_Shop() { return page().visible(); }
 
 std::vector<int64_t> wuXingShopGoods() {
     std::vector<int64_t> out;
-    for (const ShopGoodsState& g : goodsStates()) out.push_back(g.nGoodsID);
+    for (const Mall_StockData& g : goodsStates()) out.push_back(g.nGoodsID);
     return out;
 }
 

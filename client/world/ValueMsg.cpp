@@ -8,6 +8,7 @@
 #include "client/equip/RedPoints.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/instances/InstanceCalls.h"
@@ -120,7 +121,7 @@ void changeLevel(Actor_Data& role, int64_t level) {
     const int64_t old = at.Level;
     if (old != level) {
         loginHooks().levelUp(static_cast<int>(level));
-        if (role.viplvl == 0 && old <= kFirstPayLastLevel && level > kFirstPayLastLevel) UI_firstPay();
+        if (role.viplvl == 0 && old <= kFirstPayLastLevel && level > kFirstPayLastLevel) PushUI(UI_firstPay());
         if (old < kClanQuestLevel && level >= kClanQuestLevel) SendMsg_9_83();
         if (old <= kDreamlandLastLevel && level > kDreamlandLastLevel) g_showDreamlandIcon(true);
         g_SingleFB_Open2(old, level);

@@ -211,7 +211,7 @@ void CallBack_23_3(const netData::stCheckActiveCodeReply& msg) {
 void CallBack_28_45(const netData::stVipActivityValue& msg) {
     if (Actor_Data* role = Player_GetPlayers()) role->vipExp = msg.totalvalue();
     if (g_vipValueCount > 0) {
-        UI_VIP_Info();
+        PushUI(UI_VIP_Info());
         CloseUI_BagWnd();
         CloseUI_ItemInfoView();
     }

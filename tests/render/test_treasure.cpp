@@ -291,7 +291,7 @@ TEST_F(render_pictures, TreasureShopWithItsGoods) {
     rendertest::ScreenFrame frame;
     TreasureData data;
     TimeManager.SynServerTimeSeconds(100000);
-    ShopInfoManager.setAll({{970001, 3, 20}, {970002, 4, 0}, {970003, -1, -1}, {970004, -1, -1}, {970008, -1, -1}});
+    ShopInfoManager.setShopItemList({{970001, 3, 20}, {970002, 4, 0}, {970003, -1, -1}, {970004, -1, -1}, {970008, -1, -1}});
     PushUI(UI_WuXingMain(6));
     frames(6);
     expectScreen("treasure_shop_goods", 2);

@@ -45,7 +45,7 @@ TEST_F(ArenaSideTest, BuyButtonConfirmsPromptsOrSaysTheLimit) {
     EXPECT_TRUE(GetVisibleUI_LeiTai_Tips());
     CloseUI_LeiTai_Tips();
 
-    me().viplvl = 10;
+    me().viplvl = 13;
     feedRecord(5, 2, 99);
     testsupport::tapWidget(root, arena_main::kBuy);
     frames(1);

@@ -193,7 +193,7 @@ TEST_F(RankingDuelTest, RefusedPurchasesOpenTheUpsellOrTheMessageOrTheYuanbaoTip
     EXPECT_EQ(openRoots(), before + 1) << "the upsell";
     CallBack_7_77(reply);
     EXPECT_EQ(openRoots(), before + 1) << "a second opener does nothing";
-    role().viplvl = 10;
+    role().viplvl = 13;
     CallBack_7_77(reply);
     EXPECT_EQ(shown().back(), 380002);
     reply.set__code(2);

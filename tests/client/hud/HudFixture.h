@@ -35,11 +35,11 @@ protected:
         native::GameDirector::getInstance().reset();
         native::GameDirector::getInstance().run_game_scene();
         loadHudData();
-        client::setFirstRechargeStatus(0);
+        client::g_setFirstRechargeStatusN(0);
         client::setZillionaireLevel(1);
     }
     void TearDown() override {
-        client::setFirstRechargeStatus(0);
+        client::g_setFirstRechargeStatusN(0);
         client::setZillionaireLevel(1);
         client::resetClientState();
         native::GameDirector::getInstance().reset();

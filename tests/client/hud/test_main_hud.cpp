@@ -181,16 +181,16 @@ TEST_F(MainHudTest, TheFirstChargeButtonFollowsItsStatusAndGoesForGoodAtTwo) {
     engine::Node* row = hud(kMall);
     engine::Node* button = hud(kFirstPay);
     button->addChild(engine::Node::create().get(), 0, kFirstPayAnimation);
-    setFirstRechargeStatus(1);
+    g_setFirstRechargeStatusN(1);
     g_upDateFirstPay();
     EXPECT_FALSE(button->getChildByTag(kFirstPayAnimation));
-    setFirstRechargeStatus(2);
+    g_setFirstRechargeStatusN(2);
     g_upDateFirstPay();
     EXPECT_FALSE(row->getChildByTag(kFirstPay));
     const auto& slots = topRowSlots();
     EXPECT_EQ(row->getChildByTag(kComment)->getPosition(), slots[6].second)
         << "the buttons behind it move up one slot";
-    setFirstRechargeStatus(0);
+    g_setFirstRechargeStatusN(0);
     g_setFirstPayVisibleB(true);
     g_upDateFirstPay();
     EXPECT_FALSE(row->getChildByTag(kFirstPay));

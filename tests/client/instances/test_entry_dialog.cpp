@@ -80,7 +80,7 @@ TEST_F(EntryDialogTest, TheDailyResetTestsInTheOrderOfItsKind) {
         {"经验副本", 0, 0, 0, 0, 380008, false},
         {"金币副本", 0, 1, 0, 0, 380012, false},
         {"金币副本", 0, 0, 1, 0, std::nullopt, true},  // VIP offer
-        {"宠物副本", 2, 0, 11, 10, 380008, false},    // at the top VIP level
+        {"宠物副本", 2, 0, 11, 13, 380008, false},    // at the top VIP level
         {"宠物副本", 2, 0, 0, 0, std::nullopt, true},
     };
     for (const Case& c : cases) {

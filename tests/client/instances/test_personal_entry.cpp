@@ -111,7 +111,7 @@ TEST_F(PersonalEntryTest, TheExtraLineTurnsRedWhenUsedUpAndOffersAHigherVip) {
     g_updateSingleFB_Times(2, 2);
     ASSERT_NE(open(1001), nullptr);
     EXPECT_EQ(text(kSEExtra), "今日还可额外进入0/2次,提升VIP等级可获取更多次数");
-    role().viplvl = 10;
+    role().viplvl = 13;
     g_updateSingleFB_Times(1, 3);
     EXPECT_EQ(text(kSEExtra), "今日还可额外进入2/3次") << "the top VIP level";
 }
@@ -169,7 +169,7 @@ TEST_F(PersonalEntryTest, NoExtraLeftOffersVipOrSaysSoAtTheTopAndTooFewTicketsOf
     EXPECT_FALSE(under(prompts().back(), kPromptBox)->isVisible());
     tap(under(prompts().back(), kPromptCancel));
     frames(1);
-    role().viplvl = 10;
+    role().viplvl = 13;
     press(kSEEnter);
     EXPECT_TRUE(prompts().empty());
     EXPECT_EQ(shown().back(), 380094);

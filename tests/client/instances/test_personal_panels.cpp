@@ -69,7 +69,7 @@ TEST_F(PersonalPanelsTest, UsedUpPurchasesSayTheLimitAtTheTopVipOrOfferVip) {
     GetSingleFTticket();
     EXPECT_FALSE(GetVisibleUI_Single_FuBenTips());
     EXPECT_NE(lastFuBenTrips()->text.find("您今日购买次数不足"), std::string::npos);
-    role().viplvl = 10;
+    role().viplvl = 13;
     progress({}, 12);
     GetSingleFTticket();
     EXPECT_NE(lastFuBenTrips()->text.find("今日购买次数已达上限"), std::string::npos);

@@ -187,7 +187,7 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     ASSERT_TRUE(peerGot(cmd(4, 38)));
     EXPECT_EQ(lastBody<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kOre);
     ASSERT_TRUE(until([] { return !shownTexts(32001).empty(); }));
-    EXPECT_EQ(shownTexts(32001), std::vector<std::string>{"出售成功，获得100金币"});
+    EXPECT_EQ(shownTexts(32001), std::vector<std::string>{"</F1,20,255-255-255-255,noneF/>出售成功，获得</F1,20,22-210-53-255,noneF/>100</F1,20,255-255-255-255,noneF/>金币"});
     ASSERT_TRUE(until([] { return !slotted(kOre); }));
 
     // The shop refuses the gift bag: 8000 + its code, and the bag keeps it.
@@ -210,7 +210,7 @@ TEST_F(BagEndToEndTest, SplitSellComposeAndBatchUseThroughTheTip) {
     ASSERT_TRUE(peerGot(cmd(4, 38), 3));
     EXPECT_EQ(lastBody<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kElixir);
     ASSERT_TRUE(until([] { return shownTexts(32001).size() == 2; }));
-    EXPECT_EQ(shownTexts(32001).back(), "出售成功，获得360金币");
+    EXPECT_EQ(shownTexts(32001).back(), "</F1,20,255-255-255-255,noneF/>出售成功，获得</F1,20,22-210-53-255,noneF/>360</F1,20,255-255-255-255,noneF/>金币");
     ASSERT_TRUE(until([] { return !slotted(kElixir); })) << "the bag redrawn without it";
 
     // Compose all: seven shards by three ask for two results; the dialog closes.

@@ -142,7 +142,7 @@ TEST_F(BagWindowTest, ATapOpensTheTipAndMarksTheItemWhileSellModeSellsAtOnce) {
     sold.set_btcanceltype(1);
     CallBack_4_41(sold);
     EXPECT_EQ(shown(), (std::vector<int>{kSaleDoneMsg, 8001}));
-    EXPECT_EQ(shownText(kSaleDoneMsg), "出售成功，获得100金币");
+    EXPECT_EQ(shownText(kSaleDoneMsg), "</F1,20,255-255-255-255,noneF/>出售成功，获得</F1,20,22-210-53-255,noneF/>100</F1,20,255-255-255-255,noneF/>金币");
 
     tapWidget(root, kBagSell);
     EXPECT_FALSE(bagWndSellMode());

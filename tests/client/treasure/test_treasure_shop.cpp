@@ -36,9 +36,9 @@ protected:
         goods({{970001, 3, 20}, {970002, 4, 0}, {970003, -1, -1}, {970004, -1, -1}, {970005, -1, -1},
                {970006, -1, -1}, {970007, -1, -1}, {970008, -1, -1}, {979999, -1, -1}});
     }
-    void goods(std::vector<ShopGoodsState> rows) {
+    void goods(std::vector<Mall_StockData> rows) {
         netData::stMallGetAllItemRet m;
-        for (const ShopGoodsState& g : rows) {
+        for (const Mall_StockData& g : rows) {
             netData::stClientMallItem* item = m.add_mallitems();
             item->set_ngoodsid(static_cast<int>(g.nGoodsID));
             item->set_nstock(static_cast<int>(g.nStock));

@@ -1,0 +1,56 @@
+// The first-recharge gift "首冲界面01": the player's first-recharge state for the run (0 not
+// recharged yet, 1 the gift waiting, 2 taken), the gift screen that leads to the recharge
+// screen or claims the gift (28-15), and the server's 28-16 and 28-139.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/node/Node.h"
+
+namespace netData {
+class stApplyFirstChongZhiRet;
+class stNoticePopupFirstCZPanel;
+}  // namespace netData
+
+namespace client {
+
+inline constexpr int kFirstPayNotYet = 0, kFirstPayWaiting = 1, kFirstPayClaimed = 2;
+inline constexpr int kFirstPayBagFullMsg = 380057;
+inline constexpr const char* kFirstRechargeTable = "mydb_first_recharge_tbl";
+
+// Widgets of "首冲界面01".
+inline constexpr int kFirstPayClose = 3, kFirstPayAction = 4, kFirstPayRechargeFace = 5,
+                     kFirstPayClaimFace = 6, kFirstPayCellBase = 10, kFirstPayBubble = 20,
+                     kFirstPayBubbleText = 21, kFirstPayCompanion = 22;
+// The item cell inside a reward holder.
+inline constexpr int kFirstPayCellTag = 1;
+
+// The state, 0, 1 or 2.
+int g_getFirstRechargeStatus();
+// Stores n as the state; nothing is refreshed.
+void g_setFirstRechargeStatusN(int n);
+
+// Opens the gift screen and gives its root for PushUI; null while it is open.
+engine::Node* UI_firstPay();
+void InitUI_firstPay();
+void UpdateUI_firstPay();
+void CloseUI_firstPay();
+void SetVisibleUI_firstPay(bool visible);
+std::optional<bool> GetVisibleUI_firstPay();
+
+void CallBack_28_16(const netData::stApplyFirstChongZhiRet& msg);
+void CallBack_28_139(const netData::stNoticePopupFirstCZPanel& msg);
+
+// What the gift asks of the HUD: its first-recharge button follows the state. The HUD
+// installs it when it registers.
+struct FirstPayHudHooks {
+    std::function<void()> g_upDateFirstPay = [] {};
+};
+FirstPayHudHooks& firstPayHudHooks();
+
+void resetFirstPay();
+// The module "res/UIEditor/Code/firstPay": registers the two handlers for the route table.
+void loadFirstPayModule();
+
+}  // namespace client

@@ -1,0 +1,122 @@
+// The portable shop: the buy-back request at every opening, the buy list in key order in lines
+// of two, the tabs, the buy-back entries with their counts and positions, the buy dialog's
+// arguments, and a 4-113 while closed.
+#include <gtest/gtest.h>
+
+#include "ShopFixture.h"
+#include "about_trade.pb.h"
+#include "client/frame/ScreenStack.h"
+#include "client/items/BagCell.h"
+#include "client/shop/ConvenienceBuy.h"
+#include "client/shop/PShop.h"
+#include "engine/ui/Text.h"
+
+using namespace client;
+
+namespace {
+
+class PShopTest : public shoptest::ShopFixture {
+protected:
+    PShopTest() : ShopFixture({"pshop.json", "convenience_buy.json"}) {}
+    void SetUp() override {
+        ShopFixture::SetUp();
+        loadDataTable(kPShopTable);
+        role()->dwGold = 4321;
+    }
+    void TearDown() override {
+        CloseUI_ConvenienceBuy();
+        CloseUI_PShop();
+        ShopFixture::TearDown();
+    }
+    void open() {
+        PushUI(UI_PShop());
+        frames(3);
+    }
+    static engine::Node* widget(int tag) { return FindWidByTag(pShopRoot(), tag, "随身商店01"); }
+    static engine::Node* cellPart(engine::Widget* cell, int tag) { return FindWidByTag(cell, tag, kPShopCellLayout); }
+    static std::vector<engine::Widget*> shown() {
+        std::vector<engine::Widget*> out;
+        for (engine::Widget* c : pShopCells())
+            if (c->isVisible()) out.push_back(c);
+        return out;
+    }
+    static Repurchase_Data sold(int64_t item, int64_t num, int index) {
+        Repurchase_Data r;
+        r.dwBaseID = item;
+        r.nNum = num;
+        r.salePrice = 10 * num;
+        r.index = index;
+        r.itemData.dwBaseID = item;
+        return r;
+    }
+    static std::string nameOf(engine::Widget* cell) {
+        return dynamic_cast<engine::Text*>(cellPart(cell, kPCellName))->getString();
+    }
+};
+
+TEST_F(PShopTest, TheBuyTabListsEveryGoodsInKeyOrderInLinesOfTwo) {
+    open();
+    EXPECT_EQ(socket.count(make_cmd(4, 112)), 1) << "every opening asks for the buy-back list";
+    EXPECT_EQ(UI_PShop(), nullptr);
+    EXPECT_EQ(socket.count(make_cmd(4, 112)), 1) << "nothing sent while open";
+    const std::vector<PShopGoods>& goods = pShopBuyList();
+    ASSERT_FALSE(goods.empty());
+    for (size_t i = 1; i < goods.size(); ++i) EXPECT_LT(goods[i - 1].index, goods[i].index);
+    EXPECT_EQ(pShopTab(), kPShopTabBuy);
+    const std::vector<engine::Widget*> cells = shown();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(nameOf(cells[0]), findItemBase(goods[0].nItemID)->szName);
+    EXPECT_TRUE(cellPart(cells[0], kPCellBuy)->isVisible());
+    EXPECT_FALSE(cellPart(cells[0], kPCellBuyBack)->isVisible());
+    EXPECT_EQ(dynamic_cast<engine::Text*>(widget(kPShopGold))->getString(), "4321");
+    tap(cellPart(cells[0], kPCellBuy));
+    frames(1);
+    ASSERT_TRUE(lastConvenienceBuy());
+    EXPECT_EQ(lastConvenienceBuy()->shopType, g_shopType.SS_SHOP);
+    EXPECT_EQ(lastConvenienceBuy()->goodsId, goods[0].index);
+    EXPECT_EQ(lastConvenienceBuy()->price, goods[0].Price);
+    EXPECT_EQ(lastConvenienceBuy()->maxCount, findItemBase(goods[0].nItemID)->dwMaxCount);
+}
+
+TEST_F(PShopTest, TheBuyBackTabShowsTheReplysEntriesByPositionAndKeepsThemToTheNextOpening) {
+    open();
+    tap(widget(kPShopRepurchaseTab));
+    frames(3);
+    EXPECT_EQ(pShopTab(), kPShopTabRepurchase);
+    EXPECT_TRUE(shown().empty()) << "before any reply";
+    UpdateUI_PShop(std::vector<Repurchase_Data>{sold(1001002, 3, 1), sold(1001001, 1, 0), sold(1001001, 2, 2)});
+    frames(3);
+    const std::vector<engine::Widget*> cells = shown();
+    ASSERT_EQ(cells.size(), 3u) << "an odd count leaves the last line's second cell hidden";
+    auto* first = dynamic_cast<CBagCell*>(cellPart(cells[0], kPCellIcon)->getChildByTag(kPCellIconTag));
+    auto* second = dynamic_cast<CBagCell*>(cellPart(cells[1], kPCellIcon)->getChildByTag(kPCellIconTag));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->modelId(), 1001001) << "sorted by position";
+    EXPECT_FALSE(first->num()->isVisible()) << "a count of 1 is hidden";
+    EXPECT_TRUE(second->num()->isVisible());
+    EXPECT_EQ(second->num()->getString(), "3");
+    EXPECT_TRUE(cellPart(cells[0], kPCellBuyBack)->isVisible());
+    tap(cellPart(cells[0], kPCellBuyBack));
+    frames(1);
+    ASSERT_EQ(socket.count(make_cmd(4, 110)), 1);
+    EXPECT_EQ(socket.last<netData::stQueryBuySelledItem>(make_cmd(4, 110)).nnum(), 0) << "the first entry's position";
+
+    // Tapping the selected tab does nothing; reopening selects Buy and keeps the old list.
+    const size_t sent = socket.sent().size();
+    tap(widget(kPShopRepurchaseTab));
+    frames(1);
+    EXPECT_EQ(socket.sent().size(), sent);
+    CloseUI_PShop();
+    UpdateUI_PShop(std::vector<Repurchase_Data>{});
+    EXPECT_EQ(pShopBuyBackList().size(), 3u) << "a reply while closed is dropped";
+    open();
+    EXPECT_EQ(pShopTab(), kPShopTabBuy);
+    tap(widget(kPShopRepurchaseTab));
+    frames(3);
+    EXPECT_EQ(shown().size(), 3u) << "the kept list until the new reply";
+    UpdateUI_PShop(std::vector<Repurchase_Data>{});
+    frames(3);
+    EXPECT_TRUE(shown().empty()) << "an empty reply empties the tab";
+}
+
+}  // namespace
