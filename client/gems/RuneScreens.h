@@ -243,6 +243,8 @@ public:
     engine::Node* no_touch_layer = nullptr;
 
 private:
+    engine::Node* widget(int tag) const;
+    engine::Ref<engine::Node> panel_;
     int timeout_ = 0;
 };
 

@@ -167,6 +167,7 @@ BuyRuneConfirmDlg::BuyRuneConfirmDlg() {
         engine::logError(kTag, "layout \"", kRuneBuyLayout, "\" is missing; no purchase dialog");
         return;
     }
+    panel_ = panel;
     engine::Ref<NoTouchableLayer> back = create_with_notouch_background(panel.get(), [this] {
         if (!locked() && close_callback) close_callback();
     });
@@ -201,6 +202,10 @@ BuyRuneConfirmDlg::~BuyRuneConfirmDlg() { dialogSlot().close(); }
 
 engine::Node* BuyRuneConfirmDlg::root() const { return dialogSlot().root(); }
 
+engine::Node* BuyRuneConfirmDlg::widget(int tag) const {
+    return panel_ ? FindWidByTag(panel_.get(), tag, kRuneBuyLayout) : nullptr;
+}
+
 void BuyRuneConfirmDlg::lock() {
     engine::Node* back = root();
     if (!back || no_touch_layer) return;
@@ -234,13 +239,12 @@ void BuyRuneConfirmDlg::set_price(int64_t price, std::string name) {
 }
 
 void BuyRuneConfirmDlg::update_dlg() {
-    engine::Node* back = root();
-    if (!back) return;
-    setText(FindWidByTag(back, kRuneBuyCountTag, kRuneBuyLayout), std::to_string(cur_count));
+    if (!panel_) return;
+    setText(widget(kRuneBuyCountTag), std::to_string(cur_count));
     // In 64 bits: the count may reach the largest 4-65 count.
-    setText(FindWidByTag(back, kRuneBuyTotalTag, kRuneBuyLayout), std::to_string(cur_count * one_price));
-    setText(FindWidByTag(back, kRuneBuyTextTag, kRuneBuyLayout), fillPlaceholders(kConfirmText, {rune_name}));
-    if (auto* minus = FindWidByTag<engine::Widget>(back, kRuneBuyMinusTag, kRuneBuyLayout)) {
+    setText(widget(kRuneBuyTotalTag), std::to_string(cur_count * one_price));
+    setText(widget(kRuneBuyTextTag), fillPlaceholders(kConfirmText, {rune_name}));
+    if (auto* minus = dynamic_cast<engine::Widget*>(widget(kRuneBuyMinusTag))) {
         const bool can = cur_count > 1;
         if (can) FUN_Shader_Close(minus);
         else FUN_Shader_HD(minus);
