@@ -137,9 +137,7 @@ RunesWordsLayer::RunesWordsLayer() {
 }
 
 RunesWordsLayer::~RunesWordsLayer() {
-    list_view_rune_words.reset();
-    rune_info_introduce_layer.reset();
-    rune_compound_layer.reset();
+    clean_up();
     scroll_view_rune_attr.reset();
     bag_view_shower.reset();
     page().close();
