@@ -33,8 +33,8 @@ public:
                                     "src/Main/PackageInfo", "src/Main/Item"});
         rendertest::addMainRole(50);
         PackageInfo.setPackageTotalNum(g_PackageType.Bag, 20);
-        put(600, 2180002, 0, 2);
-        put(601, 2180005, 1, 1);
+        rendertest::storeItem(600, 2180002, 2).btIndex = 0;
+        rendertest::storeItem(601, 2180005, 1).btIndex = 1;
         RuneWordsManager::get_instance();
         netData::stUpdateRunned m;
         m.set_parentid(3);
@@ -49,15 +49,6 @@ public:
     }
     RuneData(const RuneData&) = delete;
     RuneData& operator=(const RuneData&) = delete;
-
-private:
-    static void put(int64_t id, int64_t templateId, int slot, int count) {
-        Item_Data& item = Item_Create(id, templateId);
-        item.btLocation = LOC.BAG;
-        item.btTableID = 0;
-        item.btIndex = slot;
-        item.dwCount = count;
-    }
 };
 
 }  // namespace
