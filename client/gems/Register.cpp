@@ -13,6 +13,11 @@
 #include "client/gems/GodWeapon.h"
 #include "client/gems/SuperEquipData.h"
 #include "client/gems/SuperEquipScreens.h"
+#include "client/gems/RuneScreens.h"
+#include "client/gems/RuneWords.h"
+#include "client/shop/CommonShopManager.h"
+#include "client/skills/SkillUpgradeDialog.h"
+#include "client/world/ValueMsg.h"
 #include "client/frame/Reconnect.h"
 #include "client/items/ItemRefresh.h"
 
@@ -79,6 +84,28 @@ void registerFashions() {
     addStateReset("fashion decomposition screen", resetSuperEquipFenJie);
 }
 
+// The rune words: their modules load with the other managers and make nothing; the manager
+// and the shop relay are made by their first use. The rune currency comes from 2-5.
+void registerRunes() {
+    addModules("gems", [] {
+        for (const char* name : {"RunesWordsLayer", "RuneWordsManager", "RuneWordsListLayer", "RuneShopLayer",
+                                 "BagViewShower", "BuyRuneConfirmDlg", "RuneAttrAddedInfoLayer",
+                                 "RuneInfoIntroduceLayer", "RuneCompoundLayer"}) {
+            defineModule(std::string("src/Main/gameLogic/runes/") + name, [] {});
+        }
+        defineModule("src/Main/gameLogic/CommonShopManager", [] {});
+    });
+    setValueChangeListener("rune currency", [](int type, int64_t finalValue) {
+        if (type == VCT_SOULBLOOD) Player_Data.soulblood = finalValue;
+    });
+    // A purchase waiting for its reply is not answered once the connection is gone.
+    onConnection(ConnectionMoment::Lost, [] {
+        if (RuneWordsManager* m = RuneWordsManager::existing()) m->unlock_confirm_buy_dlg();
+    });
+    addStateReset("rune words", RuneWordsManager::reset);
+    addStateReset("rune shop relay", CommonShopManager::reset);
+}
+
 }  // namespace
 
 void registerGems() {
@@ -128,6 +155,7 @@ void registerGems() {
     addStateReset("god-weapon smelt pane", resetGodWeaponSmelt);
     addStateReset("god-weapon tip", resetGodWeaponView);
     registerFashions();
+    registerRunes();
 }
 
 }  // namespace client

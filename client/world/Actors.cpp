@@ -782,6 +782,7 @@ void Player_DataCopy(const std::optional<ActorKey>& dstId, const std::optional<A
     dst->F_FB_ID = src->F_FB_ID;
     dst->S_FB_ID = src->S_FB_ID;
     dst->tWuHunInfo = src->tWuHunInfo;
+    dst->rune_words_info = src->rune_words_info;
     registry().actors.cellChanged(dst->id);
 }
 

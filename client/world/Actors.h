@@ -15,6 +15,7 @@
 // values (no model, empty name, no HP, speed 5) and a log line naming key and template.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -125,6 +126,13 @@ struct WuHunInfo {
     bool _bIsAct = false;
 };
 
+// The main role's rune state of 2-35: the position of the current rune word and the template
+// inlaid in each of its six holes (0: empty).
+struct RuneWordsInfo {
+    int64_t cur_pos = 0;
+    std::array<int64_t, 6> cur_holes_info{};
+};
+
 // One actor. The position records, the path, the buff list and Attribute are held by pointer
 // so that Player_DataCopy shares them between the two records, as their writers expect.
 struct Actor_Data {
@@ -155,6 +163,8 @@ struct Actor_Data {
     int64_t btPKModel = 0;
     std::optional<int64_t> nZone;
     std::optional<WuHunInfo> tWuHunInfo;
+    // Absent until the first 2-35 after the rune manager exists.
+    std::optional<RuneWordsInfo> rune_words_info;
     std::string szSignature;
     int64_t dwFortuneCount = 0;
     int64_t nMoney = 0;

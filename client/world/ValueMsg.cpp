@@ -33,10 +33,17 @@
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
+#include <map>
+
 namespace client {
 namespace {
 
 constexpr const char* kTag = "world";
+
+std::map<std::string, ValueChangeListener>& valueChangeListeners() {
+    static std::map<std::string, ValueChangeListener> listeners;
+    return listeners;
+}
 // The red dot of the daily-activity button.
 constexpr int kDailyActivityTip = 9427;
 // The levels whose crossing opens something.
@@ -245,7 +252,12 @@ void CallBack_2_5_ChangeValue(const netData::stCretValueChange& msg) {
         default: break;
         }
     }
+    for (const auto& [name, listener] : valueChangeListeners()) listener(msg.type(), msg.finalvalue());
     refreshMoney();
+}
+
+void setValueChangeListener(const std::string& name, ValueChangeListener listener) {
+    valueChangeListeners()[name] = std::move(listener);
 }
 
 void CallBack_2_65(const netData::stCretCharModel& msg) {

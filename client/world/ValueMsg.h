@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace netData {
 class stCretValueChange;
@@ -30,6 +32,14 @@ inline constexpr int VCT_LEVEL = 8;
 inline constexpr int VCT_WUHUNCOUNT = 11;
 inline constexpr int VCT_SPIRITSTONE = 12;
 inline constexpr int VCT_PRECIOUSEXP = 13;
+// The rune currency; the world stores nothing for it and hands it to the listeners.
+inline constexpr int VCT_SOULBLOOD = 10;
+
+// A feature that keeps a value of 2-5 the world does not store listens for it: called with the
+// type and the final value of every 2-5, after the world's own handling. One listener per
+// name; a later one of the same name replaces it. The rune words install theirs.
+using ValueChangeListener = std::function<void(int type, int64_t finalValue)>;
+void setValueChangeListener(const std::string& name, ValueChangeListener listener);
 
 // Levels from which the experience gain no longer plays the level-up effect.
 inline constexpr int64_t kLevelUpEffectCap = 400;

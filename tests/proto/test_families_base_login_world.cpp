@@ -92,7 +92,7 @@ TEST(BaseLoginWorldSchema, EachFamilyDeclaresExactlyItsTypesAndImportsOnlyWhatIt
          "stQueryFlyMoveRet stEquipIntensifyRet stEquipIntensifyUpdate stCretNpcChat "
          "stChangeGameSvrCmd stSendEnterMapErrorInfo stSendOffLineEXP stCretChangeName "
          "stSkillDrug stSkillDrugRet stEquipIntensifyReq stNoticeScene stSendClanMsgSuperSrv "
-         "stClanSkillChangeLevel"},
+         "stClanSkillChangeLevel stUpdateRunned stAddInRunned stAddInRunnedRet"},
         {"about_logic_2", false, "",
          "stChatNotice stVipDayTimes stInstanceMonsterCounter stRealmPracticePanel_Req "
          "stRealmPracticePanle_Ret stRealmPracticeChallengeInstance stNoticeInstanceTime "
