@@ -1,16 +1,9 @@
 #include "client/social/FriendsCalls.h"
 
+#include "client/social/Relations.h"
 #include "engine/core/Log.h"
 
 namespace client {
-namespace {
-
-std::vector<Chat_Msg_Data> g_private;
-
-}  // namespace
-
-void add_new_msg_PRIVATE(const Chat_Msg_Data& line) { g_private.push_back(line); }
-const std::vector<Chat_Msg_Data>& privateChatLines() { return g_private; }
 
 engine::Node* UI_Friends_Main() {
     engine::logDebug("social", "UI_Friends_Main");
@@ -18,10 +11,16 @@ engine::Node* UI_Friends_Main() {
 }
 void CloseUI_Friends_Main() {}
 void UpdateUI_Friends_Main() {}
+std::optional<bool> GetVisibleUI_Friends_Main() { return std::nullopt; }
+int friendsMainShownPage() { return 3; }
+void Friends_Main_SetPageSlot(int) {}
+void Friends_Set_RightPage(int, const std::string&) {}
+std::pair<int, std::string> Get_FriendsData_NowPageAndName() { return {3, std::string()}; }
+void friendsMainRedrawList(int) {}
+bool UpdateUI_Friends_Role(int) { return false; }
 bool isNeedTipsForFriends() { return false; }
 void Add_Img_Ani_Friends_Main(int) {}
 void Add_Item_Friend_Main(int64_t, const std::string&) {}
-
-void resetFriendsCalls() { g_private.clear(); }
+void Friends_CmtWith_Someone(const std::string&) {}
 
 }  // namespace client

@@ -16,6 +16,7 @@
 #include "client/social/FriendsAsk.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
+#include "client/social/SocialCalls.h"
 
 namespace client {
 namespace {
@@ -50,6 +51,7 @@ void registerSocial() {
     });
     addStateReset("friends confirmation", resetFriendsAsk);
     addStateReset("relation lists", resetRelations);
+    addStateReset("viewed players", resetRoleDetails);
     addStateReset("friend search and requests", [] {
         resetFriendsSearch();
         resetFriendsApply();

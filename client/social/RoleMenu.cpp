@@ -18,6 +18,9 @@ void Open_Role_Relationship_OrderList(const std::string& name) {
 }
 
 const std::vector<std::string>& roleMenuRequests() { return g_requests; }
+void UpdateUI_FriendsAndStranger() {}
+void UpdateUI_OrderList_Army() {}
+void UpdateUI_Remove_UnwelcomList() {}
 
 void resetRoleMenu() { g_requests.clear(); }
 

@@ -10,6 +10,10 @@ namespace client {
 
 void Open_Role_Relationship_OrderList(const std::string& name);
 const std::vector<std::string>& roleMenuRequests();
+// The open menus redrawn from the viewed-player cache.
+void UpdateUI_FriendsAndStranger();
+void UpdateUI_OrderList_Army();
+void UpdateUI_Remove_UnwelcomList();
 void resetRoleMenu();
 
 }  // namespace client

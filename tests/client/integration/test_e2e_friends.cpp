@@ -2,14 +2,20 @@
 // two players light the HUD's request button with their count, the button opens the request
 // window, accepting all answers both and hides the button; a search fills the result rows, a
 // request from a row reaches the peer and its answer shows, a search that finds nobody shows
-// its code's message.
+// its code's message; the relation lists and the private lines from the peer with their unread
+// counts and the chat button's tint; a viewed player's details opening the role page.
 #include <string>
 
 #include "about_relation.pb.h"
 #include "client/frame/ScreenStack.h"
+#include "client/equip/EquipHub.h"
+#include "client/frame/CodePage.h"
+#include "client/frame/Commands.h"
 #include "client/hud/HudTags.h"
 #include "client/social/FriendsApply.h"
 #include "client/social/FriendsSearch.h"
+#include "client/social/Relations.h"
+#include "client/social/SocialCalls.h"
 #include "e2e_fixture.h"
 #include "engine/ui/Text.h"
 
@@ -64,6 +70,32 @@ TEST_F(FriendsE2eTest, SearchingAndAskingAPlayer) {
     tap(onScene(kFriendsSearchAll));
     EXPECT_TRUE(until([] { return shownOrQueued(99001); }, 10));
     EXPECT_TRUE(friendsSearchResults().empty());
+}
+
+TEST_F(FriendsE2eTest, PrivateLinesCountOnTheListsAndAViewedPlayerOpensTheRolePage) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_TRUE(until([] { return Relation_List_Data()[LIST_LAST].size() == 4; }, 10));
+    EXPECT_EQ(Relation_List_Data()[LIST_FRIEND].size(), 2u);
+    EXPECT_EQ(Relation_List_Data()[LIST_LAST][0].szName, "系统");
+    ASSERT_TRUE(until([] { return Private_Talk_Data().contains("恶客"); }, 10));
+    EXPECT_EQ(relationRow(LIST_FRIEND, "林清")->unRead, 1);
+    EXPECT_EQ(relationRow(LIST_LAST, "林清")->unRead, 1);
+    EXPECT_EQ(relationRow(LIST_LAST, "路人丁")->unRead, 1);
+    EXPECT_EQ(relationRow(LIST_BLOCK, "恶客")->unRead, 0);
+    engine::Node* chat = onScene(hudtag::kChat);
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->getColor().g, 128) << "the unread tint";
+
+    ASSERT_NO_FATAL_FAILURE(keepShown({380047}));
+    netData::stCretViewPlayer view;
+    view.set_emtype(0);
+    view.set_szname(Return_ASC("林清"));
+    send_msg(make_cmd(2, 168), view);
+    ASSERT_TRUE(until([] { return Get_RoleData_byName("林清") != nullptr; }, 10));
+    EXPECT_EQ(Get_RoleData_byName("林清")->szClanName, "天音阁");
+    Check_Role_Detail("林清");
+    ASSERT_TRUE(until([] { return equipHubTab() == HubTab::Role; }, 5));
+    EXPECT_FALSE(shownOrQueued(380047));
 }
 
 }  // namespace

@@ -443,6 +443,8 @@ const std::vector<Exception>& exceptions() {
          "box counts and cuts its text by UTF-8 character"},
         {"social", "client/clan/ItemColor.h",
          "the listing dialog names the item in the colour of its quality"},
+        {"social", "client/equip/EquipHub.h",
+         "a viewed player's details open on the development hub's role page"},
         {"pets", "client/skills/SkillBarPanel.h",
          "a stored trial turns the skill bar's trial icon on while any trial is finished"},
         {"pets", "client/skills/BondSkill.h",

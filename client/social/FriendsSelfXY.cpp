@@ -1,0 +1,7 @@
+#include "client/social/FriendsSelfXY.h"
+
+namespace client {
+
+void CloseUI_Friends_SelfXY() {}
+
+}  // namespace client
