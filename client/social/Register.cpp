@@ -14,6 +14,8 @@
 #include "client/social/ConsignSell.h"
 #include "client/social/FriendsApply.h"
 #include "client/social/FriendsAsk.h"
+#include "client/social/FriendsCalls.h"
+#include "client/social/FriendsSelfXY.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
 #include "client/social/SocialCalls.h"
@@ -41,6 +43,8 @@ void registerSocial() {
     addModules("social", [] { defineModule(kChatMainModule, loadChat); });
     attachCloseAll("CloseUI_Chat_Main", CloseUI_Chat_Main);
     attachCloseAll("CloseUI_Friends_Ask", CloseUI_Friends_Ask);
+    attachCloseAll("CloseUI_Friends_Main", CloseUI_Friends_Main);
+    attachCloseAll("CloseUI_Friends_SelfXY", CloseUI_Friends_SelfXY);
     attachCloseAll("CloseUI_Friends_Search", CloseUI_Friends_Search);
     attachCloseAll("CloseUI_Friends_ApplyWd", CloseUI_Friends_ApplyWd);
     addStateReset("chat list", resetChatFiling);
@@ -52,6 +56,10 @@ void registerSocial() {
     addStateReset("friends confirmation", resetFriendsAsk);
     addStateReset("relation lists", resetRelations);
     addStateReset("viewed players", resetRoleDetails);
+    addStateReset("friends window", [] {
+        resetFriendsMain();
+        resetFriendsSelfXY();
+    });
     addStateReset("friend search and requests", [] {
         resetFriendsSearch();
         resetFriendsApply();

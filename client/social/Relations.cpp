@@ -12,6 +12,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/social/ChatHooks.h"
 #include "client/social/FriendsCalls.h"
+#include "client/social/FriendsRoles.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/FriendsSelfXY.h"
 #include "client/world/Actors.h"
@@ -125,6 +126,11 @@ bool canPay(int refusal) {
 
 const std::vector<Relation_List>& Relation_List_Data() { return state().lists; }
 const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
+
+void setTrackingTimeLeft(const std::string& name, int64_t seconds) {
+    auto it = state().tracking.find(name);
+    if (it != state().tracking.end()) it->second.dwTime = seconds;
+}
 
 Relation_Data* relationRow(int list, const std::string& name) {
     if (list < 0 || list >= kRelationListCount) return nullptr;

@@ -70,6 +70,8 @@ struct ZhuiZong_Record {
     int64_t dwTime = 0;
 };
 const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
+// The seconds left of a name's tracking window as the friends window's tick computed them.
+void setTrackingTimeLeft(const std::string& name, int64_t seconds);
 
 // Sends the relation request 10-3 (type 0 a friend) for the name; a friend request also marks
 // the name as requested in the player search.

@@ -10,7 +10,7 @@ std::vector<std::string> g_requests;
 
 }  // namespace
 
-void Open_Role_Relationship_OrderList(const std::string& name) {
+void Open_Role_Relationship_OrderList(const std::string& name, std::optional<int>) {
     if (name == "系统") return;
     if (frameServices().mainRoleName() == name) return;
     engine::logDebug("social", "Open_Role_Relationship_OrderList ", name);

@@ -3,12 +3,13 @@
 // a log line; "系统" and the main role's own name are refused as the menu refuses them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace client {
 
-void Open_Role_Relationship_OrderList(const std::string& name);
+void Open_Role_Relationship_OrderList(const std::string& name, std::optional<int> list = std::nullopt);
 const std::vector<std::string>& roleMenuRequests();
 // The open menus redrawn from the viewed-player cache.
 void UpdateUI_FriendsAndStranger();

@@ -3,20 +3,27 @@
 // window, accepting all answers both and hides the button; a search fills the result rows, a
 // request from a row reaches the peer and its answer shows, a search that finds nobody shows
 // its code's message; the relation lists and the private lines from the peer with their unread
-// counts and the chat button's tint; a viewed player's details opening the role page.
+// counts and the chat button's tint; a viewed player's details opening the role page; the chat's
+// friends button opening the window on the recent page, a contact row opening the talk and
+// clearing its count, a line with an item link going out on channel 1 and coming back.
 #include <string>
 
+#include "about_logic_1.pb.h"
 #include "about_relation.pb.h"
 #include "client/frame/ScreenStack.h"
 #include "client/equip/EquipHub.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/hud/HudTags.h"
+#include "client/social/ChatMain.h"
 #include "client/social/FriendsApply.h"
+#include "client/social/FriendsCalls.h"
+#include "client/social/FriendsRoles.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
 #include "client/social/SocialCalls.h"
 #include "e2e_fixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
 using namespace client;
@@ -96,6 +103,39 @@ TEST_F(FriendsE2eTest, PrivateLinesCountOnTheListsAndAViewedPlayerOpensTheRolePa
     Check_Role_Detail("林清");
     ASSERT_TRUE(until([] { return equipHubTab() == HubTab::Role; }, 5));
     EXPECT_FALSE(shownOrQueued(380047));
+}
+
+TEST_F(FriendsE2eTest, TheFriendsWindowOpensATalkAndItsLineComesBack) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_TRUE(until([] { return Private_Talk_Data().contains("恶客"); }, 10));
+    PushUI(UI_Chat_Main());
+    ASSERT_TRUE(until([] { return GetVisibleUI_Chat_Main().has_value(); }, 5));
+    tap(onScene(kChatFriendsTag));
+    ASSERT_TRUE(until([] { return GetVisibleUI_Friends_Main().has_value(); }, 5));
+    EXPECT_EQ(friendsMainShownPage(), LIST_LAST);
+    run(0.2);
+    // The recent rows: 系统, the own row, 林清, 路人丁.
+    engine::Widget* row = UI_Friends_Role(3, false);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(FindWidByTagEx(row, kFriendsRoleDot)->isVisible());
+    engine::input().tap(row->convertToWorldSpace({8, 8}));
+    ASSERT_TRUE(until([] { return Get_FriendsData_NowPageAndName().second == "林清"; }, 5));
+    EXPECT_EQ(relationRow(LIST_LAST, "林清")->unRead, 0);
+    EXPECT_EQ(relationRow(LIST_FRIEND, "林清")->unRead, 0);
+    ASSERT_TRUE(UI_Friends_Talk(1, false)) << "the friend's line in the talk";
+
+    Add_Item_Friend_Main(908001, "灵石");
+    run(0.1);
+    tap(onScene(kFriendsMainSend));
+    ASSERT_TRUE(peerGot(cmd(2, 57)));
+    const auto sent = lastBody<netData::stCretChat>(cmd(2, 57));
+    EXPECT_EQ(sent.btchattype(), 1);
+    EXPECT_EQ(Return_UTF8(sent.sztargetname()), "林清");
+    EXPECT_EQ(Return_UTF8(sent.szchatmsg()), "</I908001I/>");
+    ASSERT_TRUE(until([] { return Private_Talk_Data().at("林清").size() == 2; }, 10));
+    EXPECT_EQ(Private_Talk_Data().at("林清").back().szName, "云中君");
+    EXPECT_TRUE(until([] { return UI_Friends_Talk(2, false) != nullptr; }, 5)) << "back in the talk list";
+    EXPECT_EQ(relationRow(LIST_FRIEND, "林清")->unRead, 0);
 }
 
 }  // namespace

@@ -443,6 +443,8 @@ const std::vector<Exception>& exceptions() {
          "box counts and cuts its text by UTF-8 character"},
         {"social", "client/clan/ItemColor.h",
          "the listing dialog names the item in the colour of its quality"},
+        {"social", "client/realm/RealmData.h",
+         "the enemy's tracking panel names its realm by the realm table"},
         {"social", "client/equip/EquipHub.h",
          "a viewed player's details open on the development hub's role page"},
         {"pets", "client/skills/SkillBarPanel.h",

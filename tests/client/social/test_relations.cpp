@@ -20,30 +20,6 @@ namespace {
 
 class RelationsTest : public testsupport::FriendsFixture {
 protected:
-    static netData::stRelationInfo info(const std::string& name, int online = 1, int kill = 0) {
-        netData::stRelationInfo m;
-        m.set_szname(Return_ASC(name));
-        m.set_dwonlyid(0x300000000ULL + name.size());
-        m.set_btsex(2);
-        m.set_btstate(static_cast<uint32_t>(online));
-        m.set_dwlevel(50);
-        m.set_szsignature(Return_ASC("签名"));
-        m.set_dwbykilltime(kill);
-        m.set_curlvl(3);
-        return m;
-    }
-    static void list(int type, const std::vector<netData::stRelationInfo>& rows) {
-        netData::stRelationGetListRet m;
-        m.set_bttype(type);
-        for (const auto& r : rows) *m.add_friendlist() = r;
-        CallBack_10_2(m);
-    }
-    static void change(int type, const netData::stRelationInfo& row) {
-        netData::stRelationListAddorChange m;
-        m.set_bttype(type);
-        *m.mutable_friendinfo() = row;
-        CallBack_10_8(m);
-    }
     static std::vector<std::string> names(int type) {
         std::vector<std::string> out;
         for (const Relation_Data& r : Relation_List_Data()[static_cast<size_t>(type)]) out.push_back(r.szName);
@@ -125,7 +101,7 @@ TEST_F(RelationsTest, LookupsAnswerFromTheLowestListAndDefaultsWithoutARow) {
 
 TEST_F(RelationsTest, TrackingRecordsFollowTheKillTimeAndTheServersAnswers) {
     const int64_t now = engine::clock().epochSeconds();
-    list(LIST_ENEMY, {info("甲", 1, static_cast<int>(now - 100))});
+    list(LIST_ENEMY, {info("甲", 1, now - 100)});
     EXPECT_EQ(ZhuiZong_Data().at("甲").dwTime, 200);
     netData::stZhuizongUIRet ret;
     ret.set_dwname(Return_ASC("甲"));
