@@ -5,7 +5,9 @@
 // its code's message; the relation lists and the private lines from the peer with their unread
 // counts and the chat button's tint; a viewed player's details opening the role page; the chat's
 // friends button opening the window on the recent page, a contact row opening the talk and
-// clearing its count, a line with an item link going out on channel 1 and coming back.
+// clearing its count, a line with an item link going out on channel 1 and coming back; the
+// player menu from a contact row with the details after 2-169, and a friend deleted through
+// the confirm.
 #include <string>
 
 #include "about_logic_1.pb.h"
@@ -21,6 +23,7 @@
 #include "client/social/FriendsRoles.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
+#include "client/social/RoleMenu.h"
 #include "client/social/SocialCalls.h"
 #include "e2e_fixture.h"
 #include "engine/input/Input.h"
@@ -136,6 +139,41 @@ TEST_F(FriendsE2eTest, TheFriendsWindowOpensATalkAndItsLineComesBack) {
     EXPECT_EQ(Private_Talk_Data().at("林清").back().szName, "云中君");
     EXPECT_TRUE(until([] { return UI_Friends_Talk(2, false) != nullptr; }, 5)) << "back in the talk list";
     EXPECT_EQ(relationRow(LIST_FRIEND, "林清")->unRead, 0);
+}
+
+TEST_F(FriendsE2eTest, AContactRowsMenuViewsTheDetailsAndDeletesTheFriend) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_TRUE(until([] { return Relation_List_Data()[LIST_FRIEND].size() == 2; }, 10));
+    PushUI(UI_Friends_Main());
+    Friends_Main_SetPageSlot(LIST_FRIEND);
+    run(0.2);
+    engine::Widget* row = UI_Friends_Role(1, false);
+    ASSERT_TRUE(row);
+    tap(FindWidByTagEx(row, kFriendsRoleMenu));
+    ASSERT_TRUE(until([] { return GetVisibleUI_FriendsAndStranger().has_value(); }, 5));
+    ASSERT_TRUE(peerGot(cmd(2, 168)));
+    ASSERT_TRUE(until(
+        [] {
+            auto* clan = dynamic_cast<engine::Text*>(onScene(kFriendsMenuClan));
+            return clan && clan->getString() == "天音阁";
+        },
+        10));
+    tap(onScene(kFriendsMenuView));
+    ASSERT_TRUE(until([] { return equipHubTab() == HubTab::Role; }, 5));
+    CloseUI_Equip_Develop();
+
+    Open_Role_Relationship_OrderList("林清");
+    ASSERT_TRUE(until([] { return GetVisibleUI_FriendsAndStranger().has_value(); }, 5));
+    tap(onScene(kFriendsMenuDelete));
+    ASSERT_TRUE(until([] { return GetVisibleUI_Delete_Friends_Cfm().has_value(); }, 5));
+    tap(onScene(kDeleteFriendOk));
+    ASSERT_TRUE(peerGot(cmd(10, 53)));
+    const auto removal = lastBody<netData::stRelationDelete>(cmd(10, 53));
+    EXPECT_EQ(removal.bttype(), LIST_FRIEND);
+    EXPECT_EQ(removal.dwonlyid(), 9200000101u);
+    EXPECT_FALSE(GetVisibleUI_FriendsAndStranger().has_value());
+    ASSERT_TRUE(until([] { return relationRow(LIST_FRIEND, "林清") == nullptr; }, 10)) << "the server's 10-9";
+    EXPECT_EQ(Relation_List_Data()[LIST_FRIEND].size(), 1u);
 }
 
 }  // namespace
