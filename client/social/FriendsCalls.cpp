@@ -259,12 +259,12 @@ void askTrack() {
             const ZhuiZong_Record* record = recordOf(name);
             if (!record || record->dwTime <= 0) ZhuiZong_Track(name);
         },
-        std::to_string(kTrackAskKind)));
+        FriendsAskKind(int64_t{kTrackAskKind})));
 }
 
 void askHunt() {
     const std::string name = state().contact;
-    PushUI(UI_Friends_Ask(kHuntQuestion, [name] { ZhuiZong_Hunt(name); }, std::to_string(kHuntAskKind)));
+    PushUI(UI_Friends_Ask(kHuntQuestion, [name] { ZhuiZong_Hunt(name); }, FriendsAskKind(int64_t{kHuntAskKind})));
 }
 
 void goToEnemy() {
