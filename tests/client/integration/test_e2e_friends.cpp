@@ -7,7 +7,7 @@
 // friends button opening the window on the recent page, a contact row opening the talk and
 // clearing its count, a line with an item link going out on channel 1 and coming back; the
 // player menu from a contact row with the details after 2-169, and a friend deleted through
-// the confirm.
+// the confirm; the signature changed from the own row.
 #include <string>
 
 #include "about_logic_1.pb.h"
@@ -21,6 +21,7 @@
 #include "client/social/FriendsApply.h"
 #include "client/social/FriendsCalls.h"
 #include "client/social/FriendsRoles.h"
+#include "client/social/FriendsSelfXY.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
 #include "client/social/RoleMenu.h"
@@ -174,6 +175,23 @@ TEST_F(FriendsE2eTest, AContactRowsMenuViewsTheDetailsAndDeletesTheFriend) {
     EXPECT_FALSE(GetVisibleUI_FriendsAndStranger().has_value());
     ASSERT_TRUE(until([] { return relationRow(LIST_FRIEND, "林清") == nullptr; }, 10)) << "the server's 10-9";
     EXPECT_EQ(Relation_List_Data()[LIST_FRIEND].size(), 1u);
+}
+
+TEST_F(FriendsE2eTest, TheOwnRowsButtonChangesTheSignature) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_TRUE(until([] { return Relation_List_Data()[LIST_LAST].size() == 4; }, 10));
+    PushUI(UI_Friends_Main());
+    run(0.2);
+    engine::Widget* own = UI_Friends_Role(2, false);
+    ASSERT_TRUE(own);
+    tap(FindWidByTagEx(own, kFriendsRoleMenu));
+    ASSERT_TRUE(until([] { return GetVisibleUI_Friends_SelfXY().has_value(); }, 5));
+    type(onScene(kFriendsSelfXYInput), "御剑乘风来");
+    run(0.1);
+    tap(onScene(kFriendsSelfXYOk));
+    ASSERT_TRUE(peerGot(cmd(10, 51)));
+    ASSERT_TRUE(until([] { return !GetVisibleUI_Friends_SelfXY().has_value(); }, 10));
+    EXPECT_EQ(Player_GetPlayers()->szSignature, "御剑乘风来");
 }
 
 }  // namespace
