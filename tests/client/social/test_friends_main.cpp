@@ -248,3 +248,36 @@ TEST_F(FriendsMainTest, ContactRowsAndTalkLinesShowTheirRelation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FriendsMainTest, TheSystemRowOpensTheSystemLinesAndAFriendEnemyIsTaggedAFriend) {
+    list(LIST_FRIEND, {info("甲"), info("乙")});
+    list(LIST_ENEMY, {info("甲")});
+    list(LIST_LAST, {info("乙", 1, 0, "很长的签名</F0,20,255-0-0-255,noneF/>")});
+    relationRow(LIST_LAST, "系统")->unRead = 2;
+    Chat_Msg_Data sys;
+    sys.szChatMsg = "活动开始";
+    add_new_msg_Sys_p(sys);
+    ASSERT_NO_FATAL_FAILURE(open());
+    frames(2, 1.0f / 60);
+    engine::Widget* system = UI_Friends_Role(1, false);
+    ASSERT_TRUE(system);
+    EXPECT_TRUE(FindWidByTagEx(system, kFriendsRoleDot)->isVisible());
+    EXPECT_FALSE(FindWidByTagEx(system, kFriendsRoleSign)->isVisible()) << "no signature, no popup";
+    engine::input().tap(system->convertToWorldSpace({8, 8}));
+    EXPECT_EQ(relationRow(LIST_LAST, "系统")->unRead, 0);
+    EXPECT_EQ(Get_FriendsData_NowPageAndName().second, "系统");
+    EXPECT_TRUE(shownOn(kFriendsMainSysList));
+    ASSERT_TRUE(UI_Friends_Talk(1, false)) << "the chat's system line";
+    EXPECT_EQ(dynamic_cast<engine::Text*>(FindWidByTagEx(UI_Friends_Talk(1, false), kFriendsTalkTag))->getString(),
+              " ");
+
+    add_new_msg_PRIVATE(line("甲", "好"));
+    Friends_Set_RightPage(LIST_FRIEND, "甲");
+    EXPECT_EQ(dynamic_cast<engine::Text*>(FindWidByTagEx(UI_Friends_Talk(1, false), kFriendsTalkTag))->getString(),
+              "好  友")
+        << "friend and enemy: the friends tag";
+}
+
+}  // namespace
