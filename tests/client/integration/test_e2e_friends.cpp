@@ -7,7 +7,9 @@
 // friends button opening the window on the recent page, a contact row opening the talk and
 // clearing its count, a line with an item link going out on channel 1 and coming back; the
 // player menu from a contact row with the details after 2-169, and a friend deleted through
-// the confirm; the signature changed from the own row.
+// the confirm; the signature changed from the own row; the tracker's mail button opening the
+// mailbox, a mail's detail and goods, claim and claim all, and the close trimming the read mails
+// with 8-36 and the mark following.
 #include <string>
 
 #include "about_logic_1.pb.h"
@@ -17,11 +19,14 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/hud/HudTags.h"
+#include "client/quests/MissionList.h"
+#include "client/quests/TrackerAnims.h"
 #include "client/social/ChatMain.h"
 #include "client/social/FriendsApply.h"
 #include "client/social/FriendsCalls.h"
 #include "client/social/FriendsRoles.h"
 #include "client/social/FriendsSelfXY.h"
+#include "client/social/MailMain.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
 #include "client/social/RoleMenu.h"
@@ -192,6 +197,44 @@ TEST_F(FriendsE2eTest, TheOwnRowsButtonChangesTheSignature) {
     ASSERT_TRUE(peerGot(cmd(10, 51)));
     ASSERT_TRUE(until([] { return !GetVisibleUI_Friends_SelfXY().has_value(); }, 10));
     EXPECT_EQ(Player_GetPlayers()->szSignature, "御剑乘风来");
+}
+
+TEST_F(FriendsE2eTest, TheTrackersMailButtonOpensTheMailboxAndClosingTrimsTheReadMails) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_TRUE(until([] { return Mail_Data().size() == 3; }, 10));
+    engine::Node* button = onScene(kMailTag);
+    ASSERT_TRUE(button);
+    engine::Node* shake = button->getChildByTag(kMailMarkTag);
+    ASSERT_TRUE(shake);
+    EXPECT_TRUE(shake->isVisible()) << "new mails raise the mark";
+    tap(button);
+    ASSERT_TRUE(until([] { return GetVisibleUI_Mail_Main().has_value(); }, 5));
+    ASSERT_TRUE(until([] { return mailSelectedId() == 503u && Mail_Data().front().Detail.has_value(); }, 10));
+    run(0.2);
+    engine::Widget* row = UI_Mail_Item(2, false);
+    ASSERT_TRUE(row);
+    tap(FindWidByTagEx(row, kMailRowButton));
+    ASSERT_TRUE(until([] { return mailSelectedId() == 501u; }, 10));
+    ASSERT_TRUE(onScene(kMailSlot1)->getChildByTag(80190)) << "the first good";
+    tap(onScene(kMailClaim));
+    ASSERT_TRUE(peerGot(cmd(8, 7)));
+    ASSERT_TRUE(until(
+        [] {
+            for (const Mail_Entry& m : Mail_Data())
+                if (m.dwMailID == 501) return !m.boAccessory;
+            return false;
+        },
+        10));
+    tap(onScene(kMailClaimAll));
+    ASSERT_TRUE(peerGot(cmd(8, 23)));
+    // Every mail is read and without goods already: the 8-29 shows in the mark it hides.
+    ASSERT_TRUE(until([shake] { return !shake->isVisible(); }, 10)) << "claim all hides the mark";
+    tap(onScene(kMailClose));
+    ASSERT_TRUE(peerGot(cmd(8, 36)));
+    EXPECT_FALSE(peerGot(cmd(8, 1), 1, 0)) << "the list came unasked: no 8-1";
+    EXPECT_FALSE(GetVisibleUI_Mail_Main().has_value());
+    EXPECT_TRUE(Mail_Data().empty());
+    EXPECT_FALSE(shake->isVisible());
 }
 
 }  // namespace

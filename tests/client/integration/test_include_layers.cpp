@@ -443,6 +443,8 @@ const std::vector<Exception>& exceptions() {
          "box counts and cuts its text by UTF-8 character"},
         {"social", "client/clan/ItemColor.h",
          "the listing dialog names the item in the colour of its quality"},
+        {"social", "client/quests/TrackerAnims.h", "the mailbox keeps the tracker's mail mark in step"},
+        {"social", "client/quests/MissionList.h", "the mailbox installs the tracker's mail button"},
         {"social", "client/realm/RealmData.h",
          "the enemy's tracking panel names its realm by the realm table"},
         {"social", "client/equip/EquipHub.h",
