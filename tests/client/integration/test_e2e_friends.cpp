@@ -7,7 +7,8 @@
 // friends button opening the window on the recent page, a contact row opening the talk and
 // clearing its count, a line with an item link going out on channel 1 and coming back; the
 // player menu from a contact row with the details after 2-169, and a friend deleted through
-// the confirm; the signature changed from the own row; the tracker's mail button opening the
+// the confirm; the enemy's tracking panel counting down from the server's seconds and the paid
+// tracking through the confirm; the signature changed from the own row; the tracker's mail button opening the
 // mailbox, a mail's detail and goods, claim and claim all, and the close trimming the read mails
 // with 8-36 and the mark following.
 #include <string>
@@ -23,6 +24,7 @@
 #include "client/quests/TrackerAnims.h"
 #include "client/social/ChatMain.h"
 #include "client/social/FriendsApply.h"
+#include "client/social/FriendsAsk.h"
 #include "client/social/FriendsCalls.h"
 #include "client/social/FriendsRoles.h"
 #include "client/social/FriendsSelfXY.h"
@@ -235,6 +237,40 @@ TEST_F(FriendsE2eTest, TheTrackersMailButtonOpensTheMailboxAndClosingTrimsTheRea
     EXPECT_FALSE(GetVisibleUI_Mail_Main().has_value());
     EXPECT_TRUE(Mail_Data().empty());
     EXPECT_FALSE(shake->isVisible());
+}
+
+TEST_F(FriendsE2eTest, TheEnemysPanelCountsDownAndThePaidTrackingGoesThroughTheConfirm) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("friends.json"));
+    ASSERT_TRUE(until([] { return relationRow(LIST_ENEMY, "血煞") != nullptr; }, 10));
+    // The kill is stamped ahead of the clock: the window runs, the panel asks for the free refresh.
+    Friends_Set_RightPage(LIST_ENEMY, "血煞");
+    ASSERT_TRUE(GetVisibleUI_Friends_Main().has_value());
+    ASSERT_TRUE(peerGot(cmd(2, 178)));
+    EXPECT_TRUE(lastBody<netData::stZhuizongUIReq>(cmd(2, 178)).bisopenpanel());
+    auto label = [](int tag) {
+        auto* t = dynamic_cast<engine::Text*>(onScene(tag));
+        return t ? t->getString() : std::string();
+    };
+    ASSERT_TRUE(until([&label] { return label(kFriendsMainTrackPos) == "31,27"; }, 10)) << "the server's position";
+    EXPECT_EQ(label(kFriendsMainTrackCost), "免费刷新/10元宝");
+    EXPECT_EQ(label(kFriendsMainTrackMap), "青云山");
+    EXPECT_TRUE(onScene(kFriendsMainGo)->isVisible());
+    run(122);
+    EXPECT_EQ(label(kFriendsMainTrackTime), "00:00") << "the answer's 120 s are over";
+    EXPECT_EQ(label(kFriendsMainTrackCost), "10元宝/10元宝");
+    ASSERT_TRUE(onScene(kFriendsMainTrackButton)->isVisible());
+
+    Player_GetPlayers()->yb = 100;
+    tap(onScene(kFriendsMainTrackButton));
+    ASSERT_TRUE(until([] { return GetVisibleUI_Friends_Ask().has_value(); }, 5));
+    tap(onScene(kFriendsAskOk));
+    ASSERT_TRUE(peerGot(cmd(2, 178), 2));
+    const auto paid = lastBody<netData::stZhuizongUIReq>(cmd(2, 178));
+    EXPECT_FALSE(paid.bisopenpanel());
+    EXPECT_EQ(paid.btzhuizongtype(), 1);
+    EXPECT_EQ(Return_UTF8(paid.dwname()), "血煞");
+    EXPECT_TRUE(until([&label] { return label(kFriendsMainTrackCost) == "免费刷新/10元宝"; }, 10))
+        << "the answer runs the window again";
 }
 
 }  // namespace
