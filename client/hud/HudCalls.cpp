@@ -12,6 +12,7 @@
 #include "client/hud/ChatStrip.h"
 #include "client/hud/EventButtons.h"
 #include "client/hud/HudButtons.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/NextFunction.h"
 #include "client/hud/RedDots.h"
@@ -144,6 +145,10 @@ void Set_FUNCTIONBTN_VISIBLE(bool visible) {
     if (!getPlayerHeadNode()) return;
     if (engine::Node* menu = hudWidget(kHudMainMenu)) menu->setVisible(visible);
     SetVisibleUI_UI_Mission_List(visible);
+}
+
+void tintChatButtonUnread() {
+    if (engine::Node* chat = hudWidget(hudtag::kChat)) chat->setColor(engine::Color3B{255, 128, 128});
 }
 
 void Set_ApplyFriendsAsk(int count) {

@@ -70,6 +70,8 @@ void PushUI_BindMap(engine::Node* screen);
 void Set_FUNCTIONBTN_VISIBLE(bool visible);
 // The friend-request button with its count; hidden for a count of 0 or less.
 void Set_ApplyFriendsAsk(int count);
+// The chat button tinted 255, 128, 128: a private line came while the friends window was shut.
+void tintChatButtonUnread();
 // "数量：" + n on the buff count.
 void PlayerHead_SetBuffNum(int n);
 // The HUD mode switch calls these; they do nothing.

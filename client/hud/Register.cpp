@@ -341,6 +341,7 @@ void registerHud() {
                            int64_t extra) { UpdateKeyEvent_Tips(kind, id, on, extra); },
         .lockedFunctionMsg = lockedFunctionMsg,
         .applyFriendsAsk = Set_ApplyFriendsAsk,
+        .unreadChatTint = tintChatButtonUnread,
     };
     questAcceptHud() = [](const std::string& name, int64_t offset, int64_t kind, int64_t row,
                           bool quiet) { PHead_AcceptMission(name, offset, kind, row, quiet); };

@@ -18,6 +18,7 @@
 #include "client/social/ChatHooks.h"
 #include "client/social/ChatMain.h"
 #include "client/social/FriendsCalls.h"
+#include "client/social/Relations.h"
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "engine/core/Clock.h"
@@ -329,7 +330,6 @@ void resetChatFiling() {
     Store& s = store();
     if (s.countdown != 0) Timer_Delete(s.countdown);
     s = Store();
-    resetFriendsCalls();
 }
 
 }  // namespace client

@@ -20,6 +20,9 @@ struct ChatHudHooks {
     std::function<std::optional<int>(int function)> lockedFunctionMsg;
     // Set_ApplyFriendsAsk: the friend-request button with the count of queued requests.
     std::function<void(int count)> applyFriendsAsk;
+    // The chat button tinted as the unread cue of a private line (the HUD puts it back to
+    // white when it is tapped).
+    std::function<void()> unreadChatTint;
 };
 ChatHudHooks& chatHudHooks();
 

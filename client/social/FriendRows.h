@@ -41,6 +41,16 @@ public:
         fill(row.get(), entries_[static_cast<size_t>(index - 1)]);
         return row.get();
     }
+    // Fills a made row again from its entry; false when the row was never made.
+    template <class Fill>
+    bool refill(int index, Fill fill) {
+        auto it = made_.find(index);
+        if (it == made_.end()) return false;
+        if (index >= 1 && static_cast<size_t>(index) <= entries_.size())
+            fill(it->second.get(), entries_[static_cast<size_t>(index - 1)]);
+        return true;
+    }
+    int count() const { return static_cast<int>(entries_.size()); }
     // A widget of a row by its tag in the row layout.
     engine::Node* find(engine::Node* row, int tag) const { return FindWidByTag(row, tag, layout_); }
     engine::Widget* row(int index) const {

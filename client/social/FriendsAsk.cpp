@@ -1,6 +1,6 @@
 #include "client/social/FriendsAsk.h"
 
-#include <set>
+#include <map>
 
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
@@ -9,8 +9,9 @@
 namespace client {
 namespace {
 
-constexpr const char* kLayout = "好友界面12";
-constexpr int kText = 18876, kBox = 23628, kTick = 15092, kOk = 14936, kCancel = 47996;
+constexpr const char* kLayout = kFriendsAskLayout;
+constexpr int kText = kFriendsAskText, kBox = kFriendsAskBox, kTick = kFriendsAskTick, kOk = kFriendsAskOk,
+              kCancel = kFriendsAskCancel;
 constexpr float kWrap = 305;
 
 ScreenSlot& page() {
@@ -19,8 +20,8 @@ ScreenSlot& page() {
 }
 
 struct AskState {
-    std::set<std::string> skipping;
-    std::string kind;
+    std::map<FriendsAskKind, bool> flags;
+    FriendsAskKind kind;
     std::function<void()> onOk;
 };
 
@@ -31,12 +32,13 @@ AskState& state() {
 
 }  // namespace
 
-engine::Node* UI_Friends_Ask(const std::string& richText, std::function<void()> onOk, const std::string& kind) {
+engine::Node* UI_Friends_Ask(const std::string& richText, std::function<void()> onOk, const FriendsAskKind& kind) {
     if (page().isOpen()) return nullptr;
-    if (state().skipping.contains(kind)) {
+    if (friendsAskSkips(kind)) {
         if (onOk) onOk();
         return nullptr;
     }
+    state().flags[kind] = false;
     engine::Layout* root = page().open("the confirmation does not open");
     if (!root) return nullptr;
     state().kind = kind;
@@ -47,20 +49,16 @@ engine::Node* UI_Friends_Ask(const std::string& richText, std::function<void()> 
     page().onTap(kBox,
                  [] {
                      AskState& s = state();
-                     const bool on = !s.skipping.contains(s.kind);
-                     if (on) {
-                         s.skipping.insert(s.kind);
-                     } else {
-                         s.skipping.erase(s.kind);
-                     }
+                     const bool on = !s.flags[s.kind];
+                     s.flags[s.kind] = on;
                      if (auto* tick = page().find(kTick)) tick->setVisible(on);
                  },
                  sound);
     page().onTap(kOk,
                  [] {
                      std::function<void()> ok = state().onOk;
-                     CloseUI_Friends_Ask();
                      if (ok) ok();
+                     CloseUI_Friends_Ask();
                  },
                  sound);
     page().onTap(kCancel, CloseUI_Friends_Ask, sound);
@@ -72,9 +70,15 @@ void CloseUI_Friends_Ask() {
     state().onOk = nullptr;
 }
 
+void InitUI_Friends_Ask() {}
+void UpdateUI_Friends_Ask() {}
+void SetVisibleUI_Friends_Ask(bool visible) { page().setVisible(visible); }
 std::optional<bool> GetVisibleUI_Friends_Ask() { return page().visible(); }
 
-bool friendsAskSkips(const std::string& kind) { return state().skipping.contains(kind); }
+bool friendsAskSkips(const FriendsAskKind& kind) {
+    auto it = state().flags.find(kind);
+    return it != state().flags.end() && it->second;
+}
 
 void resetFriendsAsk() { state() = AskState(); }
 

@@ -1,6 +1,5 @@
 // The four relation lists (friends, blacklist, enemies, recent contacts) as entering the world
-// asks for them. The lists themselves and their screens grow here with the friends screens.
-// Least form: only the four list requests; no lists are kept and no screen is built.
+// asks for them; their answers (10-2) fill the relation store (Relations.h).
 #pragma once
 
 namespace client {

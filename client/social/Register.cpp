@@ -3,7 +3,9 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/frame/ScreenStack.h"
 #include "client/kit/FullScreen.h"
+#include "client/quests/MissionList.h"
 #include "client/social/Announcements.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/ChatMain.h"
@@ -14,8 +16,13 @@
 #include "client/social/ConsignSell.h"
 #include "client/social/FriendsApply.h"
 #include "client/social/FriendsAsk.h"
+#include "client/social/FriendsCalls.h"
+#include "client/social/FriendsSelfXY.h"
+#include "client/social/MailMain.h"
+#include "client/social/RoleMenu.h"
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
+#include "client/social/SocialCalls.h"
 
 namespace client {
 namespace {
@@ -32,6 +39,7 @@ void loadChat() {
     loadFriendsSearchModule();
     loadFriendsApplyModule();
     loadRelationsModule();
+    loadMailModule();
 }
 
 }  // namespace
@@ -40,6 +48,14 @@ void registerSocial() {
     addModules("social", [] { defineModule(kChatMainModule, loadChat); });
     attachCloseAll("CloseUI_Chat_Main", CloseUI_Chat_Main);
     attachCloseAll("CloseUI_Friends_Ask", CloseUI_Friends_Ask);
+    attachCloseAll("CloseUI_Friends_Main", CloseUI_Friends_Main);
+    attachCloseAll("CloseUI_Friends_SelfXY", CloseUI_Friends_SelfXY);
+    attachCloseAll("CloseUI_Delete_Friends_Cfm", CloseUI_Delete_Friends_Cfm);
+    attachCloseAll("CloseUI_Remove_UnwelcomList", CloseUI_Remove_UnwelcomList);
+    attachCloseAll("CloseUI_OrderList_Army", CloseUI_OrderList_Army);
+    attachCloseAll("CloseUI_FriendsAndStranger", CloseUI_FriendsAndStranger);
+    // The tracker's mail button opens the mailbox.
+    missionListScreens().mail = [] { PushUI(UI_Mail_Main()); };
     attachCloseAll("CloseUI_Friends_Search", CloseUI_Friends_Search);
     attachCloseAll("CloseUI_Friends_ApplyWd", CloseUI_Friends_ApplyWd);
     addStateReset("chat list", resetChatFiling);
@@ -50,6 +66,12 @@ void registerSocial() {
     });
     addStateReset("friends confirmation", resetFriendsAsk);
     addStateReset("relation lists", resetRelations);
+    addStateReset("viewed players", resetRoleDetails);
+    addStateReset("mailbox", resetMail);
+    addStateReset("friends window", [] {
+        resetFriendsMain();
+        resetFriendsSelfXY();
+    });
     addStateReset("friend search and requests", [] {
         resetFriendsSearch();
         resetFriendsApply();

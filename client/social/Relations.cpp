@@ -6,8 +6,15 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
+#include "client/instances/InstanceCalls.h"
+#include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
+#include "client/social/ChatHooks.h"
+#include "client/social/FriendsCalls.h"
+#include "client/social/FriendsRoles.h"
 #include "client/social/FriendsSearch.h"
+#include "client/social/FriendsSelfXY.h"
 #include "client/world/Actors.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -17,7 +24,7 @@ namespace {
 
 constexpr int kRelationReplyBase = 65000;
 constexpr int kForbidTalkReplyBase = 78000;
-constexpr int kTrackNoMoneyMsg = 380049, kHuntNoMoneyMsg = 380050;
+constexpr int kTrackNoMoneyMsg = 380049, kHuntNoMoneyMsg = 380050, kSignatureRefusedMsg = 380043;
 constexpr int64_t kTrackCost = 10;
 // The 2-83 code that carries no position.
 constexpr int kTrackNoPosition = 3;
@@ -27,6 +34,7 @@ constexpr const char* kRemoved = "删除";
 struct RelationState {
     std::vector<Relation_List> lists = std::vector<Relation_List>(kRelationListCount);
     std::map<std::string, ZhuiZong_Record> tracking;
+    Private_Talk_Map talk;
 };
 
 RelationState& state() {
@@ -94,6 +102,11 @@ void onlineFirst(Relation_List& list) {
                           [](const Relation_Data& row) { return row.btState.value_or(0) == 1; });
 }
 
+// The window's shown page is rebuilt after a list change while it is open.
+void redrawShownPage() {
+    if (GetVisibleUI_Friends_Main()) Friends_Main_SetPageSlot(friendsMainShownPage());
+}
+
 void sendTracking(const std::string& name, bool openPanel, int kind) {
     netData::stZhuizongUIReq request;
     request.set_dwname(Return_ASC(name));
@@ -113,6 +126,58 @@ bool canPay(int refusal) {
 
 const std::vector<Relation_List>& Relation_List_Data() { return state().lists; }
 const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
+
+void setTrackingTimeLeft(const std::string& name, int64_t seconds) {
+    auto it = state().tracking.find(name);
+    if (it != state().tracking.end()) it->second.dwTime = seconds;
+}
+
+Relation_Data* relationRow(int list, const std::string& name) {
+    if (list < 0 || list >= kRelationListCount) return nullptr;
+    return firstRow(state().lists[static_cast<size_t>(list)], name);
+}
+
+void relationClearUnread(int list, const std::string& name) {
+    auto clear = [&name](int type) {
+        if (Relation_Data* row = relationRow(type, name)) row->unRead = 0;
+    };
+    clear(list);
+    if (list == LIST_LAST) {
+        clear(LIST_FRIEND);
+        clear(LIST_ENEMY);
+    } else {
+        clear(LIST_LAST);
+    }
+}
+
+int relationUnreadContacts() {
+    int count = 0;
+    for (int type = LIST_FRIEND; type <= LIST_ENEMY; ++type)
+        count += static_cast<int>(std::ranges::count_if(state().lists[static_cast<size_t>(type)],
+                                                        [](const Relation_Data& row) { return row.unRead > 0; }));
+    return count;
+}
+
+const Private_Talk_Map& Private_Talk_Data() { return state().talk; }
+
+const std::vector<Chat_Msg_Data>& privateTalkOf(const std::string& name) { return state().talk[name]; }
+
+void add_new_msg_PRIVATE(const Chat_Msg_Data& line) {
+    const std::string key = line.szName == mainRoleName() ? line.szTargetName : line.szName;
+    state().talk[key].push_back(line);
+    const bool open = GetVisibleUI_Friends_Main().has_value();
+    if (!(open && Get_FriendsData_NowPageAndName().second == key)) {
+        // The blacklist never counts.
+        for (int type : {LIST_FRIEND, LIST_ENEMY, LIST_LAST}) {
+            Relation_Data* row = relationRow(type, key);
+            if (!row) continue;
+            ++row->unRead;
+            friendsMainRedrawList(type);
+        }
+    }
+    if (!open && chatHudHooks().unreadChatTint) chatHudHooks().unreadChatTint();
+    UpdateUI_Friends_Main();
+}
 
 void Applay_Add_Relationship(const std::string& name, int64_t onlyId, int type) {
     netData::stRelationAdd add;
@@ -157,8 +222,6 @@ int64_t get_lvl_by_name(const std::string& name) {
     const Relation_Data* row = firstRowAnywhere(name);
     return row ? row->dwLevel.value_or(0) : 0;
 }
-
-void Friends_CmtWith_Someone(const std::string&) {}
 
 void ZhuiZong_Refresh(const std::string& name) { sendTracking(name, true, 1); }
 void ZhuiZong_Track(const std::string& name) {
@@ -226,6 +289,7 @@ void CallBack_10_8(const netData::stRelationListAddorChange& change) {
             recent->pages = LIST_LAST;
         }
     }
+    redrawShownPage();
 }
 
 void CallBack_10_9(const netData::stRelationListDelete& removal) {
@@ -233,9 +297,14 @@ void CallBack_10_9(const netData::stRelationListDelete& removal) {
     if (name.empty()) return;
     Relation_List* list = listOf(removal.bttype());
     if (!list) return;
-    if (Relation_Data* row = firstRow(*list, name)) row->types = kRemoved;
+    if (Relation_Data* row = firstRow(*list, name)) {
+        row->types = kRemoved;
+        if (GetVisibleUI_Friends_Main() && Get_FriendsData_NowPageAndName().second == name)
+            Friends_Set_RightPage(0, "");
+    }
     std::erase_if(*list, [](const Relation_Data& row) { return row.types == kRemoved; });
     onlineFirst(*list);
+    redrawShownPage();
 }
 
 void CallBack_10_56(const netData::stUpadateRelationState& update) {
@@ -243,6 +312,7 @@ void CallBack_10_56(const netData::stUpadateRelationState& update) {
     for (Relation_List& list : state().lists)
         for (Relation_Data& row : list)
             if (row.szName == name) row.vipLevel = update.nviplevel();
+    redrawShownPage();
 }
 
 void CallBack_10_4(const netData::stRelationAddRet& ret) {
@@ -276,6 +346,31 @@ void CallBack_6_149(const netData::stQueryForbidTalkByMasterRet& ret) {
     pushMsg(sysMsgIdOfCode(kForbidTalkReplyBase, ret.code()));
 }
 
+void CallBack_10_15(const netData::stAddEnemyQuery& query) {
+    const std::string name = Return_UTF8(query.szname());
+    const std::string shown = RichText_Escape(name);
+    std::string question;
+    if (get_page_by_name(name) == LIST_FRIEND) {
+        question = "</F0,22,246-208-162-255,noneF/>是否添加好友" + shown +
+                   "为仇人\n</F0,22,230-59-4-255,noneF/>(从好友列表中删除该玩家)";
+    } else if (name != mainRoleName()) {
+        question = "</F0,22,246-208-162-255,noneF/>是否添加" + shown + "为仇人";
+    } else {
+        return;
+    }
+    PushUI(UI_FuBen_Trips(question, [name] { Applay_Add_Relationship(name, 0, LIST_ENEMY); }, nullptr));
+}
+
+void CallBack_10_51(const netData::stRelationChangeAutograph& answer) {
+    if (answer.errorsignature() != 0) {
+        pushMsg(kSignatureRefusedMsg);
+        return;
+    }
+    if (Actor_Data* role = Player_GetPlayers()) role->szSignature = Return_UTF8(answer.autograph());
+    CloseUI_Friends_SelfXY();
+    if (GetVisibleUI_Friends_Main()) UpdateUI_Friends_Role(2);
+}
+
 void loadRelationsModule() {
     registerHandler("CallBack_10_2", CallBack_10_2);
     registerHandler("CallBack_10_8", CallBack_10_8);
@@ -286,6 +381,9 @@ void loadRelationsModule() {
     registerHandler("CallBack_2_179", CallBack_2_179);
     registerHandler("CallBack_2_83", CallBack_2_83);
     registerHandler("CallBack_6_149", CallBack_6_149);
+    registerHandler("CallBack_10_15", CallBack_10_15);
+    registerHandler("CallBack_10_51", CallBack_10_51);
+    registerHandler("CallBack_2_169", CallBack_2_169);
 }
 
 void resetRelations() { state() = RelationState(); }

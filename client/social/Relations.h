@@ -1,8 +1,7 @@
 // The relation store: the four relation lists as the server sends them (friends, blacklist,
-// enemies, recent contacts), the enemy-tracking records, the name lookups the chat, the clan
-// member menu and the world ask, the relation requests and the forbid-talk request.
-// Least form: the friends window is not built: no list change redraws a page and the private
-// talk opens nothing.
+// enemies, recent contacts), the private talk of every contact with its unread counts, the
+// enemy-tracking records, the name lookups the chat, the clan member menu and the world ask,
+// the relation requests, the enemy question and the forbid-talk request.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "about_clan_2.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_relation.pb.h"
+#include "client/social/SocialCalls.h"
 
 namespace client {
 
@@ -43,6 +43,22 @@ struct Relation_Data {
 using Relation_List = std::vector<Relation_Data>;
 // The four lists by list number.
 const std::vector<Relation_List>& Relation_List_Data();
+// The first row of the name in a list (0 to 3), or null.
+Relation_Data* relationRow(int list, const std::string& name);
+// The unread resets of a contact opened from a list: its row there, and its twins (for the
+// recent list the friends and enemies rows, for another list the recent row).
+void relationClearUnread(int list, const std::string& name);
+// The number of rows with unread lines in lists 0, 1 and 2.
+int relationUnreadContacts();
+
+// The private talk by the other party's name, oldest first, for the run.
+using Private_Talk_Map = std::map<std::string, std::vector<Chat_Msg_Data>>;
+const Private_Talk_Map& Private_Talk_Data();
+// The history of a name, made empty when missing.
+const std::vector<Chat_Msg_Data>& privateTalkOf(const std::string& name);
+// A private line (received, or made on the client): kept under the other party's name and
+// counted unread unless the friends window shows that contact.
+void add_new_msg_PRIVATE(const Chat_Msg_Data& line);
 
 struct ZhuiZong_Record {
     int64_t dwPosX = 0, dwPosY = 0;
@@ -54,6 +70,8 @@ struct ZhuiZong_Record {
     int64_t dwTime = 0;
 };
 const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
+// The seconds left of a name's tracking window as the friends window's tick computed them.
+void setTrackingTimeLeft(const std::string& name, int64_t seconds);
 
 // Sends the relation request 10-3 (type 0 a friend) for the name; a friend request also marks
 // the name as requested in the player search.
@@ -69,7 +87,7 @@ int get_page_by_name(const std::string& name);        // 4 without a row
 int64_t get_jj_by_name(const std::string& name);      // 0 without a row
 int64_t get_lvl_by_name(const std::string& name);     // 0 without a row
 
-// Opens the friends window on a private talk with the name.
+// Opens the friends window on a private talk with the name (the window's, FriendsCalls.cpp).
 void Friends_CmtWith_Someone(const std::string& name);
 
 // The enemy tracking requests (2-178): the free refresh, the paid tracking and the hunt; the
@@ -90,6 +108,10 @@ void CallBack_10_11(const netData::stRelationDeleteRet& ret);
 void CallBack_2_179(const netData::stZhuizongUIRet& ret);
 void CallBack_2_83(const netData::stZhuizongRetUserInfoSTG& ret);
 void CallBack_6_149(const netData::stQueryForbidTalkByMasterRet& ret);
+// The server asks whether the killer becomes an enemy.
+void CallBack_10_15(const netData::stAddEnemyQuery& query);
+// The signature change's answer.
+void CallBack_10_51(const netData::stRelationChangeAutograph& answer);
 
 void loadRelationsModule();
 void resetRelations();

@@ -1,14 +1,17 @@
 // Chat's and the market's services to the world's messages and the HUD: the system chat
-// channel, the viewed-player cache, the market screen and its yuanbao line.
-// Least form: the viewed-player cache is a set of names; the details only log a line.
+// channel, the viewed-player cache (2-169), the market screen and its yuanbao line.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "about_logic_3.pb.h"
+#include "client/items/ItemStore.h"
 #include "client/social/ChatMain.h"
+#include "client/world/Actors.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -34,16 +37,34 @@ void add_new_msg_Sys_p(const Chat_Msg_Data& line);
 // The system history, oldest first.
 const std::vector<Chat_Msg_Data>& systemChatLines();
 
-// Whether the viewed-player cache holds the player.
-bool Get_Role_Data(const std::string& name);
-void putRoleData(const std::string& name);
-// Shows the viewed player's details.
+// The details of a player the player looked at (2-169), kept for the run.
+struct Role_Detail {
+    std::string szName;
+    int64_t dwOnlyId = 0;
+    int64_t dwTempId = 0;
+    // "" without clan.
+    std::string szClanName;
+    int64_t sex = 0;
+    // The worn equipment: dwBaseID, btBinding, btIndex and intenLev.
+    std::vector<Item_Data> itemData;
+    // Shaped like the main role's record for the development hub's role page.
+    Actor_Data playerInfo;
+};
+using Role_Detail_Map = std::map<std::string, Role_Detail>;
+// The viewed-player cache by name.
+const Role_Detail_Map& Get_Role_Data();
+const Role_Detail* Get_RoleData_byName(const std::string& name);
+// Opens the development hub's role page on the cached player; 380047 without details.
 void Check_Role_Detail(const std::string& name);
+// 2-169: a viewed player's details; a cached name takes only its equipment and record.
+void CallBack_2_169(const netData::stCretViewPlayerInfoRet& ret);
 
 // The open market's yuanbao label rewritten from the main role's yb; nothing while closed.
 void UpdateUI_ConsignBuy_YB();
 
 void resetSocialCalls();
+// The viewed-player cache emptied.
+void resetRoleDetails();
 
 // Opens the consignment market (ConsignBuy.h) and returns its root; nothing when it is open or
 // refused (the server's feature switch, the function lock).

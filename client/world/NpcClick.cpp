@@ -57,7 +57,7 @@ bool onSkyTowerFloor() {
 
 void showStatue(const std::string& name) {
     if (name.empty() || name == kVacantStatue) return;
-    if (Get_Role_Data(name)) {
+    if (Get_RoleData_byName(name)) {
         Check_Role_Detail(name);
         return;
     }

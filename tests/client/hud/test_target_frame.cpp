@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "about_logic_3.pb.h"
 #include "client/effects/ShaderRegistry.h"
+#include "client/frame/CodePage.h"
+#include "client/frame/Commands.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/HudViewFixture.h"
@@ -122,7 +125,9 @@ TEST_F(TargetFrameTest, PortraitsByKindAndThePlayersRelationMenu) {
     }
     select(kPlayer);
     testsupport::tapWidget(root_, kTargetPortraitTapTag);
-    EXPECT_EQ(roleMenuRequests(), std::vector<std::string>{"abc_12"}) << "the full name";
+    ASSERT_EQ(socket.count(make_cmd(2, 168)), 1) << "the player menu asks for the details";
+    EXPECT_EQ(Return_UTF8(socket.last<netData::stCretViewPlayer>(make_cmd(2, 168)).szname()), "abc_12")
+        << "the full name";
 }
 
 TEST_F(TargetFrameTest, MaskedNamesHideEveryTargetAndRefuseTheMenu) {
@@ -133,7 +138,7 @@ TEST_F(TargetFrameTest, MaskedNamesHideEveryTargetAndRefuseTheMenu) {
     EXPECT_EQ(name()->getString(), "神秘玩家");
     select(kPlayer);
     testsupport::tapWidget(root_, kTargetPortraitTapTag);
-    EXPECT_TRUE(roleMenuRequests().empty());
+    EXPECT_EQ(socket.count(make_cmd(2, 168)), 0);
     const std::vector<SysMsg_QueueEntry> tips = sysMsgQueue(2);
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back().nMsgId, kMaskedNameMsg);

@@ -8,6 +8,7 @@
 
 #include "ConsignFixture.h"
 #include "about_relation.pb.h"
+#include "client/social/Relations.h"
 
 namespace testsupport {
 
@@ -15,7 +16,8 @@ class FriendsFixture : public ConsignFixture {
 protected:
     void SetUp() override {
         ConsignFixture::SetUp();
-        ASSERT_GT(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/friends_search.json"), 0);
+        for (const char* file : {"friends_search.json", "friends_main.json", "friends_ask.json", "clan_members.json"})
+            ASSERT_GT(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 0) << file;
         client::chatHudHooks().applyFriendsAsk = [this](int count) { badges.push_back(count); };
     }
 
@@ -28,6 +30,33 @@ protected:
         m.set_dwlevel(40);
         m.set_dwonlyid(id != 0 ? id : 0x100000000ULL + name.size());
         return m;
+    }
+    // A relation row of the server.
+    static netData::stRelationInfo info(const std::string& name, int online = 1, int64_t kill = 0,
+                                        const std::string& signature = "签名", int realm = 3) {
+        netData::stRelationInfo m;
+        m.set_szname(client::Return_ASC(name));
+        m.set_dwonlyid(0x300000000ULL + name.size());
+        m.set_btsex(2);
+        m.set_btstate(static_cast<uint32_t>(online));
+        m.set_dwlevel(50);
+        m.set_szsignature(client::Return_ASC(signature));
+        m.set_dwbykilltime(static_cast<int32_t>(kill));
+        m.set_curlvl(realm);
+        return m;
+    }
+    // A relation list (10-2) and a changed row (10-8) from the server.
+    static void list(int type, const std::vector<netData::stRelationInfo>& rows) {
+        netData::stRelationGetListRet m;
+        m.set_bttype(type);
+        for (const auto& r : rows) *m.add_friendlist() = r;
+        client::CallBack_10_2(m);
+    }
+    static void change(int type, const netData::stRelationInfo& row) {
+        netData::stRelationListAddorChange m;
+        m.set_bttype(type);
+        *m.mutable_friendinfo() = row;
+        client::CallBack_10_8(m);
     }
     // The answers sent to friend requests: name and agreement, in order.
     std::vector<std::pair<std::string, bool>> answers() const {

@@ -8,12 +8,19 @@
 #include "client/effects/AmbientSpeech.h"
 #include "client/frame/Layout.h"
 #include "client/instances/InstanceCalls.h"
-#include "client/social/FriendsCalls.h"
+#include "client/social/Relations.h"
 #include "engine/core/Clock.h"
 
 using namespace client;
 
 namespace {
+
+// Every private line kept, by the other party's name.
+std::vector<Chat_Msg_Data> privateChatLines() {
+    std::vector<Chat_Msg_Data> out;
+    for (const auto& [name, lines] : Private_Talk_Data()) out.insert(out.end(), lines.begin(), lines.end());
+    return out;
+}
 
 class ChatStoreTest : public testsupport::ChatFixture {
 protected:
@@ -50,6 +57,7 @@ TEST_F(ChatStoreTest, ReceivedLinesAreFiledByTheirChannel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         resetChatFiling();
+        resetRelations();
         resetSysMsg();
         notices.clear();
         CallBack_2_57(received(c.type, "第" + std::to_string(c.type) + "频道"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatFixture.h"
+#include "about_logic_3.pb.h"
 #include "client/support/LaidText.h"
 #include "client/duels/DuelScreens.h"
 #include "client/effects/ShaderRegistry.h"
@@ -98,8 +99,8 @@ TEST_F(ChatWindowTest, OpensOnTheAllTabWithTheVisibleLinesNewestFirst) {
 
     frames(1);
     tap(FindWidByTagEx(list()->getItem(1), kChatRowNameTouchTag));
-    ASSERT_EQ(roleMenuRequests().size(), 1u);
-    EXPECT_EQ(roleMenuRequests().front(), "乙");
+    ASSERT_EQ(socket.count(make_cmd(2, 168)), 1) << "the player menu asks for the details";
+    EXPECT_EQ(Return_UTF8(socket.last<netData::stCretViewPlayer>(make_cmd(2, 168)).szname()), "乙");
 
     tap(widget(kChatTabTags[kTabWorld - 1]));
     EXPECT_EQ(chatCurrentTab(), kTabWorld);

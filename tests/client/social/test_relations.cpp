@@ -1,11 +1,17 @@
 // The relation lists as the server sends them: a whole list with the recent list's two fixed
 // rows, a changed row keeping its unread count and moving behind the online rows, the recent
-// twin following, a removal; the lookups and the enemy tracking records.
+// twin following, a removal; the lookups and the enemy tracking records; the private lines
+// with their unread counts; the viewed-player cache; the enemy question and the signature
+// answer.
 #include <gtest/gtest.h>
 
 #include "FriendsFixture.h"
 #include "client/social/FriendsSearch.h"
+#include "client/instances/InstanceCalls.h"
+#include "client/kit/RichTextSafety.h"
 #include "client/social/Relations.h"
+#include "client/social/SocialCalls.h"
+#include "client/world/ValueMsg.h"
 #include "engine/core/Clock.h"
 
 using namespace client;
@@ -14,30 +20,6 @@ namespace {
 
 class RelationsTest : public testsupport::FriendsFixture {
 protected:
-    static netData::stRelationInfo info(const std::string& name, int online = 1, int kill = 0) {
-        netData::stRelationInfo m;
-        m.set_szname(Return_ASC(name));
-        m.set_dwonlyid(0x300000000ULL + name.size());
-        m.set_btsex(2);
-        m.set_btstate(static_cast<uint32_t>(online));
-        m.set_dwlevel(50);
-        m.set_szsignature(Return_ASC("签名"));
-        m.set_dwbykilltime(kill);
-        m.set_curlvl(3);
-        return m;
-    }
-    static void list(int type, const std::vector<netData::stRelationInfo>& rows) {
-        netData::stRelationGetListRet m;
-        m.set_bttype(type);
-        for (const auto& r : rows) *m.add_friendlist() = r;
-        CallBack_10_2(m);
-    }
-    static void change(int type, const netData::stRelationInfo& row) {
-        netData::stRelationListAddorChange m;
-        m.set_bttype(type);
-        *m.mutable_friendinfo() = row;
-        CallBack_10_8(m);
-    }
     static std::vector<std::string> names(int type) {
         std::vector<std::string> out;
         for (const Relation_Data& r : Relation_List_Data()[static_cast<size_t>(type)]) out.push_back(r.szName);
@@ -119,7 +101,7 @@ TEST_F(RelationsTest, LookupsAnswerFromTheLowestListAndDefaultsWithoutARow) {
 
 TEST_F(RelationsTest, TrackingRecordsFollowTheKillTimeAndTheServersAnswers) {
     const int64_t now = engine::clock().epochSeconds();
-    list(LIST_ENEMY, {info("甲", 1, static_cast<int>(now - 100))});
+    list(LIST_ENEMY, {info("甲", 1, now - 100)});
     EXPECT_EQ(ZhuiZong_Data().at("甲").dwTime, 200);
     netData::stZhuizongUIRet ret;
     ret.set_dwname(Return_ASC("甲"));
@@ -158,6 +140,150 @@ TEST_F(RelationsTest, TrackingRecordsFollowTheKillTimeAndTheServersAnswers) {
     EXPECT_EQ(sent[0].btzhuizongtype(), 1);
     EXPECT_FALSE(sent[1].bisopenpanel());
     EXPECT_EQ(sent[1].btzhuizongtype(), 0);
+}
+
+Chat_Msg_Data privateLine(const std::string& from, const std::string& to, const std::string& text) {
+    Chat_Msg_Data line;
+    line.Type = 1;
+    line.szName = from;
+    line.szTargetName = to;
+    line.szChatMsg = text;
+    return line;
+}
+
+TEST_F(RelationsTest, PrivateLinesAreKeptByTheOtherPartyAndCountedOutsideTheBlacklist) {
+    int tints = 0;
+    chatHudHooks().unreadChatTint = [&tints] { ++tints; };
+    list(LIST_FRIEND, {info("甲")});
+    list(LIST_BLOCK, {info("乙")});
+    list(LIST_ENEMY, {info("甲"), info("丙")});
+    list(LIST_LAST, {info("甲"), info("乙")});
+    add_new_msg_PRIVATE(privateLine("甲", role()->Name, "你好"));
+    add_new_msg_PRIVATE(privateLine("乙", role()->Name, "黑"));
+    add_new_msg_PRIVATE(privateLine(role()->Name, "甲", "回话"));
+    add_new_msg_PRIVATE(privateLine("丁", role()->Name, "陌生"));
+    ASSERT_EQ(Private_Talk_Data().at("甲").size(), 2u) << "the own line is kept under its target";
+    EXPECT_EQ(Private_Talk_Data().at("甲")[1].szChatMsg, "回话");
+    EXPECT_EQ(Private_Talk_Data().at("乙").size(), 1u) << "a blacklisted name's line is stored";
+    EXPECT_EQ(Private_Talk_Data().at("丁").size(), 1u);
+    EXPECT_EQ(relationRow(LIST_FRIEND, "甲")->unRead, 2);
+    EXPECT_EQ(relationRow(LIST_ENEMY, "甲")->unRead, 2);
+    EXPECT_EQ(relationRow(LIST_LAST, "甲")->unRead, 2);
+    EXPECT_EQ(relationRow(LIST_BLOCK, "乙")->unRead, 0) << "the blacklist never counts";
+    EXPECT_EQ(relationRow(LIST_LAST, "乙")->unRead, 1);
+    EXPECT_EQ(tints, 4) << "the window is shut: every line tints the chat button";
+    EXPECT_EQ(relationUnreadContacts(), 2);
+
+    relationClearUnread(LIST_LAST, "甲");
+    EXPECT_EQ(relationRow(LIST_FRIEND, "甲")->unRead, 0);
+    EXPECT_EQ(relationRow(LIST_ENEMY, "甲")->unRead, 0);
+    relationRow(LIST_LAST, "甲")->unRead = 3;
+    relationRow(LIST_ENEMY, "甲")->unRead = 3;
+    relationClearUnread(LIST_FRIEND, "甲");
+    EXPECT_EQ(relationRow(LIST_LAST, "甲")->unRead, 0) << "the recent twin";
+    EXPECT_EQ(relationRow(LIST_ENEMY, "甲")->unRead, 3) << "not a twin of the friends row";
+    list(LIST_FRIEND, {info("甲")});
+    EXPECT_EQ(Private_Talk_Data().at("甲").size(), 2u) << "a new list keeps the talk";
+}
+
+netData::stCretViewPlayerInfoRet viewed(const std::string& name, const std::string& clan, int level = 30) {
+    netData::stCretViewPlayerInfoRet m;
+    m.set_szname(Return_ASC(name));
+    m.set_dwonlyid(0x500000001LL);
+    m.set_dwtempid(77);
+    m.set_dwplayerfight(4321);
+    m.mutable_basedata()->set_szclanname(Return_ASC(clan));
+    m.mutable_basedata()->set_dwlevel(level);
+    m.mutable_basedata()->set_npkvalue(5);
+    m.mutable_basedata()->set_dwhp(900);
+    m.mutable_sifeature()->set_sex(2);
+    m.mutable_ability()->set_dwmaxhp(1000);
+    m.mutable_ability()->set_hppercent(11);
+    m.mutable_ability()->set_bighitdamagepercent(12);
+    m.mutable_ability()->set_bighitdamagereducepercent(13);
+    netData::stItem* worn = m.add_euipitem();
+    worn->set_dwbaseid(10001);
+    worn->set_btindex(1);
+    worn->set_intenlev(4);
+    worn->set_btbinding(1);
+    return m;
+}
+
+TEST_F(RelationsTest, TheViewedPlayerCacheKeepsTheFirstRecordAndOpensTheRolePage) {
+    Check_Role_Detail("甲");
+    EXPECT_EQ(shown(), std::vector<int>{380047});
+    auto refused = viewed("甲", "");
+    refused.set_bterrorcode(1);
+    CallBack_2_169(refused);
+    EXPECT_EQ(Get_RoleData_byName("甲"), nullptr);
+
+    CallBack_2_169(viewed("甲", "青云"));
+    const Role_Detail* first = Get_RoleData_byName("甲");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->dwOnlyId, 0x500000001LL);
+    EXPECT_EQ(first->dwTempId, 77);
+    EXPECT_EQ(first->sex, 2);
+    ASSERT_EQ(first->itemData.size(), 1u);
+    EXPECT_EQ(first->itemData[0].dwBaseID, 10001);
+    EXPECT_EQ(first->itemData[0].intenLev, 4);
+    const Actor_Attribute& a = *first->playerInfo.Attribute;
+    EXPECT_EQ(first->playerInfo.Name, "甲");
+    EXPECT_EQ(first->playerInfo.dwPKValue, 5);
+    EXPECT_EQ(a.FightScore, 4321);
+    EXPECT_EQ(a.HPMax, 1000);
+    EXPECT_EQ(a.nAddHpPercent, 11);
+    EXPECT_EQ(a.CriticalStrikeDamage, 12);
+    EXPECT_EQ(a.CriticalStrikeDamageReduce, 13);
+    EXPECT_EQ(a.MaxExp, expNeedOfLevel(30).value_or(0));
+
+    CallBack_2_169(viewed("甲", "天音", 31));
+    EXPECT_EQ(Get_RoleData_byName("甲")->szClanName, "青云") << "the first clan stays on the record";
+    EXPECT_EQ(Get_RoleData_byName("甲")->playerInfo.ClanName, "天音");
+    EXPECT_EQ(Get_RoleData_byName("甲")->playerInfo.Attribute->Level, 31);
+    EXPECT_EQ(Get_Role_Data().size(), 1u);
+
+    resetSysMsg();
+    Check_Role_Detail("甲");
+    EXPECT_TRUE(shown().empty()) << "cached: the role page, not the message";
+}
+
+TEST_F(RelationsTest, TheEnemyQuestionNamesAFriendAndNeverTheMainRole) {
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/fuben_trips.json"), 1);
+    list(LIST_FRIEND, {info("<甲>")});
+    netData::stAddEnemyQuery query;
+    query.set_szname(Return_ASC("<甲>"));
+    CallBack_10_15(query);
+    ASSERT_TRUE(lastFuBenTrips());
+    EXPECT_EQ(lastFuBenTrips()->text, "</F0,22,246-208-162-255,noneF/>是否添加好友" + RichText_Escape("<甲>") +
+                                          "为仇人\n</F0,22,230-59-4-255,noneF/>(从好友列表中删除该玩家)");
+    ASSERT_TRUE(fuBenTripsPress(true));
+    const auto adds = sentOf<netData::stRelationAdd>(10, 3);
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds[0].bttype(), LIST_ENEMY);
+    EXPECT_EQ(Return_UTF8(adds[0].szname()), "<甲>");
+    EXPECT_EQ(adds[0].dwonlyid(), 0u);
+
+    query.set_szname(Return_ASC("乙"));
+    CallBack_10_15(query);
+    EXPECT_EQ(lastFuBenTrips()->text, "</F0,22,246-208-162-255,noneF/>是否添加乙为仇人");
+    fuBenTripsPress(false);
+    const int opened = fuBenTripsCount();
+    query.set_szname(Return_ASC(role()->Name));
+    CallBack_10_15(query);
+    EXPECT_EQ(fuBenTripsCount(), opened);
+}
+
+TEST_F(RelationsTest, AnAcceptedSignatureIsTheServersAndARefusalKeepsTheOld) {
+    role()->szSignature = "旧的";
+    netData::stRelationChangeAutograph answer;
+    answer.set_errorsignature(2);
+    answer.set_autograph(Return_ASC("新的"));
+    CallBack_10_51(answer);
+    EXPECT_EQ(shown(), std::vector<int>{380043});
+    EXPECT_EQ(role()->szSignature, "旧的");
+    answer.set_errorsignature(0);
+    CallBack_10_51(answer);
+    EXPECT_EQ(role()->szSignature, "新的");
 }
 
 }  // namespace

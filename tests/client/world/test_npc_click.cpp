@@ -162,9 +162,14 @@ TEST_F(NpcClickTest, TheStatueShowsItsPlayerAndAVacantStatueNothing) {
     const auto view = socket.last<netData::stCretViewPlayer>(make_cmd(2, 168));
     EXPECT_EQ(view.emtype(), 0);
     EXPECT_EQ(view.szname(), Return_ASC("林风"));
-    EXPECT_EQ(log.count("Check_Role_Detail"), 0);
+    auto noDetails = [] {
+        int n = 0;
+        for (const auto& e : sysMsgQueue(ENUM_TIPS_POS.CENTERED)) n += e.nMsgId == 380047;
+        return n;
+    };
+    EXPECT_EQ(noDetails(), 0);
     frames(31, 1.0f / 60);
-    EXPECT_EQ(log.count("Check_Role_Detail 林风"), 1) << "the details 0.5 s later";
+    EXPECT_EQ(noDetails(), 1) << "the details 0.5 s later: none came";
     EXPECT_EQ(socket.count(kVisit), 0);
 }
 
