@@ -1,6 +1,8 @@
 // The first-clear reward panel (layout "个人副本02") of a personal instance: the run's time,
 // the row's FirstPrize cells, the light behind them, a 20 s countdown that claims by itself
 // and the claim (7-69); the HUD's 7-69 handler closes it and flies the rewards to the bag.
+// The sky tower's first-clear panel (UI_TTTFirstReward, SkyTower.h) is a second screen on the
+// same layout: it claims with an empty 7-91 and closes at once.
 #pragma once
 
 #include <cstdint>

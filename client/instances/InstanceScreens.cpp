@@ -22,18 +22,6 @@ bool g_YZLandInit = false;
 void g_ClearChallengeBossInit() { g_ChallengeBossInit = false; }
 void g_ClearYZLandInit() { g_YZLandInit = false; }
 
-namespace {
-std::string& wuXingText() {
-    static std::string text;
-    return text;
-}
-}  // namespace
-
-bool getHelloWorld() { return false; }
-void CloseUI_Hellow_World() {}
-void TTT_WuXingInformation(const std::string& text) { wuXingText() = text; }
-const std::string& lastWuXingInformation() { return wuXingText(); }
-
 engine::Node* UI_KF_FuBen_Main() {
     engine::logDebug("instances", "UI_KF_FuBen_Main");
     return nullptr;

@@ -52,11 +52,11 @@ extern bool g_YZLandInit;
 void g_ClearChallengeBossInit();
 void g_ClearYZLandInit();
 
-// The sky tower's floor welcome banner (never shown yet) and its element banner, which shows
-// the element text of a tower boss (the last text is kept).
-bool getHelloWorld();
+// The sky tower's floor banner (null while none shows) and its five-element banner, which
+// shows the element text of a tower boss and keeps the last text (SkyTower).
+engine::Node* getHelloWorld();
 void CloseUI_Hellow_World();
-void TTT_WuXingInformation(const std::string& text);
+engine::Node* TTT_WuXingInformation(const std::string& text);
 const std::string& lastWuXingInformation();
 
 // The seven-day forbidden area screen.
