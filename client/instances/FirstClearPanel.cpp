@@ -183,6 +183,7 @@ void CloseUI_Single_FuBenReward() {
 }
 void SetVisibleUI_Single_FuBenReward(bool visible) { personal().slot.setVisible(visible); }
 std::optional<bool> GetVisibleUI_Single_FuBenReward() { return personal().slot.visible(); }
+engine::Node* getSingleFuBenRewardNode() { return personal().slot.root(); }
 
 void g_getSingleFirstComplete() {
     DropsManager::get_instance().RewardMoveToBag(personal().icons, personal().points);

@@ -25,6 +25,7 @@ void InitUI_Single_FuBenReward(double seconds, int64_t id);
 void UpdateUI_Single_FuBenReward();
 void SetVisibleUI_Single_FuBenReward(bool visible);
 std::optional<bool> GetVisibleUI_Single_FuBenReward();
+engine::Node* getSingleFuBenRewardNode();
 
 // Where a reward cell of the panel's grid stands in its area: four a row, 100 px apart, rows
 // 85 px apart, the last row centred in 400 px (k and r counted from 1).

@@ -7,6 +7,7 @@
 #include "client/frame/StateReset.h"
 #include "client/instances/Accomplished.h"
 #include "client/instances/FieldBoss.h"
+#include "client/instances/ForbiddenArea.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceData.h"
@@ -57,6 +58,11 @@ void registerInstances() {
             declareInstanceTable();
             loadDataTable(kInstanceTable);
         });
+        defineModule(std::string("src/config/") + kForbidTable, [] {
+            declareForbidTables();
+            loadDataTable(kForbidTable);
+            loadDataTable(kForbidFigureTable);
+        });
     });
     addModules("instances", [] {
         defineModule(kHubModule, [] {
@@ -70,6 +76,7 @@ void registerInstances() {
         defineModule(kWuHunTipsModule, [] {});
         defineModule(kAccomplishedModule, loadAccomplishedModule);
         defineModule(kSkyTowerModule, loadSkyTowerModule);
+        defineModule(kForbidModule, loadForbiddenAreaModule);
         defineModule("src/Main/gameLogic/CopyPassResult/CopyWinLayer", loadResultLayerModules);
         defineModule("src/Main/gameLogic/CopyPassResult/BattleFailLayer", loadResultLayerModules);
         defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
@@ -81,6 +88,8 @@ void registerInstances() {
     addStateReset("sky tower", resetSkyTower);
     addStateReset("sky tower rewards", resetTowerRewards);
     addStateReset("sky tower sweep", resetTowerSweep);
+    addStateReset("forbidden area stages", resetForbiddenStages);
+    addStateReset("forbidden area fight", resetForbiddenFight);
     addStateReset("instance HUD", resetFuBenFighting);
     addStateReset("pavilion prompt", resetWuHunFBTips);
     addStateReset("end panel", resetAccomplished);
