@@ -61,6 +61,7 @@ struct Tower : BenchGameScene {
             require(path);
         }
         loadLayoutPart(2);
+        loadInstanceData();
         loadItemBaseTable();
         loadSysMsgTable();
         addBenchMainRole(60);
@@ -100,13 +101,7 @@ void BM_SingleEnterOpen(benchmark::State& state) {
         CloseUI_Single_FuBen_Enter();
         t.frames(2);
     };
-    open();
-    close();
-    engine::textureCache().waitIdle();
-    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
-    open();
-    if (!getSingleFuBenEnterNode()) state.SkipWithError("the entry screen did not open");
-    close();
+    timeOpening(state, open, close, getSingleFuBenEnterNode, "the entry screen did not open");
 }
 BENCHMARK(BM_SingleEnterOpen)->Unit(benchmark::kMillisecond);
 
@@ -119,13 +114,7 @@ void BM_TowerRewardListOpen(benchmark::State& state) {
         CloseUI_TTT_ReWard();
         t.frames(2);
     };
-    open();
-    close();
-    engine::textureCache().waitIdle();
-    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
-    open();
-    if (!getTTTReWardNode()) state.SkipWithError("the reward list did not open");
-    close();
+    timeOpening(state, open, close, getTTTReWardNode, "the reward list did not open");
 }
 BENCHMARK(BM_TowerRewardListOpen)->Unit(benchmark::kMillisecond);
 
