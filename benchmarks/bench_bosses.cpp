@@ -1,0 +1,87 @@
+// The boss challenges' costs on the main thread, on the shipped layouts and the boss table
+// grown to 200 bosses:
+//
+// - the boss list opened with 200 bosses in the status map;
+// - a status answer 2-25 of 200 entries with the list open.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "about_logic_2.pb.h"
+#include "benchmarks/BenchTiming.h"
+#include "benchmarks/BenchWorld.h"
+#include "benchmarks/GrownTables.h"
+#include "client/frame/Layout.h"
+#include "client/frame/Modules.h"
+#include "client/frame/ScreenStack.h"
+#include "client/instances/FieldBoss.h"
+#include "client/instances/InstanceScreens.h"
+#include "client/items/ItemBase.h"
+#include "client/kit/SysMsg.h"
+
+using namespace client;
+
+namespace {
+
+constexpr int kBosses = 200;
+
+struct Bosses : BenchGameScene {
+    benchdata::GrownTables grown{"bosses"};
+    netData::stQueryGetBossInfoRet reply;
+    Bosses() {
+        grown.growKeys(kBossTable, kBosses, [](int64_t i) {
+            return nlohmann::json{{"BossName", "首领"}, {"nLimitLV", 10 + i % 50}, {"BossLevel", "60级"},
+                                  {"BossModel", 41502}, {"BossPicture", 3601}, {"PropsFall", "11105|12306"},
+                                  {"SpecialDrop", "5301364-12223"}, {"chNeedItem", 0}, {"chNeddItemNum", 0},
+                                  {"chRefreshTime", "每2小时刷新"}, {"boss_map_id", 8010}, {"BossSkills", "0"},
+                                  {"BossSkillsTwo", "0"}, {"BossSkillsThree", "0"}, {"BossSkillsFour", "0"},
+                                  {"BossSkillsFive", "0"}};
+        }, [](int64_t i) { return 3601 + i; });
+        defineClientModules();
+        for (const char* path : {"src/config/mydb_Boss_tbl", kBossModule}) require(path);
+        loadLayoutPart(2);
+        loadItemBaseTable();
+        loadSysMsgTable();
+        loadDataTable("wx2_mydb_monster_tbl");
+        loadMapInfoTable();
+        addBenchMainRole(60);
+        for (int i = 0; i < kBosses; ++i) {
+            auto* b = reply.add_bossinfos();
+            b->set_dwmonid(3601 + i);
+            b->set_boislive(i % 2);
+            b->set_dwcurhp(i % 2 ? 1000 : 0);
+            b->set_btfreshhour(i % 24);
+            b->set_btfreshmin(i % 60);
+        }
+        // The first reply only fills the status map.
+        CallBack_2_25(reply);
+    }
+};
+
+void BM_BossListOpen(benchmark::State& state) {
+    Bosses b;
+    auto open = [&b] {
+        PushUI(UI_ChallengeBoss());
+        b.frames(2);
+    };
+    auto close = [&b] {
+        CloseUI_ChallengeBoss();
+        b.frames(2);
+    };
+    timeOpening(state, open, close, getChallengeBossNode, "the boss list did not open");
+}
+BENCHMARK(BM_BossListOpen)->Unit(benchmark::kMillisecond);
+
+void BM_BossStatusReply200(benchmark::State& state) {
+    Bosses b;
+    PushUI(UI_ChallengeBoss());
+    b.frames(2);
+    engine::textureCache().waitIdle();
+    std::vector<double> us;
+    for (auto _ : state) us.push_back(benchtiming::micros([&b] { CallBack_2_25(b.reply); }));
+    if (!getChallengeBossNode()) state.SkipWithError("the boss list is not open");
+    state.counters["reply_us"] = benchtiming::median(us);
+}
+BENCHMARK(BM_BossStatusReply200);
+
+}  // namespace
