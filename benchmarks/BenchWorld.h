@@ -6,6 +6,7 @@
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/world/Actors.h"
@@ -142,4 +143,22 @@ void timeOpening(benchmark::State& state, Open open, Close close, engine::Node* 
     open();
     if (!root()) state.SkipWithError(missing);
     close();
+}
+
+// The same for a screen pushed onto the game scene: make() builds it (its root), close() closes
+// it, two frames after each.
+template <class Make, class Close>
+void timePushedScreen(benchmark::State& state, BenchGameScene& game, Make make, Close close,
+                      engine::Node* (*root)(), const char* missing) {
+    timeOpening(
+        state,
+        [&] {
+            client::PushUI(make());
+            game.frames(2);
+        },
+        [&] {
+            close();
+            game.frames(2);
+        },
+        root, missing);
 }

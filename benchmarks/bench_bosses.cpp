@@ -2,12 +2,15 @@
 // grown to 200 bosses:
 //
 // - the boss list opened with 200 bosses in the status map;
-// - a status answer 2-25 of 200 entries with the list open.
+// - a status answer 2-25 of 200 entries with the list open;
+// - the war-god tower opened on a 100-floor table with 60 floors open;
+// - a page answer 19-79 with the tower open.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "about_logic_2.pb.h"
+#include "about_pet_3.pb.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -16,6 +19,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/MarsTower.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/SysMsg.h"
 
@@ -60,15 +64,8 @@ struct Bosses : BenchGameScene {
 
 void BM_BossListOpen(benchmark::State& state) {
     Bosses b;
-    auto open = [&b] {
-        PushUI(UI_ChallengeBoss());
-        b.frames(2);
-    };
-    auto close = [&b] {
-        CloseUI_ChallengeBoss();
-        b.frames(2);
-    };
-    timeOpening(state, open, close, getChallengeBossNode, "the boss list did not open");
+    timePushedScreen(state, b, [] { return UI_ChallengeBoss(); }, CloseUI_ChallengeBoss, getChallengeBossNode,
+                     "the boss list did not open");
 }
 BENCHMARK(BM_BossListOpen)->Unit(benchmark::kMillisecond);
 
@@ -83,5 +80,52 @@ void BM_BossStatusReply200(benchmark::State& state) {
     state.counters["reply_us"] = benchtiming::median(us);
 }
 BENCHMARK(BM_BossStatusReply200);
+
+constexpr int kTowerFloors = 100, kOpenFloors = 60;
+
+struct WarGodTower : BenchGameScene {
+    benchdata::GrownTables grown{"war-god-tower"};
+    netData::stBattleTowerHPageInfo page;
+    WarGodTower() {
+        grown.growKeys(kMarsTowerTable, kTowerFloors, [](int64_t i) {
+            return nlohmann::json{{"FloorReward", i % 3 == 2 ? "0" : "5301364-1|12223-1"},
+                                  {"CleanReward", "9399999,20000|12223,1"}, {"NeedLev", 32 + i / 4}};
+        }, [](int64_t i) { return 1 + i; });
+        defineClientModules();
+        for (const char* path : {"src/config/mydb_ZhanShen_Jiangli", kMarsTowerModule}) require(path);
+        loadLayoutPart(2);
+        loadItemBaseTable();
+        loadSysMsgTable();
+        loadDataTable("mydb_DailyActivity_tbl");
+        addBenchMainRole(80);
+        page.set_nleftcnt(3);
+        page.set_nrank(12);
+        page.set_opentopfloor(kOpenFloors);
+        page.set_passtopfloor(kOpenFloors - 1);
+        page.set_topfloorofreward(kOpenFloors - 1);
+        page.add_rwdrecord(0x0000ffff);
+        page.add_rwdrecord(0x00000fff);
+        CallBack_19_79(page);
+    }
+};
+
+void BM_MarsTowerOpen(benchmark::State& state) {
+    WarGodTower t;
+    timePushedScreen(state, t, [] { return UI_MarsTower(); }, CloseUI_MarsTower, g_ReturnMarsTowerMain,
+                     "the tower did not open");
+}
+BENCHMARK(BM_MarsTowerOpen)->Unit(benchmark::kMillisecond);
+
+void BM_MarsTowerPageInfo(benchmark::State& state) {
+    WarGodTower t;
+    PushUI(UI_MarsTower());
+    t.frames(2);
+    engine::textureCache().waitIdle();
+    std::vector<double> ms;
+    for (auto _ : state) ms.push_back(benchtiming::micros([&t] { CallBack_19_79(t.page); }) / 1000);
+    if (!g_ReturnMarsTowerMain()) state.SkipWithError("the tower is not open");
+    state.counters["answer_ms"] = benchtiming::median(ms);
+}
+BENCHMARK(BM_MarsTowerPageInfo);
 
 }  // namespace

@@ -96,12 +96,8 @@ BENCHMARK(BM_PersonalProgress7_65);
 void BM_SingleEnterOpen(benchmark::State& state) {
     Tower t;
     require("res/UIEditor/Code/instances/4-6");
-    auto open = [] { PushUI(UI_Single_FuBen_Enter(1011, false)); };
-    auto close = [&t] {
-        CloseUI_Single_FuBen_Enter();
-        t.frames(2);
-    };
-    timeOpening(state, open, close, getSingleFuBenEnterNode, "the entry screen did not open");
+    timePushedScreen(state, t, [] { return UI_Single_FuBen_Enter(1011, false); }, CloseUI_Single_FuBen_Enter,
+                     getSingleFuBenEnterNode, "the entry screen did not open");
 }
 BENCHMARK(BM_SingleEnterOpen)->Unit(benchmark::kMillisecond);
 
