@@ -4,11 +4,14 @@
 // - the boss list opened with 200 bosses in the status map;
 // - a status answer 2-25 of 200 entries with the list open;
 // - the war-god tower opened on a 100-floor table with 60 floors open;
-// - a page answer 19-79 with the tower open.
+// - a page answer 19-79 with the tower open;
+// - a wasteland answer 28-134 of 100 entries as a first reply (rows built and sorted, the
+//   reminders reported).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "about_activities.pb.h"
 #include "about_logic_2.pb.h"
 #include "about_pet_3.pb.h"
 #include "benchmarks/BenchTiming.h"
@@ -20,6 +23,7 @@
 #include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/instances/MarsTower.h"
+#include "client/instances/Wasteland.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/SysMsg.h"
 
@@ -127,5 +131,31 @@ void BM_MarsTowerPageInfo(benchmark::State& state) {
     state.counters["answer_ms"] = benchtiming::median(ms);
 }
 BENCHMARK(BM_MarsTowerPageInfo);
+
+void BM_YZLandReply100(benchmark::State& state) {
+    BenchGameScene game;
+    defineClientModules();
+    require(kYZLandModule);
+    loadDataTable("wx2_mydb_monster_tbl");
+    int reminders = 0;
+    const BossHudHooks saved = bossHudHooks();
+    bossHudHooks().keyEventTips = [&reminders](int, int64_t, bool, int64_t) { ++reminders; };
+    netData::stDemonBurialWastelandPanel_Ret msg;
+    for (int i = 0; i < 100; ++i) {
+        auto* info = msg.add_bossinfos();
+        info->set_status(i % 2);
+        info->set_bossid(423601 + i % 5);
+        info->set_killername(i % 3 ? "kid" : "");
+    }
+    std::vector<double> us;
+    for (auto _ : state) {
+        g_ClearYZLandInit();
+        us.push_back(benchtiming::micros([&msg] { CallBack_28_134(msg); }));
+    }
+    if (reminders == 0 || getYZLandNode()) state.SkipWithError("a first reply reports its reminders and opens nothing");
+    state.counters["reply_us"] = benchtiming::median(us);
+    bossHudHooks() = saved;
+}
+BENCHMARK(BM_YZLandReply100);
 
 }  // namespace
