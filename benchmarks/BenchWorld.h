@@ -2,9 +2,11 @@
 // on the shipped data.
 #pragma once
 
+#include "benchmarks/BenchTiming.h"
 #include "client/app/Wiring.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/world/Actors.h"
@@ -128,3 +130,35 @@ struct BenchGameScene {
     // n frames of 1/60 s.
     void frames(int n) { engine::Director::instance().runFrames(n, 1.0f / 60, &clock); }
 };
+
+// A screen's opening timed after one warm opening and closing (its pictures loaded), and one
+// more opening that must show the screen (root gives it, null when it did not open).
+template <class Open, class Close>
+void timeOpening(benchmark::State& state, Open open, Close close, engine::Node* (*root)(),
+                 const char* missing) {
+    open();
+    close();
+    engine::textureCache().waitIdle();
+    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
+    open();
+    if (!root()) state.SkipWithError(missing);
+    close();
+}
+
+// The same for a screen pushed onto the game scene: make() builds it (its root), close() closes
+// it, two frames after each.
+template <class Make, class Close>
+void timePushedScreen(benchmark::State& state, BenchGameScene& game, Make make, Close close,
+                      engine::Node* (*root)(), const char* missing) {
+    timeOpening(
+        state,
+        [&] {
+            client::PushUI(make());
+            game.frames(2);
+        },
+        [&] {
+            close();
+            game.frames(2);
+        },
+        root, missing);
+}

@@ -121,19 +121,6 @@ void BM_InsStatus20_35(benchmark::State& state) {
 }
 BENCHMARK(BM_InsStatus20_35);
 
-// A screen's opening timed after one warm opening and closing (its pictures loaded), and one
-// more opening that must show the screen (root gives it, null when it did not open).
-template <class Open, class Close>
-void timeOpening(benchmark::State& state, Open open, Close close, engine::Node* (*root)(),
-                 const char* missing) {
-    open();
-    close();
-    engine::textureCache().waitIdle();
-    state.counters["open_ms"] = benchtiming::openMs(state, open, close);
-    open();
-    if (!root()) state.SkipWithError(missing);
-    close();
-}
 
 void BM_EntryDialogOpen(benchmark::State& state) {
     const std::string type = state.range(0) == 0 ? kPavilionType : "通天塔";

@@ -22,6 +22,7 @@
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/BossRoom.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/instances/SkyTower.h"
 #include "client/kit/Tools.h"
 #include "client/quests/QuestHud.h"
 #include "client/skills/SkillGrowth.h"
@@ -465,6 +466,7 @@ void do_functionList(engine::Node* root) {
     s.open = opening;
     // The instance HUD gives way to the expanded menu and comes back when it folds.
     SetVisibleUI_FuBen_Fighting(!opening);
+    SetVisibleUI_TTT_Fight(!opening);
     // The boss-room panel slides out of the expanded menu's way and hides its toggle.
     UIBossInfo_MoveRight(opening);
     if (engine::Node* arrow = menuHudWidget(kMenuArrowTag)) arrow->setRotation(opening ? 180.0f : 0.0f);

@@ -10,6 +10,7 @@
 #include "client/frame/Modules.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/gems/SuperEquipData.h"
@@ -49,12 +50,15 @@
 #include "client/hud/SystemSet.h"
 #include "client/hud/SystemSetOld.h"
 #include "client/hud/UnlockPopups.h"
+#include "client/hud/HudTags.h"
 #include "client/instances/FieldBoss.h"
+#include "client/instances/ForbiddenArea.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/MarsTowerFight.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/FullScreen.h"
+#include "client/login/ServerSelect.h"
 #include "client/pets/PetHudHooks.h"
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
@@ -97,6 +101,8 @@ void installRealmRevivePlace() {
     revivePlaces().realmTrial = Is_In_JingJieFuBen;
     // A death in the war-god tower revives in town at once.
     revivePlaces().marsTower = isInMarsTower;
+    // On the forbidden area's maps the stage HUD takes the revive's place.
+    revivePlaces().forbiddenAreaPanel = [] { return getKFFuBenFight_MainNode() != nullptr; };
 }
 
 // The unlock records answer the world's locks, and 9-39 messages kept on the story map wait
@@ -324,6 +330,13 @@ void registerHud() {
         .canGetDropItem = g_GetCanGetDropItem,
         .buffView = UI_PlayerHeader_BuffParent,
         .activityPos = g_getActivityPos,
+        .hudExists = [] { return getPlayerHeadNode() != nullptr; },
+        .forbiddenAreaIcon = [] { return FindWidByTagEx(getPlayerHeadNode(), hudtag::kKfZone); },
+        .forbiddenAreaLabel = [] { return FindWidByTagEx(getPlayerHeadNode(), hudtag::kKfZoneCaption); },
+        .sortTopRow = [] {
+            if (getPlayerHeadNode()) BtnSort();
+        },
+        .featureSwitch = [] { return Php_Fun_Limit; },
     };
     bossHudHooks().keyEventTips = [](int kind, int64_t id, bool on, int64_t type) {
         UpdateKeyEvent_Tips(kind, id, on, type);

@@ -10,6 +10,7 @@
 #include "client/instances/InstanceData.h"
 #include "client/instances/SingleFuBen.h"
 #include "client/instances/SinglePersonal.h"
+#include "client/instances/SkyTower.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemIcons.h"
@@ -31,39 +32,58 @@ constexpr float kCellScale = 0.9f;
 constexpr float kTimeWidth = 150;
 constexpr const char* kTimeColour = "239-116-3-255";
 
-ScreenSlot& page() {
-    static ScreenSlot slot(kFirstClearLayout,
-                           {.logTag = kTag, .missing = SlotMissingLine::isMissing("first-clear panel control")});
-    return slot;
-}
-
-struct State {
+// The panel's layout serves two screens: the personal instances' (claimed with 7-69, closed by
+// the HUD's 7-69 handler) and the sky tower's (claimed with an empty 7-91, closed at once).
+struct Panel {
+    ScreenSlot slot;
+    void (*claim)();
     std::vector<int> icons;
     std::vector<engine::Vec2> points;
     // When the panel opened, on the engine's clock: the countdown counts from it.
     double openedAt = 0;
     bool lightTurning = false;
-};
-State& state() {
-    static State s;
-    return s;
-}
 
-void claim() {
+    void clearKept() {
+        icons.clear();
+        points.clear();
+        openedAt = 0;
+        lightTurning = false;
+    }
+};
+
+void claimPersonal() {
     playButtonSound();
     send_msg(make_cmd(7, 69), netData::stGetPCFirstAward());
 }
-
-void startLight() {
-    if (state().lightTurning) return;
-    engine::Node* light = page().find(kFCLight);
-    if (!light) return;
-    state().lightTurning = true;
-    turnWithScreen(page(), light, kLightSpeed, "首通奖励光");
+void claimTower() {
+    playButtonSound();
+    send_msg(make_cmd(7, 91));
+    CloseUI_TTTFirstReward();
 }
 
-void drawTime(double seconds) {
-    engine::Node* box = page().find(kFCTimeBox);
+Panel& personal() {
+    static Panel p{ScreenSlot(kFirstClearLayout,
+                              {.logTag = kTag, .missing = SlotMissingLine::isMissing("first-clear panel control")}),
+                   claimPersonal, {}, {}};
+    return p;
+}
+Panel& tower() {
+    static Panel p{ScreenSlot(kFirstClearLayout,
+                              {.logTag = kTag, .missing = SlotMissingLine::isMissing("tower first-clear control")}),
+                   claimTower, {}, {}};
+    return p;
+}
+
+void startLight(Panel& p) {
+    if (p.lightTurning) return;
+    engine::Node* light = p.slot.find(kFCLight);
+    if (!light) return;
+    p.lightTurning = true;
+    turnWithScreen(p.slot, light, kLightSpeed, "首通奖励光");
+}
+
+void drawTime(Panel& p, double seconds) {
+    engine::Node* box = p.slot.find(kFCTimeBox);
     if (seconds <= 0) {
         if (box) box->setVisible(false);
         return;
@@ -72,17 +92,16 @@ void drawTime(double seconds) {
     const int64_t minutes = static_cast<int64_t>(std::floor(seconds / 60));
     std::string text = minutes > 0 ? std::to_string(minutes) + "分钟" : std::string();
     text += std::to_string(whole % 60) + "秒";
-    if (engine::Node* n = page().find(kFCTime)) {
+    if (engine::Node* n = p.slot.find(kFCTime)) {
         MMR_EditRichText_Plus(n, personalRun(0, 25, kTimeColour, text), "居中", 0, std::nullopt, kTimeWidth);
     }
 }
 
-void drawRewards(int64_t id) {
-    State& s = state();
+void drawRewards(Panel& p, int64_t id) {
     for (int k = 0; k < 4; ++k) {
-        if (engine::Node* fixed = page().find(kFCFixed1 + k)) fixed->setVisible(false);
+        if (engine::Node* fixed = p.slot.find(kFCFixed1 + k)) fixed->setVisible(false);
     }
-    engine::Node* area = page().find(kFCArea);
+    engine::Node* area = p.slot.find(kFCArea);
     const auto prizes = firstPrizePairs(instanceText(id, "FirstPrize"));
     const int count = static_cast<int>(prizes.size());
     const int rows = (count + kPerRow - 1) / kPerRow;
@@ -100,15 +119,50 @@ void drawRewards(int64_t id) {
         }
         area->addChild(frame.get());
         const Item_Base_Data* base = findItemBase(item);
-        s.icons.push_back(base ? base->IconID : 0);
-        s.points.push_back(frame->convertToWorldSpace({0, 0}));
+        p.icons.push_back(base ? base->IconID : 0);
+        p.points.push_back(frame->convertToWorldSpace({0, 0}));
     }
     if (rows > 1) {
         const float drop = kRowGap * static_cast<float>(rows - 1) - 10;
         for (const int tag : {kFCClaim, kFCBeside1, kFCBeside2}) {
-            if (engine::Node* n = page().find(tag)) n->setPositionY(n->getPositionY() - drop);
+            if (engine::Node* n = p.slot.find(tag)) n->setPositionY(n->getPositionY() - drop);
         }
     }
+}
+
+void initPanel(Panel& p, double seconds, int64_t id);
+
+engine::Node* openPanel(Panel& p, double seconds, int64_t id) {
+    if (p.slot.isOpen()) return p.slot.root();
+    engine::Node* root = p.slot.open("the first-clear panel does not open");
+    if (!root) return nullptr;
+    p.slot.onTap(kFCClaim, p.claim, {.enableTouch = true});
+    initPanel(p, seconds, id);
+    return root;
+}
+
+void initPanel(Panel& p, double seconds, int64_t id) {
+    if (!p.slot.isOpen()) return;
+    p.clearKept();
+    p.openedAt = engine::nowSeconds();
+    engine::Node* root = p.slot.root();
+    UI_FadeIn(root, 10);
+    UI_Zoom(root, 0.05, [&p] { startLight(p); });
+    if (auto* label = p.slot.find<engine::Text>(kFCCountdown)) label->setString(std::to_string(kClaimAfter) + "秒");
+    p.slot.timer(
+        [&p](double) {
+            const double elapsed = engine::nowSeconds() - p.openedAt;
+            const int64_t left = kClaimAfter - static_cast<int64_t>(std::floor(elapsed + 1e-9));
+            if (auto* label = p.slot.find<engine::Text>(kFCCountdown)) {
+                label->setString(std::to_string(std::max<int64_t>(left, 0)) + "秒");
+            }
+            if (left > 0) return true;
+            p.claim();
+            return false;
+        },
+        1.0, std::nullopt, "首通奖励倒计时");
+    drawTime(p, seconds);
+    drawRewards(p, id);
 }
 
 }  // namespace
@@ -119,55 +173,37 @@ engine::Vec2 firstClearCellAt(int k, int r, int cellsInRow) {
     return {start + static_cast<float>(k - 1) * kCellGap, kFirstY - static_cast<float>(r - 1) * kRowGap};
 }
 
-engine::Node* UI_Single_FuBenReward(double seconds, int64_t id) {
-    if (page().isOpen()) return page().root();
-    engine::Node* root = page().open("the first-clear panel does not open");
-    if (!root) return nullptr;
-    page().onTap(kFCClaim, claim, {.enableTouch = true});
-    InitUI_Single_FuBenReward(seconds, id);
-    return root;
-}
-
-void InitUI_Single_FuBenReward(double seconds, int64_t id) {
-    if (!page().isOpen()) return;
-    state() = State();
-    state().openedAt = engine::nowSeconds();
-    engine::Node* root = page().root();
-    UI_FadeIn(root, 10);
-    UI_Zoom(root, 0.05, startLight);
-    if (auto* label = page().find<engine::Text>(kFCCountdown)) label->setString(std::to_string(kClaimAfter) + "秒");
-    page().timer(
-        [](double) {
-            const double elapsed = engine::nowSeconds() - state().openedAt;
-            const int64_t left = kClaimAfter - static_cast<int64_t>(std::floor(elapsed + 1e-9));
-            if (auto* label = page().find<engine::Text>(kFCCountdown)) {
-                label->setString(std::to_string(std::max<int64_t>(left, 0)) + "秒");
-            }
-            if (left > 0) return true;
-            claim();
-            return false;
-        },
-        1.0, std::nullopt, "首通奖励倒计时");
-    drawTime(seconds);
-    drawRewards(id);
-}
-
+engine::Node* UI_Single_FuBenReward(double seconds, int64_t id) { return openPanel(personal(), seconds, id); }
+void InitUI_Single_FuBenReward(double seconds, int64_t id) { initPanel(personal(), seconds, id); }
 void UpdateUI_Single_FuBenReward() {}
 
 void CloseUI_Single_FuBenReward() {
-    page().close();
-    state().lightTurning = false;
+    personal().slot.close();
+    personal().lightTurning = false;
 }
-void SetVisibleUI_Single_FuBenReward(bool visible) { page().setVisible(visible); }
-std::optional<bool> GetVisibleUI_Single_FuBenReward() { return page().visible(); }
+void SetVisibleUI_Single_FuBenReward(bool visible) { personal().slot.setVisible(visible); }
+std::optional<bool> GetVisibleUI_Single_FuBenReward() { return personal().slot.visible(); }
+engine::Node* getSingleFuBenRewardNode() { return personal().slot.root(); }
 
 void g_getSingleFirstComplete() {
-    DropsManager::get_instance().RewardMoveToBag(state().icons, state().points);
+    DropsManager::get_instance().RewardMoveToBag(personal().icons, personal().points);
 }
 
-const std::vector<int>& singleFirstClearIcons() { return state().icons; }
-const std::vector<engine::Vec2>& singleFirstClearPoints() { return state().points; }
+const std::vector<int>& singleFirstClearIcons() { return personal().icons; }
+const std::vector<engine::Vec2>& singleFirstClearPoints() { return personal().points; }
 
-void resetFirstClearPanel() { state() = State(); }
+engine::Node* UI_TTTFirstReward(double seconds, int64_t configId) { return openPanel(tower(), seconds, configId); }
+void CloseUI_TTTFirstReward() {
+    tower().slot.close();
+    tower().lightTurning = false;
+}
+std::optional<bool> GetVisibleUI_TTTFirstReward() { return tower().slot.visible(); }
+const std::vector<int>& tttFirstRewardIcons() { return tower().icons; }
+void tttFirstRewardFly() { DropsManager::get_instance().RewardMoveToBag(tower().icons, tower().points); }
+
+void resetFirstClearPanel() {
+    personal().clearKept();
+    tower().clearKept();
+}
 
 }  // namespace client

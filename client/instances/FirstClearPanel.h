@@ -1,6 +1,8 @@
 // The first-clear reward panel (layout "个人副本02") of a personal instance: the run's time,
 // the row's FirstPrize cells, the light behind them, a 20 s countdown that claims by itself
 // and the claim (7-69); the HUD's 7-69 handler closes it and flies the rewards to the bag.
+// The sky tower's first-clear panel (UI_TTTFirstReward, SkyTower.h) is a second screen on the
+// same layout: it claims with an empty 7-91 and closes at once.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@ void InitUI_Single_FuBenReward(double seconds, int64_t id);
 void UpdateUI_Single_FuBenReward();
 void SetVisibleUI_Single_FuBenReward(bool visible);
 std::optional<bool> GetVisibleUI_Single_FuBenReward();
+engine::Node* getSingleFuBenRewardNode();
 
 // Where a reward cell of the panel's grid stands in its area: four a row, 100 px apart, rows
 // 85 px apart, the last row centred in 400 px (k and r counted from 1).

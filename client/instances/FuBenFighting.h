@@ -64,6 +64,14 @@ struct InstanceHudHooks {
     // Where the HUD's activity button stands, (0, 0) without the HUD: the unlock popup's cards
     // fly there.
     std::function<std::pair<float, float>()> activityPos = [] { return std::pair<float, float>{0, 0}; };
+    // Whether the HUD exists; its forbidden-area icon and the icon's label (null without the
+    // HUD); the packing of its top row after a button is shown or hidden; the server's feature
+    // switch (Php_Fun_Limit).
+    std::function<bool()> hudExists = [] { return false; };
+    std::function<engine::Node*()> forbiddenAreaIcon = [] { return nullptr; };
+    std::function<engine::Node*()> forbiddenAreaLabel = [] { return nullptr; };
+    std::function<void()> sortTopRow = [] {};
+    std::function<int64_t()> featureSwitch = [] { return int64_t{11}; };
 };
 InstanceHudHooks& instanceHudHooks();
 

@@ -1,13 +1,6 @@
 #include "client/instances/InstanceScreens.h"
-#include "engine/core/Log.h"
 
 namespace client {
-
-// These screens are not built yet, so neither is ever open and closing has nothing to do;
-// each screen's module takes its close function over when it is built.
-void CloseUI_KFFuBen_Fight() {}
-
-void FUN_OpenRewardUI() {}
 
 namespace {
 std::optional<bool> g_tttDisplayNpc;
@@ -21,23 +14,5 @@ bool g_YZLandInit = false;
 
 void g_ClearChallengeBossInit() { g_ChallengeBossInit = false; }
 void g_ClearYZLandInit() { g_YZLandInit = false; }
-
-namespace {
-std::string& wuXingText() {
-    static std::string text;
-    return text;
-}
-}  // namespace
-
-bool getHelloWorld() { return false; }
-void CloseUI_Hellow_World() {}
-void TTT_WuXingInformation(const std::string& text) { wuXingText() = text; }
-const std::string& lastWuXingInformation() { return wuXingText(); }
-
-engine::Node* UI_KF_FuBen_Main() {
-    engine::logDebug("instances", "UI_KF_FuBen_Main");
-    return nullptr;
-}
-void FUN_OpenKFIcon() { engine::logDebug("instances", "FUN_OpenKFIcon"); }
 
 }  // namespace client

@@ -1,8 +1,6 @@
 // The screens of the instances, towers and boss challenges as the login road, the
 // reconnection and the world's map switch reach them: each close function closes its screen
 // when it is open and does nothing otherwise; each constructor returns the root for PushUI.
-// Least form: the forbidden area is not built yet: it is never open, its constructor returns
-// null and its icon check opens nothing.
 #pragma once
 
 #include <optional>
@@ -21,6 +19,7 @@ void CloseUI_YZ_Land();
 void CloseUI_FuBen_Fighting();
 // Shows or hides the instance HUD; nothing while it is closed (the HUD's module, FuBenFighting).
 void SetVisibleUI_FuBen_Fighting(bool visible);
+// The forbidden area's fight HUD, closed by the map switch off its maps (ForbiddenFight).
 void CloseUI_KFFuBen_Fight();
 // The war-god tower screen, for PushUI (nothing while open or below its level), and its close
 // (MarsTower).
@@ -39,7 +38,8 @@ std::optional<bool> getTTT_DisplayNpc();
 inline constexpr bool isSkyTowerFloor14Map(int mapId) {
     return mapId == 7114 || mapId == 7214 || mapId == 7314 || mapId == 7414 || mapId == 7514;
 }
-// Offers a pending instance-stage reward; there is none to offer.
+// Opens the forbidden area's claim screen for a cleared stage whose reward is due, while the
+// HUD exists (ForbiddenStages).
 void FUN_OpenRewardUI();
 
 // Whether the boss challenge list and the wasteland boss field have had their first
@@ -52,16 +52,16 @@ extern bool g_YZLandInit;
 void g_ClearChallengeBossInit();
 void g_ClearYZLandInit();
 
-// The sky tower's floor welcome banner (never shown yet) and its element banner, which shows
-// the element text of a tower boss (the last text is kept).
-bool getHelloWorld();
+// The sky tower's floor banner (null while none shows) and its five-element banner, which
+// shows the element text of a tower boss and keeps the last text (SkyTower).
+engine::Node* getHelloWorld();
 void CloseUI_Hellow_World();
-void TTT_WuXingInformation(const std::string& text);
+engine::Node* TTT_WuXingInformation(const std::string& text);
 const std::string& lastWuXingInformation();
 
-// The seven-day forbidden area screen.
+// The seven-day forbidden area's stage screen (2-125 is sent first in every case), and the
+// HUD's forbidden-area icon 3719 with its countdown by the stored deadline (ForbiddenStages).
 engine::Node* UI_KF_FuBen_Main();
-// Sets the HUD's forbidden-area button 3719 by the area's deadline.
 void FUN_OpenKFIcon();
 
 }  // namespace client

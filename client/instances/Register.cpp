@@ -7,6 +7,7 @@
 #include "client/frame/StateReset.h"
 #include "client/instances/Accomplished.h"
 #include "client/instances/FieldBoss.h"
+#include "client/instances/ForbiddenArea.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceData.h"
@@ -30,6 +31,7 @@ constexpr const char* kCardModule = "res/UIEditor/Code/instances/4-2";
 constexpr const char* kEnterModule = "res/UIEditor/Code/instances/4-3";
 constexpr const char* kWuHunTipsModule = "res/UIEditor/Code/instances/4-4";
 constexpr const char* kAccomplishedModule = "res/UIEditor/Code/instances/4-5";
+constexpr const char* kSkyTowerModule = "res/UIEditor/Code/instances/4-8";
 
 }  // namespace
 
@@ -38,6 +40,10 @@ void registerInstances() {
     attachCloseAll("CloseUI_YZ_Land", CloseUI_YZ_Land);
     attachCloseAll("CloseUI_Main_FuBen", +[] { CloseUI_Main_FuBen(false); });
     attachCloseAll("CloseUI_Main_FuBen_Enter", CloseUI_Main_FuBen_Enter);
+    attachCloseAll("CloseUI_TTT_ReWard", CloseUI_TTT_ReWard);
+    attachCloseAll("CloseUI_TTT_Floor_Reward", CloseUI_TTT_Floor_Reward);
+    attachCloseAll("CloseUI_TTT_SDang", CloseUI_TTT_SDang);
+    attachCloseAll("CloseUI_TTT_SDang_ShopTip", CloseUI_TTT_SDang_ShopTip);
     onConnection(ConnectionMoment::SpinnerShown, g_ClearChallengeBossInit);
     onConnection(ConnectionMoment::SpinnerShown, g_ClearYZLandInit);
     onConnection(ConnectionMoment::LoginAcceptedLater, CloseUI_ChallengeBoss);
@@ -52,6 +58,11 @@ void registerInstances() {
             declareInstanceTable();
             loadDataTable(kInstanceTable);
         });
+        defineModule(std::string("src/config/") + kForbidTable, [] {
+            declareForbidTables();
+            loadDataTable(kForbidTable);
+            loadDataTable(kForbidFigureTable);
+        });
     });
     addModules("instances", [] {
         defineModule(kHubModule, [] {
@@ -64,6 +75,8 @@ void registerInstances() {
         defineModule(kFightingModule, loadFuBenFightingModule);
         defineModule(kWuHunTipsModule, [] {});
         defineModule(kAccomplishedModule, loadAccomplishedModule);
+        defineModule(kSkyTowerModule, loadSkyTowerModule);
+        defineModule(kForbidModule, loadForbiddenAreaModule);
         defineModule("src/Main/gameLogic/CopyPassResult/CopyWinLayer", loadResultLayerModules);
         defineModule("src/Main/gameLogic/CopyPassResult/BattleFailLayer", loadResultLayerModules);
         defineModule(std::string(kScreenModules) + "UI_FuBen_Trips", [] {});
@@ -73,6 +86,10 @@ void registerInstances() {
     addStateReset("entry dialog", resetMainFuBenEnter);
     addStateReset("personal instances", resetSingleFuBen);
     addStateReset("sky tower", resetSkyTower);
+    addStateReset("sky tower rewards", resetTowerRewards);
+    addStateReset("sky tower sweep", resetTowerSweep);
+    addStateReset("forbidden area stages", resetForbiddenStages);
+    addStateReset("forbidden area fight", resetForbiddenFight);
     addStateReset("instance HUD", resetFuBenFighting);
     addStateReset("pavilion prompt", resetWuHunFBTips);
     addStateReset("end panel", resetAccomplished);

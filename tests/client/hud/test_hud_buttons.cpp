@@ -41,6 +41,9 @@ protected:
             hud(tag)->setVisible(true);
             hud(tag)->setPosition(pos);
         }
+        // The forbidden-area icon hides itself until the event's state has come.
+        hud(kKfZone)->setVisible(true);
+        BtnSort();
         log.clear();
         socket.clear();
         engine::nullAudio().clearCalls();
@@ -81,7 +84,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         {kOpenServer, nullptr, make_cmd(28, 37), false},
         {kFirstPay, "UI_firstPay", 0, false},
         {kComment, "UI_FavorableComment", 0, false},
-        {kKfZone, "UI_KF_FuBen_Main", 0, false},
+        {kKfZone, nullptr, make_cmd(2, 125), false},
         {kMerged, nullptr, make_cmd(28, 37), false},
         {kLuckyStar, nullptr, make_cmd(28, 212), false},
         {kLuckyDial, nullptr, make_cmd(28, 206), false},

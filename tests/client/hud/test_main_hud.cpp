@@ -123,6 +123,9 @@ TEST_F(MainHudTest, ASecondBuildClosesTheFirstHudAndTheServerList) {
 TEST_F(MainHudTest, VisibleButtonsTakeTheFirstSlotsInTheFixedOrder) {
     enter();
     engine::Node* row = hud(kMall);
+    // The forbidden-area icon hides itself until the event's state has come.
+    row->getChildByTag(kKfZone)->setVisible(true);
+    BtnSort();
     const auto& slots = topRowSlots();
     for (size_t i = 1; i < slots.size(); ++i) {
         EXPECT_EQ(row->getChildByTag(slots[i].first)->getPosition(), slots[i].second) << i;

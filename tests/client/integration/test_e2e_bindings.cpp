@@ -22,9 +22,6 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"instances",
-     "2-123 2-124 2-127 2-128 2-131 7-90 7-91 20-6 "
-     "20-13"},
     {"copies",
      "28-190 28-191 28-193 28-194 28-195 28-197 28-199 "
      "28-201 28-202 28-221"},

@@ -56,7 +56,6 @@ struct Hook {
 // Hooks whose provider is not built yet, with the subsystem that installs them.
 const std::map<std::string, std::string> kWaiting = {
     {"RevivePlaces.clanBoss", "clan"},
-    {"RevivePlaces.forbiddenAreaPanel", "instances"},
 };
 
 TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
@@ -184,10 +183,15 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(CopyHudHooks, copyHudHooks, stopAutoFight),
         HOOK(CopyHudHooks, copyHudHooks, openSettings),
         HOOK(InstanceHudHooks, instanceHudHooks, activityPos),
+        HOOK(InstanceHudHooks, instanceHudHooks, hudExists),
+        HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaIcon),
+        HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaLabel),
+        HOOK(InstanceHudHooks, instanceHudHooks, sortTopRow),
+        HOOK(InstanceHudHooks, instanceHudHooks, featureSwitch),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
-    static_assert(hookCount<InstanceHudHooks>() == 8);
+    static_assert(hookCount<InstanceHudHooks>() == 13);
     static_assert(hookCount<CopyHudHooks>() == 4);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
