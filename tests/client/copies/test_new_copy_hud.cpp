@@ -167,6 +167,9 @@ TEST_F(NewCopyHudTest, OpensWithItsTextsStartsAutoFightOnABottingMapAndCloseRese
     EXPECT_EQ(wideStarts, 1);
     seconds(1);
     EXPECT_EQ(text(kTimeText), Return_BigTime_All(999));
+    SetVisibleUI_NewMultiFuBen_Fight(false);
+    EXPECT_EQ(GetVisibleUI_NewMultiFuBen_Fight(), false);
+    SetVisibleUI_NewMultiFuBen_Fight(true);
 
     socket.feed(make_cmd(28, 201), waveInfo(2, 3, 4, 10, 120));
     EXPECT_EQ(text(kWaveText), "2/3");

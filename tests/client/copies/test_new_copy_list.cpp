@@ -257,4 +257,31 @@ TEST_F(NewCopyListTest, TheRulesPopupShowsItsTextInOneRowAndKeepsItAfterClosing)
     EXPECT_EQ(newMultiplyRuleTable().front().myrank, "</F0,20,255-255-255-255,noneF/>规则一");
 }
 
+TEST_F(NewCopyListTest, TheDormantPiecesKeepTheirOwnSmallBehaviour) {
+    // The second room-row module makes blank rows of "新多人副本06" and draws nothing into them.
+    const ListView_ItemFUNs two = ListView_UI_NewMultiply_FuBenItemTwo();
+    two.SetDataFUN(ListData(std::vector<int>{1, 2}), std::nullopt, std::nullopt, std::nullopt);
+    engine::Widget* row = two.CreateFUN(1, false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(textUnder(FindWidByTagEx(row, kRoomScore)), "") << "the layout's blank, not a score";
+    EXPECT_EQ(two.CreateFUN(1, false), row) << "cached by index";
+    two.CloseFUN();
+
+    EXPECT_FALSE(getbHaveMultiRoom());
+    setbHaveMultiRoom(true);
+    EXPECT_TRUE(getbHaveMultiRoom());
+    EXPECT_FALSE(getbNewHaveRoom()) << "no behaviour beyond the flag";
+
+    NewMultiply_Item item = getNewMultiply_tItem()[4];
+    item.RoomInfo.push_back(newRoom(1, item.MapId, 0, {}));
+    setSelectNewMultiItem(item);
+    item.RoomInfo.clear();
+    EXPECT_EQ(getSelectNewMultiItem().MapId, 6621);
+    EXPECT_EQ(getSelectNewMultiItem().RoomInfo.size(), 1u) << "a copy of its own";
+
+    socket.clear();
+    Send_Msg_28_192();
+    EXPECT_EQ(socket.count(make_cmd(28, 192)), 1);
+}
+
 }  // namespace
