@@ -9,6 +9,7 @@
 
 #include "about_equip.pb.h"
 #include "client/activities/ActivityCalls.h"
+#include "client/copies/CopyHudParts.h"
 #include "client/copies/CopyPopups.h"
 #include "client/copies/CopyScreens.h"
 #include "client/copies/Dice.h"
@@ -50,7 +51,6 @@ constexpr float kDropSlide = 312, kDropSlideSpeed = 2500;
 constexpr float kDropCellScale = 0.83f, kDropCellStep = 70, kDropCellFirstX = 45;
 constexpr size_t kDropCells = 4;
 constexpr int kBossWaveEvery = 5;
-constexpr float kAutoExitWidth = 400;
 constexpr float kStampStep = 73, kStampLeft = 46.5f, kStampUp = 50;
 constexpr const char* kStampDir = "res/UIEditor/zerarurezudare/duoren/";
 constexpr const char* kVictoryEffect = "Effect_Action/tiaozhan_01";
@@ -131,29 +131,6 @@ void idleSecondDown() {
     }
 }
 
-void leaveCopy() { send_msg(make_cmd(7, 51), netData::InsStatus()); }
-
-void startCopyTime(int64_t seconds) {
-    auto left = std::make_shared<int64_t>(seconds);
-    auto draw = [left] {
-        setText(kTimeText, *left <= 0 ? std::string("00:00") : Return_BigTime_All(static_cast<double>(*left)));
-    };
-    draw();
-    if (*left <= 0) {
-        page().deleteTimer(state().copyTimer);
-        state().copyTimer = 0;
-        return;
-    }
-    restart(
-        state().copyTimer,
-        [left, draw](double) {
-            *left -= 1;
-            draw();
-            return *left > 0;
-        },
-        1.0, "副本倒计时");
-}
-
 void startNextWave(int64_t seconds) {
     auto left = std::make_shared<int64_t>(seconds);
     setText(kNextWaveText, std::to_string(std::max<int64_t>(*left, 0)) + "秒");
@@ -194,38 +171,6 @@ void fillDropCells(int wave) {
         state().dropCells.emplace_back(cell.get());
         x += kDropCellStep;
     }
-}
-
-// Shows a warning image centred at scale 5, shrinking to 1 in 0.02-s steps; a 1-s timer then
-// hides it after the given seconds. A new warning of the same image replaces the running one.
-void showWarning(int tag, size_t which, double seconds) {
-    auto* image = page().find(tag);
-    if (!image) return;
-    page().deleteTimer(state().warningTimers[which]);
-    image->setVisible(true);
-    image->setScale(5);
-    auto scale = std::make_shared<int>(5);
-    const engine::NodeHandle handle(image);
-    state().warningTimers[which] = page().timer(
-        [handle, scale, seconds, which](double) {
-            engine::Node* n = handle.get();
-            if (!n) return false;
-            *scale -= 1;
-            n->setScale(static_cast<float>(*scale));
-            if (*scale > 1) return true;
-            auto shown = std::make_shared<double>(0);
-            state().warningTimers[which] = page().timer(
-                [handle, shown, seconds, which](double) {
-                    *shown += 1;
-                    if (*shown < seconds) return true;
-                    if (engine::Node* hidden = handle.get()) hidden->setVisible(false);
-                    state().warningTimers[which] = 0;
-                    return false;
-                },
-                1.0, std::nullopt, "警告隐藏");
-            return false;
-        },
-        kWarningStep, std::nullopt, "警告缩放");
 }
 
 void closeBanner() { banner().close(); }
@@ -316,25 +261,6 @@ void slideDropPanel() {
         0, "掉落面板滑动");
 }
 
-void askExit() {
-    PushUI(UI_FuBen_Trips(
-        "</F1,23,246-208-162-255,noneF/>确定要退出副本吗？",
-        [] {
-            leaveCopy();
-            CloseUI_Multiplayer_FuBen_Fighting();
-        },
-        nullptr));
-}
-
-void drawAutoExit(int n) {
-    if (engine::Node* text = page().find(kAutoExitText)) {
-        MMR_EditRichText_Plus(text,
-                              "</F1,28,255-0-0-255,noneF/>" + std::to_string(n) + "秒" +
-                                  "</F1,28,255-255-255-255,noneF/>后自动退出",
-                              "居中", std::nullopt, std::nullopt, kAutoExitWidth);
-    }
-}
-
 }  // namespace
 
 CopyHudHooks& copyHudHooks() {
@@ -349,7 +275,7 @@ engine::Node* UI_Multiplayer_FuBen_Fighting(bool isFlagCopy, std::optional<int> 
     if (!root) return nullptr;
     page().onTap(kSettings, [] { copyHudHooks().openSettings(); });
     page().onTap(kToggle, slideDropPanel);
-    page().onTap(kExit, askExit);
+    page().onTap(kExit, [] { askCopyExit(CloseUI_Multiplayer_FuBen_Fighting); });
     state().flagCopy = isFlagCopy;
     if (leftSeconds) state().leftSeconds = *leftSeconds;
     InitUI_Multiplayer_FuBen_Fighting();
@@ -415,13 +341,13 @@ void UpdateUI_Multiplayer_FuBen_Fighting(const netData::stKillFlagInfo* info) {
     if (info->wave() != h.lastWave) {
         h.lastWave = info->wave();
         if (info->wave() % kBossWaveEvery == 0) {
-            showWarning(kBossWarning, 0, kBossWarningSeconds);
+            showCopyWarning(page(), state().warningTimers[0], kBossWarning, kBossWarningSeconds);
         } else {
             pushBanner("第" + std::to_string(info->wave()) + "波怪物正如潮水般涌来！");
         }
     }
     setText(kMonstersText, std::to_string(static_cast<int64_t>(info->maxcount()) - info->deadcount()));
-    startCopyTime(info->secsleft());
+    startCopyTime(page(), state().copyTimer, kTimeText, info->secsleft());
     setText(kWaveText, std::to_string(info->wave()) + "/" + std::to_string(info->wavemax()));
     startNextWave(info->nextwavetime());
     fillDropCells(info->wave());
@@ -465,23 +391,8 @@ std::function<void()>& idleTimeOverHook() {
 
 void Multiplayer_FuBen_EndDJSTime() {
     if (!page().isOpen()) return;
-    auto n = std::make_shared<int>(static_cast<int>(std::min(kAutoExitSeconds, state().leftSeconds)));
-    show(kAutoExitText, true);
-    drawAutoExit(*n);
-    restart(
-        state().autoExitTimer,
-        [n](double) {
-            *n -= 1;
-            if (*n > 0) {
-                drawAutoExit(*n);
-                return true;
-            }
-            show(kAutoExitText, false);
-            leaveCopy();
-            state().autoExitTimer = 0;
-            return false;
-        },
-        1.0, "自动退出倒计时");
+    startCopyAutoExit(page(), state().autoExitTimer, kAutoExitText,
+                      static_cast<int>(std::min(kAutoExitSeconds, state().leftSeconds)));
 }
 
 void All_ImpressAni(engine::Node* root, engine::Node* anchor, double x, double y, int first, int last, int kind,
@@ -540,7 +451,7 @@ void All_ImpressAni(engine::Node* root, engine::Node* anchor, double x, double y
 
 void Test_XXX() {
     if (!page().isOpen()) return;
-    showWarning(kMonsterWarning, 1, kMonsterWarningSeconds);
+    showCopyWarning(page(), state().warningTimers[1], kMonsterWarning, kMonsterWarningSeconds);
 }
 
 int lastFightWave() { return state().lastWave; }

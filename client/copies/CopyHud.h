@@ -24,6 +24,11 @@ struct CopyHudHooks {
     std::function<void()> toggleAutoFight = [] {};
     // Stops auto-fight when it runs.
     std::function<void()> stopAutoFight = [] {};
+    // Starts auto-fight with four times the visible size as its area (the new copies' HUD calls
+    // it only while auto-fight is off).
+    std::function<void()> autoFightWide = [] {};
+    // Whether auto-fight still sees a drop it may pick up.
+    std::function<bool()> canGetDropItem = [] { return false; };
     // Opens the settings screen on its basic tab.
     std::function<void()> openSettings = [] {};
 };

@@ -5,10 +5,6 @@
 
 namespace client {
 
-// Not built yet: never open.
-engine::Node* UI_NewMultiFuBen_Fight(int) { return nullptr; }
-void CloseUI_NewMultiFuBen_Fight() {}
-
 bool NewMultiFuBen_bMap() {
     constexpr int64_t kNewMultiCopyMark = 27;
     const DataTable* maps = findDataTable("mydb_mapinfo_tbl");

@@ -14,9 +14,9 @@ namespace client {
 // the auto-exit countdown (the last value stays otherwise).
 engine::Node* UI_Multiplayer_FuBen_Fighting(bool isFlagCopy, std::optional<int> leftSeconds = std::nullopt);
 void CloseUI_Multiplayer_FuBen_Fighting();
-// The new multiplayer copy's HUD.
-// Least form: the new copies' HUD is not built; it never opens.
-engine::Node* UI_NewMultiFuBen_Fight(int interval);
+// The new multiplayer copies' HUD (NewCopyHud.h); leftSeconds starts its copy time and caps its
+// auto-exit countdown.
+engine::Node* UI_NewMultiFuBen_Fight(int leftSeconds);
 void CloseUI_NewMultiFuBen_Fight();
 // Whether the current map is one of the new multiplayer copies: its nSpecialMark in
 // mydb_mapinfo_tbl is 27. False without a map or a row.

@@ -5,11 +5,6 @@
 
 namespace client {
 
-engine::Node* getNewMultiFuBen() { return nullptr; }
-engine::Node* getNewMultiplayerNode() { return nullptr; }
-engine::Node* getNewMultiFightNode() { return nullptr; }
-void UpdateUI_NewMultiplayer_FuBen_Home(int64_t) {}
-
 void Send_Msg_28_191(int64_t fightScore, int copyId) {
     netData::stQueryCreateMulRoom msg;
     msg.set_fightscore(static_cast<int32_t>(fightScore));

@@ -2,8 +2,12 @@
 
 #include "client/copies/CopyHud.h"
 #include "client/copies/CopyPopups.h"
+#include "client/copies/NewCopyHud.h"
+#include "client/copies/NewCopyList.h"
+#include "client/copies/NewMultiReward.h"
+#include "client/copies/NewMultiplyInfo.h"
 #include "client/copies/NewMultiplyRule.h"
-#include "client/copies/NewMultiplyTimes.h"
+#include "client/copies/NewRoomScreen.h"
 #include "client/copies/RoomCalls.h"
 #include "client/copies/RoomCreate.h"
 #include "client/copies/RoomList.h"
@@ -25,15 +29,24 @@ void registerCopies() {
         defineModule("res/UIEditor/Code/copies/4-3", registerRoomCreateHandlers);
         // The copy HUD with its dice and the re-entry prompt's messages.
         defineModule("res/UIEditor/Code/copies/4-4", registerCopyHudHandlers);
+        // The new copies' fight HUD.
+        defineModule("res/UIEditor/Code/copies/4-5", registerNewCopyHudHandlers);
+        // The new copies' list and room screen.
+        defineModule("res/UIEditor/Code/copies/4-6", registerNewCopyListHandlers);
+        defineModule("res/UIEditor/Code/copies/4-7", registerNewRoomScreenHandlers);
     });
     addRichTextFunction(kRoomCallLink, roomCallLink);
     addRichTextFunction(kCopyRoomLink, copyRoomLink);
-    addStateReset("new copies' entries used", resetNewMultiplyTimes);
     addStateReset("soul-banner room list", resetRoomList);
     addStateReset("soul-banner room screen", resetRoomScreen);
     addStateReset("room condition dialogs", resetRoomCreate);
     addStateReset("copy HUD and dice", resetCopyHud);
     addStateReset("copy popups", resetCopyPopups);
+    addStateReset("new copy list", resetNewCopyList);
+    addStateReset("new copy room screen", resetNewRoomScreen);
+    addStateReset("new copy HUD", resetNewCopyHud);
+    addStateReset("new copy reward popup", resetNewMultiReward);
+    addStateReset("copies' rules popup", resetNewMultiplyInfo);
 }
 
 }  // namespace client

@@ -202,13 +202,6 @@ void bindControls() {
     }
 }
 
-// The text of a row with its one placeholder filled by a name.
-std::string namedRowText(int id, const std::string& name) {
-    const SysMsgRow* row = findSysMsgRow(id);
-    if (!row) return {};
-    return fillPlaceholders(row->CONTENT, {RichText_Escape(name)});
-}
-
 std::string gatheringPlace() {
     const DataTable* areas = findDataTable("mydb_map_area_tbl");
     const DataRow* row = areas ? areas->row(kGatheringArea) : nullptr;
@@ -236,6 +229,12 @@ void drawCallCountdown(int seconds) {
 }
 
 }  // namespace
+
+std::string namedRowText(int id, const std::string& name) {
+    const SysMsgRow* row = findSysMsgRow(id);
+    if (!row) return {};
+    return fillPlaceholders(row->CONTENT, {RichText_Escape(name)});
+}
 
 engine::Node* UI_Multiplayer_FuBen_Home(bool isLeader, const netData::PBSingleKFRoomInfo* roomInfo) {
     if (page().isOpen()) return nullptr;
@@ -359,21 +358,26 @@ void Add_RolePic(int slot) {
 }
 
 void Blink_Effect(engine::Node* widget, double divisor, int slot) {
-    if (auto found = state().blinkTimers.find(slot); found != state().blinkTimers.end()) {
-        page().deleteTimer(found->second);
-        state().blinkTimers.erase(found);
+    blinkOnScreen(page(), state().blinkTimers, widget, divisor, slot, "招募闪烁");
+}
+
+void blinkOnScreen(ScreenSlot& slot, std::map<int, int>& timers, engine::Node* widget, double divisor, int key,
+                   const std::string& comment) {
+    if (auto found = timers.find(key); found != timers.end()) {
+        slot.deleteTimer(found->second);
+        timers.erase(found);
     }
-    if (!widget || !page().isOpen()) return;
+    if (!widget || !slot.isOpen()) return;
     const engine::NodeHandle handle(widget);
     auto phase = std::make_shared<double>(0);
-    state().blinkTimers[slot] = page().timer(
+    timers[key] = slot.timer(
         [handle, phase, divisor](double) {
             engine::Node* node = handle.get();
             if (!node) return;
             *phase += 0.05;
             node->setOpacity(static_cast<int>(std::fabs(255 * std::sin(*phase) / divisor)));
         },
-        0.05, std::nullopt, "招募闪烁");
+        0.05, std::nullopt, comment);
 }
 
 void Click_CD_2(engine::Widget* button, double seconds, engine::Node* label) {
@@ -435,15 +439,19 @@ void CallBack_28_97(const netData::stQueryKFEnterRoom_Ret& msg) {
     pushMsg(id);
 }
 
-void CallBack_28_85(const netData::stLeaveRoomReason& msg) {
-    if (state().muster) return;
-    const std::string name = Return_UTF8(msg.playername());
-    const std::optional<int> id = sysMsgIdOfCode(kLeaveReasonBase, msg.reason());
-    if (id && (msg.reason() == 0 || msg.reason() == 4)) {
+void showLeaveReason(int reason, const std::string& name) {
+    const std::optional<int> id = sysMsgIdOfCode(kLeaveReasonBase, reason);
+    if (id && (reason == 0 || reason == 4)) {
         pushMsg(id, namedRowText(*id, name));
     } else {
         pushMsg(id);
     }
+}
+
+void CallBack_28_85(const netData::stLeaveRoomReason& msg) {
+    if (state().muster) return;
+    const std::string name = Return_UTF8(msg.playername());
+    showLeaveReason(msg.reason(), name);
     const std::optional<std::string> me = frameServices().mainRoleName();
     if (me && name == *me) leaveRoom();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "about_activities_3.pb.h"
+#include "client/frame/ScreenSlot.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -48,6 +49,10 @@ void Add_RolePic(int slot);
 // Blinks the widget while the screen is open: opacity |255 sin(phase) / divisor|, phase + 0.05
 // every 0.05 s; one timer per slot.
 void Blink_Effect(engine::Node* widget, double divisor, int slot);
+// The blink itself on a screen's slot, its timers by key in `timers` (a key's old one deleted
+// first); the slot's close ends them.
+void blinkOnScreen(ScreenSlot& slot, std::map<int, int>& timers, engine::Node* widget, double divisor, int key,
+                   const std::string& comment);
 // Click_CD's countdown, ending early when this screen or the new copies' room screen closes.
 void Click_CD_2(engine::Widget* button, double seconds, engine::Node* label = nullptr);
 
@@ -57,6 +62,12 @@ int64_t roomCondition();
 int roomMemberCount();
 const std::optional<netData::PBKillFlagMemberInfo>& roomSlot(int slot);
 std::optional<int> pendingKickSlot();
+
+// The text of a message row with its one placeholder filled by a name, escaped for rich text;
+// empty without the row.
+std::string namedRowText(int id, const std::string& name);
+// A leave notice's message 120000 + reason; reasons 0 and 4 name the player in their row.
+void showLeaveReason(int reason, const std::string& name);
 
 // Senders.
 void SendMsg_28_93(int index, const std::string& name);

@@ -306,6 +306,8 @@ void installIdleExpHooks() {
     copyHudHooks() = {.isAutoFight = GetIsAutoFight,
                       .toggleAutoFight = [] { AutoFight(); },
                       .stopAutoFight = [] { AutoFight_IsClose(); },
+                      .autoFightWide = [] { AutoFight_Leash(4); },
+                      .canGetDropItem = g_GetCanGetDropItem,
                       .openSettings = [] { PushUI(UI_SystemSet2(1)); }};
     WorldMsgHudHooks& h = worldMsgHudHooks();
     h.bubblePoint = [] { PushUI(UI_BubblePoint()); };

@@ -2,6 +2,7 @@
 
 #include "client/duels/DuelScreens.h"
 #include "client/equip/EquipHub.h"
+#include "client/copies/NewCopyHud.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/AutoFight.h"
 #include "client/instances/FuBenFighting.h"
@@ -38,13 +39,15 @@ void installSkillButtonHooks() {
             AutoFight();
         }
     };
-    // Of the six drivers the instance HUD's two (first and second in the order) and the story
-    // HUD's two (third and fourth) are built; the copy HUDs add theirs when they are built.
+    // The six drivers in order: the instance HUD's two, the story HUD's two and the new copies'
+    // HUD's walk and engage flags.
     hooks.autoRunDrivers = [](bool autoFight) {
         setBTmp(autoFight);
         setSpecialMark(autoFight);
         setJuQingSpecialMark(autoFight);
         setJuQinfTmp(autoFight);
+        setbTemp(autoFight);
+        setbNewFuBenSpecialMark(autoFight);
     };
     hooks.setUnFightMode = setUnFightMode;
     hooks.askFuBenTrips = [](const std::string& richText, std::function<void()> onOk) {

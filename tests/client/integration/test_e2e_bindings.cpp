@@ -22,9 +22,6 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"copies",
-     "28-190 28-191 28-193 28-194 28-195 28-197 28-199 "
-     "28-201 28-202 28-221"},
     {"duels",
      "30-2 30-3 30-5 30-7 30-8 30-11 30-17 30-19 30-21"},
     {"clan",

@@ -4,9 +4,14 @@
 // closing list; a refused quick join shows its message; a creation opens the leader's screen.
 // Started, the room goes into the soul-banner copy: a refusal names the member, then the HUD
 // follows the waves, the dice take three offers and queue the fourth, the roll reports reach the
-// near chat, the victory's auto-exit leaves once, and the re-entry prompt asks back.
+// near chat, the victory's auto-exit leaves once, and the re-entry prompt asks back. The leader
+// kicks the second member, recruits (the echoed line's link answers the room with the whole
+// name) and changes the condition; the call that follows teleports by itself onto the idle map,
+// whose countdown restarts with 2-117.
 #include "about_activities_3.pb.h"
+#include "about_logic_1.pb.h"
 #include "client/copies/CopyHud.h"
+#include "client/copies/CopyScreens.h"
 #include "client/copies/Dice.h"
 #include "client/copies/RoomCreate.h"
 #include "client/copies/RoomList.h"
@@ -15,6 +20,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/social/ChatFiling.h"
 #include "client/support/NodeText.h"
@@ -31,6 +37,7 @@ constexpr int kRoomList = 60609, kQuickJoin = 60603, kCreate = 60605, kConfirm =
 constexpr int kRowTouch = 60701, kRowNumber = 60702, kRowLeader = 60704, kKick2 = 60852, kStart = 60883;
 constexpr int kWaveText = 67001, kBossWarning = 67010, kMonsterWarning = 67011, kAutoExit = 67013, kRoll = 67107;
 constexpr int kTipsConfirm = 9175;
+constexpr int kRecruit3 = 60863, kAlter = 60884, kConditionBox = 61004, kConditionLabel = 60802, kIdleTime = 67004;
 
 class CopiesEndToEndTest : public e2e::ClientPeerTest {
 protected:
@@ -150,6 +157,57 @@ TEST_F(CopiesEndToEndTest, TheStartedRoomFightsTheWavesRollsTheDiceAndLeavesOnce
     tap(onScene(kTipsConfirm));
     ASSERT_TRUE(peerGot(cmd(28, 155)));
     ASSERT_TRUE(until([] { return shown(154000); }));
+}
+
+TEST_F(CopiesEndToEndTest, TheLeaderKicksRecruitsAndChangesTheConditionAndTheCallTakesHimToTheIdleMap) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    keepShown({115000, 117000});
+    GameScene_SetNowMapID(kCreateRoomMap);
+    tap(onScene(kCreate));
+    run(0.1);
+    tap(onScene(kConfirm));
+    ASSERT_TRUE(until([] { return getMultiplayerNode() != nullptr; }));
+    ASSERT_TRUE(until([] { return roomSlot(2).has_value(); })) << "a second member";
+
+    // The kick names the member; its answer empties the slot.
+    tap(onScene(kKick2));
+    ASSERT_TRUE(fuBenTripsPress(true));
+    ASSERT_TRUE(peerGot(cmd(28, 93)));
+    EXPECT_EQ(Return_UTF8(lastBody<netData::stRoomKickPlayerFromRoom>(cmd(28, 93)).name()), "同伴");
+    ASSERT_TRUE(until([] { return shown(115000); }));
+    EXPECT_FALSE(roomSlot(2).has_value());
+
+    // The recruit line comes back as a world line whose link answers the room with the whole name.
+    const size_t lines = chatWorldList().size();
+    tap(onScene(kRecruit3));
+    ASSERT_TRUE(until([&] { return chatWorldList().size() > lines; }));
+    const std::string line = chatWorldList().front().szChatMsg;
+    const std::string head = "</S招魂幡-立即加入-";
+    const size_t at = line.find(head);
+    ASSERT_NE(at, std::string::npos) << line;
+    Rich_TextBox_Function(std::string("招魂幡"), line.substr(at + head.size(), line.size() - 3 - at - head.size()));
+    ASSERT_TRUE(peerGot(cmd(28, 87)));
+    EXPECT_EQ(lastBody<netData::stRoomAnswerCall>(cmd(28, 87)).index(), 5);
+    EXPECT_EQ(Return_UTF8(lastBody<netData::stRoomAnswerCall>(cmd(28, 87)).leadername()), "云中君");
+
+    // The condition change: its answer, then the leader's call, which teleports by itself off
+    // the event maps; on the idle map the idle time restarts with 2-117.
+    tap(onScene(kAlter));
+    run(0.1);
+    type(onScene(kConditionBox), "800");
+    tap(onScene(kConfirm));
+    ASSERT_TRUE(peerGot(cmd(28, 91)));
+    EXPECT_EQ(lastBody<netData::stRoomSetContdition>(cmd(28, 91)).fightscore(), 800);
+    ASSERT_TRUE(until([] { return shown(117000); }));
+    EXPECT_EQ(testsupport::textUnder(onScene(kConditionLabel)), "800");
+    ASSERT_TRUE(until([] { return callPopupNode() != nullptr; }));
+    ASSERT_TRUE(peerGot(cmd(2, 63), 1, 30)) << "teleported by itself";
+    EXPECT_EQ(lastBody<netData::stQueryFlyMove>(cmd(2, 63)).parmvalue(), 102);
+    ASSERT_TRUE(until([] { return idleMapCounting(); }));
+    auto idleText = [] { return testsupport::textUnder(onScene(kIdleTime)); };
+    ASSERT_TRUE(until([&] { return idleText() == "0时10分0秒"; })) << "2-117's ten minutes: " << idleText();
+    ASSERT_TRUE(until([&] { return idleText() == "0时9分59秒"; })) << "counting down: " << idleText();
+    EXPECT_TRUE(idleMapCounting());
 }
 
 }  // namespace

@@ -181,6 +181,8 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(CopyHudHooks, copyHudHooks, isAutoFight),
         HOOK(CopyHudHooks, copyHudHooks, toggleAutoFight),
         HOOK(CopyHudHooks, copyHudHooks, stopAutoFight),
+        HOOK(CopyHudHooks, copyHudHooks, autoFightWide),
+        HOOK(CopyHudHooks, copyHudHooks, canGetDropItem),
         HOOK(CopyHudHooks, copyHudHooks, openSettings),
         HOOK(InstanceHudHooks, instanceHudHooks, activityPos),
         HOOK(InstanceHudHooks, instanceHudHooks, hudExists),
@@ -192,7 +194,7 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
     static_assert(hookCount<InstanceHudHooks>() == 13);
-    static_assert(hookCount<CopyHudHooks>() == 4);
+    static_assert(hookCount<CopyHudHooks>() == 6);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);
