@@ -13,18 +13,20 @@ namespace client {
 // Least form: the clan-boss HUD is not built yet, so it is never open.
 void CloseUI_JiaZu_BFBoss();
 
-// Least form: the clan list is not built yet: it opens nothing and takes no on-close.
+// The clan list (JiaZuList.h): its root for PushUI, or null while it is open (the first
+// opening's onClose stays); onClose runs when it closes.
 engine::Node* UI_JiaZu_Show(std::function<void()> onClose);
 void CloseUI_JiaZu_Show();
-// Least form: clan creation is not built yet: never open.
+// The clan entry of the HUD's clan buttons and the function jump 20: the clan list for a main
+// role without a clan, else 6-28 (the main window opens on its answer).
+void JiaZu_OpenClanOrList();
+// Closes the clan creation dialog (JiaZuCreate.h) when it is open.
 void CloseUI_JiaZu_Create();
 
-// Least form: the clan shop, skills, boss, warehouse, level and log screens are not built yet:
+// Least form: the clan shop, boss, warehouse, level and log screens are not built yet:
 // each opens nothing (null), is never open, and its close does nothing.
 engine::Node* UI_JiaZu_Shop();
 void CloseUI_JiaZu_Shop();
-engine::Node* UI_JiaZu_GongFa();
-void CloseUI_JiaZu_GongFa();
 engine::Node* UI_JiaZu_Boss();
 void CloseUI_JiaZu_Boss();
 engine::Node* UI_JiaZu_House();
@@ -33,6 +35,9 @@ engine::Node* UI_JiaZu_LevelUp();
 void CloseUI_JiaZu_LevelUp();
 engine::Node* UI_JiaZu_RiZhi();
 void CloseUI_JiaZu_RiZhi();
+// The clan skills tab (JiaZuGongFa.h).
+engine::Node* UI_JiaZu_GongFa();
+void CloseUI_JiaZu_GongFa();
 // The shop's root while it is open (never, yet), its goods (none yet) and the redraw of its
 // list from them.
 engine::Node* getJiaZuShopMainNode();

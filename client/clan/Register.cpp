@@ -2,9 +2,13 @@
 
 #include "client/clan/ClanData.h"
 #include "client/clan/ClanResults.h"
+#include "client/clan/ClanScreens.h"
+#include "client/clan/JiaZuCreate.h"
 #include "client/clan/JiaZuDonation.h"
+#include "client/clan/JiaZuGongFa.h"
 #include "client/clan/JiaZuHouseLists.h"
 #include "client/clan/JiaZuInfo.h"
+#include "client/clan/JiaZuList.h"
 #include "client/clan/JiaZuMain.h"
 #include "client/clan/JiaZuMenber.h"
 #include "client/clan/JiaZuMenu.h"
@@ -25,6 +29,7 @@ void registerClan() {
         defineModule(kJiaZuApplyListModule, loadJiaZuApplyListModule);
         defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
         defineModule(kJiaZuShowModule, loadJiaZuShowModule);
+        defineModule(kJiaZuGongFaModule, loadJiaZuGongFaModule);
     });
     attachCloseAll("CloseUI_JiaZu_Main", CloseUI_JiaZu_Main);
     attachCloseAll("CloseUI_JiaZu_Info", CloseUI_JiaZu_Info);
@@ -35,6 +40,10 @@ void registerClan() {
     addStateReset("clan member menu", resetJiaZuMenu);
     addStateReset("clan confirmation", resetJiaZuSure);
     addStateReset("clan warehouse lists", resetJiaZuHouseLists);
+    attachCloseAll("CloseUI_JiaZu_Show", CloseUI_JiaZu_Show);
+    addStateReset("clan list", resetJiaZuList);
+    addStateReset("clan creation", resetJiaZuCreate);
+    addStateReset("clan skills", resetJiaZuGongFa);
 }
 
 }  // namespace client
