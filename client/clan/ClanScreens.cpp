@@ -12,12 +12,8 @@ engine::Node* UI_JiaZu_Shop() { return nullptr; }
 void CloseUI_JiaZu_Shop() {}
 engine::Node* UI_JiaZu_Boss() { return nullptr; }
 void CloseUI_JiaZu_Boss() {}
-engine::Node* UI_JiaZu_House() { return nullptr; }
-void CloseUI_JiaZu_House() {}
 engine::Node* UI_JiaZu_LevelUp() { return nullptr; }
 void CloseUI_JiaZu_LevelUp() {}
-engine::Node* UI_JiaZu_RiZhi() { return nullptr; }
-void CloseUI_JiaZu_RiZhi() {}
 
 engine::Node* getJiaZuShopMainNode() { return nullptr; }
 const std::vector<int64_t>& getJiaZuItemList() {
@@ -25,7 +21,5 @@ const std::vector<int64_t>& getJiaZuItemList() {
     return none;
 }
 void JiaZu_Shop_RedrawList(const std::vector<int64_t>&) {}
-void Update_JiaZu_MyCurrentContribution() {}
-int64_t g_getBagIDJiaZuHouseItem() { return 0; }
 
 }  // namespace client

@@ -23,18 +23,23 @@ void JiaZu_OpenClanOrList();
 // Closes the clan creation dialog (JiaZuCreate.h) when it is open.
 void CloseUI_JiaZu_Create();
 
-// Least form: the clan shop, boss, warehouse, level and log screens are not built yet:
+// Least form: the clan shop, boss and level screens are not built yet:
 // each opens nothing (null), is never open, and its close does nothing.
 engine::Node* UI_JiaZu_Shop();
 void CloseUI_JiaZu_Shop();
 engine::Node* UI_JiaZu_Boss();
 void CloseUI_JiaZu_Boss();
-engine::Node* UI_JiaZu_House();
-void CloseUI_JiaZu_House();
 engine::Node* UI_JiaZu_LevelUp();
 void CloseUI_JiaZu_LevelUp();
+// The clan log (JiaZuRiZhi.h): 6-125 and its root, or null (and no request) while it is open.
 engine::Node* UI_JiaZu_RiZhi();
 void CloseUI_JiaZu_RiZhi();
+// The clan warehouse tab (JiaZuHouse.h), its figure of the player's contribution (redrawn
+// while it is open) and the slot whose applicants were opened last (0 until one is).
+engine::Node* UI_JiaZu_House();
+void CloseUI_JiaZu_House();
+void Update_JiaZu_MyCurrentContribution();
+int64_t g_getBagIDJiaZuHouseItem();
 // The clan skills tab (JiaZuGongFa.h).
 engine::Node* UI_JiaZu_GongFa();
 void CloseUI_JiaZu_GongFa();
@@ -43,9 +48,5 @@ void CloseUI_JiaZu_GongFa();
 engine::Node* getJiaZuShopMainNode();
 const std::vector<int64_t>& getJiaZuItemList();
 void JiaZu_Shop_RedrawList(const std::vector<int64_t>& goods);
-// The warehouse's figure of the player's contribution (no warehouse yet: nothing to redraw).
-void Update_JiaZu_MyCurrentContribution();
-// The warehouse slot whose applicants were opened last (0 until the warehouse opens one).
-int64_t g_getBagIDJiaZuHouseItem();
 
 }  // namespace client

@@ -6,12 +6,14 @@
 #include "client/clan/JiaZuCreate.h"
 #include "client/clan/JiaZuDonation.h"
 #include "client/clan/JiaZuGongFa.h"
+#include "client/clan/JiaZuHouse.h"
 #include "client/clan/JiaZuHouseLists.h"
 #include "client/clan/JiaZuInfo.h"
 #include "client/clan/JiaZuList.h"
 #include "client/clan/JiaZuMain.h"
 #include "client/clan/JiaZuMenber.h"
 #include "client/clan/JiaZuMenu.h"
+#include "client/clan/JiaZuRiZhi.h"
 #include "client/clan/JiaZuShow.h"
 #include "client/clan/JiaZuSure.h"
 #include "client/frame/Modules.h"
@@ -30,6 +32,8 @@ void registerClan() {
         defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
         defineModule(kJiaZuShowModule, loadJiaZuShowModule);
         defineModule(kJiaZuGongFaModule, loadJiaZuGongFaModule);
+        defineModule(kJiaZuRiZhiModule, loadJiaZuRiZhiModule);
+        defineModule(kJiaZuHouseModule, loadJiaZuHouseModule);
     });
     attachCloseAll("CloseUI_JiaZu_Main", CloseUI_JiaZu_Main);
     attachCloseAll("CloseUI_JiaZu_Info", CloseUI_JiaZu_Info);
@@ -44,6 +48,8 @@ void registerClan() {
     addStateReset("clan list", resetJiaZuList);
     addStateReset("clan creation", resetJiaZuCreate);
     addStateReset("clan skills", resetJiaZuGongFa);
+    addStateReset("clan log", resetJiaZuRiZhi);
+    addStateReset("clan warehouse", resetJiaZuHouse);
 }
 
 }  // namespace client
