@@ -23,10 +23,8 @@ void JiaZu_OpenClanOrList();
 // Closes the clan creation dialog (JiaZuCreate.h) when it is open.
 void CloseUI_JiaZu_Create();
 
-// Least form: the clan shop, boss and level screens are not built yet:
+// Least form: the clan boss and level screens are not built yet:
 // each opens nothing (null), is never open, and its close does nothing.
-engine::Node* UI_JiaZu_Shop();
-void CloseUI_JiaZu_Shop();
 engine::Node* UI_JiaZu_Boss();
 void CloseUI_JiaZu_Boss();
 engine::Node* UI_JiaZu_LevelUp();
@@ -43,10 +41,13 @@ int64_t g_getBagIDJiaZuHouseItem();
 // The clan skills tab (JiaZuGongFa.h).
 engine::Node* UI_JiaZu_GongFa();
 void CloseUI_JiaZu_GongFa();
-// The shop's root while it is open (never, yet), its goods (none yet) and the redraw of its
-// list from them.
+// The clan shop (JiaZuShop.h), its root while it is open, its panels of three goods and the
+// redraw of its open list from panels.
+struct JiaZu_ShopPanel;
+engine::Node* UI_JiaZu_Shop();
+void CloseUI_JiaZu_Shop();
 engine::Node* getJiaZuShopMainNode();
-const std::vector<int64_t>& getJiaZuItemList();
-void JiaZu_Shop_RedrawList(const std::vector<int64_t>& goods);
+const std::vector<JiaZu_ShopPanel>& getJiaZuItemList();
+void JiaZu_Shop_RedrawList(const std::vector<JiaZu_ShopPanel>& panels);
 
 }  // namespace client

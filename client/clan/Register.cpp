@@ -14,6 +14,7 @@
 #include "client/clan/JiaZuMenber.h"
 #include "client/clan/JiaZuMenu.h"
 #include "client/clan/JiaZuRiZhi.h"
+#include "client/clan/JiaZuShop.h"
 #include "client/clan/JiaZuShow.h"
 #include "client/clan/JiaZuSure.h"
 #include "client/frame/Modules.h"
@@ -34,6 +35,7 @@ void registerClan() {
         defineModule(kJiaZuGongFaModule, loadJiaZuGongFaModule);
         defineModule(kJiaZuRiZhiModule, loadJiaZuRiZhiModule);
         defineModule(kJiaZuHouseModule, loadJiaZuHouseModule);
+        defineModule(kJiaZuShopModule, loadJiaZuShopModule);
     });
     attachCloseAll("CloseUI_JiaZu_Main", CloseUI_JiaZu_Main);
     attachCloseAll("CloseUI_JiaZu_Info", CloseUI_JiaZu_Info);
@@ -50,6 +52,7 @@ void registerClan() {
     addStateReset("clan skills", resetJiaZuGongFa);
     addStateReset("clan log", resetJiaZuRiZhi);
     addStateReset("clan warehouse", resetJiaZuHouse);
+    addStateReset("clan shop", resetJiaZuShop);
 }
 
 }  // namespace client
