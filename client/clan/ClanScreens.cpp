@@ -7,11 +7,7 @@ namespace client {
 // Not built yet: never open, nothing to close.
 void CloseUI_JiaZu_BFBoss() {}
 
-
 engine::Node* UI_JiaZu_Boss() { return nullptr; }
 void CloseUI_JiaZu_Boss() {}
-engine::Node* UI_JiaZu_LevelUp() { return nullptr; }
-void CloseUI_JiaZu_LevelUp() {}
-
 
 }  // namespace client

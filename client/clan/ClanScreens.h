@@ -23,10 +23,11 @@ void JiaZu_OpenClanOrList();
 // Closes the clan creation dialog (JiaZuCreate.h) when it is open.
 void CloseUI_JiaZu_Create();
 
-// Least form: the clan boss and level screens are not built yet:
-// each opens nothing (null), is never open, and its close does nothing.
+// Least form: the clan boss tab is not built yet: it opens nothing (null), is never open, and
+// its close does nothing.
 engine::Node* UI_JiaZu_Boss();
 void CloseUI_JiaZu_Boss();
+// The clan level screen (JiaZuLevelUp.h).
 engine::Node* UI_JiaZu_LevelUp();
 void CloseUI_JiaZu_LevelUp();
 // The clan log (JiaZuRiZhi.h): 6-125 and its root, or null (and no request) while it is open.
