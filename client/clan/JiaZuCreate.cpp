@@ -135,6 +135,10 @@ void buildStrip() {
     if (!view) return;
     CreateScreen& s = state();
     const float height = view->getContentSize().height;
+    // The view shows only its own width of the ring.
+    engine::Ref<engine::Layout> window = engine::Layout::create(view->getContentSize());
+    window->setClippingEnabled(true);
+    view->addChild(window.get());
     for (size_t c = 0; c < 2; ++c) {
         engine::Ref<engine::Layout> copy = engine::Layout::create({kClanFlagStripWidth, height});
         for (int i = 1; i <= kClanFlagSlots; ++i) {
@@ -145,7 +149,7 @@ void buildStrip() {
             copy->addChild(flag.get());
             s.flags[c][static_cast<size_t>(i - 1)] = engine::NodeHandle(flag.get());
         }
-        view->addChild(copy.get());
+        window->addChild(copy.get());
         s.copies[c] = engine::NodeHandle(copy.get());
     }
     stripFrame();

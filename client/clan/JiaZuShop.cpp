@@ -113,10 +113,12 @@ void drawCell(engine::Widget* panel, const JiaZu_ShopCellTags& tags, const JiaZu
     clanSetUsable(button, usable);
 }
 
+ListItemModule& panelModule();
+
 void fillPanel(engine::Widget* panel, int entry) {
-    const std::vector<JiaZu_ShopPanel>& panels = state().panels;
-    if (entry < 1 || entry > static_cast<int>(panels.size())) return;
-    const JiaZu_ShopPanel p = panels[static_cast<size_t>(entry - 1)];
+    const std::vector<JiaZu_ShopPanel>* panels = panelModule().data().get<JiaZu_ShopPanel>();
+    if (!panels || entry < 1 || entry > static_cast<int>(panels->size())) return;
+    const JiaZu_ShopPanel p = (*panels)[static_cast<size_t>(entry - 1)];
     for (size_t k = 0; k < JiaZu_ItemModel.size(); ++k) drawCell(panel, JiaZu_ItemModel[k], slotOf(p, k));
 }
 
