@@ -158,10 +158,12 @@ struct ClanGongFa {
     int nGongFaLv = 0;
     int Status = 0;
 };
-// The status of a clan skill as the clan skills keep it.
+// The status of a clan skill in the clan: the clan level is below the skill's, the skill may be
+// opened, the clan has opened it.
 inline constexpr struct {
-    int isClose = 0;
-    int isOpen = 1;
+    int cannotOpen = 0;
+    int canOpen = 1;
+    int isOpen = 2;
 } ENUM_STATUS;
 struct JiaZuData {
     int nNowMember = 0, nMaxMember = 0;

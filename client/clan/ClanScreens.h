@@ -13,34 +13,42 @@ namespace client {
 // Least form: the clan-boss HUD is not built yet, so it is never open.
 void CloseUI_JiaZu_BFBoss();
 
-// Least form: the clan list is not built yet: it opens nothing and takes no on-close.
+// The clan list (JiaZuList.h): its root for PushUI, or null while it is open (the first
+// opening's onClose stays); onClose runs when it closes.
 engine::Node* UI_JiaZu_Show(std::function<void()> onClose);
 void CloseUI_JiaZu_Show();
-// Least form: clan creation is not built yet: never open.
+// The clan entry of the HUD's clan buttons and the function jump 20: the clan list for a main
+// role without a clan, else 6-28 (the main window opens on its answer).
+void JiaZu_OpenClanOrList();
+// Closes the clan creation dialog (JiaZuCreate.h) when it is open.
 void CloseUI_JiaZu_Create();
 
-// Least form: the clan shop, skills, boss, warehouse, level and log screens are not built yet:
-// each opens nothing (null), is never open, and its close does nothing.
-engine::Node* UI_JiaZu_Shop();
-void CloseUI_JiaZu_Shop();
-engine::Node* UI_JiaZu_GongFa();
-void CloseUI_JiaZu_GongFa();
+// Least form: the clan boss tab is not built yet: it opens nothing (null), is never open, and
+// its close does nothing.
 engine::Node* UI_JiaZu_Boss();
 void CloseUI_JiaZu_Boss();
-engine::Node* UI_JiaZu_House();
-void CloseUI_JiaZu_House();
+// The clan level screen (JiaZuLevelUp.h).
 engine::Node* UI_JiaZu_LevelUp();
 void CloseUI_JiaZu_LevelUp();
+// The clan log (JiaZuRiZhi.h): 6-125 and its root, or null (and no request) while it is open.
 engine::Node* UI_JiaZu_RiZhi();
 void CloseUI_JiaZu_RiZhi();
-// The shop's root while it is open (never, yet), its goods (none yet) and the redraw of its
-// list from them.
-engine::Node* getJiaZuShopMainNode();
-const std::vector<int64_t>& getJiaZuItemList();
-void JiaZu_Shop_RedrawList(const std::vector<int64_t>& goods);
-// The warehouse's figure of the player's contribution (no warehouse yet: nothing to redraw).
+// The clan warehouse tab (JiaZuHouse.h), its figure of the player's contribution (redrawn
+// while it is open) and the slot whose applicants were opened last (0 until one is).
+engine::Node* UI_JiaZu_House();
+void CloseUI_JiaZu_House();
 void Update_JiaZu_MyCurrentContribution();
-// The warehouse slot whose applicants were opened last (0 until the warehouse opens one).
 int64_t g_getBagIDJiaZuHouseItem();
+// The clan skills tab (JiaZuGongFa.h).
+engine::Node* UI_JiaZu_GongFa();
+void CloseUI_JiaZu_GongFa();
+// The clan shop (JiaZuShop.h), its root while it is open, its panels of three goods and the
+// redraw of its open list from panels.
+struct JiaZu_ShopPanel;
+engine::Node* UI_JiaZu_Shop();
+void CloseUI_JiaZu_Shop();
+engine::Node* getJiaZuShopMainNode();
+const std::vector<JiaZu_ShopPanel>& getJiaZuItemList();
+void JiaZu_Shop_RedrawList(const std::vector<JiaZu_ShopPanel>& panels);
 
 }  // namespace client

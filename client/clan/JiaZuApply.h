@@ -12,17 +12,28 @@
 
 namespace client {
 
-// One clan of the clan list (texts in UTF-8), as its row reads it.
-// Least form: the clan list is not built yet; the record holds the fields the row reads.
+// One clan of the clan list, flattened from one 6-5 entry and its clan record (texts in
+// UTF-8).
 struct JiaZu_List_Data {
+    int m_nRanking = 0;
+    std::string m_szNotice;
+    int nID = 0;
     int btClanFlag = 0;
-    int nClanGlory = 0;
     std::string szName;
+    std::string szMasterName;
+    int64_t dwMasterLevel = 0;
+    int btMasterOnline = 0;
     int nLevel = 0;
     int nNowCount = 0, nMaxCount = 0;
+    std::string szCreateTime;
+    int AutoAgreeType = 0;
+    int64_t ClanCurrentContribution = 0, ClanTotalContribution = 0, ClanCurrentGold = 0;
+    std::string szSecondMasterName;
+    int64_t dwSecMasterLevel = 0;
+    int btSecMasterOnline = 0;
+    int nClanGlory = 0;
+    int nMasterRealm = 0, nSecMasterRealm = 0;
     int nEnterLevel = 0;
-    std::string szMasterName;
-    std::string m_szNotice;
 };
 
 // The clan-list row, filled with JiaZu_List_Data records.

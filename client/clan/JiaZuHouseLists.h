@@ -1,8 +1,8 @@
 // What the clan warehouse opens for the allocation of its goods: the applicant list of one
 // good ("帮派界面29") with the leader's allocation controls, the distribution list of an
 // allocated good ("帮派界面28"), the row both use ("帮派界面30"), the allocation request 6-71
-// with its reply, and the two-button tips dialog ("家族Boss06"). The warehouse is not built
-// yet, so nothing in the client opens them; its screens will.
+// with its reply, and the two-button tips dialog ("家族Boss06"). The warehouse rows
+// (JiaZuHouse.h) open them.
 #pragma once
 
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "client/clan/JiaZuGlory.h"
 #include "client/clan/JiaZuMain.h"
 #include "client/clan/JiaZuMenber.h"
+#include "client/clan/JiaZuShop.h"
 #include "client/duels/SiegeMain.h"
 #include "client/effects/Fades.h"
 #include "client/frame/CodePage.h"

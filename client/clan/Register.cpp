@@ -2,12 +2,19 @@
 
 #include "client/clan/ClanData.h"
 #include "client/clan/ClanResults.h"
+#include "client/clan/ClanScreens.h"
+#include "client/clan/JiaZuCreate.h"
 #include "client/clan/JiaZuDonation.h"
+#include "client/clan/JiaZuGongFa.h"
+#include "client/clan/JiaZuHouse.h"
 #include "client/clan/JiaZuHouseLists.h"
 #include "client/clan/JiaZuInfo.h"
+#include "client/clan/JiaZuList.h"
 #include "client/clan/JiaZuMain.h"
 #include "client/clan/JiaZuMenber.h"
 #include "client/clan/JiaZuMenu.h"
+#include "client/clan/JiaZuRiZhi.h"
+#include "client/clan/JiaZuShop.h"
 #include "client/clan/JiaZuShow.h"
 #include "client/clan/JiaZuSure.h"
 #include "client/frame/Modules.h"
@@ -25,6 +32,10 @@ void registerClan() {
         defineModule(kJiaZuApplyListModule, loadJiaZuApplyListModule);
         defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
         defineModule(kJiaZuShowModule, loadJiaZuShowModule);
+        defineModule(kJiaZuGongFaModule, loadJiaZuGongFaModule);
+        defineModule(kJiaZuRiZhiModule, loadJiaZuRiZhiModule);
+        defineModule(kJiaZuHouseModule, loadJiaZuHouseModule);
+        defineModule(kJiaZuShopModule, loadJiaZuShopModule);
     });
     attachCloseAll("CloseUI_JiaZu_Main", CloseUI_JiaZu_Main);
     attachCloseAll("CloseUI_JiaZu_Info", CloseUI_JiaZu_Info);
@@ -35,6 +46,13 @@ void registerClan() {
     addStateReset("clan member menu", resetJiaZuMenu);
     addStateReset("clan confirmation", resetJiaZuSure);
     addStateReset("clan warehouse lists", resetJiaZuHouseLists);
+    attachCloseAll("CloseUI_JiaZu_Show", CloseUI_JiaZu_Show);
+    addStateReset("clan list", resetJiaZuList);
+    addStateReset("clan creation", resetJiaZuCreate);
+    addStateReset("clan skills", resetJiaZuGongFa);
+    addStateReset("clan log", resetJiaZuRiZhi);
+    addStateReset("clan warehouse", resetJiaZuHouse);
+    addStateReset("clan shop", resetJiaZuShop);
 }
 
 }  // namespace client

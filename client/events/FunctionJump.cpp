@@ -1,5 +1,6 @@
 #include "client/events/FunctionJump.h"
 
+#include "client/clan/ClanScreens.h"
 #include "client/equip/EquipHub.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"
@@ -48,6 +49,7 @@ bool g_OpenFunctionByFunID(std::optional<int> funId, std::optional<int> sub) {
             return true;
         case kJumpWuXing: PushUI(UI_WuXingMain(choice)); return true;
         case kJumpFormations: PushUI(UI_DeployMain(nullptr)); return true;
+        case kJumpClan: JiaZu_OpenClanOrList(); return true;
         case kJumpMall:
             if (choice != kMallSpiritStoneShop) break;
             PushUI(UI_WuXingMain(6));

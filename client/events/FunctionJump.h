@@ -5,8 +5,8 @@
 //
 // Least form: of the table only the routes of the screens that exist are built: the hub (5 and
 // 7 on its equipment tab, 9 martial soul, 11 refining, 999 enchanting), the pet list (3 and 4),
-// the wing list (18), the realm screen (13), the mount list (57), the formation main screen (17)
-// and the treasure screen (993 on its tab, the mall jump 998 of kind 5 on the shop tab); every
+// the wing list (18), the realm screen (13), the mount list (57), the formation main screen (17),
+// the clan or the clan list (20) and the treasure screen (993 on its tab, the mall jump 998 of kind 5 on the shop tab); every
 // other id opens nothing.
 #pragma once
 
@@ -16,6 +16,7 @@ namespace client {
 
 inline constexpr int kJumpWuXing = 993;
 inline constexpr int kJumpFormations = 17;
+inline constexpr int kJumpClan = 20;
 inline constexpr int kJumpPets = 3;
 inline constexpr int kJumpPetsToo = 4;
 inline constexpr int kJumpWings = 18;

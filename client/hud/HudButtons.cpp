@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "about_clan_1.pb.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/clan/ClanScreens.h"
 #include "client/effects/NodeLooks.h"
@@ -95,14 +94,7 @@ engine::Node* hudWidget(int tag) {
 
 void open(engine::Node* screen) { PushUI(screen); }
 
-void clanButton() {
-    const Actor_Data* role = Player_GetPlayers();
-    if (!role || role->ClanID.value_or(0) == 0) {
-        open(UI_JiaZu_Show(nullptr));
-        return;
-    }
-    send_msg(make_cmd(6, 28), netData::stCertGetClanMsg{});
-}
+void clanButton() { JiaZu_OpenClanOrList(); }
 
 void boardGameButton() {
     if (getZillionaireLevel() <= kBoardGameLastLevel) {

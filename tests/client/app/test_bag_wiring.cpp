@@ -7,6 +7,8 @@
 #include <string>
 
 #include "about_logic_3.pb.h"
+#include "client/clan/ClanScreens.h"
+#include "client/clan/JiaZuList.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -75,7 +77,6 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         {215, 47827, "activities: UI_Encouragement 2 kept"},
         {216, 37624, "shop: UI_firstPay"},
         {217, 29057, "shop: UI_VIP_Info 5"},
-        {6, 13141, "clan: UI_JiaZu_Show"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.button));
@@ -91,6 +92,12 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
     tapSource(2, 1672);
     EXPECT_TRUE(GetVisibleUI_PayUi().value_or(false)) << "the yuanbao panel opens the recharge screen";
     CloseUI_PayUi();
+    CloseUI_BagWnd();
+
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/clan_list.json");
+    tapSource(6, 13141);
+    EXPECT_TRUE(GetVisibleUI_JiaZu_Show().value_or(false)) << "the clan currency's panel opens the clan list";
+    CloseUI_JiaZu_Show();
     CloseUI_BagWnd();
 
     tapSource(214, 12243);

@@ -33,6 +33,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/Settings.h"
 #include "client/items/DropsManager.h"
@@ -207,6 +208,17 @@ protected:
     // A widget by tag anywhere on the game scene.
     static engine::Node* onScene(int tag) {
         return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
+    }
+    // The HUD's clan button, its function menu shown, tapped as the player does.
+    void tapHudClanButton() {
+        engine::Node* head = client::getPlayerHeadNode();
+        ASSERT_TRUE(head);
+        client::FindWidByTagEx(head, client::hudtag::kFunctionMenuPanel)->setVisible(true);
+        engine::Node* button = client::FindWidByTagEx(head, client::hudtag::kClan);
+        ASSERT_TRUE(button);
+        button->setVisible(true);
+        run(0.2);
+        tap(button);
     }
     // The rows of the replies' messages kept in the recent list for the whole test, so the
     // texts they showed can be read back.

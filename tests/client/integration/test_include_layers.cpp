@@ -243,6 +243,7 @@ const std::vector<Exception>& exceptions() {
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
         {"events", "client/equip/EquipHub.h", "the function jumps open the equipment hub on its tabs"},
         {"events", "client/realm/RealmScreens.h", "the function jump 13 opens the realm screen"},
+        {"events", "client/clan/ClanScreens.h", "the function jump 20 opens the clan or the clan list"},
         {"realm", "client/equip/FvCalc.h", "the realm power is the fight-value formula of a record"},
         {"realm", "client/equip/EquipHub.h",
          "the reincarnation cost screen's item source closes the equipment hub"},

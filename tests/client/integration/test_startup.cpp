@@ -9,6 +9,7 @@
 #include <set>
 
 #include "client/support/FrameFixture.h"
+#include "client/clan/JiaZuList.h"
 #include "client/clan/JiaZuShow.h"
 #include "client/duels/DaoHuInfo.h"
 #include "client/effects/Animation.h"
@@ -215,7 +216,7 @@ TEST_F(StartupTest, ThePostLoadSetUpCreatesTheManagersAndStartsTheClocks) {
     TypedHandler clan = findHandler("CallBack_6_5");
     ASSERT_TRUE(clan);
     EXPECT_EQ(*clan.target<void (*)(const netData::stCertSendClan2Player&)>(),
-              &JiaZu_Show_CallBack_6_5);
+              &CallBack_6_5);
     ASSERT_TRUE(CloseTouch_List);
     EXPECT_EQ(*CloseTouch_List.target<void (*)(bool)>(), &DaoHu_Info_CloseTouch_List);
     ASSERT_TRUE(_ios_bug_report);
