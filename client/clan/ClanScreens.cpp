@@ -4,9 +4,6 @@
 
 namespace client {
 
-// Not built yet: never open, nothing to close.
-void CloseUI_JiaZu_BFBoss() {}
-
 engine::Node* UI_JiaZu_Show(std::function<void()>) {
     engine::logDebug("clan", "UI_JiaZu_Show");
     return nullptr;
@@ -18,8 +15,6 @@ engine::Node* UI_JiaZu_Shop() { return nullptr; }
 void CloseUI_JiaZu_Shop() {}
 engine::Node* UI_JiaZu_GongFa() { return nullptr; }
 void CloseUI_JiaZu_GongFa() {}
-engine::Node* UI_JiaZu_Boss() { return nullptr; }
-void CloseUI_JiaZu_Boss() {}
 engine::Node* UI_JiaZu_House() { return nullptr; }
 void CloseUI_JiaZu_House() {}
 engine::Node* UI_JiaZu_LevelUp() { return nullptr; }

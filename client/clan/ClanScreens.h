@@ -10,8 +10,11 @@
 
 namespace client {
 
-// Least form: the clan-boss HUD is not built yet, so it is never open.
+// The clan-boss HUD's close (JiaZuBFBoss.h), which the map switch calls, and the boss tab
+// (JiaZuBoss.h).
 void CloseUI_JiaZu_BFBoss();
+engine::Node* UI_JiaZu_Boss();
+void CloseUI_JiaZu_Boss();
 
 // Least form: the clan list is not built yet: it opens nothing and takes no on-close.
 engine::Node* UI_JiaZu_Show(std::function<void()> onClose);
@@ -19,14 +22,12 @@ void CloseUI_JiaZu_Show();
 // Least form: clan creation is not built yet: never open.
 void CloseUI_JiaZu_Create();
 
-// Least form: the clan shop, skills, boss, warehouse, level and log screens are not built yet:
+// Least form: the clan shop, skills, warehouse, level and log screens are not built yet:
 // each opens nothing (null), is never open, and its close does nothing.
 engine::Node* UI_JiaZu_Shop();
 void CloseUI_JiaZu_Shop();
 engine::Node* UI_JiaZu_GongFa();
 void CloseUI_JiaZu_GongFa();
-engine::Node* UI_JiaZu_Boss();
-void CloseUI_JiaZu_Boss();
 engine::Node* UI_JiaZu_House();
 void CloseUI_JiaZu_House();
 engine::Node* UI_JiaZu_LevelUp();

@@ -2,7 +2,11 @@
 
 #include "client/clan/ClanData.h"
 #include "client/clan/ClanResults.h"
+#include "client/clan/JiaZuBFBoss.h"
+#include "client/clan/JiaZuBoss.h"
 #include "client/clan/JiaZuDonation.h"
+#include "client/clan/JiaZuInspire.h"
+#include "client/clan/JiaZuSelBoss.h"
 #include "client/clan/JiaZuHouseLists.h"
 #include "client/clan/JiaZuInfo.h"
 #include "client/clan/JiaZuMain.h"
@@ -25,6 +29,10 @@ void registerClan() {
         defineModule(kJiaZuApplyListModule, loadJiaZuApplyListModule);
         defineModule(kJiaZuShow2Module, loadJiaZuShow2Module);
         defineModule(kJiaZuShowModule, loadJiaZuShowModule);
+        defineModule(kJiaZuBossModule, loadJiaZuBossModule);
+        defineModule(kJiaZuSelBossModule, loadJiaZuSelBossModule);
+        defineModule(kJiaZuInspireModule, loadJiaZuInspireModule);
+        defineModule(kJiaZuBFBossModule, loadJiaZuBFBossModule);
     });
     attachCloseAll("CloseUI_JiaZu_Main", CloseUI_JiaZu_Main);
     attachCloseAll("CloseUI_JiaZu_Info", CloseUI_JiaZu_Info);
@@ -35,6 +43,10 @@ void registerClan() {
     addStateReset("clan member menu", resetJiaZuMenu);
     addStateReset("clan confirmation", resetJiaZuSure);
     addStateReset("clan warehouse lists", resetJiaZuHouseLists);
+    addStateReset("clan boss tab", resetJiaZuBoss);
+    addStateReset("clan boss summoning", resetJiaZuSelBoss);
+    addStateReset("clan boss inspiration", resetJiaZuInspire);
+    addStateReset("clan boss ranking and counter", resetJiaZuBFBoss);
 }
 
 }  // namespace client
