@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/clan/ClanScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 

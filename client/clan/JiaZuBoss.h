@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/clan/ClanScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 

@@ -126,7 +126,7 @@ int64_t jiaZuInspireLevel() { return level(); }
 
 void CallBack_6_67(const netData::stClanBossInspirationRet& msg) {
     if (msg.thecode() != 0) {
-        pushMsg(sysMsgIdOfCode(kClanBossInspireRefused, msg.thecode()));
+        pushMsg(sysMsgIdOfCode(kClanBossInspireBase, msg.thecode()));
         return;
     }
     level() = msg.nlev();

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "client/clan/ClanData.h"
 #include "client/duels/DaoHuInfo.h"
 #include "client/effects/Animation.h"
 #include "client/frame/BuildConfig.h"
@@ -33,6 +34,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/Settings.h"
 #include "client/items/DropsManager.h"
@@ -297,6 +299,19 @@ protected:
         ASSERT_TRUE(
             until([] { return client::GameScene_IsMapLoaded() && !client::Is_Loading_2(); }));
         client::CloseUI_LogTest();
+    }
+
+    // The HUD's clan button shown in its function menu and tapped, once the member list (6-27)
+    // has arrived with that many members: the clan's way in of a role in a clan.
+    void tapTheHudsClanButton(size_t members) {
+        ASSERT_TRUE(until([members] { return client::JiaZu_Data().Menber.size() == members; }));
+        engine::Node* head = client::getPlayerHeadNode();
+        client::FindWidByTagEx(head, client::hudtag::kFunctionMenuPanel)->setVisible(true);
+        engine::Node* button = client::FindWidByTagEx(head, client::hudtag::kClan);
+        ASSERT_TRUE(button);
+        button->setVisible(true);
+        run(0.2);
+        tap(button);
     }
 
     // The peer received count messages of a command.

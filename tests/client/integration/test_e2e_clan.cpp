@@ -42,14 +42,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("clan.json"));
         keepShown({50026, 50033, 50040, 50041, 50072, 51000, 51002, 52000});
         ASSERT_TRUE(peerGot(cmd(6, 26)));
-        ASSERT_TRUE(until([] { return JiaZu_Data().Menber.size() == 5; }));
-        engine::Node* head = getPlayerHeadNode();
-        FindWidByTagEx(head, hudtag::kFunctionMenuPanel)->setVisible(true);
-        engine::Node* button = FindWidByTagEx(head, hudtag::kClan);
-        ASSERT_TRUE(button);
-        button->setVisible(true);
-        run(0.2);
-        tap(button);
+        ASSERT_NO_FATAL_FAILURE(tapTheHudsClanButton(5));
         ASSERT_TRUE(peerGot(cmd(6, 28)));
         ASSERT_TRUE(until([] { return getJiaZuInfoNode() != nullptr; }));
         run(0.3);
