@@ -65,6 +65,8 @@ TEST_F(ClanBossSummonTest, FiveBossesPageAtOneThreeAndFiveWithTheEndButtonsGrey)
     EXPECT_EQ(deepText(left, kCardName), "赤炎魔君");
     EXPECT_EQ(deepText(right, kCardLevel), "60");
     EXPECT_EQ(deep(left, kCardModel)->getChildren().size(), 1u);
+    EXPECT_EQ(deepText(left, kCardExp), "500");
+    EXPECT_EQ(firstColour(left, kCardExp), kRed) << "no boss experience yet";
     EXPECT_FALSE(usable(root, kSelPrev));
     EXPECT_TRUE(usable(root, kSelNext));
     tap(under(root, kSelNext));
