@@ -141,8 +141,8 @@ engine::Node* UI_JiaZu_BFBoss() {
     if (engine::Node* holder = hud().need(kPrizeHolder)) {
         if (engine::Node* prizes = UI_JiaZu_RankPrice()) holder->addChild(prizes);
     }
+    // The kept ranking waits for the next ranking message; the kept counter shows at once.
     InitUI_JiaZu_BFBoss();
-    UpdateUI_JiaZu_BFBoss();
     return root;
 }
 

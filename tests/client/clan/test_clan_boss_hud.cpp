@@ -91,12 +91,15 @@ TEST_F(ClanBossHudTest, TheCounterIsKeptForTheRunAndShownAtTheNextOpening) {
     EXPECT_EQ(textOf(root, kCounter), "7/12");
     CloseUI_JiaZu_BFBoss();
     counter(12, 9);
+    damages({{"我", 10}});
     root = enter();
     EXPECT_EQ(textOf(root, kCounter), "3/12");
+    EXPECT_EQ(textOf(root, kOwnPlace), "") << "the kept ranking shows at the next ranking message";
 }
 
 TEST_F(ClanBossHudTest, TheRankingSortsByDamageStopsAtAnIncompleteEntryAndFindsTheOwnRow) {
     engine::Node* root = enter();
+    damages({});
     EXPECT_EQ(textOf(root, kOwnPlace), "当前排名：榜外");
     damages({{"甲", 500}, {"我", 900}, {"乙", 900}, {"丙", 20}});
     const std::vector<JiaZuBoss_Rank_Data>& ranking = g_getPlayerRankValue();
