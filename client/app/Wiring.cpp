@@ -3,6 +3,7 @@
 #include "client/activities/Register.h"
 #include "client/app/BagWiring.h"
 #include "client/app/CloseAll.h"
+#include "client/clan/JiaZuBFBoss.h"
 #include "client/clan/Register.h"
 #include "client/copies/Register.h"
 #include "client/duels/Register.h"
@@ -15,6 +16,7 @@
 #include "client/frame/Startup.h"
 #include "client/gems/Register.h"
 #include "client/hud/Register.h"
+#include "client/hud/Revive.h"
 #include "client/instances/Register.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/BagView.h"
@@ -127,6 +129,9 @@ void wireClient() {
     registerActivities();
     registerHud();
     registerSkillButtons();
+    // A death in the clan-boss instance revives at once (the clan does not name the HUD).
+    revivePlaces().clanBoss = g_isInJiaZuBossFuBen;
+    keepWiredRevivePlaces();
 
     setBagPlayerValues();
     // The item store reads the martial soul's lock list (18-15) for g_equip_isLock.

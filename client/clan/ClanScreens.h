@@ -10,8 +10,11 @@
 
 namespace client {
 
-// Least form: the clan-boss HUD is not built yet, so it is never open.
+// The clan-boss HUD's close (JiaZuBFBoss.h), which the map switch calls, and the boss tab
+// (JiaZuBoss.h).
 void CloseUI_JiaZu_BFBoss();
+engine::Node* UI_JiaZu_Boss();
+void CloseUI_JiaZu_Boss();
 
 // The clan list (JiaZuList.h): its root for PushUI, or null while it is open (the first
 // opening's onClose stays); onClose runs when it closes.
@@ -23,10 +26,6 @@ void JiaZu_OpenClanOrList();
 // Closes the clan creation dialog (JiaZuCreate.h) when it is open.
 void CloseUI_JiaZu_Create();
 
-// Least form: the clan boss tab is not built yet: it opens nothing (null), is never open, and
-// its close does nothing.
-engine::Node* UI_JiaZu_Boss();
-void CloseUI_JiaZu_Boss();
 // The clan level screen (JiaZuLevelUp.h).
 engine::Node* UI_JiaZu_LevelUp();
 void CloseUI_JiaZu_LevelUp();

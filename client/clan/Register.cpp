@@ -3,17 +3,21 @@
 #include "client/clan/ClanData.h"
 #include "client/clan/ClanResults.h"
 #include "client/clan/ClanScreens.h"
+#include "client/clan/JiaZuBFBoss.h"
+#include "client/clan/JiaZuBoss.h"
 #include "client/clan/JiaZuCreate.h"
 #include "client/clan/JiaZuDonation.h"
 #include "client/clan/JiaZuGongFa.h"
 #include "client/clan/JiaZuHouse.h"
 #include "client/clan/JiaZuHouseLists.h"
 #include "client/clan/JiaZuInfo.h"
+#include "client/clan/JiaZuInspire.h"
 #include "client/clan/JiaZuList.h"
 #include "client/clan/JiaZuMain.h"
 #include "client/clan/JiaZuMenber.h"
 #include "client/clan/JiaZuMenu.h"
 #include "client/clan/JiaZuRiZhi.h"
+#include "client/clan/JiaZuSelBoss.h"
 #include "client/clan/JiaZuShop.h"
 #include "client/clan/JiaZuShow.h"
 #include "client/clan/JiaZuSure.h"
@@ -36,6 +40,10 @@ void registerClan() {
         defineModule(kJiaZuRiZhiModule, loadJiaZuRiZhiModule);
         defineModule(kJiaZuHouseModule, loadJiaZuHouseModule);
         defineModule(kJiaZuShopModule, loadJiaZuShopModule);
+        defineModule(kJiaZuBossModule, loadJiaZuBossModule);
+        defineModule(kJiaZuSelBossModule, loadJiaZuSelBossModule);
+        defineModule(kJiaZuInspireModule, loadJiaZuInspireModule);
+        defineModule(kJiaZuBFBossModule, loadJiaZuBFBossModule);
     });
     attachCloseAll("CloseUI_JiaZu_Main", CloseUI_JiaZu_Main);
     attachCloseAll("CloseUI_JiaZu_Info", CloseUI_JiaZu_Info);
@@ -53,6 +61,10 @@ void registerClan() {
     addStateReset("clan log", resetJiaZuRiZhi);
     addStateReset("clan warehouse", resetJiaZuHouse);
     addStateReset("clan shop", resetJiaZuShop);
+    addStateReset("clan boss tab", resetJiaZuBoss);
+    addStateReset("clan boss summoning", resetJiaZuSelBoss);
+    addStateReset("clan boss inspiration", resetJiaZuInspire);
+    addStateReset("clan boss ranking and counter", resetJiaZuBFBoss);
 }
 
 }  // namespace client

@@ -28,6 +28,7 @@
 #include "Cells.h"
 #include "Consign.h"
 #include "Clan.h"
+#include "ClanBoss.h"
 #include "CombatView.h"
 #include "Copies.h"
 #include "Dreamland.h"
@@ -1105,6 +1106,7 @@ int main(int argc, char** argv) {
     if (!drawInstancePictures(out)) return 1;
     if (!drawCopiesPictures(out)) return 1;
     if (!drawClanPictures(out)) return 1;
+    if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";

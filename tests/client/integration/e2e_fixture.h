@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "client/clan/ClanData.h"
 #include "client/duels/DaoHuInfo.h"
 #include "client/effects/Animation.h"
 #include "client/frame/BuildConfig.h"

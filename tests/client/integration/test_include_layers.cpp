@@ -435,6 +435,8 @@ const std::vector<Exception>& exceptions() {
          "the info tab's daily-activities button opens the daily activities"},
         {"clan", "client/duels/SiegeMain.h",
          "the info tab's siege button opens the city siege and counts down to its opening"},
+        {"clan", "client/treasure/WuXingData.h",
+         "the boss inspiration reads the buff's attributes from the treasure manager's status rows"},
         // The chat and its announcements.
         {"social", "client/instances/InstanceCalls.h",
          "the chat's spam warning asks through the instances' confirm dialog"},

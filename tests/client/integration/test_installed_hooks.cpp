@@ -55,7 +55,6 @@ struct Hook {
 
 // Hooks whose provider is not built yet, with the subsystem that installs them.
 const std::map<std::string, std::string> kWaiting = {
-    {"RevivePlaces.clanBoss", "clan"},
 };
 
 TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
