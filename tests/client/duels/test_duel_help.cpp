@@ -24,16 +24,6 @@ protected:
     void SetUp() override {
         DuelFixture::SetUp();
         loadDaoHuInfoModule();
-        const char* tz = std::getenv("TZ");
-        savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "Asia/Shanghai", 1);
-    }
-    void TearDown() override {
-        if (savedTz_)
-            setenv("TZ", savedTz_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        DuelFixture::TearDown();
     }
     static void bout(int time, int result, const std::string& name, int rank) {
         netData::stRaceBattleOver_2Client msg;
@@ -53,7 +43,7 @@ protected:
     }
 
 private:
-    std::optional<std::string> savedTz_;
+    testsupport::ScopedTz tz_{"Asia/Shanghai"};
 };
 
 TEST_F(DuelHelpTest, TheHelpShowsThePointsOfTheRankAndTheTopRewards) {
