@@ -367,6 +367,7 @@ void loadTournamentsMsgModule() {
     registerHandler("CallBack_30_2", CallBack_30_2);
     registerHandler("CallBack_30_3", CallBack_30_3);
     registerHandler("CallBack_30_5", CallBack_30_5);
+    registerHandler("CallBack_30_7", CallBack_30_7);
     registerHandler("CallBack_30_8", CallBack_30_8);
     registerHandler("CallBack_30_11", CallBack_30_11);
     registerHandler("CallBack_30_17", CallBack_30_17);
