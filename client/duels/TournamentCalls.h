@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/duels/DuelCalls.h"
 #include "client/duels/DuelFighter.h"
 #include "engine/node/Node.h"
 
