@@ -97,8 +97,8 @@ TEST_F(DuelHelpTest, TheLogShowsTheBoutsNewestFirstInTheDeviceTimeZone) {
     EXPECT_EQ(log[1].name, "乙");
     EXPECT_EQ(duelLogLine(log[2]), "") << "a result other than 1 or 2";
     EXPECT_EQ(duelLogLine(log[1]),
-              "您挑战</F1,20,22-210-53-255,noneF/>乙</F0,20,255-255-255-255,noneF/>,您失败了！"
-              "</F0,20,22-210-53-255,noneF/>当前排名13");
+              "您挑战</F1,20,22-210-53-255,noneF/>乙</F1,20,255-255-255-255,noneF/>,您失败了！"
+              "</F1,20,22-210-53-255,noneF/>当前排名13");
     engine::Node* root = UI_DaoHu_TiaoZhanRiZhi();
     PushUI(root);
     engine::Widget* first = row(root, kLogList, 1);
