@@ -249,4 +249,17 @@ TEST_F(TournamentListsTest, TheBoutResultLinesAndItsCountdown) {
     EXPECT_EQ(socket.count(make_cmd(30, 20)), asked + 2);
 }
 
+TEST_F(TournamentListsTest, TheRuleRowsNoScreenUses) {
+    PushUI(UI_Tournaments_Rule(1));
+    auto* list = dynamic_cast<engine::ListView*>(widget(kRuleList));
+    ASSERT_NE(list, nullptr);
+    list->removeAllItems();
+    MMR_ListView_Plus(
+        list, ListView_Tournaments_RuleItem, 1,
+        ListData(std::vector<std::string>{"</F0,20,255-0-0-255,noneF/>第一条", "第二条"}), 0, 1, 0);
+    frames(4);
+    EXPECT_EQ(rows(kRuleList, kRuleRowText), (std::vector<std::string>{"第一条", "第二条"}));
+    Cls_MMR_ListView(list);
+}
+
 }  // namespace
