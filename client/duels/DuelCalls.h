@@ -1,11 +1,10 @@
 // The duels' services to the world's messages and NPC clicks: the not-enough-yuanbao dialog
-// and the tournament bracket.
-// Least form: the tournament button is only logged; the screens are not
-// built: the stage and the race area are kept (0 until set), the bracket's match type is kept
-// and the request is only counted and logged, not sent.
+// and the tournament's state and bracket request (TournamentCalls.cpp, TournamentBracket.cpp).
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
 #include "engine/node/Node.h"
 
 namespace client {
@@ -14,21 +13,25 @@ namespace client {
 // the recharge screen and closes it, 53624 closes it.
 engine::Node* UI_DaoHu_BuyTips_NoYb();
 void CloseUI_DaoHu_BuyTips_NoYb();
-// The tournament stage (3: the peak) and the player's race area.
+// The tournament's match type (the name says time; 3: the peak) and the player's race area.
 int64_t Return_TournamentsMatchTime();
 int64_t Return_TournamentsRaceArea();
-// Set by the tournament's messages (the cross-server tournament, not built yet); tests set it now.
+// A test seam: sets the match type and the race area as a 30-17 would (the tournament's
+// handlers write the state themselves).
 void setTournamentsStage(int64_t stage, int64_t raceArea);
+// The bracket's shown match type (2 the group stage, 3 the peak).
 void setCurMatchType(int64_t type);
 int64_t curMatchType();
+// How many bracket requests were sent since the reset (a test seam).
 int bracketRequests();
-// Asks for the bracket of an area (30-4).
-void SendMsg_30_4(int64_t area);
+// Asks for the bracket of an area (30-4; the own area without one), then 30-10.
+void SendMsg_30_4(std::optional<int64_t> area = std::nullopt);
 
+// The tournament state back to its start (the world's reset calls it with its own).
 void resetDuelCalls();
 
-// Shows or hides the HUD's tournament button 26765.
-void Tournaments_DisIcon(engine::Node* hud, bool shown);
+// Shows or hides the tournament button 26765 under the HUD head's root.
+void Tournaments_DisIcon(engine::Node* headRoot, bool visible);
 // Asks for the city-siege master clan (7-36; SiegeMain.cpp).
 void Order_WCZB();
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct Duel_Fighter_Data {
     // The tournament's result reads these.
     std::string Name;
     int64_t nPoint = 0;
-    int64_t WinTime = 0;
+    std::optional<int64_t> WinTime;  // absent: the win count the bout reads was not sent
     std::vector<int64_t> WinTimeTotal;
     int64_t Tpye = 0;
     // The ranking list's fields; the replay does not read them.

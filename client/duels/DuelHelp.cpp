@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "client/duels/DaoHuInfo.h"
+#include "client/duels/DuelText.h"
 #include "client/duels/RankingDuel.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
@@ -29,7 +30,9 @@ constexpr const char* kWhite = "255-255-255-255";
 constexpr const char* kRed = "255-0-0-255";
 constexpr int kDimTag = 99999;
 
-std::string help(const char* colour, const std::string& text) { return "</F01,22," + std::string(colour) + ",noneF/>" + text; }
+std::string help(const char* colour, const std::string& text) {
+    return "</F01,22," + std::string(colour) + ",noneF/>" + text;
+}
 
 struct State {
     std::vector<DaoHuInfoItem> items = {{1, 0, 0, 0}, {2, 0, 0, 0}};
@@ -40,15 +43,18 @@ struct State {
 State g_state;
 
 ScreenSlot& helpPage() {
-    static ScreenSlot slot("道湖争锋03", {.logTag = kTag, .missing = SlotMissingLine::isMissing("help widget")});
+    static ScreenSlot slot("道湖争锋03",
+                           {.logTag = kTag, .missing = SlotMissingLine::isMissing("help widget")});
     return slot;
 }
 ScreenSlot& logPage() {
-    static ScreenSlot slot("道湖争锋16", {.logTag = kTag, .missing = SlotMissingLine::isMissing("log widget")});
+    static ScreenSlot slot("道湖争锋16",
+                           {.logTag = kTag, .missing = SlotMissingLine::isMissing("log widget")});
     return slot;
 }
 ScreenSlot& rankPage() {
-    static ScreenSlot slot("道湖争锋12", {.logTag = kTag, .missing = SlotMissingLine::isMissing("rank widget")});
+    static ScreenSlot slot("道湖争锋12",
+                           {.logTag = kTag, .missing = SlotMissingLine::isMissing("rank widget")});
     return slot;
 }
 
@@ -56,7 +62,8 @@ void fillHelpRow(engine::Widget* row, int entry) {
     if (entry < 1 || entry > 2) return;
     const DaoHuInfoItem& item = g_state.items[entry - 1];
     const std::string text = item.index == 1 ? duelHelpRules(item.myrank) : g_state.topRewards;
-    MMR_EditRichText_Plus(FindWidByTagEx(row, kHelpText), text, {}, std::nullopt, std::nullopt, kHelpWidth);
+    MMR_EditRichText_Plus(FindWidByTagEx(row, kHelpText), text, {}, std::nullopt, std::nullopt,
+                          kHelpWidth);
 }
 
 ListItemModule& helpRows() {
@@ -67,8 +74,10 @@ ListItemModule& helpRows() {
 void fillLogRow(engine::Widget* row, int entry) {
     if (entry < 1 || entry > static_cast<int>(g_state.log.size())) return;
     const DuelLogEntry& e = g_state.log[entry - 1];
-    if (auto* time = dynamic_cast<engine::Text*>(FindWidByTagEx(row, kLogTime))) time->setString(e.shownTime);
-    MMR_EditRichText_Plus(FindWidByTagEx(row, kLogLine), duelLogLine(e), {}, std::nullopt, std::nullopt, kLogWidth);
+    if (auto* time = dynamic_cast<engine::Text*>(FindWidByTagEx(row, kLogTime)))
+        time->setString(e.shownTime);
+    MMR_EditRichText_Plus(FindWidByTagEx(row, kLogLine), duelLogLine(e), {}, std::nullopt,
+                          std::nullopt, kLogWidth);
 }
 
 ListItemModule& logRows() {
@@ -93,10 +102,12 @@ void fillRankRow(engine::Widget* row, int entry) {
     } else {
         if (label) label->setVisible(false);
         if (badge) {
-            engine::Ref<engine::Text> number = engine::Text::create(std::to_string(entry), "Arial", 24);
+            engine::Ref<engine::Text> number =
+                engine::Text::create(std::to_string(entry), "Arial", 24);
             number->setColor(g_color.White);
             number->setAnchorPoint({0.5f, 0.5f});
-            number->setPosition({badge->getContentSize().width / 2, badge->getContentSize().height / 2});
+            number->setPosition(
+                {badge->getContentSize().width / 2, badge->getContentSize().height / 2});
             badge->addChild(number.get());
         }
     }
@@ -116,13 +127,15 @@ ListItemModule& rankRows() {
 }
 
 bool isDecimal(const std::string& text) {
-    return !text.empty() && text.size() <= 18 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 float laidHeight(const std::string& text) {
     engine::Ref<engine::Text> probe = engine::Text::create("", "Arial", 1);
     probe->setContentSize({kHelpWidth, 10});
-    const auto laid = MMR_EditRichText_Plus(probe.get(), text, {}, std::nullopt, std::nullopt, kHelpWidth);
+    const auto laid =
+        MMR_EditRichText_Plus(probe.get(), text, {}, std::nullopt, std::nullopt, kHelpWidth);
     return laid ? laid->height : 0;
 }
 
@@ -132,13 +145,15 @@ const std::vector<DaoHuInfoItem>& T_InfoItem() { return g_state.items; }
 
 std::string duelHelpRules(int64_t rank) {
     const int64_t points = FindPlayerJiFen(rank);
-    return help(kLight, "你当前道湖争锋排名为") + help(kGreen, std::to_string(rank)) + help(kLight, "名,每隔10分钟可领取") +
-           help(kGreen, std::to_string(points) + "积分") + help(kLight, "奖励。\n积分奖励离线也可获得。\n") +
-           help(kWhite, "战斗规则:\n") +
+    return help(kLight, "你当前道湖争锋排名为") + help(kGreen, std::to_string(rank)) +
+           help(kLight, "名,每隔10分钟可领取") + help(kGreen, std::to_string(points) + "积分") +
+           help(kLight, "奖励。\n积分奖励离线也可获得。\n") + help(kWhite, "战斗规则:\n") +
            help(kLight,
                 "1.道湖争锋战斗自动进行,玩家不能手动释放技能。\n"
-                "2.挑战开始后，系统会根据属性对您的作战能力进行评估(有一定随机性),作战能力高者获胜\n") +
-           help(kWhite, "排名奖励规则:\n") + help(kRed, "1000名以外无积分奖励,积分每10分钟自动获得");
+                "2.挑战开始后，系统会根据属性对您的作战能力进行评估(有一定随机性),"
+                "作战能力高者获胜\n") +
+           help(kWhite, "排名奖励规则:\n") +
+           help(kRed, "1000名以外无积分奖励,积分每10分钟自动获得");
 }
 
 std::string duelHelpTopRewards() {
@@ -158,9 +173,12 @@ engine::Node* UI_DaoHu_Info(int64_t rank) {
     if (!root) return nullptr;
     for (DaoHuInfoItem& item : g_state.items) item.myrank = rank;
     g_state.topRewards = duelHelpTopRewards();
-    helpPage().onTap(kHelpClose, CloseUI_DaoHu_Info, {.enableTouch = true, .sound = playButtonSound});
+    helpPage().onTap(kHelpClose, CloseUI_DaoHu_Info,
+                     {.enableTouch = true, .sound = playButtonSound});
     auto* list = helpPage().find<engine::Widget>(kHelpList);
-    if (list) MMR_ListView_Plus(list, [] { return helpRows().functions(); }, 1, ListData(g_state.items), 0, 1, 0.0f);
+    if (list)
+        MMR_ListView_Plus(
+            list, [] { return helpRows().functions(); }, 1, ListData(g_state.items), 0, 1, 0.0f);
     const float h1 = laidHeight(duelHelpRules(rank));
     const float h2 = laidHeight(g_state.topRewards);
     g_state.items[0].height = 0;
@@ -174,7 +192,8 @@ engine::Node* UI_DaoHu_Info(int64_t rank) {
         }
         if (CloseTouch_List) CloseTouch_List(true);
     }
-    helpPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋帮助音效", ScreenSlot::TimerEnd::NextTick);
+    helpPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋帮助音效",
+                     ScreenSlot::TimerEnd::NextTick);
     return root;
 }
 
@@ -203,7 +222,8 @@ std::vector<DuelLogEntry> duelLogEntries() {
         const std::string time = Load_Local_Data(1, "Time_" + std::to_string(n));
         if (time.empty()) continue;
         if (!isDecimal(time)) {
-            engine::logWarn(kTag, "duel log slot ", n, ": time \"", time, "\" is not a number; skipped");
+            engine::logWarn(kTag, "duel log slot ", n, ": time \"", time,
+                            "\" is not a number; skipped");
             continue;
         }
         DuelLogEntry e;
@@ -215,15 +235,18 @@ std::vector<DuelLogEntry> duelLogEntries() {
         e.name = Load_Local_Data(1, "targetName_" + std::to_string(n));
         out.push_back(e);
     }
-    std::stable_sort(out.begin(), out.end(), [](const DuelLogEntry& a, const DuelLogEntry& b) { return a.time > b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const DuelLogEntry& a, const DuelLogEntry& b) { return a.time > b.time; });
     return out;
 }
 
 std::string duelLogLine(const DuelLogEntry& e) {
     if (e.result != 1 && e.result != 2) return {};
     const std::string green(g_rich_color.Green), white(g_rich_color.White);
-    return "您挑战</F1,20," + green + ",noneF/>" + RichText_Escape(e.name) + "</F0,20," + white + ",noneF/>,您" +
-           (e.result == 1 ? "获胜了！" : "失败了！") + "</F0,20," + green + ",noneF/>当前排名" + RichText_Escape(e.rank);
+    // "您挑战" in the default style; the name's style-1 run goes on in white, then in green.
+    return "您挑战" + duelFontRun(1, green, 20, RichText_Escape(e.name)) +
+           duelFontRun(1, white, 20, ",您") + (e.result == 1 ? "获胜了！" : "失败了！") +
+           duelFontRun(1, green, 20, "当前排名" + RichText_Escape(e.rank));
 }
 
 engine::Node* UI_DaoHu_TiaoZhanRiZhi() {
@@ -232,7 +255,8 @@ engine::Node* UI_DaoHu_TiaoZhanRiZhi() {
     if (!root) return nullptr;
     g_state.log = duelLogEntries();
     if (auto* list = logPage().find<engine::Widget>(kLogList)) {
-        MMR_ListView_Plus(list, [] { return logRows().functions(); }, 1, ListData(g_state.log), 0, 1, 0.0f);
+        MMR_ListView_Plus(
+            list, [] { return logRows().functions(); }, 1, ListData(g_state.log), 0, 1, 0.0f);
         list->setTouchEnabled(false);
     }
     if (auto* dim = dynamic_cast<engine::Widget*>(root->getChildByTag(kDimTag)))
@@ -252,11 +276,14 @@ engine::Node* UI_DaoHu_Rank() {
     if (rankPage().isOpen()) return nullptr;
     engine::Layout* root = rankPage().open("the rank rewards do not open");
     if (!root) return nullptr;
-    rankPage().onTap(kRankClose, CloseUI_DaoHu_Rank, {.enableTouch = true, .sound = playButtonSound});
+    rankPage().onTap(kRankClose, CloseUI_DaoHu_Rank,
+                     {.enableTouch = true, .sound = playButtonSound});
     if (auto* list = rankPage().find<engine::Widget>(kRankList))
-        MMR_ListView_Plus(list, [] { return rankRows().functions(); }, 1, ListData(std::vector<int>{1, 2, 3, 4, 5}), 0,
-                          1, 0.0f);
-    rankPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋排名奖励音效", ScreenSlot::TimerEnd::NextTick);
+        MMR_ListView_Plus(
+            list, [] { return rankRows().functions(); }, 1,
+            ListData(std::vector<int>{1, 2, 3, 4, 5}), 0, 1, 0.0f);
+    rankPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋排名奖励音效",
+                     ScreenSlot::TimerEnd::NextTick);
     return root;
 }
 

@@ -43,11 +43,14 @@ struct State {
 State g_state;
 
 ScreenSlot& shopPage() {
-    static ScreenSlot slot("道湖争锋09", {.logTag = kTag, .missing = SlotMissingLine::isMissing("points shop widget")});
+    static ScreenSlot slot(
+        "道湖争锋09",
+        {.logTag = kTag, .missing = SlotMissingLine::isMissing("points shop widget")});
     return slot;
 }
 ScreenSlot& titlePage() {
-    static ScreenSlot slot("道湖争锋18", {.logTag = kTag, .missing = SlotMissingLine::isMissing("title widget")});
+    static ScreenSlot slot("道湖争锋18",
+                           {.logTag = kTag, .missing = SlotMissingLine::isMissing("title widget")});
     return slot;
 }
 
@@ -65,19 +68,27 @@ void fillHalf(engine::Widget* row, int offset, const JiFenGoods* goods) {
     if (half) half->setVisible(goods != nullptr);
     if (!goods) return;
     const Item_Base_Data* item = findItemBase(goods->itemID);
+    // The name is a size-23 font run in the label's own colour.
     if (auto* name = dynamic_cast<engine::Text*>(FindWidByTagEx(row, kShopName + offset))) {
-        name->setString(item ? item->szName : std::string());
-        name->setFontSize(23);
+        const engine::Color3B c = name->getColor();
+        const std::string colour =
+            std::to_string(c.r) + "-" + std::to_string(c.g) + "-" + std::to_string(c.b) + "-255";
+        MMR_EditRichText_Plus(
+            name, duelFontRun(colour, 23, RichText_Escape(item ? item->szName : std::string())), "",
+            0, name->getContentSize().height);
     }
     setText(FindWidByTagEx(row, kShopCost + offset), std::to_string(goods->costjf));
-    setText(FindWidByTagEx(row, kShopLimit + offset), "每日兑换限制: " + std::to_string(goods->daytime));
+    setText(FindWidByTagEx(row, kShopLimit + offset),
+            "每日兑换限制: " + std::to_string(goods->daytime));
     if (engine::Node* slot = FindWidByTagEx(row, kShopIcon + offset)) {
         slot->removeAllChildren();
-        if (engine::Ref<engine::ImageView> icon = Item_GetSender_ModelID(goods->itemID, true)) slot->addChild(icon.get());
+        if (engine::Ref<engine::ImageView> icon = Item_GetSender_ModelID(goods->itemID, true))
+            slot->addChild(icon.get());
     }
     if (auto* button = dynamic_cast<engine::Widget*>(FindWidByTagEx(row, kShopExchange + offset))) {
         const int64_t id = goods->itemID;
-        ScreenSlot::bindTap(button, [id] { DoIt(id); }, {.enableTouch = true, .sound = playButtonSound});
+        ScreenSlot::bindTap(button, [id] { DoIt(id); },
+                            {.enableTouch = true, .sound = playButtonSound});
     }
 }
 
@@ -103,7 +114,8 @@ void buildShopList(int perRow) {
     auto* list = shopPage().find<engine::Widget>(kShopList);
     if (!list) return;
     Cls_MMR_ListView(list);
-    MMR_ListView_Plus(list, [] { return shopRows().functions(); }, 1, ListData(g_state.pairs), 0, perRow, 0.0f);
+    MMR_ListView_Plus(
+        list, [] { return shopRows().functions(); }, 1, ListData(g_state.pairs), 0, perRow, 0.0f);
 }
 
 void showShopLabels() {
@@ -113,8 +125,9 @@ void showShopLabels() {
 
 void rebuildGoods() {
     g_state.goods = getItemData();
-    std::stable_sort(g_state.goods.begin(), g_state.goods.end(),
-                     [](const JiFenGoods& a, const JiFenGoods& b) { return a.theindex < b.theindex; });
+    std::stable_sort(
+        g_state.goods.begin(), g_state.goods.end(),
+        [](const JiFenGoods& a, const JiFenGoods& b) { return a.theindex < b.theindex; });
 }
 
 void rebuildPairs() {
@@ -159,7 +172,8 @@ std::string titleText(int64_t index) {
 }
 
 std::string line(const char* label, int64_t value) {
-    return run(g_rich_color.PaleGold, 20, label) + run(g_rich_color.Orange, 20, std::to_string(value));
+    return run(g_rich_color.PaleGold, 20, label) +
+           run(g_rich_color.Orange, 20, std::to_string(value));
 }
 
 void lay(int tag, const std::string& text, const char* align) {
@@ -178,8 +192,8 @@ std::vector<JiFenGoods> getItemData() {
     std::vector<JiFenGoods> out;
     if (const DataTable* table = findDataTable(kGoodsTable)) {
         for (const auto& [id, row] : table->rows)
-            out.push_back({id, row.integer("theindex"), row.integer("daycount"), row.integer("daytime"),
-                           row.integer("costjf")});
+            out.push_back({id, row.integer("theindex"), row.integer("daycount"),
+                           row.integer("daytime"), row.integer("costjf")});
     }
     return out;
 }
@@ -205,21 +219,28 @@ void CallBack_7_73(const netData::stQueryRaceJFexhcange_Ret& msg) {
             }
             for (JiFenPair& pair : g_state.pairs) {
                 if (pair.tbl1.itemID == info.itemid()) pair.tbl1.daytime -= info.times();
-                if (pair.tbl2 && pair.tbl2->itemID == info.itemid()) pair.tbl2->daytime -= info.times();
+                if (pair.tbl2 && pair.tbl2->itemID == info.itemid())
+                    pair.tbl2->daytime -= info.times();
             }
-            if (!found) engine::logWarn(kTag, "7-73: goods ", info.itemid(), " has no row; its count is skipped");
+            if (!found)
+                engine::logWarn(kTag, "7-73: goods ", info.itemid(),
+                                " has no row; its count is skipped");
         }
         if (shopPage().isOpen()) {
             buildShopList(1);
             showShopLabels();
-            if (engine::Text* label = duelMainPointsLabel()) label->setString(std::to_string(g_state.points._Jf));
+            if (engine::Text* label = duelMainPointsLabel())
+                label->setString(std::to_string(g_state.points._Jf));
         }
     }
     if (!shopPage().isOpen() && getDaoHuMainNode()) {
-        if (engine::Text* label = duelMainPointsLabel()) label->setString(std::to_string(g_state.points._Jf));
+        if (engine::Text* label = duelMainPointsLabel())
+            label->setString(std::to_string(g_state.points._Jf));
         Daohu_Main_JiFenFaFang();
-        DaoJiShi(getDaoHuMainNode(), getDaoHuMainNode() ? FindWidByTagEx(getDaoHuMainNode(), kDuelMainCountDown) : nullptr,
-                 kRewardRestart, 1, getMain_JiFen_Num());
+        DaoJiShi(
+            getDaoHuMainNode(),
+            getDaoHuMainNode() ? FindWidByTagEx(getDaoHuMainNode(), kDuelMainCountDown) : nullptr,
+            kRewardRestart, 1, getMain_JiFen_Num());
     }
 }
 
@@ -242,10 +263,12 @@ engine::Node* UI_DaoHu_JiFen_Shop() {
     if (shopPage().isOpen()) return nullptr;
     engine::Layout* root = shopPage().open("the points shop does not open");
     if (!root) return nullptr;
-    shopPage().onTap(kShopClose, CloseUI_DaoHu_JiFen_Shop, {.enableTouch = true, .sound = playButtonSound});
+    shopPage().onTap(kShopClose, CloseUI_DaoHu_JiFen_Shop,
+                     {.enableTouch = true, .sound = playButtonSound});
     buildShopList(1);
     showShopLabels();
-    shopPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "积分商店打开音效", ScreenSlot::TimerEnd::NextTick);
+    shopPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "积分商店打开音效",
+                     ScreenSlot::TimerEnd::NextTick);
     return root;
 }
 
@@ -266,8 +289,10 @@ engine::Node* UI_DaoHu_ChengHao_Info(int64_t points) {
     if (titlePage().isOpen()) return nullptr;
     engine::Layout* root = titlePage().open("the points titles do not open");
     if (!root) return nullptr;
-    titlePage().onTap(kTitleClose, CloseUI_DaoHu_ChengHao_Info, {.enableTouch = true, .sound = playButtonSound});
-    titlePage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "积分称号打开音效", ScreenSlot::TimerEnd::NextTick);
+    titlePage().onTap(kTitleClose, CloseUI_DaoHu_ChengHao_Info,
+                      {.enableTouch = true, .sound = playButtonSound});
+    titlePage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "积分称号打开音效",
+                      ScreenSlot::TimerEnd::NextTick);
     const int64_t index = FindChengHaoInfo(points);
     const int64_t n = titleCount();
     if (index >= kAllTitlesIndex || (index == n && n > 0)) {
@@ -298,7 +323,8 @@ engine::Node* UI_DaoHu_ChengHao_Info(int64_t points) {
     const DataRow* next = titleRow(index + 1);
     lay(kTitleNext,
         run(g_rich_color.BightOrange, 20,
-            RichText_Escape(titleText(index + 1)) + "(" + std::to_string(next ? next->integer("needPoint") : 0) + "积分)"),
+            RichText_Escape(titleText(index + 1)) + "(" +
+                std::to_string(next ? next->integer("needPoint") : 0) + "积分)"),
         "");
     auto grow = [](const char* label, int64_t now, int64_t add) {
         return line(label, now) + run(g_rich_color.Green, 20, "+" + std::to_string(add));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "about_fight.pb.h"
-#include "client/duels/TournamentCalls.h"
+#include "client/duels/TournamentLists.h"
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"

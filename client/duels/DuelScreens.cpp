@@ -1,10 +1,9 @@
 #include "client/duels/DuelScreens.h"
 
-#include "engine/core/Log.h"
 
 namespace client {
 
-// The cross-server mode is only the flag.
+// The flag of the cross-server mode; the HUD cuts itself down and back through its hook.
 bool SpanService = false;
 
 std::function<void(bool)>& spanServiceHudHook() {
@@ -23,7 +22,5 @@ void SpanServiceOpenAllFunction() {
     SpanService = false;
     if (spanServiceHudHook()) spanServiceHudHook()(false);
 }
-engine::Node* UI_Tournaments_MainUI() { return nullptr; }
-void CloseUI_Tournaments_MainUI() {}
 
 }  // namespace client

@@ -1,8 +1,6 @@
 // The siege and tournament screens as the world's map switch reaches them: each close function
 // closes its screen when it is open and does nothing otherwise; each constructor returns the
-// root for PushUI.
-// Least form: the tournament screen is not built yet, so it is never open and its constructor
-// returns null; the cross-server HUD mode only sets SpanService and tells the HUD.
+// root for PushUI, or nothing while the screen is open.
 #pragma once
 
 #include <cstdint>
@@ -15,16 +13,19 @@ namespace client {
 // The siege kill ranking and the siege HUD (SiegeFight.cpp).
 void CloseUI_WCZB_FightRank();
 void CloseUI_WCZB_Fighting();
-// Cross-server HUD mode: the functions a cross-server map does not offer are closed, and
-// opened again when the role leaves it.
+// Cross-server HUD mode of the tournament map: the functions a cross-server map does not offer
+// are closed, and opened again when the role leaves it. Entering twice or leaving twice does
+// nothing the second time.
 void SpanServiceCloseAllFunction();
 void SpanServiceOpenAllFunction();
-// True while the HUD is in cross-server mode (the move marker is not shown then).
+// True exactly between the two switches; the chat, the world map, the auto-path animation, the
+// potion use, the target frame, the event icons, the help call, the settings and the skill
+// bar's call icons read it.
 extern bool SpanService;
-// What the HUD closes and opens with the mode (the idle-experience marker), which the HUD
-// installs: called with true when the mode begins and false when it ends.
+// The HUD's steps of the mode, which the HUD installs: called with true once when the mode
+// begins and with false once when it ends.
 std::function<void(bool entering)>& spanServiceHudHook();
-// The tournament HUD.
+// The tournament HUD ("武道会11"; TournamentHud.cpp): opening asks for the scoreboard (30-20).
 engine::Node* UI_Tournaments_MainUI();
 void CloseUI_Tournaments_MainUI();
 // Whether the arena bout timer is open (ArenaBout.cpp).

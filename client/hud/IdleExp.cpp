@@ -8,7 +8,6 @@
 #include "about_trade.pb.h"
 #include "client/copies/CopyHud.h"
 #include "client/copies/CopyScreens.h"
-#include "client/duels/DuelScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
@@ -16,6 +15,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/CrossServerHud.h"
 #include "client/hud/SystemSet.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/RichText.h"
@@ -319,14 +319,8 @@ void installIdleExpHooks() {
     h.offLineGain = [](const std::string& text, int64_t exp, int64_t gold) {
         PushUI(UI_OffLineGain(text, exp, gold));
     };
-    // Cross-server mode hides the marker; leaving it on the main city shows it again.
-    spanServiceHudHook() = [](bool entering) {
-        if (entering) {
-            CloseUI_BubblePoint();
-        } else if (GameScene_GetNowMapID() == kIdleExpCityMap) {
-            PushUI(UI_BubblePoint());
-        }
-    };
+    // Cross-server mode closes the marker with the rest of the HUD it cuts down.
+    installCrossServerHud();
 }
 
 void resetIdleExp() {

@@ -32,6 +32,7 @@
 #include "client/hud/HudButtons.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/HudValues.h"
+#include "client/hud/CrossServerHud.h"
 #include "client/hud/IdleExp.h"
 #include "client/hud/MainFunction.h"
 #include "client/hud/MainHud.h"
@@ -317,6 +318,7 @@ void registerHud() {
     addStateReset("revive in an instance", installReviveInInstance);
     addStateReset("gift code", resetGiftCode);
     addStateReset("idle play", resetIdleExp);
+    addStateReset("cross-server HUD", resetCrossServerHud);
     attachCloseAll("CloseUI_GuaJiSend", CloseUI_GuaJiSend);
     attachCloseAll("CloseUI_PackageCode", CloseUI_PackageCode);
     registerFunctionUnlocks();

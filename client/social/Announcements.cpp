@@ -9,6 +9,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
@@ -213,7 +214,7 @@ void tournamentEnd(const netData::stChatNotice& notice) {
     if (const std::optional<std::string> text = format(notice.btboardtype(), {match, race}))
         show(notice.btboardtype(), notice.btchatlevel(), *text);
     SendMsg_30_10();
-    if (GameScene_GetNowMapID() == kTournamentMap) UI_TournamentsTipsTwo(match, race);
+    if (GameScene_GetNowMapID() == kTournamentMap) PushUI(UI_TournamentsTipsTwo(match, race));
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
+#include "client/duels/DuelScreens.h"
 #include "client/hud/ExpBar.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/Register.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
+#include "client/skills/SkillBar.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/KeyValueStore.h"
 #include "native/GameDirector.h"
@@ -81,4 +83,17 @@ TEST_F(render_pictures, HudFoldedAndUnfoldedAtTheDesignSizeAndWide) {
         frames(30);
         rendertest::expectPicture(c.unfolded, renderRunningVisible());
     }
+}
+
+TEST_F(render_pictures, HudHeadAndSkillBarInCrossServerMode) {
+    HudFrame frame({960, 640});
+    PushUI(UI_Player_Head());
+    ASSERT_TRUE(getPlayerHeadNode());
+    PushUI(UI_Main_Skill());
+    game_SetFightExp(0.4);
+    frames(30);
+    SpanServiceCloseAllFunction();
+    frames(10);
+    rendertest::expectPicture("hud_cross_server", renderRunningVisible());
+    SpanServiceOpenAllFunction();
 }

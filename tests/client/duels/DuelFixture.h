@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,27 @@
 #include "native/GameDirector.h"
 
 namespace testsupport {
+
+// The device's time zone set for the life of the object, and the earlier one given back.
+class ScopedTz {
+public:
+    explicit ScopedTz(const char* zone) {
+        const char* tz = std::getenv("TZ");
+        saved_ = tz ? std::optional<std::string>(tz) : std::nullopt;
+        setenv("TZ", zone, 1);
+    }
+    ~ScopedTz() {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+    }
+    ScopedTz(const ScopedTz&) = delete;
+    ScopedTz& operator=(const ScopedTz&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
 
 class DuelFixture : public InstanceFixture {
 protected:

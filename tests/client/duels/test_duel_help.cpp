@@ -24,16 +24,6 @@ protected:
     void SetUp() override {
         DuelFixture::SetUp();
         loadDaoHuInfoModule();
-        const char* tz = std::getenv("TZ");
-        savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "Asia/Shanghai", 1);
-    }
-    void TearDown() override {
-        if (savedTz_)
-            setenv("TZ", savedTz_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        DuelFixture::TearDown();
     }
     static void bout(int time, int result, const std::string& name, int rank) {
         netData::stRaceBattleOver_2Client msg;
@@ -53,7 +43,7 @@ protected:
     }
 
 private:
-    std::optional<std::string> savedTz_;
+    testsupport::ScopedTz tz_{"Asia/Shanghai"};
 };
 
 TEST_F(DuelHelpTest, TheHelpShowsThePointsOfTheRankAndTheTopRewards) {
@@ -107,8 +97,8 @@ TEST_F(DuelHelpTest, TheLogShowsTheBoutsNewestFirstInTheDeviceTimeZone) {
     EXPECT_EQ(log[1].name, "乙");
     EXPECT_EQ(duelLogLine(log[2]), "") << "a result other than 1 or 2";
     EXPECT_EQ(duelLogLine(log[1]),
-              "您挑战</F1,20,22-210-53-255,noneF/>乙</F0,20,255-255-255-255,noneF/>,您失败了！"
-              "</F0,20,22-210-53-255,noneF/>当前排名13");
+              "您挑战</F1,20,22-210-53-255,noneF/>乙</F1,20,255-255-255-255,noneF/>,您失败了！"
+              "</F1,20,22-210-53-255,noneF/>当前排名13");
     engine::Node* root = UI_DaoHu_TiaoZhanRiZhi();
     PushUI(root);
     engine::Widget* first = row(root, kLogList, 1);

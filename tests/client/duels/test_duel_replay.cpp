@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/duels/DuelReplay.h"
-#include "client/duels/TournamentCalls.h"
+#include "client/duels/TournamentLists.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "DuelFixture.h"
@@ -136,6 +136,7 @@ TEST_F(DuelReplayTest, TheQuickEndAtTheGateSkipsTheFightBelowItOnlyTells) {
 }
 
 TEST_F(DuelReplayTest, ATournamentBoutShowsItsResultAndSendsNothing) {
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/tournament.json");
     Duel_Fighter_Data me = opponent(kStaff);
     me.Name = "甲";
     Duel_Fighter_Data enemy = opponent(kStaff);
@@ -147,9 +148,9 @@ TEST_F(DuelReplayTest, ATournamentBoutShowsItsResultAndSendsNothing) {
     EXPECT_FALSE(FindWidByTagEx(root, kReplayRequirement)->isVisible());
     seconds(12);
     EXPECT_TRUE(quickFlags().empty());
-    ASSERT_TRUE(lastTournamentsWin());
-    EXPECT_EQ(lastTournamentsWin()->first, "甲");
-    EXPECT_EQ(lastTournamentsWin()->second, "乙");
+    ASSERT_TRUE(GetVisibleUI_Tournaments_Win()) << "the bout result opens over the replay";
+    EXPECT_EQ(Player_PK()[0].Name, "甲");
+    EXPECT_EQ(Player_PK()[1].Name, "乙");
 }
 
 TEST_F(DuelReplayTest, BlowsFollowTheScoresAndNeverPassTheHpLeft) {

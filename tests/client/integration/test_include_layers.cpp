@@ -492,6 +492,8 @@ const std::vector<Exception>& exceptions() {
         {"duels", "client/clan/JiaZuMain.h", "the siege's enter closes the clan's main window"},
         {"duels", "client/quests/QuestHud.h", "the siege fight HUD hides the quest tracker"},
         {"duels", "client/hud/RedDots.h", "the siege record refreshes the daily-activity button's red dot"},
+        {"duels", "client/hud/Tournament.h",
+         "the tournament's messages keep the HUD head's stage copies and redraw its button; its prompts leave the battle server"},
         // The treasures stand on the wear side, the power formula and the status table.
         {"treasure", "client/equip/EquipManager.h",
          "a worn treasure's record comes from the wear side, which also wears it"},

@@ -7,7 +7,9 @@
 #include "about_logic_2.pb.h"
 #include "client/duels/TournamentCalls.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/social/Announcements.h"
+#include "native/GameDirector.h"
 
 using namespace client;
 
@@ -169,7 +171,8 @@ TEST_F(AnnouncementTest, TournamentKindsAskToJoinAndTheEndWaitsTenSeconds) {
     EXPECT_EQ(shown(), std::vector<int>{274});
     EXPECT_EQ(lastShownText(), "比武大赛今日结束：巅峰赛 总决赛");
     EXPECT_EQ(socket.count(make_cmd(30, 10)), 2);
-    EXPECT_FALSE(lastTournamentsTipsTwo()) << "the prompt is the tournament map's only";
+    EXPECT_EQ(FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), kTipsTwoText), nullptr)
+        << "the prompt is the tournament map's only";
 }
 
 }  // namespace
