@@ -191,8 +191,17 @@ void buildBuyList() {
         engine::logWarn(kTag, kPShopTable, " is not loaded; the portable shop sells nothing");
         return;
     }
-    for (const auto& [id, row] : table->rows)  // a map: ascending keys
-        s.buy.push_back({id, row.integer("nItemID"), row.integer("Price"), row.integer("btChargeUnit")});
+    // The table also holds the rune shop's goods (10001 on, read by that shop as ItemID and
+    // Cost), which name no nItemID. A row without an item of its own would be a cell that shows
+    // nothing buyable (or, recycled, the item of another row), so it is left out of the list.
+    for (const auto& [id, row] : table->rows) {  // a map: ascending keys
+        const int64_t item = row.integer("nItemID");
+        if (!findItemBase(item)) {
+            engine::logDebug(kTag, "portable shop goods ", id, ": item ", item, " has no row; not listed");
+            continue;
+        }
+        s.buy.push_back({id, item, row.integer("Price"), row.integer("btChargeUnit")});
+    }
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ TEST_F(PShopTest, TheBuyTabListsEveryGoodsInKeyOrderInLinesOfTwo) {
     ASSERT_FALSE(goods.empty());
     for (size_t i = 1; i < goods.size(); ++i) EXPECT_LT(goods[i - 1].index, goods[i].index);
     EXPECT_EQ(pShopTab(), kPShopTabBuy);
+    // The table's first rows are the rune shop's goods (10001 on), which name no nItemID: they
+    // are left out, and every goods listed has its item.
+    ASSERT_NE(findDataTable(kPShopTable)->row(10001), nullptr);
+    for (const PShopGoods& g : goods) {
+        EXPECT_NE(g.index, 10001);
+        EXPECT_NE(findItemBase(g.nItemID), nullptr) << g.index;
+    }
     const std::vector<engine::Widget*> cells = shown();
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(nameOf(cells[0]), findItemBase(goods[0].nItemID)->szName);
