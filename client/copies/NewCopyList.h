@@ -99,6 +99,7 @@ bool UpdateUI_UI_NewMultiply_FuBenItemTwo(int index);
 void SetDataUI_UI_NewMultiply_FuBenItemTwo(const ListData& data, std::optional<int> mode,
                                            std::optional<int> perRow, std::optional<float> spacing);
 void CloseUI_UI_NewMultiply_FuBenItemTwo();
+// A flag of the copy list that nothing in the client reads or sets (dormant, kept by name).
 bool getbHaveMultiRoom();
 void setbHaveMultiRoom(bool flag);
 

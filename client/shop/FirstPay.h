@@ -28,7 +28,8 @@ inline constexpr int kFirstPayCellTag = 1;
 
 // The state, 0, 1 or 2.
 int g_getFirstRechargeStatus();
-// Stores n as the state; nothing is refreshed.
+// Stores n as the state; nothing is refreshed. Nothing in the client calls it (28-139 and the
+// granted claim set the state themselves); a test seam.
 void g_setFirstRechargeStatusN(int n);
 
 // Opens the gift screen and gives its root for PushUI; null while it is open.
