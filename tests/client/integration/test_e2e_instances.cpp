@@ -77,7 +77,7 @@ TEST_F(InstancesEndToEndTest, GoldRunClaimLeaveAndTheRefusedEntrysReset) {
     monster.TmpId = 950;
     monster.TableModelID = 1402;
     monster.Attribute->HP = 100;
-    *monster.LogicPos = Player_GetPlayers()->LogicPos->x ? *Player_GetPlayers()->LogicPos : CellPos{20, 20};
+    *monster.LogicPos = *Player_GetPlayers()->LogicPos;  // beside the main role
     Player_AddPlayer(ActorKey("Monster-950"), monster);
     run(0.3);
     EXPECT_EQ(goldPops(), 0);
