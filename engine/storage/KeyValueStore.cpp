@@ -123,6 +123,7 @@ void KeyValueStore::setPath(std::string path) {
     path_ = std::move(path);
     explicitPath_ = !path_.empty();
     failed_ = false;
+    written_.clear();
 }
 
 void KeyValueStore::close() {
@@ -295,7 +296,13 @@ bool KeyValueStore::setAsideDamaged(int rc) {
     std::string why = reason;
     if (fs::is_regular_file(path_, ec)) {
         moveAside(reason);
-        if (tryOpen(why) == OpenResult::Ok) return true;
+        if (tryOpen(why) == OpenResult::Ok) {
+            for (const auto& [key, value] : written_) {
+                const int rc2 = value ? stepSet(key, *value) : stepRemove(key);
+                if (rc2 != SQLITE_DONE) logError(kTag, "rewrite of \"", key, "\" failed: ", sqlite3_errmsg(db_));
+            }
+            return true;
+        }
     }
     failed_ = true;
     logError(kTag, "cannot open ", path_, ": ", why);
@@ -347,6 +354,7 @@ bool KeyValueStore::setString(const std::string& key, const std::string& value) 
         logError(kTag, "write of \"", key, "\" failed: ", db_ ? sqlite3_errmsg(db_) : "closed");
         return false;
     }
+    written_[key] = value;
     return true;
 }
 
@@ -366,6 +374,7 @@ bool KeyValueStore::remove(const std::string& key) {
         logError(kTag, "removal of \"", key, "\" failed: ", db_ ? sqlite3_errmsg(db_) : "closed");
         return false;
     }
+    written_[key] = std::nullopt;
     return true;
 }
 

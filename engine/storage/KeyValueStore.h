@@ -9,6 +9,8 @@
 // way, and the call is made again on the fresh file.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -50,7 +52,7 @@ private:
     void moveAside(const std::string& reason);
     bool ready();
     // After a step that failed with rc: when the file proved damaged, sets it aside and opens a
-    // fresh one (true: the step may be tried again).
+    // fresh one holding what this run wrote to the file (true: the step may be tried again).
     bool setAsideDamaged(int rc);
     // One use of a statement; SQLite's result code.
     int stepGet(const std::string& key, std::string* value);
@@ -61,6 +63,9 @@ private:
     bool explicitPath_ = false;
     bool failed_ = false;
     bool readOnly_ = false;
+    // What this run wrote to the file at path_ (a value, or none for a removal), so that a
+    // damaged file set aside later does not take the run's own writes with it.
+    std::map<std::string, std::optional<std::string>> written_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
