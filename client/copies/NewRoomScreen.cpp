@@ -138,6 +138,8 @@ void emptySlotPass() {
 void drawScore(int64_t score) {
     if (auto* label = page().find<engine::Text>(kScore)) {
         label->setString(std::to_string(score));
+        // The label's box is wider than its text: the text centred in it sits on the centre.
+        label->setTextHorizontalAlignment(engine::TextHAlignment::Center);
         ChangeAnchor(label, 0.5f, label->getAnchorPoint().y);
         label->setPositionX(kScoreCentre);
     }

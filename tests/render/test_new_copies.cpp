@@ -1,19 +1,26 @@
-// The new multiplayer copies' screens drawn by the window backend at the design size: the copy
+// The new multiplayer copies' screens drawn by the window backend at the design size: the fight
+// HUD on a copy map with the direction arrow over the role and a boss-skill warning; the copy
 // list with a locked row, the framed selection and its rooms; the room screen as leader and as
 // member; the reward popup with three cells and with a full bag; the rules popup.
 #include <gtest/gtest.h>
 
 #include "about_activities_4.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/copies/NewCopies.h"
+#include "client/copies/NewCopyHud.h"
 #include "client/copies/NewCopyList.h"
 #include "client/copies/NewMultiReward.h"
 #include "client/copies/NewMultiplyInfo.h"
 #include "client/copies/NewRoomScreen.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameServices.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/HelpPage.h"
 #include "client/world/Actors.h"
+#include "client/world/GameScene.h"
+#include "client/world/MapInfo.h"
+#include "client/world/World.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
 #include "render/ItemData.h"
@@ -31,6 +38,7 @@ public:
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         rendertest::requireModules({"src/config/mydb_item_base_tbl", "src/config/mydb_Sysmsg_tbl"});
         for (const char* table : {"mydb_mapinfo_tbl", "mydb_InstanceInfo_tbl"}) loadDataTable(table);
+        EXPECT_TRUE(loadMapInfoTable());
         rendertest::addMainRole(21);
         Player_GetPlayers()->Attribute->FightScore = 5000;
     }
@@ -64,6 +72,36 @@ netData::stMulRoomInfo room(int index, int score, int status, std::vector<netDat
 
 }  // namespace
 
+// On copy 6601 in its second wave of three: the role (without looks, so that its figure does not
+// cover the arrow) near the map's corner, the arrow over it turned toward the wave's spot, and
+// the warning of the pair's first boss skill in the middle.
+TEST_F(render_pictures, NewCopyHudWithTheDirectionArrowAndABossSkillWarning) {
+    rendertest::ScreenFrame frame;
+    NewCopiesData data;
+    loadDataTable("mydb_Juqing_tbl");
+    frameServices().nowMapId = [] { return GameScene_GetNowMapID(); };
+    engine::Node* world = createWorld(6601, 3, 3, playerActorKey(1));
+    ASSERT_TRUE(world);
+    native::GameDirector::getInstance().get_game_scene()->addChild(world);
+    // The map switch opened the HUD before the role stood on the map: opened again over it.
+    CloseUI_NewMultiFuBen_Fight();
+    PushUI(UI_NewMultiFuBen_Fight(725));
+    netData::stMultiplayerCopyInfo wave;
+    wave.set_wavenow(2);
+    wave.set_wavemax(3);
+    wave.set_deadcount(4);
+    wave.set_maxcount(12);
+    wave.set_secsleft(725);
+    CallBack_28_201(wave);
+    netData::stMulCopyBossSkillNotice skill;
+    skill.set_ncopyid(6601);
+    skill.set_nskillid(800177);
+    CallBack_28_221(skill);
+    frames(30);
+    expectScreen("new_copy_hud", 2);
+    CloseUI_NewMultiFuBen_Fight();
+}
+
 TEST_F(render_pictures, NewCopyListWithALockedRowTheFramedSelectionAndRooms) {
     rendertest::ScreenFrame frame;
     NewCopiesData data;
@@ -76,7 +114,7 @@ TEST_F(render_pictures, NewCopyListWithALockedRowTheFramedSelectionAndRooms) {
     *answer.add_infos() = room(2, 4000, 0, {member("领队", true, 1)});
     *answer.add_infos() = room(3, 0, 0, {member("无首", false, 0)});
     CallBack_28_190(answer);
-    frames(5);
+    frames(30);
     expectScreen("new_copy_list", 2);
     CloseUI_UI_NewMultiply_FuBen();
 }
@@ -85,6 +123,8 @@ TEST_F(render_pictures, NewCopyRoomScreenAsLeaderAndAsMember) {
     for (bool leader : {true, false}) {
         rendertest::ScreenFrame frame;
         NewCopiesData data;
+        // The members' figures.
+        rendertest::requireModules({"res/NewEffect/Effect_LL_Ani_3", "res/NewEffect/Effect_LL_Ani_4"});
         const auto info = room(7, 3000, 0, {member("云中君", true, 1), member("同伴", false, 0)});
         PushUI(UI_UI_NewMultiFuBen_Home(leader, &info, "云中君"));
         frames(leader ? 15 : 5);

@@ -3,7 +3,8 @@
 // toggle, exit and settings buttons, the boss-wave and too-many-monsters warnings; the dice
 // row, its time bar and its give-up and roll buttons; the victory and defeat stamps (numbered)
 // with the defeat's background; the drop list's, revive popup's, end popup's and soul-banner
-// screens' panels and the end popup's ray.
+// screens' panels and the end popup's ray, the end popup's title and the entry card's banner;
+// the new copies' seven boss-skill warnings and the copy rows' five boss pictures (numbered).
 #pragma once
 
 #include <filesystem>
@@ -30,6 +31,7 @@ inline bool drawCopiesPictures(const std::filesystem::path& res) {
         {d / "ZH_10_2.png", rimPlate(640, 64, {70, 70, 70, 255}, {120, 120, 120, 255})},
         {l / "LT_01.png", rimPlate(250, 360, {50, 60, 90, 255}, gold)},
         {l / "LT_02_2.png", rimPlate(250, 360, {40, 44, 56, 255}, {110, 110, 130, 255})},
+        {l / "LT_04.png", rimPlate(120, 60, {60, 64, 80, 230}, {140, 140, 160, 255})},
         {d / "ZH_20.png", rimPlate(230, 120, panel, rim)},
         {d / "ZH_21.png", rimPlate(300, 90, panel, rim)},
         {d / "ZH_22.png", rimPlate(30, 90, {90, 100, 140, 255}, gold)},
@@ -48,7 +50,25 @@ inline bool drawCopiesPictures(const std::filesystem::path& res) {
         {d / "ZH_37.png", rimPlate(800, 500, panel, rim)},
         {d / "ZH_38.png", rimPlate(460, 240, panel, rim)},
         {d / "ZH_39.png", rimPlate(300, 100, panel, rim)},
+        {d / "ZH_39_1.png", rimPlate(240, 90, panel, gold)},
+        {d / "ZH_42.png", rimPlate(58, 58, {40, 32, 26, 230}, gold)},
+        {d / "ZH_43.png", Image(40, 40)},
+        {d / "ZH_33.png", rimPlate(200, 60, {150, 110, 40, 240}, gold)},
+        {d / "ZH_06_2.png", rimPlate(200, 120, {200, 160, 70, 255}, gold)},
     };
+    for (int n = 1; n <= 7; ++n) {
+        const std::string s = std::to_string(n);
+        pictures.push_back({d / ("ZH_35_" + s + ".png"), numberBox(300, 80, n, hue("boss skill " + s), 6)});
+    }
+    // The boss pictures are dark, their number at the left, so that the row's texts read on them.
+    for (int n = 1; n <= 5; ++n) {
+        const std::string s = std::to_string(n);
+        const Color4B tone = hue("copy boss " + s);
+        Image boss = rimPlate(220, 80, {static_cast<uint8_t>(tone.r / 3), static_cast<uint8_t>(tone.g / 3),
+                                        static_cast<uint8_t>(tone.b / 3), 255}, tone);
+        number(boss, 10, 28, n, 4, tone);
+        pictures.push_back({d / ("ZH_40_" + s + ".png"), std::move(boss)});
+    }
     for (int n = 1; n <= 4; ++n) {
         const std::string s = std::to_string(n) + ".png";
         pictures.push_back({d / ("tc_" + s), numberBox(66, 66, n, {200, 150, 40, 255}, 6)});

@@ -3,11 +3,11 @@
 // joins with the leader's name and the room notice opens the member's room screen over the
 // closing list; a refused quick join shows its message; a creation opens the leader's screen.
 // Started, the room goes into the soul-banner copy: a refusal names the member, then the HUD
-// follows the waves, the dice take three offers and queue the fourth, the roll reports reach the
-// near chat, the victory's auto-exit leaves once, and the re-entry prompt asks back. The leader
-// kicks the second member, recruits (the echoed line's link answers the room with the whole
-// name) and changes the condition; the call that follows teleports by itself onto the idle map,
-// whose countdown restarts with 2-117.
+// follows the waves, the dice take three offers and queue the fourth, a roll and a give-up answer
+// two of them and their reports reach the near chat, the victory's auto-exit leaves once, and the
+// re-entry prompt asks back. The leader kicks the second member, recruits (the echoed line's link
+// answers the room with the whole name) and changes the condition; the call that follows
+// teleports by itself onto the idle map, whose countdown restarts with 2-117.
 #include "about_activities_3.pb.h"
 #include "about_logic_1.pb.h"
 #include "client/copies/CopyHud.h"
@@ -35,7 +35,8 @@ namespace {
 
 constexpr int kRoomList = 60609, kQuickJoin = 60603, kCreate = 60605, kConfirm = 61002;
 constexpr int kRowTouch = 60701, kRowNumber = 60702, kRowLeader = 60704, kKick2 = 60852, kStart = 60883;
-constexpr int kWaveText = 67001, kBossWarning = 67010, kMonsterWarning = 67011, kAutoExit = 67013, kRoll = 67107;
+constexpr int kWaveText = 67001, kBossWarning = 67010, kMonsterWarning = 67011, kAutoExit = 67013, kGiveUp = 67106,
+              kRoll = 67107;
 constexpr int kTipsConfirm = 9175;
 constexpr int kRecruit3 = 60863, kAlter = 60884, kConditionBox = 61004, kConditionLabel = 60802, kIdleTime = 67004;
 
@@ -141,6 +142,20 @@ TEST_F(CopiesEndToEndTest, TheStartedRoomFightsTheWavesRollsTheDiceAndLeavesOnce
     }
     EXPECT_TRUE(rolled);
     EXPECT_TRUE(won);
+
+    // The next offer given up: its answer reports the other player's win.
+    const int givenUp = diceRows()[0].Senditemindex;
+    tap(FindWidByTagEx(diceRows()[0].Main_Node.get(), kGiveUp));
+    ASSERT_TRUE(until([this] { return peer_->messages(cmd(28, 107)).size() == 2; }));
+    EXPECT_EQ(lastBody<netData::stKillFlagQueryRoll>(cmd(28, 107)).index(), givenUp);
+    EXPECT_EQ(lastBody<netData::stKillFlagQueryRoll>(cmd(28, 107)).giveup(), 1);
+    EXPECT_EQ(diceRows().size(), 2u);
+    ASSERT_TRUE(until([] {
+        for (const auto& line : chatNearList()) {
+            if (line.szChatMsg.find("被同伴以2点赢得") != std::string::npos) return true;
+        }
+        return false;
+    })) << "the give-up's report";
 
     // The victory, then the auto-exit's one leave and the move back.
     ASSERT_TRUE(until([] { return onScene(kAutoExit) && onScene(kAutoExit)->isVisible(); }));

@@ -3,9 +3,12 @@
 // joins its room and the record opens the member's view. A creation opens the leader's view;
 // the leader kicks, recruits (the echoed line's link joins the room) and starts: a refusal
 // names the away member, then on the copy map the HUD fights by itself, warns of the boss
-// skill, follows the waves, stamps the victory, opens the reward popup whose claim flies the
-// icons, and the auto-exit leaves once; the recruit line's link asks to join again.
+// skill, takes a loot offer whose give-up goes out as 28-204 and whose answer brings the roll
+// reports to the near chat, follows the waves, stamps the victory, opens the reward popup whose
+// claim flies the icons, and the auto-exit leaves once; the recruit line's link asks to join
+// again.
 #include "about_activities_4.pb.h"
+#include "client/copies/Dice.h"
 #include "client/copies/NewCopies.h"
 #include "client/copies/NewCopyHud.h"
 #include "client/copies/NewCopyList.h"
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int kCopyList = 60310, kRoomList = 60313, kRowPicture = 60402, kRoomButton = 60604, kCreate = 60305,
               kConfirm = 61002;
+constexpr int kGiveUp = 67106;
 constexpr int kKick2 = 60122, kRecruit3 = 60133, kStart = 60104;
 constexpr int kWaveText = 61052, kWarning = 61055, kAutoExit = 61057, kClaim = 54755;
 
@@ -38,7 +42,7 @@ class NewCopiesEndToEndTest : public e2e::ClientPeerTest {
 protected:
     void enter() {
         ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("new-copies.json"));
-        keepShown({173000, 176004});
+        keepShown({173000, 176004, 380007});
         // The daily activity list's go button (type 34).
         ASSERT_FALSE(getbNewHaveRoom());
         Player_bHaveNewMultiply_Room();
@@ -133,6 +137,23 @@ TEST_F(NewCopiesEndToEndTest, TheLeaderKicksRecruitsAndStartsAndTheHudPlaysTheCo
 
     auto hud = [](int tag) { return FindWidByTag(getNewMultiFightNode(), tag); };
     ASSERT_TRUE(until([&] { return hud(kWarning)->isVisible(); })) << "the boss skill's warning";
+
+    // The loot offer, given up: its answer brings the other member's roll and win.
+    ASSERT_TRUE(until([] { return diceRows().size() == 1; }));
+    run(0.5);
+    tap(FindWidByTagEx(diceRows()[0].Main_Node.get(), kGiveUp));
+    ASSERT_TRUE(peerGot(cmd(28, 204)));
+    EXPECT_EQ(lastBody<netData::stMulCopyGotRollItem>(cmd(28, 204)).index(), 80);
+    EXPECT_EQ(lastBody<netData::stMulCopyGotRollItem>(cmd(28, 204)).giveup(), 1);
+    EXPECT_TRUE(diceRows().empty());
+    const auto nearHas = [](const std::string& part) {
+        for (const auto& l : chatNearList()) {
+            if (l.szChatMsg.find(part) != std::string::npos) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(until([&] { return shown(380007) && nearHas("同伴掷出3点") && nearHas("被同伴以5点赢得"); }))
+        << "the roll reports in the near chat and the win as a message";
     ASSERT_TRUE(until([&] { return testsupport::textUnder(hud(kWaveText)) == "3/3"; }));
     ASSERT_TRUE(until([&] { return hud(kAutoExit)->isVisible(); })) << "the stamps have ended";
     ASSERT_TRUE(until([] { return getNewMultiRewardNode() != nullptr; }));
