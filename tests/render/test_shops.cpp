@@ -1,8 +1,9 @@
 // The payment and shop screens drawn by the window backend at the design size on the shipped
 // samples: the recharge screen with both badges, the first-recharge gift in states 0 and 1,
-// the VIP screen at level 5 with its gift markers and the claim pointer, the blessing page of
-// level 8, the mystery shop with an odd number of goods, the buy dialog with the gold icons, and
-// the portable shop on its buy and buy-back tabs.
+// the VIP screen at level 5 with its gift markers and the claim pointer and at level 13 with
+// every gift claimed, the blessing page of level 8 and of level 1 not reached, the mystery
+// shop with an odd number of goods, the buy dialog with the gold icons, and the portable shop
+// on its buy and buy-back tabs.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -126,6 +127,19 @@ TEST_F(render_pictures, VipScreenAtLevelFiveWithGiftMarkersAndTheClaimPointer) {
     rendertest::expectPicture("shop_vip_level5", renderRunning());
 }
 
+TEST_F(render_pictures, VipScreenAtTheTopLevelWithEveryGiftClaimed) {
+    ShopsFrame frame;
+    Player_GetPlayers()->viplvl = 13;
+    Player_GetPlayers()->vipExp = 9999999;
+    netData::stVipAwardInfo mask;
+    mask.set_nviptime(0x1fff);
+    CallBack_2_111(mask);
+    PushUI(UI_VIP_Info(0));
+    frames(30);
+    settle();
+    rendertest::expectPicture("shop_vip_level13", renderRunning());
+}
+
 TEST_F(render_pictures, VipBlessingWithItsAttributeAndBonusBlocks) {
     ShopsFrame frame;
     Player_GetPlayers()->viplvl = 8;
@@ -133,6 +147,15 @@ TEST_F(render_pictures, VipBlessingWithItsAttributeAndBonusBlocks) {
     frames(2);
     settle();
     rendertest::expectPicture("shop_vip_blessing", renderRunning());
+}
+
+TEST_F(render_pictures, VipBlessingOfALevelNotReachedWithItsSingleBonusLine) {
+    ShopsFrame frame;
+    Player_GetPlayers()->viplvl = 0;
+    PushUI(UI_VIP_Blessing(1));
+    frames(2);
+    settle();
+    rendertest::expectPicture("shop_vip_blessing_1", renderRunning());
 }
 
 TEST_F(render_pictures, MysteryShopWithAnOddNumberOfGoods) {
