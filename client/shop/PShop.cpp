@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "client/effects/NodeLooks.h"
+#include "client/equip/EquipTip.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/gems/GemScreens.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
@@ -120,6 +122,19 @@ const char* unitIcon(int64_t unit) {
     if (unit == 5) return kGoldIcon;
     if (unit == 0) return kYbIcon;
     return buyCostIcon(unit);  // the buy dialog's icons for 1 and 3; the layout's otherwise
+}
+
+// The tip of a sold item, for its kind: equipment as an item outside the bag, a god weapon
+// without buttons, anything else the item tip without buttons.
+engine::Node* soldItemTip(const Item_Data& record) {
+    if (itemClassOfKind(record.kind()) == g_ItemType.Type_Equip) {
+        EquipTipArgs args;
+        args.noButtons = false;
+        args.external = true;
+        return UI_EquipmentInfoNew_Item(record, args);
+    }
+    if (record.kind() == ITEM_TYPE.ITEM_TYPE_GODWEAPON) return UI_GodWeaponView(record.i64ItemID, true, &record);
+    return UI_ItemInfoView(0, false, false, std::nullopt, false, &record);
 }
 
 void fillLine(engine::Widget* line, const PShopLine& entry) {
@@ -257,8 +272,7 @@ bool CPShopCell::setCellData(int cellTab, const PShopGoods* row, const Repurchas
         if (icon->num()) icon->num()->setString(std::to_string(entry->nNum));
         auto record = std::make_shared<Item_Data>(entry->itemData);
         icon->setTouchEnabled(true);
-        ScreenSlot::bindTap(icon, [record] { PushUI(UI_ItemInfoView(0, false, false, std::nullopt, false, record.get())); },
-                            {.enableTouch = true, .sound = playButtonSound});
+        ScreenSlot::bindTap(icon, [record] { PushUI(soldItemTip(*record)); }, {.enableTouch = true, .sound = playButtonSound});
     }
     setName(widget.get(), item->szName, soldQuality(*entry, *item));
     setPrice(widget.get(), entry->salePrice, kGoldIcon);

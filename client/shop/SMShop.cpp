@@ -1,9 +1,11 @@
 #include "client/shop/SMShop.h"
 
+#include <algorithm>
 #include <map>
 
 #include "about_trade.pb.h"
 #include "client/frame/Colors.h"
+#include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
@@ -17,6 +19,7 @@
 #include "client/quests/NpcQuestDialog.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/PayUi.h"
+#include "client/shop/ShopCells.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
@@ -99,6 +102,8 @@ void fillCell(engine::Widget* cell, int goods) {
     }
 }
 
+// A row's update redraws the limit line of both its cells: a goods in a row's second cell
+// whose count a 4-119 changes would otherwise keep showing the old count.
 ListItemModule& rows() {
     static ListItemModule module(kSMCellLayout, fillCell, [](engine::Widget* cell, int goods) { drawLimit(cell, goods); });
     return module;
@@ -131,6 +136,44 @@ void buildList() {
         Cls_MMR_ListView(list);
         MMR_ListView_Plus(list, ListView_SM_ShopItem, 1, ListData(SM_ShopItems), 0, 2, kCellGap);
     }
+}
+
+ScreenSlot& buyPage() {
+    static ScreenSlot slot("神秘商店03", {.logTag = kTag,
+                                          .namedLookups = true,
+                                          .missing = SlotMissingLine::isMissing("old mystery buy dialog widget")});
+    return slot;
+}
+
+// The older dialog's goods and count.
+struct SMShopBuy {
+    MysteryShopRow goods;
+    int64_t largest = 1;
+    int64_t count = 1;
+};
+SMShopBuy& buyState() {
+    static SMShopBuy b;
+    return b;
+}
+
+void drawBuyCount() {
+    if (auto* label = buyPage().need<engine::Text>(kSMBuyCount)) label->setString(std::to_string(buyState().count));
+}
+
+void setBuyCount(int64_t count) {
+    buyState().count = std::clamp<int64_t>(count, 1, buyState().largest);
+    drawBuyCount();
+}
+
+void confirmBuy() {
+    const SMShopBuy b = buyState();
+    engine::logInfo(kTag, "mystery shop (older dialog): buy ", b.count, " of ", b.goods.nItemID);
+    netData::stSMShopBuyItem m;
+    m.set_npcid(static_cast<int32_t>(SM_ShopNpc));
+    m.set_itemid(static_cast<int32_t>(b.goods.nItemID));
+    m.set_cout(static_cast<int32_t>(b.count));
+    send_msg(make_cmd(4, 120), m);
+    CloseUI_SM_ShopBuy();
 }
 
 }  // namespace
@@ -209,7 +252,51 @@ bool UpdateUI_SM_ShopItem(int row) { return rows().update(row); }
 engine::Widget* smShopRow(int row) { return rows().cachedRow(row); }
 engine::Node* smShopRoot() { return page().root(); }
 
+int64_t smShopBuyLargest(const MysteryShopRow& goods) {
+    const Item_Base_Data* item = findItemBase(goods.nItemID);
+    int64_t largest = goods.nLimit - mysteryBought(goods.row);
+    if (item && item->dwMaxCount > 0) largest = std::min<int64_t>(largest, item->dwMaxCount);
+    return std::max<int64_t>(largest, 1);
+}
+
+engine::Node* UI_SM_ShopBuy(int goods) {
+    const MysteryShopRow* g = goodsAt(goods);
+    if (!g) {
+        engine::logWarn(kTag, "UI_SM_ShopBuy: no mystery goods ", goods, "; nothing opens");
+        return nullptr;
+    }
+    CloseUI_SM_ShopBuy();
+    engine::Layout* root = buyPage().open("the old mystery buy dialog does not open");
+    if (!root) return nullptr;
+    SMShopBuy& b = buyState();
+    b = {*g, smShopBuyLargest(*g), 1};
+    const Item_Base_Data* item = findItemBase(g->nItemID);
+    placeItemCell(buyPage().need(kSMBuyIcon), g->nItemID, kSMBuyIconTag);
+    if (auto* label = buyPage().need<engine::Text>(kSMBuyName)) label->setString(item ? item->szName : "");
+    if (auto* label = buyPage().need<engine::Text>(kSMBuyStack))
+        label->setString(std::to_string(item ? item->dwMaxCount : 0));
+    if (auto* label = buyPage().need<engine::Text>(kSMBuyPrice)) label->setString(std::to_string(g->nCost));
+    if (g->nCostType == 5)
+        if (auto* icon = buyPage().need<engine::ImageView>(kSMBuyPriceIcon)) icon->loadTexture(kGoldIcon);
+    buyPage().onTap(kSMBuyOne, [] { setBuyCount(1); }, {.enableTouch = true});
+    buyPage().onTap(kSMBuyMax, [] { setBuyCount(buyState().largest); }, {.enableTouch = true});
+    buyPage().onTap(kSMBuyMinus, [] { setBuyCount(buyState().count - 1); }, {.enableTouch = true});
+    buyPage().onTap(kSMBuyPlus, [] { setBuyCount(buyState().count + 1); }, {.enableTouch = true});
+    buyPage().onTap(kSMBuyConfirm, confirmBuy, {.enableTouch = true});
+    buyPage().onTap(kSMBuyClose, CloseUI_SM_ShopBuy, {.enableTouch = true});
+    drawBuyCount();
+    return root;
+}
+
+void CloseUI_SM_ShopBuy() {
+    if (buyPage().isOpen()) buyPage().close();
+}
+
+int64_t smShopBuyCount() { return buyState().count; }
+bool smShopBuyOpen() { return buyPage().isOpen(); }
+
 void resetSMShop() {
+    buyState() = SMShopBuy();
     SM_ShopNpc = 0;
     SM_ShopItems.clear();
     bought().clear();

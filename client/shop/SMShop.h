@@ -66,6 +66,22 @@ void CloseUI_SM_ShopItem();
 bool UpdateUI_SM_ShopItem(int row);
 // The open shop's root, or null (tests).
 engine::Node* smShopRoot();
+
+// The older buy dialog of the mystery shop "神秘商店03", which nothing in play opens (the shared
+// buy dialog took its place): goods `goods` (from 1) of SM_ShopItems with its item, stack size
+// and unit price, a count set to one, set to the largest count or stepped by one between 1 and
+// the largest, and a confirm that sends 4-120 itself. Nothing for a goods not listed.
+engine::Node* UI_SM_ShopBuy(int goods);
+void CloseUI_SM_ShopBuy();
+// The largest count of one purchase: the allowance left, at most one stack, at least 1.
+int64_t smShopBuyLargest(const MysteryShopRow& goods);
+// Its count and whether it is open (tests).
+int64_t smShopBuyCount();
+bool smShopBuyOpen();
+inline constexpr int kSMBuyIcon = 3, kSMBuyName = 4, kSMBuyStack = 5, kSMBuyPrice = 6, kSMBuyCount = 7,
+                     kSMBuyOne = 8, kSMBuyMax = 9, kSMBuyMinus = 10, kSMBuyPlus = 11, kSMBuyConfirm = 12,
+                     kSMBuyClose = 13, kSMBuyPriceIcon = 14;
+inline constexpr int kSMBuyIconTag = 1;
 // The row widget made for a list row, or null (tests).
 engine::Widget* smShopRow(int row);
 

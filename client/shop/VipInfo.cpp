@@ -136,6 +136,8 @@ void setFill(double s) {
     engine::Node* fill = page().find(kVipBarFill);
     engine::Node* spark = page().find(kVipSpark);
     if (!fill) return;
+    // The fill stays inside its frame: a 28-45 ahead of its 2-11 puts the experience past the
+    // need (s above 1), and a negative scale would draw the fill mirrored.
     const double shown = std::clamp(s, 0.0, 1.0);
     fill->setAnchorPoint({0, fill->getAnchorPoint().y});
     fill->setScaleX(static_cast<float>(shown));

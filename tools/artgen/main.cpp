@@ -45,6 +45,7 @@
 #include "Realms.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
+#include "Shops.h"
 #include "SkillGrowth.h"
 #include "Treasures.h"
 #include "WuHun.h"
@@ -502,9 +503,12 @@ int drawTable(const fs::path& out, const fs::path& table) {
             row["group"].empty()) {
             continue;
         }
-        const Image image = name == "Effect_Action/rain"          ? splashSheet(row)
-                            : name == "Effect_Action/44067_start" ? glowRingSheet(row)
-                                                                  : sheet(name, row);
+        // The VIP screen's glows (the token, the bar, the featured gift cell) ring what they
+        // lie over instead of covering it.
+        const bool vipGlow = name.rfind("Effect_Action/VIP_", 0) == 0;
+        const Image image = name == "Effect_Action/rain"                      ? splashSheet(row)
+                            : name == "Effect_Action/44067_start" || vipGlow ? glowRingSheet(row)
+                                                                              : sheet(name, row);
         if (!writeAtomically(image, out / "NewEffect" / name / "ALL.png")) return -1;
         ++drawn;
     }
@@ -1109,6 +1113,7 @@ int main(int argc, char** argv) {
     if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
+    if (!drawShopPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

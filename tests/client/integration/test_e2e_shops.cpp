@@ -4,16 +4,20 @@
 // redraw the open recharge screen and show the arrival message with the tapped price. The
 // first-recharge gift leads to the recharge screen in state 0 and claims in state 1 (a full
 // bag, then granted); the VIP gift claim with its marker following 2-111; the stock, the hot
-// list's refresh, a mall purchase through the buy dialog and a quick sale; the mystery shop
-// opened by an NPC visit, a refused and a done purchase with the new count; the portable
-// shop's buy-back list, a refused buy-back and a purchase.
+// list's refresh, a mall purchase through the buy dialog and a quick sale from the bag's sell
+// mode; the mystery shop opened by an NPC visit, a refused and a done purchase with the new
+// count, closed by a map change; the portable shop's buy-back list, a refused buy-back and a
+// purchase.
 #include "bridge/DesktopChannel.h"
 #include "bridge/PhoneBridge.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/ScreenStack.h"
+#include "client/items/ItemScreens.h"
+#include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
 #include "about_activities.pb.h"
 #include "about_logic_2.pb.h"
+#include "about_logic_3.pb.h"
 #include "about_trade.pb.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/FirstPay.h"
@@ -24,6 +28,8 @@
 #include "client/shop/ShopSale.h"
 #include "client/shop/VipInfo.h"
 #include "client/world/Actors.h"
+#include "client/world/GameScene.h"
+#include "client/world/MapLoading.h"
 #include "e2e_fixture.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +38,8 @@ using namespace client;
 using e2e::cmd;
 
 namespace {
+
+constexpr int64_t kShopsOre = 5000007201;
 
 class ShopsEndToEndTest : public e2e::ClientPeerTest {
 protected:
@@ -154,13 +162,20 @@ TEST_F(ShopsEndToEndTest, AMallPurchaseGoesThroughTheBuyDialogAndTheStockFollows
     EXPECT_EQ(ShopInfoManager.getShopSpeicalItemList()[0].nGoodsID, 970006);
     EXPECT_EQ(ShopInfoManager.getShopSpeicalItemList()[0].nStock, 2);
 
-    // A quick sale of a non-equipment item: 4-38, then the gold it brought.
-    send_msg(make_cmd(4, 38), [] {
-        netData::stRapidSell m;
-        m.set_i64itemid(4242);
-        return m;
-    }());
+    // A quick sale from the bag's sell mode: a tap on the ore sends 4-38, the answer names the
+    // gold it brought.
+    ASSERT_TRUE(until([] { return Item_GetItem(kShopsOre) != nullptr; }));
+    ASSERT_TRUE(until([] { return !loadingRoot(); }));
+    PushUI(UI_BagWnd());
+    ASSERT_TRUE(getBagWndNode());
+    tap(FindWidByTagEx(getBagWndNode(), kBagSell));
+    ASSERT_TRUE(bagWndSellMode());
+    tap(cellOf(getBagWndNode(), kShopsOre));
+    ASSERT_TRUE(peerGot(cmd(4, 38)));
+    EXPECT_EQ(lastBody<netData::stRapidSell>(cmd(4, 38)).i64itemid(), kShopsOre);
     ASSERT_TRUE(until([] { return shown(kSaleDoneMsg).has_value(); }));
+    EXPECT_NE(shown(kSaleDoneMsg)->find("1500"), std::string::npos);
+    CloseUI_BagWnd();
 }
 
 TEST_F(ShopsEndToEndTest, AnNpcVisitOpensTheMysteryShopAndAPurchaseBringsTheNewCount) {
@@ -191,8 +206,18 @@ TEST_F(ShopsEndToEndTest, AnNpcVisitOpensTheMysteryShopAndAPurchaseBringsTheNewC
     EXPECT_EQ(mysteryBought(1), 1) << "a refusal changes no count";
     buy();
     ASSERT_TRUE(until([] { return mysteryBought(1) == 3; })) << "the next 4-119 brings the count";
-    CloseUI_SM_Shop();
-    EXPECT_EQ(smShopRoot(), nullptr);
+
+    // A move to another map: its map change closes the shop.
+    ASSERT_TRUE(until([] { return !loadingRoot(); }));
+    ASSERT_TRUE(smShopRoot());
+    netData::stMomentMove move;
+    move.set_dwmapid(1001);
+    move.set_swx(20);
+    move.set_swy(20);
+    send_msg(make_cmd(2, 141), move);
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1001 && smShopRoot() == nullptr; }));
+    ASSERT_TRUE(until([] { return !loadingRoot(); }));
+    EXPECT_EQ(SM_ShopNpc, 310201) << "the shop's NPC outlives it";
 }
 
 TEST_F(ShopsEndToEndTest, ThePortableShopShowsTheSoldItemsAndBuysThroughTheDialog) {

@@ -347,6 +347,8 @@ const std::vector<Exception>& exceptions() {
         {"shop", "client/activities/ActivityScreens.h", "a purchase short of spirit stones opens the timed activities"},
         {"shop", "client/duels/DuelCalls.h", "the buy dialog short of yuanbao shows the duels' buy tip"},
         {"shop", "client/quests/NpcQuestDialog.h", "the mystery shop writes its currencies as the short numbers"},
+        {"shop", "client/equip/EquipTip.h", "the portable shop shows a sold equipment piece in the equipment tip"},
+        {"shop", "client/gems/GemScreens.h", "the portable shop shows a sold god weapon in the god-weapon tip"},
         {"items", "client/hud/AutoState.h",
          "the drop manager asks auto-fight's state and pick-up filter"},
         {"items", "client/skills/SkillBar.h",

@@ -1,11 +1,14 @@
 // The portable shop: the buy-back request at every opening, the buy list in key order in lines
 // of two, the tabs, the buy-back entries with their counts and positions, the buy dialog's
-// arguments, and a 4-113 while closed.
+// arguments, a 4-113 while closed, and the tip of a sold item by its kind.
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
 #include "about_trade.pb.h"
+#include "client/equip/EquipTip.h"
 #include "client/frame/ScreenStack.h"
+#include "client/gems/GodWeapon.h"
+#include "client/items/ItemTips.h"
 #include "client/items/BagCell.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/PShop.h"
@@ -17,13 +20,17 @@ namespace {
 
 class PShopTest : public shoptest::ShopFixture {
 protected:
-    PShopTest() : ShopFixture({"pshop.json", "convenience_buy.json"}) {}
+    PShopTest()
+        : ShopFixture({"pshop.json", "convenience_buy.json", "equip_tip.json", "godweapons.json", "item_tip.json"}) {}
     void SetUp() override {
         ShopFixture::SetUp();
         loadDataTable(kPShopTable);
         role()->dwGold = 4321;
     }
     void TearDown() override {
+        CloseUI_EquipmentInfoNewLayout();
+        CloseUI_GodWeaponView();
+        CloseUI_ItemInfoView();
         CloseUI_ConvenienceBuy();
         CloseUI_PShop();
         ShopFixture::TearDown();
@@ -124,6 +131,40 @@ TEST_F(PShopTest, TheBuyBackTabShowsTheReplysEntriesByPositionAndKeepsThemToTheN
     UpdateUI_PShop(std::vector<Repurchase_Data>{});
     frames(3);
     EXPECT_TRUE(shown().empty()) << "an empty reply empties the tab";
+}
+
+TEST_F(PShopTest, ASoldItemsTipFollowsItsKind) {
+    loadDataTable("mydb_item_equip_tbl");
+    open();
+    tap(widget(kPShopRepurchaseTab));
+    Repurchase_Data armour = sold(944010, 1, 0), weapon = sold(980000, 1, 1), pill = sold(1001001, 2, 2);
+    armour.itemData.i64ItemID = armour.itemData.id = 7001;
+    if (const DataRow* row = findDataTable("mydb_item_equip_tbl")->row(944010)) armour.itemData.E_Attribute = *row;
+    weapon.itemData.i64ItemID = weapon.itemData.id = 7002;
+    UpdateUI_PShop(std::vector<Repurchase_Data>{armour, weapon, pill});
+    frames(3);
+    const std::vector<engine::Widget*> cells = shown();
+    ASSERT_EQ(cells.size(), 3u);
+    auto iconOf = [&](size_t k) { return cellPart(cells[k], kPCellIcon)->getChildByTag(kPCellIconTag); };
+
+    tap(iconOf(0));
+    frames(2);
+    EXPECT_TRUE(equipTipLayer()) << "equipment: the equipment tip";
+    EXPECT_FALSE(getItemInfoViewNode());
+    ASSERT_FALSE(equipTipViews().empty());
+    EXPECT_TRUE(equipTipViews()[0].buttons.empty()) << "an item outside the bag offers nothing";
+    CloseUI_EquipmentInfoNewLayout();
+
+    tap(iconOf(1));
+    frames(2);
+    EXPECT_TRUE(GetVisibleUI_GodWeaponView()) << "a god weapon: the god-weapon tip";
+    EXPECT_FALSE(getItemInfoViewNode());
+    CloseUI_GodWeaponView();
+
+    tap(iconOf(2));
+    frames(2);
+    EXPECT_TRUE(getItemInfoViewNode()) << "anything else: the item tip";
+    EXPECT_FALSE(equipTipLayer());
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // The mystery shop: opened by 4-119 with the NPC's rows, the bought counts of the entries of
 // that NPC (two rows of one item both), the redraw of made rows, the buy dialog's arguments,
-// the refusal codes, another NPC while open, and the close.
+// the refusal codes, another NPC while open, and the close; the older buy dialog.
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
 #include "about_trade.pb.h"
+#include "client/frame/Commands.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/SMShop.h"
 #include "client/support/LaidText.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 using namespace client;
@@ -73,6 +75,11 @@ TEST_F(SMShopTest, AVisitOpensTheNpcsRowsWithTheirBoughtCounts) {
     EXPECT_EQ(limitOf(smShopRow(1)), "5个(5/5)");
     EXPECT_EQ(limitOf(smShopRow(2)), "2个(5/2)") << "row 4 is the first cell of list row 2";
     EXPECT_EQ(dynamic_cast<engine::Text*>(shopWidget(kSMGold))->getString(), "5");
+    // The second cell of a row follows its count too (the row's second cell is its last child).
+    engine::Node* second = smShopRow(1)->getChildren().back().get();
+    ASSERT_EQ(limitOf(dynamic_cast<engine::Widget*>(second)), "10个(0/10)");
+    visit(310201, {{310201, 1001001, 7}});
+    EXPECT_EQ(limitOf(dynamic_cast<engine::Widget*>(second)), "10个(7/10)");
 
     // The buy button passes the allowance left as it is.
     tap(FindWidByTag(smShopRow(1), kSMCellBuy, kSMCellLayout));
@@ -105,6 +112,67 @@ TEST_F(SMShopTest, RefusalsShowTheirCodeAndAnotherNpcRebuildsTheListAndAMapChang
     EXPECT_EQ(SM_ShopNpc, 310202) << "the globals outlive the shop";
     visit(310202, {});
     EXPECT_TRUE(shopWidget(kSMList)) << "the next visit opens it again";
+}
+
+TEST_F(SMShopTest, TheOlderDialogCountsWithinTheAllowanceAndSendsItsOwnPurchase) {
+    visit(310201, {{310201, 1001001, 4}, {310201, 967101, 1}});
+    EXPECT_FALSE(UI_SM_ShopBuy(0));
+    EXPECT_FALSE(UI_SM_ShopBuy(4)) << "three goods listed";
+    engine::Node* dialog = nullptr;
+    auto part = [&dialog](int tag) { return FindWidByTag(dialog, tag, "神秘商店03"); };
+    auto text = [&part](int tag) { return dynamic_cast<engine::Text*>(part(tag))->getString(); };
+
+    // Goods 2: 回春丹 for gold, limit 10 with 4 bought, no stack size in its row.
+    dialog = UI_SM_ShopBuy(2);
+    ASSERT_TRUE(dialog);
+    PushUI(dialog);
+    frames(1);
+    EXPECT_EQ(text(kSMBuyName), "回春丹");
+    EXPECT_EQ(text(kSMBuyPrice), "30");
+    EXPECT_EQ(text(kSMBuyCount), "1");
+    EXPECT_EQ(dynamic_cast<engine::ImageView*>(part(kSMBuyPriceIcon))->getFile(),
+              "res/UIEditor/zerarurezudare/mission/JB.png");
+    tap(part(kSMBuyMinus));
+    EXPECT_EQ(smShopBuyCount(), 1) << "never below one";
+    tap(part(kSMBuyMax));
+    EXPECT_EQ(text(kSMBuyCount), "6") << "the allowance left";
+    tap(part(kSMBuyPlus));
+    EXPECT_EQ(smShopBuyCount(), 6);
+    tap(part(kSMBuyMinus));
+    EXPECT_EQ(smShopBuyCount(), 5);
+    tap(part(kSMBuyConfirm));
+    const auto sent = socket.last<netData::stSMShopBuyItem>(make_cmd(4, 120));
+    EXPECT_EQ(sent.npcid(), 310201);
+    EXPECT_EQ(sent.itemid(), 1001001);
+    EXPECT_EQ(sent.cout(), 5);
+    EXPECT_FALSE(smShopBuyOpen()) << "confirm closes";
+
+    // Goods 1: 五行精魄, stack 99, limit 5 with 1 bought; the one button and the close.
+    dialog = UI_SM_ShopBuy(1);
+    ASSERT_TRUE(dialog);
+    PushUI(dialog);
+    frames(1);
+    EXPECT_EQ(text(kSMBuyStack), "99");
+    tap(part(kSMBuyPlus));
+    tap(part(kSMBuyPlus));
+    EXPECT_EQ(smShopBuyCount(), 3);
+    tap(part(kSMBuyOne));
+    EXPECT_EQ(smShopBuyCount(), 1);
+    socket.clear();
+    tap(part(kSMBuyClose));
+    EXPECT_FALSE(smShopBuyOpen());
+    EXPECT_EQ(socket.count(make_cmd(4, 120)), 0);
+
+    // Bought up: the largest count is still one, as is a stack of one.
+    auto goods = [](int64_t row, int64_t limit) {
+        MysteryShopRow g;
+        g.row = row;
+        g.nItemID = 967101;
+        g.nLimit = limit;
+        return g;
+    };
+    EXPECT_EQ(smShopBuyLargest(goods(1, 1)), 1);
+    EXPECT_EQ(smShopBuyLargest(goods(9, 500)), 99);
 }
 
 }  // namespace
