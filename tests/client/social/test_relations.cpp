@@ -103,14 +103,7 @@ TEST_F(RelationsTest, TrackingRecordsFollowTheKillTimeAndTheServersAnswers) {
     const int64_t now = engine::clock().epochSeconds();
     list(LIST_ENEMY, {info("甲", 1, now - 100)});
     EXPECT_EQ(ZhuiZong_Data().at("甲").dwTime, 200);
-    netData::stZhuizongUIRet ret;
-    ret.set_dwname(Return_ASC("甲"));
-    ret.set_dwposx(12);
-    ret.set_dwposy(34);
-    ret.set_dwmapid(1004);
-    ret.set_dwmapname(Return_ASC("青云山"));
-    ret.set_dwtime(120);
-    CallBack_2_179(ret);
+    testsupport::enemyPosition("甲", 12, 34, 120);
     EXPECT_EQ(ZhuiZong_Data().at("甲").dwByKillTime, now - 300 + 120);
     netData::stZhuizongRetUserInfoSTG moved;
     moved.set_dwtargetusername(Return_ASC("甲"));
