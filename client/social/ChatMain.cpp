@@ -39,7 +39,7 @@ constexpr int kBackdropStep = 200;
 constexpr const char* kSystemRun = "</F0,20,255-173-0-255,noneF/>";
 constexpr const char* kPlayerRun = "</F0,20,246-208-162-255,noneF/>";
 // Widgets of the row layout (shared with the HUD's chat strip).
-constexpr int kRowChannel = 43366, kRowVip = 9715, kRowName = 6755, kRowText = 34445,
+constexpr int kRowChannel = 43366, kRowVip = 9715, kRowName = kChatRowNameTag, kRowText = 34445,
               kRowHead = 33696;
 
 ScreenSlot& window() {

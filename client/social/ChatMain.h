@@ -22,8 +22,8 @@ inline constexpr int kChatListTag = 64830, kChatInputTag = 64831, kChatPreviewTa
                      kChatSendTag = 64833, kChatItemLinkTag = 64834, kChatPositionTag = 64835,
                      kChatEmoticonTag = 64836, kChatSettingsTag = 64837, kChatFriendsTag = 64838,
                      kChatCloseTag = 64839, kChatCrossServerHiddenTag = 64840;
-// The touch strip over a row's name.
-inline constexpr int kChatRowNameTouchTag = 6756;
+// The speaker's name of a row and the touch strip over it.
+inline constexpr int kChatRowNameTag = 6755, kChatRowNameTouchTag = 6756;
 
 inline constexpr size_t kChatPoolSize = 50;
 inline constexpr int kChatInputLimit = 20;

@@ -1,6 +1,7 @@
 #include "client/social/FriendsRoles.h"
 
 #include <ctime>
+#include <memory>
 
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -17,6 +18,7 @@
 #include "client/social/Relations.h"
 #include "client/social/RoleMenu.h"
 #include "client/world/Actors.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -46,17 +48,32 @@ void setImage(engine::Node* row, int tag, const std::string& file) {
 }
 
 
-// The whole signature in a popup beside the row while a finger is on its signature area.
-void showSignature(engine::Node* row, const std::string& signature, bool shown) {
-    if (!row) return;
-    row->removeChildByTag(kFriendsSignPopupTag);
-    if (!shown) return;
+// The screen the row is shown on: the topmost ancestor below the running scene.
+engine::Node* screenOf(engine::Node* row) {
+    engine::Node* top = row;
+    while (top->getParent() && top->getParent()->getParent()) top = top->getParent();
+    return top;
+}
+
+// The whole signature in a popup beside the row while a finger is on its signature area. The
+// popup hangs on the row's screen, not on the row, so the list view's clipping leaves it whole.
+void showSignature(engine::Node* row, engine::NodeHandle& shownPopup, const std::string& signature, bool shown) {
+    if (engine::Node* old = shownPopup.get()) {
+        if (shown) return;  // a moving finger keeps the popup it opened
+        old->removeFromParent();
+    }
+    shownPopup = engine::NodeHandle();
+    if (!row || !shown) return;
     engine::Ref<engine::Layout> popup = LoadUI(kFriendsSignPopupLayout);
     if (!popup) return;
-    MMR_EditRichText_Plus(FindWidByTagEx(popup.get(), kFriendsSignPopupText),
-                          RichText_Validate(signature, kRichTextChat), {}, std::nullopt, std::nullopt, kPopupWidth);
-    popup->setPosition(row->getContentSize().width, 0);
-    row->addChild(popup.get(), 100, kFriendsSignPopupTag);
+    // The text runs down from the top of its area, as the rich text hangs below the point given.
+    engine::Node* host = FindWidByTagEx(popup.get(), kFriendsSignPopupText);
+    MMR_EditRichText_Plus(host, RichText_Validate(signature, kRichTextChat), {}, std::nullopt,
+                          host ? std::optional<float>(host->getContentSize().height) : std::nullopt, kPopupWidth);
+    engine::Node* screen = screenOf(row);
+    popup->setPosition(screen->convertToNodeSpace(row->convertToWorldSpace({row->getContentSize().width, 0})));
+    screen->addChild(popup.get(), 100, kFriendsSignPopupTag);
+    shownPopup = engine::NodeHandle(popup.get());
 }
 
 void bindSignature(engine::Widget* row, const std::optional<std::string>& signature) {
@@ -66,8 +83,9 @@ void bindSignature(engine::Widget* row, const std::optional<std::string>& signat
     if (!signature) return;
     const engine::NodeHandle handle(row);
     const std::string text = *signature;
-    area->addTouchEventListener([handle, text](engine::Widget*, int phase) {
-        showSignature(handle.get(), text, phase == 0 || phase == 1);
+    auto shownPopup = std::make_shared<engine::NodeHandle>();
+    area->addTouchEventListener([handle, text, shownPopup](engine::Widget*, int phase) {
+        showSignature(handle.get(), *shownPopup, text, phase == engine::kTouchBegan || phase == engine::kTouchMoved);
     });
 }
 

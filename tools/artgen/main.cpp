@@ -38,6 +38,7 @@
 #include "EquipHub.h"
 #include "EquipTips.h"
 #include "Formations.h"
+#include "Friends.h"
 #include "Guide.h"
 #include "Instances.h"
 #include "Mounts.h"
@@ -1112,6 +1113,7 @@ int main(int argc, char** argv) {
     if (!drawClanPictures(out)) return 1;
     if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
+    if (!drawFriendsPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";

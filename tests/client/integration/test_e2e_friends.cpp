@@ -6,11 +6,11 @@
 // counts and the chat button's tint; a viewed player's details opening the role page; the chat's
 // friends button opening the window on the recent page, a contact row opening the talk and
 // clearing its count, a line with an item link going out on channel 1 and coming back; the
-// player menu from a contact row with the details after 2-169, and a friend deleted through
-// the confirm; the enemy's tracking panel counting down from the server's seconds and the paid
-// tracking through the confirm; the signature changed from the own row; the tracker's mail button opening the
-// mailbox, a mail's detail and goods, claim and claim all, and the close trimming the read mails
-// with 8-36 and the mark following.
+// player menu from a contact row with the details after 2-169, and from a chat line's speaker
+// with a friend deleted through the confirm; the enemy's tracking panel counting down from the
+// server's seconds and the paid tracking through the confirm; the signature changed from the own
+// row; the tracker's mail button opening the mailbox, a mail's detail and goods, claim and claim
+// all, and the close trimming the read mails with 8-36 and the mark following.
 #include <string>
 
 #include "about_logic_1.pb.h"
@@ -35,6 +35,7 @@
 #include "client/social/SocialCalls.h"
 #include "e2e_fixture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 using namespace client;
@@ -170,8 +171,23 @@ TEST_F(FriendsE2eTest, AContactRowsMenuViewsTheDetailsAndDeletesTheFriend) {
     ASSERT_TRUE(until([] { return equipHubTab() == HubTab::Role; }, 5));
     CloseUI_Equip_Develop();
 
-    Open_Role_Relationship_OrderList("林清");
+    // The same menu from the speaker's name of 林清's world line in the chat window.
+    PushUI(UI_Chat_Main());
+    ASSERT_TRUE(until([] { return GetVisibleUI_Chat_Main().has_value(); }, 5));
+    auto speakerOf = [](const std::string& name) -> engine::Node* {
+        auto* lines = dynamic_cast<engine::ListView*>(onScene(kChatListTag));
+        for (size_t i = 0; lines && i < lines->getItemCount(); ++i) {
+            auto* speaker = dynamic_cast<engine::Text*>(FindWidByTagEx(lines->getItem(i), kChatRowNameTag));
+            if (speaker && speaker->getString() == name) return FindWidByTagEx(lines->getItem(i), kChatRowNameTouchTag);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(until([&] { return speakerOf("林清") != nullptr; }, 10));
+    run(0.1);
+    tap(speakerOf("林清"));
     ASSERT_TRUE(until([] { return GetVisibleUI_FriendsAndStranger().has_value(); }, 5));
+    ASSERT_TRUE(peerGot(cmd(2, 168), 2)) << "the menu asks for the details again";
+    CloseUI_Chat_Main();
     tap(onScene(kFriendsMenuDelete));
     ASSERT_TRUE(until([] { return GetVisibleUI_Delete_Friends_Cfm().has_value(); }, 5));
     tap(onScene(kDeleteFriendOk));

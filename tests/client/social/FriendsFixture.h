@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ConsignFixture.h"
+#include "FriendsMessages.h"
 #include "about_relation.pb.h"
 #include "client/social/Relations.h"
 
@@ -46,12 +47,7 @@ protected:
         return m;
     }
     // A relation list (10-2) and a changed row (10-8) from the server.
-    static void list(int type, const std::vector<netData::stRelationInfo>& rows) {
-        netData::stRelationGetListRet m;
-        m.set_bttype(type);
-        for (const auto& r : rows) *m.add_friendlist() = r;
-        client::CallBack_10_2(m);
-    }
+    static void list(int type, const std::vector<netData::stRelationInfo>& rows) { relationList(type, rows); }
     static void change(int type, const netData::stRelationInfo& row) {
         netData::stRelationListAddorChange m;
         m.set_bttype(type);

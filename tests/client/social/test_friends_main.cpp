@@ -25,13 +25,7 @@ namespace {
 class FriendsMainTest : public testsupport::FriendsFixture {
 protected:
     static Chat_Msg_Data line(const std::string& from, const std::string& text, const std::string& to = "") {
-        Chat_Msg_Data l;
-        l.Type = 1;
-        l.szName = from;
-        l.szTargetName = to;
-        l.szChatMsg = text;
-        l.dwSendTime = 1700000000;
-        return l;
+        return testsupport::privateLine(from, text, to);
     }
     void open() {
         push(UI_Friends_Main());
@@ -50,6 +44,12 @@ protected:
         ASSERT_TRUE(box);
         box->setText(s);
         Friends_Main_PollInput();
+    }
+    // The signature popup on the screen of a row (it hangs there, outside the list's clipping).
+    static engine::Node* popupOn(engine::Node* row) {
+        engine::Node* screen = row;
+        while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
+        return screen->getChildByTag(kFriendsSignPopupTag);
     }
     static engine::Node* rowPart(int index, int tag) { return FindWidByTagEx(UI_Friends_Role(index, false), tag); }
     std::vector<netData::stCretChat> sentPrivate() const { return sentOf<netData::stCretChat>(2, 57); }
@@ -278,6 +278,51 @@ TEST_F(FriendsMainTest, TheSystemRowOpensTheSystemLinesAndAFriendEnemyIsTaggedAF
     EXPECT_EQ(dynamic_cast<engine::Text*>(FindWidByTagEx(UI_Friends_Talk(1, false), kFriendsTalkTag))->getString(),
               "好  友")
         << "friend and enemy: the friends tag";
+}
+
+}  // namespace
+
+namespace {
+
+// The popup follows a real finger on the signature label: down and moving keep it, lifting or a
+// cancel removes it, on the recent page and on the contact page. The own row that 10-2 made
+// holds no signature of its record, so it shows none.
+TEST_F(FriendsMainTest, AFingerOnASignatureShowsItWholeUntilItLiftsOrIsCancelled) {
+    role()->szSignature = "我的签名";
+    list(LIST_FRIEND, {info("甲", 1, 0, "一二三四五六七八九十百千")});
+    list(LIST_LAST, {info("乙", 0, 0, "路过")});
+    ASSERT_NO_FATAL_FAILURE(open());
+    frames(2, 1.0f / 60);
+    auto centreOf = [](engine::Widget* row) {
+        engine::Node* sign = FindWidByTagEx(row, kFriendsRoleSign);
+        const engine::Size s = sign->getContentSize();
+        return sign->convertToWorldSpace({s.width / 2, s.height / 2});
+    };
+    engine::Widget* own = UI_Friends_Role(2, false);
+    ASSERT_TRUE(own);
+    engine::input().touchBegan(0, centreOf(own));
+    EXPECT_FALSE(popupOn(own)) << "the own row of 10-2";
+    engine::input().touchEnded(0, centreOf(own));
+
+    engine::Widget* recent = UI_Friends_Role(3, false);
+    ASSERT_TRUE(recent);
+    const engine::Vec2 at = centreOf(recent);
+    engine::input().touchBegan(0, at);
+    EXPECT_TRUE(popupOn(recent));
+    engine::input().touchMoved(0, at + engine::Vec2{4, 0});
+    EXPECT_TRUE(popupOn(recent)) << "still down";
+    engine::input().touchEnded(0, at + engine::Vec2{4, 0});
+    EXPECT_FALSE(popupOn(recent));
+    EXPECT_EQ(Get_FriendsData_NowPageAndName().second, "") << "a finger on the signature opens no contact";
+
+    Friends_Main_SetPageSlot(LIST_FRIEND);
+    frames(2, 1.0f / 60);
+    engine::Widget* row = UI_Friends_Role(1, false);
+    ASSERT_TRUE(row);
+    engine::input().touchBegan(0, centreOf(row));
+    EXPECT_TRUE(popupOn(row));
+    engine::input().touchCancelled(0, centreOf(row));
+    EXPECT_FALSE(popupOn(row));
 }
 
 }  // namespace

@@ -18,14 +18,7 @@ class MailTest : public testsupport::FriendsFixture {
 protected:
     static netData::stMailSummary summary(uint32_t id, bool read, bool goods, int64_t age = 60,
                                           const std::string& title = "标题") {
-        netData::stMailSummary m;
-        m.set_dwmailid(id);
-        m.set_szsendername(Return_ASC("系统"));
-        m.set_sztitle(Return_ASC(title));
-        m.set_boread(read);
-        m.set_boaccessory(goods);
-        m.set_tsendtime(static_cast<uint32_t>(engine::clock().epochSeconds() - age));
-        return m;
+        return testsupport::mailSummary(id, read, goods, age, title);
     }
     static void newMail(const netData::stMailSummary& s) {
         netData::stMailGetNewMail m;

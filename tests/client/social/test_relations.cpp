@@ -76,6 +76,16 @@ TEST_F(RelationsTest, AChangedRowKeepsItsUnreadMovesBehindTheOnlineAndReplacesIt
     removal.set_szname("");
     CallBack_10_9(removal);
     EXPECT_EQ(names(LIST_FRIEND).size(), 2u);
+
+    // A list number outside 0 to 3 (LIST_NONE among them) changes no list.
+    const std::vector<Relation_List> before = Relation_List_Data();
+    change(LIST_NONE, info("己"));
+    removal.set_bttype(LIST_NONE);
+    removal.set_szname(Return_ASC("甲"));
+    CallBack_10_9(removal);
+    for (int type = 0; type < kRelationListCount; ++type)
+        EXPECT_EQ(names(type).size(), before[static_cast<size_t>(type)].size()) << type;
+    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"甲", "丙"}));
 }
 
 TEST_F(RelationsTest, LookupsAnswerFromTheLowestListAndDefaultsWithoutARow) {
@@ -91,6 +101,15 @@ TEST_F(RelationsTest, LookupsAnswerFromTheLowestListAndDefaultsWithoutARow) {
     EXPECT_EQ(get_online_by_name("无"), 1);
     EXPECT_EQ(get_sex_by_name("无"), 1);
     EXPECT_EQ(get_dwid_by_name("无"), 0);
+    // The recent list's fixed rows: their list, and the no-row answers for what they lack.
+    list(LIST_LAST, {});
+    EXPECT_EQ(get_page_by_name("系统"), LIST_LAST);
+    EXPECT_EQ(get_sex_by_name("系统"), 1);
+    EXPECT_EQ(get_lvl_by_name("系统"), 0);
+    EXPECT_EQ(get_page_by_name(role()->Name), LIST_LAST);
+    EXPECT_EQ(get_online_by_name(role()->Name), 1);
+    EXPECT_EQ(get_dwid_by_name(role()->Name), 0);
+    EXPECT_EQ(get_jj_by_name(role()->Name), 0);
     netData::stUpadateRelationState vip;
     vip.set_szname(Return_ASC("甲"));
     vip.set_nviplevel(6);
@@ -103,14 +122,7 @@ TEST_F(RelationsTest, TrackingRecordsFollowTheKillTimeAndTheServersAnswers) {
     const int64_t now = engine::clock().epochSeconds();
     list(LIST_ENEMY, {info("甲", 1, now - 100)});
     EXPECT_EQ(ZhuiZong_Data().at("甲").dwTime, 200);
-    netData::stZhuizongUIRet ret;
-    ret.set_dwname(Return_ASC("甲"));
-    ret.set_dwposx(12);
-    ret.set_dwposy(34);
-    ret.set_dwmapid(1004);
-    ret.set_dwmapname(Return_ASC("青云山"));
-    ret.set_dwtime(120);
-    CallBack_2_179(ret);
+    testsupport::enemyPosition("甲", 12, 34, 120);
     EXPECT_EQ(ZhuiZong_Data().at("甲").dwByKillTime, now - 300 + 120);
     netData::stZhuizongRetUserInfoSTG moved;
     moved.set_dwtargetusername(Return_ASC("甲"));
