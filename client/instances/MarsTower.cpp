@@ -45,6 +45,7 @@ constexpr int kBitsPerWord = 32;
 constexpr int64_t kLastDrawnFloor = 100;
 constexpr int kDimmed = 128, kLit = 255;
 constexpr float kSweepGap = 20, kPreview3 = 374, kPreview4 = 498, kBob = 10;
+constexpr int kMarkerZ = 10;
 // How wide a preview's unlock text may run (a plain node has no width of its own to wrap at).
 constexpr float kPreviewNeedWidth = 200;
 constexpr double kBobSpeed = 4, kWobbleSpeed = 30, kWobbleAngle = 15, kTopImageDelay = 0.1;
@@ -255,6 +256,8 @@ void placeMarker(engine::Node* row) {
             engine::ImageView::create(role && role->sex == 1 ? kMarkerMale : kMarkerFemale);
         if (!figure) return;
         figure->setTag(kTowerMarker);
+        // Over the floor's button, which the layout lays above the row.
+        figure->setLocalZOrder(kMarkerZ);
         row->addChild(figure.get());
     }
     const engine::NodeHandle handle(row);
