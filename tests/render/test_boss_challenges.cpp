@@ -7,6 +7,10 @@
 // popup's title and the rank rewards.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "about_activities.pb.h"
 #include "about_logic_2.pb.h"
 #include "about_pet_3.pb.h"
@@ -155,6 +159,11 @@ TEST_F(render_pictures, WastelandPanelRowsAndExitQuestion) {
 
 TEST_F(render_pictures, WastelandSideListRows) {
     BossFrame frame;
+    // The waiting row shows its refresh in local time: the picture's clock reads UTC.
+    const char* zone = std::getenv("TZ");
+    const std::string savedZone = zone ? zone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
 
     // The side list's two rows, as the skill bar's list holds them.
     std::vector<YZ_BossEntry> side = {{1, 423601, "可击杀", {}, std::nullopt},
@@ -169,6 +178,12 @@ TEST_F(render_pictures, WastelandSideListRows) {
     }
     settle();
     rendertest::expectPicture("wasteland_side_rows", renderRunning());
+    if (zone) {
+        setenv("TZ", savedZone.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST_F(render_pictures, WarGodTowerWithMarkerPreviewsAndRewardMark) {

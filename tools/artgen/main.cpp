@@ -25,6 +25,7 @@
 #include "ArenaSiege.h"
 #include "BagScreens.h"
 #include "Biography.h"
+#include "BossChallenges.h"
 #include "Cells.h"
 #include "Consign.h"
 #include "Clan.h"
@@ -1109,6 +1110,7 @@ int main(int argc, char** argv) {
     if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
+    if (!drawBossChallengePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
