@@ -6,7 +6,11 @@
 // - the war-god tower opened on a 100-floor table with 60 floors open;
 // - a page answer 19-79 with the tower open;
 // - a wasteland answer 28-134 of 100 entries as a first reply (rows built and sorted, the
-//   reminders reported).
+//   reminders reported);
+// - the wasteland panel opened on 100 rows;
+// - a frame of the open tower, its marker bobbing and its floor-reward button wobbling;
+// - a frame of the tower's fight HUD through its countdown, the warning sword, the pass's
+//   stamps and the sword on the leave button.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -23,6 +27,7 @@
 #include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/instances/MarsTower.h"
+#include "client/instances/MarsTowerFight.h"
 #include "client/instances/Wasteland.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/SysMsg.h"
@@ -132,6 +137,78 @@ void BM_MarsTowerPageInfo(benchmark::State& state) {
 }
 BENCHMARK(BM_MarsTowerPageInfo);
 
+void BM_MarsTowerFrame(benchmark::State& state) {
+    WarGodTower t;
+    std::vector<double> bare;
+    for (int i = 0; i < 120; ++i) bare.push_back(benchtiming::micros([&t] { t.frames(1); }));
+    PushUI(UI_MarsTower());
+    engine::textureCache().waitIdle();
+    t.frames(60);  // past the hold that puts the list back to its bottom
+    engine::Node* marker = FindWidByTagEx(aaasss(), kTowerMarker);
+    engine::Node* mark = FindWidByTagEx(g_ReturnMarsTowerMain(), kTowerFloorAward);
+    const float bob = marker ? marker->getPositionY() : 0;
+    bool bobbed = false, wobbled = false;
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&t] { t.frames(1); }));
+        bobbed = bobbed || (marker && marker->getPositionY() != bob);
+        wobbled = wobbled || (mark && mark->getRotation() != 0);
+    }
+    if (!g_ReturnMarsTowerMain()) state.SkipWithError("the tower is not open");
+    if (!marsTowerRewardMark()) state.SkipWithError("the floor-reward button wears no reward mark");
+    if (!bobbed) state.SkipWithError("no floor row carries a bobbing marker");
+    if (!wobbled && us.size() > 120) state.SkipWithError("the floor-reward button does not wobble");
+    state.counters["frame_us"] = std::max(0.0, benchtiming::median(us) - benchtiming::median(bare));
+    CloseUI_MarsTower();
+}
+BENCHMARK(BM_MarsTowerFrame);
+
+// Four seconds of the fight HUD's frames: the countdown, the warning sword from the first
+// second (20 s left), and at the third the pass's stamps with the sword on the leave button
+// (the pass takes the warning sword down).
+constexpr int kFightFrames = 240;
+
+void BM_MarsTowerFightHudFrame(benchmark::State& state) {
+    WarGodTower t;
+    loadLayoutPart(2);
+    std::vector<double> bare;
+    for (int i = 0; i < 120; ++i) bare.push_back(benchtiming::micros([&t] { t.frames(1); }));
+    PushUI(UI_MarsTowerFightInfo());
+    netData::stBattleTowerCopyInfo time;
+    time.set_nlefttime(21);
+    time.set_nleftmon(3);
+    CallBack_19_78(time);
+    CallBack_19_80(netData::stBattleTowerSuccPass());
+    engine::textureCache().waitIdle();
+    bool warned = false;
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&t] { t.frames(1); }));
+        if (engine::Node* hud = getMarsTowerFightNode(); hud && FindWidByTagEx(hud, kFightWarningSword)) warned = true;
+    }
+    engine::Node* hud = getMarsTowerFightNode();
+    if (!hud) state.SkipWithError("the HUD is not open");
+    if (!warned) state.SkipWithError("the warning sword never hung");
+    if (!marsTowerStampOverlay() || !hud || !FindWidByTagEx(hud, kFightLeaveSword))
+        state.SkipWithError("the pass was not stamped");
+    // The slowest frames carry the ticks, the sword's hanging and the stamps.
+    state.counters["frame_us"] = std::max(0.0, benchtiming::p99(us) - benchtiming::median(bare));
+    CloseUI_MarsTowerFightInfo();
+}
+BENCHMARK(BM_MarsTowerFightHudFrame)->Iterations(kFightFrames);
+
+// A wasteland answer of 100 entries, both states, some killers empty.
+netData::stDemonBurialWastelandPanel_Ret wastelandAnswer100() {
+    netData::stDemonBurialWastelandPanel_Ret msg;
+    for (int i = 0; i < 100; ++i) {
+        auto* info = msg.add_bossinfos();
+        info->set_status(i % 2);
+        info->set_bossid(423601 + i % 5);
+        info->set_killername(i % 3 ? "kid" : "");
+    }
+    return msg;
+}
+
 void BM_YZLandReply100(benchmark::State& state) {
     BenchGameScene game;
     defineClientModules();
@@ -140,13 +217,7 @@ void BM_YZLandReply100(benchmark::State& state) {
     int reminders = 0;
     const BossHudHooks saved = bossHudHooks();
     bossHudHooks().keyEventTips = [&reminders](int, int64_t, bool, int64_t) { ++reminders; };
-    netData::stDemonBurialWastelandPanel_Ret msg;
-    for (int i = 0; i < 100; ++i) {
-        auto* info = msg.add_bossinfos();
-        info->set_status(i % 2);
-        info->set_bossid(423601 + i % 5);
-        info->set_killername(i % 3 ? "kid" : "");
-    }
+    const netData::stDemonBurialWastelandPanel_Ret msg = wastelandAnswer100();
     std::vector<double> us;
     for (auto _ : state) {
         g_ClearYZLandInit();
@@ -157,5 +228,22 @@ void BM_YZLandReply100(benchmark::State& state) {
     bossHudHooks() = saved;
 }
 BENCHMARK(BM_YZLandReply100);
+
+void BM_YZLandOpen(benchmark::State& state) {
+    BenchGameScene game;
+    defineClientModules();
+    for (const char* path : {"src/config/mydb_yaozhonghuangyuan_tbl", kYZLandModule}) require(path);
+    loadLayoutPart(2);
+    loadItemBaseTable();
+    loadSysMsgTable();
+    loadDataTable("wx2_mydb_monster_tbl");
+    addBenchMainRole(60);
+    const netData::stDemonBurialWastelandPanel_Ret msg = wastelandAnswer100();
+    CallBack_28_134(msg);  // the first reply only fills the rows
+    if (g_getYZBossList().size() != 100) state.SkipWithError("the rows were not filled");
+    timePushedScreen(state, game, [] { return UI_YZ_Land(2); }, CloseUI_YZ_Land, getYZLandNode,
+                     "the wasteland panel did not open");
+}
+BENCHMARK(BM_YZLandOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

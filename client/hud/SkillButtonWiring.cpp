@@ -5,6 +5,7 @@
 #include "client/copies/NewCopyHud.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/AutoFight.h"
+#include "client/instances/BossRoom.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/Wasteland.h"
@@ -67,6 +68,7 @@ void installSkillButtonHooks() {
     hooks.askWastelandExit = [] { PushUI(UI_YZ_Exit()); };
     hooks.bossListItem = ListView_YZ_LandListItem;
     hooks.redrawBossRow = [](int row) { UpdateUI_YZ_LandListItem(row); };
+    hooks.bossInfoMoveRight = UIBossInfo_MoveRight;
     hooks.openEquipDevelop = [] { PushUI(UI_Equip_Develop()); };
     hooks.openBag = [] {
         if (engine::Node* bag = UI_BagWnd()) PushUI(bag);

@@ -249,6 +249,7 @@ void tapPortrait(engine::Node* portrait, int64_t id) {
     if (engine::Ref<engine::ImageView> frame = engine::ImageView::create(kHighlight)) {
         frame->setTag(kBossHighlightTag);
         const engine::Size size = portrait->getContentSize();
+        frame->setAnchorPoint({0.5f, 0.5f});
         frame->setPosition({size.width / 2, size.height / 2});
         portrait->addChild(frame.get());
     }
@@ -284,6 +285,7 @@ void buildPortraits() {
         cell->setName(std::to_string(id));
         if (engine::Ref<engine::ImageView> face = engine::ImageView::create(facePath(*row))) {
             const engine::Size size = frame->getContentSize();
+            face->setAnchorPoint({0.5f, 0.5f});
             face->setPosition({size.width / 2, size.height / 2});
             frame->addChild(face.get());
         }

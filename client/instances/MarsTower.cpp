@@ -45,6 +45,9 @@ constexpr int kBitsPerWord = 32;
 constexpr int64_t kLastDrawnFloor = 100;
 constexpr int kDimmed = 128, kLit = 255;
 constexpr float kSweepGap = 20, kPreview3 = 374, kPreview4 = 498, kBob = 10;
+constexpr int kMarkerZ = 10;
+// How wide a preview's unlock text may run (a plain node has no width of its own to wrap at).
+constexpr float kPreviewNeedWidth = 200;
 constexpr double kBobSpeed = 4, kWobbleSpeed = 30, kWobbleAngle = 15, kTopImageDelay = 0.1;
 constexpr double kHoldTick = 0.005;
 constexpr float kSkillBlockWidth = 502, kSkillBlockPad = 100;
@@ -253,6 +256,8 @@ void placeMarker(engine::Node* row) {
             engine::ImageView::create(role && role->sex == 1 ? kMarkerMale : kMarkerFemale);
         if (!figure) return;
         figure->setTag(kTowerMarker);
+        // Over the floor's button, which the layout lays above the row.
+        figure->setLocalZOrder(kMarkerZ);
         row->addChild(figure.get());
     }
     const engine::NodeHandle handle(row);
@@ -285,7 +290,7 @@ engine::Ref<engine::Node> preview(int64_t floor, float above, int tag) {
         box->addChild(number.get());
     }
     engine::Ref<engine::Node> need = engine::Node::create();
-    MMR_EditRichText_Plus(need.get(), needText(floor), "", 0, 0);
+    MMR_EditRichText_Plus(need.get(), needText(floor), "", 0, 0, kPreviewNeedWidth);
     need->setPosition({box->getContentSize().width, box->getContentSize().height / 2});
     box->addChild(need.get());
     return box;

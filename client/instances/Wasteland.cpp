@@ -181,6 +181,7 @@ void fillSideRow(engine::Widget* row, int index) {
                 face->setScaleX((box.width - kFaceInset) / own.width);
                 face->setScaleY((box.height - kFaceInset) / own.height);
             }
+            face->setAnchorPoint({0.5f, 0.5f});
             face->setPosition({box.width / 2, box.height / 2});
             face->setTag(kYZSideFaceTag);
             frame->addChild(face.get());

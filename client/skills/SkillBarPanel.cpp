@@ -84,6 +84,7 @@ struct Panel {
     Icon petTrial;
     Fps fps;
     std::vector<engine::Vec2> menuPositions;
+    bool menuOpen = false;
 };
 
 Panel& panel() {
@@ -222,6 +223,7 @@ void walkTo(const engine::Vec2& place) {
 void foldFunctionMenu() {
     Panel& p = panel();
     p.menuPositions.clear();
+    p.menuOpen = false;
     setShown(kMenuToggleTag, false);
     engine::Node* toggle = widget(kMenuToggleTag);
     for (int tag : kMenuGroupA) {
@@ -364,6 +366,18 @@ void g_click_18469_click() { pressNpcButton(kButtonReleased); }
 
 void setVisible_Main_Skill_29972(bool visible) { setShown(kMenuToggleTag, visible); }
 
+// Least form: the opening and closing only flip the menu's state, play the click sound and tell
+// the boss-room panel; group A's eased moves and touchability, the mask and the HUD parts hidden
+// and shown around the open menu are left out.
+void tapFunctionMenuToggle() {
+    Panel& p = panel();
+    playButtonSound();
+    p.menuOpen = !p.menuOpen;
+    skillButtonHooks().bossInfoMoveRight(p.menuOpen);
+}
+
+bool skillBarMenuOpen() { return panel().menuOpen; }
+
 void ShowFps(int fps, int timerCount) {
     auto* line = dynamic_cast<engine::Text*>(widget(kDebugLineTag));
     if (!line) return;
@@ -407,6 +421,7 @@ void bindSkillBarPanel(engine::Node* root,
     };
     everyPhase(root, kYzExitTag, released([] { skillButtonHooks().askWastelandExit(); }));
     everyPhase(root, kYzSlideTag, released(slideSkillBarPanel));
+    everyPhase(root, kMenuToggleTag, released(tapFunctionMenuToggle));
     everyPhase(root, kPetTrialIconTag, released(tapPetPraIcon));
     everyPhase(root, kDreamlandIconTag, released(tapDreamlandIcon));
     everyPhase(root, kNpcButtonTag, pressNpcButton);

@@ -64,6 +64,10 @@ void g_click_18469_click();
 
 // Shows or hides the function-menu toggle; nothing calls it.
 void setVisible_Main_Skill_29972(bool visible);
+// The toggle's tap: opens the folded function menu, or closes the open one.
+void tapFunctionMenuToggle();
+// Whether the function menu counts as open.
+bool skillBarMenuOpen();
 
 // The debug line: the timer engine calls it every frame in debug mode and on Windows.
 void ShowFps(int fps, int timerCount);

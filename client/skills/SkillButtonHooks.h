@@ -55,6 +55,10 @@ struct SkillButtonHooks {
     ListFunction bossListItem;
     std::function<void(int row)> redrawBossRow = [](int) {};
 
+    // The folded function menu opening (true) or closing (false): the boss-room panel slides
+    // out and hides its toggle, or shows the toggle again.
+    std::function<void(bool opening)> bossInfoMoveRight = [](bool) {};
+
     // The bag and the equipment development hub.
     std::function<void()> openBag = [] {};
     std::function<void()> openEquipDevelop = [] {};

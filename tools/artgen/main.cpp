@@ -25,6 +25,7 @@
 #include "ArenaSiege.h"
 #include "BagScreens.h"
 #include "Biography.h"
+#include "BossChallenges.h"
 #include "Cells.h"
 #include "Consign.h"
 #include "Clan.h"
@@ -1116,6 +1117,7 @@ int main(int argc, char** argv) {
     if (!drawFriendsPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
+    if (!drawBossChallengePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

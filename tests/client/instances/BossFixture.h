@@ -22,6 +22,7 @@
 #include "client/items/ItemBase.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
+#include "client/support/NodeText.h"
 #include "client/support/ScreenDataFixture.h"
 #include "client/world/Actors.h"
 #include "engine/ui/Text.h"
@@ -90,14 +91,8 @@ protected:
         item.btLocation = 3;
         item.dwCount = count;
     }
-    // Every text of the labels under a node, in tree order.
-    static std::string texts(const engine::Node* node) {
-        std::string out;
-        if (!node || !node->isVisible()) return out;
-        if (const auto* t = dynamic_cast<const engine::Text*>(node)) out += t->getString();
-        for (const auto& child : node->getChildren()) out += texts(child.get());
-        return out;
-    }
+    // Every shown text of the labels under a node, in tree order.
+    static std::string texts(const engine::Node* node) { return testsupport::shownTextUnder(node); }
     static engine::Node* under(engine::Node* root, int tag) { return client::FindWidByTagEx(root, tag); }
     static std::vector<int> shown() {
         std::vector<int> out;

@@ -16,4 +16,13 @@ inline std::string textUnder(const engine::Node* node) {
     return out;
 }
 
+// The same for what shows: hidden nodes and everything under them left out.
+inline std::string shownTextUnder(const engine::Node* node) {
+    if (!node || !node->isVisible()) return {};
+    std::string out;
+    if (const auto* label = dynamic_cast<const engine::Text*>(node)) out += label->getString();
+    for (const auto& child : node->getChildren()) out += shownTextUnder(child.get());
+    return out;
+}
+
 }  // namespace testsupport
