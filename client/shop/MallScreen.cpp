@@ -116,6 +116,12 @@ const char* priceIcon(int64_t type) {
     }
 }
 
+// Rich text laid out from the label's top-left corner down, in the width given.
+void richIn(engine::Node* label, const std::string& text, const std::string& align, float width) {
+    const float top = label ? label->getContentSize().height : 0;
+    MMR_EditRichText_Plus(label, text, align, 0, top, width);
+}
+
 std::string font(std::string_view colour, const std::string& text) {
     return "</F1,20," + std::string(colour) + ",noneF/>" + text;
 }
@@ -450,7 +456,7 @@ void CShopCell::setCellData(const std::optional<MallCellRow>& row) {
 
     const std::string stockLine = mallStockLine(*goods, stock);
     if (!stockLine.empty()) {
-        MMR_EditRichText_Plus(lbl_info1, stockLine, {}, std::nullopt, std::nullopt, kStockLineWidth);
+        richIn(lbl_info1, stockLine, {}, kStockLineWidth);
         show(lbl_info1, true);
         show(img_info1, true);
     }
@@ -564,7 +570,7 @@ void InitUI_Shop(int tab) {
     s.tab = tab;
     s.shown = {-1, -1, -1, -1};
     page().timer([] { playEffect("sound/interface.wav"); }, kOpenSoundDelay, 0, "商城打开音效");
-    MMR_EditRichText_Plus(page().need(kMallHintLabel), kMallHint, "居中", std::nullopt, std::nullopt, kHintWidth);
+    richIn(page().need(kMallHintLabel), kMallHint, "居中", kHintWidth);
     s.list.reset();
     if (auto* area = page().need<engine::Widget>(kMallList)) {
         s.list = std::make_unique<AutoListViewHandler<MallLine>>();

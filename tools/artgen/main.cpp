@@ -40,6 +40,7 @@
 #include "Formations.h"
 #include "Guide.h"
 #include "Instances.h"
+#include "Mall.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "Realms.h"
@@ -1109,6 +1110,7 @@ int main(int argc, char** argv) {
     if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
+    if (!drawMallPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
