@@ -359,7 +359,7 @@ struct BigShop {
         folder_ = std::filesystem::temp_directory_path() / ("bench-shop-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_ / "res" / "config");
         nlohmann::json all;
-        std::vector<ShopGoodsState> goods;
+        std::vector<Mall_StockData> goods;
         for (int64_t i = 0; i < 2000; ++i) {
             all[std::to_string(980000 + i)] = nlohmann::json{
                 {"nItemID", 967001 + i % 7}, {"btItemNum", 1}, {"btType", i % 3}, {"btShopType", i < 300 ? 5 : 2},
@@ -371,7 +371,7 @@ struct BigShop {
         std::ofstream(folder_ / "res" / "config" / "mydb_ShopMall_tbl.json") << all.dump();
         engine::files().setUpdateFolder(folder_.string());
         require("src/config/mydb_ShopMall_tbl");
-        ShopInfoManager.setAll(std::move(goods));
+        ShopInfoManager.setShopItemList(std::move(goods));
     }
     ~BigShop() {
         ShopInfoManager.reset();

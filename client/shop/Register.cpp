@@ -10,6 +10,7 @@
 #include "client/kit/FullScreen.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/FirstPay.h"
+#include "client/shop/MallScreen.h"
 #include "client/shop/PShop.h"
 #include "client/shop/PayUi.h"
 #include "client/shop/SMShop.h"
@@ -24,6 +25,7 @@ void registerShop() {
     declareTableFields(kFirstRechargeTable, {{"reward", FieldType::Text}});
     declareVipConfigFields();
     declareShopMallFields();
+    declareTableFields(kFreshHotMallTable, {{"NeedYB", FieldType::Integer}, {"FreshTimes", FieldType::Integer}});
     declareTableFields(kMysteryShopTable, {{"nNpcID", FieldType::Integer}, {"nItemID", FieldType::Integer},
                                            {"Price", FieldType::Integer}, {"nCost", FieldType::Integer},
                                            {"nCostType", FieldType::Integer}, {"nLimit", FieldType::Integer},
@@ -43,12 +45,14 @@ void registerShop() {
     attachCloseAll("CloseUI_PayUi", CloseUI_PayUi);
     attachCloseAll("CloseUI_firstPay", CloseUI_firstPay);
     attachCloseAll("CloseUI_PurchaseWnd", CloseUI_PurchaseWnd);
+    attachCloseAll("CloseUI_Shop", CloseUI_Shop);
     addStateReset("recharge record", resetPayUi);
     addStateReset("first-recharge state", resetFirstPay);
     addStateReset("VIP claimed mask and bar", resetVipInfo);
     addStateReset("mall stock", [] { ShopInfoManager.reset(); });
     addStateReset("purchase record", resetConvenienceBuy);
     addStateReset("mystery shop", resetSMShop);
+    addStateReset("mall screen", resetMallScreen);
     // The buy-back list of 4-113 goes to the portable shop; the item store's reset, which runs
     // first, clears the route, so the shop's reset installs it again.
     auto route = [] { updatePShopRoute() = [](const std::vector<Repurchase_Data>& list) { UpdateUI_PShop(list); }; };

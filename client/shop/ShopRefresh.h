@@ -1,7 +1,6 @@
 // The shop's services to the world's value and VIP messages: the first-recharge gift
 // (FirstPay.h), the VIP screen (VipInfo.h), the mall's currencies and the recharge screen
 // (PayUi.h).
-// Least form: the mall is not built; refreshing its currencies only logs a line.
 #pragma once
 
 #include "client/shop/FirstPay.h"
@@ -11,6 +10,7 @@
 
 namespace client {
 
+// Redraws the open mall's currencies (the world calls it after every value change).
 void UpdateUI_Shop_Money();
 
 }  // namespace client

@@ -25,17 +25,17 @@ std::string saleRun(std::string_view colour, const std::string& text) {
     return "</F1,20," + std::string(colour) + ",noneF/>" + text;
 }
 
-void askForSpiritStones() {
-    const SysMsgRow* row = findSysMsgRow(kLingShiShortMsg);
-    PushUI(UI_FuBen_Trips(row ? row->CONTENT : "",
-                          [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, false, nullptr)); }, nullptr));
-}
-
 void showCode(int64_t code) {
     if (const std::optional<int> id = sysMsgIdOfCode(kSaleResultBase, code)) pushMsg(*id);
 }
 
 }  // namespace
+
+void askForSpiritStones() {
+    const SysMsgRow* row = findSysMsgRow(kLingShiShortMsg);
+    PushUI(UI_FuBen_Trips(row ? row->CONTENT : "",
+                          [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, false, nullptr)); }, nullptr));
+}
 
 void g_sendMsgSellItem(int64_t itemId) {
     const Item_Data* item = Item_GetItem(itemId);

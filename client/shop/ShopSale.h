@@ -18,6 +18,10 @@ inline constexpr int kSaleResultBase = 8000;
 inline constexpr int kLingShiShortMsg = 380150;
 inline constexpr int kTradeResultNothing = 11, kTradeResultLingShi = 36;
 
+// The dialog of 380150 for a purchase short of spirit stones, whose confirm opens the daily
+// activities on their timed tab.
+void askForSpiritStones();
+
 // Sells a bag item: 4-38 stRapidSell. Nothing for an item not in the store; equipment other
 // than treasures and talismans is refused with 103001 and nothing is sent.
 void g_sendMsgSellItem(int64_t itemId);

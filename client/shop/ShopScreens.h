@@ -1,6 +1,5 @@
 // The shop screens as the login road, the reconnection and the map switch reach them: closing
 // one closes it when it is open and does nothing otherwise. The VIP screen is VipInfo.h.
-// Least form: the mall is not built yet, so it is never open.
 #pragma once
 
 #include <cstdint>
@@ -14,19 +13,18 @@ namespace client {
 
 // The mystery shop is SMShop.h.
 
-// The mall's tabs.
+// The mall's tabs (the values are the goods' btShopType); the mall is MallScreen.h.
 struct ShopTabs {
     int Special = 1, Normal = 2, VIP = 3, Bind = 4, Stone = 5;
 };
 inline constexpr ShopTabs g_shopTab{};
 
 // The mall, on its default tab (Special) or on a tab of g_shopTab; an open mall is closed and
-// opened again.
-// Least form: not built yet; it logs the tab and opens nothing.
+// opened again. Its root, for PushUI.
 engine::Node* UI_Shop();
 engine::Node* UI_Shop(int tab);
-// Redraws the open mall; scrollTop takes the Special tab back to its first row.
-// Least form: the mall is never open, so it does nothing.
+// Redraws the open mall; scrollTop takes the Special tab back to its first row. Nothing while
+// it is closed.
 void UpdateUI_Shop(bool scrollTop = false);
 
 // The portable shop is PShop.h.

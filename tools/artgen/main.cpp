@@ -42,6 +42,7 @@
 #include "Friends.h"
 #include "Guide.h"
 #include "Instances.h"
+#include "Mall.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "Realms.h"
@@ -1118,6 +1119,7 @@ int main(int argc, char** argv) {
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
+    if (!drawMallPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
