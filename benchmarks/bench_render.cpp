@@ -2,12 +2,14 @@
 // LIBGL_ALWAYS_SOFTWARE=1 on a machine with a GPU): 2,000 sprites, the login screen as the
 // client builds it, and the world on map 1004 with the HUD and 300 actors walking (players
 // with weapons, wings and mounts, NPCs, monsters, pets and drops, with their plates, names,
-// bars and rings): per frame its time, draw calls and texture binds. It opens a hidden window; where there
-// is no display SDL draws off screen. Run from the repository's top folder, where the shipped
+// bars and rings): per frame its time, processor time (all threads', and the main thread's),
+// draw calls and texture binds. It opens a hidden window; where there is no display SDL draws
+// off screen. Run from the repository's top folder, where the shipped
 // shaders are (./bench does), or point CLIENT_RES at the res/ folder.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -74,6 +76,15 @@ std::unique_ptr<sdl::SdlBackend> openBenchWindow(benchmark::State& state) {
     std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(settings);
     if (!window) state.SkipWithError("no window could be opened");
     return window;
+}
+
+// Processor time so far in milliseconds: of the whole process (every thread's, Mesa's
+// rasteriser threads with the main one) or of the calling thread. What a frame costs whatever
+// else the machine runs, which a loaded machine's wall time does not show.
+double cpuMs(clockid_t which) {
+    timespec t{};
+    clock_gettime(which, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -267,7 +278,7 @@ static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
         mainQueue().drain();
         window->draw(Director::instance().runningScene());
     }
-    std::vector<double> ms;
+    std::vector<double> ms, cpu, mainCpu;
     double calls = 0, binds = 0;
     for (auto _ : state) {
         if (ms.size() % 30 == 0) {
@@ -281,15 +292,26 @@ static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
         }
         w.frame();
         const auto start = WallClock::now();
+        const double cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         window->draw(Director::instance().runningScene());
         glFinish();
         ms.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
+        cpu.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+        mainCpu.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart);
         calls += window->renderer().drawCalls();
         binds += window->renderer().textureBinds();
     }
     const double frames = static_cast<double>(state.iterations());
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(mainCpu.begin(), mainCpu.end());
     state.counters["draw_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    // All threads' processor time of a frame: the work, apart from how the load shares it out.
+    state.counters["draw_cpu_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+    // The main thread's part of it: the tree walk and the GL calls, which Mesa's vertex work
+    // and binning run in before its threads rasterise.
+    state.counters["main_cpu_ms"] = mainCpu.empty() ? 0 : mainCpu[mainCpu.size() / 2];
     state.counters["draw_calls"] = calls / frames;
     state.counters["texture_binds"] = binds / frames;
 }

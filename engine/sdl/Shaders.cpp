@@ -69,6 +69,11 @@ size_t occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The colour goes to the fragments already as what the picture's texels are multiplied by:
+// its rgb times its alpha, and its alpha with the coverage an additive node leaves out. A
+// quad's corners share their colour, so the fragments get it unchanged, and each fragment
+// multiplies its texel once and interpolates one colour (the per-fragment work is what a
+// software rasteriser spends its time on).
 constexpr const char* kBlendedVertex = R"(
 attribute vec4 a_position;
 attribute vec2 a_texCoord;
@@ -76,13 +81,11 @@ attribute vec4 a_color;
 attribute float a_additive;
 uniform mat4 u_MVPMatrix;
 varying vec2 v_texCoord;
-varying vec4 v_color;
-varying float v_additive;
+varying vec4 v_factors;
 void main() {
     gl_Position = u_MVPMatrix * a_position;
     v_texCoord = a_texCoord;
-    v_color = a_color;
-    v_additive = a_additive;
+    v_factors = vec4(a_color.rgb * a_color.a, a_color.a * (1.0 - a_additive));
 }
 )";
 constexpr const char* kBlendedFragment = R"(
@@ -91,11 +94,10 @@ precision mediump float;
 #endif
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
-varying vec4 v_color;
-varying float v_additive;
+varying vec4 v_factors;
 void main() {
-    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
-    gl_FragColor = vec4(c.rgb * c.a, c.a * (1.0 - v_additive));
+    vec4 t = texture2D(u_texture, v_texCoord);
+    gl_FragColor = vec4(t.rgb * v_factors.rgb, v_factors.a) * t.a;
 }
 )";
 
