@@ -43,6 +43,7 @@
 #include "Mounts.h"
 #include "Plates.h"
 #include "Realms.h"
+#include "Runes.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
@@ -504,6 +505,7 @@ int drawTable(const fs::path& out, const fs::path& table) {
         }
         const Image image = name == "Effect_Action/rain"          ? splashSheet(row)
                             : name == "Effect_Action/44067_start" ? glowRingSheet(row)
+                            : isRuneEffect(name)                  ? runeEffectSheet(name, row)
                                                                   : sheet(name, row);
         if (!writeAtomically(image, out / "NewEffect" / name / "ALL.png")) return -1;
         ++drawn;
@@ -1109,6 +1111,7 @@ int main(int argc, char** argv) {
     if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
+    if (!drawRunePictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
