@@ -38,12 +38,12 @@
 #include "EquipHub.h"
 #include "EquipTips.h"
 #include "Formations.h"
+#include "Gems.h"
 #include "Guide.h"
 #include "Instances.h"
 #include "Mounts.h"
 #include "Plates.h"
 #include "Realms.h"
-#include "Runes.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "SkillGrowth.h"
@@ -1111,7 +1111,7 @@ int main(int argc, char** argv) {
     if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
-    if (!drawRunePictures(out)) return 1;
+    if (!drawGemPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

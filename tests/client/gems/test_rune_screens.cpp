@@ -232,4 +232,29 @@ TEST_F(RuneScreens, TheBagCountsItsCellsAndItsInfoPanelInlaysAndComposes) {
     EXPECT_EQ(runes().cur_sel_index, 2) << "kept while the page is closed";
 }
 
+// Layout "符文属性面板": the background 240 high, the icon holder at y 130.
+TEST_F(RuneScreens, TheInfoPanelGrowsUpwardByItsAttributeText) {
+    runes();
+    state(3, {kRune2, 0, 0, 0, 0, 0});
+    runes().on_sel_rune_words(3);
+    runes().rune_words_layer->show_rune_info_introduce(1, kRune5);
+    ASSERT_TRUE(runes().rune_words_layer->rune_info_introduce_layer);
+    engine::Node* panel = runes().rune_words_layer->rune_info_introduce_layer->panel();
+    engine::Node* back = FindWidByTagEx(panel, kRuneInfoBackTag);
+    engine::Node* icon = FindWidByTagEx(panel, kRuneInfoIconTag);
+    engine::Node* close = FindWidByTagEx(panel, kRuneInfoCloseTag);
+    engine::Node* attrs = back->getChildByName("attrs");
+    ASSERT_TRUE(back && icon && close && attrs);
+    const float grow = back->getContentSize().height - 240;
+    EXPECT_GT(grow, 30) << "two lines of red attribute text";
+    EXPECT_EQ(back->getPosition().y, 200) << "the bottom stays";
+    EXPECT_EQ(icon->getPosition().y, 130 + grow);
+    EXPECT_EQ(close->getPosition().y - 185, grow);
+    EXPECT_EQ(attrs->getPosition().y, icon->getPosition().y - 13) << "the text 13 px below the icon";
+    EXPECT_EQ(attrs->getContentSize().width, 250);
+    const std::string text = BagScreensFixture::textOf(attrs);
+    EXPECT_NE(text.find("增加装备掉落+5"), std::string::npos);
+    EXPECT_NE(text.find("增加金币掉落+5"), std::string::npos);
+}
+
 }  // namespace

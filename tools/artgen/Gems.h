@@ -1,4 +1,8 @@
-// The rune screens' pictures: the rune page's backdrop, hole frame, sockets, closed-hole mark,
+// The fashion and rune screens' pictures. The fashion screens': the backdrops of the fashion and
+// growth screens, the condition frame, the row with its worn mark and its selection frame (clear
+// inside, so the row shows through), the aura slot row and its empty-slot word, the attribute
+// level dialog with its help button and panel, and the decomposition panel. The rune screens':
+// the rune page's backdrop, hole frame, sockets, closed-hole mark,
 // switches, state words, title and list plates with the viewed-entry frame, the attribute
 // panel's section bar, section titles and its nothing-yet word, the hole's plus sign and its
 // two words; the info and compose panels' backs; the rune shop's backdrop, goods plates,
@@ -126,8 +130,9 @@ inline bool isRuneEffect(const std::string& name) {
     return name == "Effect_Action/50109" || name == "Effect_Action/50110" || name == "Effect_Action/50111";
 }
 
-inline bool drawRunePictures(const std::filesystem::path& res) {
+inline bool drawGemPictures(const std::filesystem::path& res) {
     const std::filesystem::path fw = res / "UIEditor/varkanshouyou/fuwenzhiyu";
+    const std::filesystem::path sz = res / "UIEditor/zerarurezudare/shizhuang";
     const Color4B deep{26, 24, 44, 250}, panel{40, 36, 62, 245}, rim{140, 120, 200, 255},
         gold{230, 190, 90, 255}, pale{240, 230, 200, 255};
     struct Picture {
@@ -136,6 +141,18 @@ inline bool drawRunePictures(const std::filesystem::path& res) {
     };
     // Each at the one size its layout or screen shows it at.
     std::vector<Picture> pictures = {
+        {sz / "sz_bg.png", rimPlate(960, 640, {34, 30, 40, 250}, {170, 140, 90, 255})},
+        {sz / "sz_grow_bg.png", rimPlate(960, 640, {34, 30, 40, 250}, {170, 140, 90, 255})},
+        {sz / "sz_cond.png", rimPlate(320, 50, {50, 40, 36, 230}, {150, 120, 80, 255})},
+        {sz / "sz_row.png", rimPlate(380, 100, {52, 44, 40, 240}, {120, 100, 76, 255})},
+        {sz / "sz_worn.png", wordPlate(40, 40, {250, 200, 80, 255}, 1)},
+        {sz / "sz_select.png", hollowFrame(380, 100, {255, 220, 100, 255})},
+        {sz / "sz_slot.png", rimPlate(420, 140, {46, 40, 38, 240}, {120, 100, 76, 255})},
+        {sz / "sz_empty.png", wordPlate(200, 40, {150, 140, 130, 255}, 4)},
+        {sz / "sz_level_bg.png", rimPlate(420, 340, {40, 34, 30, 250}, gold)},
+        {sz / "sz_help.png", cellDisc(40, {90, 140, 220, 255})},
+        {sz / "sz_level_help.png", rimPlate(300, 200, {30, 28, 36, 250}, pale)},
+        {sz / "sz_resolve_bg.png", rimPlate(760, 520, {40, 34, 30, 250}, {170, 140, 90, 255})},
         {fw / "img_fuwenbeijing.png", rimPlate(960, 640, deep, rim)},
         {fw / "img_fuwenkuang.png", rimPlate(340, 300, panel, rim)},
         {fw / "img_fuwenkong.png", rimPlate(70, 70, {20, 18, 30, 255}, {110, 100, 150, 255})},
