@@ -80,6 +80,12 @@ void setLook(engine::Node* node, bool normal) {
     else FUN_Shader_HD(node);
 }
 
+// An item cell's look reaches its item picture too, which the cell draws as a child of its own.
+void setIconLook(engine::ImageView* icon, bool normal) {
+    setLook(icon, normal);
+    if (auto* cell = dynamic_cast<CBagCell*>(icon)) setLook(cell->icon(), normal);
+}
+
 void setSwitch(engine::Widget* button, bool allowed) {
     if (!button) return;
     setLook(button, allowed);
@@ -323,7 +329,7 @@ void RunesWordsLayer::update_one_rune_info(int hole, const RuneHoleInfo* record)
     word->setPosition({4, 4});
     content->addChild(word.get(), 10);
     if (!r.can_equip) {
-        setLook(icon.get(), false);
+        setIconLook(icon.get(), false);
         setLook(plus.get(), false);
     }
 }
@@ -418,7 +424,12 @@ void RuneWordsListLayer::update() {
         entry->addChild(name.get(), 2);
         ScreenSlot::bindTap(name.get(), [this, position] { on_click_list_item(position); },
                             {.enableTouch = true, .sound = playButtonSound});
-        if (pos && position > *pos) FUN_Shader_HD(entry.get());
+        // The grey look goes on the entry's pictures: a plain widget draws nothing itself.
+        if (pos && position > *pos) {
+            FUN_Shader_HD(entry.get());
+            FUN_Shader_HD(back.get());
+            FUN_Shader_HD(name.get());
+        }
         list->pushBackCustomItem(entry.get());
     }
 }

@@ -16,7 +16,6 @@
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
 #include "client/world/Actors.h"
-#include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
 #include "render/ItemData.h"
 #include "render/RenderFixture.h"
@@ -31,7 +30,6 @@ namespace {
 class FashionData {
 public:
     FashionData() {
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         rendertest::requireModules({"src/config/mydb_item_base_tbl", "src/config/mydb_Sysmsg_tbl",
                                     "src/config/mydb_shizhuang_tbl", "src/config/mydb_shizh_yl_uplevel_tbl",
                                     "src/config/mydb_FashionResolve_tbl", "src/Main/PackageInfo", "src/Main/Item",
@@ -53,7 +51,6 @@ public:
     }
     ~FashionData() {
         engine::textureCache().removeAll();
-        engine::files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
     }
     FashionData(const FashionData&) = delete;
     FashionData& operator=(const FashionData&) = delete;

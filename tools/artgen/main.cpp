@@ -40,6 +40,7 @@
 #include "EquipTips.h"
 #include "Formations.h"
 #include "Friends.h"
+#include "Gems.h"
 #include "Guide.h"
 #include "Instances.h"
 #include "Mall.h"
@@ -512,6 +513,10 @@ int drawTable(const fs::path& out, const fs::path& table) {
         const Image image = name == "Effect_Action/rain"                      ? splashSheet(row)
                             : name == "Effect_Action/44067_start" || vipGlow ? glowRingSheet(row)
                                                                               : sheet(name, row);
+        const Image image = name == "Effect_Action/rain"          ? splashSheet(row)
+                            : name == "Effect_Action/44067_start" ? glowRingSheet(row)
+                            : isRuneEffect(name)                  ? runeEffectSheet(name, row)
+                                                                  : sheet(name, row);
         if (!writeAtomically(image, out / "NewEffect" / name / "ALL.png")) return -1;
         ++drawn;
     }
@@ -1120,6 +1125,7 @@ int main(int argc, char** argv) {
     if (!drawShopPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;
+    if (!drawGemPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

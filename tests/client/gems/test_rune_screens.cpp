@@ -7,6 +7,7 @@
 #include "RuneFixture.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/items/BagCell.h"
 #include "client/support/TapWidget.h"
 #include "engine/action/Action.h"
 #include "engine/ui/Button.h"
@@ -74,7 +75,22 @@ TEST_F(RuneScreens, HolesShowTheirFourLooksAndThePageItsMarkAndSwitches) {
     EXPECT_TRUE(has(pictures(hole(5)), "FW_NO.png"));
     EXPECT_EQ(pictures(hole(5)).size(), 1u) << "the closed image only";
 
-    // The missing rune's icon is grey; a tap on the can-inlay icon sends its rune.
+    // The missing rune's icon, its item picture and its plus sign are grey, the can-inlay
+    // hole's are not; a tap on the can-inlay icon sends its rune.
+    auto cellIn = [](engine::Node* h) -> CBagCell* {
+        engine::Node* c = h ? h->getChildByName("content") : nullptr;
+        if (!c) return nullptr;
+        for (const auto& child : c->getChildren()) {
+            if (auto* cell = dynamic_cast<CBagCell*>(child.get())) return cell;
+        }
+        return nullptr;
+    };
+    CBagCell* grey = cellIn(hole(4));
+    CBagCell* normal = cellIn(hole(3));
+    ASSERT_TRUE(grey && normal);
+    EXPECT_TRUE(greyed(grey));
+    EXPECT_TRUE(greyed(grey->icon()));
+    EXPECT_FALSE(greyed(normal->icon()));
     engine::Node* content = hole(3)->getChildByName("content");
     ASSERT_TRUE(content);
     socket.clear();
@@ -143,8 +159,10 @@ TEST_F(RuneScreens, TheListReachesOnePastTheCurrentWordGreyMarksAndFramesItsEntr
     EXPECT_TRUE(has(pictures(entries[0]), "img_BJfuwentaozhuangmingkuang.png")) << "the viewed entry is framed";
     EXPECT_TRUE(has(pictures(entries[1]), "img_BJfuwentaozhuangming02.png")) << "the current entry";
     EXPECT_TRUE(has(pictures(entries[2]), "img_BJfuwentaozhuangming.3.png"));
-    EXPECT_FALSE(greyed(entries[1]));
-    EXPECT_TRUE(greyed(entries[2])) << "past the current word";
+    // The entry's background carries the look, so that it shows.
+    auto background = [](engine::Widget* e) { return e->getChildren().empty() ? nullptr : e->getChildren().front().get(); };
+    EXPECT_FALSE(greyed(background(entries[1])));
+    EXPECT_TRUE(greyed(background(entries[2]))) << "past the current word";
     for (engine::Widget* e : entries) {
         for (const auto& c : e->getChildren()) {
             if (auto* b = dynamic_cast<engine::Button*>(c.get())) {
@@ -212,6 +230,31 @@ TEST_F(RuneScreens, TheBagCountsItsCellsAndItsInfoPanelInlaysAndComposes) {
     runes().on_click_close_layer();
     EXPECT_FALSE(runes().rune_words_layer);
     EXPECT_EQ(runes().cur_sel_index, 2) << "kept while the page is closed";
+}
+
+// Layout "符文属性面板": the background 240 high, the icon holder at y 130.
+TEST_F(RuneScreens, TheInfoPanelGrowsUpwardByItsAttributeText) {
+    runes();
+    state(3, {kRune2, 0, 0, 0, 0, 0});
+    runes().on_sel_rune_words(3);
+    runes().rune_words_layer->show_rune_info_introduce(1, kRune5);
+    ASSERT_TRUE(runes().rune_words_layer->rune_info_introduce_layer);
+    engine::Node* panel = runes().rune_words_layer->rune_info_introduce_layer->panel();
+    engine::Node* back = FindWidByTagEx(panel, kRuneInfoBackTag);
+    engine::Node* icon = FindWidByTagEx(panel, kRuneInfoIconTag);
+    engine::Node* close = FindWidByTagEx(panel, kRuneInfoCloseTag);
+    engine::Node* attrs = back->getChildByName("attrs");
+    ASSERT_TRUE(back && icon && close && attrs);
+    const float grow = back->getContentSize().height - 240;
+    EXPECT_GT(grow, 30) << "two lines of red attribute text";
+    EXPECT_EQ(back->getPosition().y, 200) << "the bottom stays";
+    EXPECT_EQ(icon->getPosition().y, 130 + grow);
+    EXPECT_EQ(close->getPosition().y - 185, grow);
+    EXPECT_EQ(attrs->getPosition().y, icon->getPosition().y - 13) << "the text 13 px below the icon";
+    EXPECT_EQ(attrs->getContentSize().width, 250);
+    const std::string text = BagScreensFixture::textOf(attrs);
+    EXPECT_NE(text.find("增加装备掉落+5"), std::string::npos);
+    EXPECT_NE(text.find("增加金币掉落+5"), std::string::npos);
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 // decomposition whose stacks leave the bag; the shard in the bag marks its fashions. Then the
 // same road through the screens: the item tip's use opens the fashion screen, whose rows follow
 // the answers, the growth screen rolls, places, replaces and levels up, and the decomposition
-// screen decomposes.
+// screen decomposes. Last, the HUD head's dot follows the red status: on when opening a gift
+// brings a second shard (3-2), off once the pending attribute is recycled and the shards are
+// spent on an activation (3-1); and the role panel's fashion button opens the screen.
 #include "about_pet_2.pb.h"
 #include "about_pet_3.pb.h"
+#include "client/equip/BagViewRole.h"
+#include "client/equip/EquipHub.h"
 #include "client/gems/GemScreens.h"
 #include "client/gems/SuperEquipData.h"
 #include "client/gems/SuperEquipScreens.h"
@@ -16,17 +20,20 @@
 #include "client/items/BagPackage.h"
 #include "client/items/ItemScreens.h"
 #include "client/items/ItemTips.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/PlayerHead.h"
+#include "client/items/ItemMsg.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/SysMsg.h"
 #include "e2e_fixture.h"
 
 using namespace client;
+using namespace client::hudtag;
 using e2e::cmd;
 
 namespace {
 
-constexpr int64_t kStackA = 6000004703, kStackB = 6000004704;
+constexpr int64_t kShard = 6000004701, kStackA = 6000004703, kStackB = 6000004704, kGift = 6000004705;
 
 class FashionEndToEndTest : public e2e::ClientPeerTest {
 protected:
@@ -202,6 +209,45 @@ TEST_F(FashionEndToEndTest, TheScreensDriveTheFashionsFromTheItemTip) {
     ASSERT_TRUE(until([] { return !Item_GetItem(kStackA, std::nullopt, true) && !Item_GetItem(kStackB, std::nullopt, true); }));
     EXPECT_TRUE(superEquipFenJieSelection().empty());
     CloseUI_SuperEquip_FenJie();
+    CloseUI_SuperEquip_Main();
+}
+
+TEST_F(FashionEndToEndTest, TheRolePanelOpensTheScreenAndTheHeadDotFollowsTheRedStatus) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_TRUE(until([] { return !loadingRoot(); })) << "the loading screen covers the world";
+    auto portrait = [] { return onScene(kPortraitHolder) ? onScene(kPortraitHolder)->getChildByTag(kPortrait) : nullptr; };
+    auto dot = [&portrait] { return portrait() ? portrait()->getChildByTag(kPortraitDot) : nullptr; };
+    // The head draws its portrait at its first refresh, which any change of the main role's
+    // values brings; this scenario sends none.
+    UpdateUI_Player_Head();
+    ASSERT_TRUE(portrait());
+
+    // The gift's shard arrives by 3-2 while the head is built: fashion 3 can be activated and
+    // fashion 1 has a pending attribute, so the dot lights.
+    sendMsg_UseItem(kGift);
+    ASSERT_TRUE(until([] { return Item_GetItemNumByModelID(16000162) == 2; }));
+    EXPECT_TRUE(rec(3)->IsCanObtain);
+    EXPECT_NE(dot(), nullptr);
+
+    // Recycling the pending attribute leaves the shards; spending them on fashion 3 puts the
+    // dot out.
+    g_msgSuperEquipLYProRevoke(1);
+    ASSERT_TRUE(until([] { return !rec(1)->LYReplace; }));
+    EXPECT_TRUE(getSuperEquipRedStatus()) << "the shards still mark fashion 3";
+    g_msgSuperEquipObtain(3);
+    ASSERT_TRUE(until([] { return rec(3)->IsObtain && !Item_GetItem(kShard, std::nullopt, true); }));
+    EXPECT_FALSE(getSuperEquipRedStatus());
+    EXPECT_EQ(dot(), nullptr);
+
+    // The role panel opens with the portrait; its fashion button opens the fashion screen and
+    // closes the hub.
+    tap(portrait());
+    ASSERT_TRUE(until([] { return g_getRolePage() != nullptr; }));
+    run(0.1);
+    tap(roleWidget(kRoleFashionTag));
+    EXPECT_EQ(GetVisibleUI_SuperEquip_Main(), true);
+    EXPECT_EQ(getEquipDevelopNode(), nullptr);
+    EXPECT_EQ(g_getNowSuperEquipId(), 204033) << "the worn fashion is selected";
     CloseUI_SuperEquip_Main();
 }
 
