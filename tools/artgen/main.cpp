@@ -1109,6 +1109,7 @@ int main(int argc, char** argv) {
     if (!drawClanBossPictures(out)) return 1;
     if (!drawDuelPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
+    if (!drawSoloPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }
