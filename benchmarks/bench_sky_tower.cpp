@@ -6,7 +6,9 @@
 // - the tower reward list opened on 20 floors of six prizes each;
 // - a frame of the floor panel with a rising banner, a growing five-element banner and the HUD;
 // - a frame of the tower sweep stamping into its twentieth box;
-// - the forbidden area's stage shown with six super rewards.
+// - the forbidden area's stage shown with six super rewards;
+// - a frame of the personal sweep revealing a twelve-item row below 50 revealed rows;
+// - a frame of the unlock popup with its five cards animating.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "about_equip.pb.h"
 #include "about_fight.pb.h"
+#include "about_fight_2.pb.h"
 #include "about_logic_4.pb.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
@@ -27,10 +30,13 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceEnter.h"
 #include "client/instances/SingleFuBen.h"
+#include "client/instances/SingleFBOpen.h"
 #include "client/instances/SingleFuBenEnter.h"
+#include "client/instances/SingleFuBenSweep.h"
 #include "client/instances/SkyTower.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/SysMsg.h"
+#include "engine/ui/ListView.h"
 #include "client/world/WorldMsgHooks.h"
 
 using namespace client;
@@ -46,6 +52,23 @@ std::string sixPrizes(int floor) {
     return out;
 }
 
+// The instance modules, layouts and tables the screens read, a level-60 main role and every
+// function open (the tower's panel opens whatever the unlock records say).
+void loadSoloScreens() {
+    defineClientModules();
+    for (const char* path : {"src/config/mydb_InstanceInfo_tbl", "src/config/mydb_forbidarea_tbl",
+                             "res/UIEditor/Code/instances/4-1", "res/UIEditor/Code/instances/4-8",
+                             "res/UIEditor/Code/instances/10-1"}) {
+        require(path);
+    }
+    loadLayoutPart(2);
+    loadInstanceData();
+    loadItemBaseTable();
+    loadSysMsgTable();
+    addBenchMainRole(60);
+    worldMsgHudHooks().functionLock = [](int) { return FunctionLock{}; };
+}
+
 struct Tower : BenchGameScene {
     benchdata::GrownTables grown{"sky-tower"};
     Tower() {
@@ -54,19 +77,7 @@ struct Tower : BenchGameScene {
                                   {"DropList", "908001:908002"}, {"TraderMap", 0}, {"MasterMap", 1},
                                   {"WinStr", "本层已通关"}, {"DstrWel", "欢迎挑战"}};
         }, [](int64_t i) { return 7401 + i; });
-        defineClientModules();
-        for (const char* path : {"src/config/mydb_InstanceInfo_tbl", "src/config/mydb_forbidarea_tbl",
-                                 "res/UIEditor/Code/instances/4-1", "res/UIEditor/Code/instances/4-8",
-                                 "res/UIEditor/Code/instances/10-1"}) {
-            require(path);
-        }
-        loadLayoutPart(2);
-        loadInstanceData();
-        loadItemBaseTable();
-        loadSysMsgTable();
-        addBenchMainRole(60);
-        // Every function open: the tower's panel opens whatever the unlock records say.
-        worldMsgHudHooks().functionLock = [](int) { return FunctionLock{}; };
+        loadSoloScreens();
     }
 };
 
@@ -185,5 +196,89 @@ void BM_ForbiddenStageShow(benchmark::State& state) {
     state.counters["show_ms"] = benchtiming::median(ms);
 }
 BENCHMARK(BM_ForbiddenStageShow);
+
+void BM_SweepRevealFrame(benchmark::State& state) {
+    Tower t;
+    require("res/UIEditor/Code/instances/4-6");
+    require("res/UIEditor/Code/instances/4-7");
+    netData::stPersonalCpinfo progress;
+    auto* record = progress.add_cpinfos();
+    record->set_cpno(1001);
+    record->set_firstp(1);
+    CallBack_7_65(progress);
+    PushUI(UI_Single_FuBenSweep(1001));
+    netData::stSweepPerCopyRet reply;
+    reply.set_ncopyexp(5000);
+    for (int k = 0; k < 12; ++k) {
+        auto* item = reply.add_itemdata();
+        item->set_dwbaseid(908001 + k % 5);
+        item->set_dwcount(k + 1);
+    }
+    // Twelve items one every 0.31 s: the row is revealed within 224 frames.
+    constexpr size_t kRevealFrames = 230;
+    for (int row = 0; row < 50; ++row) {
+        CallBack_7_62(reply);
+        t.frames(kRevealFrames);
+    }
+    auto* list = dynamic_cast<engine::ListView*>(
+        FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), kSSList));
+    engine::textureCache().waitIdle();
+    std::vector<double> bare;
+    for (int i = 0; i < 60; ++i) bare.push_back(benchtiming::micros([&t] { t.frames(1); }));
+    // The 51st row, revealed again each time its twelve items are in.
+    CallBack_7_62(reply);
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&t] { t.frames(1); }));
+        if (us.size() % kRevealFrames == 0 && list) {
+            state.PauseTiming();
+            list->removeLastItem();
+            CallBack_7_62(reply);
+            state.ResumeTiming();
+        }
+    }
+    if (!list || list->getItemCount() < 51) state.SkipWithError("the result rows went missing");
+    // One frame in nineteen brings an item in: the 99th percentile is a frame that does.
+    state.counters["frame_us"] = std::max(0.0, benchtiming::p99(us) - benchtiming::median(bare));
+    CloseUI_Single_FuBenSweep();
+}
+BENCHMARK(BM_SweepRevealFrame);
+
+// The shipped personal rows with two more normal ones: five open between levels 20 and 60.
+struct Unlock : BenchGameScene {
+    benchdata::GrownTables grown{"unlock"};
+    Unlock() {
+        grown.growKeys(kInstanceTable, 2, [](int64_t i) {
+            return nlohmann::json{{"InsName", "个人副本"}, {"LimitLevel", 42 + 6 * i}, {"nStoryTime", 2}};
+        }, [](int64_t i) { return 1041 + 10 * i; });
+        loadSoloScreens();
+    }
+};
+
+void BM_UnlockPopupFrame(benchmark::State& state) {
+    Unlock u;
+    const std::vector<int64_t> ids{1011, 1021, 1031, 1041, 1051};
+    engine::textureCache().waitIdle();
+    std::vector<double> bare;
+    for (int i = 0; i < 60; ++i) bare.push_back(benchtiming::micros([&u] { u.frames(1); }));
+    // Each card's animation ends at 2.3 s: the popup opens again after 138 frames.
+    constexpr size_t kCardFrames = 138;
+    PushUI(UI_SingleFB_Open2(ids));
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&u] { u.frames(1); }));
+        if (us.size() % kCardFrames == 0) {
+            state.PauseTiming();
+            CloseUI_SingleFB_Open2();
+            PushUI(UI_SingleFB_Open2(ids));
+            state.ResumeTiming();
+        }
+    }
+    if (!FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), kSOFirstCard + 4))
+        state.SkipWithError("the unlock popup did not open with five cards");
+    state.counters["frame_us"] = std::max(0.0, benchtiming::median(us) - benchtiming::median(bare));
+    CloseUI_SingleFB_Open2();
+}
+BENCHMARK(BM_UnlockPopupFrame);
 
 }  // namespace

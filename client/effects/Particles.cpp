@@ -64,6 +64,9 @@ struct Emitter {
     std::vector<Particle_Unit> units;
     double budget = 0;
     double spawnLeft = 0;
+    // Seconds between spawnings (0: every tick) and since the last one.
+    double interval = 0;
+    double sinceSpawn = 0;
     double fade = kDefaultFade;
     bool tintAtSpawn = false;
     bool colourOverLife = false;
@@ -212,9 +215,14 @@ bool tick(Emitter& e, double dt) {
     double add = e.preset.createspeed * ms / kSpawnUnitMs;
     if (module().level == 1) add /= 2;
     e.budget += add;
-    for (int n = 0; n < kMaxSpawnPerTick && e.budget >= 1; ++n) {
-        e.budget -= 1;
-        if (e.spawnLeft >= 0) spawn(e);
+    // The frame times' sum may fall short of the interval by rounding: a microsecond is let go.
+    e.sinceSpawn += dt;
+    if (e.sinceSpawn + 1e-6 >= e.interval) {
+        e.sinceSpawn = e.interval > 0 ? std::max(0.0, e.sinceSpawn - e.interval) : 0;
+        for (int n = 0; n < kMaxSpawnPerTick && e.budget >= 1; ++n) {
+            e.budget -= 1;
+            if (e.spawnLeft >= 0) spawn(e);
+        }
     }
     if (e.depth) alive = !e.units.empty();
     if (!alive && (e.preset.createspeed == 0 || e.spawnLeft < 0)) {
@@ -226,7 +234,8 @@ bool tick(Emitter& e, double dt) {
 
 engine::Ref<engine::Node> create(bool depth, const std::string& name, ParticleCallback onSpawn,
                                  ParticleCallback onUpdate, std::optional<double> fade,
-                                 std::optional<int> depthMode, std::optional<double> lifetime) {
+                                 std::optional<int> depthMode, std::optional<double> lifetime,
+                                 std::optional<double> interval = std::nullopt) {
     engine::Ref<engine::Layout> node = engine::Layout::create();
     node->setTouchEnabled(false);
     const int level = module().level;
@@ -241,6 +250,7 @@ engine::Ref<engine::Node> create(bool depth, const std::string& name, ParticleCa
     e->preset = *preset;
     e->fade = fade.value_or(kDefaultFade);
     e->spawnLeft = lifetime.value_or(kEndlessSpawning);
+    e->interval = std::max(0.0, interval.value_or(0));
     e->depth = depth;
     e->depthMode = depthMode.value_or(0);
     e->onSpawn = std::move(onSpawn);
@@ -371,12 +381,14 @@ const Particle_Preset* Get_Particle(const std::string& name) {
 engine::Ref<engine::Node> Create_Particle(const std::string& name, ParticleCallback onSpawn,
                                           ParticleCallback onUpdate, std::optional<double> fade,
                                           std::optional<int> depthMode,
-                                          std::optional<double> lifetime) {
+                                          std::optional<double> lifetime,
+                                          std::optional<double> interval) {
     if (depthMode) {
         return Create_3DParticle(name, std::move(onSpawn), std::move(onUpdate), fade, depthMode,
                                  lifetime);
     }
-    return create(false, name, std::move(onSpawn), std::move(onUpdate), fade, depthMode, lifetime);
+    return create(false, name, std::move(onSpawn), std::move(onUpdate), fade, depthMode, lifetime,
+                  interval);
 }
 
 engine::Ref<engine::Node> Create_3DParticle(const std::string& name, ParticleCallback onSpawn,

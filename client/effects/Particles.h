@@ -76,13 +76,15 @@ int64_t Rnd(int64_t a, int64_t b);
 // preset has. onSpawn sees each new particle; onUpdate each living one at every tick before it
 // moves. fade: the fraction of a particle's life over which it fades in and out (0.2 when
 // absent); depthMode: the depth variant instead; lifetime: seconds during which the emitter
-// spawns (without end when absent).
+// spawns (without end when absent); interval: seconds between spawnings, each bringing what
+// the rate gathered since the last (every tick when absent or not above 0).
 engine::Ref<engine::Node> Create_Particle(const std::string& name,
                                           ParticleCallback onSpawn = nullptr,
                                           ParticleCallback onUpdate = nullptr,
                                           std::optional<double> fade = std::nullopt,
                                           std::optional<int> depthMode = std::nullopt,
-                                          std::optional<double> lifetime = std::nullopt);
+                                          std::optional<double> lifetime = std::nullopt,
+                                          std::optional<double> interval = std::nullopt);
 // The depth variant: particles also move in depth and are drawn in perspective from an eye at
 // depth 500 (scaled, ordered by depth, hidden when closer than 100); no attraction points. In
 // depth mode 2 the emitter's world position is added to each particle's place when drawn.

@@ -26,6 +26,8 @@ namespace {
 constexpr const char* kTag = "instances";
 constexpr const char* kMission = "res/UIEditor/zerarurezudare/mission/";
 constexpr const char* kStars = "星星闪烁";
+// The stars come every 0.2 s.
+constexpr double kStarsInterval = 0.2;
 constexpr float kStarsX = 480, kStarsY = 450;
 constexpr int kStarsZ = 999, kCardZ = 200;
 constexpr double kLightSpeed = 180;
@@ -265,7 +267,8 @@ void InitUI_SingleFB_Open2(const std::vector<int64_t>& ids) {
         SetAnchor(light, 0.5f, 0.5f);
         turnWithScreen(page(), light, kLightSpeed, "个人副本开启光");
     }
-    if (engine::Ref<engine::Node> stars = Create_Particle(kStars)) {
+    if (engine::Ref<engine::Node> stars =
+            Create_Particle(kStars, nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt, kStarsInterval)) {
         stars->setPosition(kStarsX, kStarsY);
         root->addChild(stars.get(), kStarsZ);
         s.stars = engine::NodeHandle(stars.get());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/frame/DataTables.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/SingleFuBen.h"
@@ -49,6 +50,8 @@ void putItemCell(engine::Node* holder, int64_t templateId, std::optional<int64_t
 
 void turnWithScreen(ScreenSlot& screen, engine::Node* node, double degreesPerSecond, const std::string& comment) {
     if (!node) return;
+    // The light turns about its middle, where it was drawn.
+    ChangeAnchor(node, 0.5f, 0.5f);
     const engine::NodeHandle handle(node);
     screen.timer(
         [handle, degreesPerSecond](double dt) {

@@ -32,7 +32,8 @@ std::string personalRun(int font, int size, std::string_view rgba, const std::st
 void putItemCell(engine::Node* holder, int64_t templateId, std::optional<int64_t> count = std::nullopt,
                  float scale = 1);
 
-// Turns a node of an open screen by degrees a second, every frame, while both exist.
+// Turns a node of an open screen about its middle by degrees a second, every frame, while both
+// exist.
 void turnWithScreen(ScreenSlot& screen, engine::Node* node, double degreesPerSecond, const std::string& comment);
 
 // A template id of a drop list's entry; 0 (logged) for one that is not a whole number.

@@ -117,3 +117,80 @@ inline bool drawInstancePictures(const std::filesystem::path& res) {
 }
 
 }  // namespace drawkit
+
+namespace drawkit {
+
+// The sky tower's and the forbidden area's pictures: the tower's floor button, next-floor
+// button, floor reward view, reward list with its reached-floor row, the sweep's screen, frame,
+// empty state and buttons, the trader question, the toggle's box; the forbidden area's stage
+// screen with its arrows, stage titles 1 to 14 and cleared mark, the fight HUD's panel and
+// preview button, the claim screen with its turning light and buttons, and the preview. Each at
+// the one size its widget has; the sweep's floor box, which the loop shortens, stays undrawn.
+inline bool drawSoloPictures(const std::filesystem::path& res) {
+    const std::filesystem::path m = res / "UIEditor/zerarurezudare/mission";
+    const std::filesystem::path hd = res / "UIEditor/zerarurezudare/huodong";
+    const std::filesystem::path bb = res / "UIEditor/zerarurezudare/beibao";
+    const Color4B panel{34, 28, 24, 240}, rim{190, 150, 90, 255}, button{110, 70, 30, 255};
+    const Color4B pale{240, 210, 150, 255};
+    auto btn = [&](int w, int h) { return rimPlate(w, h, button, pale); };
+    // A triangle pointing left or right on a clear picture.
+    auto sideArrow = [&](int w, int h, bool left) {
+        Image image(w, h);
+        for (int y = 0; y < h; ++y) {
+            const double half = (h / 2.0) * (1 - std::abs(y + 0.5 - h / 2.0) / (h / 2.0));
+            for (int x = 0; x < w; ++x) {
+                const double reach = left ? w - 1 - x : x;
+                if (reach * (h / 2.0) / w <= half) image.set(x, y, pale);
+            }
+        }
+        return image;
+    };
+    struct Picture {
+        std::filesystem::path path;
+        Image image;
+    };
+    std::vector<Picture> pictures = {
+        // The tower's floor panel, floor reward view and reward list.
+        {m / "TTT_reward.png", rimPlate(60, 60, {90, 60, 20, 255}, pale)},
+        {m / "TTT_next.png", btn(140, 50)},
+        {m / "TTT_floor_bg.png", rimPlate(560, 380, panel, rim)},
+        {m / "TTT_list_bg.png", rimPlate(640, 520, panel, rim)},
+        {m / "TTT_12.png", rimPlate(600, 100, {60, 46, 30, 230}, rim)},
+        // The tower sweep and its trader question.
+        {m / "TTT_sweep_bg.png", rimPlate(700, 500, panel, rim)},
+        {m / "TTT_sweep_frame.png", rimPlate(640, 360, {24, 20, 18, 200}, rim)},
+        {m / "TTT_sweep_empty.png", rimPlate(300, 200, {30, 26, 22, 160}, {120, 100, 70, 255})},
+        {m / "TTT_sweep_close.png", btn(140, 50)},
+        {m / "TTT_sweep_start.png", btn(140, 50)},
+        {m / "TTT_sweep_stop.png", rimPlate(140, 50, {120, 40, 30, 255}, pale)},
+        {m / "TTT_trader_bg.png", rimPlate(460, 260, panel, rim)},
+        {m / "TTT_trader_enter.png", btn(140, 50)},
+        {m / "TTT_trader_sweep.png", btn(140, 50)},
+        {bb / "gou_bg.png", rimPlate(30, 30, {30, 24, 20, 220}, pale)},
+        // The turning light of the first-clear panel and the claim screen.
+        {m / "pm_light.png", ring(300, 140, 20, {250, 220, 140, 90})},
+        // The forbidden area.
+        {hd / "kffb_bg.png", rimPlate(900, 560, panel, rim)},
+        {hd / "kffb_left.png", sideArrow(50, 80, true)},
+        {hd / "kffb_right.png", sideArrow(50, 80, false)},
+        {hd / "kffb_challenge.png", btn(140, 50)},
+        {hd / "kffb_cleared.png", rimPlate(120, 80, {30, 90, 40, 240}, pale)},
+        {hd / "kffb_hud.png", rimPlate(220, 170, {24, 20, 18, 200}, rim)},
+        {hd / "kffb_preview.png", rimPlate(60, 60, {90, 60, 20, 255}, pale)},
+        {hd / "kffb_complete_bg.png", rimPlate(600, 400, panel, rim)},
+        {hd / "kffb_claim.png", btn(140, 50)},
+        {hd / "kffb_share.png", btn(80, 40)},
+        {hd / "kffb_preview_bg.png", rimPlate(640, 400, panel, rim)},
+        {hd / "kffb_goto.png", btn(140, 50)},
+    };
+    for (int stage = 1; stage <= 14; ++stage) {
+        const std::string name = std::string("kffb_05_") + (stage < 10 ? "0" : "") + std::to_string(stage) + ".png";
+        pictures.push_back({hd / name, numberPlate(240, 60, stage, {80, 40, 30, 240}, pale)});
+    }
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    return true;
+}
+
+}  // namespace drawkit

@@ -1126,6 +1126,7 @@ int main(int argc, char** argv) {
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;
     if (!drawGemPictures(out)) return 1;
+    if (!drawSoloPictures(out)) return 1;
     std::ofstream(argv[3]) << sheets << " sheets\n";
     return 0;
 }

@@ -262,3 +262,32 @@ TEST_F(Particles, TheFirstPresetOfANameServesAndAnOutsideImageDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Particles, AnIntervalGathersTheRateIntoOneSpawningPerInterval) {
+    // 1.44 particles a tick at 60 fps, let out every 0.2 s: one spawning every twelve ticks
+    // bringing the seventeen or eighteen gathered meanwhile.
+    engine::Ref<engine::Node> node = Create_Particle("flow", nullptr, nullptr, std::nullopt, std::nullopt,
+                                                     std::nullopt, 0.2);
+    ASSERT_TRUE(node);
+    scene->addChild(node.get());
+    std::vector<int> spawnedAt;
+    size_t count = 0;
+    for (int tick = 1; tick <= 40; ++tick) {
+        frames60(1);
+        if (node->getChildrenCount() == count) continue;
+        EXPECT_GE(node->getChildrenCount() - count, 17u) << tick;
+        EXPECT_LE(node->getChildrenCount() - count, 18u) << tick;
+        count = node->getChildrenCount();
+        spawnedAt.push_back(tick);
+    }
+    ASSERT_EQ(spawnedAt.size(), 3u);
+    EXPECT_GE(spawnedAt[0], 12);
+    EXPECT_EQ(spawnedAt[1] - spawnedAt[0], 12);
+    EXPECT_EQ(spawnedAt[2] - spawnedAt[1], 12);
+    node->removeFromParent();
+    frames60(1);
+}
+
+}  // namespace

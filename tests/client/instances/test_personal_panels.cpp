@@ -97,6 +97,10 @@ TEST_F(PersonalPanelsTest, FiveRewardsMakeTwoRowsAndTheClaimComesByItselfAfterTw
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(UI_Single_FuBenReward(30, 1002), root) << "the open panel";
     PushUI(root);
+    engine::Node* light = at(kFCLight);
+    ASSERT_NE(light, nullptr);
+    const engine::Vec2 middle{light->getPositionX() + light->getContentSize().width / 2,
+                              light->getPositionY() + light->getContentSize().height / 2};
     const float claimY = at(kFCClaim)->getPositionY();
     EXPECT_FLOAT_EQ(claimY, 30 - 75) << "85 x 1 - 10 lower";
     EXPECT_FALSE(at(kFCFixed1)->isVisible());
@@ -107,6 +111,9 @@ TEST_F(PersonalPanelsTest, FiveRewardsMakeTwoRowsAndTheClaimComesByItselfAfterTw
 
     EXPECT_EQ(text(kFCCountdown), "20秒");
     frames(20 * 5 + 10, 0.05f);
+    EXPECT_NE(light->getRotation(), 0) << "the light turns";
+    EXPECT_EQ(light->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f})) << "about its middle";
+    EXPECT_EQ(light->getPosition(), middle) << "where it was drawn";
     EXPECT_EQ(text(kFCCountdown), "15秒");
     EXPECT_EQ(socket.count(make_cmd(7, 69)), 0);
     frames(20 * 14, 0.05f);
