@@ -78,7 +78,7 @@ struct Hub : BenchScreen {
     }
 };
 
-void BM_HubOpen(benchmark::State& state) {
+void BM_InstanceHubOpen(benchmark::State& state) {
     Hub h;
     h.open(1);
     h.close();
@@ -88,7 +88,7 @@ void BM_HubOpen(benchmark::State& state) {
     if (FuBen_Page1_Data().size() < kPersonalRows) state.SkipWithError("the personal list is short");
     h.close();
 }
-BENCHMARK(BM_HubOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstanceHubOpen)->Unit(benchmark::kMillisecond);
 
 void BM_InsStatus20_35(benchmark::State& state) {
     Hub h;

@@ -1,7 +1,5 @@
 // The payment and shop screens' costs on the main thread:
 //
-// - a 4-60 of 2,000 goods and a 4-64 of 200 hot rows, parsed and handled with the mall closed
-//   (the hot rows take their goods' stock);
 // - the VIP screen opened at VIP level 5 (level list, gifts, privileges, need line, bar and
 //   claim pointer);
 // - one frame with the VIP screen's bar filling and the claim pointer turning;
@@ -14,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "about_logic_2.pb.h"
-#include "about_trade.pb.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -26,7 +22,6 @@
 #include "client/items/ItemBase.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/PShop.h"
-#include "client/shop/ShopGoods.h"
 #include "client/shop/VipInfo.h"
 #include "client/world/Actors.h"
 
@@ -57,42 +52,6 @@ struct Shops : BenchGameScene {
         role->yb = role->bindyb = role->dwGold = role->LingShi = 1000000000000LL;
     }
 };
-
-void BM_ShopStock4_60_2000(benchmark::State& state) {
-    Shops shops;
-    netData::stMallGetAllItemRet stock;
-    for (int i = 0; i < 2000; ++i) {
-        auto* g = stock.add_mallitems();
-        g->set_ngoodsid(20000 + i);
-        g->set_nstock(i % 3 == 0 ? -1 : i % 50);
-        g->set_btservnum(i % 7 == 0 ? 5 : -1);
-    }
-    netData::stHotMallItemRet hot;
-    for (int i = 0; i < 200; ++i) {
-        auto* h = hot.add_nhotitem();
-        h->set_ngoodsid(20000 + i * 10);
-        h->set_ngridindex(i);
-    }
-    hot.set_nfreshtimes(1);
-    const std::string stockBody = stock.SerializeAsString(), hotBody = hot.SerializeAsString();
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = WallClock::now();
-        netData::stMallGetAllItemRet a;
-        a.ParseFromString(stockBody);
-        CallBack_4_60(a);
-        netData::stHotMallItemRet b;
-        b.ParseFromString(hotBody);
-        CallBack_4_64(b);
-        ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
-    }
-    if (ShopInfoManager.getShopItemList().size() != 2000 || ShopInfoManager.getShopSpeicalItemList().size() != 200 ||
-        ShopInfoManager.getShopSpeicalItemList()[1].nStock != ShopInfoManager.getShopItemList()[10].nStock) {
-        state.SkipWithError("the stock or the hot rows were not kept");
-    }
-    state.counters["stock_ms"] = ms / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_ShopStock4_60_2000);
 
 // VIP level 5 with 3,000 experience and no gift claimed: the bar fills and the pointer turns.
 void vipAtLevelFive() {

@@ -512,11 +512,8 @@ int drawTable(const fs::path& out, const fs::path& table) {
         const bool vipGlow = name.rfind("Effect_Action/VIP_", 0) == 0;
         const Image image = name == "Effect_Action/rain"                      ? splashSheet(row)
                             : name == "Effect_Action/44067_start" || vipGlow ? glowRingSheet(row)
+                            : isRuneEffect(name)                              ? runeEffectSheet(name, row)
                                                                               : sheet(name, row);
-        const Image image = name == "Effect_Action/rain"          ? splashSheet(row)
-                            : name == "Effect_Action/44067_start" ? glowRingSheet(row)
-                            : isRuneEffect(name)                  ? runeEffectSheet(name, row)
-                                                                  : sheet(name, row);
         if (!writeAtomically(image, out / "NewEffect" / name / "ALL.png")) return -1;
         ++drawn;
     }

@@ -60,8 +60,12 @@ protected:
     }
     void openMembers() {
         tap(onScene(kMembersButton));
-        ASSERT_TRUE(until([] { return getJiaZuMenberNode() != nullptr && rows(kMemberList).size() == 5; }));
-        ASSERT_TRUE(until([] { return JiaZu_Data().Apply.size() == 2; }));
+        // Both at once: the member list the opening asks for again rebuilds the rows over a few
+        // frames, which may fall between two separate waits.
+        ASSERT_TRUE(until([] {
+            return getJiaZuMenberNode() != nullptr && rows(kMemberList).size() == 5 &&
+                   JiaZu_Data().Apply.size() == 2;
+        }));
     }
 };
 
@@ -101,6 +105,7 @@ TEST_F(ClanEndToEndTest, TheLeaderListsMembersHandlesApplicationsAndPositionsAnd
     ASSERT_NO_FATAL_FAILURE(openClan());
     ASSERT_NO_FATAL_FAILURE(openMembers());
     const std::vector<engine::Widget*> list = rows(kMemberList);
+    ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(testsupport::textUnder(FindWidByTagEx(list[0], kRowName)), "云中君");
     EXPECT_EQ(testsupport::textUnder(FindWidByTagEx(list[1], kRowName)), "副手");
     EXPECT_EQ(testsupport::textUnder(FindWidByTagEx(list[2], kRowName)), "老友");
