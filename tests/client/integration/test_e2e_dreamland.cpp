@@ -15,6 +15,7 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/kit/SysMsg.h"
 #include "client/realm/DreamlandData.h"
+#include "client/realm/DreamlandParts.h"
 #include "client/realm/DreamlandScreens.h"
 #include "client/skills/SkillBarPanel.h"
 #include "client/world/Actors.h"
@@ -36,7 +37,7 @@ constexpr int kNode = 57310;
 constexpr int kFight = 57502, kFlee = 57503;
 constexpr int kLeave = 64001, kPointer = 57407;
 constexpr int kPopupClose = 57604;
-constexpr int kCard = 57710, kFinish = 57701, kBuyAll = 57702;
+constexpr int kCard = 57710, kCardSlot = 57720, kFinish = 57701, kBuyAll = 57702;
 constexpr int kUse = 57912;
 
 class DreamlandE2ETest : public e2e::ClientPeerTest {
@@ -47,6 +48,11 @@ protected:
         ASSERT_TRUE(until([] { return open(kPopupClose); }, 10)) << "no reward popup";
         tap(onScene(kPopupClose));
         ASSERT_FALSE(open(kPopupClose));
+    }
+    // Whether the card screen shows an item at a place (0 to 4): the server's 2-142 put it there.
+    static bool cardShown(int place) {
+        engine::Node* slot = onScene(kCardSlot + place + 1);
+        return slot && dreamlandCellOf(slot);
     }
     // A tap on a node of the path once its scroll has settled.
     void tapNode(int node) {
@@ -127,9 +133,14 @@ TEST_F(DreamlandE2ETest, ARunThroughTheDreamland) {
     tap(onScene(kCard + 2));
     ASSERT_TRUE(peerGot(cmd(2, 132)));
     EXPECT_EQ(lastBody<netData::stQueryFlopReward>(cmd(2, 132)).npos(), 1);
+    // Each flip's answer is shown before the next step: an answer that came after the finish
+    // would wait for the next reward popup and open the cards over the path.
+    ASSERT_TRUE(until([] { return cardShown(0); }, 5)) << "the flip's 2-142";
+    EXPECT_FALSE(cardShown(3));
     tap(onScene(kBuyAll));
     ASSERT_TRUE(peerGot(cmd(2, 132), 2));
     EXPECT_TRUE(lastBody<netData::stQueryFlopReward>(cmd(2, 132)).bgetall());
+    ASSERT_TRUE(until([] { return cardShown(3); }, 5)) << "the buy-all's 2-142";
     run(0.5);
     tap(onScene(kFinish));
     ASSERT_TRUE(peerGot(cmd(2, 133)));

@@ -16,6 +16,8 @@
 #include "client/world/HudHooks.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/World.h"
+#include "engine/core/MainQueue.h"
+#include "engine/texture/TextureCache.h"
 
 namespace worldtest {
 
@@ -36,6 +38,17 @@ protected:
     void TearDown() override {
         client::worldHudHooks() = saved_;
         MapTablesFixture::TearDown();
+    }
+
+    // n frames, each after the sheets asked for so far have loaded: the image cache loads
+    // them on the engine's worker thread, so without the wait a frame's texture and rect
+    // would depend on how fast that thread ran.
+    void frames(int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) {
+            engine::textureCache().waitIdle();
+            engine::mainQueue().drain();
+            MapTablesFixture::frames(1, dt);
+        }
     }
 
     static client::Actor_Data& actor(const client::ActorKey& key) {
