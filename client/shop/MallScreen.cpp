@@ -98,22 +98,13 @@ void setText(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Text*>(node)) label->setString(text);
 }
 
-void setImage(engine::Node* node, const char* path) {
-    if (auto* image = dynamic_cast<engine::ImageView*>(node); image && path) image->loadTexture(path);
+void setImage(engine::Node* node, const std::string& path) {
+    auto* image = dynamic_cast<engine::ImageView*>(node);
+    if (image && !path.empty()) image->loadTexture(path);
 }
 
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
-}
-
-const char* priceIcon(int64_t type) {
-    switch (type) {
-        case 0: return "res/UIEditor/zerarurezudare/mission/FB04_05.png";
-        case 1: return "res/UIEditor/zerarurezudare/mission/FB04_05_2.png";
-        case 3: return "res/UIEditor/zerarurezudare/shop/ssh_07_3_23.png";
-        case 5: return "res/UIEditor/zerarurezudare/shop/ssh_07_3_2.png";
-        default: return nullptr;
-    }
 }
 
 // Rich text laid out from the label's top-left corner down, in the width given.
@@ -448,8 +439,9 @@ void CShopCell::setCellData(const std::optional<MallCellRow>& row) {
 
     setText(lbl_oldPrice, std::to_string(goods->nPrimeCost));
     setText(lbl_nowPrice, std::to_string(goods->nCurrCost));
-    setImage(img_oldMoney, priceIcon(goods->btPriceType));
-    setImage(img_newMoney, priceIcon(goods->btPriceType));
+    const std::string money = mallPriceIcon(goods->btPriceType);
+    setImage(img_oldMoney, money);
+    setImage(img_newMoney, money);
     const bool discounted = goods->nCurrCost < goods->nPrimeCost;
     for (engine::Node* node : {lbl_oldCaption, lbl_oldPrice, img_oldMoney, img_line}) show(node, discounted);
     for (engine::Node* node : {lbl_nowCaption, lbl_nowPrice, img_newMoney}) show(node, true);
@@ -485,7 +477,7 @@ void CShopCell::setCellData(const std::optional<MallCellRow>& row) {
 
     if (tab == g_shopTab.Special) {
         if (const std::optional<int> d = mallDiscount(goods->nCurrCost, goods->nPrimeCost)) {
-            setImage(img_badge, (std::string(kBadgeFolder) + kDiscountBadges[*d - 1]).c_str());
+            setImage(img_badge, std::string(kBadgeFolder) + kDiscountBadges[*d - 1]);
             show(img_badge, true);
         }
     } else if (stock.btServNum != -1 || stock.nStock > -1) {

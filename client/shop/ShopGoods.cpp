@@ -146,4 +146,14 @@ void CallBack_4_66(const netData::stAskFreshHotItemRet& reply) {
 
 void g_freshShopSpeical() { send_msg(make_cmd(4, 61)); }
 
+std::string mallPriceIcon(int64_t priceType) {
+    switch (priceType) {
+        case 0: return "res/UIEditor/zerarurezudare/mission/FB04_05.png";
+        case 1: return "res/UIEditor/zerarurezudare/mission/FB04_05_2.png";
+        case 3: return "res/UIEditor/zerarurezudare/shop/ssh_07_3_23.png";
+        case 5: return "res/UIEditor/zerarurezudare/shop/ssh_07_3_2.png";
+        default: return {};
+    }
+}
+
 }  // namespace client

@@ -110,4 +110,8 @@ struct MallManager {
 // Asks the server to redraw the hot list: 4-61 with an empty body.
 void g_freshShopSpeical();
 
+// The icon of a mall goods' price type (0 yuanbao, 1 bound yuanbao, 3 spirit stones, 5 the
+// fourth currency), or "" for another type.
+std::string mallPriceIcon(int64_t priceType);
+
 }  // namespace client

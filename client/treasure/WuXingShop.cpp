@@ -126,16 +126,6 @@ std::vector<Mall_StockData> goodsStates() {
     return out;
 }
 
-std::string priceImage(int64_t type) {
-    switch (type) {
-        case 0: return "res/UIEditor/zerarurezudare/mission/FB04_05.png";
-        case 1: return "res/UIEditor/zerarurezudare/mission/FB04_05_2.png";
-        case 3: return "res/UIEditor/zerarurezudare/shop/ssh_07_3_23.png";
-        case 5: return "res/UIEditor/zerarurezudare/shop/ssh_07_3_2.png";
-        default: return {};
-    }
-}
-
 void setImage(engine::Node* node, const std::string& path) {
     if (auto* image = dynamic_cast<engine::ImageView*>(node); image && !path.empty()) image->loadTexture(path);
 }
@@ -276,7 +266,7 @@ void CWXShopCell::setCellData(const std::optional<Mall_StockData>& row) {
     }
     const int64_t prime = goods->integer("nPrimeCost");
     const int64_t now = goods->integer("nCurrCost");
-    const std::string money = priceImage(goods->integer("btPriceType"));
+    const std::string money = mallPriceIcon(goods->integer("btPriceType"));
     setLabel(lbl_oldPrice, std::to_string(prime));
     setLabel(lbl_nowPrice, std::to_string(now));
     setImage(img_oldMoney, money);
