@@ -180,7 +180,8 @@ TEST_F(WorldMsgsTest, EachWorldMessageHasItsEffect) {
     EXPECT_EQ(FaBao_Info.goldTimes, 7);
     EXPECT_EQ(FaBao_Info.fbcream, 150);
     EXPECT_EQ(FaBao_Info.fbcreamday, 100);
-    EXPECT_EQ(faBaoRewardScreens(), 1);
+    EXPECT_EQ(log.count("UI_FaBao_RewardItems "), 1);
+    EXPECT_TRUE(GetVisibleUI_FaBao_RewardItems().has_value()) << "the draw's results are pushed";
     EXPECT_TRUE(GetVisibleUI_BanAccount().has_value()) << "the ban screen, last";
 }
 

@@ -184,7 +184,13 @@ const std::vector<Exception>& exceptions() {
         {"world", "client/lottery/FaBaoLottery.h",
          "the world's message module registers the talisman lottery's handlers"},
         {"lottery", "client/treasure/TreasureRefresh.h",
-         "the talisman lottery's watch refreshes the formation button's red dot"},
+         "the talisman lottery's watch refreshes the formation button's red dot, and its closing the "
+         "formation screen"},
+        {"lottery", "client/duels/DuelCalls.h", "a gold draw short of yuanbao shows the not-enough-yuanbao tip"},
+        {"lottery", "client/instances/InstanceCalls.h",
+         "a tribute short of the day's recharge and a spin after the wheel's event ended ask in the confirm dialog"},
+        {"lottery", "client/shop/PayUi.h", "the tribute's recharge question opens the recharge screen"},
+        {"ranks", "client/lottery/LuckyDial.h", "the type-20 ranking reply hands its rows to the lucky wheel"},
         {"skills", "client/pets/PetCalls.h",
          "the quick-switch bar lists the pets to call out and sends the summon and the bond-skill "
          "choice"},
