@@ -518,6 +518,7 @@ const std::vector<Exception>& exceptions() {
         {"ranks", "client/events/EventScreens.h",
          "the ranking answers of the recharge, spending and mid-autumn types redraw the event rankings"},
         {"ranks", "client/lottery/LuckyDial.h", "every lucky-wheel ranking answer goes to the wheel"},
+        {"events", "client/ranks/RankData.h", "the event rankings draw the ranking store's rows"},
         {"events", "client/treasure/TreasureScreens.h",
          "the go-to-feature jumps open the treasure screen on a tab"},
         {"story", "client/skills/SkillBar.h",
