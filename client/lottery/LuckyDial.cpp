@@ -502,7 +502,15 @@ void CloseUI_LuckyDial() {
 void SetVisibleUI_LuckyDial(bool on) { page().setVisible(on); }
 std::optional<bool> GetVisibleUI_LuckyDial() { return page().visible(); }
 
+std::vector<LuckyDial_RankData>& lastRankList() {
+    static std::vector<LuckyDial_RankData> list;
+    return list;
+}
+
+const std::vector<LuckyDial_RankData>& luckyDialRankList() { return lastRankList(); }
+
 void UpdateUI_LuckyDialRank(const std::vector<LuckyDial_RankData>& list) {
+    lastRankList() = list;
     if (!page().isOpen()) return;
     LuckyDialView& v = state().view;
     const std::string me = mainRoleName();
@@ -535,6 +543,7 @@ void g_ActivityIsOpen(bool open) { eventOpen() = open; }
 bool luckyDialOpen() { return eventOpen(); }
 void resetLuckyDial() {
     eventOpen() = true;
+    lastRankList().clear();
     state() = Wheel{};
     reward() = Reward{};
 }

@@ -92,6 +92,8 @@ void CloseUI_LuckyDial();
 void SetVisibleUI_LuckyDial(bool on);
 std::optional<bool> GetVisibleUI_LuckyDial();
 void UpdateUI_LuckyDialRank(const std::vector<LuckyDial_RankData>& list);
+// The last list handed over, open or not (tests).
+const std::vector<LuckyDial_RankData>& luckyDialRankList();
 
 // Records whether the lucky-dial event is open (true until the HUD says otherwise).
 void g_ActivityIsOpen(bool open);

@@ -21,7 +21,7 @@
 #include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/lottery/LuckyDial.h"
-#include "client/ranks/RankMsg.h"
+#include "client/ranks/RankData.h"
 #include "client/world/Actors.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"

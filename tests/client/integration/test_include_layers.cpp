@@ -190,7 +190,6 @@ const std::vector<Exception>& exceptions() {
         {"lottery", "client/instances/InstanceCalls.h",
          "a tribute short of the day's recharge and a spin after the wheel's event ended ask in the confirm dialog"},
         {"lottery", "client/shop/PayUi.h", "the tribute's recharge question opens the recharge screen"},
-        {"ranks", "client/lottery/LuckyDial.h", "the type-20 ranking reply hands its rows to the lucky wheel"},
         {"skills", "client/pets/PetCalls.h",
          "the quick-switch bar lists the pets to call out and sends the summon and the bond-skill "
          "choice"},
@@ -521,6 +520,10 @@ const std::vector<Exception>& exceptions() {
         {"ranks", "client/treasure/TreasureScreens.h",
          "the formation ranking's go-to opens the formation main screen"},
         {"ranks", "client/treasure/DeployInfo.h", "the formation ranking shows the formation power"},
+        {"ranks", "client/events/EventScreens.h",
+         "the ranking answers of the recharge, spending and mid-autumn types redraw the event rankings"},
+        {"ranks", "client/lottery/LuckyDial.h", "every lucky-wheel ranking answer goes to the wheel"},
+        {"events", "client/ranks/RankData.h", "the event rankings draw the ranking store's rows"},
         {"events", "client/treasure/TreasureScreens.h",
          "the go-to-feature jumps open the treasure screen on a tab"},
         {"story", "client/skills/SkillBar.h",

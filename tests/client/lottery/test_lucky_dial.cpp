@@ -13,7 +13,7 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/items/DropsManager.h"
 #include "client/lottery/LuckyDial.h"
-#include "client/ranks/RankMsg.h"
+#include "client/ranks/RankData.h"
 
 using namespace client;
 using namespace lotterytest;
