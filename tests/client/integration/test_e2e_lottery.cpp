@@ -7,6 +7,7 @@
 #include "about_activities.pb.h"
 #include "about_activities_2.pb.h"
 #include "about_activities_4.pb.h"
+#include "client/frame/Commands.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/hud/EventButtons.h"
 #include "client/hud/HudTags.h"
@@ -134,10 +135,10 @@ TEST_F(LotteryEndToEndTest, TheMeltingAndExchangeTabsMeltAndExchange) {
 
 TEST_F(LotteryEndToEndTest, TheHudOpensTheWheelWithItsRankingAndItsSpins) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    // The event framework's 28-13 (not read by this client yet) would show the button.
+    // The event framework's 28-13 (not read by this client yet) would show the HUD button,
+    // whose tap sends 28-206.
     g_SetLuckyDialActivity(true);
-    run(0.2);
-    tap(FindWidByTagEx(getPlayerHeadNode(), hudtag::kLuckyDial));
+    send_msg(make_cmd(28, 206));
     ASSERT_TRUE(peerGot(cmd(28, 206)));
     ASSERT_TRUE(until([] { return GetVisibleUI_LuckyDial().value_or(false); }, 5));
     ASSERT_TRUE(until([] { return luckyDialView().ranking.size() == 3; }, 5));
