@@ -77,7 +77,7 @@ void teleportToNpc(int64_t npcId) {
 void openPanelTarget(std::string_view target, std::string_view arg) {
     const std::optional<int64_t> n = number(arg);
     if (target == "act") {
-        PushUI(UI_AcitivityInfo(activityTab(arg), false, nullptr));
+        PushUI(UI_AcitivityInfo(activityTab(arg), std::nullopt, nullptr));
     } else if (target == "mall") {
         const std::optional<int> tab = shopTab(arg);
         PushUI(tab ? UI_Shop(*tab) : UI_Shop());

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "client/activities/DayActivities.h"
 #include "client/activities/TreasureMap.h"
 #include "client/duels/TournamentCalls.h"
 #include "client/frame/Layout.h"
@@ -212,7 +211,6 @@ void resetHudStrip() {
     resetTrackerAnims();
     resetReminderSlots();
     resetFieldBoss();
-    resetDayActivities();
     resetNextFunction();
     resetEventButtons();
     resetTournament();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/activities/ActivityHudHooks.h"
 #include "client/copies/CopyPopups.h"
 #include "client/equip/EquipHooks.h"
 #include "client/events/EventScreens.h"
@@ -277,6 +278,13 @@ void registerHud() {
     petHudHooks().setTipsGroup = [](const std::string& name, bool on) {
         Function_Tips_Show_Group()[name] = on;
     };
+    // The daily activities' HUD dot, reminder slots, idle-experience screen and comment button.
+    activityHudHooks().functionTipsShow = Function_Tips_Show;
+    activityHudHooks().keyEventTips = [](int kind, int64_t id, bool on) {
+        UpdateKeyEvent_Tips(kind, id, on);
+    };
+    activityHudHooks().guaJiSend = UI_GuaJiSend;
+    activityHudHooks().updateCommentBtn = g_updateCommentBtn;
     // The equipment screens' red dots, unlock flags and the hub's closing hook.
     equipHudHooks().functionTipsShow = Function_Tips_Show;
     equipHudHooks().setTipsBar = set_tips_Bar;

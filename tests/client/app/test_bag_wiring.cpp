@@ -7,6 +7,8 @@
 #include <string>
 
 #include "about_logic_3.pb.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/clan/ClanScreens.h"
 #include "client/clan/JiaZuList.h"
 #include "client/events/MergeEvents.h"
@@ -60,9 +62,6 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         const char* called;
     };
     const Case cases[] = {
-        {3, 4000, "activities: UI_AcitivityInfo 1"},
-        {4, 41155, "activities: UI_AcitivityInfo 2"},
-        {7, 45523, "activities: UI_AcitivityInfo 3"},
         {1, 41551, "instances: UI_Main_FuBen_Enter 金币副本"},
         {1, 61227, "shop: UI_Shop 1"},
         {101, 10411, "UI_ConvenienceBuy 2 goods 20016"},
@@ -88,6 +87,17 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         CloseUI_BagWnd();
     }
     EXPECT_EQ(log.count("source panel: no target"), 0);
+
+    // The daily activity list on the tab of the panel.
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json");
+    loadDataTable("mydb_DailyActivity_tbl");
+    for (const auto& [kind, button, tab] : {std::tuple{3, 4000, kActivityTabInstances},
+                                            {4, 41155, kActivityTabDaily}, {7, 45523, kActivityTabTimed}}) {
+        tapSource(kind, button);
+        EXPECT_EQ(currentActivityTab(), tab) << kind;
+        CloseUI_AcitivityInfo();
+        CloseUI_BagWnd();
+    }
 
     tapSource(2, 1672);
     EXPECT_TRUE(GetVisibleUI_PayUi().value_or(false)) << "the yuanbao panel opens the recharge screen";

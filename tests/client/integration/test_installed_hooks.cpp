@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityHudHooks.h"
 #include "client/copies/CopyHud.h"
 #include "client/effects/ActorKey.h"
 #include "client/effects/ActorLooks.h"
@@ -189,6 +190,11 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaLabel),
         HOOK(InstanceHudHooks, instanceHudHooks, sortTopRow),
         HOOK(InstanceHudHooks, instanceHudHooks, featureSwitch),
+
+        HOOK(ActivityHudHooks, activityHudHooks, functionTipsShow),
+        HOOK(ActivityHudHooks, activityHudHooks, keyEventTips),
+        HOOK(ActivityHudHooks, activityHudHooks, guaJiSend),
+        HOOK(ActivityHudHooks, activityHudHooks, updateCommentBtn),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
@@ -205,6 +211,7 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<WorldMsgHudHooks>() == 16);
     static_assert(hookCount<RevivePlaces>() == 7);
     static_assert(hookCount<StoryHudHooks>() == 9);
+    static_assert(hookCount<ActivityHudHooks>() == 4);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {
