@@ -117,7 +117,9 @@ void BM_OfflineTick200(benchmark::State& state) {
     state.counters["us"] = benchtiming::median(us);
     Test_OffLine_Mode = false;
 }
-BENCHMARK(BM_OfflineTick200)->Unit(benchmark::kMicrosecond);
+// The set-up of each tick is paused and far longer than the tick itself: with no fixed count
+// the library would keep adding iterations to fill its measured time.
+BENCHMARK(BM_OfflineTick200)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_StoryDriverTick(benchmark::State& state) {
     StoryWorld world(300, true);
