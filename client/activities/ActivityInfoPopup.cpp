@@ -34,6 +34,9 @@ ScreenSlot& view() {
 
 struct PopupState {
     float timeHeight = 0, readMeHeight = 0;
+    // The layer is held from its building until the popup closes: the caller puts it on the
+    // scene after it is returned.
+    engine::Ref<engine::Layout> held;
     engine::NodeHandle layer, frame;
 };
 PopupState& popup() {
@@ -103,6 +106,7 @@ engine::Node* Show_ActivityInfo(int64_t id) {
     ScreenSlot::bindTap(layer.get(), Close_ActivityInfo);
     s.layer = engine::NodeHandle(layer.get());
     s.frame = engine::NodeHandle(frame.get());
+    s.held = layer;
     return layer.get();
 }
 
@@ -137,6 +141,7 @@ void Close_ActivityInfo() {
     if (!view().isOpen() && !s.layer.alive()) return;
     CloseUI_ActivityInfoView();
     if (engine::Node* layer = s.layer.get()) layer->removeFromParent();
+    s.held = nullptr;
     s.layer = {};
     s.frame = {};
 }

@@ -168,6 +168,11 @@ void registerActivityMsgModule() {
     addModules("activities", [] {
         defineModule("src/Activity/ActivityMsg", [] {
             registerRegistrar(kRegistrar, Activity_RegisterMsg);
+            registerHandler("CallBack_9_49", CallBack_9_49);
+            registerHandler("CallBack_9_48", CallBack_9_48);
+            registerHandler("CallBack_9_30", CallBack_9_30);
+            registerHandler("CallBack_9_25", CallBack_9_25);
+            registerHandler("CallBack_2_104", CallBack_2_104);
             registerHandler("CallBack_28_60", CallBack_28_60);
             registerHandler("CallBack_9_46", CallBack_9_46);
             registerHandler("CallBack_9_47", CallBack_9_47);

@@ -246,7 +246,7 @@ void InitUI_Carnival_Kill() {
         return;
     }
     if (auto* l = info().find<engine::Text>(kCarnivalLevel)) l->setString(std::to_string(row->integer("needReamlv")));
-    if (auto* l = info().find<engine::Text>(kCarnivalPower)) l->setString(activityFieldText(*row, "fighting"));
+    if (auto* l = info().find<engine::Text>(kCarnivalPower)) l->setString(row->text("fighting"));
     richText(info(), kCarnivalTime, kIndent + row->text("showTime"), kTimeWidth);
     richText(info(), kCarnivalRules, kIndent + row->text("word2"), kRulesWidth);
     fillActivityRewards(info().find(kCarnivalRewards), activityRewardIds(row->text("reward")), kTextGap);

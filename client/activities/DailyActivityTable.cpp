@@ -31,13 +31,4 @@ const DataRow* dayActivityInfoRow(int64_t index) {
     return table ? table->row(index) : nullptr;
 }
 
-std::string activityFieldText(const DataRow& row, const std::string& field) {
-    const std::optional<DataValue> value = row.value(field);
-    if (!value) return {};
-    if (const auto* text = std::get_if<std::string>(&*value)) return *text;
-    if (const auto* whole = std::get_if<int64_t>(&*value)) return std::to_string(*whole);
-    if (const auto* number = std::get_if<double>(&*value)) return std::to_string(static_cast<int64_t>(*number));
-    return {};
-}
-
 }  // namespace client

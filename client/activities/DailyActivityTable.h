@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "client/frame/DataTables.h"
@@ -21,7 +20,5 @@ std::vector<const DataRow*> dailyActivityRows();
 const DataRow* dailyActivityRow(int64_t id);
 // The timed-activity row of a day-activity index, or null.
 const DataRow* dayActivityInfoRow(int64_t index);
-// A field shown as text: a text as it stands, a number written out; empty when absent.
-std::string activityFieldText(const DataRow& row, const std::string& field);
 
 }  // namespace client

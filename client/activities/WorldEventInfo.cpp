@@ -201,7 +201,7 @@ void InitUI_ActivityView() {
                             s.kind == static_cast<int>(ActivityCategory::kDemonTurtoil);
     rich(view(), kEventConditions,
          conditions ? white("需要等级:") + gold(std::to_string(row->integer("needReamlv"))) + "\n" + white("推荐战力:") +
-                          gold(activityFieldText(*row, "fighting")) + "\n" + white("活动时间:") + gold(row->text("showTime"))
+                          gold(row->text("fighting")) + "\n" + white("活动时间:") + gold(row->text("showTime"))
                     : std::string(),
          kConditionsWidth);
 }
@@ -246,7 +246,7 @@ void InitUI_Catch_JS() {
         return;
     }
     if (auto* l = stones().find<engine::Text>(kStonesLevel)) l->setString(std::to_string(row->integer("needReamlv")));
-    if (auto* l = stones().find<engine::Text>(kStonesPower)) l->setString(activityFieldText(*row, "fighting"));
+    if (auto* l = stones().find<engine::Text>(kStonesPower)) l->setString(row->text("fighting"));
     rich(stones(), kStonesTime, gold(kStonesIndent + row->text("showTime")), kStonesWidth);
     rich(stones(), kStonesRules, gold(kStonesIndent + row->text("word2")), kStonesWidth);
     fillActivityRewards(stones().find(kStonesRewards), activityRewardIds(row->text("reward")), kStonesGap);

@@ -88,17 +88,6 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
     }
     EXPECT_EQ(log.count("source panel: no target"), 0);
 
-    // The daily activity list on the tab of the panel.
-    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json");
-    loadDataTable("mydb_DailyActivity_tbl");
-    for (const auto& [kind, button, tab] : {std::tuple{3, 4000, kActivityTabInstances},
-                                            {4, 41155, kActivityTabDaily}, {7, 45523, kActivityTabTimed}}) {
-        tapSource(kind, button);
-        EXPECT_EQ(currentActivityTab(), tab) << kind;
-        CloseUI_AcitivityInfo();
-        CloseUI_BagWnd();
-    }
-
     tapSource(2, 1672);
     EXPECT_TRUE(GetVisibleUI_PayUi().value_or(false)) << "the yuanbao panel opens the recharge screen";
     CloseUI_PayUi();
@@ -119,6 +108,17 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
     EXPECT_NE(g_ReturnMarsTowerMain(), nullptr) << "the war-god tower is open";
     CloseUI_MarsTower();
     CloseUI_BagWnd();
+
+    // The daily activity list on the tab of the panel (its table gates the tower above).
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json");
+    loadDataTable("mydb_DailyActivity_tbl");
+    for (const auto& [kind, button, tab] : {std::tuple{3, 4000, kActivityTabInstances},
+                                            {4, 41155, kActivityTabDaily}, {7, 45523, kActivityTabTimed}}) {
+        tapSource(kind, button);
+        EXPECT_EQ(currentActivityTab(), tab) << kind;
+        CloseUI_AcitivityInfo();
+        CloseUI_BagWnd();
+    }
 
     // The events: closed, each shows its message; the merged-server family open, its row.
     for (const auto& [kind, button, msg] :

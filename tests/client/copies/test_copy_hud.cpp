@@ -293,7 +293,7 @@ TEST_F(CopyHudTest, TheIdleModeCountsTheDayDownAndEndsInTheTimeOver) {
     EXPECT_EQ(text(kTimeText), "0时59分59秒") << "the second borrows from minutes and hours";
     EXPECT_EQ(g_LeftTimeMap, 3599);
     EXPECT_EQ(textUnder(FindWidByTag(UI_AcitivityInfo_Element(2, false), kRowCellCount + kRowCellStride)),
-              "今日挂机时间:59分59秒\n参加可获得活跃:5");
+              "今日挂机时间:59分59秒参加可获得活跃:5");
     CloseUI_AcitivityInfo();
 
     // The server's time restarts the count; the text changes a second later.

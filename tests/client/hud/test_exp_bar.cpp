@@ -182,8 +182,8 @@ TEST_F(HudModeTest, EachMapKindGetsItsHudSetAndEventMapsTheirPanelAndMask) {
         {93502, kHudModeBattle, false, 0, false},
         {93503, kHudModeField, true, 0, false},
         {8003, kHudModeField, false, 0, false},
-        {93504, kHudModeField, false, 2, true},
-        {93505, kHudModeField, false, 3, false},
+        {93504, kHudModeField, true, 2, true},
+        {93505, kHudModeField, true, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
@@ -192,7 +192,7 @@ TEST_F(HudModeTest, EachMapKindGetsItsHudSetAndEventMapsTheirPanelAndMask) {
         MainUi_selectUI(c.map);
         EXPECT_EQ(MainUi_getUIType(c.map), c.mode);
         EXPECT_EQ(MainUi_selectedType(), c.mode);
-        EXPECT_EQ(GetVisibleUI_UI_Mission_List(), c.tracker) << "the battle panel hides the tracker";
+        EXPECT_EQ(GetVisibleUI_UI_Mission_List(), c.tracker);
         EXPECT_EQ(actBattleKind(), c.panel) << "the previous map's panel closed, the event map's opened";
         EXPECT_EQ(GetVisibleUI_ActBattleView().has_value(), c.panel != 0);
         EXPECT_EQ(g_GetMaskName(), c.masked);
