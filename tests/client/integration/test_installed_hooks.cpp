@@ -16,6 +16,7 @@
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
+#include "client/events/EventHooks.h"
 #include "client/frame/FrameServices.h"
 #include "client/hud/Revive.h"
 #include "client/instances/FuBenFighting.h"
@@ -189,6 +190,20 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaLabel),
         HOOK(InstanceHudHooks, instanceHudHooks, sortTopRow),
         HOOK(InstanceHudHooks, instanceHudHooks, featureSwitch),
+
+        HOOK(EventHudHooks, eventHudHooks, setOpenActivityVisible),
+        HOOK(EventHudHooks, eventHudHooks, setOperatingActivity),
+        HOOK(EventHudHooks, eventHudHooks, setMergeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setFestivalActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyDialActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLotteryActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerChargeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerSpendActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyStar2),
+        HOOK(EventHudHooks, eventHudHooks, setBigRich),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankCharge),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankSpend),
+        HOOK(EventHudHooks, eventHudHooks, guaJiSend),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
@@ -205,6 +220,7 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<WorldMsgHudHooks>() == 16);
     static_assert(hookCount<RevivePlaces>() == 7);
     static_assert(hookCount<StoryHudHooks>() == 9);
+    static_assert(hookCount<EventHudHooks>() == 13);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {
