@@ -417,6 +417,7 @@ void openServiceStockChanged(const OALine& line, int64_t value) {
 }
 
 std::optional<int64_t> openServiceSelectedRow() { return state().curMainId; }
+engine::Node* openServiceRoot() { return page().root(); }
 engine::Widget* openServiceLine(int entry) { return state().list ? state().list->get_active_item(entry) : nullptr; }
 std::optional<int> openServiceScrolledTo() { return state().scrolledTo; }
 int openServiceLineCount() { return static_cast<int>(state().lines.size()); }

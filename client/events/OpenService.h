@@ -32,6 +32,7 @@ void openServiceStockChanged(const OALine& line, int64_t value);
 // The open screen's state (tests and benchmarks): the selected row, the item widget of a
 // line-list entry (from 1) while it is held, the entries, and the progress counters.
 std::optional<int64_t> openServiceSelectedRow();
+engine::Node* openServiceRoot();
 engine::Widget* openServiceLine(int entry);
 int openServiceLineCount();
 // The entry the last applied detail scrolled the list to.

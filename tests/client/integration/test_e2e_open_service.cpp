@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "about_activities_2.pb.h"
+#include "engine/core/Clock.h"
 #include "client/events/EventData.h"
 #include "client/events/EventOrders.h"
 #include "client/events/MergeEvents.h"
@@ -51,7 +52,7 @@ protected:
         return item ? FindWidByTag(item, tag, layout) : nullptr;
     }
     static engine::Node* screenPart(int tag) {
-        return FindWidByTag(native::GameDirector::getInstance().get_game_scene(), tag, "活动01");
+        return openServiceRoot() ? FindWidByTag(openServiceRoot(), tag, "活动01") : nullptr;
     }
     static bool shows(const engine::Node* node) { return node && node->isVisible(); }
     // The rows the client asked details of, in order.
@@ -64,8 +65,14 @@ protected:
         }
         return rows;
     }
-    void openScreen() {
-        tap(hudButton(hudtag::kOpenServer));
+    // The family asked as the HUD's open-service button asks it (the first time through the
+    // button itself).
+    void openScreen(bool byButton = false) {
+        if (byButton) {
+            tap(hudButton(hudtag::kOpenServer));
+        } else {
+            g_OrderActivity(OA_MainID.OpenService);
+        }
         ASSERT_TRUE(until([] { return GetVisibleUI_OpenService_Activity().has_value(); }));
         run(0.3);
     }
@@ -94,7 +101,7 @@ TEST_F(OpenServiceEndToEndTest, TheHudFollowsTheFamiliesAndTheScreenClaimsRanksA
     EXPECT_TRUE(g_GetMergeActivityIsOpen()) << "the bag's merged-server jump finds its family open";
 
     // Tabs by sortId: the ranking tab, 4, 1, 3, 2, 5, 6, 7 (9 is closed); row 1 has the dot.
-    ASSERT_NO_FATAL_FAILURE(openScreen());
+    ASSERT_NO_FATAL_FAILURE(openScreen(true));
     ASSERT_EQ(lastBody<netData::stQueryNewOAUI>(cmd(28, 37)).mainid(), 1);
     EXPECT_EQ(openServiceSelectedRow(), 1);
     ASSERT_TRUE(until([this] { return askedRows() == std::vector<int>{1}; }));
@@ -118,17 +125,20 @@ TEST_F(OpenServiceEndToEndTest, TheHudFollowsTheFamiliesAndTheScreenClaimsRanksA
                                   functionTipShown(hudtag::kOpenServer) == false; }));
     ASSERT_TRUE(until([] { return openServiceTabButton(1) && shows(openServiceTabButton(1)->getChildByTag(102)); }))
         << "row 4's tab dot of 28-33";
-    run(0.5);
-    EXPECT_EQ(serverOAValue(2), 19);
+    ASSERT_TRUE(until([] { return serverOAValue(2) == 19; })) << "the claimed gift's stock of 28-151";
 
     // Row 7's detail is refused once.
     tapTab(7);
     ASSERT_TRUE(until([] { return shown(87003); }));
 
-    // The ranking tab shows the row that starts today (distance 2: row 21); type 5 asks row 23.
+    // The ranking tab shows the row that starts today (the scenario's server opened at
+    // 1699827200: row 19 + the local days since); type 5 asks row 23.
+    int64_t today = 19;
+    for (int64_t days = 0; days <= 4; ++days)
+        if (sameLocalDay(1699827200 + days * kEventDaySeconds, engine::clock().epochSeconds())) today = 19 + days;
     tapTab(0);
-    EXPECT_EQ(openServiceSelectedRow(), 21);
-    ASSERT_TRUE(until([this] { return askedRows().back() == 21; }));
+    EXPECT_EQ(openServiceSelectedRow(), today);
+    ASSERT_TRUE(until([this, today] { return askedRows().back() == today; }));
     ASSERT_TRUE(until([] { return testsupport::laidWords(screenPart(21)) == "当前排名:5名"; }));
     tap(screenPart(28));
     ASSERT_TRUE(until([this] { return askedRows().back() == 23; }));
