@@ -24,6 +24,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/hud/EventButtons.h"
 #include "client/hud/MainHud.h"
+#include "client/world/HudHooks.h"
 
 using namespace client;
 
@@ -114,10 +115,12 @@ struct OpenServiceScreen : BenchScreen {
     }
 };
 
-// The world under the game scene with the HUD up, as entering the game puts it.
+// The world under the game scene with the HUD up, as entering the game puts it: the family
+// buttons are the HUD's.
 struct HudUp : BenchWorld {
     HudUp() : BenchWorld(1004, 10, 40) {
         client::resetClientState();
+        client::worldHudHooks().playerHead = UI_Player_Head;
         engine::setTargetPlatform(engine::TargetPlatform::Android);
         client::loadMapInfoTable();
         loadLayoutPart(2);
