@@ -4,6 +4,7 @@
 
 #include "client/events/EventData.h"
 #include "client/events/EventFamilies.h"
+#include "client/events/EventPreview.h"
 #include "client/events/MergeEvents.h"
 #include "client/events/OpenService.h"
 #include "client/frame/DataTables.h"
@@ -31,6 +32,7 @@ void registerEvents() {
         defineModule(std::string(kScreenModules) + "events/4-1", loadEventFamiliesModule);
         // The open-service screen keeps its state in its own statics; loading does nothing.
         defineModule(std::string(kScreenModules) + "events/4-2", [] {});
+        defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     attachCloseAll("CloseUI_OpenService_Activity", CloseUI_OpenService_Activity);
     addStateReset("event family flags", resetEventFamilies);
@@ -40,6 +42,7 @@ void registerEvents() {
     });
     addStateReset("open-service screen", resetOpenService);
     addStateReset("merged-server events", resetMergeEvents);
+    addStateReset("event preview", resetForeShow);
 }
 
 }  // namespace client
