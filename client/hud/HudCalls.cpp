@@ -34,9 +34,6 @@ namespace {
 
 constexpr const char* kTag = "hud";
 constexpr int kDigBusyMsg = 380130;
-// The dig progress screen's bar, visible while a dig runs.
-constexpr int kDigProgressBar = 37404;
-constexpr const char* kDigLayout = "寻宝02";
 
 // Strip widgets that sit on a HUD button rather than on the root: the lucky-star captions.
 struct Host {
@@ -129,9 +126,7 @@ void PlayerHead_UpdateDeleteWaBaoNum() {
 }
 
 void PlayerHead_WaBaoTap() {
-    engine::Node* dig = getBeginWaBaoNode();
-    engine::Node* bar = dig ? FindWidByTag(dig, kDigProgressBar, kDigLayout) : nullptr;
-    if (getFindTreasureNode() || (bar && bar->isVisible())) {
+    if (treasureMapBusy()) {
         pushMsg(kDigBusyMsg);
         return;
     }

@@ -33,6 +33,7 @@ engine::Node* UI_Activity_Zillionaire() {
     engine::logDebug("lottery", "UI_Activity_Zillionaire");
     return nullptr;
 }
+void CloseUI_Activity_Zillionaire() {}
 
 engine::Node* UI_FaBao_Lottery() {
     engine::logDebug("lottery", "UI_FaBao_Lottery");

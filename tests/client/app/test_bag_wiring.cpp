@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "about_activities_2.pb.h"
 #include "about_logic_3.pb.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/DailyActivityList.h"
@@ -14,6 +15,9 @@
 #include "client/events/MergeEvents.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceScreens.h"
@@ -129,7 +133,12 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         EXPECT_EQ(shown(), std::vector<int>{msg}) << kind;
         CloseUI_BagWnd();
     }
-    setMergeActivityIsOpen(true);
+    // The program's own 28-13 handler opens the family.
+    ASSERT_TRUE(require(std::string(kScreenModules) + "events/4-1"));
+    Res_Msg_RegisterBatchB();
+    netData::stNoticeOAInitInfo families;
+    families.add_infos()->set_mainid(3);
+    socket.feed(make_cmd(28, 13), families);
     tapSource(226, 31456);
     EXPECT_EQ(mergeActivitySelected(), 28);
 }

@@ -17,6 +17,7 @@
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
+#include "client/events/EventHooks.h"
 #include "client/frame/FrameServices.h"
 #include "client/gems/SuperEquipData.h"
 #include "client/hud/PlayerHead.h"
@@ -198,6 +199,19 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(ActivityHudHooks, activityHudHooks, keyEventTips),
         HOOK(ActivityHudHooks, activityHudHooks, guaJiSend),
         HOOK(ActivityHudHooks, activityHudHooks, updateCommentBtn),
+        HOOK(EventHudHooks, eventHudHooks, setOpenActivityVisible),
+        HOOK(EventHudHooks, eventHudHooks, setOperatingActivity),
+        HOOK(EventHudHooks, eventHudHooks, setMergeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setFestivalActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyDialActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLotteryActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerChargeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerSpendActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyStar2),
+        HOOK(EventHudHooks, eventHudHooks, setBigRich),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankCharge),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankSpend),
+        HOOK(EventHudHooks, eventHudHooks, guaJiSend),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
@@ -215,6 +229,7 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<RevivePlaces>() == 7);
     static_assert(hookCount<StoryHudHooks>() == 9);
     static_assert(hookCount<ActivityHudHooks>() == 4);
+    static_assert(hookCount<EventHudHooks>() == 13);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {
