@@ -93,7 +93,7 @@ bool act(int id, int sub) {
         case 16: PushUI(UI_Main_FuBen(4, false, nullptr)); return true;
         case kJumpFormations: PushUI(UI_DeployMain(nullptr)); return true;
         case kJumpWings: PushUI(UI_WingMain(std::nullopt, nullptr)); return true;
-        case 19: PushUI(UI_AcitivityInfo(activityTab(sub), false, nullptr)); return true;
+        case 19: PushUI(UI_AcitivityInfo(activityTab(sub), std::nullopt, nullptr)); return true;
         case kJumpClan: JiaZu_OpenClanOrList(); return true;
         case 22: send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); return true;
         case 23: openTitles(); return true;
