@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/equip/EquipHub.h"
 #include "client/events/FunctionJump.h"
 #include "client/frame/Commands.h"
@@ -76,15 +78,16 @@ TEST_F(FunctionJumpTest, TheIdsThatOnlySendAnswerTrueWithTheirRequest) {
 
 TEST_F(FunctionJumpTest, SubChoosesTheTabOfTheActivityListAndTheWelfareHall) {
     listed.insert(19);
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json"), 3);
     struct Case {
         std::optional<int> sub;
-        const char* line;
+        int tab;
     };
-    for (const Case& c : {Case{std::nullopt, "UI_AcitivityInfo 1"}, Case{0, "UI_AcitivityInfo 1"},
-                          Case{2, "UI_AcitivityInfo 2"}, Case{3, "UI_AcitivityInfo 3"}}) {
-        log.clear();
+    for (const Case& c : {Case{std::nullopt, kActivityTabInstances}, Case{0, kActivityTabInstances},
+                          Case{2, kActivityTabDaily}, Case{3, kActivityTabTimed}}) {
         EXPECT_TRUE(g_OpenFunctionByFunID(19, c.sub));
-        EXPECT_EQ(log.count(c.line), 1) << c.line;
+        EXPECT_EQ(currentActivityTab(), c.tab) << c.sub.value_or(-1);
+        CloseUI_AcitivityInfo();
     }
     log.clear();
     EXPECT_TRUE(g_OpenFunctionByFunID(994, 4));
