@@ -13,5 +13,6 @@ engine::Node* UI_Activity_Zillionaire() {
     engine::logDebug("lottery", "UI_Activity_Zillionaire");
     return nullptr;
 }
+void CloseUI_Activity_Zillionaire() {}
 
 }  // namespace client

@@ -25,5 +25,7 @@ void setZillionaireLevel(int64_t level);
 void SendMsg_27_1();
 // The board game screen.
 engine::Node* UI_Activity_Zillionaire();
+// Least form: the board game screen is not built, so there is nothing to close.
+void CloseUI_Activity_Zillionaire();
 
 }  // namespace client

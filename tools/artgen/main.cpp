@@ -38,6 +38,7 @@
 #include "EquipGrowth.h"
 #include "EquipHub.h"
 #include "EquipTips.h"
+#include "Events.h"
 #include "Formations.h"
 #include "Friends.h"
 #include "Gems.h"
@@ -1122,6 +1123,7 @@ int main(int argc, char** argv) {
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
     if (!drawLotteryPictures(out)) return 1;
+    if (!drawEventPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;
     if (!drawGemPictures(out)) return 1;
