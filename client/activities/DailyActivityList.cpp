@@ -49,7 +49,6 @@ constexpr engine::Color3B kChestPointsColour = {239, 116, 3};
 constexpr int kActivityButton = 9427;
 constexpr int64_t kTypeExpInstance = 17;
 constexpr float kRowSpacing = 5;
-const char* const kTabNames[] = {"副本", "日常活动", "限时活动"};
 
 using Rows = std::vector<AcitivityInfo_Row>;
 
