@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* kTag = "lottery";
 constexpr int kTabs = 3;
-constexpr int kLotteryTab = 1, kMeltingTab = 2, kExchangeTab = 3;
+constexpr int kLotteryTab = 1, kMeltingTab = 2;
 // The current tab's image sits this far left of the images' shared x; a tab coming forward
 // first moves further left.
 constexpr float kTabForward = 19, kTabSwing = 45;
