@@ -4,6 +4,7 @@
 
 #include "about_activities.pb.h"
 #include "about_pet.pb.h"
+#include "client/activities/ActivityScreens.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Storage.h"
 #include "client/hud/FunctionMenu.h"
@@ -124,7 +125,8 @@ TEST_F(GuideRulesTest, InstalledHandlersDoWhatTheirControlsDo) {
     press("背包新07", 13624, 5);
     EXPECT_EQ(log.count("UI_Main_FuBen_Enter 藏宝阁"), 1);
     press("活跃度界面03", 38024);
-    EXPECT_EQ(log.count("UI_AcitivityInfo 2"), 1);
+    EXPECT_EQ(log.count("UI_AcitivityInfo " + std::to_string(kActivityTabInstances)), 1)
+        << "the list on its default tab, as the screen's own button opens it";
 }
 
 TEST_F(GuideRulesTest, TheSignInCopyWaitsHalfASecondAndSignsInForToday) {
