@@ -3,6 +3,7 @@
 
 #include "GemFixture.h"
 #include "about_trade.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/gems/GemFusion.h"
 #include "client/gems/GemInfoView.h"
@@ -120,6 +121,21 @@ TEST_F(GemScreens, SocketsShowLocksLevelsAndTheirGems) {
     tapNode(gemMainWidget(kGemSocketTag + 3)->getChildByName(kGemLockName));
     tapWidget(gemMainRoot(), kGemSocketTag + 2);
     EXPECT_EQ(shown(), (std::vector<int>{kGemLockedMsg, kGemEmptySocketMsg}));
+}
+
+// A burst of socket updates redraws the open screen once, at the frame, with the last state.
+TEST_F(GemScreens, ABurstOfSocketUpdatesRedrawsTheScreenOnceAtTheFrame) {
+    state(0, {{0, {kAtk1, 0, 0, 0}}});
+    ASSERT_TRUE(open());
+    for (int i = 0; i < 10000; ++i) one(0, 0, 0, i % 2 ? kAtk1 : kHp1);
+    EXPECT_EQ(text(kGemSocketNameTag + 1), "一级攻击宝石") << "drawn before the burst";
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_Gem_Main"));
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_Gem_Main"));
+    EXPECT_EQ(text(kGemSocketNameTag + 1), "一级攻击宝石") << "the last update's gem";
+    one(0, 0, 0, kHp1);
+    frames(1);
+    EXPECT_NE(text(kGemSocketNameTag + 1), "一级攻击宝石");
 }
 
 TEST_F(GemScreens, AKingSocketShowsTheListsPower) {
