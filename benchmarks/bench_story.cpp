@@ -40,7 +40,7 @@ constexpr int64_t kWaveMonster = 44013;
 struct StoryWorld : BenchWorld {
     // far: the monsters stand more than 12 cells from the main role; else they stand every
     // third cell around it, so that about a quarter of a fire square's cells hold one.
-    explicit StoryWorld(int monsters, bool far = false) : BenchWorld(kStoryMap, 60, 45) {
+    explicit StoryWorld(int monsters, bool far = false) {
         resetClientState();
         engine::setTargetPlatform(engine::TargetPlatform::Android);
         loadMapInfoTable();
