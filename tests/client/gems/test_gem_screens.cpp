@@ -127,13 +127,21 @@ TEST_F(GemScreens, SocketsShowLocksLevelsAndTheirGems) {
 TEST_F(GemScreens, ABurstOfSocketUpdatesRedrawsTheScreenOnceAtTheFrame) {
     state(0, {{0, {kAtk1, 0, 0, 0}}});
     ASSERT_TRUE(open());
-    for (int i = 0; i < 10000; ++i) one(0, 0, 0, i % 2 ? kAtk1 : kHp1);
+    auto update = [this](int id) {
+        netData::stOneGemStoneInfo m;
+        m.set_nsetid(0);
+        m.set_npart(0);
+        m.set_nindex(0);
+        m.set_ngemstoneid(id);
+        socket.feed(make_cmd(18, 48), m);
+    };
+    for (int i = 0; i < 10000; ++i) update(i % 2 ? kAtk1 : kHp1);
     EXPECT_EQ(text(kGemSocketNameTag + 1), "一级攻击宝石") << "drawn before the burst";
     EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_Gem_Main"));
     frames(1);
     EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_Gem_Main"));
     EXPECT_EQ(text(kGemSocketNameTag + 1), "一级攻击宝石") << "the last update's gem";
-    one(0, 0, 0, kHp1);
+    update(kHp1);
     frames(1);
     EXPECT_NE(text(kGemSocketNameTag + 1), "一级攻击宝石");
 }
