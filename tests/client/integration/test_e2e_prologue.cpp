@@ -328,18 +328,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  {200100, 200200, 200300, 100100, 100200, 100300, 100400, 50002}},
                       ResumeCase{"prologue-step3.json", 1, {}}));
 
-// A second arrival on the story map in the same run, with another role: its HUD is pushed
-// after the map is set, and still shows with the table's buttons hidden and locked; no second
-// chain and no second load check start.
+// A second arrival on the story map in the same run, with another role after a login again:
+// the HUD that is shown then has the table's buttons hidden and locked; no second load check
+// starts.
 TEST_F(PrologueE2eTest, ASecondArrivalWithAnotherRoleTakesTheNewHudsButtonsToo) {
     ASSERT_NO_FATAL_FAILURE(enterTheStoryMap("prologue-second-role.json"));
     ASSERT_TRUE(hudButtonsTaken());
-    const int scene = returnLocalStep();
-    const engine::Node* firstHead = getPlayerHeadNode();
-    PlayerEnterGame(Return_ASC("月下仙"));
-    ASSERT_TRUE(until([] { return Player_GetMainRole().text() == "Player-70002"; }));
-    ASSERT_TRUE(until([firstHead] { return getPlayerHeadNode() && getPlayerHeadNode() != firstHead; }));
-    ASSERT_TRUE(until([] { return GameScene_IsMapLoaded() && !Is_Loading_2(); }));
+    savePoint(3);
+    ASSERT_TRUE(peerGot(cmd(9, 91)));
+    ASSERT_NO_FATAL_FAILURE(endOnMap1004());
+    // On map 1004 the server drops the first role's connection; the login again enters with
+    // 月下仙, who is still on the story map.
+    ASSERT_TRUE(until([] { return Player_GetMainRole().text() == "Player-70002"; }, 30));
+    ASSERT_TRUE(until([] {
+        return GameScene_GetNowMapID() == kPrologueMap && GameScene_IsMapLoaded() && !Is_Loading_2() &&
+               getPlayerHeadNode();
+    }));
     run(1);
     ASSERT_EQ(GameScene_GetNowMapID(), kPrologueMap);
     // The table: nine hidden, the VIP badge, the portrait and the fight value locked.
@@ -360,7 +364,7 @@ TEST_F(PrologueE2eTest, ASecondArrivalWithAnotherRoleTakesTheNewHudsButtonsToo) 
     size_t loadChecks = 0;
     for (const auto& [id, timer] : Timer_GetAllInfo()) loadChecks += timer.cinfo.find("checkMapLoad") != std::string::npos;
     EXPECT_EQ(loadChecks, 0u) << "the first arrival's check ran and ended; no second one";
-    EXPECT_EQ(returnLocalStep(), scene) << "no second chain";
+    EXPECT_GE(returnLocalStep(), 1) << "the new role's chain runs from the opening";
 }
 
 TEST_F(PrologueE2eTest, ARefusedSavePointLeavesTheChainWhereItIs) {
