@@ -68,7 +68,7 @@ std::vector<const DataRow*> siegeRowsOf(int64_t index) {
 }
 
 ActBattle_RankLine rankLine(const netData::SingleBossRoolInfo& info) {
-    return {Return_UTF8(info.szname()), info.damage()};
+    return {Return_UTF8_Name(info.szname()), info.damage()};
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ ActBattle_RankData jsBattleRank(const netData::stJSBattleInfo& msg, const std::s
     data.myInfo = {myName, msg._mypoint()};
     for (const auto& info : msg.infos()) {
         if (!info.has_szname()) continue;
-        data.playersInfo.push_back({Return_UTF8(info.szname()), info._point()});
+        data.playersInfo.push_back({Return_UTF8_Name(info.szname()), info._point()});
     }
     std::stable_sort(data.playersInfo.begin(), data.playersInfo.end(),
                      [](const ActBattle_RankLine& a, const ActBattle_RankLine& b) {

@@ -15,6 +15,13 @@ namespace {
 std::optional<bool> g_signedToday;
 }  // namespace
 
+std::optional<int> activityTabNamed(std::string_view name) {
+    if (name == "副本") return kActivityTabInstances;
+    if (name == "日常活动") return kActivityTabDaily;
+    if (name == "限时活动") return kActivityTabTimed;
+    return std::nullopt;
+}
+
 engine::Node* g_GetSignCurNode() { return nullptr; }
 bool g_IsSignToday() { return g_signedToday.value_or(true); }
 void setSignTodayMask(std::optional<bool> signedToday) { g_signedToday = signedToday; }

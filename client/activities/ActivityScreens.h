@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "client/activities/DayActivities.h"
 #include "client/activities/TreasureDig.h"
@@ -38,6 +39,10 @@ void CloseUI_QiShou_Display();
 void g_CarnivalKill(std::optional<bool> isOpen = std::nullopt);
 // Closes every activeness screen (the map change).
 void CloseUI_AcitivityInfo_All();
+
+// The daily activity list's tab of a tab name ("副本", "日常活动", "限时活动"); nothing for any
+// other name, which opens the list on its default tab.
+std::optional<int> activityTabNamed(std::string_view name);
 
 // The daily activity list on a tab (nothing: its default, the instances) with the entries
 // whose name is the highlight text marked; onClose runs after it closes. The root for PushUI,

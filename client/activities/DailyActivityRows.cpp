@@ -165,7 +165,7 @@ std::optional<std::pair<int64_t, int64_t>> countSource(int64_t type, bool greyed
             return std::pair{q.QiShou_TotalNum - q.QiShou_UsedNum, q.QiShou_TotalNum};
         }
         case kTypeMultiCopy: {
-            const MultiFuBenCount& m = getMultiFuBenCount();
+            const MultiFuBen_Count& m = getMultiFuBenCount();
             return std::pair{m.Left_MultiFuBenCount, m.Max_MultiFuBenCount};
         }
         case kTypeClanQuest: {
@@ -173,7 +173,7 @@ std::optional<std::pair<int64_t, int64_t>> countSource(int64_t type, bool greyed
             return std::pair{clan.surplusNum, clan.totalCirNum};
         }
         case kTypeNewCopies: {
-            const NewMultiFuBenCount& m = getNewMultiFuBenCount();
+            const NewMultiFuBen_Count& m = getNewMultiFuBenCount();
             return std::pair{m.Max_TotalFuBenCount - m.Left_TotalFuBenCount, m.Max_TotalFuBenCount};
         }
         case kTypeTower:

@@ -43,14 +43,6 @@ std::optional<int64_t> number(std::string_view text) {
     return value;
 }
 
-// The daily activity list's tab of a tab name; nothing for its default.
-std::optional<int> activityTab(std::string_view name) {
-    if (name == "副本") return kActivityTabInstances;
-    if (name == "日常活动") return kActivityTabDaily;
-    if (name == "限时活动") return kActivityTabTimed;
-    return std::nullopt;
-}
-
 std::optional<int> shopTab(std::string_view name) {
     if (name == "Normal") return g_shopTab.Normal;
     if (name == "Special") return g_shopTab.Special;
@@ -67,7 +59,7 @@ std::optional<int> lockedMessage(int function) {
 void openPanelTarget(std::string_view target, std::string_view arg) {
     const std::optional<int64_t> n = number(arg);
     if (target == "act") {
-        PushUI(UI_AcitivityInfo(activityTab(arg), std::nullopt, nullptr));
+        PushUI(UI_AcitivityInfo(activityTabNamed(arg), std::nullopt, nullptr));
     } else if (target == "mall") {
         const std::optional<int> tab = shopTab(arg);
         PushUI(tab ? UI_Shop(*tab) : UI_Shop());

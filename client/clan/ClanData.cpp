@@ -100,7 +100,7 @@ void Remove_Apply_JiaZu(const std::string& name) {
 
 JiaZu_Menber_Data clanMemberOf(const netData::stClanMember& entry) {
     JiaZu_Menber_Data out;
-    out.szName = Return_UTF8(entry.member().szname());
+    out.szName = Return_UTF8_Name(entry.member().szname());
     out.boOnline = entry.boonline();
     copyMemberFields(out, entry.member());
     return out;
@@ -108,7 +108,7 @@ JiaZu_Menber_Data clanMemberOf(const netData::stClanMember& entry) {
 
 bool Update_Menber_JiaZu(const netData::stCertSendOneMemberMsgRet& msg) {
     const netData::stClanMember& entry = msg.msg();
-    const std::string name = Return_UTF8(entry.member().szname());
+    const std::string name = Return_UTF8_Name(entry.member().szname());
     Remove_Apply_JiaZu(name);
     std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
     for (size_t i = 0; i < members.size(); ++i) {

@@ -66,7 +66,7 @@ void CallBack_6_1(const netData::stCertClanRet& msg) {
 }
 
 void CallBack_6_18(const netData::stCertClanDelMember& msg) {
-    const std::string name = Return_UTF8(msg.szclanmmembername());
+    const std::string name = Return_UTF8_Name(msg.szclanmmembername());
     const Actor_Data* role = Player_GetPlayers();
     if (role && role->Name == name) {
         closeEveryClanScreen();

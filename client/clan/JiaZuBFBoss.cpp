@@ -263,7 +263,7 @@ void CallBack_6_62(const netData::stClanBossDamageMsg& msg) {
     ranking.clear();
     for (const netData::stClanBossDamageInfo& info : msg.infos()) {
         if (!info.has_name() || !info.has_value()) break;
-        ranking.push_back({Return_UTF8(info.name()), info.value(), 0});
+        ranking.push_back({Return_UTF8_Name(info.name()), info.value(), 0});
     }
     std::stable_sort(ranking.begin(), ranking.end(),
                      [](const JiaZuBoss_Rank_Data& a, const JiaZuBoss_Rank_Data& b) { return a.value > b.value; });

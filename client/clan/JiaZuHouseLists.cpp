@@ -65,7 +65,7 @@ void fillRow(engine::Widget* row, int entry) {
     const JiaZuApplyRows* list = rows().data().get<netData::stClanBossApplyInfo>();
     if (!list || entry < 1 || entry > static_cast<int>(list->size())) return;
     const netData::stClanBossApplyInfo& info = (*list)[static_cast<size_t>(entry - 1)];
-    const std::string name = Return_UTF8(info.szname());
+    const std::string name = Return_UTF8_Name(info.szname());
     const JiaZu_Menber_Data* member = GetJiaZuMenberInfo(name);
     text(row, kRowName, RichText_Escape(clanShownName(name)), 200);
     text(row, kRowPosition, member ? JiaZu_POWER(member->btClanPower) : std::string(), 150);

@@ -505,7 +505,7 @@ void CallBack_6_29(const netData::stCertSendClanMsgRet& msg) {
     ClanDB& clan = r.stClanDB;
     const netData::stClanDB& db = msg.clandb();
     clan.dwID = static_cast<int64_t>(db.dwid());
-    clan.szName = Return_UTF8(db.szname());
+    clan.szName = Return_UTF8_Name(db.szname());
     clan.dwLevel = static_cast<int64_t>(db.dwlevel());
     clan.szNotice = Return_UTF8(db.sznotice());
     clan.i64ClanGold = db.i64clangold();
@@ -526,7 +526,7 @@ void CallBack_6_29(const netData::stCertSendClanMsgRet& msg) {
     clan.bosstime = db.nlastcalltime();
     r.nNowMember = msg.nnowmember();
     r.nMaxMember = msg.nmaxmember();
-    r.szMasterName = Return_UTF8(msg.szmastername());
+    r.szMasterName = Return_UTF8_Name(msg.szmastername());
     r.dwMaxExp = static_cast<int64_t>(msg.dwmaxexp());
     r.dwNowExp64 = static_cast<int64_t>(msg.dwnowexp64());
     r.dwTotalExp64 = static_cast<int64_t>(msg.dwtotalexp64());

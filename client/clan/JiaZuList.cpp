@@ -135,8 +135,8 @@ JiaZu_List_Data clanListDataOf(const netData::stClanMsgEx& entry) {
     d.m_szNotice = Return_UTF8(entry.m_sznotice());
     d.nID = c.nid();
     d.btClanFlag = c.btclanflag();
-    d.szName = Return_UTF8(c.szname());
-    d.szMasterName = Return_UTF8(c.szmastername());
+    d.szName = Return_UTF8_Name(c.szname());
+    d.szMasterName = Return_UTF8_Name(c.szmastername());
     d.dwMasterLevel = static_cast<int64_t>(c.dwmasterlevel());
     d.btMasterOnline = c.btmasteronline();
     d.nLevel = c.nlevel();
@@ -147,7 +147,7 @@ JiaZu_List_Data clanListDataOf(const netData::stClanMsgEx& entry) {
     d.ClanCurrentContribution = c.clancurrentcontribution();
     d.ClanTotalContribution = c.clantotalcontribution();
     d.ClanCurrentGold = c.clancurrentgold();
-    d.szSecondMasterName = Return_UTF8(c.szsecondmastername());
+    d.szSecondMasterName = Return_UTF8_Name(c.szsecondmastername());
     d.dwSecMasterLevel = static_cast<int64_t>(c.dwsecmasterlevel());
     d.btSecMasterOnline = c.btsecmasteronline();
     d.nClanGlory = c.nclanglory();

@@ -165,7 +165,7 @@ void CallBack_6_119(const netData::stCertSendClanEventsMsgRet& msg) {
         std::vector<JiaZu_RiZhi_Data> events;
         events.reserve(static_cast<size_t>(msg.msg_size()));
         for (const netData::stClanEvents2Player& e : msg.msg()) {
-            events.push_back({e.time(), Return_UTF8(e.szmsg()), Return_UTF8(e.name()), e.nlevel()});
+            events.push_back({e.time(), Return_UTF8(e.szmsg()), Return_UTF8_Name(e.name()), e.nlevel()});
         }
         rows() = std::move(events);
     }

@@ -311,7 +311,7 @@ void CallBack_28_108(const netData::stKillFlagGotRollItem& msg) {
     }
     const Item_Base_Data* item = findItemBase(msg.itemid());
     const std::string q = richQuality(item);
-    const std::string name = Return_UTF8(msg.name());
+    const std::string name = Return_UTF8_Name(msg.name());
     const std::string n = RichText_Escape(name);
     const std::string link = "</I" + std::to_string(msg.itemid()) + "I/>";
     const std::string gold = "</F1,20,255-173-0-255,noneF/>";

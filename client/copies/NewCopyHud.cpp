@@ -398,7 +398,7 @@ void CallBack_28_202(const netData::stSendMulCopyReward& msg) {
     }
     const std::optional<std::string> me = frameServices().mainRoleName();
     for (const netData::stbPlayerBagFull& row : msg.baginfos()) {
-        if (!me || Return_UTF8(row.szname()) != *me) continue;
+        if (!me || Return_UTF8_Name(row.szname()) != *me) continue;
         if (!row.bhastimes()) return;
         const bool bagFull = row.bbagfull();
         const int copy = msg.ncopyid();

@@ -242,7 +242,7 @@ void openHelp() {
 std::optional<std::string> leaderOf(const stMulRoomInfo& room) {
     std::optional<std::string> name;
     for (const netData::stPlayerInfo& m : room.members()) {
-        if (m.isroommaster()) name = Return_UTF8(m.szname());
+        if (m.isroommaster()) name = Return_UTF8_Name(m.szname());
     }
     return name;
 }

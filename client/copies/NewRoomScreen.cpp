@@ -69,7 +69,7 @@ RoomRun& run() {
 
 int tagOf(int base, int slot) { return base + slot; }
 
-std::string nameOf(const netData::stPlayerInfo& m) { return Return_UTF8(m.szname()); }
+std::string nameOf(const netData::stPlayerInfo& m) { return Return_UTF8_Name(m.szname()); }
 
 void rich(engine::Node* widget, const std::string& text, float width) {
     if (widget) MMR_EditRichText_Plus(widget, text, "居中", std::nullopt, std::nullopt, width);
@@ -322,7 +322,7 @@ void CallBack_28_193(const netData::stQueryKickPlayer& msg) {
 }
 
 void CallBack_28_194(const netData::stLeaveMulRoom& msg) {
-    const std::string name = Return_UTF8(msg.playername());
+    const std::string name = Return_UTF8_Name(msg.playername());
     if (!run().leader) showLeaveReason(msg.reason(), name);
     const std::optional<std::string> me = frameServices().mainRoleName();
     if (!me || name != *me) return;
@@ -361,7 +361,7 @@ void CallBack_28_199(const netData::stQueryEnterMulCopy& msg) {
         return;
     }
     const std::optional<int> id = sysMsgIdOfCode(kNewStartMsgBase, msg.thecode());
-    const std::string name = Return_UTF8(msg.name());
+    const std::string name = Return_UTF8_Name(msg.name());
     if (msg.thecode() == kNewStartAwayCode && name != slotName(1)) {
         pushMsg(id, fillPlaceholders(kAwayText, {RichText_Escape(name)}));
         return;

@@ -302,7 +302,7 @@ int roomEntryCount() { return state().myTime; }
 std::optional<std::string> roomLeaderName(const PBSingleKFRoomInfo& room) {
     std::optional<std::string> name;
     for (const PBKillFlagMemberInfo& member : room.members()) {
-        if (member.ismaster()) name = Return_UTF8(member.name());
+        if (member.ismaster()) name = Return_UTF8_Name(member.name());
     }
     return name;
 }
@@ -413,7 +413,7 @@ void CallBack_28_72(const netData::stNoticeOneRoom& msg) {
     }
     const std::optional<std::string> me = frameServices().mainRoleName();
     for (const PBKillFlagMemberInfo& member : info.members()) {
-        if (!me || Return_UTF8(member.name()) != *me) continue;
+        if (!me || Return_UTF8_Name(member.name()) != *me) continue;
         PushUI(UI_Multiplayer_FuBen_Home(member.ismaster(), &info));
         return;
     }

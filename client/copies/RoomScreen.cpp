@@ -107,7 +107,7 @@ CallState& call() {
     return s;
 }
 
-std::string memberName(const netData::PBKillFlagMemberInfo& m) { return Return_UTF8(m.name()); }
+std::string memberName(const netData::PBKillFlagMemberInfo& m) { return Return_UTF8_Name(m.name()); }
 
 void rich(engine::Node* widget, const std::string& text, float width) {
     if (widget) MMR_EditRichText_Plus(widget, text, "居中", std::nullopt, std::nullopt, width);
@@ -433,7 +433,7 @@ void CallBack_28_97(const netData::stQueryKFEnterRoom_Ret& msg) {
     }
     const std::optional<int> id = sysMsgIdOfCode(kStartErrBase, code);
     if (id && std::find(std::begin(kNamedStartCodes), std::end(kNamedStartCodes), code) != std::end(kNamedStartCodes)) {
-        pushMsg(id, namedRowText(*id, Return_UTF8(msg.name())));
+        pushMsg(id, namedRowText(*id, Return_UTF8_Name(msg.name())));
         return;
     }
     pushMsg(id);
@@ -450,7 +450,7 @@ void showLeaveReason(int reason, const std::string& name) {
 
 void CallBack_28_85(const netData::stLeaveRoomReason& msg) {
     if (state().muster) return;
-    const std::string name = Return_UTF8(msg.playername());
+    const std::string name = Return_UTF8_Name(msg.playername());
     showLeaveReason(msg.reason(), name);
     const std::optional<std::string> me = frameServices().mainRoleName();
     if (me && name == *me) leaveRoom();

@@ -16,8 +16,8 @@ constexpr const char* kTag = "duels";
 constexpr const char* kVipTable = "mydb_VipConfig_tbl";
 constexpr const char* kIconFolder = "res/UIEditor/zerarurezudare/leitai/";
 
-LeiTai_Record& record() {
-    static LeiTai_Record r;
+LeiTai_DATA& record() {
+    static LeiTai_DATA r;
     return r;
 }
 
@@ -47,8 +47,8 @@ std::optional<int64_t> wholeNumber(const std::optional<double>& n) {
 
 }  // namespace
 
-LeiTai_Record& Get_LeiTai_DATA() { return record(); }
-void resetArenaRecord() { record() = LeiTai_Record(); }
+LeiTai_DATA& Get_LeiTai_DATA() { return record(); }
+void resetArenaRecord() { record() = LeiTai_DATA(); }
 
 std::optional<ArenaGrade> arenaGrade(int64_t row) {
     const DataRow* r = tableRow(kArenaGradeTable, row);

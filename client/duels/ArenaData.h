@@ -29,7 +29,7 @@ struct ARRec {
 };
 
 // The arena record; the start record holds 1, 2, 3, 4, 5 and grade 1 until the first 28-69.
-struct LeiTai_Record {
+struct LeiTai_DATA {
     int64_t myRank = 1;
     int64_t usedTime = 2;
     int64_t buyedTime = 3;
@@ -40,7 +40,7 @@ struct LeiTai_Record {
 };
 
 // The current record (a new one after each 28-69: readers fetch it again).
-LeiTai_Record& Get_LeiTai_DATA();
+LeiTai_DATA& Get_LeiTai_DATA();
 void resetArenaRecord();
 
 // One row of the grade table.

@@ -281,7 +281,7 @@ void drawGrade(int64_t grade) {
 }
 
 void drawFightsLeft() {
-    const LeiTai_Record& r = Get_LeiTai_DATA();
+    const LeiTai_DATA& r = Get_LeiTai_DATA();
     setLabel(kFightsLeft, std::to_string(arenaVipValue("nLtTime") + r.buyedTime - r.usedTime));
 }
 
@@ -322,7 +322,7 @@ void drawRank() {
 }
 
 void redraw() {
-    const LeiTai_Record& r = Get_LeiTai_DATA();
+    const LeiTai_DATA& r = Get_LeiTai_DATA();
     drawGrade(r.myLevel);
     const auto row = arenaGrade(r.myLevel);
     setLabel(kGradeName, row ? row->kill : "0");
@@ -333,7 +333,7 @@ void redraw() {
 }
 
 void openStepGift() {
-    const LeiTai_Record& r = Get_LeiTai_DATA();
+    const LeiTai_DATA& r = Get_LeiTai_DATA();
     const auto row = arenaGrade(r.myLevel);
     const auto last = row ? parseArenaStep(row->cStepPrize[3]) : std::nullopt;
     if (last && last->threshold > r.AllArPoint) {
@@ -355,7 +355,7 @@ void bindControls() {
         icon->setTouchEnabled(true);
         icon->addTouchEventListener([](engine::Widget*, int phase) {
             if (phase == engine::kTouchBegan) {
-                const LeiTai_Record& r = Get_LeiTai_DATA();
+                const LeiTai_DATA& r = Get_LeiTai_DATA();
                 PushUI(UI_LeiTai_SCORE(r.myLevel, r.AllArPoint));
             } else if (phase == engine::kTouchEnded || phase == engine::kTouchCancelled) {
                 CloseUI_LeiTai_SCORE();
@@ -497,7 +497,7 @@ void Add_LeiTai_buyTimes(int64_t n) {
 }
 
 void CallBack_28_69(const netData::stQueryARRankInfo_Ret& msg) {
-    LeiTai_Record r;
+    LeiTai_DATA r;
     r.myRank = msg.myrank();
     r.usedTime = msg.usedtime();
     r.buyedTime = msg.buyedtime();
@@ -505,7 +505,7 @@ void CallBack_28_69(const netData::stQueryARRankInfo_Ret& msg) {
     r.AllArPoint = msg.allarpoint();
     r.infos.reserve(msg.infos_size());
     for (const auto& in : msg.infos()) {
-        r.infos.push_back({in.eventtime(), Return_UTF8(in.sztargetname()), in.bwin(), in.winpoint(),
+        r.infos.push_back({in.eventtime(), Return_UTF8_Name(in.sztargetname()), in.bwin(), in.winpoint(),
                            in.bgradeup()});
     }
     const Actor_Data* me = Player_GetPlayers();
@@ -540,7 +540,7 @@ void CallBack_28_71(const netData::stARBattleErrorMap& msg) {
     const std::optional<LeiTai_Look> look = arenaLookOfParts(parts, msg.feature().sex());
     if (!look) return;
     carousel().opponent = look;
-    setLabel(kOpponentName, Return_UTF8(msg.sztargetname()));
+    setLabel(kOpponentName, Return_UTF8_Name(msg.sztargetname()));
     centreLabel(kOpponentName);
     if (const auto grade = arenaGradeAbove(msg.arbattlepoint())) setLabel(kOpponentGrade, grade->kill);
 }

@@ -103,7 +103,7 @@ ListItemModule& historyRows() {
 bool arenaSkipConfirm() { return side().skip; }
 
 void arenaBuyButton() {
-    const LeiTai_Record& r = Get_LeiTai_DATA();
+    const LeiTai_DATA& r = Get_LeiTai_DATA();
     const Actor_Data* me = Player_GetPlayers();
     const int64_t vip = me ? me->viplvl : 0;
     if (r.buyedTime < arenaVipValue("nLtBuyTime")) {

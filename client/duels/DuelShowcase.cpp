@@ -47,7 +47,7 @@ const std::vector<RaceHuman>& RaceHumanInfo() { return g_humans; }
 void CallBack_7_82(const netData::stQueryRaceTop3_Ret& msg) {
     g_humans.clear();
     for (const auto& in : msg.infos()) {
-        RaceHuman h{Return_UTF8(in.name()), in.level(), in.fightscore(), in.nowrank(), in.isrobot(), in.sex(),
+        RaceHuman h{Return_UTF8_Name(in.name()), in.level(), in.fightscore(), in.nowrank(), in.isrobot(), in.sex(),
                     in.wingid(), in.suitid(), in.equipid()};
         if (h.isrobot == 1) {
             if (const std::optional<DuelRobot> robot = get_robot(h.name)) {

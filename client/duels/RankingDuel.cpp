@@ -150,7 +150,7 @@ void restartCountdown() {
 
 Duel_Fighter_Data rowOf(const netData::stRaceHumanInfo& in) {
     Duel_Fighter_Data row;
-    row.name = Return_UTF8(in.name());
+    row.name = Return_UTF8_Name(in.name());
     row.isrobot = in.isrobot();
     row.nowrank = in.nowrank();
     row.valid = in.valid();
@@ -249,7 +249,7 @@ void CallBack_7_77(const netData::stQueryBuyRaceTimes_Ret& msg) {
 }
 
 void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
-    DaoHuPKInfo bout{msg.endbattletime(), msg.battleresult(), msg.nowrankid(), Return_UTF8(msg.targetname())};
+    DaoHuPKInfo bout{msg.endbattletime(), msg.battleresult(), msg.nowrankid(), Return_UTF8_Name(msg.targetname())};
     g_state.lastBout = bout;
     const LogSlot fresh{std::to_string(bout.endBattleTime), std::to_string(bout.battleResult),
                         std::to_string(bout.nowRankID), bout.targetName};

@@ -232,7 +232,7 @@ std::optional<bool> GetVisibleUI_WCZB_FightRank() { return rankPage().visible();
 
 void CallBack_7_40(const netData::stFreshSiegeInfoToClient& msg) {
     state().fight = {msg.zone(),    msg.owntime(), msg.guardnum(),
-                     msg.endtime(), msg.staytime(), msg.wintime(), Return_UTF8(msg.clanname())};
+                     msg.endtime(), msg.staytime(), msg.wintime(), Return_UTF8_Name(msg.clanname())};
     if (!hudPage().isOpen()) {
         PushUI_BindMap(UI_WCZB_Fighting());
     } else {
@@ -244,7 +244,7 @@ void CallBack_7_42(const netData::stRefreshTopPlayerKillInfo& msg) {
     std::vector<WCZB_RankPlace> places = vacantPlaces();
     for (int i = 0; i < msg.infos_size(); ++i) {
         const auto& in = msg.infos(i);
-        WCZB_RankPlace p{in.rankid(), in.killnum(), Return_UTF8(in.name())};
+        WCZB_RankPlace p{in.rankid(), in.killnum(), Return_UTF8_Name(in.name())};
         if (i < 3) {
             places[i] = std::move(p);
         } else {

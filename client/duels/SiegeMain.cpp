@@ -55,8 +55,8 @@ Flags& flags() {
     static Flags f;
     return f;
 }
-WCZB_Record& record() {
-    static WCZB_Record r;
+WCZB_DATA& record() {
+    static WCZB_DATA r;
     return r;
 }
 
@@ -134,7 +134,7 @@ void drawShine() {
 }
 
 void refresh() {
-    const WCZB_Record& r = record();
+    const WCZB_DATA& r = record();
     if (engine::Node* mark = page().need(kFirstMark)) mark->setVisible(r.first.value_or(0) != 0);
     bool running = false;
     const std::string opening = siegeOpeningText(r.NextOpenTime, deviceNow(), running);
@@ -212,7 +212,7 @@ void drawBadge(Actor_Data& actor, const netData::stBroadcastFightInfo& msg) {
 
 }  // namespace
 
-WCZB_Record& Get_WCZBDATA() { return record(); }
+WCZB_DATA& Get_WCZBDATA() { return record(); }
 int64_t Get_NextOpenTime() { return record().NextOpenTime; }
 void Set_WCZB_GIFT_GET() { record().CanRecive = 0; }
 void Set_WCZB_NEXT() { flags().fresh = false; }
@@ -292,7 +292,7 @@ void Order_WCZB() { send_msg(make_cmd(7, 36), netData::stCityMasterClanInfo()); 
 
 void CallBack_7_37(const netData::stOpenCityMasterUIRet& msg) {
     flags().fresh = true;
-    WCZB_Record r;
+    WCZB_DATA r;
     r.first = msg.first();
     r.CanRecive = msg.canrecive();
     r.JoinTime = msg.jointime() / 3600;
@@ -300,9 +300,9 @@ void CallBack_7_37(const netData::stOpenCityMasterUIRet& msg) {
     r.NextOpenTime = msg.nextopentime() == -1 ? deviceNow() : msg.nextopentime();
     r.PrizeGold = msg.prizegold();
     r.OpenserDay = static_cast<int64_t>(msg.openserday()) + 1;
-    r.ClanName = Return_UTF8(msg.clanname());
+    r.ClanName = Return_UTF8_Name(msg.clanname());
     if (!r.ClanName.empty()) {
-        for (const auto& o : msg.infos()) r.infos.push_back({o.sex(), o.clanjob(), Return_UTF8(o.name())});
+        for (const auto& o : msg.infos()) r.infos.push_back({o.sex(), o.clanjob(), Return_UTF8_Name(o.name())});
     }
     r.dwCityJoinTime = msg.dwcityjointime();
     record() = std::move(r);
@@ -333,8 +333,8 @@ void CallBack_2_41(const netData::stCretChangeName& msg) {
     const std::string id = std::to_string(msg.dwtmpid());
     for (const auto& [key, a] : Player_GetAllPlayers()) {
         if (!a || std::to_string(a->TmpId) != id) continue;
-        a->Name = Return_UTF8(msg.szshowname());
-        a->ClanName = Return_UTF8(msg.szclanname());
+        a->Name = Return_UTF8_Name(msg.szshowname());
+        a->ClanName = Return_UTF8_Name(msg.szclanname());
         Player_Update(key);
         return;
     }
@@ -347,7 +347,7 @@ void registerSiegeMainHandlers() {
 }
 
 void resetSiegeMain() {
-    record() = WCZB_Record();
+    record() = WCZB_DATA();
     flags() = Flags();
 }
 

@@ -49,7 +49,7 @@ struct WCZB_Officer {
 };
 
 // The siege record; the start record holds OwnTime 99999 and the rest empty or 0.
-struct WCZB_Record {
+struct WCZB_DATA {
     std::optional<int64_t> first;
     std::optional<int64_t> CanRecive;
     int64_t JoinTime = 0;
@@ -62,7 +62,7 @@ struct WCZB_Record {
     int64_t dwCityJoinTime = 0;
 };
 
-WCZB_Record& Get_WCZBDATA();
+WCZB_DATA& Get_WCZBDATA();
 int64_t Get_NextOpenTime();
 void Set_WCZB_GIFT_GET();
 void Set_WCZB_NEXT();

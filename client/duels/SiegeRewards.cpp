@@ -72,7 +72,7 @@ const WCZB_Settlement& siegeSettlement() { return settlement(); }
 
 std::string siegeGiftStatus(bool& claimable) {
     claimable = false;
-    const WCZB_Record& r = Get_WCZBDATA();
+    const WCZB_DATA& r = Get_WCZBDATA();
     const std::string clan = mainClan();
     if (clan.empty() || clan != r.ClanName) return kNotMember;
     if (r.JoinTime < kDayHours) return "进入家族不足1天不能领取(当前" + std::to_string(r.JoinTime) + "小时)";
@@ -101,7 +101,7 @@ engine::Node* UI_WCZB_Gift() {
 }
 
 void InitUI_WCZB_Gift() {
-    const WCZB_Record& r = Get_WCZBDATA();
+    const WCZB_DATA& r = Get_WCZBDATA();
     setText(giftPage(), kGiftDay, "第" + std::to_string(r.OpenserDay) + "天");
     setText(giftPage(), kGiftGold, std::to_string(r.PrizeGold));
     auto* claim = giftPage().need<engine::Widget>(kGiftClaim);
@@ -257,7 +257,7 @@ void CallBack_7_50(const netData::stQueryReceivePrizeRet& msg) {
 
 void CallBack_7_48(const netData::stBalanceInfo& msg) {
     Set_WCZB_NEXT();
-    settlement() = {msg.nexttime(), msg.prize(), Return_UTF8(msg.clanname())};
+    settlement() = {msg.nexttime(), msg.prize(), Return_UTF8_Name(msg.clanname())};
     PushUI(UI_WCZB_Price());
 }
 

@@ -85,7 +85,7 @@ ScreenSlot& tipsTwoPage() {
 
 // The record filled from a wire player; WinTime only when the wire list is not empty.
 void fillFighter(Duel_Fighter_Data& d, const netData::stFightPlayerInfo& p) {
-    d.Name = Return_UTF8(p.szplayername());
+    d.Name = Return_UTF8_Name(p.szplayername());
     d.suitid = p.equipid();
     d.equipid = p.weaponid();
     d.wingid = p.wingid();
@@ -151,7 +151,7 @@ std::optional<int64_t> tournamentWins(const std::vector<int64_t>& winTimes, int6
 
 Tournaments_Player_Data tournamentPlayer(const netData::stFightPlayerInfo& p) {
     Tournaments_Player_Data d;
-    d.szPlayerName = Return_UTF8(p.szplayername());
+    d.szPlayerName = Return_UTF8_Name(p.szplayername());
     d.nRank = p.nrank();
     d.nFight = p.nfight();
     d.nWinTimes.assign(p.nwintimes().begin(), p.nwintimes().end());
@@ -262,12 +262,12 @@ void CallBack_30_8(const netData::stSendTournamentsPKInfo& msg) {
     const std::string me = tournamentMainRoleName();
     const auto& p1 = msg.pkinfo().player1();
     const auto& p2 = msg.pkinfo().player2();
-    if (me == Return_UTF8(p1.szplayername())) {
+    if (me == Return_UTF8_Name(p1.szplayername())) {
         fillFighter(ownFighter(), p1);
         fillFighter(enemyFighter(), p2);
         win = msg.winnerindex() == 1 ? 1 : 0;
     }
-    if (me == Return_UTF8(p2.szplayername())) {
+    if (me == Return_UTF8_Name(p2.szplayername())) {
         fillFighter(ownFighter(), p2);
         fillFighter(enemyFighter(), p1);
         win = msg.winnerindex() == 1 ? 0 : 1;
@@ -301,7 +301,7 @@ void CallBack_30_19(const netData::stEnterPeakPlayerRet& msg) {
         for (const auto& p : info.playerinfo()) {
             Tournaments_PromotionPlayer_Data player;
             player.szPlayerName =
-                p.has_szplayername() ? Return_UTF8(p.szplayername()) : std::string();
+                p.has_szplayername() ? Return_UTF8_Name(p.szplayername()) : std::string();
             player.nWinTimes.assign(p.nwintimes().begin(), p.nwintimes().end());
             player.bChampion = p.bchampion();
             const bool wonLast = tournamentWins(player.nWinTimes, 4) == 2;

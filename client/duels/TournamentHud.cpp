@@ -165,7 +165,7 @@ engine::Node* UI_Tournament_TaoTaiMatch(const netData::stSendPointPKInfo& s) {
                           std::nullopt, std::nullopt, 250);
     MMR_EditRichText_Plus(
         promptPage().need(kTaoTaiOtherName),
-        duelFontRun(1, g_rich_color.Yellow, 24, RichText_Escape(Return_UTF8(s.othername()))),
+        duelFontRun(1, g_rich_color.Yellow, 24, RichText_Escape(Return_UTF8_Name(s.othername()))),
         "居中", std::nullopt, std::nullopt, 250);
     return root;
 }

@@ -72,7 +72,7 @@ void centred(engine::Node* label, const std::string& text, float width) {
 
 Tournaments_Pairing_Player pairingPlayer(const netData::stFightPlayerInfo& p) {
     Tournaments_Pairing_Player d;
-    d.szPlayerName = Return_UTF8(p.szplayername());
+    d.szPlayerName = Return_UTF8_Name(p.szplayername());
     d.nRank = p.nrank();
     d.bChampion = p.bchampion();
     d.nPoint = p.npoint();

@@ -145,10 +145,6 @@ inline constexpr int kNotePictureTag = 41601;
 void loadEquipHubModule();
 void resetEquipHub();
 
-// The help popup with its picture, and the hub's close, as the refine and enchant pages call them.
-// Least form: the popup is not built and opens nothing; the hub's close does nothing.
-engine::Node* UI_Equip_Note(const std::string& imagePath);
-void CloseUI_Equip_Develop();
 // The fight value of all worn equipment (the sum of each worn piece's value, rounded up), as
 // the growth guide reads it.
 int64_t g_GetEquipFightValue();

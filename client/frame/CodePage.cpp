@@ -14,18 +14,23 @@ namespace {
 // later layout pays for it. Far beyond any real name or line.
 constexpr size_t kServerTextChars = 1024;
 
-}  // namespace
-
-std::string Return_UTF8(const std::string& text) {
+// The text converted, cut at `limit` characters with a line naming what was cut.
+std::string convertCut(const std::string& text, size_t limit, const char* what) {
     std::string utf8 = native::UtilsForLua::get_instance().ASC2UTF(text);
     // A GBK character is one or two bytes and an undecodable byte one character, so a text of
     // at most the limit in bytes cannot be too long; only a longer one is counted.
-    if (text.size() <= kServerTextChars) return utf8;
+    if (text.size() <= limit) return utf8;
     const size_t length = engine::utf8::length(utf8);
-    if (length <= kServerTextChars) return utf8;
-    engine::logWarn("frame", "a text of ", length, " characters from the server is cut to ", kServerTextChars);
-    return engine::utf8::cut(utf8, kServerTextChars);
+    if (length <= limit) return utf8;
+    engine::logWarn("frame", "a ", what, " of ", length, " characters from the server is cut to ", limit);
+    return engine::utf8::cut(utf8, limit);
 }
+
+}  // namespace
+
+std::string Return_UTF8(const std::string& text) { return convertCut(text, kServerTextChars, "text"); }
+
+std::string Return_UTF8_Name(const std::string& text) { return convertCut(text, kServerNameChars, "name"); }
 
 std::string Return_ASC(const std::string& text) {
     return native::UtilsForLua::get_instance().UTF2ASC(text);

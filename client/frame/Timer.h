@@ -150,9 +150,9 @@ void Timer_DebugInfo();
 // How many timers the last tick went through.
 int Timer_TickedCount();
 
-// The reader of the frame-rate figures (the skill bar's overlay, once it is built), fed once
-// per frame in debug mode and on the Windows build with the last frame's rate and the number
-// of timers ticked. Registered from client/app/; none reads them until then.
+// The reader of the frame-rate figures (the skill bar's overlay installs it), fed once per
+// frame in debug mode and on the Windows build with the last frame's rate and the number of
+// timers ticked; none reads them until it is installed.
 void setFrameRateReader(std::function<void(int fps, int timers)> reader);
 
 // Where Timer_Refresh reads the texture cache's summary ("count,kilobytes"); the engine's

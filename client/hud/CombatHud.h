@@ -1,5 +1,5 @@
-// What the HUD shows of fights: floating numbers over actors, the PK mode button and the head's
-// values (the revive dialog after the main role's death is in Revive.h).
+// What the HUD shows of fights: floating numbers over actors and the head's values (the PK mode
+// button is AttackMode.h's, the revive dialog after the main role's death Revive.h's).
 //
 //     Player_NumDisplay(key, {dx, dy}, 3, 1200);   // a critical 1200 flying along (dx, dy)
 //     Player_NumDisplay(std::nullopt, {}, 1, 80);  // a heal of 80 rising over the main role
@@ -7,7 +7,6 @@
 // The numbers are drawn on a layer of the map (so they move with the world) and carried to
 // their end by their own actions; every call is also recorded (tests and the demo's log read
 // the records).
-// Least form: the PK button is only counted.
 #pragma once
 
 #include <cstdint>

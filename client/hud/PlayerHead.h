@@ -5,10 +5,9 @@
 // tenth of the bar ends with a one-second flash of the bar's end; the rest is redrawn by
 // UpdateUI_Player_Head when its value changed.
 //
-// Also here, as the world reaches the HUD: the idle-exp markers, the boss-map display rule and
-// the automatic potion use (the quest toasts, the guide arrow, the tournament and clan help
-// buttons are the HUD strip's, through the headers included below).
-// Least form: markers, the boss-map rule and the potion timer do nothing but keep the toggle.
+// The idle-exp markers are IdleExp.h's, the boss-map display rule Settings.h's and the automatic
+// potion use AutoPotion.h's; the quest toasts, the guide arrow, the tournament and clan help
+// buttons are the HUD strip's, through the headers included below.
 #pragma once
 
 #include <cstdint>

@@ -28,8 +28,7 @@ void Send_Msg_2_166();
 // The 2-165 reply: system message 192000 + code; code 0 closes the tournament main screen.
 void CallBack_2_165(const netData::stQueryEnterBS& reply);
 
-// The tournament's race round and match type as its messages report them (the duels
-// subsystem's, not built yet; tests set them now).
+// The tournament's race round and match type as the duels subsystem's messages report them.
 void setPlayerHeadRaceType(int64_t round);
 void setPlayerHeadMatchType(int64_t type);
 // Redraws the tournament button.

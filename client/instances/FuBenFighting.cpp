@@ -100,7 +100,7 @@ struct State {
     engine::Ref<GoldNum> goldTotal;
     // The gold pops on the map, removed at once when the HUD closes.
     std::vector<engine::NodeHandle> pops;
-    TTTFightData tower;
+    TTT_FightData tower;
 };
 State& state() {
     static State s;
@@ -761,7 +761,7 @@ void CallBack_20_10(const netData::stTDEveFloorMSG& msg) {
     const DataTable* table = findDataTable(kInstanceTable);
     const bool known = table && table->row(row);
     if (!known) engine::logWarn(kTag, "20-10: no ", kInstanceTable, " row ", row, " for the floor");
-    TTTFightData& d = s.tower;
+    TTT_FightData& d = s.tower;
     d.Floor = msg.btfloor();
     d.Exp = instanceInteger(row, "ExpPrize");
     d.RecScore = instanceInteger(row, "RecScore");
@@ -771,7 +771,7 @@ void CallBack_20_10(const netData::stTDEveFloorMSG& msg) {
     d.ReDamageUpPercent = instanceInteger(row, "ReDamageUpPercent");
     d.ReDamageReducePercent = instanceInteger(row, "ReDamageReducePercent");
     // Another player's name: kept as plain text, never markup.
-    d.BaZhu = Return_UTF8(msg.szplayername());
+    d.BaZhu = Return_UTF8_Name(msg.szplayername());
     d.dwFastTime = msg.dwfasttime();
     if (getTTTFight_Node()) {
         b_Extend = true;
@@ -972,7 +972,7 @@ void goldWatch() {
     }
 }
 
-TTTFightData& getTTTFightData() { return state().tower; }
+TTT_FightData& getTTTFightData() { return state().tower; }
 
 void loadFuBenFightingModule() {
     registerHandler("CallBack_20_14", CallBack_20_14);

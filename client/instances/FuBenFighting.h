@@ -124,13 +124,13 @@ void goldWatch();
 std::string goldKillText(int64_t monsterGold);
 
 // The sky tower's current floor record (20-10).
-struct TTTFightData {
+struct TTT_FightData {
     int64_t Floor = 0, Exp = 0, RecScore = 0, RecDPS = 0, ReAck = 0, ReDef = 0;
     int64_t ReDamageUpPercent = 0, ReDamageReducePercent = 0;
     std::string BaZhu;
     int64_t dwFastTime = 0;
 };
-TTTFightData& getTTTFightData();
+TTT_FightData& getTTTFightData();
 
 // The module's load: the route table's handlers by name and 20-85 bound at once.
 void loadFuBenFightingModule();

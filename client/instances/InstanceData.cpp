@@ -43,9 +43,9 @@ constexpr CopyName kCopyNames[] = {
 
 struct Data {
     std::vector<FuBen_PageEntry> page1, page2, page4, page5, page6;
-    FuBenData entered;
-    MultiFuBenCount multi;
-    NewMultiFuBenCount newMulti;
+    FuBen_Data entered;
+    MultiFuBen_Count multi;
+    NewMultiFuBen_Count newMulti;
 };
 Data& data() {
     static Data d;
@@ -145,9 +145,9 @@ FuBen_PageEntry* pageRecordOf(const std::string& typeName) {
     return nullptr;
 }
 
-FuBenData& GetFuBen_Data() { return data().entered; }
-const MultiFuBenCount& getMultiFuBenCount() { return data().multi; }
-const NewMultiFuBenCount& getNewMultiFuBenCount() { return data().newMulti; }
+FuBen_Data& GetFuBen_Data() { return data().entered; }
+const MultiFuBen_Count& getMultiFuBenCount() { return data().multi; }
+const NewMultiFuBen_Count& getNewMultiFuBenCount() { return data().newMulti; }
 
 std::optional<Recommended> firstRecommended(int64_t recScore, int64_t ack, int64_t def,
                                             int64_t upPercent, int64_t reducePercent) {
@@ -279,7 +279,7 @@ void CallBack_20_35(const netData::stQueryInsStatusRet& msg) {
             if (tower.CopyNum == copy) tower.bCanEnter = info.bcanenter();
         }
     }
-    d.newMulti = NewMultiFuBenCount();
+    d.newMulti = NewMultiFuBen_Count();
     const int64_t level = mainRoleLevel();
     for (const netData::InsStatus& entry : msg.mulcopyinfo()) {
         Update_NewMultiply_EnterTime(entry);
@@ -296,7 +296,7 @@ void CallBack_20_35(const netData::stQueryInsStatusRet& msg) {
 void CallBack_20_4(const netData::stQueryCopyEnter_Ret& msg) {
     const int copy = msg.btcopynum();
     if (msg.code() == 0) {
-        FuBenData& entered = data().entered;
+        FuBen_Data& entered = data().entered;
         if (const std::optional<std::string> type = copyTypeName(copy)) {
             entered.Types = *type;
         } else if (isPersonalRow(copy) && instanceRow(copy)) {

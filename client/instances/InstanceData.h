@@ -72,24 +72,24 @@ std::vector<FuBen_PageEntry>& FuBen_Page6_Data();
 FuBen_PageEntry* pageRecordOf(const std::string& typeName);
 
 // The instance last entered: written only by an accepted entry (20-4 code 0).
-struct FuBenData {
+struct FuBen_Data {
     std::string Types;
     int64_t Index = 0;
 };
-FuBenData& GetFuBen_Data();
+FuBen_Data& GetFuBen_Data();
 
 // The status reply's counters: the old soul-banner copy's entries used (not left) and allowed
 // today, and the new copies' entries left and allowed over the copies the level reaches.
-struct MultiFuBenCount {
+struct MultiFuBen_Count {
     int64_t Left_MultiFuBenCount = 0;
     int64_t Max_MultiFuBenCount = 0;
 };
-struct NewMultiFuBenCount {
+struct NewMultiFuBen_Count {
     int64_t Left_TotalFuBenCount = 0;
     int64_t Max_TotalFuBenCount = 0;
 };
-const MultiFuBenCount& getMultiFuBenCount();
-const NewMultiFuBenCount& getNewMultiFuBenCount();
+const MultiFuBen_Count& getMultiFuBenCount();
+const NewMultiFuBen_Count& getNewMultiFuBenCount();
 
 // The shared questions: yuanbao short, and the exit question of kind k (1 experience, 2 gold,
 // 3 pet, 4 sky tower, 5 the martial-soul instance) at FB_str_EXIT[k - 1].

@@ -20,7 +20,7 @@ constexpr int kQuickBuyBase = 44000;
 constexpr int kQuickBuySilent = 3;
 
 struct State {
-    std::map<int64_t, CpInfo> infos;
+    std::map<int64_t, SingleFB_Progress> infos;
     bool initialised = false;
     SingleTicketsBought bought;
     int64_t extraUsed = 0, extraMax = 0;
@@ -34,15 +34,15 @@ State& state() {
 
 }  // namespace
 
-const std::map<int64_t, CpInfo>& g_Getcpinfos() { return state().infos; }
-void setCpinfos(std::map<int64_t, CpInfo> infos) { state().infos = std::move(infos); }
+const std::map<int64_t, SingleFB_Progress>& g_Getcpinfos() { return state().infos; }
+void setCpinfos(std::map<int64_t, SingleFB_Progress> infos) { state().infos = std::move(infos); }
 
 void CallBack_7_65(const netData::stPersonalCpinfo& msg) {
     State& s = state();
     s.bought.today = msg.bticketcnt();
     s.infos.clear();
     for (const auto& info : msg.cpinfos()) {
-        s.infos[info.cpno()] = CpInfo{info.ccnt(), info.firstp() != 0};
+        s.infos[info.cpno()] = SingleFB_Progress{info.ccnt(), info.firstp() != 0};
     }
     // Every personal row has a record, empty where the server sent none.
     if (const DataTable* table = findDataTable(kInstanceTable)) {

@@ -27,14 +27,14 @@ inline constexpr int64_t kLastPersonalRow = 4999;
 inline constexpr bool isPersonalNormal(int64_t id) { return id % 10 == 1; }
 inline constexpr bool isPersonalHard(int64_t id) { return id % 10 == 2; }
 
-struct CpInfo {
+struct SingleFB_Progress {
     int64_t ccnt = 0;
     bool firstP = false;
 };
 // The personal progress by row id (entries used today, first clear made).
-const std::map<int64_t, CpInfo>& g_Getcpinfos();
+const std::map<int64_t, SingleFB_Progress>& g_Getcpinfos();
 // Fills the map without a 7-65 (a test seam: the hub's and the HUD's tests start from it).
-void setCpinfos(std::map<int64_t, CpInfo> infos);
+void setCpinfos(std::map<int64_t, SingleFB_Progress> infos);
 // 7-65: the map replaced by the message's records plus an empty record for every personal row
 // the message leaves out, the tickets bought today stored, the initialised flag set.
 void CallBack_7_65(const netData::stPersonalCpinfo& msg);

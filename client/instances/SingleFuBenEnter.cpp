@@ -221,7 +221,7 @@ void drawFigure(int which, int64_t row) {
     if (which == 1) show(lockTag, false);
 }
 
-std::optional<CpInfo> recordOf(int64_t row) {
+std::optional<SingleFB_Progress> recordOf(int64_t row) {
     const auto& infos = g_Getcpinfos();
     auto it = infos.find(row);
     if (it == infos.end()) return std::nullopt;
@@ -229,7 +229,7 @@ std::optional<CpInfo> recordOf(int64_t row) {
 }
 
 void drawDetails(int64_t row) {
-    const bool cleared = recordOf(row).value_or(CpInfo{}).firstP;
+    const bool cleared = recordOf(row).value_or(SingleFB_Progress{}).firstP;
     drawInfo(row);
     drawRewards(row, cleared);
     drawFigure(0, state().normal);

@@ -206,7 +206,7 @@ void InitUI_TTT_Fight() {
 void UpdateUI_TTT_Fight() {
     engine::Node* panel = page().find(kTTTOverlord);
     if (!panel) return;
-    const TTTFightData& d = getTTTFightData();
+    const TTT_FightData& d = getTTTFightData();
     // The overlord flag is the first degree's row of the floor number, whatever the degree.
     if (instanceInteger(towerFloorRow(0, d.Floor), "MasterMap") == 0) {
         panel->setVisible(false);
@@ -238,7 +238,7 @@ engine::Node* getTTTFight_Node() { return page().root(); }
 
 void CallBack_20_13(const netData::stCopyPortal& msg) {
     if (!page().isOpen()) return;
-    const TTTFightData& d = getTTTFightData();
+    const TTT_FightData& d = getTTTFightData();
     if (msg.bisshowportal()) {
         CloseUI_Hellow_World();
         CloseUI_Wu_Xing();

@@ -341,7 +341,7 @@ void CallBack_28_134(const netData::stDemonBurialWastelandPanel_Ret& msg) {
         if (info.status() != 0 && info.status() != 1) continue;
         const bool alive = info.status() == 1;
         if (!g_YZLandInit) bossHudHooks().keyEventTips(kBossTipsKind, info.bossid(), alive, kWastelandBossTips);
-        const std::string name = Return_UTF8(info.killername());
+        const std::string name = Return_UTF8_Name(info.killername());
         YZ_BossEntry e{info.status(), info.bossid(), alive ? kYZAliveText : kYZWaitingText,
                        name.empty() ? "暂无" : name, std::nullopt};
         if (alive) {

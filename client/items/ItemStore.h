@@ -130,7 +130,7 @@ const std::map<int64_t, Item_Data>& Item_ItemsGroup();
 // True when the martial-soul lock list holds id.
 bool g_equip_isLock(int64_t id);
 // Where the martial-soul lock list comes from: the martial soul's lock list (18-15), which the
-// realm side installs once it is built (not yet; tests install one now); none: empty.
+// program's wiring installs; none: empty.
 void setWuHunLockListSource(std::function<std::vector<int64_t>()> source);
 
 // Item cooldowns, by template id: the server second from which the item may be used again,

@@ -76,7 +76,7 @@ float waitingSpinnerAngle();
 // A text tip bubble: the rich text wrapped at width on a dark panel sized to it, anchored at its
 // bottom centre so the caller sets the point it stands on; a tap on it removes it. Returns the
 // bubble for the caller to add where it belongs.
-// Least form: the layout "tips" is not shipped; the bubble is a plain panel of our own.
+// Its look is given nowhere, so the bubble is a plain panel of our own rather than a layout.
 engine::Ref<engine::Node> UI_TipsView(const std::string& richText, float width);
 
 // All three closed, callbacks dropped without being called (tests).

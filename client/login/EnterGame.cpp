@@ -85,7 +85,7 @@ bool createMainRole(const netData::stMainPlayerChangeMap& map,
                             "; the role keeps speed ", role->RunSpeed);
         }
         role->OnlyID = f.dwonlyid();
-        role->ClanName = Return_UTF8(f.szclanname());
+        role->ClanName = Return_UTF8_Name(f.szclanname());
         role->ClanID = f.clanid();
         role->Name = displayName;
         if (role->Attribute) role->Attribute->Level = f.level();
@@ -195,7 +195,7 @@ void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRe
 void EnterGame(const std::string& name, const std::string& addressText, int port) {
     g_entryEnded = false;
     g_reLoginAnswers = 0;
-    const std::string displayName = Return_UTF8(name);
+    const std::string displayName = Return_UTF8_Name(name);
     native::SocketEngine& socket = native::SocketEngine::getInstance();
     socket.stop_service();
     socket.start_service();

@@ -96,7 +96,7 @@ void onRoleListAfterCreation(const netData::stUpdateUserList& list) {
     const netData::stSelectPlayerInfo& role = list.players(0);
     if (engine::isIOS() && Game_SDK == "GGOD") {
         BridgeArgs args;
-        args.values["data"] = Return_UTF8(role.szname());
+        args.values["data"] = Return_UTF8_Name(role.szname());
         g_luaoc_instance().callStaticMethod("GGodSdkController", "TalkingDataAppCpa_onCreateRole",
                                             args);
     }

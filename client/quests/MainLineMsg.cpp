@@ -261,7 +261,7 @@ void CallBack_9_4(const netData::stQuestFinish& msg) {
 void CallBack_9_17(const netData::stQuestDialogRet& msg) {
     Mission_Msg.Fun = msg.retfunc();
     Mission_Msg.ID = msg.txtid();
-    Mission_Msg.questName = Return_UTF8(msg.questname());
+    Mission_Msg.questName = Return_UTF8_Name(msg.questname());
     Mission_Msg.questId = msg.questid();
     const std::string text = questString(msg.txtid());
     if (text.empty()) {

@@ -5,6 +5,7 @@
 
 #include "about_activities.pb.h"
 #include "about_quest.pb.h"
+#include "client/activities/ActivityScreens.h"
 #include "client/frame/Commands.h"
 #include "client/hud/AutoFight.h"
 #include "client/instances/FieldBoss.h"
@@ -53,7 +54,7 @@ TrackerState& tracker() {
 TrackerScreens defaultScreens() {
     TrackerScreens s;
     s.dailyActivities = [](const std::string& page) {
-        engine::logInfo(kTag, "the daily activities are not built; page ", page, " not opened");
+        PushUI(UI_AcitivityInfo(activityTabNamed(page), std::nullopt, nullptr));
     };
     s.questLog = [](int64_t row, int64_t kind) { PushUI(UI_MissionMain(row - 1, kind)); };
     s.singleInstance = [](int64_t mapId, bool hard) {

@@ -7,7 +7,7 @@
 //     teleportSingleRow();            // the single row's teleport button (row 1)
 //
 // The screens these actions open are reached through trackerScreens(), so tests can watch
-// them: the daily activities (which log until their screen is built), the quest log, the
+// them: the daily activities, the quest log, the
 // personal-instance entry and the biography list with a quest's detail.
 #pragma once
 

@@ -35,7 +35,7 @@ const std::vector<Rank_ListData>& noRows() {
 }
 
 std::string clanNameOf(const std::string& wire) {
-    std::string name = Return_UTF8(wire);
+    std::string name = Return_UTF8_Name(wire);
     return name.empty() || name == kPhoneClan ? kNoClanName : name;
 }
 
@@ -43,7 +43,7 @@ Rank_ListData rowOf(const netData::stHumanRankInfo& e, int64_t rank, int type) {
     Rank_ListData r;
     r.rank = rank;
     r.typs = type;
-    r.szName = Return_UTF8(e.szname());
+    r.szName = Return_UTF8_Name(e.szname());
     r.szClanName = clanNameOf(e.szclanname());
     r.dwLevel = e.dwlevel();
     r.dwCombatScore = e.dwcombatscore();
@@ -69,7 +69,7 @@ void handToLuckyDial(const netData::stQueryRank_Ret& msg) {
     list.reserve(static_cast<size_t>(msg.info_size()));
     int64_t rank = 0;
     for (const netData::stHumanRankInfo& e : msg.info())
-        list.push_back({++rank, Return_UTF8(e.szname()), e.dwgold()});
+        list.push_back({++rank, Return_UTF8_Name(e.szname()), e.dwgold()});
     UpdateUI_LuckyDialRank(list);
 }
 

@@ -66,7 +66,7 @@ void CallBack_2_136(const netData::stQueryFantasyFlee& reply) {
 }
 
 void CallBack_2_137(const netData::stFantasyChangeExterior& msg) {
-    Dreamland_CloneLook look{msg.nmonsterid(), Return_UTF8(msg.szname()), msg.nsex(), msg.nlev(),
+    Dreamland_CloneLook look{msg.nmonsterid(), Return_UTF8_Name(msg.szname()), msg.nsex(), msg.nlev(),
                              msg.nrealm()};
     setReadyChangeInfo(look);
     const std::string wanted = std::to_string(look.id);

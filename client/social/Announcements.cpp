@@ -41,7 +41,7 @@ const DataRow* tableRow(const char* table, int64_t id) {
 }
 
 // A name from the server, made safe to stand inside markup.
-std::string nameOf(const std::string& raw) { return RichText_Escape(Return_UTF8(raw)); }
+std::string nameOf(const std::string& raw) { return RichText_Escape(Return_UTF8_Name(raw)); }
 
 std::string beforeUnderscore(const std::string& text) { return text.substr(0, text.find('_')); }
 

@@ -205,8 +205,8 @@ void CallBack_2_57(const netData::stCretChat& message) {
     line.btLine = message.btline();
     line.btVipLv = message.btviplv();
     line.dwSrcOnlyId = message.dwsrconlyid();
-    line.szName = Return_UTF8(message.szname());
-    line.szTargetName = Return_UTF8(message.sztargetname());
+    line.szName = Return_UTF8_Name(message.szname());
+    line.szTargetName = Return_UTF8_Name(message.sztargetname());
     line.dwSendTime = message.dwsendtime();
     if (line.dwSendTime == 0) line.dwSendTime = engine::clock().epochSeconds();
     line.szChatMsg = RichText_Validate(Return_UTF8(message.szchatmsg()),

@@ -293,7 +293,7 @@ std::string_view consignQualityColour(int64_t templateId) {
 Consign_Item_Data consignListingOf(const netData::stConsignItem& item) {
     Consign_Item_Data d;
     d.dwIndex = item.dwindex();
-    d.szName = Return_UTF8(item.szname());
+    d.szName = Return_UTF8_Name(item.szname());
     d.dwItemID = item.dwitemid();
     d.dwConsignPrice = item.dwconsignprice();
     d.dwLeftNums = item.dwleftnums();
@@ -481,7 +481,7 @@ void CallBack_11_38(const netData::stQueryAllPlayerConsignmentInfoRet& ret) {
     }
     size_t repeated = 0;
     for (const netData::stPlayerConsignmentData& seller : ret.consignmentinfo()) {
-        const std::string name = Return_UTF8(seller.szplayername());
+        const std::string name = Return_UTF8_Name(seller.szplayername());
         for (const netData::stConsignItem& item : seller.item()) {
             if (!m.held.insert(item.dwindex()).second) {
                 ++repeated;

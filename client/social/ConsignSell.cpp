@@ -212,7 +212,7 @@ void Change_Item(const google::protobuf::RepeatedPtrField<netData::stConsignItem
     s.items.clear();
     s.rows.clear();
     for (const netData::stConsignItem& item : items) {
-        s.items.push_back({.szName = Return_UTF8(item.szname()),
+        s.items.push_back({.szName = Return_UTF8_Name(item.szname()),
                            .dwIndex = item.dwindex(),
                            .dwBaseID = item.dwitemid(),
                            .Num = item.dwleftnums(),

@@ -172,7 +172,7 @@ bool friendsApplyAutoAccept() { return state().autoAccept; }
 
 void CallBack_10_5(const netData::stRelationAddQuery& query) {
     ApplyState& s = state();
-    const std::string name = Return_UTF8(query.szname());
+    const std::string name = Return_UTF8_Name(query.szname());
     if (std::ranges::find(s.queue, name, &Friends_Apply_Data::szInvitorName) != s.queue.end()) return;
     s.queue.push_back({.btType = query.type(),
                        .btsex = query.btsex(),

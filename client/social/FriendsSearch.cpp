@@ -166,7 +166,7 @@ void CallBack_10_13(const netData::stRelationSearchFriendRet& ret) {
         return;
     }
     for (const netData::stFindResult& found : ret.results()) {
-        Friends_Search_Data row{.szName = Return_UTF8(found.szname()),
+        Friends_Search_Data row{.szName = Return_UTF8_Name(found.szname()),
                                 .dwOnlyId = found.dwonlyid(),
                                 .btSex = found.btsex(),
                                 .dwLevel = found.dwlevel(),
@@ -179,7 +179,7 @@ void CallBack_10_13(const netData::stRelationSearchFriendRet& ret) {
 
 void CallBack_10_7(const netData::stRelationAddAnswerQueryRet& ret) {
     pushMsg(sysMsgIdOfCode(kAddAnswerBase, ret.bterrorcode()));
-    if (ret.bterrorcode() == kRequestCancelled) state().requested.erase(Return_UTF8(ret.szname()));
+    if (ret.bterrorcode() == kRequestCancelled) state().requested.erase(Return_UTF8_Name(ret.szname()));
 }
 
 void loadFriendsSearchModule() {

@@ -68,7 +68,7 @@ Mail_Entry* mailOf(uint32_t id) {
 
 Mail_Entry entryOf(const netData::stMailSummary& summary) {
     return {.dwMailID = summary.dwmailid(),
-            .szSenderName = Return_UTF8(summary.szsendername()),
+            .szSenderName = Return_UTF8_Name(summary.szsendername()),
             .szTitle = Return_UTF8(summary.sztitle()),
             .boRead = summary.boread(),
             .boAccessory = summary.boaccessory(),
@@ -324,7 +324,7 @@ void CallBack_8_9(const netData::stMailQueryDetailRet& ret) {
     Mail_Entry* mail = mailOf(detail.dwmailid());
     if (!mail) return;
     if (!mail->Detail)
-        mail->Detail = Mail_Detail{.szReceiverName = Return_UTF8(detail.szreceivername()),
+        mail->Detail = Mail_Detail{.szReceiverName = Return_UTF8_Name(detail.szreceivername()),
                                    .szNotice = Return_UTF8(detail.sznotice()),
                                    .szMailType = Return_UTF8(detail.szmailtype()),
                                    .Goods = {}};

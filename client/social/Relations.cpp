@@ -60,7 +60,7 @@ Relation_List* listOf(int type) {
 }
 
 Relation_Data rowOf(const netData::stRelationInfo& info, int type) {
-    const std::string name = Return_UTF8(info.szname());
+    const std::string name = Return_UTF8_Name(info.szname());
     return {.types = name == mainRoleName() ? "self" : "player",
             .unRead = 0,
             .pages = type,
@@ -297,7 +297,7 @@ void CallBack_10_8(const netData::stRelationListAddorChange& change) {
 }
 
 void CallBack_10_9(const netData::stRelationListDelete& removal) {
-    const std::string name = Return_UTF8(removal.szname());
+    const std::string name = Return_UTF8_Name(removal.szname());
     if (name.empty()) return;
     Relation_List* list = listOf(removal.bttype());
     if (!list) return;
@@ -312,7 +312,7 @@ void CallBack_10_9(const netData::stRelationListDelete& removal) {
 }
 
 void CallBack_10_56(const netData::stUpadateRelationState& update) {
-    const std::string name = Return_UTF8(update.szname());
+    const std::string name = Return_UTF8_Name(update.szname());
     for (Relation_List& list : state().lists)
         for (Relation_Data& row : list)
             if (row.szName == name) row.vipLevel = update.nviplevel();
@@ -328,22 +328,22 @@ void CallBack_10_11(const netData::stRelationDeleteRet& ret) {
 }
 
 void CallBack_2_179(const netData::stZhuizongUIRet& ret) {
-    state().tracking[Return_UTF8(ret.dwname())] = {.dwPosX = ret.dwposx(),
+    state().tracking[Return_UTF8_Name(ret.dwname())] = {.dwPosX = ret.dwposx(),
                                                    .dwPosY = ret.dwposy(),
                                                    .dwMapId = ret.dwmapid(),
-                                                   .dwMapName = Return_UTF8(ret.dwmapname()),
+                                                   .dwMapName = Return_UTF8_Name(ret.dwmapname()),
                                                    .dwByKillTime = nowSeconds() - kEnemyTrackSeconds + ret.dwtime(),
                                                    .dwTime = ret.dwtime()};
 }
 
 void CallBack_2_83(const netData::stZhuizongRetUserInfoSTG& ret) {
     if (ret.dwerrorcode() == kTrackNoPosition) return;
-    auto it = state().tracking.find(Return_UTF8(ret.dwtargetusername()));
+    auto it = state().tracking.find(Return_UTF8_Name(ret.dwtargetusername()));
     if (it == state().tracking.end()) return;
     it->second.dwPosX = ret.dwnotcurx();
     it->second.dwPosY = ret.dwnotcury();
     it->second.dwMapId = ret.dwnotmapid();
-    it->second.dwMapName = Return_UTF8(ret.szmapname());
+    it->second.dwMapName = Return_UTF8_Name(ret.szmapname());
 }
 
 void CallBack_6_149(const netData::stQueryForbidTalkByMasterRet& ret) {
@@ -351,7 +351,7 @@ void CallBack_6_149(const netData::stQueryForbidTalkByMasterRet& ret) {
 }
 
 void CallBack_10_15(const netData::stAddEnemyQuery& query) {
-    const std::string name = Return_UTF8(query.szname());
+    const std::string name = Return_UTF8_Name(query.szname());
     const std::string shown = RichText_Escape(name);
     std::string question;
     if (get_page_by_name(name) == LIST_FRIEND) {

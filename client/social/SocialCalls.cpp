@@ -16,7 +16,7 @@ constexpr int kNoDetailsMsg = 380047;
 // The 2-169 code of a refused view.
 constexpr int kViewRefused = 1;
 
-Role_Detail_Map g_viewed;
+Role_Detail_Data g_viewed;
 
 std::vector<Item_Data> wornOf(const netData::stCretViewPlayerInfoRet& ret) {
     std::vector<Item_Data> items;
@@ -36,10 +36,10 @@ Actor_Data playerOf(const netData::stCretViewPlayerInfoRet& ret) {
     const netData::stViewBaseProperty& base = ret.basedata();
     const netData::stAbility& ability = ret.ability();
     player.graytime = 0;
-    player.ClanName = Return_UTF8(base.szclanname());
+    player.ClanName = Return_UTF8_Name(base.szclanname());
     player.dwPKValue = base.npkvalue();
     player.nRealmLvl = base.nrealmlvl();
-    player.Name = Return_UTF8(ret.szname());
+    player.Name = Return_UTF8_Name(ret.szname());
     player.sex = ret.sifeature().sex();
     Actor_Attribute& a = *player.Attribute;
     a.HP = base.dwhp();
@@ -70,7 +70,7 @@ Actor_Data playerOf(const netData::stCretViewPlayerInfoRet& ret) {
 
 }  // namespace
 
-const Role_Detail_Map& Get_Role_Data() { return g_viewed; }
+const Role_Detail_Data& Get_Role_Data() { return g_viewed; }
 
 const Role_Detail* Get_RoleData_byName(const std::string& name) {
     auto it = g_viewed.find(name);
@@ -88,13 +88,13 @@ void Check_Role_Detail(const std::string& name) {
 
 void CallBack_2_169(const netData::stCretViewPlayerInfoRet& ret) {
     if (ret.bterrorcode() == kViewRefused) return;
-    const std::string name = Return_UTF8(ret.szname());
+    const std::string name = Return_UTF8_Name(ret.szname());
     auto it = g_viewed.find(name);
     if (it == g_viewed.end()) {
         g_viewed.emplace(name, Role_Detail{.szName = name,
                                            .dwOnlyId = ret.dwonlyid(),
                                            .dwTempId = ret.dwtempid(),
-                                           .szClanName = Return_UTF8(ret.basedata().szclanname()),
+                                           .szClanName = Return_UTF8_Name(ret.basedata().szclanname()),
                                            .sex = ret.sifeature().sex(),
                                            .itemData = wornOf(ret),
                                            .playerInfo = playerOf(ret)});

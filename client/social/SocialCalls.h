@@ -50,9 +50,9 @@ struct Role_Detail {
     // Shaped like the main role's record for the development hub's role page.
     Actor_Data playerInfo;
 };
-using Role_Detail_Map = std::map<std::string, Role_Detail>;
+using Role_Detail_Data = std::map<std::string, Role_Detail>;
 // The viewed-player cache by name.
-const Role_Detail_Map& Get_Role_Data();
+const Role_Detail_Data& Get_Role_Data();
 const Role_Detail* Get_RoleData_byName(const std::string& name);
 // Opens the development hub's role page on the cached player; 380047 without details.
 void Check_Role_Detail(const std::string& name);

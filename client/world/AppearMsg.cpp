@@ -110,7 +110,7 @@ int countOfKind(int kind) {
 // Name, looks and place of an actor just created; Player_Create gave it its template values.
 void finishCreate(const ActorKey& key, const netData::stMapCreateCret& msg, int face) {
     Player_SetFaceTo(key, face);
-    if (Actor_Data* a = Player_GetPlayers(key)) a->Name = Return_UTF8(msg.szshowname());
+    if (Actor_Data* a = Player_GetPlayers(key)) a->Name = Return_UTF8_Name(msg.szshowname());
     Actor_ApplyFeature(key, msg.feature());
     Player_SetPos(key, msg.ncurx(), msg.ncury());
 }
@@ -281,7 +281,7 @@ void Actor_ApplyFeature(const ActorKey& id, const netData::stCretFeature& f) {
     const int64_t mount = MountsDataManage().getMountsExteId(f.rideid(), f.starlev());
     a->FLY_ID = mount != 0 ? mount : f.rideid();
     // 3. Master and pet step; the main role's pet names the pet frame.
-    a->MasterName = Return_UTF8(f.szmastername());
+    a->MasterName = Return_UTF8_Name(f.szmastername());
     a->StepLevel = f.dwpetlevel();
     if (const Actor_Data* role = Player_GetPlayers();
         role && !a->MasterName.empty() && a->MasterName == role->Name) {
@@ -289,7 +289,7 @@ void Actor_ApplyFeature(const ActorKey& id, const netData::stCretFeature& f) {
     }
     // 4. Clan; the first look of the run synchronises the clan quest.
     a->OnlyID = f.dwonlyid();
-    a->ClanName = Return_UTF8(f.szclanname());
+    a->ClanName = Return_UTF8_Name(f.szclanname());
     a->ClanID = f.clanid();
     if (First_bGameIn) {
         First_bGameIn = false;

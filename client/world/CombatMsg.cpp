@@ -482,14 +482,14 @@ void CallBack_7_89(const netData::stSpecialDot& msg) {
 void CallBack_2_106(const netData::stPlayerDie& msg) {
     PlayerDieRecord record;
     record.MapID = msg.mapid();
-    record.szKillName = Return_UTF8(msg.szkillname());
+    record.szKillName = Return_UTF8_Name(msg.szkillname());
     record.iMapReviveTime = msg.imaprevivetime();
     record.timeDie = msg.timedie();
     record.only_id = msg.only_id();
     record.dwKillerPKValue = msg.dwkillerpkvalue();
     record.dropItem = msg.dropitem();
     record.free_revive_cnt = msg.free_revive_cnt();
-    record.szClanName = Return_UTF8(msg.szclanname());
+    record.szClanName = Return_UTF8_Name(msg.szclanname());
     record._epIns = msg._epins();
     record.yb_revive_cnt = msg.yb_revive_cnt();
     record.lost_exp = msg.lost_exp();

@@ -236,7 +236,7 @@ TEST_F(render_pictures, SiegeKillBadgeOfEachSide) {
 TEST_F(render_pictures, SiegeGiftInEachStateSettlementAndWeapon) {
     rendertest::ScreenFrame frame;
     DuelsData data;
-    WCZB_Record& r = Get_WCZBDATA();
+    WCZB_DATA& r = Get_WCZBDATA();
     r.ClanName = "青云门";
     r.OpenserDay = 7;
     r.PrizeGold = 500;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ClanBossFixture.h"
+#include "client/frame/CodePage.h"
 #include "client/frame/NumberText.h"
 #include "client/items/BagCell.h"
 
@@ -124,7 +125,7 @@ TEST_F(ClanBossHudTest, TheRankingSortsByDamageStopsAtAnIncompleteEntryAndFindsT
     // A megabyte name is cut on the way in, so its row costs what a row shows.
     damages({{std::string(1 << 20, 'x'), 700}});
     ASSERT_EQ(g_getPlayerRankValue().size(), 1u);
-    EXPECT_EQ(g_getPlayerRankValue()[0].name, std::string(1024, 'x'));
+    EXPECT_EQ(g_getPlayerRankValue()[0].name, std::string(kServerNameChars, 'x'));
 }
 
 TEST_F(ClanBossHudTest, TheRankPrizesTakeTheFirstTheSecondAndTheLastId) {

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ArenaMainTest, StartRecordHoldsItsCountsBeforeAnyReply) {
-    const LeiTai_Record& r = Get_LeiTai_DATA();
+    const LeiTai_DATA& r = Get_LeiTai_DATA();
     EXPECT_EQ(r.myRank, 1);
     EXPECT_EQ(r.usedTime, 2);
     EXPECT_EQ(r.buyedTime, 3);

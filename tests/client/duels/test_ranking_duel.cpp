@@ -2,6 +2,7 @@
 // robot table, the challenge, the try purchase, the reward countdown and the log ring.
 #include <gtest/gtest.h>
 
+#include "client/frame/CodePage.h"
 #include "client/duels/DailyCounts.h"
 #include "client/duels/DuelBuyTips.h"
 #include "client/duels/DuelScreens.h"
@@ -236,7 +237,7 @@ TEST_F(RankingDuelTest, TheLogRingFillsThreeSlotsThenShiftsTheOldestOut) {
     EXPECT_EQ(Load_Local_Data(1, "Time_3"), "1462255603");
     bout(1462255704, 1, std::string(1 << 20, 'x'));
     EXPECT_EQ(Load_Local_Data(1, "Time_2"), "1462255603");
-    EXPECT_EQ(Load_Local_Data(1, "targetName_3"), std::string(1024, 'x'));
+    EXPECT_EQ(Load_Local_Data(1, "targetName_3"), std::string(kServerNameChars, 'x'));
 }
 
 }  // namespace

@@ -54,4 +54,16 @@ TEST(CodePage, LongFieldsAreCutByCharacterAtTheirLimit) {
     }
 }
 
+// Names are cut far shorter, at 32 characters: a real name is a few.
+TEST(CodePage, NamesAreCutAtTheNameLimit) {
+    const std::string gbkHan = "\xc4\xe3";  // 你
+    std::string thirtyTwo, long_;
+    for (int i = 0; i < 32; ++i) thirtyTwo += gbkHan;
+    for (int i = 0; i < 100000; ++i) long_ += gbkHan;
+    EXPECT_EQ(Return_UTF8_Name(thirtyTwo), Return_UTF8(thirtyTwo)) << "a name at the limit stands";
+    EXPECT_EQ(Return_UTF8_Name(long_), Return_UTF8(thirtyTwo));
+    EXPECT_EQ(Return_UTF8_Name("\xc0\xcf\xd3\xd1"), "老友");
+    EXPECT_EQ(Return_UTF8(long_).size(), 1024u * 3) << "other texts keep their own limit";
+}
+
 }  // namespace

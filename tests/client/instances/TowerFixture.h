@@ -22,7 +22,7 @@ protected:
     }
     // The floor record 20-10 fills, without the HUD.
     static void onFloor(int64_t floor, const std::string& holder = {}, int64_t fastest = 42) {
-        client::TTTFightData& d = client::getTTTFightData();
+        client::TTT_FightData& d = client::getTTTFightData();
         d.Floor = floor;
         d.BaZhu = holder;
         d.dwFastTime = fastest;

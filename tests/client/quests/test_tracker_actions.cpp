@@ -10,7 +10,10 @@
 #include "about_activities.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_quest.pb.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/frame/Commands.h"
+#include "client/frame/Layout.h"
 #include "client/hud/AutoFight.h"
 #include "client/instances/FieldBoss.h"
 #include "client/kit/SysMsg.h"
@@ -269,6 +272,18 @@ TEST_F(TrackerActionsTest, TheQuestLogButtonAndTheBranchClaim) {
     track({});
     claimBranchReward();
     EXPECT_EQ(socket.count(make_cmd(9, 67)), 1);
+}
+
+
+TEST_F(TrackerActionsTest, TheDailyActivitiesOpenOnTheTabTheActionNames) {
+    resetTrackerActions();  // the tracker's own screens, not the fixture's records
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json");
+    trackerScreens().dailyActivities("日常活动");
+    EXPECT_EQ(currentActivityTab(), kActivityTabDaily);
+    CloseUI_AcitivityInfo();
+    trackerScreens().dailyActivities("无此页");
+    EXPECT_EQ(currentActivityTab(), kActivityTabInstances) << "an unknown page: the default tab";
+    CloseUI_AcitivityInfo();
 }
 
 }  // namespace
