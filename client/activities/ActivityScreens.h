@@ -8,7 +8,10 @@
 #include <functional>
 #include <optional>
 
+#include "client/activities/FavorableComment.h"
 #include "client/activities/TreasureDig.h"
+#include "client/activities/WelfareHall.h"
+#include "client/activities/WelfareState.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -35,34 +38,21 @@ void g_CarnivalKill();
 // Closes every activeness screen (the map change).
 void CloseUI_AcitivityInfo_All();
 
-// Least form: the daily activity list and the welfare hall are not built
-// yet: each constructor opens nothing and takes no on-close (the treasure map: TreasureMap.h).
+// Least form: the daily activity list is not built yet: its constructor opens nothing and takes
+// no on-close (the welfare hall: WelfareHall.h; the treasure map: TreasureMap.h).
 // The daily activity list on a tab (nothing: its default, the instances).
 inline constexpr int kActivityTabInstances = 1;  // "副本"
 inline constexpr int kActivityTabDaily = 2;      // "日常活动"
 inline constexpr int kActivityTabTimed = 3;      // "限时活动"
 engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
                                std::function<void()> onClose);
-// The welfare hall.
-engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
 
 // Closes the daily activity list.
 void CloseUI_AcitivityInfo();
 
-// Sign-in: the widget of today's sign-in cell (tag 568 of "签到02"), whether today's sign-in is
-// done (also while the sign-in mask has not arrived), and the sign-in request 28-10 (0 today).
-// Least form: the sign-in screen is not built, so no cell is ever shown and the mask never
-// arrives but through setSignTodayMask (tests).
-engine::Node* g_GetSignCurNode();
-bool g_IsSignToday();
-void setSignTodayMask(std::optional<bool> signedToday);
-void send_Sign(int signType);
-void resetSignIn();
-
-// Least form: the daily activities of the HUD's button, the store-comment screen and the in-event
-// battle panel are not built yet; they open nothing.
+// Least form: the daily activities of the HUD's button and the in-event battle panel are not
+// built yet; they open nothing.
 engine::Node* UI_AcitivityInfo_All();
-engine::Node* UI_FavorableComment();
 // The in-event battle panel of an event kind (ActivityCategory).
 engine::Node* UI_ActBattleView(int category);
 void CloseUI_ActBattleView();

@@ -206,7 +206,6 @@ void registerHudGuideButtons() {
 
 void resetHudStrip() {
     menuOpen() = [] { return false; };
-    resetTreasureMap();
     resetRedDots();
     resetChatStrip();
     resetTrackerAnims();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "client/activities/ActivityHudHooks.h"
 #include "client/copies/CopyPopups.h"
 #include "client/equip/EquipHooks.h"
 #include "client/events/EventScreens.h"
@@ -237,6 +238,8 @@ void registerHud() {
     fights.playerRelationWithInfo = g_palyer_relation_WithInfo;
     fights.relationScan = relationScan;
     firstPayHudHooks().g_upDateFirstPay = g_upDateFirstPay;
+    activityHudHooks().functionTipsShow = Function_Tips_Show;
+    activityHudHooks().updateCommentBtn = g_updateCommentBtn;
     installHudValueHooks();
     installSkillButtonHooks();
     installSkillGrowthHooks();

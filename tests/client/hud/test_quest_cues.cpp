@@ -190,7 +190,8 @@ TEST_F(QuestCuesTest, HooksActOnTheHudWidgets) {
 TEST_F(QuestCuesTest, TheDigTapOpensTheTreasureMapAndTheGuidePressesTheHudsButtons) {
     widget(kHudTreasureDig)->setVisible(true);
     ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHudTreasureDig));
-    EXPECT_EQ(findTreasureRequests(), 1);
+    EXPECT_TRUE(getFindTreasureNode()) << "the treasure-map screen opens";
+    CloseUI_FindTreasure();
 
     // The guide runs the button's own action: a tap would land on the guide's dim background.
     int tapped = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityHudHooks.h"
 #include "client/copies/CopyHud.h"
 #include "client/effects/ActorKey.h"
 #include "client/effects/ActorLooks.h"
@@ -189,11 +190,14 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaLabel),
         HOOK(InstanceHudHooks, instanceHudHooks, sortTopRow),
         HOOK(InstanceHudHooks, instanceHudHooks, featureSwitch),
+        HOOK(ActivityHudHooks, activityHudHooks, functionTipsShow),
+        HOOK(ActivityHudHooks, activityHudHooks, updateCommentBtn),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
     static_assert(hookCount<InstanceHudHooks>() == 13);
     static_assert(hookCount<CopyHudHooks>() == 6);
+    static_assert(hookCount<ActivityHudHooks>() == 2);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);

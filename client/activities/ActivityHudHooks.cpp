@@ -1,0 +1,10 @@
+#include "client/activities/ActivityHudHooks.h"
+
+namespace client {
+
+ActivityHudHooks& activityHudHooks() {
+    static ActivityHudHooks hooks;
+    return hooks;
+}
+
+}  // namespace client
