@@ -8,13 +8,8 @@ namespace client {
 engine::Node* UI_QiShou_Display(int) { return nullptr; }
 void CloseUI_QiShou_Display() {}
 void g_CarnivalKill() {}
-void CloseUI_AcitivityInfo_All() {}
 void CloseUI_AcitivityInfo() {}
 
-engine::Node* UI_AcitivityInfo_All() {
-    engine::logDebug("activities", "UI_AcitivityInfo_All");
-    return nullptr;
-}
 engine::Node* UI_ActBattleView(int category) {
     engine::logDebug("activities", "UI_ActBattleView", " ", category);
     return nullptr;

@@ -1,8 +1,8 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
 // PushUI.
-// Least form: the beast-hunt panel, the kill-spree carnival panel and the activeness screens
-// are not built yet, so they never open.
+// Least form: the beast-hunt panel and the kill-spree carnival panel are not built yet, so they
+// never open (the activeness screens: TotalActiveness.h).
 #pragma once
 
 #include <functional>
@@ -50,9 +50,9 @@ engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
 // Closes the daily activity list.
 void CloseUI_AcitivityInfo();
 
-// Least form: the daily activities of the HUD's button and the in-event battle panel are not
-// built yet; they open nothing.
+// The total activeness screen (TotalActiveness.h).
 engine::Node* UI_AcitivityInfo_All();
+// Least form: the in-event battle panel is not built yet; it opens nothing.
 // The in-event battle panel of an event kind (ActivityCategory).
 engine::Node* UI_ActBattleView(int category);
 void CloseUI_ActBattleView();

@@ -1,6 +1,7 @@
 #include "client/activities/FavorableComment.h"
 
 #include <array>
+#include <utility>
 
 #include "about_activities_2.pb.h"
 #include "client/activities/ActivityHudHooks.h"
@@ -36,8 +37,13 @@ ScreenSlot& page() {
 
 int g_state = FavorableCommentState::NO;
 
+ReviewSettings& review() {
+    static ReviewSettings s;
+    return s;
+}
+
 void openStorePage() {
-    if (IOS_APP_ID == 0) IOS_APP_ID = storeSettings().reviewFallbackAppId;
+    if (IOS_APP_ID == 0) IOS_APP_ID = reviewSettings().fallbackAppId;
     BridgeArgs args;
     args.values["url"] = reviewLink(IOS_APP_ID);
     args.callback = [](const BridgeRecord&) {};
@@ -56,9 +62,12 @@ void goRate() {
 
 int g_Favorable_Comment_State() { return g_state; }
 
+const ReviewSettings& reviewSettings() { return review(); }
+void setReviewSettings(ReviewSettings settings) { review() = std::move(settings); }
+
 std::string reviewLink(int64_t appId) {
-    const StoreSettings& s = storeSettings();
-    return s.reviewScheme + "://" + s.reviewHost + "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" +
+    const ReviewSettings& s = reviewSettings();
+    return s.scheme + "://" + s.host + "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" +
            std::to_string(appId) + "&pageNumber=0&sortOrdering=2&type=Purple+Software";
 }
 
@@ -115,7 +124,10 @@ void CallBack_28_182(const netData::stEvaluateRet& msg) {
     pushMsg(sysMsgIdOfCode(kCommentRefusedBase, msg.bytype()));
 }
 
-void resetFavorableComment() { g_state = FavorableCommentState::NO; }
+void resetFavorableComment() {
+    g_state = FavorableCommentState::NO;
+    review() = ReviewSettings();
+}
 
 void registerFavorableCommentHandlers() {
     registerHandler("CallBack_28_180", CallBack_28_180);

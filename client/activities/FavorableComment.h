@@ -3,6 +3,7 @@
 // The HUD keeps its only opener hidden, so the screen is built and opened by nothing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,16 @@ void SetVisibleUI_FavorableComment(bool visible);
 std::optional<bool> GetVisibleUI_FavorableComment();
 // 28-181: 1 went to rate, 2 claims the reward.
 void g_sendMsgGetCommentGift(int btIndex);
+// The store's review page, settings of the build: the link's scheme and host, and the
+// application id that stands in when the build sets none. The values are samples.
+struct ReviewSettings {
+    std::string scheme = "itms-apps";
+    std::string host = "store.example.invalid";
+    int64_t fallbackAppId = 1102000239;
+};
+const ReviewSettings& reviewSettings();
+// Replaces them (tests).
+void setReviewSettings(ReviewSettings settings);
 // The review page's link for an application id.
 std::string reviewLink(int64_t appId);
 

@@ -102,6 +102,8 @@ void spinTo(int64_t key) {
 const LoginLotteryState& loginLotteryState() { return state(); }
 double lotterySlotAngle(int64_t sort) { return static_cast<double>(sort - 1) * kSlotStep; }
 
+engine::Node* loginLotteryNode() { return page().root(); }
+
 engine::Node* UI_LoginLottery(float x, float y) {
     if (page().isOpen()) return nullptr;
     engine::Layout* root = page().open("the login lottery does not open");

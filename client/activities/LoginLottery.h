@@ -28,6 +28,8 @@ const LoginLotteryState& loginLotteryState();
 // The wheel angle of a prize's slot.
 double lotterySlotAngle(int64_t sort);
 
+// The page's root, null while it is closed.
+engine::Node* loginLotteryNode();
 engine::Node* UI_LoginLottery(float x, float y);
 void InitUI_LoginLottery();
 void UpdateUI_LoginLottery(std::optional<int64_t> key);

@@ -10,6 +10,7 @@
 #include "client/activities/LoginLottery.h"
 #include "client/activities/SignIn.h"
 #include "client/activities/SignMakeUp.h"
+#include "client/activities/TotalActiveness.h"
 #include "client/activities/TreasureDig.h"
 #include "client/activities/TreasureMap.h"
 #include "client/activities/WelfareHall.h"
@@ -38,6 +39,23 @@ void declareWelfareTables() {
                                     {"text", FieldType::Text},
                                     {"_PrizeItemStr", FieldType::Text}});
     declareTableFields(kLotteryTable, {{"prize", FieldType::Text}, {"sort", FieldType::Integer}});
+    declareTableFields(kDailyActivityTable, {{"dwType", FieldType::Integer},
+                                             {"dwAttach", FieldType::Integer},
+                                             {"dwLevel", FieldType::Integer},
+                                             {"icon", FieldType::Text},
+                                             {"dwRewardVal", FieldType::Integer},
+                                             {"des", FieldType::Text},
+                                             {"AddAchieved", FieldType::Text},
+                                             {"AllRewardVal", FieldType::Integer}});
+    declareTableFields(kActivenessTable, {{"level", FieldType::Integer},
+                                          {"needExp", FieldType::Integer},
+                                          {"attribute", FieldType::Text},
+                                          {"reward", FieldType::Text},
+                                          {"Displaytype", FieldType::Integer},
+                                          {"displayModel", FieldType::Text},
+                                          {"DisplayIcon", FieldType::Text},
+                                          {"szDescption", FieldType::Text},
+                                          {"szDescption1", FieldType::Text}});
 }
 
 }  // namespace
@@ -55,6 +73,8 @@ void registerActivities() {
         // screen's the dig's answer.
         defineModule(screenModule("5-15"), registerTreasureMapHandlers);
         defineModule(screenModule("5-14"), registerTreasureDigHandlers);
+        // The activeness screen's module registers the activeness messages.
+        defineModule(screenModule("5-13"), registerTotalActivenessHandlers);
     });
     registerSignGuideButton();
     attachCloseAll("CloseUI_Encouragement", CloseUI_Encouragement);
@@ -72,6 +92,7 @@ void registerActivities() {
     addStateReset("rate-app state", resetFavorableComment);
     addStateReset("treasure slots and selection", resetTreasureMap);
     addStateReset("treasure dig flags", resetTreasureDig);
+    addStateReset("activeness level, tasks and screen", resetTotalActiveness);
 }
 
 }  // namespace client

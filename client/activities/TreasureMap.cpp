@@ -257,7 +257,7 @@ engine::Node* UI_FindTreasure() {
 void CloseUI_FindTreasure() { mapScreen().close(); }
 
 void CallBack_28_32(const netData::stSendTreasureInfo& msg) {
-    const Item_Data* item = Item_GetItem(msg.tempid());
+    const Item_Data* item = Item_GetItem(msg.tempid(), std::nullopt, true);
     const std::optional<int> slot = item ? treasureSlotOf(item->dwBaseID) : std::nullopt;
     if (!slot) {
         engine::logWarn(kTag, "28-32 names the item ", msg.tempid(), ", which is no treasure map of the bag; ignored");

@@ -27,9 +27,6 @@ StoreSettings buildStoreSettings() {
     s.channel24SecondAppId = 1102000424;
     s.channel24Second = productsOf("com.lyjhd.8124");
     s.webChargeHost = "http://127.0.0.1:8080";
-    s.reviewScheme = "itms-apps";
-    s.reviewHost = "store.example.invalid";
-    s.reviewFallbackAppId = 1102000239;
     return s;
 }
 

@@ -75,11 +75,6 @@ struct StoreSettings {
     int64_t channel24SecondAppId = 0;
     StoreProductList channel24Second;
     std::string webChargeHost;
-    // The store application's review page: its scheme and host, and the application id the
-    // rate-app reward falls back to when the build sets none.
-    std::string reviewScheme;
-    std::string reviewHost;
-    int64_t reviewFallbackAppId = 0;
 };
 const StoreSettings& storeSettings();
 // Replaces them (tests); back to the build's own with resetBuildHosts.

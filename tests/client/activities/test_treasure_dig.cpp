@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         WelfareFixture::SetUp();
         ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/treasure_dig.json"), 1);
+        ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/treasure_map.json"), 1);
         Item_Data& map = Item_Create(kMapItem, kOrdinaryMap);
         map.btLocation = LOC.BAG;
         map.dwCount = 2;

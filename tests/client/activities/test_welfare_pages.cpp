@@ -244,7 +244,7 @@ TEST_F(WelfarePagesTest, RateAppStateButtonsAndTheStoreLink) {
     EXPECT_TRUE(calls.empty()) << "the store opens a moment later";
     frames(12);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(IOS_APP_ID, storeSettings().reviewFallbackAppId);
+    EXPECT_EQ(IOS_APP_ID, reviewSettings().fallbackAppId);
     EXPECT_EQ(calls[0], "AppController.gotoAppStorePageRaisal " + reviewLink(IOS_APP_ID));
     EXPECT_NE(calls[0].find("/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" + std::to_string(IOS_APP_ID) +
                             "&pageNumber=0&sortOrdering=2&type=Purple+Software"),

@@ -188,6 +188,7 @@ TEST_F(QuestCuesTest, HooksActOnTheHudWidgets) {
 }
 
 TEST_F(QuestCuesTest, TheDigTapOpensTheTreasureMapAndTheGuidePressesTheHudsButtons) {
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/treasure_map.json"), 2);
     widget(kHudTreasureDig)->setVisible(true);
     ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHudTreasureDig));
     EXPECT_TRUE(getFindTreasureNode()) << "the treasure-map screen opens";

@@ -328,6 +328,10 @@ const std::vector<Exception>& exceptions() {
          "the treasure map's fly asks the quests' teleport and leaves them the spots to walk to "
          "on a refusal"},
         {"activities", "client/quests/MissionItem.h", "the treasure map's fly arrives to dig"},
+        {"activities", "client/pets/PetDataManage.h",
+         "the activeness level's fight value is the pet power formula over its attributes"},
+        {"activities", "client/gems/SuperEquipData.h",
+         "a fashion display level of the activeness carousel shows the fashion's picture"},
         {"activities", "client/story/GuideButtons.h",
          "the calendar's sign button is the guide's target for signing in"},
         {"treasure", "client/equip/EquipManager.h",
