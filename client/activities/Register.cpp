@@ -65,16 +65,16 @@ void registerActivities() {
     declareWelfareTables();
     addModules("activities", [] {
         // The welfare hall's module registers the welfare replies; its pages theirs.
-        defineModule(screenModule("5-19"), registerWelfareHandlers);
-        defineModule(screenModule("5-18"), registerFundHandlers);
-        defineModule(screenModule("5-17"), registerLoginLotteryHandlers);
-        defineModule(screenModule("5-16"), registerFavorableCommentHandlers);
+        defineModule(screenModule("4-19"), registerWelfareHandlers);
+        defineModule(screenModule("4-18"), registerFundHandlers);
+        defineModule(screenModule("4-17"), registerLoginLotteryHandlers);
+        defineModule(screenModule("4-16"), registerFavorableCommentHandlers);
         // The treasure-map screen's module registers the spot and the found items; the dig
         // screen's the dig's answer.
-        defineModule(screenModule("5-15"), registerTreasureMapHandlers);
-        defineModule(screenModule("5-14"), registerTreasureDigHandlers);
+        defineModule(screenModule("4-15"), registerTreasureMapHandlers);
+        defineModule(screenModule("4-14"), registerTreasureDigHandlers);
         // The activeness screen's module registers the activeness messages.
-        defineModule(screenModule("5-13"), registerTotalActivenessHandlers);
+        defineModule(screenModule("4-13"), registerTotalActivenessHandlers);
     });
     registerSignGuideButton();
     attachCloseAll("CloseUI_Encouragement", CloseUI_Encouragement);
