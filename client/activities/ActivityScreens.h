@@ -1,14 +1,18 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
 // PushUI.
-// Least form: the beast-hunt panel and the kill-spree carnival panel are not built yet, so they
-// never open (the activeness screens: TotalActiveness.h).
+// Least form: the beast-hunt panel is not built yet, so it never opens (the total activeness:
+// TotalActiveness.h; the welfare hall: WelfareHall.h; the sign-in: WelfareState.h).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "client/activities/DayActivities.h"
 #include "client/activities/FavorableComment.h"
+#include "client/activities/TotalActiveness.h"
 #include "client/activities/TreasureDig.h"
 #include "client/activities/WelfareHall.h"
 #include "client/activities/WelfareState.h"
@@ -33,32 +37,33 @@ constexpr bool isActivityCategory(int kind) {
 // The beast-hunt panel with the instance's time in seconds, and its close.
 engine::Node* UI_QiShou_Display(int timeLong);
 void CloseUI_QiShou_Display();
-// Shows or closes the kill-spree carnival panel as the current map asks.
-void g_CarnivalKill();
-// Closes every activeness screen (the map change).
-void CloseUI_AcitivityInfo_All();
+// Shows or closes the kill-spree carnival panel as the current map asks; isOpen is whether the
+// carnival runs (absent: as the day-activity state says).
+void g_CarnivalKill(std::optional<bool> isOpen = std::nullopt);
 
-// Least form: the daily activity list is not built yet: its constructor opens nothing and takes
-// no on-close (the welfare hall: WelfareHall.h; the treasure map: TreasureMap.h).
-// The daily activity list on a tab (nothing: its default, the instances).
+// The daily activity list on a tab (nothing: its default, the instances) with the entries
+// whose name is the highlight text marked; onClose runs after it closes. The root for PushUI,
+// or null when the list is open already.
 inline constexpr int kActivityTabInstances = 1;  // "副本"
 inline constexpr int kActivityTabDaily = 2;      // "日常活动"
 inline constexpr int kActivityTabTimed = 3;      // "限时活动"
-engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
-                               std::function<void()> onClose);
-
+engine::Node* UI_AcitivityInfo(std::optional<int> tab = std::nullopt,
+                               std::optional<std::string> highlight = std::nullopt,
+                               std::function<void()> onClose = nullptr);
 // Closes the daily activity list.
 void CloseUI_AcitivityInfo();
 
-// The total activeness screen (TotalActiveness.h).
-engine::Node* UI_AcitivityInfo_All();
-// Least form: the in-event battle panel is not built yet; it opens nothing.
-// The in-event battle panel of an event kind (ActivityCategory).
+// The in-event world-battle panel of an event kind (ActivityCategory; the HUD passes the map's
+// Activitynumber). An open panel is closed first, with the next-wave notice.
 engine::Node* UI_ActBattleView(int category);
 void CloseUI_ActBattleView();
+// The panel's ranking (the demon turmoil's and the spirit-stone contest's; nothing while the
+// panel is closed), and its countdown with the monsters left of the total.
+void UpdateUI_ActBattleView(const ActBattle_RankData& rankData);
+void UpdateTimeMonster(int64_t secondsLeft, int64_t left, int64_t total);
 
-// The timed world-event screen of an event kind, as the growth guide's older list opens it.
-// Least form: the screen is not built; it opens nothing.
-engine::Node* UI_ActivityView(ActivityCategory category);
+// The info screen of a timed world event (the demon turmoil, the beast invasion) for PushUI;
+// null without a kind or while it is open.
+engine::Node* UI_ActivityView(std::optional<ActivityCategory> kind = std::nullopt);
 
 }  // namespace client

@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "client/activities/ActivityHudHooks.h"
+#include "client/activities/ActivityInfoPopup.h"
 #include "client/activities/ActivityMsg.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/CarnivalKill.h"
 #include "client/activities/ContinuousCharge.h"
+#include "client/activities/DailyActivityList.h"
+#include "client/activities/DailyActivityRows.h"
+#include "client/activities/DailyActivityTable.h"
+#include "client/activities/DayActivities.h"
 #include "client/activities/FavorableComment.h"
 #include "client/activities/Funds.h"
 #include "client/activities/GiftList.h"
 #include "client/activities/LoginLottery.h"
+#include "client/activities/NextWave.h"
 #include "client/activities/SignIn.h"
 #include "client/activities/SignMakeUp.h"
 #include "client/activities/TotalActiveness.h"
@@ -15,6 +24,8 @@
 #include "client/activities/TreasureMap.h"
 #include "client/activities/WelfareHall.h"
 #include "client/activities/WelfareState.h"
+#include "client/activities/WorldBattle.h"
+#include "client/activities/WorldEventInfo.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -24,7 +35,7 @@
 namespace client {
 namespace {
 
-std::string screenModule(const char* place) { return std::string(kScreenModules) + "activities/" + place; }
+std::string screenModule(const char* screen) { return std::string(kScreenModules) + screen; }
 
 void declareWelfareTables() {
     declareTableFields(kRewardTable, {{"Atype", FieldType::Integer},
@@ -60,24 +71,46 @@ void declareWelfareTables() {
 
 }  // namespace
 
+ActivityHudHooks& activityHudHooks() {
+    static ActivityHudHooks hooks;
+    return hooks;
+}
+
 void registerActivities() {
     registerActivityMsgModule();
     declareWelfareTables();
     addModules("activities", [] {
+        for (const char* screen : {"AcitivityInfo", "AcitivityInfo_Element", "ActivityInfoView", "ActivityView",
+                                   "Catch_JS", "NextWave", "ActBattleView", "Carnival_Kill", "Carnival_Kill2"}) {
+            defineModule(screenModule(screen), [] {});
+        }
         // The welfare hall's module registers the welfare replies; its pages theirs.
-        defineModule(screenModule("4-19"), registerWelfareHandlers);
-        defineModule(screenModule("4-18"), registerFundHandlers);
-        defineModule(screenModule("4-17"), registerLoginLotteryHandlers);
-        defineModule(screenModule("4-16"), registerFavorableCommentHandlers);
+        defineModule(screenModule("Encouragement"), registerWelfareHandlers);
+        defineModule(screenModule("NewFoud"), registerFundHandlers);
+        defineModule(screenModule("LoginLottery"), registerLoginLotteryHandlers);
+        defineModule(screenModule("FavorableComment"), registerFavorableCommentHandlers);
         // The treasure-map screen's module registers the spot and the found items; the dig
         // screen's the dig's answer.
-        defineModule(screenModule("4-15"), registerTreasureMapHandlers);
-        defineModule(screenModule("4-14"), registerTreasureDigHandlers);
+        defineModule(screenModule("FindTreasure"), registerTreasureMapHandlers);
+        defineModule(screenModule("Begin_WaBao"), registerTreasureDigHandlers);
         // The activeness screen's module registers the activeness messages.
-        defineModule(screenModule("4-13"), registerTotalActivenessHandlers);
+        defineModule(screenModule("AcitivityInfo_All"), registerTotalActivenessHandlers);
     });
     registerSignGuideButton();
+    attachCloseAll("CloseUI_AcitivityInfo", CloseUI_AcitivityInfo);
     attachCloseAll("CloseUI_Encouragement", CloseUI_Encouragement);
+    addStateReset("day activities", resetDayActivities);
+    addStateReset("daily activity list", [] {
+        Close_ActivityInfo();
+        resetDailyActivityRows();
+        resetDailyActivityList();
+    });
+    addStateReset("world events", [] {
+        resetWorldEventInfo();
+        resetWorldBattle();
+        resetNextWave();
+        resetCarnivalKill();
+    });
     addStateReset("welfare state and dots", resetWelfareState);
     addStateReset("welfare tabs", resetWelfareHall);
     addStateReset("gift page and online countdown", resetGiftList);

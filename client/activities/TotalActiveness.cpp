@@ -9,6 +9,7 @@
 #include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityHudHooks.h"
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityTable.h"
 #include "client/activities/WelfareCells.h"
 #include "client/effects/ActorLooks.h"
 #include "client/effects/Animation.h"
@@ -166,7 +167,7 @@ engine::Ref<engine::Widget> taskRow(int index, bool) {
                 state().s.selected = index;
                 const size_t at = static_cast<size_t>(index - 1);
                 const int64_t tab = at < g_rowData.size() ? g_rowData[at].dwAttach : kActivityTabInstances;
-                PushUI(UI_AcitivityInfo(static_cast<int>(tab), false, nullptr));
+                PushUI(UI_AcitivityInfo(static_cast<int>(tab)));
                 CloseUI_AcitivityInfo_All();
             },
             {.enableTouch = true});
@@ -379,8 +380,6 @@ void drawPreview() {
 
 const ActivenessState& activenessState() { return state().s; }
 
-bool listedActivity(int64_t key) { return key != 11 && key != 12; }
-
 double carouselSnap(double p) {
     const double whole = std::floor(p);
     const double f = p - whole;
@@ -402,7 +401,7 @@ engine::Node* UI_AcitivityInfo_All() {
     screen().onTap(
         kDailyListButton,
         [] {
-            PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr));
+            PushUI(UI_AcitivityInfo());
             CloseUI_AcitivityInfo_All();
         },
         {.enableTouch = true});
@@ -592,11 +591,9 @@ void CallBack_2_161(const netData::stHuoyueToatlInfo& msg) {
     s.exp = msg.ncurexp();
     s.level = msg.level();
     s.tasks.clear();
-    if (const DataTable* t = findDataTable(kDailyActivityTable)) {
-        for (const auto& [key, row] : t->rows) {
-            if (!listedActivity(key) || row.integer("AllRewardVal") == 0) continue;
-            s.tasks.push_back({&row, row.integer("dwType"), row.integer("dwAttach"), row.integer("dwLevel"), false, key, 0});
-        }
+    for (const DataRow* row : dailyActivityRows()) {
+        if (row->integer("AllRewardVal") == 0) continue;
+        s.tasks.push_back({row, row->integer("dwType"), row->integer("dwAttach"), row->integer("dwLevel"), false, row->id, 0});
     }
     for (const auto& info : msg.actitakeninfo()) finishTask(info.type(), info.bfinish());
     sortTasks();

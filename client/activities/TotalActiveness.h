@@ -22,7 +22,6 @@ namespace client {
 struct DataRow;
 
 inline constexpr const char* kActivenessTable = "mydb_huoyuetotal_tbl";
-inline constexpr const char* kDailyActivityTable = "mydb_DailyActivity_tbl";
 inline constexpr int kActivenessRefusedBase = 179000;
 inline constexpr int kActivitiesHudDot = 9427;
 inline constexpr int kDailyListButton = 38024;
@@ -47,9 +46,6 @@ struct ActivenessState {
     std::vector<const DataRow*> display;
 };
 const ActivenessState& activenessState();
-// The rows of the daily activity table the activity screens list: the store-review entries 11
-// and 12 are left out.
-bool listedActivity(int64_t key);
 
 engine::Node* UI_AcitivityInfo_All();
 void InitUI_AcitivityInfo_All();

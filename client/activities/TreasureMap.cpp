@@ -214,6 +214,12 @@ std::optional<int> treasureSlotOf(int64_t templateId) {
 
 engine::Node* getFindTreasureNode() { return mapScreen().root(); }
 
+bool treasureMapBusy() {
+    engine::Node* dig = getBeginWaBaoNode();
+    engine::Node* panel = dig ? FindWidByTag(dig, kDigProgressPanel, "寻宝02") : nullptr;
+    return getFindTreasureNode() || (panel && panel->isVisible());
+}
+
 engine::Node* UI_FindTreasure() {
     engine::logDebug("activities", "UI_FindTreasure");
     if (mapScreen().isOpen()) return nullptr;

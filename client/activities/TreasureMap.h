@@ -42,6 +42,9 @@ engine::Node* getFindTreasureNode();
 engine::Node* UI_FindTreasure();
 // The dig screen's root (layout "寻宝02"), null while no dig screen shows.
 engine::Node* getBeginWaBaoNode();
+// Whether a treasure-map tap must wait: the treasure-map screen is open, or a dig runs (the
+// dig screen is open with its progress panel showing).
+bool treasureMapBusy();
 void CloseUI_FindTreasure();
 
 engine::Node* UI_UI_Treasure_Reward(const std::string& itemsText);

@@ -5,7 +5,9 @@
 #include "WelfareFixture.h"
 #include "about_logic_5.pb.h"
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityTable.h"
 #include "client/activities/TotalActiveness.h"
+#include "client/frame/BuildConfig.h"
 #include "client/frame/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -57,34 +59,40 @@ protected:
 
 TEST_F(TotalActivenessTest, TasksSortUnfinishedFirstByLevelAndTheStoreReviewEntriesStayOut) {
     EXPECT_EQ(activenessState().level, 1);
-    CallBack_2_161(full(50, 2, {{104, true}, {999, true}}));
-    // Levels: 102 at 5, 105 at 15, 101 at 10 ... the finished 104 goes last; 106 has no reward.
-    EXPECT_EQ(order(), (std::vector<int64_t>{102, 101, 105, 103, 104}));
+    Game_IOS_DEBUG = true;
+    CallBack_2_161(full(50, 2, {{28, true}, {999, true}}));
+    Game_IOS_DEBUG = false;
+    // Levels: 16 at 10, 6 at 15, 7 at 18, 28 at 25, 27 at 40; the finished 28 goes last, the
+    // review build leaves entries 11 and 12 out and row 21 gives no activeness.
+    EXPECT_EQ(order(), (std::vector<int64_t>{16, 6, 7, 27, 28}));
     EXPECT_EQ(activenessState().tasks.back().nDataIndex, 5);
     EXPECT_FALSE(g_ActivityAll_RedDot()) << "50 of the 300 level 3 needs";
 
     netData::stHyueActiUpdate done;
     done.set_curexp(300);
-    done.set_type(102);
+    done.set_type(16);
     CallBack_2_160(done);
-    EXPECT_EQ(order(), (std::vector<int64_t>{101, 105, 103, 102, 104})) << "a finished task goes below";
+    EXPECT_EQ(order(), (std::vector<int64_t>{6, 7, 27, 16, 28})) << "a finished task goes below";
     EXPECT_TRUE(g_ActivityAll_RedDot()) << "the closed screen still sets the flag";
     done.set_type(4242);
     done.set_curexp(310);
     CallBack_2_160(done);
     EXPECT_EQ(activenessState().exp, 310);
-    EXPECT_EQ(order(), (std::vector<int64_t>{101, 105, 103, 102, 104}));
+    EXPECT_EQ(order(), (std::vector<int64_t>{6, 7, 27, 16, 28}));
+
+    CallBack_2_161(full(310, 2, {}));
+    EXPECT_EQ(order(), (std::vector<int64_t>{16, 14, 6, 7, 13, 28, 27})) << "outside the review build";
 }
 
 TEST_F(TotalActivenessTest, TheScreenShowsTheBarPreviewAndLevelUpAndTheReplyOpensTheRewardPopup) {
-    CallBack_2_161(full(150, 2, {{101, true}}));
+    CallBack_2_161(full(150, 2, {{16, true}}));
     open();
     ASSERT_TRUE(GetVisibleUI_AcitivityInfo_All());
     EXPECT_EQ(UI_AcitivityInfo_All(), nullptr);
     EXPECT_EQ(text(widget(kExpText, kScreen)), "150/300");
     EXPECT_FLOAT_EQ(widget(kExpBar, kScreen)->getScaleX(), 0.5f);
     EXPECT_EQ(text(widget(kPreviewLevel, kScreen)), "3") << "the first display level above";
-    EXPECT_EQ(widget(kTaskList, kScreen)->getChildren().size(), 5u);
+    EXPECT_EQ(widget(kTaskList, kScreen)->getChildren().size(), 7u);
     EXPECT_FALSE(dynamic_cast<engine::Widget*>(widget(kLevelUp, kScreen))->isEnabled());
 
     CallBack_2_161(full(300, 2, {}));
