@@ -1,12 +1,13 @@
 #include "client/events/EventOrders.h"
 
-#include "about_activities_2.pb.h"
 #include "client/frame/Commands.h"
 
 namespace client {
 namespace {
 
 constexpr int kOrderCmd = 37;
+constexpr int kDetailCmd = 129;
+constexpr int kClaimCmd = 38;
 
 }  // namespace
 
@@ -14,6 +15,21 @@ void g_OrderActivity(int64_t mainid) {
     netData::stQueryNewOAUI request;
     request.set_mainid(static_cast<int32_t>(mainid));
     send_msg(make_cmd(28, kOrderCmd), request);
+}
+
+void g_OrderActivityLabel(int64_t mainid, int64_t subid) {
+    netData::stQueryDetailOAInfo request;
+    request.set_mainid(static_cast<int32_t>(mainid));
+    request.set_subid(static_cast<int32_t>(subid));
+    send_msg(make_cmd(28, kDetailCmd), request);
+}
+
+void sendMsg_ActivityOprate(int64_t rowId, int64_t subId) {
+    netData::stClickOAItem request;
+    request.set_mainid(static_cast<int32_t>(rowId));
+    request.set_subid(static_cast<int32_t>(subId));
+    request.set_code(0);
+    send_msg(make_cmd(28, kClaimCmd), request);
 }
 
 }  // namespace client

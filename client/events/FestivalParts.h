@@ -1,0 +1,90 @@
+// What the festival, merged-server, mid-autumn and server-ranking screens share: the event
+// rows and lines of the data tables, the tab records of a family's opening message, the period
+// text, the item-count strings, the claim masks, the dimmed look, item cells in holders and
+// the font runs of their labels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "about_activities_2.pb.h"
+#include "client/events/EventOrders.h"
+#include "client/frame/DataTables.h"
+#include "engine/node/Node.h"
+
+namespace client {
+
+inline constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
+inline constexpr const char* kEventLineTable = "mydb_huodongzi_tbl";
+inline constexpr const char* kTabSelectedImage = "res/UIEditor/zerarurezudare/vip/V_07.png";
+inline constexpr const char* kTabImage = "res/UIEditor/zerarurezudare/vip/V_06.png";
+inline constexpr const char* kTabDotImage = "res/UIEditor/zerarurezudare/mission/FB_02.png";
+inline constexpr const char* kEventImageFolder = "res/UIEditor/zerarurezudare/huodong/";
+inline constexpr int kEventDayBits = 32;
+inline constexpr int64_t kDaySeconds = 86400;
+// The HUD buttons whose dots the family screens set.
+inline constexpr int kFestivalHudButton = 60214;
+inline constexpr int kMergeHudButton = 20119;
+
+// The event row of an id, or null.
+const DataRow* eventRow(int64_t rowId);
+// The lines of an event row (mainId), in ascending line id.
+std::vector<const DataRow*> eventLines(int64_t rowId);
+// The first line of a row's lines with the subId, or null.
+const DataRow* eventLine(const std::vector<const DataRow*>& lines, int64_t subId);
+
+// The tabs of a family's opening message: a record per entry whose row exists and has a
+// displayId, in message order, sorted by the rows' sortId when there are more than two. The
+// entries left out are logged under the tag.
+std::vector<OA_TabData> eventTabs(const netData::stLeftRedDot& msg, const char* tag);
+
+// start and start + days in local time, each as year 年 month 月 day 日 hour 时 without
+// leading zeros, joined by "-".
+std::string eventPeriodText(int64_t start, int64_t days);
+// An image of the events' folder: folder + name + ".png".
+std::string eventImage(const std::string& name);
+
+// One entry of an item-count string ("id:count|id:count").
+struct EventItem {
+    int64_t id = 0;
+    int64_t count = 0;
+};
+// The entries that read as two numbers, in order; the others are logged under the tag and
+// skipped.
+std::vector<EventItem> eventItems(const std::string& text, const char* tag);
+
+// A mask unpacked into 32 flags: element s - 1 is the bit of line subId s. Any 32-bit value.
+std::vector<int64_t> eventBits(std::optional<int64_t> mask);
+// Flag s of unpacked flags; false for s outside 1 to 32 or flags not unpacked yet.
+bool eventBit(const std::vector<int64_t>& bits, int64_t subId);
+// The first s of 1 to 32 that is claimable and not claimed.
+std::optional<int> firstClaimable(const std::vector<int64_t>& claimable,
+                                  const std::vector<int64_t>& claimed);
+
+// Dimmed (grey look and a 70 % grey tint) or normal (plain look, white).
+void eventDim(engine::Node* node, bool dimmed);
+// Touchable and enabled, or neither (nothing for a node that is not a widget).
+void eventTouch(engine::Node* node, bool on);
+void eventShow(engine::Node* node, bool shown);
+// Loads an image into an image or button widget; nothing for others.
+void eventPicture(engine::Node* node, const std::string& path);
+// The holder's item cell replaced by one of the template, centred, at the scale, with the
+// count text (none: no count) and the item tip on a tap.
+void eventCell(engine::Node* holder, int64_t templateId, std::optional<std::string> count,
+               float scale = 1);
+// The holder's item cell removed.
+void eventClearCell(engine::Node* holder);
+engine::Node* eventCellOf(engine::Node* holder);
+
+// "</F0,<size>,<colour>,noneF/>" + text.
+std::string eventRun(std::string_view colour, const std::string& text, int size = 20);
+// The rich text laid out under the widget: "居中" centred, else left, within the width.
+void eventText(engine::Node* widget, const std::string& richText, float width, bool centred);
+
+// The HUD button's dot through the HUD's hook.
+void eventHudDot(int button, bool on);
+
+}  // namespace client
