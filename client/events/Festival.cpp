@@ -463,7 +463,7 @@ void drawPage() {
 void drawTabDots() {
     for (auto& [pos, button] : state().buttons) {
         if (pos < static_cast<int>(ShowMainActivity.size()))
-            eventShow(button->getChildByTag(2), ShowMainActivity[static_cast<size_t>(pos)].hasdot == 1);
+            eventShow(eventTabDot(button.get()), ShowMainActivity[static_cast<size_t>(pos)].hasdot == 1);
     }
 }
 
@@ -484,24 +484,6 @@ void selectTab(int pos) {
     drawPage();
     if (hasPeriodPage(row->integer("nActivityType"))) drawPeriod(periodOf(row->integer("dureTime")));
     g_OrderActivityLabel(kFamily, rowId);
-}
-
-engine::Ref<engine::Button> makeTab(const OA_TabData& tab, int pos) {
-    const DataRow* row = eventRow(tab.mainid);
-    engine::Ref<engine::Button> button = engine::Button::create(kTabImage);
-    button->setContentSize({160, 64});
-    button->setName(std::to_string(tab.mainid));
-    engine::Ref<engine::ImageView> icon = engine::ImageView::create(eventImage(row ? row->text("strBtnPath") : ""));
-    icon->setAnchorPoint({0.5f, 0.5f});
-    icon->setPosition(80, 32);
-    button->addChild(icon.get(), 1, 1);
-    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kTabDotImage);
-    dot->setAnchorPoint({1, 1});
-    dot->setPosition(160, 64);
-    dot->setVisible(tab.hasdot == 1);
-    button->addChild(dot.get(), 2, 2);
-    ScreenSlot::bindTap(button.get(), [pos] { selectTab(pos); }, {.enableTouch = true});
-    return button;
 }
 
 }  // namespace
@@ -527,16 +509,12 @@ void InitUI_FestivalActivity(const netData::stLeftRedDot& msg) {
     for (size_t i = 0; i < ShowMainActivity.size(); ++i) {
         const OA_TabData& tab = ShowMainActivity[i];
         if (tab.isopen != 1) continue;
-        engine::Ref<engine::Button> button = makeTab(tab, static_cast<int>(i));
+        const int pos = static_cast<int>(i);
+        engine::Ref<engine::Button> button = eventTabButton(tab, kTabImage, [pos] { selectTab(pos); });
         if (column) column->pushBackCustomItem(button.get());
         s.buttons[static_cast<int>(i)] = button;
     }
-    int first = -1;
-    for (size_t i = 0; i < ShowMainActivity.size() && first < 0; ++i)
-        if (ShowMainActivity[i].isopen == 1 && ShowMainActivity[i].hasdot == 1) first = static_cast<int>(i);
-    for (size_t i = 0; i < ShowMainActivity.size() && first < 0; ++i)
-        if (ShowMainActivity[i].isopen == 1) first = static_cast<int>(i);
-    if (first >= 0) selectTab(first);
+    if (const std::optional<int> first = firstOpenTab(ShowMainActivity)) selectTab(*first);
 }
 
 void UpdateUI_FestivalActivity() {}
@@ -597,7 +575,7 @@ void updateRedDot_Festival(const std::vector<int64_t>& rowIds) {
     for (auto& [pos, button] : s.buttons) {
         const int64_t rowId = pos < static_cast<int>(ShowMainActivity.size()) ? ShowMainActivity[static_cast<size_t>(pos)].mainid : -1;
         const bool listed = std::find(rowIds.begin(), rowIds.end(), rowId) != rowIds.end();
-        eventShow(button->getChildByTag(2), listed);
+        eventShow(eventTabDot(button.get()), listed);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "client/effects/NodeLooks.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/StringTools.h"
 #include "client/items/BagCell.h"
 #include "client/kit/RichText.h"
@@ -18,6 +19,8 @@ namespace client {
 namespace {
 
 constexpr int kCellTag = 8100;
+constexpr int kTabIconTag = 1, kTabDotTag = 2;
+const engine::Size kTabSize = {160, 64};
 constexpr engine::Color3B kDimTint = {178, 178, 178};
 constexpr engine::Color3B kWhite = {255, 255, 255};
 
@@ -75,6 +78,34 @@ std::vector<OA_TabData> eventTabs(const netData::stLeftRedDot& msg, const char* 
         });
     }
     return tabs;
+}
+
+engine::Ref<engine::Button> eventTabButton(const OA_TabData& tab, const char* face, std::function<void()> tap) {
+    const DataRow* row = eventRow(tab.mainid);
+    engine::Ref<engine::Button> button = engine::Button::create(face);
+    button->setContentSize(kTabSize);
+    button->setName(std::to_string(tab.mainid));
+    engine::Ref<engine::ImageView> icon = engine::ImageView::create(eventImage(row ? row->text("strBtnPath") : ""));
+    icon->setAnchorPoint({0.5f, 0.5f});
+    icon->setPosition(kTabSize.width / 2, kTabSize.height / 2);
+    button->addChild(icon.get(), 1, kTabIconTag);
+    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kTabDotImage);
+    dot->setAnchorPoint({1, 1});
+    dot->setPosition(kTabSize.width, kTabSize.height);
+    dot->setVisible(tab.hasdot == 1);
+    button->addChild(dot.get(), 2, kTabDotTag);
+    ScreenSlot::bindTap(button.get(), std::move(tap), {.enableTouch = true});
+    return button;
+}
+
+engine::Node* eventTabDot(engine::Node* button) { return button ? button->getChildByTag(kTabDotTag) : nullptr; }
+
+std::optional<int> firstOpenTab(const std::vector<OA_TabData>& tabs) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i].isopen == 1 && tabs[i].hasdot == 1) return static_cast<int>(i);
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i].isopen == 1) return static_cast<int>(i);
+    return std::nullopt;
 }
 
 std::string eventPeriodText(int64_t start, int64_t days) {

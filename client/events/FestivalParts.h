@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "client/events/EventOrders.h"
 #include "client/frame/DataTables.h"
 #include "engine/node/Node.h"
+#include "engine/ui/Button.h"
 
 namespace client {
 
@@ -40,6 +42,13 @@ const DataRow* eventLine(const std::vector<const DataRow*>& lines, int64_t subId
 // displayId, in message order, sorted by the rows' sortId when there are more than two. The
 // entries left out are logged under the tag.
 std::vector<OA_TabData> eventTabs(const netData::stLeftRedDot& msg, const char* tag);
+
+// A tab button of the face image with the row's image centred on it and its dot in the top
+// right corner (shown at hasdot 1), named after the row id; a tap runs the action.
+engine::Ref<engine::Button> eventTabButton(const OA_TabData& tab, const char* face, std::function<void()> tap);
+engine::Node* eventTabDot(engine::Node* button);
+// The position of the first open tab with a dot, else of the first open tab.
+std::optional<int> firstOpenTab(const std::vector<OA_TabData>& tabs);
 
 // start and start + days in local time, each as year 年 month 月 day 日 hour 时 without
 // leading zeros, joined by "-".

@@ -1,24 +1,50 @@
-// The merged-server event family as other screens reach it: whether the server lists it as
-// open, and opening it with one event row selected.
-// Least form: the family's screen is not built and the server's event list is not read here
-// yet: the family counts as closed until setMergeActivityIsOpen says otherwise, and opening
-// it logs the row and opens nothing.
+// The merged-server event family (3): whether the server lists it as open, opening it on one
+// event row, and its screen: a tab per open row, with claim lists, recharge goals, discount
+// pairs and the login days.
+// Least form: the family flag is set by setMergeActivityIsOpen until the event list's message sets it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "about_activities_2.pb.h"
+#include "client/events/EventOrders.h"
+#include "engine/node/Node.h"
 
 namespace client {
 
+inline constexpr const char* kMergeLayout = "合服活动01";
+
 bool g_GetMergeActivityIsOpen();
-// Set by the merged-server events' messages (the events subsystem, not built yet); tests set it
-// now.
 void setMergeActivityIsOpen(bool open);
+// Asks for family 3 (28-37) and keeps the row as the tab its screen opens on.
 void g_OpenSelectMergeActivity(int64_t rowId);
-// The row of the last opening; nothing before one.
+// The preselected row; nothing before one or after the screen closed.
 std::optional<int64_t> mergeActivitySelected();
 
-// Closed again and no row selected (the state reset).
+// The screen for a family-3 opening message (28-128); nothing while it is open.
+engine::Node* UI_Merge_Activity(const netData::stLeftRedDot& msg);
+void InitUI_Merge_Activity(const netData::stLeftRedDot& msg);
+void UpdateUI_Merge_Activity();
+void CloseUI_Merge_Activity();
+void SetVisibleUI_Merge_Activity(bool visible);
+std::optional<bool> GetVisibleUI_Merge_Activity();
+// A family-3 detail (28-130 with thecode 0); ignored while the screen is closed.
+void g_update_MergeDetailed(const netData::stQueryDetailOAInfo_RET& detail);
+// The rows of family 3 with something to claim (28-33 type 2).
+void updateRedDot_Mergin(const std::vector<int64_t>& rowIds);
+
+// What the screen holds (tests).
+struct MergeView {
+    std::optional<int64_t> selectedRow;
+    std::optional<int64_t> loginRow;
+    int64_t counter = 0;
+    int loginDay = 0;
+};
+MergeView mergeView();
+
+// Closed again, no row selected, the counter back to 0 (the state reset).
 void resetMergeEvents();
 
 }  // namespace client

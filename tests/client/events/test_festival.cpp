@@ -193,15 +193,15 @@ TEST_F(FestivalTest, OtherRowsDetailsAndRowDotsLeaveTheSelectedMasks) {
     EXPECT_FALSE(touchable(under(root, 82041))) << "the selected page still reads its own masks";
     g_update_FestivalDetailed(detail(4, 401, 0, 0));
     EXPECT_FALSE(hudDots.at(kFestivalHudButton));
-    EXPECT_FALSE(shown(tabButton(root, 401)->getChildByTag(2)));
+    EXPECT_FALSE(shown(eventTabDot(tabButton(root, 401))));
 
     updateRedDot_Festival({402, 406});
-    EXPECT_TRUE(shown(tabButton(root, 402)->getChildByTag(2)));
-    EXPECT_TRUE(shown(tabButton(root, 406)->getChildByTag(2)));
-    EXPECT_FALSE(shown(tabButton(root, 401)->getChildByTag(2)));
+    EXPECT_TRUE(shown(eventTabDot(tabButton(root, 402))));
+    EXPECT_TRUE(shown(eventTabDot(tabButton(root, 406))));
+    EXPECT_FALSE(shown(eventTabDot(tabButton(root, 401))));
     hudDots.clear();
     updateRedDot_Festival({});
-    EXPECT_FALSE(shown(tabButton(root, 402)->getChildByTag(2)));
+    EXPECT_FALSE(shown(eventTabDot(tabButton(root, 402))));
     EXPECT_TRUE(hudDots.empty()) << "the row dots leave the HUD dot";
 
     // Selecting the selected tab sends nothing; another asks for its detail.
