@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/events/FestivalParts.h"
-#include "client/events/FestivalScreens.h"
+#include "client/events/FestivalEvents.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenBuilder.h"

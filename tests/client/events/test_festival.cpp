@@ -5,7 +5,7 @@
 
 #include "EventsFixture.h"
 #include "client/events/FestivalParts.h"
-#include "client/events/FestivalScreens.h"
+#include "client/events/FestivalEvents.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/shop/PayUi.h"
 #include "engine/ui/ListView.h"
