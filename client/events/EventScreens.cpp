@@ -14,11 +14,6 @@ engine::Node* UI_Rank_Charge() {
     return nullptr;
 }
 
-engine::Node* UI_ServerRank(int board) {
-    engine::logDebug("events", "UI_ServerRank ", board);
-    return nullptr;
-}
-
 void g_UpdateOpenService_Activity() {}
 
 }  // namespace client

@@ -1,15 +1,15 @@
 // The ranking screens as the HUD's buttons open them (the family requests are EventOrders.h).
-// Least form: the ranking screens do not open.
+// Least form: the spending and recharge rankings do not open.
 #pragma once
 
+#include "client/events/ServerRank.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// The spending and recharge rankings, and the server ranking of a board (12, 13).
+// The spending and recharge rankings.
 engine::Node* UI_Rank_Shopping();
 engine::Node* UI_Rank_Charge();
-engine::Node* UI_ServerRank(int board);
 
 // The hook the pet and wing lists call as they close; it does nothing.
 // Least form: the open-service screen it would refresh is not built.

@@ -58,7 +58,6 @@ struct Entry {
 };
 
 struct State {
-    bool familyOpen = false;
     std::optional<int64_t> preselected;
     std::vector<OA_TabData> tabs;
     std::map<int, engine::Ref<engine::Button>> buttons;  // by tab position
@@ -399,9 +398,6 @@ std::optional<int64_t> findLoginRow(const std::vector<OA_TabData>& tabs) {
 }
 
 }  // namespace
-
-bool g_GetMergeActivityIsOpen() { return state().familyOpen; }
-void setMergeActivityIsOpen(bool open) { state().familyOpen = open; }
 
 void g_OpenSelectMergeActivity(int64_t rowId) {
     g_OrderActivity(kFamily);

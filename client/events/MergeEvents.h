@@ -1,7 +1,6 @@
 // The merged-server event family (3): whether the server lists it as open, opening it on one
 // event row, and its screen: a tab per open row, with claim lists, recharge goals, discount
 // pairs and the login days.
-// Least form: the family flag is set by setMergeActivityIsOpen until the event list's message sets it.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +15,8 @@ namespace client {
 
 inline constexpr const char* kMergeLayout = "合服活动01";
 
+// True when the last family list (28-13) named the family.
 bool g_GetMergeActivityIsOpen();
-void setMergeActivityIsOpen(bool open);
 // Asks for family 3 (28-37) and keeps the row as the tab its screen opens on.
 void g_OpenSelectMergeActivity(int64_t rowId);
 // The preselected row; nothing before one or after the screen closed.

@@ -9,6 +9,7 @@
 #include "about_logic_3.pb.h"
 #include "client/clan/ClanScreens.h"
 #include "client/clan/JiaZuList.h"
+#include "client/events/EventFamilies.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
@@ -119,7 +120,9 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         EXPECT_EQ(shown(), std::vector<int>{msg}) << kind;
         CloseUI_BagWnd();
     }
-    setMergeActivityIsOpen(true);
+    netData::stNoticeOAInitInfo families;
+    families.add_infos()->set_mainid(3);
+    CallBack_28_13(families);
     tapSource(226, 31456);
     EXPECT_EQ(mergeActivitySelected(), 28);
 }
