@@ -3,7 +3,7 @@
 // rebate list's progress and controls, the treasure link, the dots and what a close keeps.
 #include <gtest/gtest.h>
 
-#include "EventsFixture.h"
+#include "FestivalEventsFixture.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/FestivalEvents.h"
 #include "client/instances/InstanceCalls.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr int kTabs = 81102, kPeriod = 81104, kDayBar = 81144, kDayClaim = 81140, kDayGlow = 81142,
               kDayMark = 81143, kDay1 = 81111, kDaySlot1 = 81131;
 
-class FestivalTest : public eventstest::EventsFixture {
+class FestivalTest : public festivaltest::EventsFixture {
 protected:
     FestivalTest() : EventsFixture("festival_events.json", 8) {}
     void TearDown() override {

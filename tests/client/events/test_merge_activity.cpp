@@ -3,7 +3,7 @@
 // pairs with a short purse and their limits, the login days' bar and day, and the dots.
 #include <gtest/gtest.h>
 
-#include "EventsFixture.h"
+#include "FestivalEventsFixture.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/MergeEvents.h"
 #include "client/kit/Dialogs.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPanel = 84010, kBar = 84043, kClaim = 84040, kReady = 84041, kClaimed = 84042, kListArea = 84006;
 
-class MergeTest : public eventstest::EventsFixture {
+class MergeTest : public festivaltest::EventsFixture {
 protected:
     MergeTest() : EventsFixture("merge_events.json", 2) {}
     void SetUp() override {

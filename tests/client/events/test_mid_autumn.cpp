@@ -3,7 +3,7 @@
 // the ranking's sub-tabs, brackets and market, and the cards through a prize and a pass.
 #include <gtest/gtest.h>
 
-#include "EventsFixture.h"
+#include "FestivalEventsFixture.h"
 #include "about_logic_3.pb.h"
 #include "client/events/MidAutumnEvents.h"
 #include "client/items/ItemStore.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kContainer = 81103, kBar = 81144, kClaim = 81140, kMark = 81143, kGlow = 81142;
 
-class MidAutumnTest : public eventstest::EventsFixture {
+class MidAutumnTest : public festivaltest::EventsFixture {
 protected:
     MidAutumnTest() : EventsFixture("mid_autumn.json", 7) {}
     void SetUp() override {

@@ -2,14 +2,14 @@
 // detail), and behind the switch the web answer's reading and the ranking names' split.
 #include <gtest/gtest.h>
 
-#include "EventsFixture.h"
+#include "FestivalEventsFixture.h"
 #include "client/events/ServerRank.h"
 
 using namespace client;
 
 namespace {
 
-class ServerRankTest : public eventstest::EventsFixture {
+class ServerRankTest : public festivaltest::EventsFixture {
 protected:
     ServerRankTest() : EventsFixture("server_rank.json", 3) {}
 };

@@ -22,7 +22,7 @@
 #include "client/world/WorldMsgHooks.h"
 #include "native/GameDirector.h"
 
-namespace eventstest {
+namespace festivaltest {
 
 class EventsFixture : public testsupport::ScreenDataFixture {
 protected:
@@ -104,4 +104,4 @@ protected:
     std::map<int, bool> hudDots;
 };
 
-}  // namespace eventstest
+}  // namespace festivaltest

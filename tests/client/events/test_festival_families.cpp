@@ -3,7 +3,7 @@
 // families it no longer names.
 #include <gtest/gtest.h>
 
-#include "EventsFixture.h"
+#include "FestivalEventsFixture.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/FestivalParts.h"
@@ -15,9 +15,9 @@ using namespace client;
 
 namespace {
 
-class EventFamiliesTest : public eventstest::EventsFixture {
+class FestivalFamiliesTest : public festivaltest::EventsFixture {
 protected:
-    EventFamiliesTest() : EventsFixture("festival_events.json", 8) {}
+    FestivalFamiliesTest() : EventsFixture("festival_events.json", 8) {}
     void SetUp() override {
         EventsFixture::SetUp();
         for (const char* file : {"merge_events.json", "mid_autumn.json"})
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(EventFamiliesTest, OpeningsGoToTheirFamiliesScreensAndTheListClosesThem) {
+TEST_F(FestivalFamiliesTest, OpeningsGoToTheirFamiliesScreensAndTheListClosesThem) {
     for (int family : {5, 7, 12}) CallBack_28_128(opening(family, {{401, 1, 0}}));
     EXPECT_FALSE(GetVisibleUI_FestivalActivity().has_value());
     CallBack_28_128(opening(4, {{401, 1, 0}}));
@@ -58,7 +58,7 @@ TEST_F(EventFamiliesTest, OpeningsGoToTheirFamiliesScreensAndTheListClosesThem) 
     EXPECT_FALSE(GetVisibleUI_MidAutumnFestival().has_value());
 }
 
-TEST_F(EventFamiliesTest, RefusalsShowTheirMessagesAndDetailsReachTheirFamily) {
+TEST_F(FestivalFamiliesTest, RefusalsShowTheirMessagesAndDetailsReachTheirFamily) {
     CallBack_28_128(opening(4, {{402, 1, 1}}));
     netData::stQueryDetailOAInfo_RET refused = detail(4, 402, 1, 0, 3);
     refused.set_thecode(3);
