@@ -36,6 +36,14 @@ using namespace client;
 
 namespace {
 
+Rank_ListData rankRow(int64_t rank, const std::string& name, int64_t score) {
+    Rank_ListData row;
+    row.rank = rank;
+    row.szName = name;
+    row.nMidCostScore = score;
+    return row;
+}
+
 constexpr int kFestivalRows = 40;
 constexpr int64_t kFirstRow = 5000;       // the grown festival rows 5000 ..
 constexpr int64_t kRebateRow = 5100;      // a rebate row of 32 lines
@@ -194,7 +202,7 @@ void BM_MidAutumnRank200(benchmark::State& state) {
     PushUI(UI_MidAutumnRank());
     s.engine.frames(2);
     std::vector<Rank_ListData> rows;
-    for (int i = 0; i < state.range(0); ++i) rows.push_back({i + 1, "玩家" + std::to_string(i), 10000 - i});
+    for (int i = 0; i < state.range(0); ++i) rows.push_back(rankRow(i + 1, "玩家" + std::to_string(i), 10000 - i));
     state.counters["rank_us"] = benchtiming::meanMicros(state, [&] { UpdateUI_MidAutumnRank(rows, 7); });
     if (midAutumnView().ownRank != 7) state.SkipWithError("the ranking did not reach the page");
     CloseUI_MidAutumnRank();

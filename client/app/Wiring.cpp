@@ -34,6 +34,7 @@
 #include "client/pets/Register.h"
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/Register.h"
+#include "client/ranks/Register.h"
 #include "client/realm/Register.h"
 #include "client/realm/WuHunLock.h"
 #include "client/shop/Register.h"
@@ -127,6 +128,7 @@ void wireClient() {
     registerStory();
     registerEvents();
     registerActivities();
+    registerRanks();
     registerHud();
     registerSkillButtons();
     // A death in the clan-boss instance revives at once (the clan does not name the HUD).

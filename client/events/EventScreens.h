@@ -2,7 +2,13 @@
 // Least form: the spending and recharge rankings do not open.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "client/events/MidAutumnEvents.h"
 #include "client/events/ServerRank.h"
+#include "client/ranks/RankData.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -10,6 +16,10 @@ namespace client {
 // The spending and recharge rankings.
 engine::Node* UI_Rank_Shopping();
 engine::Node* UI_Rank_Charge();
+// The ranking answers of types 21 and 22 with the main role's place, or nothing.
+// Least form: the rankings are not built; the answers are dropped.
+void UpdateUI_Rank_Charge(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
+void UpdateUI_Rank_Shopping(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
 
 // The hook the pet and wing lists call as they close; it does nothing.
 // Least form: the open-service screen it would refresh is not built.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/events/EventFamilies.h"
+#include "client/events/EventPreview.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/MergeEvents.h"
 #include "client/events/MidAutumnEvents.h"
@@ -22,6 +23,7 @@ void registerEvents() {
         defineModule(std::string(kScreenModules) + "events/4-20", loadMidAutumnExchangeModule);
         defineModule(std::string(kScreenModules) + "events/4-21", loadMidAutumnRankModule);
         defineModule(std::string(kScreenModules) + "events/4-22", loadMidAutumnCardModule);
+        defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     addStateReset("event families", resetEventFamilies);
     addStateReset("merged-server events", resetMergeEvents);
@@ -30,6 +32,7 @@ void registerEvents() {
     addStateReset("mid-autumn ranking", resetMidAutumnRank);
     addStateReset("mid-autumn cards", resetMidAutumnCards);
     addStateReset("server ranking", resetServerRank);
+    addStateReset("event preview", resetForeShow);
 }
 
 }  // namespace client

@@ -22,6 +22,14 @@ using namespace client;
 
 namespace {
 
+Rank_ListData rankRow(int64_t rank, const std::string& name, int64_t score) {
+    Rank_ListData row;
+    row.rank = rank;
+    row.szName = name;
+    row.nMidCostScore = score;
+    return row;
+}
+
 class EventData {
 public:
     EventData() {
@@ -167,7 +175,7 @@ TEST_F(render_pictures, MidAutumnRankingAndMarket) {
     rendertest::ScreenFrame frame;
     EventData data;
     PushUI(UI_MidAutumnFestival(EventData::opening(10, 64)));
-    UpdateUI_MidAutumnRank({{1, "天下第一", 9000}, {2, "Player-1", 800}, {3, "云中客", 500}}, 2);
+    UpdateUI_MidAutumnRank({rankRow(1, "天下第一", 9000), rankRow(2, "Player-1", 800), rankRow(3, "云中客", 500)}, 2);
     netData::stMidCostScoreInfo_Ret scores;
     scores.set_totalscore(800);
     scores.set_curscore(500);

@@ -14,6 +14,14 @@ using namespace client;
 
 namespace {
 
+Rank_ListData rankRow(int64_t rank, const std::string& name, int64_t score) {
+    Rank_ListData row;
+    row.rank = rank;
+    row.szName = name;
+    row.nMidCostScore = score;
+    return row;
+}
+
 constexpr int kContainer = 81103, kBar = 81144, kClaim = 81140, kMark = 81143, kGlow = 81142;
 
 class MidAutumnTest : public festivaltest::EventsFixture {
@@ -175,7 +183,7 @@ TEST_F(MidAutumnTest, RankingSubTabsBracketsAndMarket) {
     frames(1);
     EXPECT_EQ(testsupport::laidWords(byName("Lab_MyRank")), "当前排名：未上榜");
     EXPECT_TRUE(shown(byName("Img_Empty")));
-    UpdateUI_MidAutumnRank({{1, "[S1]甲", 900}, {2, "乙</F", 500}}, 2);
+    UpdateUI_MidAutumnRank({rankRow(1, "[S1]甲", 900), rankRow(2, "乙</F", 500)}, 2);
     EXPECT_EQ(testsupport::laidWords(byName("Lab_MyRank")), "当前排名：第2名");
     EXPECT_FALSE(shown(byName("Img_Empty")));
     netData::stMidCostScoreInfo_Ret scores;

@@ -17,9 +17,12 @@
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
 #include "client/frame/FrameServices.h"
+#include "client/gems/SuperEquipData.h"
+#include "client/hud/PlayerHead.h"
 #include "client/hud/Revive.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/kit/KitServices.h"
+#include "client/ranks/TitleInfo.h"
 #include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
 #include "client/world/LoginHooks.h"
@@ -219,6 +222,16 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         EXPECT_TRUE(std::any_of(hooks.begin(), hooks.end(),
                                 [&name](const Hook& h) { return h.name == name; }))
             << name << " is not a hook";
+    }
+}
+
+// The feature hooks that the HUD installs for the features below it: the head's dot, which
+// the fashions' activation check and the title messages recompute.
+TEST(InstalledHooksTest, TheHudRecomputesItsPortraitDotForTheFashionsAndTheTitles) {
+    for (std::function<void()>* hook : {&superEquipHeadEffectHook(), &titleHeadEffectHook()}) {
+        auto* const* wired = hook->target<void (*)()>();
+        ASSERT_TRUE(wired);
+        EXPECT_EQ(*wired, &PlayerHead_AddHeadEffect);
     }
 }
 
