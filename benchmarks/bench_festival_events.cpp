@@ -17,6 +17,8 @@
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/GrownTables.h"
 #include "client/app/Wiring.h"
+#include "client/events/EventData.h"
+#include "client/events/EventScreens.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/MergeEvents.h"
 #include "client/events/MidAutumnEvents.h"
@@ -67,7 +69,7 @@ struct Setup {
         native::GameDirector::getInstance().run_game_scene();
         engine.frames(2);
         for (const char* file : {"festival_events.json", "merge_events.json", "mid_autumn.json", "dreamland.json",
-                                 "fuben_trips.json", "confirm_once.json"})
+                                 "fuben_trips.json", "confirm_once.json", "open_service.json"})
             loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file);
         std::vector<std::pair<int64_t, nlohmann::json>> rows;
         for (int i = 0; i < kFestivalRows; ++i) rows.emplace_back(kFirstRow + i, eventRowJson(4, 43, i % 7, 10));
@@ -89,6 +91,7 @@ struct Setup {
                                                      {"needItem", "939001:5|939003:2|939005:1"}, {"awardItem", "908009:1"}});
         }
         write(kEventLineTable, lines);
+        loadEventTables();
         for (const char* t : {"mydb_item_base_tbl", "mydb_midscoremarket_tbl", "mydb_midcardpricetbl_tbl",
                               "mydb_midcardprizetbl_tbl"})
             loadDataTable(t);
@@ -108,7 +111,6 @@ struct Setup {
     void write(const char* table, const std::vector<std::pair<int64_t, nlohmann::json>>& rows) {
         tables.growKeys(table, static_cast<int>(rows.size()), [&rows](int64_t i) { return rows[static_cast<size_t>(i)].second; },
                         [&rows](int64_t i) { return rows[static_cast<size_t>(i)].first; });
-        loadDataTable(table);
     }
 };
 

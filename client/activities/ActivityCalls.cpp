@@ -6,22 +6,9 @@
 
 namespace client {
 
-bool CheckRedDot() { return false; }
-void updateAcitivityElementPanel() { engine::logDebug("activities", "updateAcitivityElementPanel"); }
 void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t y) {
     engine::logDebug("activities", "UI_QiShou_Dia ", tmpId, " ", modelId, " ", x, " ", y);
 }
-void UpdateUI_NextWave(int64_t wave) { engine::logDebug("activities", "UpdateUI_NextWave ", wave); }
 void sendActMsg_QueryDayActivityQuit() { send_msg(make_cmd(9, 13), netData::stQueryDayActivityQuit()); }
-
-namespace {
-int64_t& guajiSeconds() {
-    static int64_t seconds = 0;
-    return seconds;
-}
-}  // namespace
-
-void g_SetGuajiTime(int64_t seconds) { guajiSeconds() = seconds; }
-int64_t guajiTime() { return guajiSeconds(); }
 
 }  // namespace client

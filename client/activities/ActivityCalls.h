@@ -1,6 +1,6 @@
-// The daily activities' services to the world's messages and NPC clicks: the activity red
-// dot and list, the beast-hunt dialog and the battle's wave countdown.
-// Least form: nothing is drawn; the red dot is off and each call only logs a line.
+// The daily activities' services to the world's messages, the HUD and the NPC clicks: the
+// activity red dot, the refresh of the timed tab, the idle row's time, leaving the running day
+// activity, the beast-hunt dialog and the battle's wave countdown.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +8,22 @@
 
 namespace client {
 
+// Whether the HUD's activity dot shows; refreshes the dots of the open daily list.
 bool CheckRedDot();
+// Refreshes the open and closed states of the daily list's drawn timed rows (nothing on
+// another tab or with the list closed).
 void updateAcitivityElementPanel();
+// The beast-hunt dialog of an NPC tap.
+// Least form: the beast hunt is not built; the dialog only logs a line.
 void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t y);
+// The wave notice (the world's 28-64) on the beast invasion's next-wave notice: wave 0 ends the
+// waves, any other restarts the countdown at 30 (wave 5's closes the notice at its end).
 void UpdateUI_NextWave(int64_t wave);
 // Leaves the running day activity: 9-13 stQueryDayActivityQuit with no field set.
-// Least form: only the request; the activity list's own leaving steps are not built.
 void sendActMsg_QueryDayActivityQuit();
-// The idle-map row's time left in seconds (the copies' idle countdown passes it each second).
-// Least form: the idle-map row is not built: the value is kept and nothing is redrawn.
+// The idle-map row's time left in seconds (the copies' idle countdown passes it each second):
+// redraws the row's count text while the daily list shows it; at 0 or less the row's button
+// greys.
 void g_SetGuajiTime(int64_t seconds);
-int64_t guajiTime();
 
 }  // namespace client

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/node/Node.h"
+
 namespace client {
 
 // Seconds left before the roaming beast leaves.
@@ -19,5 +21,9 @@ struct QiShouCounts {
     int64_t QiShou_TotalNum = 0;
 };
 QiShouCounts& QiShou_Num();
+
+// The beast-hunt screen for PushUI.
+// Least form: the screen is not built: it opens nothing and logs a line.
+engine::Node* UI_QiShou_Find();
 
 }  // namespace client

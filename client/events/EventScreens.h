@@ -1,28 +1,25 @@
-// The ranking screens as the HUD's buttons open them (the family requests are EventOrders.h).
-// Least form: the spending and recharge rankings do not open.
+// What other subsystems call of the event screens: the rankings' answers as the leaderboards
+// pass them on, and the hook the growth screens call as they close.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "client/events/MidAutumnEvents.h"
-#include "client/events/ServerRank.h"
 #include "client/ranks/RankData.h"
-#include "engine/node/Node.h"
 
 namespace client {
 
-// The spending and recharge rankings.
-engine::Node* UI_Rank_Shopping();
-engine::Node* UI_Rank_Charge();
 // The ranking answers of types 21 and 22 with the main role's place, or nothing.
 // Least form: the rankings are not built; the answers are dropped.
 void UpdateUI_Rank_Charge(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
 void UpdateUI_Rank_Shopping(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
+// The mid-autumn ranking's answer of type 23 with the main role's place, or nothing: the
+// ranking page's rows and the role's place in them (MidAutumnEvents.h holds the page).
+void UpdateUI_MidAutumnRank(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
 
-// The hook the pet and wing lists call as they close; it does nothing.
-// Least form: the open-service screen it would refresh is not built.
+// Run as the skill overviews, formations, equipment development, realm, pets, titles and wings
+// close; it does nothing.
 void g_UpdateOpenService_Activity();
 
 }  // namespace client

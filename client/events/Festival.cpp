@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "client/events/EventOrders.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/FestivalEvents.h"
 #include "client/frame/Colors.h"
@@ -29,7 +30,7 @@ std::vector<OA_TabData> ShowMainActivity;
 namespace {
 
 constexpr const char* kTag = "festival";
-constexpr int kFamily = 4;
+constexpr int kFamily = OA_MainID.Festival;
 constexpr int kTreasureCmd = 183;
 constexpr double kRelockSeconds = 1;
 constexpr float kPeriodWidth = 500;
@@ -61,8 +62,7 @@ constexpr int kLinkButton = 82071;
 
 // The rebate list's item.
 constexpr const char* kRebateItem = "超值兑换03";
-constexpr int kItemSlot = 83001, kItemText = 83010, kItemClaim = 83011, kItemGlow = 83012,
-              kItemMark = 83013, kItemRecharge = 83014;
+constexpr int kItemSlot = 4, kItemText = 3, kItemClaim = 9, kItemGlow = 10, kItemMark = 11, kItemRecharge = 12;
 
 struct Kind {
     int kind;
@@ -84,14 +84,14 @@ ScreenSlot& page() {
 
 // One item of a list kind: the line, or a pair's first line for kind 3.
 struct ListEntry {
-    const DataRow* line = nullptr;
+    const OALine* line = nullptr;
 };
 
 struct State {
     std::optional<int64_t> selectedRow;
     int selectedPos = -1;
-    std::vector<const DataRow*> lines;
-    std::vector<int64_t> claimed = eventBits(0), claimable = eventBits(0);
+    std::vector<const OALine*> lines;
+    std::optional<uint32_t> claimed, claimable;  // the masks of the row's last detail
     bool detailSeen = false;
     int64_t begintime = 0, duretime = 0, dbindexvalue = 0;
     int64_t festivalDay = 0, rebateTotal = 0;
@@ -111,13 +111,13 @@ State& state() {
     return s;
 }
 
-const DataRow* selectedRowData() {
+const OAEventRow* selectedRowData() {
     const State& s = state();
     return s.selectedRow ? eventRow(*s.selectedRow) : nullptr;
 }
 int64_t selectedKind() {
-    const DataRow* row = selectedRowData();
-    return row ? row->integer("nActivityType") : 0;
+    const OAEventRow* row = selectedRowData();
+    return row ? row->nActivityType : 0;
 }
 OA_TabData* selectedRecord() {
     const int pos = state().selectedPos;
@@ -125,8 +125,8 @@ OA_TabData* selectedRecord() {
     return &ShowMainActivity[static_cast<size_t>(pos)];
 }
 
-bool claimedLine(int64_t sub) { return eventBit(state().claimed, sub); }
-bool claimableLine(int64_t sub) { return !claimedLine(sub) && eventBit(state().claimable, sub); }
+bool claimedLine(int64_t sub) { return maskBit(state().claimed, sub); }
+bool claimableLine(int64_t sub) { return lineState(sub, state().claimed, state().claimable) == OALineState::Claimable; }
 
 engine::Node* inPage(engine::Node* root, int tag) { return root ? FindWidByTagEx(root, tag) : nullptr; }
 
@@ -138,12 +138,12 @@ std::string periodOf(int64_t days) {
 }
 
 void drawMainPeriod(const std::string& period) {
-    eventText(page().need(kPeriod), eventRun(g_rich_color.Green, period), kPeriodWidth, false);
+    eventText(page().need(kPeriod), eventRunF0(g_rich_color.Green, period), kPeriodWidth, false);
 }
 
 void drawPagePeriod(engine::Node* sub, const std::string& period) {
     eventText(inPage(sub, kPagePeriod),
-              eventRun(g_rich_color.White, "活动时间:") + eventRun(g_rich_color.Green, period), kPeriodWidth, true);
+              eventRunF0(g_rich_color.White, "活动时间:") + eventRunF0(g_rich_color.Green, period), kPeriodWidth, true);
 }
 
 // The period on the selected kind's page.
@@ -172,8 +172,8 @@ void tapExchange(int kind, int line) {
     if (!s.selectedRow) return;
     const int64_t rowId = *s.selectedRow;
     if (line == 3) {
-        const DataRow* priced = eventLine(s.lines, 3);
-        const std::string price = priced ? std::to_string(priced->integer("key1")) : "0";
+        const OALine* priced = eventLine(s.lines, 3);
+        const std::string price = priced ? std::to_string(priced->key1) : "0";
         confirmPack(rowId, kind == 48 ? "您确认花费" + price + "元宝购买金鹊翎吗?"
                                       : "您确认花费" + price + "元宝购买金鹊翎礼包吗?");
         return;
@@ -250,19 +250,19 @@ void lineLook(engine::Node* sub, int line, bool glowShown) {
 }
 
 void bagCount(engine::Node* label, int64_t templateId) {
-    eventText(label, eventRun(g_rich_color.White, std::to_string(Item_GetItemNumByModelID(templateId))), 80, true);
+    eventText(label, eventRunF0(g_rich_color.White, std::to_string(Item_GetItemNumByModelID(templateId))), 80, true);
 }
 
 void drawExchange(engine::Node* sub, int64_t kind) {
     const State& s = state();
     for (int line = 1; line <= 2; ++line) {
-        const DataRow* row = eventLine(s.lines, line);
+        const OALine* row = eventLine(s.lines, line);
         const int step = (line - 1) * kLineStep;
         for (int tag : {kCostSlot, kRewardSlot, kCostBag, kRewardBag}) eventShow(inPage(sub, tag + step), row != nullptr);
         for (int tag : {kLineButton, kLineLabel, kLineGlow}) eventShow(inPage(sub, tag + line - 1), row != nullptr);
         if (!row) continue;
-        const std::vector<EventItem> costs = eventItems(row->text("needItem"), kTag);
-        const std::vector<EventItem> rewards = eventItems(row->text("awardItem"), kTag);
+        const std::vector<OAItemCount> costs = readItemCounts(row->needItem, kTag);
+        const std::vector<OAItemCount> rewards = readItemCounts(row->awardItem, kTag);
         if (!costs.empty()) {
             eventCell(inPage(sub, kCostSlot + step), costs.front().id, std::to_string(costs.front().count));
             bagCount(inPage(sub, kCostBag + step), costs.front().id);
@@ -273,11 +273,11 @@ void drawExchange(engine::Node* sub, int64_t kind) {
         }
         lineLook(sub, line, true);
     }
-    const DataRow* pack = eventLine(s.lines, 3);
+    const OALine* pack = eventLine(s.lines, 3);
     for (int tag : {kPrice, kLineButton + 2, kLineLabel + 2, kLineGlow + 2}) eventShow(inPage(sub, tag), pack != nullptr);
     if (pack) {
-        const std::string price = std::to_string(pack->integer("key1"));
-        eventText(inPage(sub, kPrice), kind == 48 ? eventRun(g_rich_color.PaleGold, price) : eventRun(g_rich_color.White, price),
+        const std::string price = std::to_string(pack->key1);
+        eventText(inPage(sub, kPrice), kind == 48 ? eventRunF0(g_rich_color.PaleGold, price) : eventRunF0(g_rich_color.White, price),
                   120, true);
         lineLook(sub, 3, kind == 48);
     }
@@ -295,16 +295,16 @@ engine::Node* calendarRoot(const CalendarTags& tags) {
 
 void showDay(const CalendarTags& tags, int day) {
     engine::Node* root = calendarRoot(tags);
-    const DataRow* line = eventLine(state().lines, day);
-    if (!root || !line || line->text("awardItem").empty()) return;
+    const OALine* line = eventLine(state().lines, day);
+    if (!root || !line || line->awardItem.empty()) return;
     selectedDay(tags) = day;
-    const std::vector<EventItem> rewards = eventItems(line->text("awardItem"), kTag);
+    const std::vector<OAItemCount> rewards = readItemCounts(line->awardItem, kTag);
     for (int i = 1; i <= kSlots; ++i) {
         engine::Node* slot = inPage(root, tags.slot + i - 1);
         const bool filled = i <= static_cast<int>(rewards.size());
         eventShow(slot, filled);
         if (filled) {
-            const EventItem& item = rewards[static_cast<size_t>(i - 1)];
+            const OAItemCount& item = rewards[static_cast<size_t>(i - 1)];
             eventCell(slot, item.id, std::to_string(item.count));
         }
     }
@@ -331,7 +331,7 @@ void drawCalendar(const CalendarTags& tags) {
     if (!root) return;
     const State& s = state();
     int day = 1;
-    if (const std::optional<int> first = firstClaimable(s.claimable, s.claimed); first && *first <= kDays) {
+    if (const std::optional<int> first = firstClaimable(s.claimed, s.claimable); first && *first <= kDays) {
         day = *first;
     } else if (s.festivalDay > 0) {
         day = static_cast<int>(s.festivalDay);
@@ -378,24 +378,24 @@ engine::Ref<engine::Widget> makeItem(const ListEntry&) {
 }
 
 engine::Widget* fillRebate(engine::Widget* item, const ListEntry& entry) {
-    const DataRow* line = entry.line;
-    const int64_t sub = line->integer("subId");
+    const OALine* line = entry.line;
+    const int64_t sub = line->subId;
     item->setName(std::to_string(sub));
-    const std::vector<EventItem> rewards = eventItems(line->text("awardItem"), kTag);
+    const std::vector<OAItemCount> rewards = readItemCounts(line->awardItem, kTag);
     for (int i = 1; i <= kSlots; ++i) {
         engine::Node* slot = FindWidByTagEx(item, kItemSlot + i - 1);
         eventClearCell(slot);
         if (i <= static_cast<int>(rewards.size())) {
-            const EventItem& reward = rewards[static_cast<size_t>(i - 1)];
+            const OAItemCount& reward = rewards[static_cast<size_t>(i - 1)];
             eventCell(slot, reward.id, std::to_string(reward.count));
         }
     }
-    const int64_t goal = line->integer("key1");
+    const int64_t goal = line->key1;
     const int64_t total = state().rebateTotal;
     const std::string run = "</F0,20,246-208-162-255,noneF/>";
-    std::string text = run + line->text("text1") + " ";
+    std::string text = run + line->text1 + " ";
     if (total >= goal) {
-        text += eventRun(g_rich_color.Green, "(" + std::to_string(goal) + "/" + std::to_string(goal) + ")");
+        text += eventRunF0(g_rich_color.Green, "(" + std::to_string(goal) + "/" + std::to_string(goal) + ")");
     } else {
         text += "(" + std::to_string(total) + "/" + std::to_string(goal) + ")";
     }
@@ -427,16 +427,16 @@ void drawList(int64_t kind) {
     s.list->set_items_margin(kRebateMargin);
     s.list->init(area, engine::ScrollDirection::Vertical, kind == 51 ? fillRebate : fillBlank, makeItem, std::move(entries));
     area->setVisible(true);
-    if (kind == 51) s.list->jump_to_item(firstClaimable(s.claimable, s.claimed).value_or(1));
+    if (kind == 51) s.list->jump_to_item(firstClaimable(s.claimed, s.claimable).value_or(1));
 }
 
 // --- Pages ---
 
 void drawPage() {
     State& s = state();
-    const DataRow* row = selectedRowData();
+    const OAEventRow* row = selectedRowData();
     if (!row) return;
-    const int64_t kind = row->integer("nActivityType");
+    const int64_t kind = row->nActivityType;
     for (auto& [k, sub] : s.pages) eventShow(sub.get(), false);
     eventShow(page().find(kMainCalendar.panel), false);
     eventShow(page().find(kListArea), false);
@@ -445,7 +445,7 @@ void drawPage() {
     const bool list = isListKind(kind);
     eventShow(page().find(kTitle), kind == 43 || kind == 50 || list);
     eventShow(page().find(kRebateTotal), kind == 51);
-    if (kind == 51) eventText(page().find(kRebateTotal), eventRun(g_rich_color.Green, std::to_string(s.rebateTotal)), 200, false);
+    if (kind == 51) eventText(page().find(kRebateTotal), eventRunF0(g_rich_color.Green, std::to_string(s.rebateTotal)), 200, false);
     if (kind == 43) {
         eventShow(page().find(kMainCalendar.panel), true);
         drawCalendar(kMainCalendar);
@@ -472,17 +472,17 @@ void selectTab(int pos) {
     if (pos < 0 || pos >= static_cast<int>(ShowMainActivity.size())) return;
     const int64_t rowId = ShowMainActivity[static_cast<size_t>(pos)].mainid;
     if (s.selectedRow == rowId) return;
-    const DataRow* row = eventRow(rowId);
+    const OAEventRow* row = eventRow(rowId);
     if (!row) return;
     s.selectedRow = rowId;
     s.selectedPos = pos;
     for (auto& [p, button] : s.buttons) button->loadTextureNormal(p == pos ? kTabSelectedImage : kTabImage);
-    drawMainPeriod(periodOf(row->integer("dureTime")));
-    eventText(page().need(kDesc), row->text("text1"), kDescWidth, false);
-    eventPicture(page().need(kTitle), eventImage(row->text("strTitlePath")));
-    s.lines = eventLines(rowId);
+    drawMainPeriod(periodOf(row->dureTime));
+    eventText(page().need(kDesc), row->text1, kDescWidth, false);
+    eventPicture(page().need(kTitle), eventImage(row->strTitlePath));
+    s.lines = linesOfRow(rowId);
     drawPage();
-    if (hasPeriodPage(row->integer("nActivityType"))) drawPeriod(periodOf(row->integer("dureTime")));
+    if (hasPeriodPage(row->nActivityType)) drawPeriod(periodOf(row->dureTime));
     g_OrderActivityLabel(kFamily, rowId);
 }
 
@@ -546,27 +546,25 @@ void g_update_FestivalDetailed(const netData::stQueryDetailOAInfo_RET& reply) {
     s.dbindexvalue = reply.dbindexvalue();
     s.detailSeen = true;
     if (page().isOpen() && s.selectedRow) {
-        const DataRow* row = selectedRowData();
-        const int64_t dbindex = row ? row->integer("dbindex") : 0;
+        const OAEventRow* row = selectedRowData();
+        const int64_t dbindex = row ? row->dbindex : 0;
         if (dbindex == 10) s.festivalDay = reply.dbindexvalue();
         if (dbindex == 13) s.rebateTotal = reply.dbindexvalue();
         drawPeriod(eventPeriodText(s.begintime, s.duretime));
         if (reply.subid() == *s.selectedRow) {
             if (OA_TabData* record = selectedRecord()) {
-                record->subinfos.assign(reply.infos().begin(), reply.infos().end());
-                record->awardedBit = reply.awardedbit();
-                record->canAwardBit = reply.canawardbit();
-                s.claimed = eventBits(record->awardedBit);
-                s.claimable = eventBits(record->canAwardBit);
+                takeDetail(*record, reply);
+                s.claimed = record->awardedBit;
+                s.claimable = record->canAwardBit;
                 drawPage();
-                record->hasdot = firstClaimable(s.claimable, s.claimed) ? 1 : 0;
+                record->hasdot = firstClaimable(s.claimed, s.claimable) ? 1 : 0;
                 drawTabDots();
             }
         }
     }
     const bool any = std::any_of(ShowMainActivity.begin(), ShowMainActivity.end(),
                                  [](const OA_TabData& tab) { return tab.hasdot == 1; });
-    eventHudDot(kFestivalHudButton, any);
+    eventHudDot(OA_MainID.Festival, any);
 }
 
 void updateRedDot_Festival(const std::vector<int64_t>& rowIds) {

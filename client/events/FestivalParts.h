@@ -12,31 +12,18 @@
 #include <vector>
 
 #include "about_activities_2.pb.h"
-#include "client/events/EventOrders.h"
-#include "client/frame/DataTables.h"
+#include "client/events/EventData.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Button.h"
 
 namespace client {
 
-inline constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
-inline constexpr const char* kEventLineTable = "mydb_huodongzi_tbl";
 inline constexpr const char* kTabSelectedImage = "res/UIEditor/zerarurezudare/vip/V_07.png";
 inline constexpr const char* kTabImage = "res/UIEditor/zerarurezudare/vip/V_06.png";
 inline constexpr const char* kTabDotImage = "res/UIEditor/zerarurezudare/mission/FB_02.png";
-inline constexpr const char* kEventImageFolder = "res/UIEditor/zerarurezudare/huodong/";
-inline constexpr int kEventDayBits = 32;
-inline constexpr int64_t kDaySeconds = 86400;
-// The HUD buttons whose dots the family screens set.
-inline constexpr int kFestivalHudButton = 60214;
-inline constexpr int kMergeHudButton = 20119;
 
-// The event row of an id, or null.
-const DataRow* eventRow(int64_t rowId);
-// The lines of an event row (mainId), in ascending line id.
-std::vector<const DataRow*> eventLines(int64_t rowId);
 // The first line of a row's lines with the subId, or null.
-const DataRow* eventLine(const std::vector<const DataRow*>& lines, int64_t subId);
+const OALine* eventLine(const std::vector<const OALine*>& lines, int64_t subId);
 
 // The tabs of a family's opening message: a record per entry whose row exists and has a
 // displayId, in message order, sorted by the rows' sortId when there are more than two. The
@@ -56,22 +43,10 @@ std::string eventPeriodText(int64_t start, int64_t days);
 // An image of the events' folder: folder + name + ".png".
 std::string eventImage(const std::string& name);
 
-// One entry of an item-count string ("id:count|id:count").
-struct EventItem {
-    int64_t id = 0;
-    int64_t count = 0;
-};
-// The entries that read as two numbers, in order; the others are logged under the tag and
-// skipped.
-std::vector<EventItem> eventItems(const std::string& text, const char* tag);
-
-// A mask unpacked into 32 flags: element s - 1 is the bit of line subId s. Any 32-bit value.
-std::vector<int64_t> eventBits(std::optional<int64_t> mask);
-// Flag s of unpacked flags; false for s outside 1 to 32 or flags not unpacked yet.
-bool eventBit(const std::vector<int64_t>& bits, int64_t subId);
-// The first s of 1 to 32 that is claimable and not claimed.
-std::optional<int> firstClaimable(const std::vector<int64_t>& claimable,
-                                  const std::vector<int64_t>& claimed);
+// A row's detail (28-130) kept in its tab: the lines' details (at most 32) and the two masks.
+void takeDetail(OA_TabData& tab, const netData::stQueryDetailOAInfo_RET& detail);
+// The first line of 1 to 32 that is claimable and not claimed; nothing when none is.
+std::optional<int> firstClaimable(std::optional<uint32_t> awardedBit, std::optional<uint32_t> canAwardBit);
 
 // Dimmed (grey look and a 70 % grey tint) or normal (plain look, white).
 void eventDim(engine::Node* node, bool dimmed);
@@ -88,12 +63,12 @@ void eventCell(engine::Node* holder, int64_t templateId, std::optional<std::stri
 void eventClearCell(engine::Node* holder);
 engine::Node* eventCellOf(engine::Node* holder);
 
-// "</F0,<size>,<colour>,noneF/>" + text.
-std::string eventRun(std::string_view colour, const std::string& text, int size = 20);
+// "</F0,<size>,<colour>,noneF/>" + text (the family screens' labels; eventRun is font F01).
+std::string eventRunF0(std::string_view colour, const std::string& text, int size = 20);
 // The rich text laid out under the widget: "居中" centred, else left, within the width.
 void eventText(engine::Node* widget, const std::string& richText, float width, bool centred);
 
-// The HUD button's dot through the HUD's hook.
-void eventHudDot(int button, bool on);
+// The dot of a family's HUD button through the HUD's hook.
+void eventHudDot(int64_t family, bool on);
 
 }  // namespace client

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "client/effects/NodeLooks.h"
+#include "client/events/EventFamilies.h"
+#include "client/events/EventOrders.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/Colors.h"
@@ -25,7 +27,7 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "merge";
-constexpr int kFamily = 3;
+constexpr int kFamily = OA_MainID.Merge;
 constexpr int kCounterIndex = 4;
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kPeriodWidth = 500;
@@ -40,12 +42,11 @@ constexpr int kDays = 5, kHolders = 5;
 
 // The line item "超值兑换03".
 constexpr const char* kLineItem = "超值兑换03";
-constexpr int kItemSlot = 83001, kItemText = 83010, kItemClaim = 83011, kItemReady = 83012, kItemClaimed = 83013,
-              kItemRecharge = 83014;
+constexpr int kItemSlot = 4, kItemText = 3, kItemClaim = 9, kItemReady = 10, kItemClaimed = 11, kItemRecharge = 12;
 // The pair item "活动05": two slots, each from its base.
 constexpr const char* kPairItem = "活动05";
-constexpr int kPairSlot[2] = {84100, 84200};
-constexpr int kFull = 1, kPrice = 2, kSaving = 3, kReward = 4, kBuy = 5, kPairReady = 6, kBought = 7;
+constexpr int kPairSlot[2] = {10, 20};
+constexpr int kFull = 1, kPrice = 2, kSaving = 3, kReward = 4, kBuy = 5, kPairReady = 7, kBought = 8;
 
 ScreenSlot& page() {
     static ScreenSlot slot(kMergeLayout, {.logTag = kTag, .missing = SlotMissingLine::layoutHasNo(kMergeLayout, "widget")});
@@ -53,8 +54,8 @@ ScreenSlot& page() {
 }
 
 struct Entry {
-    const DataRow* first = nullptr;
-    const DataRow* second = nullptr;  // kind 29's second line, when there is one
+    const OALine* first = nullptr;
+    const OALine* second = nullptr;  // kind 29's second line, when there is one
 };
 
 struct State {
@@ -64,7 +65,7 @@ struct State {
     std::optional<int64_t> selectedRow;
     int selectedPos = -1;
     OA_TabData current;
-    std::vector<const DataRow*> lines;
+    std::vector<const OALine*> lines;
     std::unique_ptr<AutoListViewHandler<Entry>> list;
     int64_t counter = 0;
     std::optional<int64_t> loginRow;
@@ -81,27 +82,23 @@ State& state() {
 }
 
 int64_t kindOf(std::optional<int64_t> rowId) {
-    const DataRow* row = rowId ? eventRow(*rowId) : nullptr;
-    return row ? row->integer("nActivityType") : 0;
+    const OAEventRow* row = rowId ? eventRow(*rowId) : nullptr;
+    return row ? row->nActivityType : 0;
 }
 
-std::vector<int64_t> claimedBits() { return eventBits(state().current.awardedBit); }
-std::vector<int64_t> claimableBits() { return eventBits(state().current.canAwardBit); }
+std::optional<uint32_t> claimedBits() { return state().current.awardedBit; }
+std::optional<uint32_t> claimableBits() { return state().current.canAwardBit; }
 
 // A list line shows its state once the current record holds its entry.
-const netData::OADetailInfo* lineInfo(int64_t subId) {
-    const std::vector<netData::OADetailInfo>& infos = state().current.subinfos;
-    if (subId < 1 || subId > static_cast<int64_t>(infos.size())) return nullptr;
-    return &infos[static_cast<size_t>(subId - 1)];
-}
+const OADetailInfo* lineInfo(int64_t subId) { return lineDetail(state().current.subinfos, subId); }
 
 void fillRewards(engine::Node* root, int firstHolder, const std::string& awardItem) {
-    const std::vector<EventItem> rewards = eventItems(awardItem, kTag);
+    const std::vector<OAItemCount> rewards = readItemCounts(awardItem, kTag);
     for (int i = 1; i <= kHolders; ++i) {
         engine::Node* holder = FindWidByTagEx(root, firstHolder + i - 1);
         eventClearCell(holder);
         if (i <= static_cast<int>(rewards.size())) {
-            const EventItem& reward = rewards[static_cast<size_t>(i - 1)];
+            const OAItemCount& reward = rewards[static_cast<size_t>(i - 1)];
             eventCell(holder, reward.id, std::to_string(reward.count));
         }
     }
@@ -154,8 +151,8 @@ engine::Ref<engine::Widget> makeLineItem(const Entry&) {
 
 engine::Widget* fillLineItem(engine::Widget* item, const Entry& entry) {
     const int64_t kind = kindOf(state().selectedRow);
-    const DataRow* line = entry.first;
-    const int64_t sub = line->integer("subId");
+    const OALine* line = entry.first;
+    const int64_t sub = line->subId;
     item->setName(std::to_string(sub));
     auto at = [item](int tag) { return FindWidByTagEx(item, tag); };
     if (kind != 27 && kind != 28 && kind != 31) {
@@ -163,20 +160,20 @@ engine::Widget* fillLineItem(engine::Widget* item, const Entry& entry) {
         for (int tag : {kItemText, kItemClaim, kItemReady, kItemClaimed, kItemRecharge}) eventShow(at(tag), false);
         return item;
     }
-    std::string text = eventRun(g_rich_color.PaleGold, line->text("text1"));
+    std::string text = eventRunF0(g_rich_color.PaleGold, line->text1);
     if (kind == 28) {
-        const int64_t goal = line->integer("key1");
+        const int64_t goal = line->key1;
         const int64_t n = state().counter;
         text += " ";
-        text += n >= goal ? eventRun(g_rich_color.Green, "(" + std::to_string(goal) + "/" + std::to_string(goal) + ")")
-                          : eventRun(g_rich_color.PaleGold, "(" + std::to_string(n) + "/" + std::to_string(goal) + ")");
+        text += n >= goal ? eventRunF0(g_rich_color.Green, "(" + std::to_string(goal) + "/" + std::to_string(goal) + ")")
+                          : eventRunF0(g_rich_color.PaleGold, "(" + std::to_string(n) + "/" + std::to_string(goal) + ")");
     }
     eventText(at(kItemText), text, kTextWidth, false);
     eventShow(at(kItemText), true);
-    fillRewards(item, kItemSlot, line->text("awardItem"));
+    fillRewards(item, kItemSlot, line->awardItem);
     const bool known = lineInfo(sub) != nullptr;
-    const bool done = known && eventBit(claimedBits(), sub);
-    const bool ready = known && !done && eventBit(claimableBits(), sub);
+    const bool done = known && maskBit(claimedBits(), sub);
+    const bool ready = known && !done && maskBit(claimableBits(), sub);
     engine::Node* claim = at(kItemClaim);
     if (kind == 27) {
         eventShow(at(kItemRecharge), false);
@@ -196,15 +193,15 @@ engine::Widget* fillLineItem(engine::Widget* item, const Entry& entry) {
     return item;
 }
 
-void tapBuy(const DataRow* line) {
+void tapBuy(const OALine* line) {
     const State& s = state();
     if (!line || !s.selectedRow) return;
-    if (playerYb() < line->integer("key2")) {
+    if (playerYb() < line->key2) {
         engine::Ref<engine::Node> ask = UI_TipsOnceAsk(kShortText, [] { PushUI(UI_PayUi()); });
         if (ask) PushUI(ask.get());
         return;
     }
-    sendMsg_ActivityOprate(*s.selectedRow, line->integer("subId"));
+    sendMsg_ActivityOprate(*s.selectedRow, line->subId);
 }
 
 engine::Ref<engine::Widget> makePairItem(const Entry&) {
@@ -217,9 +214,9 @@ engine::Ref<engine::Widget> makePairItem(const Entry&) {
                 if (name.empty()) return;
                 const int64_t first = std::stoll(name);
                 if (!lineInfo(first)) return;
-                const std::vector<const DataRow*>& lines = state().lines;
+                const std::vector<const OALine*>& lines = state().lines;
                 for (size_t i = 0; i < lines.size(); ++i) {
-                    if (lines[i]->integer("subId") != first) continue;
+                    if (lines[i]->subId != first) continue;
                     if (i + static_cast<size_t>(slot) < lines.size()) tapBuy(lines[i + static_cast<size_t>(slot)]);
                     return;
                 }
@@ -229,17 +226,17 @@ engine::Ref<engine::Widget> makePairItem(const Entry&) {
     return item;
 }
 
-void fillPairSlot(engine::Widget* item, int slot, const DataRow* line, bool known) {
+void fillPairSlot(engine::Widget* item, int slot, const OALine* line, bool known) {
     const int base = kPairSlot[slot];
     auto at = [item, base](int part) { return FindWidByTagEx(item, base + part); };
     eventShow(at(0), line != nullptr);
     if (!line) return;
-    const int64_t full = line->integer("key1");
-    const int64_t price = line->integer("key2");
-    eventText(at(kFull), eventRun(g_rich_color.PaleGold, std::to_string(full)), 100, true);
-    eventText(at(kPrice), eventRun(g_rich_color.PaleGold, std::to_string(price)), 100, true);
-    eventText(at(kSaving), eventRun(g_rich_color.Green, std::to_string(full - price)), 100, true);
-    const std::vector<EventItem> rewards = eventItems(line->text("awardItem"), kTag);
+    const int64_t full = line->key1;
+    const int64_t price = line->key2;
+    eventText(at(kFull), eventRunF0(g_rich_color.PaleGold, std::to_string(full)), 100, true);
+    eventText(at(kPrice), eventRunF0(g_rich_color.PaleGold, std::to_string(price)), 100, true);
+    eventText(at(kSaving), eventRunF0(g_rich_color.Green, std::to_string(full - price)), 100, true);
+    const std::vector<OAItemCount> rewards = readItemCounts(line->awardItem, kTag);
     if (rewards.empty()) {
         eventClearCell(at(kReward));
     } else {
@@ -248,23 +245,21 @@ void fillPairSlot(engine::Widget* item, int slot, const DataRow* line, bool know
     engine::Node* buy = at(kBuy);
     engine::Node* ready = at(kPairReady);
     engine::Node* bought = at(kBought);
-    const int64_t sub = line->integer("subId");
+    const int64_t sub = line->subId;
     FUN_Shader_Close(buy);
     FUN_Shader_Close(ready);
     eventShow(buy, true);
     eventShow(ready, false);
     eventShow(bought, false);
     if (!known) return;
-    if (eventBit(claimedBits(), sub)) {
+    if (maskBit(claimedBits(), sub)) {
         eventShow(buy, false);
         eventShow(bought, true);
-    } else if (eventBit(claimableBits(), sub)) {
+    } else if (maskBit(claimableBits(), sub)) {
         eventTouch(buy, true);
         eventShow(ready, playerYb() >= price);
     } else {
-        const netData::OADetailInfo* info = lineInfo(sub);
-        const int64_t limit = line->integer("limitNum");
-        const bool usedUp = limit != 0 && info && info->nawardedtime() >= limit;
+        const bool usedUp = lineUsedUp(*line, lineInfo(sub));
         eventTouch(buy, !usedUp);
         if (usedUp) {
             FUN_Shader_Paint(buy);
@@ -274,7 +269,7 @@ void fillPairSlot(engine::Widget* item, int slot, const DataRow* line, bool know
 }
 
 engine::Widget* fillPairItem(engine::Widget* item, const Entry& entry) {
-    const int64_t first = entry.first->integer("subId");
+    const int64_t first = entry.first->subId;
     item->setName(std::to_string(first));
     const bool known = lineInfo(first) != nullptr;
     fillPairSlot(item, 0, entry.first, known);
@@ -289,7 +284,7 @@ std::vector<Entry> entriesOf(int64_t kind) {
         for (size_t i = 0; i < s.lines.size(); i += 2)
             out.push_back({s.lines[i], i + 1 < s.lines.size() ? s.lines[i + 1] : nullptr});
     } else {
-        for (const DataRow* line : s.lines) out.push_back({line, nullptr});
+        for (const OALine* line : s.lines) out.push_back({line, nullptr});
     }
     return out;
 }
@@ -316,19 +311,19 @@ void releaseList() {
 
 void showDay(int day) {
     State& s = state();
-    const std::vector<const DataRow*> lines = s.loginRow ? eventLines(*s.loginRow) : std::vector<const DataRow*>();
+    const std::vector<const OALine*> lines = s.loginRow ? linesOfRow(*s.loginRow) : std::vector<const OALine*>();
     if (day < 1 || day > static_cast<int>(lines.size()) || day > kDays) return;
     engine::Node* root = page().root();
     if (!root) return;
     s.loginDay = day;
-    fillRewards(root, kHolder, lines[static_cast<size_t>(day - 1)]->text("awardItem"));
+    fillRewards(root, kHolder, lines[static_cast<size_t>(day - 1)]->awardItem);
     for (int d = 1; d <= kDays; ++d) {
         grey(page().find(kDay + d - 1), d != day);
         grey(page().find(kDayLabel + d - 1), d != day);
     }
     engine::Node* claim = page().find(kClaim);
-    const bool done = eventBit(claimedBits(), day);
-    const bool ready = !done && eventBit(claimableBits(), day);
+    const bool done = maskBit(claimedBits(), day);
+    const bool ready = !done && maskBit(claimableBits(), day);
     eventShow(claim, !done);
     grey(claim, !ready);
     eventTouch(claim, ready);
@@ -337,11 +332,11 @@ void showDay(int day) {
 }
 
 void layOutDays() {
-    const std::vector<int64_t> claimed = claimedBits(), claimable = claimableBits();
+    const std::optional<uint32_t> claimed = claimedBits(), claimable = claimableBits();
     int count = 0;
-    for (int s = 1; s <= kEventDayBits; ++s) count += eventBit(claimed, s) || eventBit(claimable, s);
+    for (int s = 1; s <= kOAMaxLines; ++s) count += maskBit(claimed, s) || maskBit(claimable, s);
     if (engine::Node* bar = page().find(kBar)) bar->setScaleX(std::clamp((count - 1) / 4.f, 0.f, 1.f));
-    showDay(firstClaimable(claimable, claimed).value_or(1));
+    showDay(firstClaimable(claimed, claimable).value_or(1));
 }
 
 void tapDay(int day) { showDay(day); }
@@ -364,19 +359,19 @@ void selectTab(int pos) {
     if (pos < 0 || pos >= static_cast<int>(s.tabs.size())) return;
     const OA_TabData& tab = s.tabs[static_cast<size_t>(pos)];
     if (s.selectedRow == tab.mainid) return;
-    const DataRow* row = eventRow(tab.mainid);
+    const OAEventRow* row = eventRow(tab.mainid);
     if (!row) return;
     s.selectedRow = tab.mainid;
     s.selectedPos = pos;
     s.current = tab;
     for (auto& [p, button] : s.buttons) button->loadTextureNormal(p == pos ? kTabSelectedImage : kTabImage);
-    eventText(page().need(kPeriod), eventRun(g_rich_color.Green, eventPeriodText(Get_MerageZoneTime(), row->integer("dureTime"))),
+    eventText(page().need(kPeriod), eventRunF0(g_rich_color.Green, eventPeriodText(Get_MerageZoneTime(), row->dureTime)),
               kPeriodWidth, false);
-    eventText(page().need(kDesc), row->text("text1"), kDescWidth, false);
-    eventPicture(page().need(kTitle), eventImage(row->text("strTitlePath")));
+    eventText(page().need(kDesc), row->text1, kDescWidth, false);
+    eventPicture(page().need(kTitle), eventImage(row->strTitlePath));
     releaseList();
-    s.lines = eventLines(tab.mainid);
-    const int64_t kind = row->integer("nActivityType");
+    s.lines = linesOfRow(tab.mainid);
+    const int64_t kind = row->nActivityType;
     eventShow(page().find(kPanel), kind == 30);
     eventShow(page().find(kListArea), kind != 30);
     if (kind == 30) {
@@ -390,14 +385,14 @@ void selectTab(int pos) {
 std::optional<int64_t> findLoginRow(const std::vector<OA_TabData>& tabs) {
     for (const OA_TabData& tab : tabs)
         if (kindOf(tab.mainid) == 30) return tab.mainid;
-    if (const DataTable* table = findDataTable(kEventRowTable)) {
-        for (const auto& [id, row] : table->rows)
-            if (row.integer("ntype") == kFamily && row.integer("nActivityType") == 30) return id;
-    }
+    for (const OAEventRow& row : eventRows())
+        if (row.ntype == kFamily && row.nActivityType == 30) return row.id;
     return std::nullopt;
 }
 
 }  // namespace
+
+bool g_GetMergeActivityIsOpen() { return familyOpen(OA_MainID.Merge); }
 
 void g_OpenSelectMergeActivity(int64_t rowId) {
     g_OrderActivity(kFamily);
@@ -458,21 +453,19 @@ std::optional<bool> GetVisibleUI_Merge_Activity() { return page().visible(); }
 void g_update_MergeDetailed(const netData::stQueryDetailOAInfo_RET& detail) {
     State& s = state();
     if (!page().isOpen()) return;
-    if (const DataRow* row = eventRow(detail.subid()); row && row->integer("dbindex") == kCounterIndex)
+    if (const OAEventRow* row = eventRow(detail.subid()); row && row->dbindex == kCounterIndex)
         s.counter = detail.dbindexvalue();
     if (!s.selectedRow || detail.subid() != *s.selectedRow) return;
     if (s.selectedPos < 0 || s.selectedPos >= static_cast<int>(s.tabs.size())) return;
     OA_TabData& tab = s.tabs[static_cast<size_t>(s.selectedPos)];
-    tab.subinfos.assign(detail.infos().begin(), detail.infos().end());
-    tab.awardedBit = detail.awardedbit();
-    tab.canAwardBit = detail.canawardbit();
+    takeDetail(tab, detail);
     s.current = OA_TabData();
     s.current.mainid = tab.mainid;
     s.current.subinfos = tab.subinfos;
     s.current.awardedBit = tab.awardedBit;
     s.current.canAwardBit = tab.canAwardBit;
     const int64_t kind = kindOf(s.selectedRow);
-    const std::optional<int> first = firstClaimable(claimableBits(), claimedBits());
+    const std::optional<int> first = firstClaimable(claimedBits(), claimableBits());
     if (kind == 30) {
         layOutDays();
     } else if (s.list) {
@@ -489,7 +482,7 @@ void g_update_MergeDetailed(const netData::stQueryDetailOAInfo_RET& detail) {
     }
     tab.hasdot = first ? 1 : 0;
     const bool any = std::any_of(s.tabs.begin(), s.tabs.end(), [](const OA_TabData& t) { return t.isopen == 1 && t.hasdot == 1; });
-    eventHudDot(kMergeHudButton, any);
+    eventHudDot(OA_MainID.Merge, any);
     drawTabDots();
 }
 

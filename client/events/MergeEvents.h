@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "about_activities_2.pb.h"
-#include "client/events/EventOrders.h"
+#include "client/events/EventData.h"
 #include "engine/node/Node.h"
 
 namespace client {

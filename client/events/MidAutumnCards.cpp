@@ -5,8 +5,10 @@
 #include <string>
 
 #include "client/effects/NodeLooks.h"
+#include "client/events/EventOrders.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/MidAutumnEvents.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
@@ -79,7 +81,7 @@ void setTouch(engine::Node* node, bool on) {
 }
 
 void levelLabel(int64_t level) {
-    eventText(page().need(kLevel), eventRun(g_rich_color.PaleGold, "第" + std::to_string(level) + "层"), 85, true);
+    eventText(page().need(kLevel), eventRunF0(g_rich_color.PaleGold, "第" + std::to_string(level) + "层"), 85, true);
 }
 
 // The cards not flipped at the level and the close button take touches again.
@@ -169,11 +171,11 @@ void flip(int64_t pos, int64_t kind) {
         "中秋翻牌");
 }
 
-std::vector<EventItem> prizeItems(int64_t index) {
+std::vector<OAItemCount> prizeItems(int64_t index) {
     const DataTable* table = findDataTable(kPrizeTable);
     const DataRow* row = table ? table->row(index) : nullptr;
     if (!row) return {};
-    return eventItems(row->text("item"), kTag);
+    return readItemCounts(row->text("item"), kTag);
 }
 
 }  // namespace
@@ -188,7 +190,7 @@ engine::Node* UI_Mid_autumnFestiva_03() {
     }
     page().onTap(kClose, CloseUI_Mid_autumnFestiva_03, {.enableTouch = true});
     levelLabel(1);
-    eventText(page().need(kHint), eventRun(g_rich_color.PaleGold, kOpeningHint), 469, true);
+    eventText(page().need(kHint), eventRunF0(g_rich_color.PaleGold, kOpeningHint), 469, true);
     return root;
 }
 
@@ -242,8 +244,8 @@ void UpdateMidcardprice(int64_t level, int64_t flipsDone) {
         const bool bound = level <= kLastBoundLevel;
         eventPicture(page().need(kIcon), bound ? kBoundIcon : kYbIcon);
         eventText(page().need(kPrice),
-                  eventRun(g_rich_color.PaleGold, std::to_string(found->integer(bound ? "AcerPrice1" : "AcerPrice"))), 62, true);
-        eventText(page().need(kHint), eventRun(g_rich_color.PaleGold, bound ? kBoundHint : kYbHint), 469, true);
+                  eventRunF0(g_rich_color.PaleGold, std::to_string(found->integer(bound ? "AcerPrice1" : "AcerPrice"))), 62, true);
+        eventText(page().need(kHint), eventRunF0(g_rich_color.PaleGold, bound ? kBoundHint : kYbHint), 469, true);
     } else {
         engine::logWarn(kTag, "no flip price for level ", level, " flip ", flipsDone + 1, "; the price stays");
     }
@@ -293,7 +295,7 @@ void CallBack_28_250(const netData::stAskMidCardTrapInfo& msg) {
 
 engine::Node* UI_MidAutumnDefeatAward(int64_t prizeIndex) {
     if (prize().isOpen() || prizeIndex == 0) return nullptr;
-    const std::vector<EventItem> items = prizeItems(prizeIndex);
+    const std::vector<OAItemCount> items = prizeItems(prizeIndex);
     if (items.empty()) {
         engine::logWarn(kTag, "prize ", prizeIndex, " has no rewards in the table; no prize window");
         return nullptr;

@@ -10,7 +10,6 @@
 #include "about_activities_2.pb.h"
 #include "about_activities_5.pb.h"
 #include "client/kit/ListViewPlus.h"
-#include "client/ranks/RankData.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -41,8 +40,6 @@ bool UpdateUI_MidAutumnExchangeItem(int index);
 
 // The ranking page ("中秋06") with its three sub-tabs.
 engine::Node* UI_MidAutumnRank();
-// The type-23 ranking rows and the player's place in them.
-void UpdateUI_MidAutumnRank(const std::vector<Rank_ListData>& rows, std::optional<int64_t> ownRank);
 void UpdateUI_MidAutumnRankScore();
 // The available score of the last 28-244; 0 before one.
 int64_t returnMidCurScore();

@@ -7,6 +7,7 @@
 
 #include "about_logic_3.pb.h"
 #include "client/effects/NodeLooks.h"
+#include "client/events/EventOrders.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/MidAutumnEvents.h"
 #include "client/frame/Binding.h"
@@ -27,14 +28,12 @@ namespace {
 
 constexpr const char* kTag = "midautumn";
 constexpr const char* kLayout = "劳动节活动01";
-constexpr int kFamily = 10;
+constexpr int kFamily = OA_MainID.MidAutumn;
 constexpr int kMoonCakeAsk = 241, kMoonCakeBuy = 251, kScoreAsk = 243;
 constexpr int kMidRankType = 23;
 constexpr int64_t kYbPerCake = 30, kBindYbPerCake = 90;
 constexpr float kTextWidth = 600;
 constexpr const char* kBanner = "res/UIEditor/zerarurezudare/huodong/zq_10.png";
-constexpr engine::Color3B kGreyTint = {178, 178, 178};  // 70 % of 255 (178.5)
-constexpr engine::Color3B kWhite = {255, 255, 255};
 
 // The festival layout's parts that this screen uses.
 constexpr int kClose = 81101, kTabs = 81102, kContainer = 81103, kTime = 81104, kDesc = 81105, kTitle = 81106,
@@ -64,7 +63,7 @@ ScreenSlot& cakes() {
 
 struct MidTab {
     OA_TabData tab;
-    std::vector<const DataRow*> infoFromHuoDongZiTbl;
+    std::vector<const OALine*> infoFromHuoDongZiTbl;
     engine::Ref<engine::Button> btnNode;
     engine::NodeHandle mainNode;
 };
@@ -74,10 +73,10 @@ struct State {
     std::optional<int64_t> selectedId;
     int selectedIndex = -1;
     int64_t begintime = 0, duretime = 0, counter = 0;
-    std::vector<int64_t> claimed, claimable;
+    std::optional<uint32_t> claimed, claimable;
     int selectedDay = 0;
     int64_t costyb = 0, costbindyb = 0;
-    std::vector<const DataRow*> exchangeLines;
+    std::vector<const OALine*> exchangeLines;
 };
 
 State& state() {
@@ -92,20 +91,9 @@ MidTab* selectedTab() {
     return &s.tabs[static_cast<size_t>(s.selectedIndex)];
 }
 
-void greyish(engine::Node* node, bool grey) {
-    if (!node) return;
-    if (grey) {
-        FUN_Shader_HD(node);
-        node->setColor(kGreyTint);
-    } else {
-        FUN_Shader_Close(node);
-        node->setColor(kWhite);
-    }
-}
-
 void drawTime(int64_t days) {
     const State& s = state();
-    eventText(page().need(kTime), eventRun(g_rich_color.Green, eventPeriodText(s.begintime, days)), kTextWidth, false);
+    eventText(page().need(kTime), eventRunF0(g_rich_color.Green, eventPeriodText(s.begintime, days)), kTextWidth, false);
 }
 
 // --- Login days ---
@@ -114,38 +102,38 @@ void showDay(int day) {
     State& s = state();
     s.selectedDay = day;
     MidTab* tab = selectedTab();
-    const DataRow* line = tab ? eventLine(tab->infoFromHuoDongZiTbl, day) : nullptr;
-    if (!line || line->text("awardItem").empty()) return;
-    const std::vector<EventItem> rewards = eventItems(line->text("awardItem"), kTag);
+    const OALine* line = tab ? eventLine(tab->infoFromHuoDongZiTbl, day) : nullptr;
+    if (!line || line->awardItem.empty()) return;
+    const std::vector<OAItemCount> rewards = readItemCounts(line->awardItem, kTag);
     for (int i = 1; i <= kSlots; ++i) {
         engine::Node* slot = page().find(kSlot + i - 1);
         const bool filled = i <= static_cast<int>(rewards.size());
         eventShow(slot, filled);
         if (filled) {
-            const EventItem& item = rewards[static_cast<size_t>(i - 1)];
+            const OAItemCount& item = rewards[static_cast<size_t>(i - 1)];
             eventCell(slot, item.id, Return_BigNum(static_cast<double>(item.count)));
         }
     }
     for (int d = 1; d <= 3; ++d) {
-        greyish(page().find(kDayButtons[d - 1]), d != day);
-        greyish(page().find(kDayImages[d - 1]), d != day);
+        eventDim(page().find(kDayButtons[d - 1]), d != day);
+        eventDim(page().find(kDayImages[d - 1]), d != day);
     }
     engine::Node* claim = page().find(kClaim);
     engine::Node* label = page().find(kClaimLabel);
-    const bool done = eventBit(s.claimed, day);
-    const bool ready = !done && eventBit(s.claimable, day);
+    const bool done = maskBit(s.claimed, day);
+    const bool ready = !done && maskBit(s.claimable, day);
     eventShow(page().find(kMark), done);
     eventShow(claim, !done);
     eventShow(page().find(kGlow), ready);
-    greyish(claim, !ready);
-    greyish(label, !ready);
+    eventDim(claim, !ready);
+    eventDim(label, !ready);
     eventTouch(claim, ready);
 }
 
 void loginPanel() {
     const State& s = state();
     int day = 1;
-    if (const std::optional<int> first = firstClaimable(s.claimable, s.claimed); first && *first <= 3) {
+    if (const std::optional<int> first = firstClaimable(s.claimed, s.claimable); first && *first <= 3) {
         day = *first;
     } else if (s.counter > 0) {
         day = static_cast<int>(s.counter);
@@ -162,11 +150,11 @@ void claimDay() {
 // --- Exchange rows ---
 
 void drawExchangeRow(engine::Widget* row, int index) {
-    const std::vector<const DataRow*>& lines = state().exchangeLines;
+    const std::vector<const OALine*>& lines = state().exchangeLines;
     if (!row || index < 1 || index > static_cast<int>(lines.size())) return;
-    const DataRow* line = lines[static_cast<size_t>(index - 1)];
+    const OALine* line = lines[static_cast<size_t>(index - 1)];
     row->setName(std::to_string(line->id));
-    const std::vector<EventItem> costs = eventItems(line->text("needItem"), kTag);
+    const std::vector<OAItemCount> costs = readItemCounts(line->needItem, kTag);
     const bool two = costs.size() == 2;
     auto at = [row](int tag) { return FindWidByTagEx(row, tag); };
     eventShow(at(kTwoReward), two);
@@ -179,11 +167,11 @@ void drawExchangeRow(engine::Widget* row, int index) {
         engine::Node* slot = at(kCost + i);
         eventClearCell(slot);
         if (i >= static_cast<int>(costs.size())) continue;
-        const EventItem& cost = costs[static_cast<size_t>(i)];
+        const OAItemCount& cost = costs[static_cast<size_t>(i)];
         eventCell(slot, cost.id, std::to_string(cost.count), 0.8f);
         short_ = short_ || Item_GetItemNumByModelID(cost.id) < cost.count;
     }
-    const std::vector<EventItem> rewards = eventItems(line->text("awardItem"), kTag);
+    const std::vector<OAItemCount> rewards = readItemCounts(line->awardItem, kTag);
     engine::Node* reward = at(two ? kTwoReward : kThreeReward);
     eventClearCell(at(two ? kThreeReward : kTwoReward));
     if (!rewards.empty()) {
@@ -203,9 +191,12 @@ void drawExchangeRow(engine::Widget* row, int index) {
 void makeExchangeRow(engine::Widget* row, int index) {
     if (auto* button = dynamic_cast<engine::Widget*>(FindWidByTagEx(row, kExchange))) {
         ScreenSlot::bindTap(button, [row] {
-            const DataTable* table = findDataTable(kEventLineTable);
-            const DataRow* line = table && !row->getName().empty() ? table->row(std::stoll(row->getName())) : nullptr;
-            if (line) sendMsg_ActivityOprate(line->integer("mainId"), line->integer("subId"));
+            // The row is named after its line's id.
+            for (const OALine* line : state().exchangeLines) {
+                if (std::to_string(line->id) != row->getName()) continue;
+                sendMsg_ActivityOprate(line->mainId, line->subId);
+                break;
+            }
         }, {.enableTouch = true});
     }
     drawExchangeRow(row, index);
@@ -222,7 +213,7 @@ void fillExchangeList(MidTab& tab) {
     if (!list) return;
     s.exchangeLines = tab.infoFromHuoDongZiTbl;
     std::stable_sort(s.exchangeLines.begin(), s.exchangeLines.end(),
-                     [](const DataRow* a, const DataRow* b) { return a->integer("subId") < b->integer("subId"); });
+                     [](const OALine* a, const OALine* b) { return a->subId < b->subId; });
     Cls_MMR_ListView(list);
     MMR_ListView_Plus(list, ListView_MidAutumnExchangeItem, 1, ListData(std::vector<int>(s.exchangeLines.size())));
 }
@@ -238,12 +229,12 @@ engine::Node* embed(engine::Node* made) {
 void showPage() {
     State& s = state();
     MidTab* tab = selectedTab();
-    const DataRow* row = tab ? eventRow(tab->tab.mainid) : nullptr;
+    const OAEventRow* row = tab ? eventRow(tab->tab.mainid) : nullptr;
     if (!row) return;
     engine::Node* title = page().find(kTitle);
     engine::Node* container = page().find(kContainer);
     eventShow(title, true);
-    switch (row->integer("nActivityType")) {
+    switch (row->nActivityType) {
         case 69:
             if (!tab->mainNode.get()) tab->mainNode = engine::NodeHandle(embed(UI_MidAutumnExchangeYB()));
             eventShow(container, true);
@@ -287,17 +278,17 @@ void selectTab(int index) {
     if (index < 0 || index >= static_cast<int>(s.tabs.size())) return;
     MidTab& tab = s.tabs[static_cast<size_t>(index)];
     if (s.selectedId == tab.tab.mainid) return;
-    const DataRow* row = eventRow(tab.tab.mainid);
+    const OAEventRow* row = eventRow(tab.tab.mainid);
     if (!row) return;
     s.selectedId = tab.tab.mainid;
     s.selectedIndex = index;
-    tab.infoFromHuoDongZiTbl = eventLines(tab.tab.mainid);
+    tab.infoFromHuoDongZiTbl = linesOfRow(tab.tab.mainid);
     for (MidTab& t : s.tabs)
         if (t.btnNode) t.btnNode->loadTextureNormal(kTabImage);
     if (tab.btnNode) tab.btnNode->loadTextureNormal(kTabSelectedImage);
-    drawTime(row->integer("dureTime"));
-    eventText(page().need(kDesc), row->text("text1"), kTextWidth, false);
-    eventPicture(page().need(kTitle), eventImage(row->text("strTitlePath")));
+    drawTime(row->dureTime);
+    eventText(page().need(kDesc), row->text1, kTextWidth, false);
+    eventPicture(page().need(kTitle), eventImage(row->strTitlePath));
     showPage();
     g_OrderActivityLabel(kFamily, tab.tab.mainid);
 }
@@ -322,7 +313,7 @@ void drawCakes() {
                                   "剩余可兑换次数：" + std::to_string(s.costyb / kYbPerCake),
                                   "当前消费绑元：" + std::to_string(s.costbindyb),
                                   "剩余可兑换次数：" + std::to_string(s.costbindyb / kBindYbPerCake)};
-    for (int i = 0; i < 4; ++i) eventText(cakes().need(kCakeLabels + i), eventRun(g_rich_color.PaleGold, texts[i]), 300, true);
+    for (int i = 0; i < 4; ++i) eventText(cakes().need(kCakeLabels + i), eventRunF0(g_rich_color.PaleGold, texts[i]), 300, true);
     const bool yb = s.costyb >= kYbPerCake, bind = s.costbindyb >= kBindYbPerCake;
     for (const auto& [tag, on] : {std::pair{kYbButton, yb}, std::pair{kBindYbButton, bind}}) {
         engine::Node* button = cakes().need(tag);
@@ -383,11 +374,9 @@ void UpdateUI_MidAutumnFestival(const netData::stQueryDetailOAInfo_RET& detail) 
     drawTime(s.duretime);
     MidTab* tab = selectedTab();
     if (!tab || detail.subid() != *s.selectedId) return;
-    tab->tab.subinfos.assign(detail.infos().begin(), detail.infos().end());
-    tab->tab.awardedBit = detail.awardedbit();
-    tab->tab.canAwardBit = detail.canawardbit();
-    s.claimable = eventBits(tab->tab.canAwardBit);
-    s.claimed = eventBits(tab->tab.awardedBit);
+    takeDetail(tab->tab, detail);
+    s.claimable = tab->tab.canAwardBit;
+    s.claimed = tab->tab.awardedBit;
     showPage();
 }
 

@@ -5,8 +5,11 @@
 
 #include "about_logic_3.pb.h"
 #include "client/effects/NodeLooks.h"
+#include "client/events/EventOrders.h"
+#include "client/events/EventScreens.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/MidAutumnEvents.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
@@ -74,7 +77,7 @@ State& state() {
 }
 
 void text(engine::Node* node, std::string_view colour, const std::string& words, float width, bool centred = true) {
-    eventText(node, eventRun(colour, words), width, centred);
+    eventText(node, eventRunF0(colour, words), width, centred);
 }
 
 // --- Rows ---
@@ -100,7 +103,7 @@ void drawAwardRow(engine::Widget* row, int index) {
                                   ? "排名第" + std::to_string(a.rankMin) + "-" + std::to_string(a.rankMax) + "名可领取"
                                   : "排名第" + std::to_string(a.rankMin) + "名可领取";
     text(bracket, g_rich_color.PaleGold, words, 300);
-    const std::vector<EventItem> rewards = eventItems(a.awardItem, kTag);
+    const std::vector<OAItemCount> rewards = readItemCounts(a.awardItem, kTag);
     for (int i = 0; i < 2; ++i) {
         engine::Node* slot = FindWidByTagEx(row, kAwardSlot + i);
         const bool filled = i < static_cast<int>(rewards.size());
@@ -168,8 +171,8 @@ void buildAwards() {
     State& s = state();
     if (s.awardsBuilt) return;
     s.awardsBuilt = true;
-    for (const DataRow* line : eventLines(kAwardRow))
-        s.awards.push_back({line->integer("key1"), line->integer("key2"), line->text("awardItem")});
+    for (const OALine* line : linesOfRow(kAwardRow))
+        s.awards.push_back({line->key1, line->key2, line->awardItem});
     std::stable_sort(s.awards.begin(), s.awards.end(),
                      [](const MidRankAwardEntry& a, const MidRankAwardEntry& b) { return a.rankMin < b.rankMin; });
 }

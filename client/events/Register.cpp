@@ -2,30 +2,53 @@
 
 #include <string>
 
+#include "client/events/EventData.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/EventPreview.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/MergeEvents.h"
 #include "client/events/MidAutumnEvents.h"
+#include "client/events/OpenService.h"
 #include "client/events/ServerRank.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/kit/FullScreen.h"
 
 namespace client {
 
 void registerEvents() {
     declareMidAutumnTables();
+    // The event rows and lines are indexed once per load; the counters start from the table.
+    addDataModules([] {
+        for (const char* table : {kEventRowTable, kEventLineTable, kServerOAValueTable}) {
+            defineModule(std::string("src/config/") + table, [table] {
+                declareEventTables();
+                loadDataTable(table);
+                resetEventTableIndex();
+                resetServerOAValues();
+            });
+        }
+    });
     addModules("events", [] {
-        // The family messages' handlers, bound by the route table's second batch.
-        defineModule(std::string(kScreenModules) + "events/4-19", loadEventFamiliesModule);
+        // The family protocol's module takes the events' first screen place of the loader.
+        defineModule(std::string(kScreenModules) + "events/4-1", loadEventFamiliesModule);
+        // The open-service screen keeps its state in its own statics; loading does nothing.
+        defineModule(std::string(kScreenModules) + "events/4-2", [] {});
         // The mid-autumn pages' modules bind their replies when they load, for the whole run.
         defineModule(std::string(kScreenModules) + "events/4-20", loadMidAutumnExchangeModule);
         defineModule(std::string(kScreenModules) + "events/4-21", loadMidAutumnRankModule);
         defineModule(std::string(kScreenModules) + "events/4-22", loadMidAutumnCardModule);
         defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
-    addStateReset("event families", resetEventFamilies);
+    attachCloseAll("CloseUI_OpenService_Activity", CloseUI_OpenService_Activity);
+    addStateReset("event family flags", resetEventFamilies);
+    addStateReset("server-wide event counters", [] {
+        resetServerOAValues();
+        resetEventTableIndex();
+    });
+    addStateReset("open-service screen", resetOpenService);
     addStateReset("merged-server events", resetMergeEvents);
     addStateReset("festival screen", resetFestivalActivity);
     addStateReset("mid-autumn screen", resetMidAutumnFestival);

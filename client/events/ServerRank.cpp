@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "client/events/EventOrders.h"
 #include "client/events/FestivalParts.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/Colors.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kTag = "serverrank";
 constexpr const char* kAwardLayout = "全服排行榜02";
 constexpr const char* kRowLayout = "全服排行榜03";
-constexpr int kChargeFamily = 12, kSpendFamily = 13;
+constexpr int kChargeFamily = OA_MainID.ServerRankCharge, kSpendFamily = OA_MainID.ServerRankSpend;
 constexpr const char* kChargePath = "/cms/phone/index.php/AllServer/ReturnYBRet";
 constexpr const char* kSpendPath = "/cms/phone/index.php/AllServer/ReturnConsumptionRet";
 
@@ -42,7 +43,7 @@ ScreenSlot& page() {
 
 struct State {
     int family = kChargeFamily;
-    std::vector<const DataRow*> lines;
+    std::vector<const OALine*> lines;
     std::vector<ServerRankRow> rows;
     // Counts the openings, so that an answer for an earlier opening is dropped.
     uint64_t opening = 0;
@@ -53,7 +54,7 @@ State& state() {
     return s;
 }
 
-std::string run(const std::string& text) { return eventRun(g_rich_color.PaleGold, text); }
+std::string run(const std::string& text) { return eventRunF0(g_rich_color.PaleGold, text); }
 
 std::string dayText(int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -65,15 +66,15 @@ std::string dayText(int64_t seconds) {
 }
 
 void drawAward(engine::Widget* row, int index) {
-    const std::vector<const DataRow*>& lines = state().lines;
+    const std::vector<const OALine*>& lines = state().lines;
     if (!row || index < 1 || index > static_cast<int>(lines.size())) return;
-    const DataRow* line = lines[static_cast<size_t>(index - 1)];
-    eventText(FindWidByTagEx(row, kAwardText), run(line->text("text1")), 358, false);
+    const OALine* line = lines[static_cast<size_t>(index - 1)];
+    eventText(FindWidByTagEx(row, kAwardText), run(line->text1), 358, false);
     engine::Node* cells = FindWidByTagEx(row, kAwardCells);
     if (!cells) return;
     cells->removeAllChildren();
     float x = 0;
-    for (const EventItem& item : eventItems(line->text("awardItem"), kTag)) {
+    for (const OAItemCount& item : readItemCounts(line->awardItem, kTag)) {
         engine::Ref<engine::Node> holder = engine::Node::create();
         holder->setContentSize({kCellStep, kCellStep});
         holder->setPosition(x, 0);
@@ -144,21 +145,19 @@ engine::Node* InitUI_ServerRank(int family) {
     State& s = state();
     ++s.opening;
     s.family = family == kSpendFamily ? kSpendFamily : kChargeFamily;
-    const DataRow* row = nullptr;
-    if (const DataTable* table = findDataTable(kEventRowTable)) {
-        for (const auto& [id, r] : table->rows) {
-            if (r.integer("ntype") == s.family) {
-                row = &r;
-                break;
-            }
+    const OAEventRow* row = nullptr;
+    for (const OAEventRow& r : eventRows()) {
+        if (r.ntype == s.family) {
+            row = &r;
+            break;
         }
     }
     if (row) {
         g_OrderActivityLabel(s.family, row->id);
-        eventText(page().need(kDesc), run(row->text("text1")), 700, false);
-        s.lines = eventLines(row->id);
+        eventText(page().need(kDesc), run(row->text1), 700, false);
+        s.lines = linesOfRow(row->id);
         std::stable_sort(s.lines.begin(), s.lines.end(),
-                         [](const DataRow* a, const DataRow* b) { return a->integer("key1") < b->integer("key1"); });
+                         [](const OALine* a, const OALine* b) { return a->key1 < b->key1; });
     }
     if (auto* list = page().need<engine::Widget>(kAwardList))
         MMR_ListView_Plus(list, ListView_ServerRankAwardItem, 1, ListData(std::vector<int>(s.lines.size())));
@@ -168,8 +167,8 @@ engine::Node* InitUI_ServerRank(int family) {
 void UpdateUI_ServerRankTimeLabel(const netData::stQueryDetailOAInfo_RET& detail) {
     if (!page().isOpen()) return;
     const int64_t begin = detail.begintime();
-    const int64_t end = begin + static_cast<int64_t>(detail.duretime()) * kDaySeconds;
-    eventText(page().need(kTime), eventRun(g_rich_color.Orange, dayText(begin) + " - " + dayText(end)), 700, false);
+    const int64_t end = begin + static_cast<int64_t>(detail.duretime()) * kEventDaySeconds;
+    eventText(page().need(kTime), eventRunF0(g_rich_color.Orange, dayText(begin) + " - " + dayText(end)), 700, false);
     askRanking(begin);
 }
 

@@ -5,6 +5,8 @@
 // sub-tabs; the card page with two cards up; the prize window with two rewards.
 #include <gtest/gtest.h>
 
+#include "client/events/EventData.h"
+#include "client/events/EventScreens.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/MergeEvents.h"
 #include "client/events/MidAutumnEvents.h"
@@ -30,12 +32,12 @@ Rank_ListData rankRow(int64_t rank, const std::string& name, int64_t score) {
     return row;
 }
 
-class EventData {
+class FestivalData {
 public:
-    EventData() {
+    FestivalData() {
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
-        for (const char* table : {"mydb_huodongzhu_tbl", "mydb_huodongzi_tbl", "mydb_midscoremarket_tbl",
-                                  "mydb_midcardpricetbl_tbl", "mydb_midcardprizetbl_tbl"})
+        loadEventTables();
+        for (const char* table : {"mydb_midscoremarket_tbl", "mydb_midcardpricetbl_tbl", "mydb_midcardprizetbl_tbl"})
             loadDataTable(table);
         loadItemBaseTable();
         setenv("TZ", "UTC", 1);
@@ -49,12 +51,12 @@ public:
             item.dwCount = count;
         }
     }
-    ~EventData() {
+    ~FestivalData() {
         engine::textureCache().removeAll();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
     }
-    EventData(const EventData&) = delete;
-    EventData& operator=(const EventData&) = delete;
+    FestivalData(const FestivalData&) = delete;
+    FestivalData& operator=(const FestivalData&) = delete;
 
     static netData::stLeftRedDot opening(int family, int64_t row) {
         netData::stLeftRedDot msg;
@@ -84,9 +86,9 @@ public:
 
 TEST_F(render_pictures, FestivalDayCalendar) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_FestivalActivity(EventData::opening(4, 402)));
-    g_update_FestivalDetailed(EventData::detail(4, 402, 0b1010, 0b0010, 3));
+    FestivalData data;
+    PushUI(UI_FestivalActivity(FestivalData::opening(4, 402)));
+    g_update_FestivalDetailed(FestivalData::detail(4, 402, 0b1010, 0b0010, 3));
     frames(10);
     expectScreen("festival_day_calendar", 2);
     CloseUI_FestivalActivity();
@@ -94,9 +96,9 @@ TEST_F(render_pictures, FestivalDayCalendar) {
 
 TEST_F(render_pictures, FestivalExchangePage) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_FestivalActivity(EventData::opening(4, 401)));
-    g_update_FestivalDetailed(EventData::detail(4, 401, 0b101, 0b010));
+    FestivalData data;
+    PushUI(UI_FestivalActivity(FestivalData::opening(4, 401)));
+    g_update_FestivalDetailed(FestivalData::detail(4, 401, 0b101, 0b010));
     frames(10);
     expectScreen("festival_exchange", 2);
     CloseUI_FestivalActivity();
@@ -104,9 +106,9 @@ TEST_F(render_pictures, FestivalExchangePage) {
 
 TEST_F(render_pictures, FestivalRebateList) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_FestivalActivity(EventData::opening(4, 405)));
-    g_update_FestivalDetailed(EventData::detail(4, 405, 0b011, 0b001, 500));
+    FestivalData data;
+    PushUI(UI_FestivalActivity(FestivalData::opening(4, 405)));
+    g_update_FestivalDetailed(FestivalData::detail(4, 405, 0b011, 0b001, 500));
     frames(10);
     expectScreen("festival_rebate_list", 2);
     CloseUI_FestivalActivity();
@@ -114,9 +116,9 @@ TEST_F(render_pictures, FestivalRebateList) {
 
 TEST_F(render_pictures, MergeRechargeGoals) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_Merge_Activity(EventData::opening(3, 28)));
-    g_update_MergeDetailed(EventData::detail(3, 28, 0b001, 0, 320, 3));
+    FestivalData data;
+    PushUI(UI_Merge_Activity(FestivalData::opening(3, 28)));
+    g_update_MergeDetailed(FestivalData::detail(3, 28, 0b001, 0, 320, 3));
     frames(10);
     expectScreen("merge_recharge_goals", 2);
     CloseUI_Merge_Activity();
@@ -124,9 +126,9 @@ TEST_F(render_pictures, MergeRechargeGoals) {
 
 TEST_F(render_pictures, MergeOddDiscountPairs) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_Merge_Activity(EventData::opening(3, 29)));
-    g_update_MergeDetailed(EventData::detail(3, 29, 0b00101, 0b01000, 0, 5));
+    FestivalData data;
+    PushUI(UI_Merge_Activity(FestivalData::opening(3, 29)));
+    g_update_MergeDetailed(FestivalData::detail(3, 29, 0b00101, 0b01000, 0, 5));
     frames(10);
     expectScreen("merge_discount_pairs", 2);
     CloseUI_Merge_Activity();
@@ -134,9 +136,9 @@ TEST_F(render_pictures, MergeOddDiscountPairs) {
 
 TEST_F(render_pictures, MergeLoginDays) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_Merge_Activity(EventData::opening(3, 30)));
-    g_update_MergeDetailed(EventData::detail(3, 30, 0b111, 0b011));
+    FestivalData data;
+    PushUI(UI_Merge_Activity(FestivalData::opening(3, 30)));
+    g_update_MergeDetailed(FestivalData::detail(3, 30, 0b111, 0b011));
     frames(10);
     expectScreen("merge_login_days", 2);
     CloseUI_Merge_Activity();
@@ -144,8 +146,8 @@ TEST_F(render_pictures, MergeLoginDays) {
 
 TEST_F(render_pictures, MidAutumnMoonCakes) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_MidAutumnFestival(EventData::opening(10, 61)));
+    FestivalData data;
+    PushUI(UI_MidAutumnFestival(FestivalData::opening(10, 61)));
     UpdateUI_MidAutumnExchangeYB(95, 89);
     frames(10);
     expectScreen("mid_autumn_moon_cakes", 2);
@@ -154,8 +156,8 @@ TEST_F(render_pictures, MidAutumnMoonCakes) {
 
 TEST_F(render_pictures, MidAutumnItemExchanges) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_MidAutumnFestival(EventData::opening(10, 62)));
+    FestivalData data;
+    PushUI(UI_MidAutumnFestival(FestivalData::opening(10, 62)));
     frames(10);
     expectScreen("mid_autumn_exchanges", 2);
     CloseUI_MidAutumnFestival();
@@ -163,9 +165,9 @@ TEST_F(render_pictures, MidAutumnItemExchanges) {
 
 TEST_F(render_pictures, MidAutumnLoginDays) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_MidAutumnFestival(EventData::opening(10, 63)));
-    UpdateUI_MidAutumnFestival(EventData::detail(10, 63, 0b010, 0b001));
+    FestivalData data;
+    PushUI(UI_MidAutumnFestival(FestivalData::opening(10, 63)));
+    UpdateUI_MidAutumnFestival(FestivalData::detail(10, 63, 0b010, 0b001));
     frames(10);
     expectScreen("mid_autumn_login_days", 2);
     CloseUI_MidAutumnFestival();
@@ -173,8 +175,8 @@ TEST_F(render_pictures, MidAutumnLoginDays) {
 
 TEST_F(render_pictures, MidAutumnRankingAndMarket) {
     rendertest::ScreenFrame frame;
-    EventData data;
-    PushUI(UI_MidAutumnFestival(EventData::opening(10, 64)));
+    FestivalData data;
+    PushUI(UI_MidAutumnFestival(FestivalData::opening(10, 64)));
     UpdateUI_MidAutumnRank({rankRow(1, "天下第一", 9000), rankRow(2, "Player-1", 800), rankRow(3, "云中客", 500)}, 2);
     netData::stMidCostScoreInfo_Ret scores;
     scores.set_totalscore(800);
@@ -191,7 +193,7 @@ TEST_F(render_pictures, MidAutumnRankingAndMarket) {
 
 TEST_F(render_pictures, MidAutumnCardsTwoUp) {
     rendertest::ScreenFrame frame;
-    EventData data;
+    FestivalData data;
     netData::stAskMidCardTrapInfo info;
     info.set_thelevel(4);
     info.set_hastimes(2);
@@ -205,7 +207,7 @@ TEST_F(render_pictures, MidAutumnCardsTwoUp) {
 
 TEST_F(render_pictures, MidAutumnPrizeOfTwoRewards) {
     rendertest::ScreenFrame frame;
-    EventData data;
+    FestivalData data;
     PushUI(UI_MidAutumnDefeatAward(2));
     frames(10);
     expectScreen("mid_autumn_prize", 2);

@@ -39,11 +39,13 @@
 #include "EquipGrowth.h"
 #include "EquipHub.h"
 #include "EquipTips.h"
+#include "Events.h"
 #include "Formations.h"
 #include "Friends.h"
 #include "Gems.h"
 #include "Guide.h"
 #include "Instances.h"
+#include "Lottery.h"
 #include "Mall.h"
 #include "Mounts.h"
 #include "Plates.h"
@@ -1122,6 +1124,8 @@ int main(int argc, char** argv) {
     if (!drawFriendsPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
+    if (!drawLotteryPictures(out)) return 1;
+    if (!drawEventPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;
     if (!drawGemPictures(out)) return 1;

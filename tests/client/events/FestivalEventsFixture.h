@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "about_activities_2.pb.h"
+#include "client/events/EventData.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
@@ -29,10 +30,10 @@ protected:
     EventsFixture(const std::string& file, int layouts) : ScreenDataFixture(file, layouts) {}
     void SetUp() override {
         ScreenDataFixture::SetUp();
-        for (const char* file : {"fuben_trips.json", "pay_ui.json", "confirm_once.json", "dreamland.json"})
+        for (const char* file : {"fuben_trips.json", "pay_ui.json", "confirm_once.json", "dreamland.json", "open_service.json"})
             ASSERT_GE(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 1) << file;
-        for (const char* table : {"mydb_huodongzhu_tbl", "mydb_huodongzi_tbl", "mydb_midscoremarket_tbl",
-                                  "mydb_midcardpricetbl_tbl", "mydb_midcardprizetbl_tbl"})
+        client::loadEventTables();
+        for (const char* table : {"mydb_midscoremarket_tbl", "mydb_midcardpricetbl_tbl", "mydb_midcardprizetbl_tbl"})
             client::loadDataTable(table);
         ASSERT_TRUE(client::loadSysMsgTable());
         ASSERT_TRUE(client::loadItemBaseTable());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FestivalEventsFixture.h"
+#include "client/events/EventFamilies.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/FestivalEvents.h"
 #include "client/instances/InstanceCalls.h"
@@ -19,7 +20,7 @@ constexpr int kTabs = 81102, kPeriod = 81104, kDayBar = 81144, kDayClaim = 81140
 
 class FestivalTest : public festivaltest::EventsFixture {
 protected:
-    FestivalTest() : EventsFixture("festival_events.json", 8) {}
+    FestivalTest() : EventsFixture("festival_events.json", 7) {}
     void TearDown() override {
         CloseUI_FestivalActivity();
         EventsFixture::TearDown();
@@ -86,7 +87,7 @@ TEST_F(FestivalTest, DayCalendarChoosesItsDayDrawsTheBarAndClaimsTheSelectedDay)
     EXPECT_TRUE(shown(under(root, kDayGlow)));
     EXPECT_FALSE(shown(under(root, kDayMark)));
     EXPECT_EQ(testsupport::laidWords(under(root, kPeriod)), "2016年5月3日0时-2016年5月10日0时");
-    EXPECT_TRUE(hudDots.at(kFestivalHudButton)) << "day 4 is there to claim";
+    EXPECT_TRUE(hudDots.at(familyHudTag(OA_MainID.Festival))) << "day 4 is there to claim";
     socket.clear();
     tapOn(under(root, kDayClaim));
     EXPECT_EQ(lastClaim(), std::make_pair(402, 4));
@@ -111,7 +112,7 @@ TEST_F(FestivalTest, DayCalendarChoosesItsDayDrawsTheBarAndClaimsTheSelectedDay)
         EXPECT_FLOAT_EQ(under(root, kDayBar)->getScaleX(), c.bar) << c.day;
         EXPECT_FALSE(touchable(under(root, kDayClaim)));
     }
-    EXPECT_FALSE(hudDots.at(kFestivalHudButton));
+    EXPECT_FALSE(hudDots.at(familyHudTag(OA_MainID.Festival)));
 }
 
 TEST_F(FestivalTest, ExchangeLinesLockForASecondAndThePackAsksFirst) {
@@ -156,18 +157,23 @@ TEST_F(FestivalTest, RebateLinesShowTheTotalAgainstTheirGoalAndTheirControls) {
         ASSERT_TRUE(item) << sub;
         items.push_back(item);
     }
-    EXPECT_EQ(testsupport::laidWords(under(items[0], 83010)), "累计充值 (300/300)");
-    EXPECT_EQ(testsupport::laidWords(under(items[1], 83010)), "累计充值 (500/1000)");
-    EXPECT_TRUE(shown(under(items[0], 83013)));
-    EXPECT_FALSE(shown(under(items[0], 83011)));
-    EXPECT_TRUE(shown(under(items[1], 83011)));
-    EXPECT_FALSE(shown(under(items[1], 83014)));
-    EXPECT_TRUE(shown(under(items[2], 83014))) << "neither: the recharge button alone";
-    EXPECT_FALSE(shown(under(items[2], 83011)));
+    EXPECT_EQ(testsupport::laidWords(under(items[0], 3)), "累计充值 (300/300)");
+    EXPECT_EQ(testsupport::laidWords(under(items[1], 3)), "累计充值 (500/1000)");
+    EXPECT_TRUE(shown(under(items[0], 11)));
+    EXPECT_FALSE(shown(under(items[0], 9)));
+    EXPECT_TRUE(shown(under(items[1], 9)));
+    EXPECT_FALSE(shown(under(items[1], 12)));
+    EXPECT_TRUE(shown(under(items[2], 12))) << "neither: the recharge button alone";
+    EXPECT_FALSE(shown(under(items[2], 9)));
     socket.clear();
-    tapOn(under(items[1], 83011));
+    tapOn(under(items[1], 9));
     EXPECT_EQ(lastClaim(), std::make_pair(405, 2));
-    tapOn(under(items[2], 83014));
+    // The third line lies below the list's view until the list is scrolled down.
+    engine::ListView* list = nullptr;
+    for (engine::Node* up = items[2]; up && !list; up = up->getParent()) list = dynamic_cast<engine::ListView*>(up);
+    ASSERT_TRUE(list);
+    list->jumpToBottom();
+    tapOn(under(items[2], 12));
     EXPECT_FALSE(GetVisibleUI_FestivalActivity().has_value()) << "the recharge closes the festival";
     EXPECT_TRUE(GetVisibleUI_PayUi().has_value());
     CloseUI_PayUi();
@@ -189,10 +195,10 @@ TEST_F(FestivalTest, OtherRowsDetailsAndRowDotsLeaveTheSelectedMasks) {
     ASSERT_EQ(festivalView().selectedRow, 401);
     // A detail of another row: masks and tab records untouched, the HUD dot from the records.
     g_update_FestivalDetailed(detail(4, 402, 0b1, 0));
-    EXPECT_TRUE(hudDots.at(kFestivalHudButton)) << "401 keeps its opening dot";
+    EXPECT_TRUE(hudDots.at(familyHudTag(OA_MainID.Festival))) << "401 keeps its opening dot";
     EXPECT_FALSE(touchable(under(root, 82041))) << "the selected page still reads its own masks";
     g_update_FestivalDetailed(detail(4, 401, 0, 0));
-    EXPECT_FALSE(hudDots.at(kFestivalHudButton));
+    EXPECT_FALSE(hudDots.at(familyHudTag(OA_MainID.Festival)));
     EXPECT_FALSE(shown(eventTabDot(tabButton(root, 401))));
 
     updateRedDot_Festival({402, 406});

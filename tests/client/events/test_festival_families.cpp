@@ -17,7 +17,7 @@ namespace {
 
 class FestivalFamiliesTest : public festivaltest::EventsFixture {
 protected:
-    FestivalFamiliesTest() : EventsFixture("festival_events.json", 8) {}
+    FestivalFamiliesTest() : EventsFixture("festival_events.json", 7) {}
     void SetUp() override {
         EventsFixture::SetUp();
         for (const char* file : {"merge_events.json", "mid_autumn.json"})
@@ -59,6 +59,8 @@ TEST_F(FestivalFamiliesTest, OpeningsGoToTheirFamiliesScreensAndTheListClosesThe
 }
 
 TEST_F(FestivalFamiliesTest, RefusalsShowTheirMessagesAndDetailsReachTheirFamily) {
+    // The results show however often they come, so the recent list holds them.
+    for (int id : {87003, 83006}) editSysMsgRow(id)->frequency = 1000;
     CallBack_28_128(opening(4, {{402, 1, 1}}));
     netData::stQueryDetailOAInfo_RET refused = detail(4, 402, 1, 0, 3);
     refused.set_thecode(3);

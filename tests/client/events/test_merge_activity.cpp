@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FestivalEventsFixture.h"
+#include "client/events/EventFamilies.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/MergeEvents.h"
 #include "client/kit/Dialogs.h"
@@ -21,10 +22,10 @@ constexpr int kPanel = 84010, kBar = 84043, kClaim = 84040, kReady = 84041, kCla
 
 class MergeTest : public festivaltest::EventsFixture {
 protected:
-    MergeTest() : EventsFixture("merge_events.json", 2) {}
+    MergeTest() : EventsFixture("merge_events.json", 1) {}
     void SetUp() override {
         EventsFixture::SetUp();
-        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/festival_events.json"), 8);
+        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/festival_events.json"), 7);
         Actor_Data role;
         role.Name = "me";
         role.yb = 150;
@@ -67,15 +68,16 @@ TEST_F(MergeTest, ClaimLinesShowTheirStateOnceTheirEntryArrives) {
     frames(1);
     // Lines 1 claimed and 3 claimable, but the detail carries only two entries: line 3 waits.
     g_update_MergeDetailed(detail(3, 26, 0b101, 0b001, 0, 2));
-    EXPECT_TRUE(shown(under(item(root, 1), 83013)));
-    EXPECT_FALSE(shown(under(item(root, 1), 83011)));
-    EXPECT_FALSE(touchable(under(item(root, 3), 83011))) << "no entry for line 3 yet";
+    EXPECT_TRUE(shown(under(item(root, 1), 11)));
+    EXPECT_FALSE(shown(under(item(root, 1), 9)));
+    EXPECT_FALSE(touchable(under(item(root, 3), 9))) << "no entry for line 3 yet";
     g_update_MergeDetailed(detail(3, 26, 0b101, 0b001, 0, 3));
-    engine::Node* claim = under(item(root, 3), 83011);
+    engine::Node* claim = under(item(root, 3), 9);
     EXPECT_TRUE(touchable(claim));
-    EXPECT_TRUE(shown(under(item(root, 3), 83012)));
-    EXPECT_TRUE(hudDots.at(kMergeHudButton));
+    EXPECT_TRUE(shown(under(item(root, 3), 10)));
+    EXPECT_TRUE(hudDots.at(familyHudTag(OA_MainID.Merge)));
     socket.clear();
+    frames(40);  // the list's scroll to line 3 brings its claim into view
     tapOn(claim);
     EXPECT_EQ(lastClaim(), std::make_pair(26, 3));
 }
@@ -86,12 +88,12 @@ TEST_F(MergeTest, RechargeGoalsReadTheCounterOfEveryRowOfItsIndex) {
     frames(1);
     g_update_MergeDetailed(detail(3, 28, 0b001, 0, 320, 3));
     EXPECT_EQ(mergeView().counter, 320);
-    EXPECT_EQ(testsupport::laidWords(under(item(root, 2), 83010)), "累计充值500元宝 (320/500)");
-    EXPECT_EQ(testsupport::laidWords(under(item(root, 1), 83010)), "累计充值100元宝 (100/100)");
-    EXPECT_TRUE(shown(under(item(root, 1), 83011)));
-    EXPECT_FALSE(shown(under(item(root, 1), 83014)));
-    EXPECT_TRUE(shown(under(item(root, 2), 83014))) << "not claimable: go to recharge";
-    tapOn(under(item(root, 2), 83014));
+    EXPECT_EQ(testsupport::laidWords(under(item(root, 2), 3)), "累计充值500元宝 (320/500)");
+    EXPECT_EQ(testsupport::laidWords(under(item(root, 1), 3)), "累计充值100元宝 (100/100)");
+    EXPECT_TRUE(shown(under(item(root, 1), 9)));
+    EXPECT_FALSE(shown(under(item(root, 1), 12)));
+    EXPECT_TRUE(shown(under(item(root, 2), 12))) << "not claimable: go to recharge";
+    tapOn(under(item(root, 2), 12));
     EXPECT_FALSE(GetVisibleUI_Merge_Activity().has_value());
     EXPECT_TRUE(GetVisibleUI_PayUi().has_value());
     CloseUI_PayUi();
@@ -108,14 +110,14 @@ TEST_F(MergeTest, DiscountPairsAskForRechargeWhenThePurseIsShortAndHonourTheirLi
     g_update_MergeDetailed(reply);
     engine::Node* first = item(root, 1);
     ASSERT_TRUE(first);
-    EXPECT_TRUE(shown(under(first, 84106))) << "150 yuanbao cover line 1's 100";
-    EXPECT_FALSE(touchable(under(first, 84205))) << "line 2 is used up";
+    EXPECT_TRUE(shown(under(first, 17))) << "150 yuanbao cover line 1's 100";
+    EXPECT_FALSE(touchable(under(first, 25))) << "line 2 is used up";
     engine::Node* second = item(root, 3);
-    EXPECT_FALSE(shown(under(second, 84106))) << "500 is more than the purse";
-    EXPECT_TRUE(shown(under(second, 84207)));
-    EXPECT_FALSE(shown(under(item(root, 5), 84200))) << "an odd last pair shows one slot";
+    EXPECT_FALSE(shown(under(second, 17))) << "500 is more than the purse";
+    EXPECT_TRUE(shown(under(second, 28)));
+    EXPECT_FALSE(shown(under(item(root, 5), 20))) << "an odd last pair shows one slot";
     socket.clear();
-    tapOn(under(second, 84105));
+    tapOn(under(second, 15));
     EXPECT_EQ(socket.count(make_cmd(28, 38)), 0);
     EXPECT_TRUE(GetVisibleUI_Merge_Activity().has_value()) << "the screen stays under the question";
     engine::Node* question = FindWidgetByName(engine::Director::instance().runningScene(), "Btn_Cancel");
@@ -124,7 +126,7 @@ TEST_F(MergeTest, DiscountPairsAskForRechargeWhenThePurseIsShortAndHonourTheirLi
               "您的元宝不足，是否前往充值获取更多元宝?");
     tapOn(question);
     EXPECT_FALSE(FindWidgetByName(engine::Director::instance().runningScene(), "Btn_Cancel"));
-    tapOn(under(first, 84105));
+    tapOn(under(first, 15));
     EXPECT_EQ(lastClaim(), std::make_pair(29, 1));
 }
 

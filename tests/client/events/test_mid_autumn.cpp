@@ -5,6 +5,7 @@
 
 #include "FestivalEventsFixture.h"
 #include "about_logic_3.pb.h"
+#include "client/events/EventScreens.h"
 #include "client/events/MidAutumnEvents.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/ListViewPlus.h"
@@ -29,7 +30,7 @@ protected:
     MidAutumnTest() : EventsFixture("mid_autumn.json", 7) {}
     void SetUp() override {
         EventsFixture::SetUp();
-        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/festival_events.json"), 8);
+        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/festival_events.json"), 7);
         loadMidAutumnExchangeModule();
         loadMidAutumnRankModule();
         loadMidAutumnCardModule();

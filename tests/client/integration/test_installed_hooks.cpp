@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityHudHooks.h"
 #include "client/copies/CopyHud.h"
 #include "client/effects/ActorKey.h"
 #include "client/effects/ActorLooks.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
+#include "client/events/EventHooks.h"
 #include "client/frame/FrameServices.h"
 #include "client/gems/SuperEquipData.h"
 #include "client/hud/PlayerHead.h"
@@ -192,6 +194,24 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaLabel),
         HOOK(InstanceHudHooks, instanceHudHooks, sortTopRow),
         HOOK(InstanceHudHooks, instanceHudHooks, featureSwitch),
+
+        HOOK(ActivityHudHooks, activityHudHooks, functionTipsShow),
+        HOOK(ActivityHudHooks, activityHudHooks, keyEventTips),
+        HOOK(ActivityHudHooks, activityHudHooks, guaJiSend),
+        HOOK(ActivityHudHooks, activityHudHooks, updateCommentBtn),
+        HOOK(EventHudHooks, eventHudHooks, setOpenActivityVisible),
+        HOOK(EventHudHooks, eventHudHooks, setOperatingActivity),
+        HOOK(EventHudHooks, eventHudHooks, setMergeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setFestivalActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyDialActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLotteryActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerChargeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerSpendActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyStar2),
+        HOOK(EventHudHooks, eventHudHooks, setBigRich),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankCharge),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankSpend),
+        HOOK(EventHudHooks, eventHudHooks, guaJiSend),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
@@ -208,6 +228,8 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<WorldMsgHudHooks>() == 16);
     static_assert(hookCount<RevivePlaces>() == 7);
     static_assert(hookCount<StoryHudHooks>() == 9);
+    static_assert(hookCount<ActivityHudHooks>() == 4);
+    static_assert(hookCount<EventHudHooks>() == 13);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {

@@ -1,0 +1,9 @@
+// The lottery subsystem's registration (called from client/app/): its screens' modules, the
+// item store's hooks it answers and its state resets.
+#pragma once
+
+namespace client {
+
+void registerLottery();
+
+}  // namespace client
