@@ -28,6 +28,7 @@
 #include "client/login/FirstScreen.h"
 #include "client/login/Register.h"
 #include "client/login/UpdateView.h"
+#include "client/lottery/Register.h"
 #include "client/mapgrid/Register.h"
 #include "client/mapplace/Register.h"
 #include "client/pets/PetDataManage.h"
@@ -127,6 +128,7 @@ void wireClient() {
     registerStory();
     registerEvents();
     registerActivities();
+    registerLottery();
     registerHud();
     registerSkillButtons();
     // A death in the clan-boss instance revives at once (the clan does not name the HUD).

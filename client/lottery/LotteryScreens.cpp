@@ -23,17 +23,6 @@ void UpdateUI_FaBao_Exchange() { engine::logDebug(kTag, "UpdateUI_FaBao_Exchange
 int faBaoRewardScreens() { return g_rewardScreens; }
 void resetLotteryScreens() { g_rewardScreens = 0; }
 
-namespace {
-int64_t g_zillionaireLevel = 1;
-}  // namespace
-int64_t getZillionaireLevel() { return g_zillionaireLevel; }
-void setZillionaireLevel(int64_t level) { g_zillionaireLevel = level; }
-void SendMsg_27_1() { engine::logDebug("lottery", "SendMsg_27_1"); }
-engine::Node* UI_Activity_Zillionaire() {
-    engine::logDebug("lottery", "UI_Activity_Zillionaire");
-    return nullptr;
-}
-
 engine::Node* UI_FaBao_Lottery() {
     engine::logDebug("lottery", "UI_FaBao_Lottery");
     return nullptr;

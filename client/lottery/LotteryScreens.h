@@ -1,9 +1,8 @@
 // The lottery screens as the world's NPC clicks and the talisman lottery's messages reach
 // them: the blessing screen and the talisman lottery's pages (draw, result, melting,
 // exchange).
-// Least form: the board game is at level 1, its request is only logged and its screen does not
-// open; no screen is built: each refresh does nothing (its screen is never open), and the openers
-// only log a line and count the result screens asked for.
+// Least form: no screen is built: each refresh does nothing (its screen is never open), and the
+// openers only log a line and count the result screens asked for.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +29,5 @@ engine::Node* UI_FaBao_Lottery();
 // Least form: the lottery's screen is not built, so there is nothing to close but the refresh.
 void CloseUI_FaBao_Lottery();
 
-// The board game's level (1 until the board game says otherwise). The board game's messages
-// (the lottery subsystem, not built yet) set it; tests do now.
-int64_t getZillionaireLevel();
-void setZillionaireLevel(int64_t level);
-// Asks for the board (27-1).
-void SendMsg_27_1();
-// The board game screen.
-engine::Node* UI_Activity_Zillionaire();
 
 }  // namespace client

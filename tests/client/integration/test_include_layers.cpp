@@ -185,6 +185,8 @@ const std::vector<Exception>& exceptions() {
          "the world's message module registers the talisman lottery's handlers"},
         {"lottery", "client/treasure/TreasureRefresh.h",
          "the talisman lottery's watch refreshes the formation button's red dot"},
+        {"lottery", "client/shop/PayUi.h", "the board shop's and the wheels' recharge buttons open the recharge screen"},
+        {"lottery", "client/quests/NpcQuestDialog.h", "the board shop writes the money texts with Change_Num"},
         {"skills", "client/pets/PetCalls.h",
          "the quick-switch bar lists the pets to call out and sends the summon and the bond-skill "
          "choice"},
