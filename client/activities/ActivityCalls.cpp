@@ -8,9 +8,6 @@ namespace client {
 
 bool CheckRedDot() { return false; }
 void updateAcitivityElementPanel() { engine::logDebug("activities", "updateAcitivityElementPanel"); }
-void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t y) {
-    engine::logDebug("activities", "UI_QiShou_Dia ", tmpId, " ", modelId, " ", x, " ", y);
-}
 void UpdateUI_NextWave(int64_t wave) { engine::logDebug("activities", "UpdateUI_NextWave ", wave); }
 void sendActMsg_QueryDayActivityQuit() { send_msg(make_cmd(9, 13), netData::stQueryDayActivityQuit()); }
 

@@ -7,8 +7,6 @@
 namespace client {
 
 // Not built yet: never open.
-engine::Node* UI_QiShou_Display(int) { return nullptr; }
-void CloseUI_QiShou_Display() {}
 void g_CarnivalKill() {}
 void CloseUI_AcitivityInfo_All() {}
 void CloseUI_AcitivityInfo() {}
