@@ -1,10 +1,21 @@
 #include "client/events/Register.h"
 
+#include <string>
+
+#include "client/events/EventFamilies.h"
 #include "client/events/MergeEvents.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 
 namespace client {
 
-void registerEvents() { addStateReset("merged-server events", resetMergeEvents); }
+void registerEvents() {
+    addModules("events", [] {
+        // The family protocol's module takes the events' last screen place of the loader.
+        defineModule(std::string(kScreenModules) + "events/4-24", loadEventFamiliesModule);
+    });
+    addStateReset("merged-server events", resetMergeEvents);
+}
 
 }  // namespace client

@@ -5,6 +5,7 @@
 
 #include "client/copies/CopyPopups.h"
 #include "client/equip/EquipHooks.h"
+#include "client/events/EventFamilies.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
@@ -60,6 +61,7 @@
 #include "client/items/ItemBase.h"
 #include "client/kit/FullScreen.h"
 #include "client/login/ServerSelect.h"
+#include "client/lottery/LotteryHud.h"
 #include "client/pets/PetHudHooks.h"
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
@@ -295,6 +297,16 @@ void registerHud() {
         const FunctionRow* row = Lock_Function(function);
         return row ? row->msg : 0;
     };
+    // The buttons of the wheel's, lucky star 2's and the board game's families.
+    eventHudHooks().setLotteryActivity = g_SetLotteryActivity;
+    eventHudHooks().setLuckyStar2 = g_SetLuckyStar2;
+    eventHudHooks().setBigRich = g_SetBigRich;
+    eventHudHooks().functionTipsShow = Function_Tips_Show;
+    // The lucky stars' button and captions and the wheels' red dots.
+    lotteryHudHooks().setLuckyStar = g_SetLuckyStar;
+    lotteryHudHooks().setLuckyTime = g_SetLuckyTime;
+    lotteryHudHooks().setLucky2Time = g_SetLucky2Time;
+    lotteryHudHooks().functionTipsShow = Function_Tips_Show;
     // The realm levels' red dots, the screen's closing hook and the trial's town revive.
     realmHooks().setTipsBar = set_tips_Bar;
     realmHooks().functionTipsShow = Function_Tips_Show;

@@ -22,9 +22,9 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"events", "28-13 28-33 28-38 28-128 28-130 28-149 28-151 28-178 28-223 28-235"},
+    {"events", "28-33 28-38 28-149 28-151 28-223 28-235"},
     {"lottery",
-     "28-184 28-186 28-188 28-213 28-214 28-216 28-220 28-230 28-232 28-234 28-236"},
+     "28-184 28-186 28-188 28-230 28-232 28-234"},
     {"activities",
      "2-104 2-159 2-160 2-161 "
      "9-25 9-30 9-46 9-47 9-68 28-7 28-9 28-11 28-32 28-46 28-47 28-60 28-113 "

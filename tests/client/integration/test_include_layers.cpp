@@ -187,6 +187,12 @@ const std::vector<Exception>& exceptions() {
          "the talisman lottery's watch refreshes the formation button's red dot"},
         {"lottery", "client/shop/PayUi.h", "the board shop's and the wheels' recharge buttons open the recharge screen"},
         {"lottery", "client/quests/NpcQuestDialog.h", "the board shop writes the money texts with Change_Num"},
+        {"lottery", "client/events/EventFamilies.h",
+         "the prize-pool wheel and lucky star 2 ask their row's detail and claim through the family requests"},
+        {"lottery", "client/instances/InstanceCalls.h", "the wheel's draw asks first in the shared confirm dialog"},
+        {"events", "client/lottery/PrizePool.h", "the family messages open, feed and close the prize-pool wheel"},
+        {"events", "client/lottery/LuckyStar.h", "the family messages open, feed and close lucky star 2"},
+        {"events", "client/lottery/Zillionaire.h", "the family snapshot closes the board game when its family ends"},
         {"skills", "client/pets/PetCalls.h",
          "the quick-switch bar lists the pets to call out and sends the summon and the bond-skill "
          "choice"},
