@@ -389,7 +389,7 @@ engine::Node* InitUI_QiShou_Dia() {
     const DataTable* npcs = findDataTable(kNpcTable);
     const DataRow* npc = npcs ? npcs->row(g_hunt.target.tableid) : nullptr;
     if (auto* portrait = diaPage().find<engine::ImageView>(kDiaPortrait); portrait && npc)
-        portrait->loadTexture(kPortraitFolder + npc->text("Body") + ".png");
+        portrait->loadTexture(kPortraitFolder + fieldText(npc, "Body") + ".png");
     if (auto* name = diaPage().find<engine::Text>(kDiaName)) {
         const std::string full = npc ? npc->text("NpcName") : "";
         name->setString(full.substr(0, full.find('_')));

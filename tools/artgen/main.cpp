@@ -43,6 +43,7 @@
 #include "Gems.h"
 #include "Guide.h"
 #include "Instances.h"
+#include "Lottery.h"
 #include "Mall.h"
 #include "Mounts.h"
 #include "Plates.h"
@@ -1120,6 +1121,7 @@ int main(int argc, char** argv) {
     if (!drawFriendsPictures(out)) return 1;
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
+    if (!drawLotteryPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;
     if (!drawGemPictures(out)) return 1;

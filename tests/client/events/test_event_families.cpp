@@ -17,9 +17,7 @@ class EventFamiliesTest : public lotterytest::LotteryFixture {
 protected:
     void SetUp() override {
         LotteryFixture::SetUp();
-        ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/lucky_wheels.json"), 1);
-        loadDataTable("mydb_huodongzhu_tbl");
-        loadDataTable("mydb_huodongzi_tbl");
+        ASSERT_NO_FATAL_FAILURE(loadEventScreens());
         eventHudHooks().setLotteryActivity = [this](bool on) { shown["lottery"] = on; };
         eventHudHooks().setLuckyStar2 = [this](bool on) { shown["star2"] = on; };
         eventHudHooks().setBigRich = [this](bool on) { shown["board"] = on; };

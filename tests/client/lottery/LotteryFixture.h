@@ -42,6 +42,12 @@ protected:
         resetBoard();
         ShopFixture::TearDown();
     }
+    // The wheels' and stars' layouts and the event tables they read.
+    static void loadEventScreens() {
+        ASSERT_GE(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/lucky_wheels.json"), 1);
+        client::loadDataTable("mydb_huodongzhu_tbl");
+        client::loadDataTable("mydb_huodongzi_tbl");
+    }
     static void resetBoard() {
         client::resetZillionaireState();
         client::resetTreviScreens();

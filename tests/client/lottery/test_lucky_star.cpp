@@ -19,9 +19,7 @@ class LuckyStarTest : public lotterytest::LotteryFixture {
 protected:
     void SetUp() override {
         LotteryFixture::SetUp();
-        ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/lucky_wheels.json"), 1);
-        loadDataTable("mydb_huodongzhu_tbl");
-        loadDataTable("mydb_huodongzi_tbl");
+        ASSERT_NO_FATAL_FAILURE(loadEventScreens());
         resetLuckyStars();
         keep(kLuckyStarResultBase);
         keep(kLuckyStarResultBase + 3);

@@ -21,9 +21,8 @@ class PrizePoolTest : public lotterytest::LotteryFixture {
 protected:
     void SetUp() override {
         LotteryFixture::SetUp();
-        ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/lucky_wheels.json"), 1);
+        ASSERT_NO_FATAL_FAILURE(loadEventScreens());
         ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/fuben_trips.json"), 1);
-        loadDataTable("mydb_huodongzhu_tbl");
         resetPrizePool();
         keep(kPrizeAnnounceMsg);
         keep(kPrizeRefusedBase + 2);
