@@ -10,6 +10,7 @@
 #include "client/frame/StateReset.h"
 #include "client/frame/Timer.h"
 #include "client/world/Actors.h"
+#include "client/world/HudHooks.h"
 #include "client/world/MapInfo.h"
 #include "client/world/World.h"
 #include "engine/core/Clock.h"
@@ -49,11 +50,25 @@ struct BenchClient {
 // The world: the client fresh on a phone build, the map rows and gates read, and the world
 // entered on a map with the main role "Player-1" on a cell; all of it goes back when it ends.
 struct BenchWorld : BenchClient {
-    BenchWorld(int mapId, int x, int y) { fresh(mapId, x, y); }
+    BenchWorld(int mapId, int x, int y) {
+        noHud();
+        fresh(mapId, x, y);
+    }
+    // The world without its HUD: the benchmarks measure the world, read no HUD layout, and
+    // an entry does not try (and log that it cannot) build the HUD each time.
+    static void noHud() {
+        client::worldHudHooks().playerHead = []() -> engine::Node* { return nullptr; };
+    }
     ~BenchWorld() {
         engine::textureCache().waitIdle();
         engine::mainQueue().drain();
     }
+
+protected:
+    // For a fixture that enters its world itself, after reading what the map's screens need.
+    BenchWorld() { noHud(); }
+
+public:
     // The start of a run: the client fresh and the world entered on the map, so no other
     // map's tables are loaded yet.
     void fresh(int mapId, int x, int y) {
@@ -108,7 +123,9 @@ struct BenchGameScene {
     engine::VirtualClock clock;
     BenchGameScene() {
         engine::setClock(&clock);
-        engine::setLogLevel(engine::LogLevel::Warn);
+        // Errors only, as the other fixtures: a warning a fixture's sample data gives would
+        // otherwise come again at every iteration.
+        engine::setLogLevel(engine::LogLevel::Error);
         engine::setTargetPlatform(engine::TargetPlatform::Android);
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         engine::Director::instance().reset();

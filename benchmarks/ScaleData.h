@@ -215,11 +215,28 @@ inline void growTable(const std::filesystem::path& file, const std::string& tabl
     const std::vector<ExtraField> extra = extraFields(table);
     Dice d(std::hash<std::string>{}(table));
     const int wanted = rowsOf(table);
+    // A generated row starts as a copy of a shipped one, in turn, so that the table's reader
+    // takes it as it takes the shipped rows (a reader refuses a row whose values break its
+    // rules); a table that ships no row gets rows of its declared fields.
+    std::vector<nlohmann::json> shipped;
+    for (const auto& item : doc.items()) {
+        if (item.value().is_object()) shipped.push_back(item.value());
+    }
     for (int64_t id = kFirstGeneratedId; static_cast<int>(doc.size()) < wanted; ++id) {
         nlohmann::json row = nlohmann::json::object();
-        for (const client::FieldRule& rule : declared) row[rule.name] = declaredValue(rule.type, d);
-        for (const ExtraField& f : extra) {
-            if (!row.contains(f.name)) row[f.name] = valueOf(f.kind, d);
+        if (!shipped.empty()) {
+            row = shipped[static_cast<size_t>(id - kFirstGeneratedId) % shipped.size()];
+        } else {
+            for (const client::FieldRule& rule : declared) row[rule.name] = declaredValue(rule.type, d);
+        }
+        // The three large tables carry the game's extra fields, which their readers pass by;
+        // a copy of another table's row stays as shipped (a reader that takes each field as
+        // a part of the row, as the guide's chapters do, would refuse a field it does not know).
+        const bool large = table == kItemTable || table == kQuestTable || table == kMonsterTable;
+        if (large || shipped.empty()) {
+            for (const ExtraField& f : extra) {
+                if (!row.contains(f.name)) row[f.name] = valueOf(f.kind, d);
+            }
         }
         doc[std::to_string(id)] = std::move(row);
     }

@@ -63,6 +63,7 @@ struct World : BenchClient {
         loadEffectAniTable();
         loadEffectAniTable("res/NewEffect/Effect_LL_Ani_4.json", FrameTable::Second);
         loadTimerFacility();
+        BenchWorld::noHud();
         scene->addChild(createWorld(kMap, 57, 41, playerActorKey(1)));
     }
     ~World() {

@@ -1,8 +1,9 @@
 // The bag screens' costs on the shipped data, on the main thread, in milliseconds:
 //
-// - opening the warehouse with a full bag of 400 items and a full warehouse of 100;
-// - opening the bag window with 500 items in a bag of 500 cells;
-// - switching the open bag window between All and the material tab with those 500 items;
+// - opening the warehouse with a full bag of the largest size the client allows (200 cells)
+//   and a full warehouse of 100;
+// - opening the bag window with that full bag;
+// - switching the open bag window between All and the material tab with that full bag;
 // - opening the item tip of an item with a long description and four buttons.
 //
 // The pictures are in the cache, as after the first opening of a run; closing is not timed.
@@ -38,6 +39,9 @@ using namespace client;
 namespace {
 
 using WallClock = std::chrono::steady_clock;
+
+// The largest bag the client builds: a size from the server above it is held to it.
+const int kFullBag = ContainerSettings{}.maxBagCells;
 
 constexpr int64_t kTemplates[] = {908001, 908002, 908003, 908004, 908005, 908006, 908007, 908008,
                                   908009, 908011, 908012, 908013, 908014, 908015, 908016, 938001,
@@ -75,12 +79,12 @@ struct Bag : BenchScreen {
     }
 };
 
-void BM_WarehouseOpen500Items(benchmark::State& state) {
+void BM_WarehouseOpenFullBag(benchmark::State& state) {
     Bag bag;
-    PackageInfo.setPackageTotalNum(g_PackageType.Bag, 400);
+    PackageInfo.setPackageTotalNum(g_PackageType.Bag, kFullBag);
     PackageInfo.setPackageTotalNum(g_PackageType.Storage, kWarehouseCells);
     PackageInfo.warehouseGridOpen = kWarehouseCells;
-    Bag::fill(LOC.BAG, 400, 5000000000LL);
+    Bag::fill(LOC.BAG, kFullBag, 5000000000LL);
     Bag::fill(LOC.WAREHOUSE, 100, 6000000000LL);
     auto open = [&bag] { Bag::add(UI_WareHouse(), bag.scene.get()); };
     open();
@@ -88,30 +92,33 @@ void BM_WarehouseOpen500Items(benchmark::State& state) {
     engine::textureCache().waitIdle();
     state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_WareHouse);
     open();
-    if (!wareHouseBagGrid() || wareHouseBagGrid()->rows().size() != 100) {
+    // Four cells a row.
+    if (!wareHouseBagGrid() || wareHouseBagGrid()->rows().size() != static_cast<size_t>(kFullBag / 4)) {
         state.SkipWithError("the warehouse did not show the full bag");
     }
 }
-BENCHMARK(BM_WarehouseOpen500Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarehouseOpenFullBag)->Unit(benchmark::kMillisecond);
 
-void BM_BagWindowOpen500Items(benchmark::State& state) {
+void BM_BagWindowOpenFullBag(benchmark::State& state) {
     Bag bag;
-    PackageInfo.setPackageTotalNum(g_PackageType.Bag, 500);
-    Bag::fill(LOC.BAG, 500, 5000000000LL);
+    PackageInfo.setPackageTotalNum(g_PackageType.Bag, kFullBag);
+    Bag::fill(LOC.BAG, kFullBag, 5000000000LL);
     auto open = [&bag] { Bag::add(UI_BagWnd(), bag.scene.get()); };
     open();
     CloseUI_BagWnd();
     engine::textureCache().waitIdle();
     state.counters["open_ms"] = benchtiming::openMs(state, open, CloseUI_BagWnd);
     open();
-    if (bagWndSlots().size() != 500) state.SkipWithError("the bag window did not show 500 slots");
+    if (bagWndSlots().size() != static_cast<size_t>(kFullBag)) {
+        state.SkipWithError("the bag window did not show the full bag");
+    }
 }
-BENCHMARK(BM_BagWindowOpen500Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BagWindowOpenFullBag)->Unit(benchmark::kMillisecond);
 
-void BM_BagTabSwitch500Items(benchmark::State& state) {
+void BM_BagTabSwitchFullBag(benchmark::State& state) {
     Bag bag;
-    PackageInfo.setPackageTotalNum(g_PackageType.Bag, 500);
-    Bag::fill(LOC.BAG, 500, 5000000000LL);
+    PackageInfo.setPackageTotalNum(g_PackageType.Bag, kFullBag);
+    Bag::fill(LOC.BAG, kFullBag, 5000000000LL);
     Bag::add(UI_BagWnd(), bag.scene.get());
     BagWnd_SelectTab(g_BagWndTab.Material);
     BagWnd_SelectTab(g_BagWndTab.All);
@@ -124,10 +131,12 @@ void BM_BagTabSwitch500Items(benchmark::State& state) {
         ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
         next = next == g_BagWndTab.All ? g_BagWndTab.Material : g_BagWndTab.All;
     }
-    if (bagWndSlots().size() != 500) state.SkipWithError("the bag window did not show 500 slots");
+    if (bagWndSlots().size() != static_cast<size_t>(kFullBag)) {
+        state.SkipWithError("the bag window did not show the full bag");
+    }
     state.counters["switch_ms"] = ms / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BagTabSwitch500Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BagTabSwitchFullBag)->Unit(benchmark::kMillisecond);
 
 void BM_ItemTipOpen(benchmark::State& state) {
     Bag bag;

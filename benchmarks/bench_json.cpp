@@ -136,12 +136,18 @@ BENCHMARK(BM_LayoutJsonSimdjsonTree)->Unit(benchmark::kMillisecond);
 size_t countOnDemand(simdjson::ondemand::value v) {
     size_t n = 1;
     switch (v.type().value_unsafe()) {
-        case simdjson::ondemand::json_type::object:
-            for (auto field : v.get_object().value_unsafe()) n += countOnDemand(field.value());
+        // The object and the array are held by name: a range over the result's temporary
+        // would outlive it.
+        case simdjson::ondemand::json_type::object: {
+            simdjson::ondemand::object object = v.get_object().value_unsafe();
+            for (auto field : object) n += countOnDemand(field.value());
             break;
-        case simdjson::ondemand::json_type::array:
-            for (auto child : v.get_array().value_unsafe()) n += countOnDemand(child.value());
+        }
+        case simdjson::ondemand::json_type::array: {
+            simdjson::ondemand::array array = v.get_array().value_unsafe();
+            for (auto child : array) n += countOnDemand(child.value());
             break;
+        }
         case simdjson::ondemand::json_type::string:
             benchmark::DoNotOptimize(v.get_string().value_unsafe());
             break;

@@ -86,6 +86,11 @@ static void BM_RichText500MixedCharacters(benchmark::State& state) {
         engine::Director::instance().runFrames(1, 1.0f / 60, &setup.clock);
         state.ResumeTiming();
     }
+    // The check reads a layout made after the timed loop: the count kept inside it only feeds
+    // DoNotOptimize, and the sanitizer tree's build of the loop does not keep it (it read 0).
+    auto last = MMR_EditRichText_Plus(setup.host.get(), setup.text, "居中", std::nullopt,
+                                      std::nullopt, 400.0f, true);
+    pieces = last ? last->nodes.size() : 0;
     if (pieces == 0) state.SkipWithError("nothing was laid out");
     state.counters["pieces"] = static_cast<double>(pieces);
     state.SetItemsProcessed(state.iterations() * 500);

@@ -61,6 +61,9 @@ void loadSoloScreens() {
                              "res/UIEditor/Code/instances/10-1"}) {
         require(path);
     }
+    // The start-up half too: the messages these screens show go to the top layer, whose
+    // layout is there.
+    loadLayoutPart(1);
     loadLayoutPart(2);
     loadInstanceData();
     loadItemBaseTable();

@@ -40,7 +40,7 @@ constexpr int64_t kWaveMonster = 44013;
 struct StoryWorld : BenchWorld {
     // far: the monsters stand more than 12 cells from the main role; else they stand every
     // third cell around it, so that about a quarter of a fire square's cells hold one.
-    explicit StoryWorld(int monsters, bool far = false) : BenchWorld(kStoryMap, 60, 45) {
+    explicit StoryWorld(int monsters, bool far = false) {
         resetClientState();
         engine::setTargetPlatform(engine::TargetPlatform::Android);
         loadMapInfoTable();
@@ -117,7 +117,9 @@ void BM_OfflineTick200(benchmark::State& state) {
     state.counters["us"] = benchtiming::median(us);
     Test_OffLine_Mode = false;
 }
-BENCHMARK(BM_OfflineTick200)->Unit(benchmark::kMicrosecond);
+// The set-up of each tick is paused and far longer than the tick itself: with no fixed count
+// the library would keep adding iterations to fill its measured time.
+BENCHMARK(BM_OfflineTick200)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_StoryDriverTick(benchmark::State& state) {
     StoryWorld world(300, true);

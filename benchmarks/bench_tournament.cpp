@@ -134,6 +134,9 @@ void BM_SpanServiceEnterLeave(benchmark::State& bench) {
             SpanServiceOpenAllFunction();
         }));
     bench.counters["switch_ms"] = benchtiming::median(us) / 1000;
+    // The HUD closes before the process's statics go: its buff strip outlives none of them.
+    CloseUI_Main_Skill();
+    CloseUI_Player_Head();
 }
 BENCHMARK(BM_SpanServiceEnterLeave);
 

@@ -144,6 +144,9 @@ double residentMb() {
 void BM_ResidentAfterEveryMap(benchmark::State& state) {
     for (auto _ : state) {
         World w;
+        // The map-bound screens that some maps open read layouts this world does not load;
+        // their lines would be all this benchmark prints.
+        engine::setLogLevel(engine::LogLevel::Off);
         std::mt19937 random(9);
         std::vector<int> maps;
         for (const auto& [id, row] : mydb_mapinfo_tbl()) {
@@ -164,6 +167,7 @@ void BM_ResidentAfterEveryMap(benchmark::State& state) {
         }
         state.counters["maps"] = static_cast<double>(maps.size());
         state.counters["resident_mb"] = residentMb();
+        engine::setLogLevel(engine::LogLevel::Error);
     }
 }
 BENCHMARK(BM_ResidentAfterEveryMap)->Iterations(1)->Unit(benchmark::kMillisecond);
