@@ -1,9 +1,9 @@
 // The board game's, the wheels' and stars' and the beast hunt's pictures: the three board
 // backgrounds, the grids (a number grid each, one picture per other kind), the die's six faces,
-// the two markers, the board's holders, buttons and popup panels; the prize-pool wheel with its
-// seven sectors where the stop table puts them (each with its share written in it) and its
-// pointer; the lucky stars' panels, buttons and claimed mark; the hunt's panels, the two beasts'
-// portraits and the kill marker.
+// the board's holders, buttons and popup panels (its markers are the world map's head marks);
+// the prize-pool wheel with its seven sectors where the stop table puts them (each with its
+// share written in it) and its pointer; the lucky stars' panels, buttons and claimed mark; the hunt's panels and the two
+// beasts' portraits (the kill marker is the quest arrow).
 #pragma once
 
 #include <cmath>
@@ -45,19 +45,6 @@ inline Image numberGrid(int n) {
     const int scale = 6;
     const int width = static_cast<int>(std::to_string(n).size()) * 4 * scale - scale;
     number(image, 40 - width / 2, 40 - 5 * scale / 2, n, scale, {255, 250, 230, 255});
-    return image;
-}
-
-// A marker: a coloured pin, its point at the bottom centre.
-inline Image marker(Color4B c) {
-    Image image(40, 60);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            if ((x - 20) * (x - 20) + (y - 20) * (y - 20) <= 361) blend(image, x, y, c);
-    for (int y = 40; y < 60; ++y) {
-        const int half = (60 - y) / 2;
-        fill(image, 20 - half, y, 2 * half + 1, 1, c);
-    }
     return image;
 }
 
@@ -149,8 +136,6 @@ inline bool drawLotteryPictures(const std::filesystem::path& res) {
         {xb / "dfw_row.png", rimPlate(600, 150, {40, 32, 48, 200}, {40, 32, 48, 200})},
         {xb / "dfw_cell.png", rimPlate(290, 145, {70, 56, 80, 240}, rim)},
         {xb / "dfw_shopbuy.png", rimPlate(100, 40, button, light)},
-        {ui / "map/dt_09.png", marker({60, 120, 220, 255})},
-        {ui / "map/dt_09_02.png", marker({220, 80, 140, 255})},
         {zp / "zp_panel.png", rimPlate(880, 560, panel, rim)},
         {zp / "zp_disc.png", prizeWheel()},
         {zp / "zp_pointer.png", pointer()},
@@ -175,7 +160,6 @@ inline bool drawLotteryPictures(const std::filesystem::path& res) {
         {qs / "qs_challenge.png", rimPlate(140, 52, {190, 60, 50, 255}, light)},
         {res / "img/Face/60101.png", portrait({70, 90, 130, 255}, {235, 235, 240, 255})},
         {res / "img/Face/310203.png", portrait({120, 70, 70, 255}, {60, 50, 50, 255})},
-        {res / "img/10575.png", cellBadge(48, 48, {220, 40, 40, 255})},
     };
     for (int n = 1; n <= 25; ++n) pictures.push_back({xb / ("dfw_03_" + std::to_string(n) + ".png"), numberGrid(n)});
     for (int f = 1; f <= 6; ++f) pictures.push_back({xb / ("dfw_06_" + std::to_string(f) + ".png"), dieFace(f)});
