@@ -35,6 +35,7 @@
 #include "client/pets/Register.h"
 #include "client/quests/ChuangJiaBaoManager.h"
 #include "client/quests/Register.h"
+#include "client/ranks/Register.h"
 #include "client/realm/Register.h"
 #include "client/realm/WuHunLock.h"
 #include "client/shop/Register.h"
@@ -128,6 +129,7 @@ void wireClient() {
     registerStory();
     registerEvents();
     registerActivities();
+    registerRanks();
     registerLottery();
     registerHud();
     registerSkillButtons();

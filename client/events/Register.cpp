@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/events/EventFamilies.h"
+#include "client/events/EventPreview.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -12,10 +13,12 @@ namespace client {
 
 void registerEvents() {
     addModules("events", [] {
-        // The family protocol's module takes the events' last screen place of the loader.
-        defineModule(std::string(kScreenModules) + "events/4-24", loadEventFamiliesModule);
+        // The family protocol's module takes the events' last screen place but one of the loader.
+        defineModule(std::string(kScreenModules) + "events/4-23", loadEventFamiliesModule);
+        defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     addStateReset("merged-server events", resetMergeEvents);
+    addStateReset("event preview", resetForeShow);
 }
 
 }  // namespace client

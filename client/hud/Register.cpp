@@ -41,6 +41,7 @@
 #include "client/hud/PlayInfoSet.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
+#include "client/ranks/TitleInfo.h"
 #include "client/hud/QuestCues.h"
 #include "client/hud/RedDots.h"
 #include "client/hud/ReminderSlots.h"
@@ -157,6 +158,8 @@ void registerHud() {
     storyHudHooks().headNode = getPlayerHeadNode;
     // The fashions' activation item check re-evaluates the head's red dot.
     superEquipHeadEffectHook() = PlayerHead_AddHeadEffect;
+    // The title messages re-evaluate it too: a title waiting to be activated lights it.
+    titleHeadEffectHook() = PlayerHead_AddHeadEffect;
     // The story instances' driver switches auto-fight and waits for the drops.
     storyHudHooks().isAutoFight = GetIsAutoFight;
     storyHudHooks().autoFight = [](std::optional<double> scale) {

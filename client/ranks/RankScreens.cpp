@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/frame/ScreenStack.h"
+#include "client/ranks/TitleInfo.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/TreasureScreens.h"
 #include "engine/core/Log.h"
@@ -27,14 +28,21 @@ std::string rankFormationPowerLine() {
 
 namespace {
 std::optional<int64_t> g_achievementClaimable;
-std::optional<int64_t> g_titleClaimable;
 }  // namespace
 std::optional<int64_t> haveAccomplishAchieve() { return g_achievementClaimable; }
-std::optional<int64_t> getCanGetTitle() { return g_titleClaimable; }
-std::optional<int64_t> getActiviedTitle() { return std::nullopt; }
-void setRankClaims(std::optional<int64_t> achievement, std::optional<int64_t> title) {
-    g_achievementClaimable = achievement;
-    g_titleClaimable = title;
+std::optional<int64_t> getCanGetTitle() {
+    return TitleInfoManage ? TitleInfoManage->getCanGetTitle() : std::nullopt;
+}
+std::optional<int64_t> getActiviedTitle() {
+    return TitleInfoManage ? TitleInfoManage->getActiviedTitle() : std::nullopt;
+}
+void setRankClaims(std::optional<int64_t> achievement) { g_achievementClaimable = achievement; }
+
+void UpdateUI_RankMain() {}
+void UpdateUI_TitleView() {}
+engine::Node* UI_TitleSuccess(int64_t titleId) {
+    engine::logDebug("ranks", "UI_TitleSuccess ", titleId);
+    return nullptr;
 }
 
 engine::Node* UI_TitleView(std::optional<int64_t> titleId) {

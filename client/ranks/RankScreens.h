@@ -19,15 +19,23 @@ std::optional<int> rankMainType();
 // Least form: the ranking itself is not built; only its go-to and the role's line are.
 void rankFormationGoTo();
 std::string rankFormationPowerLine();
-// The first claimable target achievement (AchieveInfoManage) and a title that can be taken now
-// (TitleInfoManage), or nothing.
+// The first claimable target achievement (AchieveInfoManage), or nothing.
 std::optional<int64_t> haveAccomplishAchieve();
+// The lowest title waiting to be activated and the lowest owned one (TitleInfoManage), or nothing.
 std::optional<int64_t> getCanGetTitle();
-// The worn title, or nothing.
 std::optional<int64_t> getActiviedTitle();
-// Sets what the first two report (nothing at start): the achievement and title messages of the
-// ranks subsystem, not built yet, will; tests do now.
-void setRankClaims(std::optional<int64_t> achievement, std::optional<int64_t> title);
+// Sets what haveAccomplishAchieve reports (nothing at start): the achievement messages, not
+// built yet, will; tests do now.
+void setRankClaims(std::optional<int64_t> achievement);
+// The leaderboard redrawn after a ranking answer, while it is open.
+// Least form: the leaderboard is not built; it does nothing.
+void UpdateUI_RankMain();
+// The title window redrawn after a title message, while it is open.
+// Least form: the title window is not built; it does nothing.
+void UpdateUI_TitleView();
+// The popup of a title newly earned.
+// Least form: the popup is not built; it logs the title and shows nothing.
+engine::Node* UI_TitleSuccess(int64_t titleId);
 // The title screen at a title and the target-achievement screen at an achievement's group.
 // Least form: neither screen is built; each logs the call and opens nothing.
 engine::Node* UI_TitleView(std::optional<int64_t> titleId);

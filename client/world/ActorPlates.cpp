@@ -242,7 +242,7 @@ void playerTitle(Actor_Data& a, engine::Node& sender) {
     a.Last_TitleID = a.TitleID;
     removeTag(sender, kActorTitleTag);
     if (a.TitleID == 0) return;
-    engine::Ref<engine::Node> title = titleInfoManage().titlePicture(a.TitleID, a.id);
+    engine::Ref<engine::Node> title = CTitleInfo::titlePicture(a.TitleID, a.id);
     if (!title) {
         engine::logWarn(kTag, "actor ", a.id, ": title ", a.TitleID,
                         " has no picture or animation; no title shown");

@@ -7,7 +7,9 @@
 #include "about_package.pb.h"
 #include "client/equip/BagViewRole.h"
 #include "client/kit/RichText.h"
+#include "client/frame/DataTables.h"
 #include "client/ranks/RankScreens.h"
+#include "client/ranks/TitleInfo.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -33,10 +35,10 @@ protected:
         r.Attribute->nDC = 120;
         r.Attribute->DamageUpPercent = 150;
         r.Attribute->nDefPercent = 100;
-        setRankClaims(std::nullopt, std::nullopt);
+        setRankClaims(std::nullopt);
     }
     void TearDown() override {
-        setRankClaims(std::nullopt, std::nullopt);
+        setRankClaims(std::nullopt);
         HubFixture::TearDown();
     }
     static std::string text(int tag) { return textOf(roleWidget(tag) ? roleWidget(tag) : attr(tag)); }
@@ -175,13 +177,17 @@ TEST_F(RolePanelTest, TheScoreSitsByItsLengthAndTheListHoldsTheFourteenAttribute
 
 TEST_F(RolePanelTest, TheTitlesButtonFollowsItsFunctionAndTheDotsFollowTheClaims) {
     locked = {23};
-    setRankClaims(7001, 902001);
+    setRankClaims(7001);
+    loadDataTable(kTitleTable);
+    TitleInfoManage = std::make_shared<CTitleInfo>();
+    TitleInfoManage->updateTitleActiveState(902001, ETS_CANGET);
     ASSERT_TRUE(open("角色"));
     auto* titles = dynamic_cast<engine::Widget*>(roleWidget(kRoleTitlesTag));
     EXPECT_FALSE(titles->isTouchEnabled());
     EXPECT_NE(titles->getChildByTag(kRoleDotTag), nullptr) << "the dot follows the claim even so";
     EXPECT_NE(roleWidget(kRoleAchieveTag)->getChildByTag(kRoleDotTag), nullptr);
-    setRankClaims(std::nullopt, std::nullopt);
+    setRankClaims(std::nullopt);
+    TitleInfoManage->updateTitleActiveState(902001, ETS_GOT);
     locked.clear();
     UpdateUI_BagView_Role();
     EXPECT_TRUE(titles->isTouchEnabled());

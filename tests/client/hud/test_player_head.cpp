@@ -8,7 +8,8 @@
 #include "client/frame/Layout.h"
 #include "client/hud/HudFixture.h"
 #include "client/hud/PlayerHead.h"
-#include "client/ranks/RankScreens.h"
+#include "client/frame/DataTables.h"
+#include "client/ranks/TitleInfo.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/Widget.h"
@@ -37,7 +38,6 @@ protected:
         log.clear();
     }
     void TearDown() override {
-        setRankClaims(std::nullopt, std::nullopt);
         HudFixture::TearDown();
     }
     static Actor_Data& role() { return *Player_GetPlayers(); }
@@ -149,13 +149,15 @@ TEST_F(PlayerHeadTest, ThePortraitsDotFollowsWhatCanBeClaimed) {
     UpdateUI_Player_Head();
     engine::Node* portrait = hud(kPortraitHolder)->getChildByTag(kPortrait);
     ASSERT_TRUE(portrait);
-    setRankClaims(std::nullopt, 902001);
+    loadDataTable(kTitleTable);
+    TitleInfoManage = std::make_shared<CTitleInfo>();
+    TitleInfoManage->updateTitleActiveState(902001, ETS_CANGET);
     PlayerHead_AddHeadEffect();
     PlayerHead_AddHeadEffect();
     int dots = 0;
     for (const auto& child : portrait->getChildren()) dots += child->getTag() == kPortraitDot;
     EXPECT_EQ(dots, 1);
-    setRankClaims(std::nullopt, std::nullopt);
+    TitleInfoManage->updateTitleActiveState(902001, ETS_GOT);
     PlayerHead_AddHeadEffect();
     EXPECT_FALSE(portrait->getChildByTag(kPortraitDot));
 }

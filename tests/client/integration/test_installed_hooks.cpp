@@ -18,10 +18,13 @@
 #include "client/effects/Weather.h"
 #include "client/events/EventFamilies.h"
 #include "client/frame/FrameServices.h"
+#include "client/gems/SuperEquipData.h"
+#include "client/hud/PlayerHead.h"
 #include "client/hud/Revive.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/kit/KitServices.h"
 #include "client/lottery/LotteryHud.h"
+#include "client/ranks/TitleInfo.h"
 #include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
 #include "client/world/LoginHooks.h"
@@ -232,6 +235,16 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         EXPECT_TRUE(std::any_of(hooks.begin(), hooks.end(),
                                 [&name](const Hook& h) { return h.name == name; }))
             << name << " is not a hook";
+    }
+}
+
+// The feature hooks that the HUD installs for the features below it: the head's dot, which
+// the fashions' activation check and the title messages recompute.
+TEST(InstalledHooksTest, TheHudRecomputesItsPortraitDotForTheFashionsAndTheTitles) {
+    for (std::function<void()>* hook : {&superEquipHeadEffectHook(), &titleHeadEffectHook()}) {
+        auto* const* wired = hook->target<void (*)()>();
+        ASSERT_TRUE(wired);
+        EXPECT_EQ(*wired, &PlayerHead_AddHeadEffect);
     }
 }
 

@@ -1,0 +1,136 @@
+#include "client/ranks/RankData.h"
+
+#include <map>
+#include <optional>
+
+#include "about_logic_3.pb.h"
+#include "client/events/EventScreens.h"
+#include "client/frame/CodePage.h"
+#include "client/frame/Commands.h"
+#include "client/frame/Registry.h"
+#include "client/lottery/LuckyDial.h"
+#include "client/ranks/RankScreens.h"
+#include "client/world/Actors.h"
+#include "engine/core/Log.h"
+
+namespace client {
+namespace {
+
+constexpr const char* kTag = "ranks";
+constexpr const char* kPhoneClan = "ForPhone";
+
+struct Stored {
+    std::vector<Rank_ListData> list;
+    std::optional<size_t> own;
+};
+
+std::map<int, Stored>& store() {
+    static std::map<int, Stored> s;
+    return s;
+}
+
+const std::vector<Rank_ListData>& noRows() {
+    static const std::vector<Rank_ListData> none;
+    return none;
+}
+
+std::string clanNameOf(const std::string& wire) {
+    std::string name = Return_UTF8(wire);
+    return name.empty() || name == kPhoneClan ? kNoClanName : name;
+}
+
+Rank_ListData rowOf(const netData::stHumanRankInfo& e, int64_t rank, int type) {
+    Rank_ListData r;
+    r.rank = rank;
+    r.typs = type;
+    r.szName = Return_UTF8(e.szname());
+    r.szClanName = clanNameOf(e.szclanname());
+    r.dwLevel = e.dwlevel();
+    r.dwCombatScore = e.dwcombatscore();
+    r.btIsOnline = e.btisonline();
+    r.guid = e.guid();
+    r.dwArBattlePoint = e.dwarbattlepoint();
+    r.nRaceJf = e.nracejf();
+    r.EquipCombat = e.equipcombat();
+    r.wingCombat = e.wingcombat();
+    r.petCombat = e.petcombat();
+    r.nActiveRechargeYB = e.nactiverechargeyb();
+    r.nActiveCostYB = e.nactivecostyb();
+    r.nfloorOfBattleTower = e.nfloorofbattletower();
+    r.nTimeOfBattleTower = e.ntimeofbattletower();
+    r.btSex = e.btsex();
+    r.dwVipLevel = e.dwviplevel();
+    r.nMidCostScore = e.nmidcostscore();
+    return r;
+}
+
+void handToLuckyDial(const netData::stQueryRank_Ret& msg) {
+    std::vector<LuckyDial_RankData> list;
+    list.reserve(static_cast<size_t>(msg.info_size()));
+    int64_t rank = 0;
+    for (const netData::stHumanRankInfo& e : msg.info())
+        list.push_back({++rank, Return_UTF8(e.szname()), e.dwgold()});
+    UpdateUI_LuckyDialRank(list);
+}
+
+}  // namespace
+
+const std::vector<Rank_ListData>& getRankList(int type) {
+    auto it = store().find(type);
+    return it == store().end() ? noRows() : it->second.list;
+}
+
+const Rank_ListData* getRankOwnRow(int type) {
+    auto it = store().find(type);
+    if (it == store().end() || !it->second.own) return nullptr;
+    return &it->second.list[*it->second.own];
+}
+
+void clearRankOwnRow(int type) {
+    if (auto it = store().find(type); it != store().end()) it->second.own.reset();
+}
+
+void sendMsg_QueryRank(int type) {
+    netData::stQueryRank msg;
+    msg.set__type(type);
+    send_msg(make_cmd(22, 4), msg);
+}
+
+void CallBack_22_5(const netData::stQueryRank_Ret& msg) {
+    const int type = msg._type();
+    if (type == Rank_Type::LuckyDial) handToLuckyDial(msg);
+    if (!msg.retmsgvalid()) {
+        engine::logDebug(kTag, "22-5 of type ", type, " is marked invalid; the stored list stays");
+        return;
+    }
+    Stored& stored = store()[type];
+    stored.list.clear();
+    stored.list.reserve(static_cast<size_t>(msg.info_size()));
+    int64_t rank = 0;
+    for (const netData::stHumanRankInfo& e : msg.info()) stored.list.push_back(rowOf(e, ++rank, type));
+
+    stored.own.reset();
+    if (const Actor_Data* me = Player_GetPlayers()) {
+        for (size_t i = 0; i < stored.list.size(); ++i) {
+            if (stored.list[i].szName == me->Name) {
+                stored.own = i;
+                break;
+            }
+        }
+    }
+    const std::optional<int64_t> ownRank =
+        stored.own ? std::optional<int64_t>(stored.list[*stored.own].rank) : std::nullopt;
+    switch (type) {
+        case Rank_Type::RechargeEvent: UpdateUI_Rank_Charge(stored.list, ownRank); break;
+        case Rank_Type::SpendingEvent: UpdateUI_Rank_Shopping(stored.list, ownRank); break;
+        case Rank_Type::MidAutumn: UpdateUI_MidAutumnRank(stored.list, ownRank); break;
+        default: break;
+    }
+    UpdateUI_RankMain();
+}
+
+void loadRankStoreModule() { registerHandler("CallBack_22_5", CallBack_22_5); }
+
+void resetRankData() { store().clear(); }
+
+}  // namespace client
