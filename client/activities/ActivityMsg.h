@@ -1,14 +1,37 @@
-// The daily activities' registrar of the route table's second batch, with the dreamland's
-// replies that it binds by name.
-// Least form: of its commands only the ten dreamland replies are bound; the day-activity
-// commands 9-25, 9-30, 9-48, 9-49 and 2-104 wait for the activities' own handlers.
+// The daily activities' messages: the registrar of the route table's second batch, which binds
+// the day-activity state's replies beside the dreamland's, and the handlers that the route table
+// binds by name.
 #pragma once
+
+#include <string>
+
+#include "about_activities_2.pb.h"
+#include "about_logic_3.pb.h"
+#include "about_quest.pb.h"
+#include "client/activities/DayActivities.h"
 
 namespace client {
 
 void Activity_RegisterMsg();
 
-// Defines the module that registers the registrar by name when it loads.
+// The day-activity snapshot, a notice of one, the join reply, the GM notice.
+void CallBack_9_49(const netData::stSendDayActivitys& msg);
+void CallBack_9_48(const netData::stNoticeActivityState& msg);
+void CallBack_9_25(const netData::stQueryJoinDayActivity_Ret& msg);
+void CallBack_9_30(const netData::stGmChatNotice& msg);
+// The boss room's damage ranking and the spirit-stone contest's points ranking, handed to the
+// world-battle panel.
+void CallBack_2_104(const netData::stBossRoomRank& msg);
+void CallBack_28_60(const netData::stJSBattleInfo& msg);
+
+// The records the two rankings make: names converted from the server's code page (the own name
+// of the points ranking is the main role's, already UTF-8), the points ranking sorted highest
+// first (equal points keep the message order) and its own place that of the first line bearing
+// the own name.
+ActBattle_RankData bossRoomRank(const netData::stBossRoomRank& msg);
+ActBattle_RankData jsBattleRank(const netData::stJSBattleInfo& msg, const std::string& myName);
+
+// Defines the module that registers the registrar and the handlers by name when it loads.
 void registerActivityMsgModule();
 
 }  // namespace client

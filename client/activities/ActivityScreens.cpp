@@ -6,10 +6,7 @@
 
 namespace client {
 
-// Not built yet: never open.
-void g_CarnivalKill() {}
 void CloseUI_AcitivityInfo_All() {}
-void CloseUI_AcitivityInfo() {}
 
 namespace {
 std::optional<bool> g_signedToday;
@@ -37,24 +34,13 @@ engine::Node* UI_AcitivityInfo_All() {
     engine::logDebug("activities", "UI_AcitivityInfo_All");
     return nullptr;
 }
-engine::Node* UI_ActBattleView(int category) {
-    engine::logDebug("activities", "UI_ActBattleView", " ", category);
-    return nullptr;
-}
-void CloseUI_ActBattleView() { engine::logDebug("activities", "CloseUI_ActBattleView"); }
+bool g_ActivityAll_RedDot() { return false; }
 
-engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool, std::function<void()>) {
-    engine::logDebug("activities", "UI_AcitivityInfo ", tab.value_or(kActivityTabInstances));
-    return nullptr;
-}
+
 engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()>) {
     engine::logDebug("activities", "UI_Encouragement ", tab.value_or(0), keepTab ? " kept" : "");
     return nullptr;
 }
 
-engine::Node* UI_ActivityView(ActivityCategory category) {
-    engine::logDebug("activities", "UI_ActivityView ", static_cast<int>(category));
-    return nullptr;
-}
 
 }  // namespace client

@@ -1,13 +1,15 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
 // PushUI.
-// Least form: the kill-spree carnival panel and the activeness screens are not built yet, so
-// they never open.
+// Least form: the total-activeness screens are not built yet, so they never open.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "client/activities/DayActivities.h"
 #include "client/activities/TreasureDig.h"
 #include "engine/node/Node.h"
 
@@ -30,19 +32,23 @@ constexpr bool isActivityCategory(int kind) {
 // The beast hunt's fight panel with the instance's time in milliseconds, and its close.
 engine::Node* UI_QiShou_Display(int64_t msLeft);
 void CloseUI_QiShou_Display();
-// Shows or closes the kill-spree carnival panel as the current map asks.
-void g_CarnivalKill();
+// Shows or closes the kill-spree carnival panel as the current map asks; isOpen is whether the
+// carnival runs (absent: as the day-activity state says).
+void g_CarnivalKill(std::optional<bool> isOpen = std::nullopt);
 // Closes every activeness screen (the map change).
 void CloseUI_AcitivityInfo_All();
 
-// Least form: the daily activity list and the welfare hall are not built
-// yet: each constructor opens nothing and takes no on-close (the treasure map: TreasureMap.h).
-// The daily activity list on a tab (nothing: its default, the instances).
+// The daily activity list on a tab (nothing: its default, the instances) with the entries
+// whose name is the highlight text marked; onClose runs after it closes. The root for PushUI,
+// or null when the list is open already.
 inline constexpr int kActivityTabInstances = 1;  // "副本"
 inline constexpr int kActivityTabDaily = 2;      // "日常活动"
 inline constexpr int kActivityTabTimed = 3;      // "限时活动"
-engine::Node* UI_AcitivityInfo(std::optional<int> tab, bool highlight,
-                               std::function<void()> onClose);
+engine::Node* UI_AcitivityInfo(std::optional<int> tab = std::nullopt,
+                               std::optional<std::string> highlight = std::nullopt,
+                               std::function<void()> onClose = nullptr);
+// Least form: the welfare hall is not built yet: it opens nothing and takes no on-close (the
+// treasure map: TreasureMap.h).
 // The welfare hall.
 engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
 
@@ -59,16 +65,22 @@ void setSignTodayMask(std::optional<bool> signedToday);
 void send_Sign(int signType);
 void resetSignIn();
 
-// Least form: the daily activities of the HUD's button, the store-comment screen and the in-event
-// battle panel are not built yet; they open nothing.
+// Least form: the total-activeness screen of the HUD's button and the store-comment screen are
+// not built yet; they open nothing, and no activeness level waits.
 engine::Node* UI_AcitivityInfo_All();
+bool g_ActivityAll_RedDot();
 engine::Node* UI_FavorableComment();
-// The in-event battle panel of an event kind (ActivityCategory).
+// The in-event world-battle panel of an event kind (ActivityCategory; the HUD passes the map's
+// Activitynumber). An open panel is closed first, with the next-wave notice.
 engine::Node* UI_ActBattleView(int category);
 void CloseUI_ActBattleView();
+// The panel's ranking (the demon turmoil's and the spirit-stone contest's; nothing while the
+// panel is closed), and its countdown with the monsters left of the total.
+void UpdateUI_ActBattleView(const ActBattle_RankData& rankData);
+void UpdateTimeMonster(int64_t secondsLeft, int64_t left, int64_t total);
 
-// The timed world-event screen of an event kind, as the growth guide's older list opens it.
-// Least form: the screen is not built; it opens nothing.
-engine::Node* UI_ActivityView(ActivityCategory category);
+// The info screen of a timed world event (the demon turmoil, the beast invasion) for PushUI;
+// null without a kind or while it is open.
+engine::Node* UI_ActivityView(std::optional<ActivityCategory> kind = std::nullopt);
 
 }  // namespace client

@@ -132,11 +132,7 @@ std::string fieldText(const DataRow* row, const std::string& field) {
     return "";
 }
 
-bool huntOpen() {
-    for (const DayActivity_Entry& e : g_DayActivityState)
-        if (e._Index == kBeastHuntActivity) return e._isOpen;
-    return false;
-}
+bool huntOpen() { return isDayActivityOpen(kBeastHuntActivity); }
 
 const DataRow* firstBeastRow() {
     const DataTable* t = findDataTable(kBeastTable);

@@ -2,51 +2,64 @@
 
 #include "about_activities_2.pb.h"
 #include "about_quest.pb.h"
-#include "client/activities/BeastHunt.h"
 #include "client/frame/Commands.h"
-#include "client/frame/ScreenStack.h"
-#include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
-std::optional<int64_t> g_opened;
+struct DayActivityState {
+    std::vector<DayActivity_Entry> entries;
+    bool snapshotArrived = false;
+};
+
+DayActivityState& state() {
+    static DayActivityState s;
+    return s;
+}
 
 }  // namespace
 
-void g_OpenLimitAcitity(int64_t index) {
-    g_opened = index;
-    engine::logDebug("activities", "g_OpenLimitAcitity ", index);
-}
-std::optional<int64_t> lastOpenedActivity() { return g_opened; }
-void resetDayActivities() { g_opened.reset(); }
+const std::vector<DayActivity_Entry>& g_DayActivityState() { return state().entries; }
 
-std::vector<DayActivity_Entry> g_DayActivityState;
-
-void CallBack_9_49(const netData::stSendDayActivitys& msg) {
-    std::vector<DayActivity_Entry> list;
-    for (const netData::stActivityState& a : msg._activity()) list.push_back({a._index(), a._isopen(), a._entertime()});
-    g_DayActivityState = std::move(list);
-}
-
-void CallBack_9_48(const netData::stNoticeActivityState& msg) {
-    bool found = false;
-    for (DayActivity_Entry& e : g_DayActivityState) {
-        if (e._Index != msg._index()) continue;
-        e._isOpen = msg.is_open();
-        found = true;
-        break;
+bool isDayActivityOpen(int64_t index) {
+    for (const DayActivity_Entry& e : state().entries) {
+        if (e._Index == index) return e._isOpen;
     }
-    if (!found) g_DayActivityState.push_back({msg._index(), msg.is_open(), 0});
-    if (msg._index() == kBeastHuntActivity && msg.is_open()) send_msg(make_cmd(28, 170), netData::stSendKBRestTime());
+    return false;
 }
 
-void g_OpenPanel_huoyue(int kind) {
-    if (kind == 29) {
-        PushUI(UI_QiShou_Find());
-        return;
-    }
-    engine::logDebug("activities", "g_OpenPanel_huoyue ", kind);
+bool dayActivitySnapshotArrived() { return state().snapshotArrived; }
+
+// The handlers' side of the state (ActivityMsg.cpp).
+void replaceDayActivities(std::vector<DayActivity_Entry> entries) {
+    state().entries = std::move(entries);
+    state().snapshotArrived = true;
 }
+
+void setDayActivityOpen(int64_t index, bool open) {
+    for (DayActivity_Entry& e : state().entries) {
+        if (e._Index == index) {
+            e._isOpen = open;
+            return;
+        }
+    }
+    state().entries.push_back({index, open, 0});
+}
+
+void sendActMsg_JoinDayActivity(int64_t index) {
+    netData::stQueryJoinDayActivity msg;
+    msg.set__index(static_cast<int32_t>(index));
+    send_msg(make_cmd(9, 24), msg);
+}
+
+void sendActMsg_QueryDayActivity(int64_t type) {
+    netData::stQueryDayActivity msg;
+    msg.set__type(static_cast<int32_t>(type));
+    send_msg(make_cmd(9, 14), msg);
+}
+
+void sendActMsg_BeastHuntRestTime() { send_msg(make_cmd(28, 170), netData::stSendKBRestTime()); }
+
+void resetDayActivities() { state() = {}; }
 
 }  // namespace client

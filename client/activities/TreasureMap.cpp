@@ -1,5 +1,6 @@
 #include "client/activities/TreasureMap.h"
 
+#include "client/frame/ScreenBuilder.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -14,6 +15,13 @@ bool validSlot(int slot) { return slot == 1 || slot == 2; }
 
 engine::Node* getFindTreasureNode() { return nullptr; }
 engine::Node* getBeginWaBaoNode() { return nullptr; }
+
+bool treasureMapBusy() {
+    constexpr int kDigProgressPart = 37404;
+    engine::Node* dig = getBeginWaBaoNode();
+    engine::Node* bar = dig ? FindWidByTag(dig, kDigProgressPart, "寻宝02") : nullptr;
+    return getFindTreasureNode() || (bar && bar->isVisible());
+}
 
 engine::Node* UI_FindTreasure() {
     ++g_requests;

@@ -12,6 +12,9 @@ namespace client {
 engine::Node* getFindTreasureNode();
 // The dig progress screen's root (layout "寻宝02"), null while no dig runs.
 engine::Node* getBeginWaBaoNode();
+// Whether a treasure-map tap must wait: the treasure-map screen is open, or a dig runs (the
+// dig screen is open with its progress part showing).
+bool treasureMapBusy();
 // The treasure-map screen for PushUI; null when it is already open.
 engine::Node* UI_FindTreasure();
 // The dig state of treasure-map slot 1 (the ordinary map) or 2 (the advanced map); 0 = idle.

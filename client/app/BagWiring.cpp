@@ -10,7 +10,7 @@
 #include "client/activities/TreasureMap.h"
 #include "client/clan/ClanScreens.h"
 #include "client/equip/EquipHub.h"
-#include "client/events/EventScreens.h"
+#include "client/events/OperatingRanks.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/ScreenStack.h"
 #include "client/gems/GemScreens.h"
@@ -24,9 +24,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/quests/BiographyScreens.h"
-#include "client/quests/FlyTo.h"
 #include "client/quests/QuestArrival.h"
-#include "client/quests/QuestTargets.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/ShopRefresh.h"
 #include "client/shop/ShopScreens.h"
@@ -66,18 +64,10 @@ std::optional<int> lockedMessage(int function) {
     return it->second.msg;
 }
 
-// Teleports the main role to the bounty NPC's place and clicks it on arrival.
-void teleportToNpc(int64_t npcId) {
-    const std::optional<QuestPlace> place = npcPlace(npcId);
-    if (!place) return;  // npcPlace logs the missing row
-    Send_Message_2_141(place->mapId, npcId, place->x, place->y, 1);
-    Mission_ClickNpc(true, place->mapId);
-}
-
 void openPanelTarget(std::string_view target, std::string_view arg) {
     const std::optional<int64_t> n = number(arg);
     if (target == "act") {
-        PushUI(UI_AcitivityInfo(activityTab(arg), false, nullptr));
+        PushUI(UI_AcitivityInfo(activityTab(arg), std::nullopt, nullptr));
     } else if (target == "mall") {
         const std::optional<int> tab = shopTab(arg);
         PushUI(tab ? UI_Shop(*tab) : UI_Shop());

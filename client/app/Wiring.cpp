@@ -128,9 +128,9 @@ void wireClient() {
     registerSocial();
     registerStory();
     registerEvents();
+    registerLottery();
     registerActivities();
     registerRanks();
-    registerLottery();
     registerHud();
     registerSkillButtons();
     // A death in the clan-boss instance revives at once (the clan does not name the HUD).

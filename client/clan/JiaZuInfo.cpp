@@ -265,7 +265,7 @@ void bindControls() {
     page().onTap(kGlory, [] { PushUI(UI_JiaZu_Info_Glory()); }, kSound);
     page().onTap(kDaily,
                  [] {
-                     PushUI(UI_AcitivityInfo(kActivityTabDaily, false, nullptr));
+                     PushUI(UI_AcitivityInfo(kActivityTabDaily, std::nullopt, nullptr));
                      CloseUI_JiaZu_Main();
                  },
                  kSound);

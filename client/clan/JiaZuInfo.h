@@ -46,8 +46,8 @@ int64_t secondsToLocalMidnight();
 // The gain label beside a fortune segment, fading out over 2 s.
 void AddFortuneNum_Sprite(engine::Node* segment, int64_t gain);
 
-// The city siege's state: the daily-activity state handlers will set it and then redraw the
-// badge; nothing calls the two yet, since those handlers are not built.
+// The city siege's state, set by the day-activity snapshot and notices, which then redraw the
+// badge.
 void setWCZBbOpen(bool flag);
 void Update_JiaZu_WCZB();
 

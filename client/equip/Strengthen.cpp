@@ -397,7 +397,7 @@ void oldRoute(int64_t function) {
         case 16: PushUI(UI_Main_FuBen(4, false, nullptr)); break;
         case 17: PushUI(UI_DeployMain(nullptr)); break;
         case 18: PushUI(UI_WingMain(std::nullopt, nullptr)); break;
-        case 19: PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr)); break;
+        case 19: PushUI(UI_AcitivityInfo(std::nullopt, std::nullopt, nullptr)); break;
         case 22: send_msg(make_cmd(28, 133)); break;
         case 26: send_msg(make_cmd(2, 24)); break;
         case 28: PushUI(UI_ActivityView(ActivityCategory::kDemonTurtoil)); break;

@@ -1,54 +1,37 @@
-// The event families' protocol as the lottery's wheel, lucky star 2 and board game meet it: the
-// snapshot of open families (28-13), the screens opened by 28-128, the row details of 28-130,
-// the daily reset 28-178, the two requests a family screen sends, and the tab record.
-// Least form: only families 6 (the prize-pool wheel), 9 (lucky star 2) and 11 (the board game)
-// are read: the other families' buttons, dots, screens and details, the dots of 28-33 and the
-// claim answers of 28-38 are not built, and the daily reset closes only the wheel.
+// The event-family protocol: which families the server lists (28-13) with their HUD buttons
+// and dots, opening a family's screen (28-128), a row's detail (28-130), a line's claim result
+// (28-38), the dots (28-33) and the server-wide counters (28-149, 28-151). Each family's
+// screen provides its constructor, detail, dot and close functions; the handlers here choose
+// among them by family.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-namespace netData {
-class stNoticeOAInitInfo;
-class stLeftRedDot;
-class stQueryDetailOAInfo_RET;
-class stClearDay;
-class OADetailInfo;
-}  // namespace netData
+#include "about_activities_2.pb.h"
 
 namespace client {
 
-// One tab of a family screen.
-struct OA_TabData {
-    int64_t mainid = 0;
-    int64_t isopen = 0;
-    int64_t hasdot = 0;
-    int64_t awardedBit = 0;
-    int64_t canAwardBit = 0;
-    std::vector<int64_t> subinfos;
-};
+// Whether the last 28-13 listed the family (4 and 10 share one flag); false at start.
+bool familyOpen(int64_t family);
+// The tag of a family's HUD button; 0 for an id that is no family.
+int familyHudTag(int64_t family);
 
-// 28-129: the detail of an event row of a family; 28-38: claims line subId of an event row.
-void g_OrderActivityLabel(int64_t mainid, int64_t subid);
-void sendMsg_ActivityOprate(int64_t rowId, int64_t subId);
+// The family dots of a 28-33 of type 1: the seven family dots off, then on for each listed
+// family. The lucky wheel's dot is 28-13's alone.
+void updateRedDot_MainActivity(const std::vector<int64_t>& values);
 
 void CallBack_28_13(const netData::stNoticeOAInitInfo& msg);
 void CallBack_28_128(const netData::stLeftRedDot& msg);
 void CallBack_28_130(const netData::stQueryDetailOAInfo_RET& msg);
-void CallBack_28_178(const netData::stClearDay& msg);
+void CallBack_28_38(const netData::stClickOAItem& msg);
+void CallBack_28_33(const netData::stSendOAState& msg);
+void CallBack_28_149(const netData::stOAValuePB& msg);
+void CallBack_28_151(const netData::stOAValueChange& msg);
 
-// What the families ask of the HUD above them, installed by the HUD when it registers: the
-// buttons of families 6, 9 and 11 and the wheel's dot.
-struct EventHudHooks {
-    std::function<void(bool visible)> setLotteryActivity = [](bool) {};
-    std::function<void(bool visible)> setLuckyStar2 = [](bool) {};
-    std::function<void(bool visible)> setBigRich = [](bool) {};
-    std::function<void(int tag, bool on)> functionTipsShow = [](int, bool) {};
-};
-EventHudHooks& eventHudHooks();
-
+// Registers the handlers by name (the family module's load).
 void loadEventFamiliesModule();
+// Every family flag false.
+void resetEventFamilies();
 
 }  // namespace client

@@ -3,13 +3,12 @@
 //
 //     if (g_OpenFunctionByFunID(11)) CloseUI_Strengthen2();   // the hub opened on refining
 //
-// Least form: of the table only the routes of the screens that exist are built: the hub (5 and
-// 7 on its equipment tab, 9 martial soul, 11 refining, 999 enchanting), the pet list (3 and 4),
-// the wing list (18), the realm screen (13), the mount list (57), the formation main screen (17),
-// the clan or the clan list (20) and the treasure screen (993 on its tab, the mall jump 998 of kind 5 on the shop tab); every
-// other id opens nothing.
+// Ids below 500 are functions of the HUD's unlock list and open only once learned; ids 990 to
+// 999 are targets of their own. True means the id acted (a screen pushed, a request sent, a
+// message shown): the caller may close itself.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace client {
@@ -25,11 +24,15 @@ inline constexpr int kJumpMounts = 57;
 inline constexpr int kJumpMall = 998;
 inline constexpr int kJumpEnchant = 999;
 inline constexpr int kMallSpiritStoneShop = 5;
+inline constexpr int kJumpBountyNpc = 25;
+// The daily bounty NPC that jump 25 teleports to.
+inline constexpr int64_t kBountyNpc = 51076;
+inline constexpr int kJumpTreasureMap = 995;
 
-// Opens the screen of the function (sub: a tab or variant; absent or 0 counts as 1) and
-// reports true. False, opening nothing, for an absent id, for an id below 500 that the unlock
-// table does not hold, for a locked id below 500 (after its lock message) and for an id without
-// a screen.
+// Acts on the function (sub: a tab or variant; absent or 0 counts as 1) and reports true.
+// False, doing nothing, for an absent id, for an id below 500 that the unlock table does not
+// hold, for a locked id below 500 (after its lock message), and for 1, 2, 21, 24 and every id
+// the table does not name.
 bool g_OpenFunctionByFunID(std::optional<int> funId, std::optional<int> sub = std::nullopt);
 
 }  // namespace client

@@ -1,17 +1,17 @@
 #include "client/events/MergeEvents.h"
 
+#include "client/events/EventData.h"
+#include "client/events/EventFamilies.h"
 #include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
-bool g_mergeOpen = false;
 std::optional<int64_t> g_mergeSelected;
 
 }  // namespace
 
-bool g_GetMergeActivityIsOpen() { return g_mergeOpen; }
-void setMergeActivityIsOpen(bool open) { g_mergeOpen = open; }
+bool g_GetMergeActivityIsOpen() { return familyOpen(OA_MainID.Merge); }
 
 void g_OpenSelectMergeActivity(int64_t rowId) {
     g_mergeSelected = rowId;
@@ -20,9 +20,21 @@ void g_OpenSelectMergeActivity(int64_t rowId) {
 
 std::optional<int64_t> mergeActivitySelected() { return g_mergeSelected; }
 
-void resetMergeEvents() {
-    g_mergeOpen = false;
-    g_mergeSelected.reset();
+engine::Node* UI_Merge_Activity(const netData::stLeftRedDot& msg) {
+    engine::logDebug("events", "UI_Merge_Activity with ", msg.infos_size(), " rows");
+    return nullptr;
 }
+
+void g_update_MergeDetailed(const netData::stQueryDetailOAInfo_RET& msg) {
+    engine::logDebug("events", "g_update_MergeDetailed row ", msg.subid());
+}
+
+void updateRedDot_Mergin(const std::vector<int64_t>& values) {
+    engine::logDebug("events", "updateRedDot_Mergin ", values.size(), " rows");
+}
+
+void CloseUI_Merge_Activity() {}
+
+void resetMergeEvents() { g_mergeSelected.reset(); }
 
 }  // namespace client

@@ -1,9 +1,9 @@
-// The operating events' registration (called from client/app/): the merged-server state.
+// The operating events' registration (called from client/app/): the event tables, the family
+// protocol's handlers, the screens' modules and close-all names, and the state resets.
 #pragma once
 
 namespace client {
 
-// The operating events' state reset.
 void registerEvents();
 
 }  // namespace client

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "client/activities/DayActivities.h"
 #include "client/activities/TreasureMap.h"
 #include "client/duels/TournamentCalls.h"
 #include "client/frame/Layout.h"
@@ -35,9 +34,6 @@ namespace {
 
 constexpr const char* kTag = "hud";
 constexpr int kDigBusyMsg = 380130;
-// The dig progress screen's bar, visible while a dig runs.
-constexpr int kDigProgressBar = 37404;
-constexpr const char* kDigLayout = "寻宝02";
 
 // Strip widgets that sit on a HUD button rather than on the root: the lucky-star captions.
 struct Host {
@@ -130,9 +126,7 @@ void PlayerHead_UpdateDeleteWaBaoNum() {
 }
 
 void PlayerHead_WaBaoTap() {
-    engine::Node* dig = getBeginWaBaoNode();
-    engine::Node* bar = dig ? FindWidByTag(dig, kDigProgressBar, kDigLayout) : nullptr;
-    if (getFindTreasureNode() || (bar && bar->isVisible())) {
+    if (treasureMapBusy()) {
         pushMsg(kDigBusyMsg);
         return;
     }
@@ -212,7 +206,6 @@ void resetHudStrip() {
     resetTrackerAnims();
     resetReminderSlots();
     resetFieldBoss();
-    resetDayActivities();
     resetNextFunction();
     resetEventButtons();
     resetTournament();

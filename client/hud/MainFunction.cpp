@@ -113,7 +113,7 @@ void toggle() {
 
 const std::map<int, std::function<void()>>& actions() {
     static const std::map<int, std::function<void()>> table = {
-        {8002, [] { push(UI_AcitivityInfo(std::nullopt, false, nullptr)); }},
+        {8002, [] { push(UI_AcitivityInfo(std::nullopt, std::nullopt, nullptr)); }},
         {3883, [] { push(UI_Main_FuBen(1, false, nullptr)); }},
         // The older settings screen's module is loaded by no step.
         {36514, [] { engine::logWarn(kTag, "UI_SystemSet is not loaded"); }},

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "client/activities/ActivityHudHooks.h"
 #include "client/copies/CopyPopups.h"
 #include "client/equip/EquipHooks.h"
-#include "client/events/EventFamilies.h"
+#include "client/events/EventHooks.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
@@ -282,6 +283,13 @@ void registerHud() {
     petHudHooks().setTipsGroup = [](const std::string& name, bool on) {
         Function_Tips_Show_Group()[name] = on;
     };
+    // The daily activities' HUD dot, reminder slots, idle-experience screen and comment button.
+    activityHudHooks().functionTipsShow = Function_Tips_Show;
+    activityHudHooks().keyEventTips = [](int kind, int64_t id, bool on) {
+        UpdateKeyEvent_Tips(kind, id, on);
+    };
+    activityHudHooks().guaJiSend = UI_GuaJiSend;
+    activityHudHooks().updateCommentBtn = g_updateCommentBtn;
     // The equipment screens' red dots, unlock flags and the hub's closing hook.
     equipHudHooks().functionTipsShow = Function_Tips_Show;
     equipHudHooks().setTipsBar = set_tips_Bar;
@@ -300,21 +308,31 @@ void registerHud() {
         const FunctionRow* row = Lock_Function(function);
         return row ? row->msg : 0;
     };
-    // The buttons of the wheel's, lucky star 2's and the board game's families.
-    eventHudHooks().setLotteryActivity = g_SetLotteryActivity;
-    eventHudHooks().setLuckyStar2 = g_SetLuckyStar2;
-    eventHudHooks().setBigRich = g_SetBigRich;
-    eventHudHooks().functionTipsShow = Function_Tips_Show;
-    // The lucky stars' button and captions and the wheels' red dots.
-    lotteryHudHooks().setLuckyStar = g_SetLuckyStar;
-    lotteryHudHooks().setLuckyTime = g_SetLuckyTime;
-    lotteryHudHooks().setLucky2Time = g_SetLucky2Time;
-    lotteryHudHooks().functionTipsShow = Function_Tips_Show;
     // The realm levels' red dots, the screen's closing hook and the trial's town revive.
     realmHooks().setTipsBar = set_tips_Bar;
     realmHooks().functionTipsShow = Function_Tips_Show;
     realmHooks().updateOpenServiceActivity = g_UpdateOpenService_Activity;
     installRealmRevivePlace();
+    // The event families' buttons and the idle-map dialog of the go-to-feature jump.
+    EventHudHooks& events = eventHudHooks();
+    events.setOpenActivityVisible = g_SetOpenActivityVisible;
+    events.setOperatingActivity = g_SetOperatingActivity;
+    events.setMergeActivity = g_SetMergeActivity;
+    events.setFestivalActivity = g_SetFestivalActivity;
+    events.setLuckyDialActivity = g_SetLuckyDialActivity;
+    events.setLotteryActivity = g_SetLotteryActivity;
+    events.setPlayerChargeActivity = g_SetPlayerChargeActivity;
+    events.setPlayerSpendActivity = g_SetPlayerSpendActivity;
+    events.setLuckyStar2 = g_SetLuckyStar2;
+    events.setBigRich = g_SetBigRich;
+    events.setServerRankCharge = g_SetServerRankCharge;
+    events.setServerRankSpend = g_SetServerRankSpend;
+    events.guaJiSend = [] { return UI_GuaJiSend(); };
+    // The lucky stars' button and captions and the wheels' red dots.
+    lotteryHudHooks().setLuckyStar = g_SetLuckyStar;
+    lotteryHudHooks().setLuckyTime = g_SetLuckyTime;
+    lotteryHudHooks().setLucky2Time = g_SetLucky2Time;
+    lotteryHudHooks().functionTipsShow = Function_Tips_Show;
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);

@@ -5,7 +5,9 @@
 #include "about_activities.pb.h"
 #include "about_activities_4.pb.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
+#include "client/kit/Placeholders.h"
 #include "client/kit/SysMsg.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/treasure/TreasureRefresh.h"
@@ -81,10 +83,10 @@ void CallBack_28_50(const netData::stFBQueryDo_Ret& msg) {
 void CallBack_28_51(const netData::stFBLotteryItems& msg) {
     const std::vector<int64_t> items(msg.items().begin(), msg.items().end());
     switch (FaBao_Info._type) {
-    case 0: UI_FaBao_RewardItems(true, true, items); break;
-    case 1: UI_FaBao_RewardItems(true, false, items); break;
-    case 2: UI_FaBao_RewardItems(false, true, items); break;
-    case 3: UI_FaBao_RewardItems(false, false, items); break;
+    case 0: PushUI(UI_FaBao_RewardItems(true, true, items)); break;
+    case 1: PushUI(UI_FaBao_RewardItems(true, false, items)); break;
+    case 2: PushUI(UI_FaBao_RewardItems(false, true, items)); break;
+    case 3: PushUI(UI_FaBao_RewardItems(false, false, items)); break;
     default: break;
     }
 }
@@ -98,13 +100,7 @@ void CallBack_28_57(const netData::stQueryFBRL_Ret& msg) {
     g_updateMeltingList();
     FaBao_Info.gotcream = msg.gotcream();
     const SysMsgRow* row = findSysMsgRow(kMeltGainMsg);
-    std::string text = row ? row->CONTENT : std::string();
-    for (const char* mark : {"%d", "%s"}) {
-        if (const auto at = text.find(mark); at != std::string::npos) {
-            text.replace(at, 2, std::to_string(msg.gotcream()));
-            break;
-        }
-    }
+    const std::string text = fillPlaceholders(row ? row->CONTENT : std::string(), {std::to_string(msg.gotcream())});
     pushMsg(kMeltGainMsg, text);
 }
 
@@ -133,7 +129,6 @@ void registerFaBaoHandlers() {
 
 void resetFaBaoLottery() {
     FaBao_Info = FaBaoInfo{};
-    resetLotteryScreens();
 }
 
 }  // namespace client

@@ -6,7 +6,7 @@
 
 #include "about_activities_2.pb.h"
 #include "about_activities_5.pb.h"
-#include "client/events/EventFamilies.h"
+#include "client/events/EventOrders.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"

@@ -8,7 +8,7 @@
 #include "about_activities_2.pb.h"
 #include "about_activities_4.pb.h"
 #include "client/effects/NodeLooks.h"
-#include "client/events/EventFamilies.h"
+#include "client/events/EventOrders.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"

@@ -5,6 +5,11 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/items/ItemRefresh.h"
+#include "client/lottery/Blessing.h"
+#include "client/lottery/FaBaoExchange.h"
+#include "client/lottery/FaBaoMelting.h"
+#include "client/lottery/LuckyDial.h"
 #include "client/lottery/LuckyStar.h"
 #include "client/lottery/PrizePool.h"
 #include "client/lottery/Zillionaire.h"
@@ -12,13 +17,28 @@
 namespace client {
 
 void registerLottery() {
+    declareTalismanFields();
+    declareBlessingFields();
+    declareLuckyDialFields();
     declareZillionaireTables();
-    // The lottery's screen modules take its last screen places of the loader.
     addModules("lottery", [] {
+        // The lucky stars', the prize-pool wheel's and the board game's modules register their
+        // handlers by name for the route table's second batch; they take the lottery's last
+        // screen places of loader step 4.
         defineModule(std::string(kScreenModules) + "lottery/4-17", loadLuckyStarModule);
         defineModule(std::string(kScreenModules) + "lottery/4-18", loadPrizePoolModule);
         defineModule(std::string(kScreenModules) + "lottery/4-19", loadZillionaireModule);
+        // The blessing's module registers its registrar, which the route table's second batch
+        // calls; it takes the first of the lottery's screen places of loader step 6.
+        defineModule(std::string(kScreenModules) + "lottery/6-1", loadBlessingModule);
+        // The lucky wheel's module binds its own replies when it loads; it takes the second.
+        defineModule(std::string(kScreenModules) + "lottery/6-2", loadLuckyDialModule);
     });
+    // A compose started from the exchange page (4-105) redraws its offers.
+    registerItemHook("UpdateUI_FaBao_Exchange", [](const ItemHookArgs&) { UpdateUI_FaBao_Exchange(); });
+    addStateReset("talisman exchange sub-tab", resetFaBaoExchange);
+    addStateReset("blessing counts", resetBlessing);
+    addStateReset("lucky wheel rows and event flag", resetLuckyDial);
     addStateReset("board game", [] {
         resetZillionaireState();
         resetTreviScreens();

@@ -160,7 +160,9 @@ void run(const GuideAction& a) {
         push(UI_WuXingMain(a.number ? std::optional<int>(a.number) : std::nullopt));
         return;
     case GuideScreen::ActivityInfo:
-        push(UI_AcitivityInfo(a.number, a.highlight, nullptr));
+        // The guide's timed-tab entry marks the beast hunt's row.
+        push(UI_AcitivityInfo(a.number, a.highlight ? std::optional<std::string>("奇兽追踪") : std::nullopt,
+                              nullptr));
         return;
     case GuideScreen::OfferReward:
         push(UI_OfferReward());

@@ -48,7 +48,7 @@ std::optional<int64_t> functionOpenLevel(int function) {
 
 void openLockedDailyActivities() {
     const std::optional<int64_t> open = functionOpenLevel(kFunctionDaily);
-    if (open && mainRoleLevel() >= *open) PushUI(UI_AcitivityInfo(std::nullopt, false, nullptr));
+    if (open && mainRoleLevel() >= *open) PushUI(UI_AcitivityInfo(std::nullopt, std::nullopt, nullptr));
 }
 
 std::string levelLockLine(std::optional<float>* wrap) {

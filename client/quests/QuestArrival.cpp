@@ -251,4 +251,12 @@ void resetQuestArrival() {
     s = {};
 }
 
+bool teleportToNpc(int64_t npcId) {
+    const std::optional<QuestPlace> place = npcPlace(npcId);
+    if (!place) return false;
+    Send_Message_2_141(place->mapId, npcId, place->x, place->y, 1);
+    Mission_ClickNpc(true, place->mapId);
+    return true;
+}
+
 }  // namespace client

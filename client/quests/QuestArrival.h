@@ -35,6 +35,10 @@ bool questArrivalWaiting();
 // target NPC is on another map, else after 0.5 s; nothing for an unknown row or another kind.
 void Mission_ClickNpc(std::optional<bool> flag = std::nullopt,
                       std::optional<int64_t> mapId = std::nullopt);
+// Teleports the main role to an NPC's place (its mydb_npcgen_tbl row) and clicks it on
+// arrival: 2-141, then Mission_ClickNpc(true, its map). False, sending nothing, without the
+// NPC's row (npcPlace logs it).
+bool teleportToNpc(int64_t npcId);
 // Clicks, as arrived, every NPC within one cell of the main role in both directions, and sets
 // the pending action to -1 for each. None: nothing changes.
 void Mission_FlyTouchNpc();

@@ -115,7 +115,7 @@ void decrease(int64_t& count, int64_t s) { count = std::max<int64_t>(1, count - 
 
 void askForSpiritStones() {
     PushUI(UI_FuBen_Trips(msgText(kBuyNoLingShiMsg),
-                          [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, false, nullptr)); }, nullptr));
+                          [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, std::nullopt, nullptr)); }, nullptr));
 }
 
 void report(int code) {

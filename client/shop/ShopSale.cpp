@@ -34,7 +34,7 @@ void showCode(int64_t code) {
 void askForSpiritStones() {
     const SysMsgRow* row = findSysMsgRow(kLingShiShortMsg);
     PushUI(UI_FuBen_Trips(row ? row->CONTENT : "",
-                          [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, false, nullptr)); }, nullptr));
+                          [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, std::nullopt, nullptr)); }, nullptr));
 }
 
 void g_sendMsgSellItem(int64_t itemId) {

@@ -349,7 +349,7 @@ const std::vector<Rule>& rules() {
         {"活跃度界面03", {38024}, nullptr,
          [](const StepPtr& step) {
              install(*step, [] {
-                 PushUI(UI_AcitivityInfo(kActivityTabDaily, false, nullptr));
+                 PushUI(UI_AcitivityInfo(kActivityTabDaily, std::nullopt, nullptr));
                  CloseUI_AcitivityInfo_All();
              });
          }},

@@ -360,7 +360,7 @@ void CWXShopCell::buy() {
     if (type == 3 && role->LingShi < price) {
         const SysMsgRow* row = findSysMsgRow(kShopLingShiMsg);
         PushUI(UI_FuBen_Trips(row ? row->CONTENT : "",
-                              [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, false, nullptr)); }, nullptr));
+                              [] { PushUI(UI_AcitivityInfo(kActivityTabTimed, std::nullopt, nullptr)); }, nullptr));
         return;
     }
     if (PackageInfo.roleBagIsFull()) {

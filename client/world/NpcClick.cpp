@@ -103,7 +103,7 @@ void runFunction(int64_t code, const Actor_Data& npc) {
     case kNpcStatue: showStatue(npc.Name); break;
     case 11: g_senderMsgOpenWareHouse(0); break;
     case 12: PushUI(UI_MarsTower()); break;
-    case 13: UI_Lucky_Cat_Main(); break;
+    case 13: PushUI(UI_Lucky_Cat_Main()); break;
     case kNpcTournament: askBracket(); break;
     default: engine::logDebug(kTag, "NPC ", npc.id, " has function ", code, ", which does nothing");
     }

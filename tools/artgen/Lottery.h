@@ -1,12 +1,10 @@
-// The board game's, the wheels' and stars' and the beast hunt's pictures: the three board
-// backgrounds, the grids (a number grid each, one picture per other kind), the die's six faces,
-// the board's holders, buttons and popup panels (its markers are the world map's head marks);
-// the prize-pool wheel with its seven sectors where the stop table puts them (each with its
-// share written in it) and its pointer; the lucky stars' panels, buttons and claimed mark; the hunt's panels and the two
-// beasts' portraits (the kill marker is the quest arrow).
+// The lottery's pictures: the talisman lottery's frame, panels, tab images, draw buttons, star,
+// halos, free mark and result frames, the melting and exchange rows and
+// switches, the blessing screen's plates, halo and cat, and the lucky wheel with its slots,
+// pointer, centre, coin, tab backgrounds, medals and the reward popup's glow. Each is shown at
+// one size only.
 #pragma once
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,84 +16,10 @@
 
 namespace drawkit {
 
-// A die's face: a pale square with as many dots as the face.
-inline Image dieFace(int face) {
-    Image image = rimPlate(100, 100, {250, 245, 235, 255}, {120, 90, 60, 255});
-    static const int spots[7][6][2] = {
-        {},
-        {{50, 50}},
-        {{28, 28}, {72, 72}},
-        {{26, 26}, {50, 50}, {74, 74}},
-        {{28, 28}, {72, 28}, {28, 72}, {72, 72}},
-        {{26, 26}, {74, 26}, {50, 50}, {26, 74}, {74, 74}},
-        {{28, 24}, {72, 24}, {28, 50}, {72, 50}, {28, 76}, {72, 76}},
-    };
-    for (int i = 0; i < face; ++i) {
-        const int cx = spots[face][i][0], cy = spots[face][i][1];
-        for (int y = -7; y <= 7; ++y)
-            for (int x = -7; x <= 7; ++x)
-                if (x * x + y * y <= 49) blend(image, cx + x, cy + y, face == 1 ? Color4B{200, 30, 30, 255} : Color4B{30, 30, 30, 255});
-    }
-    return image;
-}
-
-// A grid with its number.
-inline Image numberGrid(int n) {
-    Image image = rimPlate(80, 80, {90, 130, 80, 255}, {220, 200, 140, 255});
-    const int scale = 6;
-    const int width = static_cast<int>(std::to_string(n).size()) * 4 * scale - scale;
-    number(image, 40 - width / 2, 40 - 5 * scale / 2, n, scale, {255, 250, 230, 255});
-    return image;
-}
-
-// The prize-pool wheel: sector k centred k × 360/7 degrees clockwise from the top, where the
-// pointer stops for the stop-table entry of that angle, with that entry's share in it.
-inline Image prizeWheel() {
-    const int size = 400, r = 196;
-    Image image(size, size);
-    const int shares[7] = {80, 200, 40, 10, 20, 100, 60};
-    const Color4B colours[7] = {{210, 80, 60, 255},  {240, 190, 60, 255}, {90, 160, 90, 255},  {70, 120, 190, 255},
-                                {150, 90, 180, 255}, {220, 130, 50, 255}, {60, 170, 170, 255}};
-    const double sector = 2 * kPi / 7;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double dx = x - size / 2.0, dy = size / 2.0 - y;
-            if (dx * dx + dy * dy > r * r) continue;
-            double a = std::atan2(dx, dy);  // clockwise from the top
-            if (a < 0) a += 2 * kPi;
-            const int k = static_cast<int>(std::floor((a + sector / 2) / sector)) % 7;
-            blend(image, x, y, colours[k]);
-        }
-    }
-    for (int k = 0; k < 7; ++k) {
-        const double a = k * sector;
-        const int cx = static_cast<int>(size / 2.0 + 130 * std::sin(a));
-        const int cy = static_cast<int>(size / 2.0 - 130 * std::cos(a));
-        const int scale = 5;
-        const int width = static_cast<int>(std::to_string(shares[k]).size()) * 4 * scale - scale;
-        number(image, cx - width / 2, cy - 5 * scale / 2, shares[k], scale, {255, 255, 255, 255});
-    }
-    return image;
-}
-
-// The pointer: a long triangle pointing up from its bottom centre.
-inline Image pointer() {
-    Image image(40, 150);
-    for (int y = 0; y < 150; ++y) {
-        const int half = std::max(2, (y * 18) / 150);
-        fill(image, 20 - half, y, 2 * half, 1, {250, 240, 200, 255});
-    }
-    fill(image, 12, 138, 16, 12, {160, 40, 40, 255});
-    return image;
-}
-
-// A portrait: a head and shoulders on a coloured ground.
-inline Image portrait(Color4B ground, Color4B body) {
-    Image image = rimPlate(160, 200, ground, {230, 200, 140, 255});
-    for (int y = 30; y < 110; ++y)
-        for (int x = 40; x < 120; ++x)
-            if ((x - 80) * (x - 80) + (y - 70) * (y - 70) <= 1600) blend(image, x, y, body);
-    fill(image, 30, 120, 100, 76, body);
+// A disc with a bright spoke from its centre to its rim, so that a turn shows.
+inline Image spokedDisc(int size, Color4B disc, Color4B spoke) {
+    Image image = cellDisc(size, disc);
+    fill(image, size / 2 - 3, 0, 6, size / 2, spoke);
     return image;
 }
 
@@ -105,64 +29,85 @@ inline bool drawLotteryPictures(const std::filesystem::path& res) {
         Image image;
     };
     const std::filesystem::path ui = res / "UIEditor/zerarurezudare";
-    const std::filesystem::path xb = ui / "xubao", zp = ui / "zhuanpan", xy = ui / "xingyun", qs = ui / "qishou";
-    const Color4B panel{50, 40, 60, 240}, rim{220, 190, 120, 255}, button{170, 90, 40, 255}, light{250, 230, 180, 255};
+    const std::filesystem::path fb = ui / "fabao";
+    const std::filesystem::path qf = ui / "qifu";
+    const std::filesystem::path ld = ui / "luckydial";
+    const Color4B gold{230, 190, 90, 255}, dark{40, 30, 50, 235}, pale{246, 208, 162, 255};
     std::vector<Picture> pictures = {
-        {xb / "dfw_00.png", rimPlate(900, 580, {60, 110, 70, 255}, rim)},
-        {xb / "dfw_00_001.png", rimPlate(900, 580, {70, 90, 130, 255}, rim)},
-        {xb / "dfw_00_002.png", rimPlate(900, 580, {120, 70, 70, 255}, rim)},
-        {xb / "dfw_04_11.png", cellBadge(80, 80, {200, 150, 40, 255})},
-        {xb / "dfw_04_12.png", cellBadge(80, 80, {150, 80, 190, 255})},
-        {xb / "dfw_04_13.png", cellBadge(80, 80, {60, 150, 210, 255})},
-        {xb / "dfw_04_14.png", cellBadge(80, 80, {210, 70, 70, 255})},
-        {xb / "dfw_start.png", rimPlate(80, 80, {230, 220, 190, 255}, rim)},
-        {xb / "dfw_end.png", rimPlate(100, 100, {240, 200, 80, 255}, rim)},
-        {xb / "dfw_close.png", cellDisc(60, {190, 60, 50, 255})},
-        {xb / "dfw_throw.png", rimPlate(140, 60, button, light)},
-        {xb / "dfw_buy.png", rimPlate(140, 52, {90, 130, 60, 255}, light)},
-        {xb / "dfw_prev.png", rimPlate(50, 80, button, light)},
-        {xb / "dfw_next.png", rimPlate(50, 80, button, light)},
-        {xb / "dfw_dim.png", rimPlate(960, 640, {0, 0, 0, 140}, {0, 0, 0, 140})},
-        {xb / "dfw_well.png", rimPlate(600, 440, panel, rim)},
-        {xb / "dfw_buywish.png", rimPlate(140, 52, {90, 130, 60, 255}, light)},
-        {xb / "dfw_wish.png", rimPlate(140, 52, button, light)},
-        {xb / "dfw_count.png", rimPlate(120, 40, {70, 90, 130, 255}, light)},
-        {xb / "dfw_pos.png", frameRim(80, 80, rim)},
-        {xb / "dfw_slot.png", frameRim(90, 90, rim)},
-        {xb / "dfw_reward.png", rimPlate(520, 340, panel, rim)},
-        {xb / "dfw_wishreward.png", rimPlate(360, 260, panel, rim)},
-        {xb / "dfw_shop.png", rimPlate(880, 580, panel, rim)},
-        {xb / "dfw_recharge.png", rimPlate(130, 52, {200, 150, 40, 255}, light)},
-        {xb / "dfw_row.png", rimPlate(600, 150, {40, 32, 48, 200}, {40, 32, 48, 200})},
-        {xb / "dfw_cell.png", rimPlate(290, 145, {70, 56, 80, 240}, rim)},
-        {xb / "dfw_shopbuy.png", rimPlate(100, 40, button, light)},
-        {zp / "zp_panel.png", rimPlate(880, 560, panel, rim)},
-        {zp / "zp_disc.png", prizeWheel()},
-        {zp / "zp_pointer.png", pointer()},
-        {zp / "zp_draw.png", rimPlate(160, 60, button, light)},
-        {zp / "zp_recharge.png", rimPlate(160, 60, {200, 150, 40, 255}, light)},
-        {xy / "xy_panel.png", rimPlate(700, 440, panel, rim)},
-        {xy / "xy_recharge.png", rimPlate(160, 60, {200, 150, 40, 255}, light)},
-        {xy / "xy_claim.png", rimPlate(160, 60, {90, 160, 70, 255}, light)},
-        {xy / "xy_claimed.png", rimPlate(120, 60, {120, 120, 120, 255}, {200, 60, 60, 255})},
-        {xy / "xy_slot.png", frameRim(90, 90, rim)},
-        {qs / "qs_panel.png", rimPlate(760, 520, panel, rim)},
-        {qs / "qs_walk.png", rimPlate(140, 52, {90, 130, 60, 255}, light)},
-        {qs / "qs_fly.png", rimPlate(140, 52, button, light)},
-        {qs / "qs_vip.png", rimPlate(200, 40, {80, 40, 30, 230}, rim)},
-        {qs / "qs_reward.png", rimPlate(640, 360, panel, rim)},
-        {qs / "qs_cell.png", frameRim(90, 90, rim)},
-        {qs / "qs_fight.png", rimPlate(220, 90, panel, rim)},
-        {qs / "qs_leave.png", rimPlate(120, 44, button, light)},
-        {qs / "qs_dim.png", rimPlate(960, 640, {0, 0, 0, 140}, {0, 0, 0, 140})},
-        {qs / "qs_dialog.png", rimPlate(700, 260, panel, rim)},
-        {qs / "qs_face.png", frameRim(160, 200, rim)},
-        {qs / "qs_challenge.png", rimPlate(140, 52, {190, 60, 50, 255}, light)},
-        {res / "img/Face/60101.png", portrait({70, 90, 130, 255}, {235, 235, 240, 255})},
-        {res / "img/Face/310203.png", portrait({120, 70, 70, 255}, {60, 50, 50, 255})},
+        {fb / "fb_frame.png", rimPlate(800, 580, {50, 35, 60, 230}, gold)},
+        {fb / "fb_close.png", cellBadge(60, 60, {200, 60, 50, 255})},
+        {fb / "fb_lottery_bg.png", rimPlate(760, 520, {30, 25, 45, 200}, {120, 90, 60, 255})},
+        {fb / "fb_bronze_panel.png", rimPlate(370, 520, {90, 60, 40, 220}, {200, 140, 80, 255})},
+        {fb / "fb_gold_panel.png", rimPlate(370, 520, {110, 85, 30, 220}, {250, 210, 90, 255})},
+        {fb / "fb_btn_one.png", wordPlate(150, 64, {240, 200, 120, 255}, 3)},
+        {fb / "fb_btn_ten.png", wordPlate(150, 64, {250, 170, 80, 255}, 3)},
+        {fb / "fb_free.png", wordPlate(150, 30, {90, 210, 90, 255}, 4)},
+        {fb / "fb_halo.png", spokedDisc(180, {255, 220, 140, 70}, {255, 240, 190, 160})},
+        {fb / "xb_06.png", cellDisc(24, {255, 250, 200, 255})},
+        {fb / "xb_13.png", spokedDisc(200, {255, 210, 120, 80}, {255, 240, 190, 170})},
+        {fb / "fb_tab_lottery.png", rimPlate(80, 100, {150, 60, 40, 255}, gold)},
+        {fb / "fb_tab_melting.png", rimPlate(80, 100, {60, 110, 150, 255}, gold)},
+        {fb / "fb_tab_exchange.png", rimPlate(80, 100, {90, 140, 60, 255}, gold)},
+        {fb / "fb_result_bg.png", rimPlate(960, 640, {20, 15, 30, 200}, {20, 15, 30, 200})},
+        {fb / "fb_btn_again.png", wordPlate(170, 64, {240, 200, 120, 255}, 4)},
+        {fb / "fb_btn_close.png", wordPlate(170, 64, {200, 200, 200, 255}, 2)},
+        {fb / "fb_frame_one.png", frameRim(200, 200, gold)},
+        {fb / "fb_frame_ten.png", frameRim(660, 320, gold)},
+        {fb / "fb_result_title.png", wordPlate(300, 70, {255, 220, 120, 255}, 4)},
+        {fb / "fb_ribbon.png", rimPlate(600, 40, {160, 40, 40, 230}, gold)},
+        {fb / "fb_melting_bg.png", rimPlate(760, 520, dark, {120, 90, 60, 255})},
+        {fb / "fb_scroll.png", rimPlate(8, 440, {90, 80, 70, 255}, {150, 130, 100, 255})},
+        {fb / "fb_preview.png", cellFrame(gold)},
+        {fb / "fb_btn_melt.png", wordPlate(140, 60, {240, 150, 70, 255}, 2)},
+        {fb / "fb_switch1.png", rimPlate(120, 44, {40, 120, 50, 255}, pale)},
+        {fb / "fb_switch2.png", rimPlate(120, 44, {50, 90, 160, 255}, pale)},
+        {fb / "fb_switch3.png", rimPlate(120, 44, {120, 50, 160, 255}, pale)},
+        {fb / "fb_switch4.png", rimPlate(120, 44, {200, 110, 30, 255}, pale)},
+        {fb / "fb_check.png", cellBadge(40, 40, {90, 220, 90, 255})},
+        {fb / "fb_row.png", rimPlate(560, 96, {60, 45, 40, 230}, {140, 110, 80, 255})},
+        {fb / "fb_exchange_bg.png", rimPlate(760, 520, dark, {120, 90, 60, 255})},
+        {fb / "fb_subtab.png", rimPlate(120, 44, {100, 70, 50, 255}, pale)},
+        {fb / "fb_btn_tomelting.png", wordPlate(140, 60, {120, 170, 230, 255}, 2)},
+        {fb / "fb_offer.png", rimPlate(250, 140, {60, 45, 40, 230}, {140, 110, 80, 255})},
+        {fb / "fb_btn_exchange.png", wordPlate(130, 40, {240, 190, 90, 255}, 2)},
+        {fb / "fb_btn_compose.png", wordPlate(130, 40, {120, 200, 120, 255}, 2)},
+        {qf / "qf_close.png", cellBadge(60, 60, {200, 60, 50, 255})},
+        {qf / "qf_btn_incense.png", wordPlate(200, 70, {230, 150, 80, 255}, 2)},
+        {qf / "qf_btn_tribute.png", wordPlate(200, 70, {230, 190, 90, 255}, 2)},
+        {qf / "qf_panel.png", rimPlate(700, 480, {60, 40, 50, 230}, gold)},
+        {qf / "qf_cat.png", cellDisc(200, {250, 240, 220, 255})},
+        {qf / "qf_halo.png", spokedDisc(200, {255, 220, 140, 80}, {255, 240, 190, 170})},
+        {qf / "qf_btn_ok.png", wordPlate(160, 60, {240, 200, 120, 255}, 2)},
+        {qf / "qf_title.png", wordPlate(300, 70, {255, 220, 120, 255}, 4)},
+        {qf / "qf_tips.png", rimPlate(500, 400, {60, 40, 50, 230}, gold)},
+        {ld / "ld_bg.png", rimPlate(960, 640, {35, 25, 55, 240}, {35, 25, 55, 240})},
+        {ld / "ld_info.png", cellBadge(50, 50, {90, 150, 220, 255})},
+        {ld / "ld_close.png", cellBadge(50, 50, {200, 60, 50, 255})},
+        {ld / "ld_one.png", wordPlate(110, 56, {240, 200, 120, 255}, 2)},
+        {ld / "ld_ten.png", wordPlate(110, 56, {250, 170, 80, 255}, 2)},
+        {ld / "ld_fifty.png", wordPlate(110, 56, {240, 120, 60, 255}, 2)},
+        {ld / "ld_tab1.png", rimPlate(120, 44, {120, 60, 40, 255}, pale)},
+        {ld / "ld_tab2.png", rimPlate(120, 44, {60, 90, 140, 255}, pale)},
+        {ld / "ld_tab3.png", rimPlate(120, 44, {70, 120, 60, 255}, pale)},
+        {ld / "ld_wheel.png", cellDisc(360, {150, 90, 40, 255})},
+        {ld / "ld_centre.png", cellDisc(60, {250, 210, 90, 255})},
+        {ld / "ld_pointer.png", rimPlate(30, 150, {230, 60, 40, 255}, {255, 220, 150, 255})},
+        {ld / "ld_slot.png", cellDisc(70, {90, 55, 30, 255})},
+        {ld / "ld_coin.png", cellDisc(32, {250, 200, 60, 255})},
+        {ld / "ld_info_panel.png", rimPlate(960, 640, {20, 20, 30, 200}, gold)},
+        {ld / "ld_tabbg1.png", rimPlate(500, 470, {60, 40, 35, 220}, {120, 90, 60, 255})},
+        {ld / "ld_tabbg2.png", rimPlate(500, 470, {35, 45, 70, 220}, {120, 90, 60, 255})},
+        {ld / "ld_tabbg3.png", rimPlate(500, 470, {40, 60, 35, 220}, {120, 90, 60, 255})},
+        {ld / "ld_title.png", wordPlate(260, 60, {255, 220, 120, 255}, 4)},
+        {ld / "ld_row.png", rimPlate(470, 80, {60, 45, 40, 230}, {140, 110, 80, 255})},
+        {ld / "ld_medal1.png", cellDisc(50, {250, 210, 60, 255})},
+        {ld / "ld_medal2.png", cellDisc(50, {210, 210, 220, 255})},
+        {ld / "ld_medal3.png", cellDisc(50, {200, 130, 70, 255})},
+        {ld / "ld_exchange.png", wordPlate(64, 48, {240, 190, 90, 255}, 2)},
+        {ld / "ld_glow.png", spokedDisc(200, {255, 230, 150, 90}, {255, 245, 200, 170})},
+        {ld / "ld_again.png", wordPlate(170, 60, {240, 200, 120, 255}, 3)},
+        {ld / "ld_ok.png", wordPlate(170, 60, {200, 200, 200, 255}, 2)},
     };
-    for (int n = 1; n <= 25; ++n) pictures.push_back({xb / ("dfw_03_" + std::to_string(n) + ".png"), numberGrid(n)});
-    for (int f = 1; f <= 6; ++f) pictures.push_back({xb / ("dfw_06_" + std::to_string(f) + ".png"), dieFace(f)});
     for (const auto& p : pictures) {
         if (!writeAtomically(p.image, p.path)) return false;
     }

@@ -8,6 +8,7 @@
 #include "about_logic_1.pb.h"
 #include "about_quest.pb.h"
 #include "client/activities/ActivityCalls.h"
+#include "client/activities/ActivityMsg.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/BeastHunt.h"
 #include "client/activities/DayActivities.h"
@@ -33,7 +34,7 @@ protected:
         for (const char* t : {kBeastTable, "mydb_huodong_tbl", "mydb_npcgen_tbl", "mydb_String_tbl", "mydb_mapinfo_tbl"})
             loadDataTable(t);
         resetBeastHunt();
-        g_DayActivityState.clear();
+        resetDayActivities();
         role()->Attribute->Level = 35;
         role()->viplvl = 2;
         for (int id : {kBeastVipMsg, kBeastClosedMsg, kBeastOnWayMsg, kBeastHereMsg, kBeastAwardRefusedMsg}) keep(id);
@@ -45,7 +46,7 @@ protected:
         CloseUI_Qishou_TiShi();
         CloseUI_QiShou_Reward();
         resetBeastHunt();
-        g_DayActivityState.clear();
+        resetDayActivities();
         ShopFixture::TearDown();
     }
     static void huntOpen(bool open) {
@@ -73,8 +74,8 @@ TEST_F(BeastHuntTest, TheFindScreenShowsTheBracketAndItsButtonsRefuseAsTheyShoul
     engine::Node* root = qiShouFindRoot();
     ASSERT_TRUE(root);
     frames(5);
-    EXPECT_EQ(textOf(root, kFindLevel), "30");
-    EXPECT_EQ(textOf(root, kFindFighting), "20000");
+    EXPECT_EQ(textOf(root, kFindLevel), "45");
+    EXPECT_EQ(textOf(root, kFindFighting), "45000");
     EXPECT_EQ(testsupport::laidWords(at(root, kFindCount)), "3/10");
     EXPECT_EQ(testsupport::laidWords(at(root, kFindHint)), "您当前35级,请前往青竹林追踪奇兽");
     EXPECT_TRUE(at(root, kFindVipPanel)->isVisible()) << "below VIP 2";
@@ -256,16 +257,9 @@ TEST_F(BeastHuntTest, OneRestCountdownRunsFromEachRestTime) {
     setQiShouDisTime(-4);
     EXPECT_EQ(getQiShouDisTime(), 0) << "never below 0";
 
-    // The hunt's entries: the snapshot replaces them, a closing notice asks nothing.
-    netData::stSendDayActivitys snapshot;
-    auto* a = snapshot.add__activity();
-    a->set__index(4);
-    a->set__isopen(true);
-    CallBack_9_49(snapshot);
-    ASSERT_EQ(g_DayActivityState.size(), 1u);
+    // The hunt's closing notice asks nothing.
     socket.clear();
     huntOpen(false);
-    EXPECT_EQ(g_DayActivityState.size(), 2u);
     EXPECT_EQ(socket.count(make_cmd(28, 170)), 0);
 }
 

@@ -6,12 +6,18 @@
 
 #include <string>
 
+#include "about_activities_2.pb.h"
 #include "about_logic_3.pb.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/clan/ClanScreens.h"
 #include "client/clan/JiaZuList.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
+#include "client/frame/Modules.h"
+#include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/instances/InstanceScreens.h"
@@ -60,9 +66,6 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         const char* called;
     };
     const Case cases[] = {
-        {3, 4000, "activities: UI_AcitivityInfo 1"},
-        {4, 41155, "activities: UI_AcitivityInfo 2"},
-        {7, 45523, "activities: UI_AcitivityInfo 3"},
         {1, 41551, "instances: UI_Main_FuBen_Enter 金币副本"},
         {1, 61227, "shop: UI_Shop 1"},
         {101, 10411, "UI_ConvenienceBuy 2 goods 20016"},
@@ -110,6 +113,17 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
     CloseUI_MarsTower();
     CloseUI_BagWnd();
 
+    // The daily activity list on the tab of the panel (its table gates the tower above).
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json");
+    loadDataTable("mydb_DailyActivity_tbl");
+    for (const auto& [kind, button, tab] : {std::tuple{3, 4000, kActivityTabInstances},
+                                            {4, 41155, kActivityTabDaily}, {7, 45523, kActivityTabTimed}}) {
+        tapSource(kind, button);
+        EXPECT_EQ(currentActivityTab(), tab) << kind;
+        CloseUI_AcitivityInfo();
+        CloseUI_BagWnd();
+    }
+
     // The events: closed, each shows its message; the merged-server family open, its row.
     for (const auto& [kind, button, msg] :
          {std::tuple{226, 31456, kEventNotOpenMsg}, {235, 15617, kFestivalClosedMsg},
@@ -119,7 +133,12 @@ TEST_F(BagWiringTest, EachPanelButtonCallsItsTarget) {
         EXPECT_EQ(shown(), std::vector<int>{msg}) << kind;
         CloseUI_BagWnd();
     }
-    setMergeActivityIsOpen(true);
+    // The program's own 28-13 handler opens the family.
+    ASSERT_TRUE(require(std::string(kScreenModules) + "events/4-1"));
+    Res_Msg_RegisterBatchB();
+    netData::stNoticeOAInitInfo families;
+    families.add_infos()->set_mainid(3);
+    socket.feed(make_cmd(28, 13), families);
     tapSource(226, 31456);
     EXPECT_EQ(mergeActivitySelected(), 28);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ClanFixture.h"
+#include "about_quest.pb.h"
+#include "client/activities/ActivityMsg.h"
 #include "client/clan/JiaZuMain.h"
 #include "client/effects/NodeLooks.h"
 #include "engine/ui/EditBox.h"
@@ -205,6 +207,26 @@ TEST_F(ClanInfoTest, TheSiegeBadgeReplacesTheCountdownWhileTheSiegeRuns) {
     EXPECT_FALSE(under(root, kSiegeTime)->isVisible());
     setWCZBbOpen(false);
     Update_JiaZu_WCZB();
+    EXPECT_FALSE(under(root, kSiege)->getChildByTag(7));
+    EXPECT_TRUE(under(root, kSiegeTime)->isVisible());
+}
+
+// The day-activity state drives the badge on the client as the program wires it: the siege's
+// entry of a snapshot, then its closing notice.
+TEST_F(ClanInfoTest, TheDayActivityStateSetsTheSiegeBadge) {
+    writeTable("mydb_DailyActivity_tbl", R"({"5": {"dwType": 27, "timeHuodong": 1}})");
+    Activity_RegisterMsg();
+    engine::Node* root = open();
+    netData::stSendDayActivitys snapshot;
+    auto* siege = snapshot.add__activity();
+    siege->set__index(1);
+    siege->set__isopen(true);
+    socket.feed(make_cmd(9, 49), snapshot);
+    EXPECT_TRUE(under(root, kSiege)->getChildByTag(7));
+    netData::stNoticeActivityState closing;
+    closing.set__index(1);
+    closing.set_is_open(false);
+    socket.feed(make_cmd(9, 48), closing);
     EXPECT_FALSE(under(root, kSiege)->getChildByTag(7));
     EXPECT_TRUE(under(root, kSiegeTime)->isVisible());
 }

@@ -6,6 +6,8 @@
 #include "about_activities_3.pb.h"
 #include "about_equip.pb.h"
 #include "client/activities/ActivityCalls.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityRows.h"
 #include "client/copies/CopyHud.h"
 #include "client/copies/CopyScreens.h"
 #include "client/copies/Dice.h"
@@ -282,10 +284,17 @@ TEST_F(CopyHudTest, TheIdleModeCountsTheDayDownAndEndsInTheTimeOver) {
     EXPECT_EQ(lastMsgText(), "今日挂机剩余1时0分0秒");
     EXPECT_EQ(text(kTimeText), "1时0分0秒");
     EXPECT_TRUE(idleMapCounting());
+    // The daily list's idle row (entry 13 of the sample rows, row 2 cell 2 of its tab) follows.
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json"), 3);
+    loadDataTable("mydb_DailyActivity_tbl");
+    PushUI(UI_AcitivityInfo(kActivityTabDaily));
+    frames(12);
     seconds(1);
     EXPECT_EQ(text(kTimeText), "0时59分59秒") << "the second borrows from minutes and hours";
     EXPECT_EQ(g_LeftTimeMap, 3599);
-    EXPECT_EQ(guajiTime(), 3599);
+    EXPECT_EQ(textUnder(FindWidByTag(UI_AcitivityInfo_Element(2, false), kRowCellCount + kRowCellStride)),
+              "今日挂机时间:59分59秒参加可获得活跃:5");
+    CloseUI_AcitivityInfo();
 
     // The server's time restarts the count; the text changes a second later.
     g_LeftTimeMap = 2;

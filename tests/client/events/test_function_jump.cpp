@@ -1,11 +1,15 @@
 // The go-to-feature jump: its refusals (no id, an id the unlock table does not hold, a locked id
-// with its message, an id without a screen) and the hub's routes by tab.
+// with its message, an id the table does not name), the hub's routes by tab, the ids that only
+// send, the tabs chosen by sub and the treasure map's busy test.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/equip/EquipHub.h"
 #include "client/events/FunctionJump.h"
+#include "client/frame/Commands.h"
 #include "client/frame/Layout.h"
 #include "client/kit/SysMsg.h"
 #include "client/treasure/DeployInfo.h"
@@ -46,7 +50,48 @@ TEST_F(FunctionJumpTest, RefusesWhatOpensNothingAndRoutesTheHubsTabs) {
     EXPECT_FALSE(g_OpenFunctionByFunID(11));
     for (const int id : {5, 7, 9, 999}) EXPECT_TRUE(g_OpenFunctionByFunID(id)) << id;
     EXPECT_TRUE(g_OpenFunctionByFunID(kJumpMall, kMallSpiritStoneShop));
-    EXPECT_FALSE(g_OpenFunctionByFunID(kJumpMall, 2)) << "the mall's other shops have no screen";
+    EXPECT_TRUE(g_OpenFunctionByFunID(kJumpMall, 2)) << "the mall's other shops open the mall";
+    EXPECT_FALSE(g_OpenFunctionByFunID(21)) << "not listed";
+    listed.insert(21);
+    EXPECT_FALSE(g_OpenFunctionByFunID(21)) << "listed, but the table does nothing for it";
+}
+
+TEST_F(FunctionJumpTest, TheIdsThatOnlySendAnswerTrueWithTheirRequest) {
+    for (int id : {15, 22, 25, 26}) listed.insert(id);
+    struct Case {
+        int id;
+        int cmd;
+    };
+    for (const Case& c : {Case{15, make_cmd(7, 70)}, Case{22, make_cmd(28, 133)}, Case{26, make_cmd(2, 24)},
+                          Case{990, make_cmd(28, 183)}}) {
+        socket.clear();
+        EXPECT_TRUE(g_OpenFunctionByFunID(c.id)) << c.id;
+        ASSERT_EQ(socket.sent().size(), 1u) << c.id;
+        EXPECT_EQ(socket.sent()[0].cmd, c.cmd) << c.id;
+        EXPECT_TRUE(socket.sent()[0].body.empty()) << c.id << " carries no field";
+    }
+    // 25 without the NPC's row: true, nothing sent.
+    socket.clear();
+    EXPECT_TRUE(g_OpenFunctionByFunID(kJumpBountyNpc));
+    EXPECT_EQ(socket.count(make_cmd(2, 141)), 0);
+}
+
+TEST_F(FunctionJumpTest, SubChoosesTheTabOfTheActivityListAndTheWelfareHall) {
+    listed.insert(19);
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json"), 3);
+    struct Case {
+        std::optional<int> sub;
+        int tab;
+    };
+    for (const Case& c : {Case{std::nullopt, kActivityTabInstances}, Case{0, kActivityTabInstances},
+                          Case{2, kActivityTabDaily}, Case{3, kActivityTabTimed}}) {
+        EXPECT_TRUE(g_OpenFunctionByFunID(19, c.sub));
+        EXPECT_EQ(currentActivityTab(), c.tab) << c.sub.value_or(-1);
+        CloseUI_AcitivityInfo();
+    }
+    log.clear();
+    EXPECT_TRUE(g_OpenFunctionByFunID(994, 4));
+    EXPECT_EQ(log.count("UI_Encouragement 4 kept"), 1) << "the welfare hall stays on the tab asked for";
 }
 
 TEST_F(FunctionJumpTest, FunctionSeventeenOpensTheFormationsWhileItIsLearned) {

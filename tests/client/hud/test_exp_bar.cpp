@@ -3,6 +3,9 @@
 // and the HUD mode by map.
 #include <gtest/gtest.h>
 
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/WorldBattle.h"
+#include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/hud/ExpBar.h"
 #include "client/hud/HudFixture.h"
@@ -153,7 +156,13 @@ TEST_F(ExpBarTest, TheOverlayIsBuiltOnceAtZ1000AndTheBarCanGo) {
     EXPECT_FALSE(expAnimationRunning()) << "without the bar nothing runs";
 }
 
-class HudModeTest : public testsupport::HudFixture {};
+class HudModeTest : public testsupport::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/world_events.json"), 6);
+    }
+};
 
 TEST_F(HudModeTest, EachMapKindGetsItsHudSetAndEventMapsTheirPanelAndMask) {
     addMapRows(R"({"93501": {"MapName": "城", "MapType": 2},
@@ -165,16 +174,16 @@ TEST_F(HudModeTest, EachMapKindGetsItsHudSetAndEventMapsTheirPanelAndMask) {
         int map;
         int mode;
         std::optional<bool> tracker;  // the tracker's state after the switch (from hidden)
-        const char* panel;            // the battle panel opened, or null
+        int panel;                    // the kind of the battle panel opened, or 0
         bool masked;
     };
     const Case cases[] = {
-        {93501, kHudModeCity, true, nullptr, false},
-        {93502, kHudModeBattle, false, nullptr, false},
-        {93503, kHudModeField, true, nullptr, false},
-        {8003, kHudModeField, false, nullptr, false},
-        {93504, kHudModeField, true, "UI_ActBattleView 2", true},
-        {93505, kHudModeField, true, "UI_ActBattleView 3", false},
+        {93501, kHudModeCity, true, 0, false},
+        {93502, kHudModeBattle, false, 0, false},
+        {93503, kHudModeField, true, 0, false},
+        {8003, kHudModeField, false, 0, false},
+        {93504, kHudModeField, true, 2, true},
+        {93505, kHudModeField, true, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
@@ -184,12 +193,8 @@ TEST_F(HudModeTest, EachMapKindGetsItsHudSetAndEventMapsTheirPanelAndMask) {
         EXPECT_EQ(MainUi_getUIType(c.map), c.mode);
         EXPECT_EQ(MainUi_selectedType(), c.mode);
         EXPECT_EQ(GetVisibleUI_UI_Mission_List(), c.tracker);
-        EXPECT_EQ(log.count("CloseUI_ActBattleView"), 1);
-        if (c.panel) {
-            EXPECT_EQ(log.count(c.panel), 1);
-        } else {
-            EXPECT_EQ(log.count("UI_ActBattleView "), 0);
-        }
+        EXPECT_EQ(actBattleKind(), c.panel) << "the previous map's panel closed, the event map's opened";
+        EXPECT_EQ(GetVisibleUI_ActBattleView().has_value(), c.panel != 0);
         EXPECT_EQ(g_GetMaskName(), c.masked);
     }
 }

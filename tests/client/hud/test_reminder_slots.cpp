@@ -2,10 +2,13 @@
 // unlock rule of wasteland bosses, event maps and the cross-server mode, and the taps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "HudStripFixture.h"
 #include "about_activities.pb.h"
-#include "client/activities/DayActivities.h"
 #include "client/duels/DuelScreens.h"
+#include "client/frame/DataTables.h"
 #include "client/hud/ReminderSlots.h"
 #include "client/instances/FieldBoss.h"
 #include "client/kit/RichText.h"
@@ -129,6 +132,11 @@ TEST_F(ReminderSlotsTest, EventMapsHideTheSlotsAndTheCrossServerModeLeavesThemAs
 }
 
 TEST_F(ReminderSlotsTest, TapsOpenTheFeatureAndTakeTheReminderAway) {
+    // The daily-list entry of the activity's index leads to the ranking duel's request.
+    std::filesystem::create_directories(update_ / "res" / "config");
+    std::ofstream(update_ / "res" / "config" / "mydb_DailyActivity_tbl.json")
+        << R"({"40": {"timeHuodong": 3603, "dwType": 26}})";
+    client::loadDataTable("mydb_DailyActivity_tbl");
     UpdateKeyEvent_Tips(kTipsBoss, 3601, true, kFieldBoss);
     UpdateKeyEvent_Tips(kTipsActivity, 3603, true);
     UpdateKeyEvent_Tips(kTipsTreasure, 908001, true);
@@ -136,7 +144,7 @@ TEST_F(ReminderSlotsTest, TapsOpenTheFeatureAndTakeTheReminderAway) {
         ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), tag));
     }
     EXPECT_EQ(challengeBossPending(), 3601) << "the boss to select when the list opens";
-    EXPECT_EQ(lastOpenedActivity(), 3603);
+    EXPECT_EQ(socket.count(make_cmd(7, 70)), 1) << "the activity's go-to ran by its index";
     EXPECT_TRUE(reminderQueues().boss.empty());
     EXPECT_TRUE(reminderQueues().activity.empty());
     EXPECT_TRUE(reminderQueues().treasure.empty()) << "the better-treasure tip took it away";

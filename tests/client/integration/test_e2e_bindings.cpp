@@ -22,14 +22,14 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"events", "28-33 28-38 28-149 28-151 28-223"},
+    {"events", "28-223"},
     {"lottery",
-     "28-184 28-186 28-188 28-230 28-232 28-234"},
+     "28-184 28-186 28-188"},
     {"activities",
-     "2-104 2-159 2-160 2-161 "
-     "9-25 9-30 9-46 9-47 9-68 28-7 28-9 28-11 28-32 28-46 28-47 28-60 28-113 "
-     "28-115 28-117 28-132 28-166 28-171 28-172 28-174 28-176 "
-     "28-177 28-180 28-182 28-218"},
+     "2-159 2-160 2-161 "
+     "28-7 28-9 28-11 28-32 28-46 28-47 28-113 "
+     "28-115 28-117 28-132 28-174 "
+     "28-180 28-182 28-218"},
     {"ranks", "9-74 9-75 9-76 22-7 22-13"},
 };
 
@@ -90,6 +90,14 @@ TEST_F(RouteBindingsTest, EveryRowNamesARegisteredHandlerOfItsCommandsType) {
         }
     }
     EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(RouteBindingsTest, TheLuckyWheelsModuleBindsItsRepliesWhenItLoads) {
+    withEntryModules_ = true;
+    ASSERT_NO_FATAL_FAILURE(enterWorld("demo.json"));
+    for (int b : {207, 209, 211}) {
+        EXPECT_TRUE(LuaDirector::get_instance().has_registerd(make_cmd(28, b))) << "28-" << b;
+    }
 }
 
 }  // namespace

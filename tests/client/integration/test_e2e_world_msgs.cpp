@@ -175,12 +175,13 @@ TEST_F(WorldMsgsTest, EachWorldMessageHasItsEffect) {
                             [](const NumDisplayRecord& n) { return n.kind == 7 && n.value == 0; }),
               1);
     EXPECT_EQ(log.count("UI_Activation_Exchange_Tips"), 4) << "result 5 opens nothing";
-    EXPECT_EQ(log.count("UpdateUI_NextWave 3"), 1);
+    EXPECT_EQ(log.count("wave 3 notice: no next-wave notice is open"), 1) << "the wave reached the notice";
     // The talisman lottery.
     EXPECT_EQ(FaBao_Info.goldTimes, 7);
     EXPECT_EQ(FaBao_Info.fbcream, 150);
     EXPECT_EQ(FaBao_Info.fbcreamday, 100);
-    EXPECT_EQ(faBaoRewardScreens(), 1);
+    EXPECT_EQ(log.count("UI_FaBao_RewardItems "), 1);
+    EXPECT_TRUE(GetVisibleUI_FaBao_RewardItems().has_value()) << "the draw's results are pushed";
     EXPECT_TRUE(GetVisibleUI_BanAccount().has_value()) << "the ban screen, last";
 }
 

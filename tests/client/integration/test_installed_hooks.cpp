@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityHudHooks.h"
 #include "client/copies/CopyHud.h"
 #include "client/effects/ActorKey.h"
 #include "client/effects/ActorLooks.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
-#include "client/events/EventFamilies.h"
+#include "client/events/EventHooks.h"
 #include "client/frame/FrameServices.h"
 #include "client/gems/SuperEquipData.h"
 #include "client/hud/PlayerHead.h"
@@ -171,10 +172,6 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(LotteryHudHooks, lotteryHudHooks, setLuckyTime),
         HOOK(LotteryHudHooks, lotteryHudHooks, setLucky2Time),
         HOOK(LotteryHudHooks, lotteryHudHooks, functionTipsShow),
-        HOOK(EventHudHooks, eventHudHooks, setLotteryActivity),
-        HOOK(EventHudHooks, eventHudHooks, setLuckyStar2),
-        HOOK(EventHudHooks, eventHudHooks, setBigRich),
-        HOOK(EventHudHooks, eventHudHooks, functionTipsShow),
 
         HOOK(RevivePlaces, revivePlaces, instance),
         HOOK(RevivePlaces, revivePlaces, realmTrial),
@@ -203,13 +200,30 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaLabel),
         HOOK(InstanceHudHooks, instanceHudHooks, sortTopRow),
         HOOK(InstanceHudHooks, instanceHudHooks, featureSwitch),
+
+        HOOK(ActivityHudHooks, activityHudHooks, functionTipsShow),
+        HOOK(ActivityHudHooks, activityHudHooks, keyEventTips),
+        HOOK(ActivityHudHooks, activityHudHooks, guaJiSend),
+        HOOK(ActivityHudHooks, activityHudHooks, updateCommentBtn),
+        HOOK(EventHudHooks, eventHudHooks, setOpenActivityVisible),
+        HOOK(EventHudHooks, eventHudHooks, setOperatingActivity),
+        HOOK(EventHudHooks, eventHudHooks, setMergeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setFestivalActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyDialActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLotteryActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerChargeActivity),
+        HOOK(EventHudHooks, eventHudHooks, setPlayerSpendActivity),
+        HOOK(EventHudHooks, eventHudHooks, setLuckyStar2),
+        HOOK(EventHudHooks, eventHudHooks, setBigRich),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankCharge),
+        HOOK(EventHudHooks, eventHudHooks, setServerRankSpend),
+        HOOK(EventHudHooks, eventHudHooks, guaJiSend),
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
     static_assert(hookCount<InstanceHudHooks>() == 13);
     static_assert(hookCount<CopyHudHooks>() == 6);
     static_assert(hookCount<LotteryHudHooks>() == 4);
-    static_assert(hookCount<EventHudHooks>() == 4);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);
@@ -221,6 +235,8 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<WorldMsgHudHooks>() == 16);
     static_assert(hookCount<RevivePlaces>() == 7);
     static_assert(hookCount<StoryHudHooks>() == 9);
+    static_assert(hookCount<ActivityHudHooks>() == 4);
+    static_assert(hookCount<EventHudHooks>() == 13);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {

@@ -1,134 +1,107 @@
-// The lottery's screens on the shop's small world: the shipped board-game tables, the
-// lottery's layouts and the purchase dialog's, the main role, and helpers that feed the
-// board-game messages.
+// The lottery's screens on the shipped tables and layouts: the bag screens' fixture with the
+// talisman table and the effect frames loaded, a bag of 100 cells, the main role with some
+// yuanbao, the talisman lottery unlocked, and helpers for the talisman state and the bag.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "about_activities_5.pb.h"
-#include "client/effects/ShaderRegistry.h"
+#include "about_activities.pb.h"
+#include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
+// The bag screens' fixture reads the item locations.
+#include "client/items/ItemDefs.h"
+#include "client/items/BagScreensFixture.h"
 #include "client/frame/ScreenStack.h"
-#include "client/kit/SysMsg.h"
-#include "client/lottery/Zillionaire.h"
-#include "client/shop/ShopFixture.h"
-#include "engine/ui/Widget.h"
+#include "client/items/PackageInfo.h"
+#include "client/lottery/FaBaoLottery.h"
+#include "client/lottery/LotteryScreens.h"
+#include "client/world/WorldMsgHooks.h"
+#include "engine/ui/Text.h"
 
 namespace lotterytest {
 
-class LotteryFixture : public shoptest::ShopFixture {
+// Sample templates: the ticket, fragments and talismans of each quality.
+inline constexpr int64_t kTicket = 11107;
+inline constexpr int64_t kGreenFragment = 9070101, kBlueFragment = 9070102, kPurpleFragment = 9070103;
+inline constexpr int64_t kPlain = 9070000, kGreen = 9070001, kBlue = 9070002, kPurple = 9070003, kOrange = 9070004,
+                         kRed = 9070005;
+using testsupport::kScroll;
+inline constexpr int64_t kNoRowTemplate = 908999;
+
+class LotteryFixture : public testsupport::BagScreensFixture {
 protected:
-    LotteryFixture() : ShopFixture({"zillionaire.json", "sys_tips_2.json"}) {}
     void SetUp() override {
-        ShopFixture::SetUp();
-        for (const char* t : {client::kBigRichStatusTable, client::kBigRichDicePointTable,
-                              client::kBigRichDiceTimeTable, client::kBigRichWishTimesTable,
-                              client::kBigRichWishWellTable, client::kBigRichGiftTable,
-                              client::kBigRichQuestionTable, client::kBigRichShopTable})
-            client::loadDataTable(t);
-        client::declareZillionaireTables();
-        client::FUN_Shader_Admin_Init();
-        resetBoard();
-        role()->sex = 1;
-        role()->yb = 345;
+        BagScreensFixture::SetUp();
+        client::loadDataTable(client::kTalismanTable);
+        client::clearEffectAniTable();
+        ASSERT_TRUE(client::loadEffectAniTable(std::string(CLIENT_SOURCE_DIR) + "/res/NewEffect/Effect_LL_Ani_3.json"));
+        client::PackageInfo.setPackageTotalNum(client::g_PackageType.Bag, 100);
+        role().yb = 500;
+        client::worldMsgHudHooks().functionLock = [](int) { return client::FunctionLock{.listed = true}; };
+        list(client::LOC.BAG, {});
     }
     void TearDown() override {
-        client::CloseUI_Activity_Zillionaire();
-        client::CloseUI_TreviTip();
-        client::CloseUI_Activity_TreviReward();
-        resetBoard();
-        ShopFixture::TearDown();
+        client::worldMsgHudHooks() = {};
+        BagScreensFixture::TearDown();
     }
-    // The wheels' and stars' layouts and the event tables they read.
-    static void loadEventScreens() {
-        ASSERT_GE(client::loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/lucky_wheels.json"), 1);
-        client::loadDataTable("mydb_huodongzhu_tbl");
-        client::loadDataTable("mydb_huodongzi_tbl");
+    // The talisman state of a 28-48, times relative to the clock.
+    void prizeInfo(int64_t bronzeAgo, int64_t goldAgo, int64_t todayFree = 3, int64_t goldTimes = 0) {
+        netData::stFBPrizeInfo m;
+        const int64_t now = clock.epochSeconds();
+        m.set_todayfreetime(static_cast<int32_t>(todayFree));
+        m.set_lastfreetime(now - bronzeAgo);
+        m.set_lastfreeybtime(now - goldAgo);
+        m.set_freecdtime(600);
+        m.set_freecdybtime(7200);
+        m.set_oneyb(100);
+        m.set_tenyb(900);
+        m.set_toolitem(static_cast<int32_t>(kTicket));
+        m.set_daymax(1000);
+        m.set_fbcream(150);
+        m.set_fbcreamday(100);
+        m.set_totalybsingletime(static_cast<int32_t>(goldTimes));
+        client::CallBack_28_48(m);
     }
-    static void resetBoard() {
-        client::resetZillionaireState();
-        client::resetTreviScreens();
-        client::resetZillionaireShop();
+    // The bag holding these stacks (id, template, count), one cell each.
+    void bag(const std::vector<std::tuple<int64_t, int64_t, int>>& stacks) {
+        std::vector<netData::stItem> items;
+        int slot = 0;
+        for (auto [id, model, count] : stacks) items.push_back(inBag(id, model, slot++, count));
+        list(client::LOC.BAG, items);
     }
-
-    struct State {
-        int board = 1, step = 0, usedFree = 0, boughtDice = 0, leftBought = 0, usedBought = 0, boughtWish = 0;
-        std::vector<int> buyinfos = {};
-    };
-    static void state(const State& s) {
-        netData::stBigRichInfo_Ret m;
-        m.set_gridtype(s.board);
-        m.set_curgridstep(s.step);
-        m.set_usefreedicetimes(s.usedFree);
-        m.set_buydicetimes(s.boughtDice);
-        m.set_buyleftdicetimes(s.leftBought);
-        m.set_usebuydicetimes(s.usedBought);
-        m.set_buywishtimes(s.boughtWish);
-        for (int n : s.buyinfos) m.add_buyinfos(n);
-        client::CallBack_27_2(m);
+    // A widget of an open screen by its layout's name and tag.
+    static engine::Node* at(const std::string& layout, int tag) {
+        engine::Node* root = layout == "法宝抽奖01"   ? client::faBaoLotteryRoot()
+                             : layout == "法宝抽奖02" ? client::faBaoExchangeRoot()
+                             : layout == "法宝抽奖04" ? client::faBaoRewardsRoot()
+                             : layout == "法宝抽奖05" ? client::faBaoMeltingRoot()
+                                                       : nullptr;
+        return root ? client::FindWidByTag(root, tag, layout) : nullptr;
     }
-    struct Result {
-        int op = 0, code = 0, dice = 0, step = 0, event = 0, gift = 0, wish = 0;
-    };
-    static void result(const Result& r) {
-        netData::stQueryBigRichOperate_Ret m;
-        m.set_thecode(r.code);
-        m.set_operatetype(r.op);
-        m.set_dicenum(r.dice);
-        m.set_movestep(r.step);
-        m.set_eventid(r.event);
-        m.set_giftindex(r.gift);
-        m.set_wishpos(r.wish);
-        client::CallBack_27_4(m);
-    }
-    // The HUD's way in: 27-1, the screen, and the answer at the server's position.
-    void openBoard(const State& s) {
-        client::SendMsg_27_1();
-        client::PushUI(client::UI_Activity_Zillionaire());
-        ASSERT_TRUE(client::zillionaireRoot());
-        state(s);
-    }
-    static engine::Node* board(int tag) {
-        return client::zillionaireRoot() ? client::FindWidByTag(client::zillionaireRoot(), tag, "") : nullptr;
-    }
-    static bool touchable(int tag) {
-        auto* w = dynamic_cast<engine::Widget*>(board(tag));
-        return w && w->isTouchEnabled();
-    }
-    // The positions whose holders carry a marker.
-    static std::vector<int> markers() {
-        std::vector<int> out;
-        for (int p = 0; p <= client::kBoardGrids + 1; ++p) {
-            engine::Node* holder = client::zillionaireHolder(p);
-            if (holder && holder->getChildByTag(client::kZilMarkerTag)) out.push_back(p);
-        }
+    // The colours of the rich-text pieces laid out under a widget, in order.
+    static std::vector<engine::Color3B> colours(engine::Node* holder) {
+        std::vector<engine::Color3B> out;
+        engine::Node* box = holder ? holder->getChildByTag(1001) : nullptr;
+        if (!box) return out;
+        for (const auto& piece : box->getChildren())
+            if (auto* t = dynamic_cast<engine::Text*>(piece.get())) {
+                const engine::Color4B c = t->getTextColor();
+                out.push_back({c.r, c.g, c.b});
+            }
         return out;
     }
-    std::vector<int> opsSent() const {
-        std::vector<int> out;
-        for (const auto& s : socket.sent()) {
-            if (s.cmd != client::make_cmd(27, 3)) continue;
-            netData::stQueryBigRichOperate m;
-            m.ParseFromString(s.body);
-            out.push_back(m.operatetype());
-        }
-        return out;
+    static std::string text(const std::string& layout, int tag) { return textOf(at(layout, tag)); }
+    static void press(const std::string& layout, int tag) {
+        engine::Node* node = at(layout, tag);
+        ASSERT_NE(node, nullptr) << layout << " " << tag;
+        tapNode(node);
     }
-    static bool wears(engine::Node* node, client::ShaderKey key) {
-        return client::lookTarget(node)->getShaderProgram() == client::ShaderControl(key);
+    // Opens the lottery on the game scene.
+    void open(std::optional<int> tab = std::nullopt) {
+        client::PushUI(client::UI_FaBao_Lottery(tab));
+        ASSERT_TRUE(client::GetVisibleUI_FaBao_Lottery().value_or(false));
     }
-    // The text of the latest showing of a message.
-    static std::string lastShown(int id) {
-        const auto& recent = client::sysMsgRecentList();
-        for (auto it = recent.rbegin(); it != recent.rend(); ++it)
-            if (it->_nMsgId == id) return it->_sMsg.value_or("");
-        return "";
-    }
-    // Seconds on the virtual clock, a frame at a time.
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 };
 
 }  // namespace lotterytest

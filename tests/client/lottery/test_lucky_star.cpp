@@ -3,7 +3,7 @@
 // items and claim state, and its one HUD countdown.
 #include <gtest/gtest.h>
 
-#include "LotteryFixture.h"
+#include "BoardFixture.h"
 #include "about_activities_2.pb.h"
 #include "about_activities_5.pb.h"
 #include "client/items/BagCell.h"
@@ -15,10 +15,10 @@ using namespace client;
 
 namespace {
 
-class LuckyStarTest : public lotterytest::LotteryFixture {
+class LuckyStarTest : public lotterytest::BoardFixture {
 protected:
     void SetUp() override {
-        LotteryFixture::SetUp();
+        BoardFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(loadEventScreens());
         resetLuckyStars();
         keep(kLuckyStarResultBase);
@@ -33,7 +33,7 @@ protected:
         CloseUI_LuckyStar2();
         lotteryHudHooks() = LotteryHudHooks();
         resetLuckyStars();
-        LotteryFixture::TearDown();
+        BoardFixture::TearDown();
     }
     static void status(int open, int dot, int end) {
         netData::stLuckStarStatusBack m;

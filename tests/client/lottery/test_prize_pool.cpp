@@ -3,7 +3,7 @@
 // announcement, refusals and sectors the wheel does not have, and the close during a spin.
 #include <gtest/gtest.h>
 
-#include "LotteryFixture.h"
+#include "BoardFixture.h"
 #include "about_activities_2.pb.h"
 #include "about_activities_4.pb.h"
 #include "client/instances/InstanceCalls.h"
@@ -17,10 +17,10 @@ using namespace client;
 
 namespace {
 
-class PrizePoolTest : public lotterytest::LotteryFixture {
+class PrizePoolTest : public lotterytest::BoardFixture {
 protected:
     void SetUp() override {
-        LotteryFixture::SetUp();
+        BoardFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(loadEventScreens());
         ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/fuben_trips.json"), 1);
         resetPrizePool();
@@ -32,7 +32,7 @@ protected:
         CloseUI_Lottery_Activity();
         lotteryHudHooks() = LotteryHudHooks();
         resetPrizePool();
-        LotteryFixture::TearDown();
+        BoardFixture::TearDown();
     }
     static netData::stLeftRedDot rows(std::vector<int> ids) {
         netData::stLeftRedDot m;

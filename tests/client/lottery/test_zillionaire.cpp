@@ -3,7 +3,7 @@
 // page turn past the last grid, refusals, and the board that is not the current one.
 #include <gtest/gtest.h>
 
-#include "LotteryFixture.h"
+#include "BoardFixture.h"
 #include "client/support/LaidText.h"
 #include "client/effects/NodeLooks.h"
 #include "client/kit/SysMsg.h"
@@ -13,7 +13,7 @@ using namespace client;
 
 namespace {
 
-class ZillionaireTest : public lotterytest::LotteryFixture {
+class ZillionaireTest : public lotterytest::BoardFixture {
 protected:
     // The throw tapped and answered with a face; the roll's animation and the face's second.
     void throwAndRoll(int face) {

@@ -2,7 +2,7 @@
 // countdown claim, the purchase dialog's texts and confirm, the wishing well and its reward.
 #include <gtest/gtest.h>
 
-#include "LotteryFixture.h"
+#include "BoardFixture.h"
 #include "client/items/BagCell.h"
 #include "client/support/LaidText.h"
 #include "engine/ui/ImageView.h"
@@ -12,7 +12,7 @@ using namespace client;
 
 namespace {
 
-class ZillionairePopupsTest : public lotterytest::LotteryFixture {
+class ZillionairePopupsTest : public lotterytest::BoardFixture {
 protected:
     static std::string limitOf(int row, int cell) {
         engine::Widget* r = zillShopRow(row);

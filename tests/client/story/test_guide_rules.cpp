@@ -4,7 +4,10 @@
 
 #include "about_activities.pb.h"
 #include "about_pet.pb.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/frame/Commands.h"
+#include "client/frame/Layout.h"
 #include "client/frame/Storage.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/HudCalls.h"
@@ -123,8 +126,10 @@ TEST_F(GuideRulesTest, InstalledHandlersDoWhatTheirControlsDo) {
     EXPECT_EQ(lastSingleFuBenEnter()->mapId, 1001);
     press("背包新07", 13624, 5);
     EXPECT_EQ(log.count("UI_Main_FuBen_Enter 藏宝阁"), 1);
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json");
     press("活跃度界面03", 38024);
-    EXPECT_EQ(log.count("UI_AcitivityInfo 2"), 1);
+    EXPECT_EQ(currentActivityTab(), kActivityTabDaily) << "the daily list opened on its daily tab";
+    CloseUI_AcitivityInfo();
 }
 
 TEST_F(GuideRulesTest, TheSignInCopyWaitsHalfASecondAndSignsInForToday) {

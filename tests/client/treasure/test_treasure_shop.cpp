@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "about_trade.pb.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
 #include "client/instances/InstanceCalls.h"
@@ -142,6 +144,8 @@ TEST_F(ShopTest, BuyRefusesInTheirOrderAndOtherwiseOpensTheDialogWithItsLimit) {
     ASSERT_TRUE(lastFuBenTrips().has_value());
     EXPECT_EQ(lastFuBenTrips()->text, "灵石不足，是否前往限时活动获取灵石？");
     fuBenTripsPress(true);
+    EXPECT_EQ(currentActivityTab(), kActivityTabTimed) << "the timed activities opened over the shop";
+    CloseUI_AcitivityInfo();
 
     role().LingShi = 1000;
     buy(970001);

@@ -15,6 +15,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/kit/SysMsg.h"
+#include "client/frame/Layout.h"
 #include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/social/SocialCalls.h"
@@ -238,14 +239,21 @@ TEST_F(FaBaoLotteryTest, DrawRepliesCountSingleGoldDrawsAndShowRefusals) {
     CallBack_28_50(refused);
     EXPECT_EQ(shown(), std::vector<int>{69002});
 
+    ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/fabao_lottery.json"), 1);
     netData::stFBLotteryItems items;
     items.add_items(9060001);
-    for (int type : {0, 1, 2, 3, 7}) {
+    const std::pair<int, const char*> kinds[] = {{0, "bronze single"}, {1, "bronze ten"}, {2, "gold single"},
+                                                 {3, "gold ten"}};
+    for (auto [type, kind] : kinds) {
         FaBao_Info._type = type;
         CallBack_28_51(items);
+        EXPECT_TRUE(GetVisibleUI_FaBao_RewardItems().value_or(false)) << type;
+        EXPECT_EQ(log.count(std::string("UI_FaBao_RewardItems ") + kind + " 1 items"), 1);
+        CloseUI_FaBao_RewardItems();
     }
-    EXPECT_EQ(faBaoRewardScreens(), 4) << "another kind opens nothing";
-    EXPECT_EQ(log.count("UI_FaBao_RewardItems gold ten 1 items"), 1);
+    FaBao_Info._type = 7;
+    CallBack_28_51(items);
+    EXPECT_FALSE(GetVisibleUI_FaBao_RewardItems().has_value()) << "another kind opens nothing";
 }
 
 TEST_F(FaBaoLotteryTest, MeltsAddTheirEssenceAndRefusalsShowTheirBase) {
