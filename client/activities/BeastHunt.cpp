@@ -266,7 +266,7 @@ void drawRewardCountdown() {
 void claimAward() { send_msg(make_cmd(28, 169), netData::stGetKBAward()); }
 
 void restTick() {
-    g_hunt.restSeconds = std::max<int64_t>(g_hunt.restSeconds - 1, 0);
+    setQiShouDisTime(std::max<int64_t>(g_hunt.restSeconds - 1, 0));
 }
 
 }  // namespace
@@ -592,7 +592,7 @@ void CallBack_28_169(const netData::stGetKBAward& msg) {
 }
 
 void CallBack_28_170(const netData::stSendKBRestTime& msg) {
-    g_hunt.restSeconds = msg.dwlefttime();
+    setQiShouDisTime(msg.dwlefttime());
     Timer_Delete(g_hunt.restTimer);
     g_hunt.restTimer = Timer_Create(
         [](double) {

@@ -267,7 +267,7 @@ void CallBack_27_2(const netData::stBigRichInfo_Ret& msg) {
     g_record.wishBoughtToday = msg.buywishtimes();
     g_record.curBuyTime = msg.buywishtimes();
     g_record.wishPurchasesLeft = ladderRows(kBigRichWishTimesTable) - msg.buywishtimes();
-    g_record.currentBoard = msg.gridtype();
+    setZillionaireLevel(msg.gridtype());
     Init_ZillionaireSMShopItem();
     ZillionaireSMShopItem_CurCanBuyChange(std::vector<int64_t>(msg.buyinfos().begin(), msg.buyinfos().end()));
     UpdateUI_Zillionaire_SMShop();
