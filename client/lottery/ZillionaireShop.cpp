@@ -14,6 +14,8 @@
 #include "client/kit/RichText.h"
 #include "client/lottery/LotteryText.h"
 #include "client/lottery/Zillionaire.h"
+
+#include <unordered_map>
 #include "client/quests/NpcQuestDialog.h"
 #include "client/shop/PayUi.h"
 #include "client/world/Actors.h"
@@ -197,18 +199,18 @@ void Init_ZillionaireSMShopItem() {
 
 void ZillionaireSMShopItem_CurCanBuyChange(const std::vector<int64_t>& buyinfos) {
     if (g_entries.empty()) return;
-    const DataTable* t = findDataTable(kBigRichShopTable);
-    for (size_t i = 0; i < g_entries.size(); ++i) {
-        int64_t limit = 0;
-        if (t) {
-            for (const auto& [id, row] : t->rows) {
-                if (row.integer("gridType") == getZillionaireLevel() &&
-                    row.integer("itemPos") == static_cast<int64_t>(i + 1)) {
-                    limit = row.integer("limitTime");
-                    break;
-                }
-            }
+    // The limit of position p is that of the first shop row of the board at p, read in one
+    // pass over the table.
+    std::unordered_map<int64_t, int64_t> limitAt;
+    if (const DataTable* t = findDataTable(kBigRichShopTable)) {
+        for (const auto& [id, row] : t->rows) {
+            if (row.integer("gridType") == getZillionaireLevel())
+                limitAt.try_emplace(row.integer("itemPos"), row.integer("limitTime"));
         }
+    }
+    for (size_t i = 0; i < g_entries.size(); ++i) {
+        const auto at = limitAt.find(static_cast<int64_t>(i + 1));
+        const int64_t limit = at == limitAt.end() ? 0 : at->second;
         const int64_t bought = i < buyinfos.size() ? buyinfos[i] : 0;
         g_entries[i].CurCanBuy = bought;
         Zillionaire_ShopRow& r = g_rows[i / 2];
