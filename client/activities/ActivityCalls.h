@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace client {
 
@@ -13,9 +13,11 @@ bool CheckRedDot();
 // Refreshes the open and closed states of the daily list's drawn timed rows (nothing on
 // another tab or with the list closed).
 void updateAcitivityElementPanel();
-// The beast-hunt dialog of an NPC tap.
-// Least form: the beast hunt is not built; the dialog only logs a line.
-void UI_QiShou_Dia(const std::string& tmpId, int64_t modelId, int64_t x, int64_t y);
+// The beast's challenge dialog: no code the challenge, a code its refusal; each argument given
+// replaces that member of the challenge target.
+void UI_QiShou_Dia(std::optional<int> code = std::nullopt, std::optional<int64_t> tmpId = std::nullopt,
+                   std::optional<int64_t> tableId = std::nullopt, std::optional<int64_t> x = std::nullopt,
+                   std::optional<int64_t> y = std::nullopt);
 // The wave notice (the world's 28-64) on the beast invasion's next-wave notice: wave 0 ends the
 // waves, any other restarts the countdown at 30 (wave 5's closes the notice at its end).
 void UpdateUI_NextWave(int64_t wave);

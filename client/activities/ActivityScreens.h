@@ -1,8 +1,7 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
-// PushUI.
-// Least form: the beast-hunt panel is not built yet, so it never opens (the total activeness:
-// TotalActiveness.h; the welfare hall: WelfareHall.h; the sign-in: WelfareState.h).
+// PushUI. The total activeness is in TotalActiveness.h, the welfare hall in WelfareHall.h, the
+// sign-in in WelfareState.h.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +34,8 @@ constexpr bool isActivityCategory(int kind) {
     return kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 9;
 }
 
-// The beast-hunt panel with the instance's time in seconds, and its close.
-engine::Node* UI_QiShou_Display(int timeLong);
+// The beast hunt's fight panel with the instance's time in milliseconds, and its close.
+engine::Node* UI_QiShou_Display(int64_t msLeft);
 void CloseUI_QiShou_Display();
 // Shows or closes the kill-spree carnival panel as the current map asks; isOpen is whether the
 // carnival runs (absent: as the day-activity state says).

@@ -404,4 +404,11 @@ void resetDailyActivityList() {
     state() = ListState{};
 }
 
+std::optional<int> activityTabNamed(std::string_view name) {
+    if (name == "副本") return kActivityTabInstances;
+    if (name == "日常活动") return kActivityTabDaily;
+    if (name == "限时活动") return kActivityTabTimed;
+    return std::nullopt;
+}
+
 }  // namespace client

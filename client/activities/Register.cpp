@@ -6,6 +6,7 @@
 #include "client/activities/ActivityInfoPopup.h"
 #include "client/activities/ActivityMsg.h"
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/BeastHunt.h"
 #include "client/activities/CarnivalKill.h"
 #include "client/activities/ContinuousCharge.h"
 #include "client/activities/DailyActivityList.h"
@@ -95,11 +96,15 @@ void registerActivities() {
         defineModule(screenModule("Begin_WaBao"), registerTreasureDigHandlers);
         // The activeness screen's module registers the activeness messages.
         defineModule(screenModule("AcitivityInfo_All"), registerTotalActivenessHandlers);
+        // The beast hunt's screen module takes the activities' last screen place of step 4.
+        defineModule(std::string(kScreenModules) + "activities/4-3", loadBeastHuntModule);
     });
+    declareBeastHuntTables();
     registerSignGuideButton();
     attachCloseAll("CloseUI_AcitivityInfo", CloseUI_AcitivityInfo);
     attachCloseAll("CloseUI_Encouragement", CloseUI_Encouragement);
     addStateReset("day activities", resetDayActivities);
+    addStateReset("beast hunt", resetBeastHunt);
     addStateReset("daily activity list", [] {
         Close_ActivityInfo();
         resetDailyActivityRows();

@@ -14,9 +14,9 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"
-#include "client/lottery/LotteryActivity.h"
-#include "client/lottery/LotteryScreens.h"
-#include "client/lottery/LuckyStar2.h"
+#include "client/lottery/LuckyStar.h"
+#include "client/lottery/PrizePool.h"
+#include "client/lottery/Zillionaire.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
@@ -125,7 +125,7 @@ void CallBack_28_128(const netData::stLeftRedDot& msg) {
         case 3: root = UI_Merge_Activity(msg); break;
         case 4: root = UI_FestivalActivity(msg); break;
         case 6: root = UI_Lottery_Activity(msg); break;
-        case 9: root = UI_LuckyStar2(msg); break;
+        case 9: root = UI_LuckyStar2(); break;
         case 10: root = UI_MidAutumnFestival(msg); break;
         default: engine::logDebug(kTag, "28-128 for family ", msg.mainid(), ", which opens no screen"); return;
     }
@@ -145,7 +145,7 @@ void CallBack_28_130(const netData::stQueryDetailOAInfo_RET& msg) {
         case 6: g_update_LotteryDetailed(msg); break;
         case 7: g_update_ChargeDetailed(msg); break;
         case 8: g_getPlayerSpendInfo(msg); break;
-        case 9: UpdateUI_LuckyStar2(msg); break;
+        case 9: UpdateUI_LuckyStar2(&msg); break;
         case 10: UpdateUI_MidAutumnFestival(msg); break;
         case 12:
         case 13: UpdateUI_ServerRankTimeLabel(msg); break;

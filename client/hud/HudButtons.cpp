@@ -34,6 +34,7 @@
 #include "client/kit/TouchHelpers.h"
 #include "client/login/FullDownload.h"
 #include "client/lottery/LotteryScreens.h"
+#include "client/lottery/Zillionaire.h"
 #include "client/pets/PetScreens.h"
 #include "client/ranks/RankScreens.h"
 #include "client/realm/RealmScreens.h"

@@ -63,6 +63,7 @@
 #include "client/items/ItemBase.h"
 #include "client/kit/FullScreen.h"
 #include "client/login/ServerSelect.h"
+#include "client/lottery/LotteryHud.h"
 #include "client/pets/PetHudHooks.h"
 #include "client/quests/BiographyCard.h"
 #include "client/quests/MissionTrack.h"
@@ -327,6 +328,11 @@ void registerHud() {
     events.setServerRankCharge = g_SetServerRankCharge;
     events.setServerRankSpend = g_SetServerRankSpend;
     events.guaJiSend = [] { return UI_GuaJiSend(); };
+    // The lucky stars' button and captions and the wheels' red dots.
+    lotteryHudHooks().setLuckyStar = g_SetLuckyStar;
+    lotteryHudHooks().setLuckyTime = g_SetLuckyTime;
+    lotteryHudHooks().setLucky2Time = g_SetLucky2Time;
+    lotteryHudHooks().functionTipsShow = Function_Tips_Show;
     attachCloseAll("CloseUI_AutoFightSet2", CloseUI_AutoFightSet2);
     attachCloseAll("CloseUI_PickupSet", CloseUI_PickupSet);
     attachCloseAll("CloseUI_SystemSet2", CloseUI_SystemSet2);

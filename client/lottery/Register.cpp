@@ -10,6 +10,9 @@
 #include "client/lottery/FaBaoExchange.h"
 #include "client/lottery/FaBaoMelting.h"
 #include "client/lottery/LuckyDial.h"
+#include "client/lottery/LuckyStar.h"
+#include "client/lottery/PrizePool.h"
+#include "client/lottery/Zillionaire.h"
 
 namespace client {
 
@@ -17,7 +20,14 @@ void registerLottery() {
     declareTalismanFields();
     declareBlessingFields();
     declareLuckyDialFields();
+    declareZillionaireTables();
     addModules("lottery", [] {
+        // The lucky stars', the prize-pool wheel's and the board game's modules register their
+        // handlers by name for the route table's second batch; they take the lottery's last
+        // screen places of loader step 4.
+        defineModule(std::string(kScreenModules) + "lottery/4-17", loadLuckyStarModule);
+        defineModule(std::string(kScreenModules) + "lottery/4-18", loadPrizePoolModule);
+        defineModule(std::string(kScreenModules) + "lottery/4-19", loadZillionaireModule);
         // The blessing's module registers its registrar, which the route table's second batch
         // calls; it takes the first of the lottery's screen places of loader step 6.
         defineModule(std::string(kScreenModules) + "lottery/6-1", loadBlessingModule);
@@ -29,6 +39,13 @@ void registerLottery() {
     addStateReset("talisman exchange sub-tab", resetFaBaoExchange);
     addStateReset("blessing counts", resetBlessing);
     addStateReset("lucky wheel rows and event flag", resetLuckyDial);
+    addStateReset("board game", [] {
+        resetZillionaireState();
+        resetTreviScreens();
+        resetZillionaireShop();
+    });
+    addStateReset("prize-pool wheel", resetPrizePool);
+    addStateReset("lucky stars", resetLuckyStars);
 }
 
 }  // namespace client

@@ -290,7 +290,7 @@ bool GameScene_SetMap(int mapId, bool first) {
         const DataTable* instances = findDataTable("mydb_InstanceInfo_tbl");
         const DataRow* instance = instances ? instances->row(next) : nullptr;
         if (instance) {
-            PushUI(UI_QiShou_Display(static_cast<int>(instance->integer("TimeLong"))));
+            PushUI(UI_QiShou_Display(instance->integer("TimeLong")));
         } else {
             engine::logWarn(kTag, "map ", next, ": no mydb_InstanceInfo_tbl row for its beast hunt");
         }

@@ -193,7 +193,7 @@ void NPC_ClickEvent(const ActorKey& actor, bool arrived) {
         return;
     }
     if (row && row->integer("NpcType") == 1) {
-        UI_QiShou_Dia(std::to_string(npc->TmpId), npc->TableModelID, npc->LogicPos->x, npc->LogicPos->y);
+        UI_QiShou_Dia(std::nullopt, npc->TmpId, npc->TableModelID, npc->LogicPos->x, npc->LogicPos->y);
         return;
     }
     if (openMemoirDialogs(*npc)) return;

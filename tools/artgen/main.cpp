@@ -24,6 +24,7 @@
 
 #include "ArenaSiege.h"
 #include "BagScreens.h"
+#include "BoardWheelsHunt.h"
 #include "Biography.h"
 #include "BossChallenges.h"
 #include "Cells.h"
@@ -1125,6 +1126,7 @@ int main(int argc, char** argv) {
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
     if (!drawLotteryPictures(out)) return 1;
+    if (!drawBoardWheelsHuntPictures(out)) return 1;
     if (!drawEventPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;

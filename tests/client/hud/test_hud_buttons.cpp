@@ -94,7 +94,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         {kRankSpend, "UI_Rank_Shopping", 0, false},
         {kRankCharge, "UI_Rank_Charge", 0, false},
         {kLuckyStar2, nullptr, make_cmd(28, 37), false},
-        {kBoardGame, "UI_Activity_Zillionaire", 0, false},
+        {kBoardGame, "the board game does not open", make_cmd(27, 1), false},
         {kServerRankCharge, nullptr, 0, false},
         {kServerRankSpend, nullptr, 0, false},
         {kBag, "the bag window does not open", 0, true},
@@ -170,12 +170,13 @@ TEST_F(HudButtonsTest, ThePkButtonOpensTheModeChooserFromItsLevelOn) {
 
 TEST_F(HudButtonsTest, TheBoardGameAfterItsLastLevelAndTheUnfinishedFeatureOnlySayWhy) {
     tap(kBoardGame);
-    EXPECT_EQ(log.count("SendMsg_27_1"), 1);
+    EXPECT_EQ(socket.count(make_cmd(27, 1)), 1);
     setZillionaireLevel(4);
     log.clear();
+    socket.clear();
     tap(kBoardGame);
-    EXPECT_EQ(log.count("SendMsg_27_1"), 0);
-    EXPECT_EQ(log.count("UI_Activity_Zillionaire"), 0);
+    EXPECT_EQ(socket.count(make_cmd(27, 1)), 0);
+    EXPECT_EQ(log.count("the board game does not open"), 0);
     hud(kUnfinished)->setVisible(true);
     tap(kUnfinished);
     const std::vector<std::pair<int, std::string>> said = {{380185, "您已经全部通关"},

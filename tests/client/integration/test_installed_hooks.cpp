@@ -1,5 +1,5 @@
 // The hooks that the frame, the kit, the effects, the world and the HUD declare for the layers
-// above them, and the story's and the copies' for the HUD above them, on the client as the program wires it (nothing installed by the test): each is
+// above them, and the story's, the copies', the lottery's and the events' for the HUD above them, on the client as the program wires it (nothing installed by the test): each is
 // installed, unless its provider is a subsystem not built yet, which the list below names. The
 // list shrinks as those subsystems are built, as the binding test's kNotBuiltYet does.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "client/hud/Revive.h"
 #include "client/instances/FuBenFighting.h"
 #include "client/kit/KitServices.h"
+#include "client/lottery/LotteryHud.h"
 #include "client/ranks/TitleInfo.h"
 #include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
@@ -167,6 +168,11 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(StoryHudHooks, storyHudHooks, slideTopRowOut),
         HOOK(StoryHudHooks, storyHudHooks, newFunctionOpen),
 
+        HOOK(LotteryHudHooks, lotteryHudHooks, setLuckyStar),
+        HOOK(LotteryHudHooks, lotteryHudHooks, setLuckyTime),
+        HOOK(LotteryHudHooks, lotteryHudHooks, setLucky2Time),
+        HOOK(LotteryHudHooks, lotteryHudHooks, functionTipsShow),
+
         HOOK(RevivePlaces, revivePlaces, instance),
         HOOK(RevivePlaces, revivePlaces, realmTrial),
         HOOK(RevivePlaces, revivePlaces, dreamland),
@@ -216,6 +222,7 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<FrameServices>() == 10);
     static_assert(hookCount<InstanceHudHooks>() == 13);
     static_assert(hookCount<CopyHudHooks>() == 6);
+    static_assert(hookCount<LotteryHudHooks>() == 4);
     static_assert(hookCount<KitServices>() == 6);
     static_assert(hookCount<ActorQueries>() == 2);
     static_assert(hookCount<SceneEffectHooks>() == 3);

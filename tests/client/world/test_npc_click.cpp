@@ -6,6 +6,7 @@
 
 #include "about_logic_3.pb.h"
 #include "about_trade.pb.h"
+#include "client/activities/BeastHunt.h"
 #include "client/duels/DuelCalls.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
@@ -114,7 +115,7 @@ TEST_F(NpcClickTest, EachFunctionCodeOpensItsFeatureOrSendsItsRequest) {
         {310605, "UI_Main_FuBen 4 1", 0},            {310606, "UI_Main_FuBen 1 1", 0},
         {310607, nullptr, make_cmd(28, 133)},        {310609, "UI_Main_FuBen_Enter 藏宝阁", 0},
         {310611, nullptr, make_cmd(3, 18)},          {310613, "UI_Lucky_Cat_Main", 0},
-        {310680, "UI_QiShou_Dia 50", 0},
+        {310680, "the beast's challenge dialog does not open", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -131,6 +132,8 @@ TEST_F(NpcClickTest, EachFunctionCodeOpensItsFeatureOrSendsItsRequest) {
         EXPECT_EQ(socket.count(kVisit), 0) << "a function NPC is not visited";
         Player_Delete(key);
     }
+    EXPECT_EQ(qiShouTarget().tableid, 310680) << "the beast's click names it to the challenge";
+    EXPECT_EQ(qiShouTarget().xDes, 21);
 }
 
 TEST_F(NpcClickTest, AnUnknownFunctionTurnsBothAndDoesNothingElse) {
