@@ -18,13 +18,12 @@ namespace drawkit {
 inline bool drawWelfarePictures(const std::filesystem::path& res) {
     const std::filesystem::path ui = res / "UIEditor/zerarurezudare";
     const std::filesystem::path qd = ui / "qiandao", hd = ui / "huodong", hy = ui / "mainUI", xb = ui / "xubao",
-                                hp = ui / "haoping", ty = ui / "tongyong", gui = res / "UIEditor/GUI",
+                                hp = ui / "haoping", ty = ui / "tongyong",
                                 flag = res / "img/flag";
     const struct {
         std::filesystem::path path;
         Image image;
     } pictures[] = {
-        {gui / "zhezhao2.png", rimPlate(960, 640, {0, 0, 0, 150}, {0, 0, 0, 150})},
         {hp / "hp_bg.png", rimPlate(500, 360, {45, 32, 40, 235}, {170, 80, 110, 255})},
         {hd / "cz_08.png", wordPlate(96, 40, {240, 200, 120, 255}, 3)},
         {hd / "dr_06.png", wordPlate(96, 40, {240, 200, 120, 255}, 3)},
