@@ -2,8 +2,8 @@
 // tab column, tab images and the page plates of sign-in, gifts, continuous charge, funds and the
 // login lottery's wheel and pointer; the activeness screen's plates, bar, arrows, stamps, light
 // and the level plates of the carousel; the treasure-map and dig screens with the found look,
-// the bar and the status images; the fashion flag the carousel shows. Each is shown at the size
-// its layout gives it.
+// the bar and the status images. Each is shown at the size its layout gives it; the pictures
+// that other screens share (the dim layer, the fashion flags) are left to them.
 #pragma once
 
 #include <filesystem>
@@ -18,8 +18,7 @@ namespace drawkit {
 inline bool drawWelfarePictures(const std::filesystem::path& res) {
     const std::filesystem::path ui = res / "UIEditor/zerarurezudare";
     const std::filesystem::path qd = ui / "qiandao", hd = ui / "huodong", hy = ui / "mainUI", xb = ui / "xubao",
-                                hp = ui / "haoping", ty = ui / "tongyong",
-                                flag = res / "img/flag";
+                                hp = ui / "haoping", ty = ui / "tongyong";
     const struct {
         std::filesystem::path path;
         Image image;
@@ -119,7 +118,6 @@ inline bool drawWelfarePictures(const std::filesystem::path& res) {
         {xb / "xb_20.png", rimPlate(600, 300, {45, 32, 40, 235}, {120, 100, 50, 255})},
         {xb / "xb_bar.png", rimPlate(344, 19, {90, 200, 90, 255}, {246, 208, 162, 255})},
         {xb / "xb_fly.png", wordPlate(60, 60, {240, 200, 120, 255}, 1)},
-        {flag / "203033.png", cellDisc(80, {200, 60, 60, 255})},
     };
     for (const auto& p : pictures) {
         if (!writeAtomically(p.image, p.path)) return false;
