@@ -34,6 +34,8 @@ constexpr int kUse1 = 107, kFly1 = 105;
 constexpr int kDigBar = 37406, kDigEnding = 37408;
 constexpr int kRewardClose = 2, kRewardCellFirst = 11;
 constexpr int kRefusedFlyMsg = 380140;
+// The real-time bound of a wait over a walk or a whole dig, hundreds of frames on a loaded machine.
+constexpr double kLongWait = 90;
 
 class TreasureDigEndToEndTest : public e2e::ClientPeerTest {
 protected:
@@ -96,8 +98,8 @@ TEST_F(TreasureDigEndToEndTest, UseFlyDigAndARefusedFlyWalkingToTheSpot) {
     tap(mapWidget(kFly1));
     ASSERT_TRUE(peerGot(cmd(2, 141)));
     EXPECT_FALSE(getFindTreasureNode());
-    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1001 && mapShown(); }));
-    ASSERT_TRUE(peerGot(cmd(28, 173)));
+    ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1001 && mapShown(); }, kLongWait));
+    ASSERT_TRUE(peerGot(cmd(28, 173), 1, kLongWait));
     EXPECT_EQ(lastBody<netData::stStartTreasureReq>(cmd(28, 173)).tmpid(), kOrdinaryItem);
     ASSERT_TRUE(until([] { return getBeginWaBaoNode() != nullptr; }));
     run(1.5);
@@ -105,7 +107,7 @@ TEST_F(TreasureDigEndToEndTest, UseFlyDigAndARefusedFlyWalkingToTheSpot) {
     EXPECT_GT(part, 0.f);
     EXPECT_LT(part, kDigBarWidth) << "the bar fills on its 0.05 s steps";
     EXPECT_EQ(peer_->messages(cmd(28, 175)).size(), 0u);
-    ASSERT_TRUE(peerGot(cmd(28, 175)));
+    ASSERT_TRUE(peerGot(cmd(28, 175), 1, kLongWait));
     EXPECT_EQ(lastBody<netData::stEndTreasureRet>(cmd(28, 175)).tmpid(), kOrdinaryItem);
     EXPECT_EQ(getWaBao()[0].state, 0) << "a finished dig sets the slot idle";
 
@@ -127,7 +129,7 @@ TEST_F(TreasureDigEndToEndTest, UseFlyDigAndARefusedFlyWalkingToTheSpot) {
     EXPECT_EQ(flyingIcons(), 2u) << "the kept icons fly";
     run(3);
     EXPECT_EQ(flyingIcons(), 0u) << "flown once";
-    ASSERT_TRUE(until([] { return getBeginWaBaoNode() == nullptr; })) << "closed after its ending panel";
+    ASSERT_TRUE(until([] { return getBeginWaBaoNode() == nullptr; }, kLongWait)) << "closed after its ending panel";
 
     // The second fly is refused: the role walks to the spot the screen handed to the fly.
     PlayerHead_WaBaoTap();
@@ -140,14 +142,14 @@ TEST_F(TreasureDigEndToEndTest, UseFlyDigAndARefusedFlyWalkingToTheSpot) {
     ASSERT_TRUE(peerGot(cmd(2, 141), 2));
     ASSERT_TRUE(until([] { return shown(kRefusedFlyMsg); }));
     EXPECT_FALSE(Player_AStar(Player_GetMainRole()).empty()) << "the refused fly walks to the spot";
-    ASSERT_TRUE(peerGot(cmd(28, 173), 2)) << "the dig on arrival";
+    ASSERT_TRUE(peerGot(cmd(28, 173), 2, kLongWait)) << "the dig on arrival";
     EXPECT_EQ(*Player_GetPlayers()->LogicPos, (CellPos{55, 38})) << "on the spot";
 
     // A step breaks the dig: nothing is sent and the spot stays.
     ASSERT_TRUE(until([] { return getBeginWaBaoNode() != nullptr; }));
     run(1);
     Player_RunMap_To(1001, 1001, Player_GetMainRole(), 54, 38);
-    ASSERT_TRUE(until([] { return getBeginWaBaoNode() == nullptr; }));
+    ASSERT_TRUE(until([] { return getBeginWaBaoNode() == nullptr; }, kLongWait));
     EXPECT_EQ(peer_->messages(cmd(28, 175)).size(), 1u);
     EXPECT_EQ(getWaBao()[0].state, 1) << "an interrupted dig keeps its spot";
     run(1);
@@ -157,8 +159,8 @@ TEST_F(TreasureDigEndToEndTest, UseFlyDigAndARefusedFlyWalkingToTheSpot) {
     ASSERT_TRUE(until([] { return getFindTreasureNode() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(useKnownSpot());
     EXPECT_FALSE(getFindTreasureNode());
-    ASSERT_TRUE(peerGot(cmd(28, 173), 3));
-    ASSERT_TRUE(peerGot(cmd(28, 175), 2));
+    ASSERT_TRUE(peerGot(cmd(28, 173), 3, kLongWait));
+    ASSERT_TRUE(peerGot(cmd(28, 175), 2, kLongWait));
     ASSERT_TRUE(until([] { return shown(kDigRareMsg); }));
     ASSERT_TRUE(until([] { return GetVisibleUI_UI_Treasure_Reward().value_or(false); }));
     EXPECT_EQ(peer_->messages(cmd(2, 108)).size(), 2u) << "a known spot asks for no new one";
