@@ -16,6 +16,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -425,10 +426,27 @@ void InitUI_AcitivityInfo_All() {
     UpdateUI_AcitivityInfo_All();
 }
 
-void UpdateUI_AcitivityInfo_All() {
+namespace {
+
+void updateClaimable() {
     ActivenessState& s = state().s;
     const DataRow* next = levelRow(s.level + 1);
     s.claimable = next && next->integer("needExp") <= s.exp;
+}
+
+// The claimable flag at once, the open screen's redraw at the frame: a burst of activeness
+// messages redraws it once.
+void refresh() {
+    updateClaimable();
+    if (screen().isOpen()) markScreenChanged("UpdateUI_AcitivityInfo_All", UpdateUI_AcitivityInfo_All);
+}
+
+}  // namespace
+
+void UpdateUI_AcitivityInfo_All() {
+    ActivenessState& s = state().s;
+    const DataRow* next = levelRow(s.level + 1);
+    updateClaimable();
     if (!screen().isOpen()) return;
     show(screen().need(kMarkerA), s.claimable);
     show(screen().need(kMarkerB), s.claimable);
@@ -597,14 +615,14 @@ void CallBack_2_161(const netData::stHuoyueToatlInfo& msg) {
     }
     for (const auto& info : msg.actitakeninfo()) finishTask(info.type(), info.bfinish());
     sortTasks();
-    UpdateUI_AcitivityInfo_All();
+    refresh();
 }
 
 void CallBack_2_160(const netData::stHyueActiUpdate& msg) {
     state().s.exp = msg.curexp();
     finishTask(msg.type(), true);
     sortTasks();
-    UpdateUI_AcitivityInfo_All();
+    refresh();
 }
 
 void CallBack_2_159(const netData::stHyueTotalUpLvRet& msg) {
@@ -616,7 +634,7 @@ void CallBack_2_159(const netData::stHyueTotalUpLvRet& msg) {
     state().s.level = msg.level();
     if (displays(levelRow(msg.level())))
         if (engine::Node* popup = UI_AllActivity_Reward(msg.level())) PushUI(popup);
-    UpdateUI_AcitivityInfo_All();
+    refresh();
 }
 
 void resetTotalActiveness() {

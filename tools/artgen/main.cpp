@@ -56,6 +56,7 @@
 #include "Shops.h"
 #include "SkillGrowth.h"
 #include "Treasures.h"
+#include "Welfare.h"
 #include "WuHun.h"
 #include "engine/sdl/Image.h"
 
@@ -1127,6 +1128,7 @@ int main(int argc, char** argv) {
     if (!drawShopPictures(out)) return 1;
     if (!drawLotteryPictures(out)) return 1;
     if (!drawBoardWheelsHuntPictures(out)) return 1;
+    if (!drawWelfarePictures(out)) return 1;
     if (!drawEventPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;

@@ -8,6 +8,7 @@
 #include "client/activities/DailyActivityTable.h"
 #include "client/activities/TotalActiveness.h"
 #include "client/frame/BuildConfig.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -29,6 +30,13 @@ netData::stHuoyueToatlInfo full(int exp, int level, std::vector<std::pair<int, b
         info->set_type(type);
         info->set_bfinish(done);
     }
+    return m;
+}
+
+netData::stHyueActiUpdate update160(int exp, int type) {
+    netData::stHyueActiUpdate m;
+    m.set_curexp(exp);
+    m.set_type(type);
     return m;
 }
 
@@ -96,8 +104,12 @@ TEST_F(TotalActivenessTest, TheScreenShowsTheBarPreviewAndLevelUpAndTheReplyOpen
     EXPECT_FALSE(dynamic_cast<engine::Widget*>(widget(kLevelUp, kScreen))->isEnabled());
 
     CallBack_2_161(full(300, 2, {}));
+    CallBack_2_160(update160(300, 7));
     auto* up = dynamic_cast<engine::Widget*>(widget(kLevelUp, kScreen));
-    EXPECT_TRUE(up->isEnabled());
+    EXPECT_FALSE(up->isEnabled()) << "the screen redraws at the frame";
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_AcitivityInfo_All"));
+    frames(1);
+    EXPECT_TRUE(up->isEnabled()) << "two messages, one redraw";
     tap(up);
     frames(1);
     EXPECT_EQ(socket.count(make_cmd(2, 158)), 1);
@@ -121,6 +133,7 @@ TEST_F(TotalActivenessTest, TheScreenShowsTheBarPreviewAndLevelUpAndTheReplyOpen
     ret.set_level(4);
     CallBack_2_159(ret);
     EXPECT_FALSE(GetVisibleUI_AllActivity_Reward()) << "level 4 shows nothing";
+    frames(1);
     EXPECT_EQ(text(widget(kExpText, kScreen)), "0/500");
 
     int shown = -1;

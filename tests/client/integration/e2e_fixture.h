@@ -210,6 +210,20 @@ protected:
     static engine::Node* onScene(int tag) {
         return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
     }
+    // A widget of the open screen built from a layout, found by the screen's root anywhere on
+    // the game scene; null while no such screen shows.
+    static engine::Node* onScreen(const std::string& layout, int tag) {
+        engine::Node* root = rootOf(native::GameDirector::getInstance().get_game_scene(), layout);
+        return root ? client::FindWidByTag(root, tag, layout) : nullptr;
+    }
+    static engine::Node* rootOf(engine::Node* node, const std::string& layout) {
+        for (const auto& child : node->getChildren()) {
+            const client::UI_Root_Data* data = client::rootData(child.get());
+            if (data && data->Name == layout) return child.get();
+            if (engine::Node* found = rootOf(child.get(), layout)) return found;
+        }
+        return nullptr;
+    }
     // The HUD's clan button, its function menu shown, tapped as the player does.
     void tapHudClanButton() {
         engine::Node* head = client::getPlayerHeadNode();

@@ -2,14 +2,19 @@
 // with the tab dots of the entry's pushes and opens the hall on its first dotted tab; signing
 // today, a login-day claim, the daily-charge claim and a lottery draw each go to the peer and
 // their answers turn their dots off; 28-180 keeps the rate-app state and the HUD's button stays
-// hidden.
+// hidden. The HUD's activities button opens the total activeness, whose level-up goes to the
+// peer and whose answer shows the reward popup, and a task's go button opens the daily list.
 #include "about_activities.pb.h"
+#include "client/activities/ActivityScreens.h"
+#include "client/activities/DailyActivityList.h"
 #include "client/activities/FavorableComment.h"
 #include "client/activities/GiftList.h"
 #include "client/activities/LoginLottery.h"
 #include "client/activities/SignIn.h"
+#include "client/activities/TotalActiveness.h"
 #include "client/activities/WelfareHall.h"
 #include "client/activities/WelfareState.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/RedDots.h"
@@ -21,6 +26,9 @@ using e2e::cmd;
 
 namespace {
 
+// The activeness screen's level-up button and task list, and a task row's go button.
+constexpr int kLevelUpButton = 6, kTaskListTag = 21, kTaskGoTag = 8;
+
 class WelfareEndToEndTest : public e2e::ClientPeerTest {
 protected:
     static engine::Node* hudButton(int tag) { return FindWidByTagEx(getPlayerHeadNode(), tag); }
@@ -28,6 +36,10 @@ protected:
         engine::Node* button = hudButton(tag);
         engine::Node* dot = button ? button->getChildByTag(kRedDotTag) : nullptr;
         return dot && dot->isVisible();
+    }
+    // A widget of the total-activeness screen "活跃度界面03".
+    static engine::Node* activenessWidget(int tag) {
+        return onScreen("活跃度界面03", tag);
     }
     static bool shown(int id) {
         for (const SysMsgRecent& r : sysMsgRecentList())
@@ -85,6 +97,36 @@ TEST_F(WelfareEndToEndTest, TheHudsButtonOpensTheHallAndEachClaimTurnsItsDotOff)
 
     CloseUI_Encouragement();
     EXPECT_FALSE(welfareHallOpen());
+}
+
+TEST_F(WelfareEndToEndTest, TheActivitiesButtonOpensTheActivenessWhoseLevelUpShowsItsReward) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("welfare.json"));
+    ASSERT_TRUE(until([] { return activenessState().level == 2; }));
+    EXPECT_TRUE(g_ActivityAll_RedDot()) << "350 of the 300 level 3 needs";
+    engine::Node* button = hudButton(hudtag::kDaily);
+    ASSERT_TRUE(button);
+    button->setVisible(true);
+    run(0.2);
+    tap(button);
+    ASSERT_TRUE(until([] { return GetVisibleUI_AcitivityInfo_All().value_or(false); }));
+    run(0.5);
+
+    tap(activenessWidget(kLevelUpButton));
+    ASSERT_TRUE(peerGot(cmd(2, 158)));
+    ASSERT_TRUE(until([] { return GetVisibleUI_AllActivity_Reward().value_or(false); })) << "level 3 is a display level";
+    EXPECT_EQ(activenessState().level, 3);
+    ASSERT_TRUE(until([] { return activenessState().exp == 70; }));
+    CloseUI_AllActivity_Reward();
+    run(0.2);
+
+    // The first task row's go button opens the daily list on the task's tab and closes the screen.
+    engine::Node* list = activenessWidget(kTaskListTag);
+    ASSERT_TRUE(list && list->getChildByTag(1));
+    tap(FindWidByTagEx(list->getChildByTag(1), kTaskGoTag));
+    ASSERT_TRUE(until([] { return GetVisibleUI_AcitivityInfo().value_or(false); }));
+    EXPECT_FALSE(GetVisibleUI_AcitivityInfo_All().value_or(false));
+    EXPECT_EQ(currentActivityTab(), activenessState().tasks.front().dwAttach);
+    CloseUI_AcitivityInfo();
 }
 
 }  // namespace
