@@ -45,5 +45,6 @@ engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::functi
     return nullptr;
 }
 
+void CloseUI_Encouragement() {}
 
 }  // namespace client

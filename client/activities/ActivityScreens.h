@@ -52,6 +52,9 @@ engine::Node* UI_AcitivityInfo(std::optional<int> tab = std::nullopt,
 // treasure map: TreasureMap.h).
 // The welfare hall.
 engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
+// Closes the welfare hall (the daily reset does).
+// Least form: the welfare hall is not built yet, so there is nothing to close.
+void CloseUI_Encouragement();
 
 // Closes the daily activity list.
 void CloseUI_AcitivityInfo();

@@ -7,6 +7,8 @@
 #include "client/events/EventPreview.h"
 #include "client/events/MergeEvents.h"
 #include "client/events/OpenService.h"
+#include "client/events/OperatingEvents.h"
+#include "client/events/OperatingPages.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -32,9 +34,13 @@ void registerEvents() {
         defineModule(std::string(kScreenModules) + "events/4-1", loadEventFamiliesModule);
         // The open-service screen keeps its state in its own statics; loading does nothing.
         defineModule(std::string(kScreenModules) + "events/4-2", [] {});
+        // The operating screen registers the daily reset; the spend-rebate page binds its reply.
+        defineModule(std::string(kScreenModules) + "events/4-10", loadOperatingModule);
+        defineModule(std::string(kScreenModules) + "events/4-11", loadConsumeModule);
         defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     attachCloseAll("CloseUI_OpenService_Activity", CloseUI_OpenService_Activity);
+    attachCloseAll("CloseUI_Operating_Activity", CloseUI_Operating_Activity);
     addStateReset("event family flags", resetEventFamilies);
     addStateReset("server-wide event counters", [] {
         resetServerOAValues();
@@ -43,6 +49,8 @@ void registerEvents() {
     addStateReset("open-service screen", resetOpenService);
     addStateReset("merged-server events", resetMergeEvents);
     addStateReset("event preview", resetForeShow);
+    addStateReset("operating event screen", resetOperatingEvents);
+    addStateReset("operating event pages", resetOperatingPages);
 }
 
 }  // namespace client
