@@ -9,6 +9,7 @@
 #include "client/events/OpenService.h"
 #include "client/events/OperatingEvents.h"
 #include "client/events/OperatingPages.h"
+#include "client/events/OperatingRanks.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -37,6 +38,7 @@ void registerEvents() {
         // The operating screen registers the daily reset; the spend-rebate page binds its reply.
         defineModule(std::string(kScreenModules) + "events/4-10", loadOperatingModule);
         defineModule(std::string(kScreenModules) + "events/4-11", loadConsumeModule);
+        defineModule(std::string(kScreenModules) + "events/4-12", loadRankEventsModule);
         defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     attachCloseAll("CloseUI_OpenService_Activity", CloseUI_OpenService_Activity);
@@ -51,6 +53,7 @@ void registerEvents() {
     addStateReset("event preview", resetForeShow);
     addStateReset("operating event screen", resetOperatingEvents);
     addStateReset("operating event pages", resetOperatingPages);
+    addStateReset("recharge and spending rankings", resetRankEvents);
 }
 
 }  // namespace client
