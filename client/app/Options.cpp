@@ -62,8 +62,43 @@ bool toServices(const std::string& s, LocalServices& out) {
     return true;
 }
 
+// "X,Y": a point.
+bool toPoint(const std::string& text, float& x, float& y) {
+    const size_t comma = text.find(',');
+    double px = 0, py = 0;
+    if (comma == std::string::npos || !toDouble(text.substr(0, comma), px) ||
+        !toDouble(text.substr(comma + 1), py) || !std::isfinite(px) || !std::isfinite(py)) {
+        return false;
+    }
+    x = static_cast<float>(px);
+    y = static_cast<float>(py);
+    return true;
+}
+
+// "@TAG[+N][:X,Y]": a tap that waits for the widget of that tag to show, N frames more, at
+// the point or at the widget's middle.
+bool toWaitingTap(const std::string& text, std::vector<Options::Tap>& out) {
+    Options::Tap tap;
+    const size_t colon = text.find(':');
+    const std::string when = text.substr(1, colon == std::string::npos ? std::string::npos : colon - 1);
+    const size_t plus = when.find('+');
+    int tag = 0, after = 0;
+    if (!toInt(when.substr(0, plus), tag)) return false;
+    if (plus != std::string::npos && (!toInt(when.substr(plus + 1), after) || after < 0)) return false;
+    tap.widgetTag = tag;
+    tap.frame = static_cast<uint64_t>(after);
+    if (colon == std::string::npos) {
+        tap.atWidget = true;
+    } else if (!toPoint(text.substr(colon + 1), tap.x, tap.y)) {
+        return false;
+    }
+    out.push_back(tap);
+    return true;
+}
+
 // "N:X,Y": a frame count and a point.
 bool toTap(const std::string& text, std::vector<Options::Tap>& out) {
+    if (!text.empty() && text[0] == '@') return toWaitingTap(text, out);
     const size_t colon = text.find(':');
     const size_t comma = text.find(',', colon == std::string::npos ? 0 : colon);
     if (colon == std::string::npos || comma == std::string::npos) return false;
@@ -74,7 +109,7 @@ bool toTap(const std::string& text, std::vector<Options::Tap>& out) {
         !toDouble(text.substr(comma + 1), y) || !std::isfinite(x) || !std::isfinite(y)) {
         return false;
     }
-    out.push_back({static_cast<uint64_t>(frame), static_cast<float>(x), static_cast<float>(y)});
+    out.push_back({static_cast<uint64_t>(frame), static_cast<float>(x), static_cast<float>(y), std::nullopt, false});
     return true;
 }
 
@@ -86,9 +121,11 @@ bool toTyping(const std::string& text, const std::vector<Options::Tap>& taps,
     int frame = 0;
     if (colon != std::string::npos && colon > 0 && toInt(text.substr(0, colon), frame)) {
         if (frame < 0) return false;
-        out.push_back({static_cast<uint64_t>(frame), text.substr(colon + 1)});
+        out.push_back({static_cast<uint64_t>(frame), text.substr(colon + 1), std::nullopt});
+    } else if (!taps.empty() && taps.back().widgetTag) {
+        out.push_back({0, text, taps.size() - 1});
     } else {
-        out.push_back({taps.empty() ? 1 : taps.back().frame + 1, text});
+        out.push_back({taps.empty() ? 1 : taps.back().frame + 1, text, std::nullopt});
     }
     return !out.back().text.empty();
 }
@@ -112,6 +149,11 @@ std::string usageText() {
            "  --log-level L      trace, debug, info, warn, error or off (default info)\n"
            "  --tap N:X,Y        after frame N, tap the point X,Y (design pixels, from the\n"
            "                     bottom left); may be given more than once\n"
+           "  --tap @TAG[+N][:X,Y]\n"
+           "                     wait until a widget of tag TAG shows, then N frames more (0\n"
+           "                     without +N), and tap X,Y or, without a point, the widget's\n"
+           "                     middle; these taps run in the order given, each after the one\n"
+           "                     before it\n"
            "  --type [N:]TEXT    after frame N, type TEXT into the focused edit box (without\n"
            "                     N: the frame after the last --tap before it); may be given\n"
            "                     more than once. --tap and --type work with --headless too\n"
@@ -173,7 +215,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 return "--services needs http=HOST:PORT,login=HOST:PORT (either or both)";
             }
         } else if (a == "--tap") {
-            if (!value(v) || !toTap(v, o.taps)) return "--tap needs FRAME:X,Y";
+            if (!value(v) || !toTap(v, o.taps)) return "--tap needs FRAME:X,Y or @TAG[+FRAMES][:X,Y]";
         } else if (a == "--type") {
             if (!value(v) || !toTyping(v, o.taps, o.typing)) return "--type needs [FRAME:]TEXT";
         } else if (a == "--log-level") {

@@ -27,16 +27,24 @@ struct Options {
     double seconds = -1;              // stop after this much time (-1: no limit)
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // Taps to make: at the end of a frame, a tap at a point in design pixels (scripted runs).
+    // A tap with a widget tag waits for a state instead of a frame number: the waiting taps run
+    // in the order given, each once the one before it has run and a widget of its tag shows
+    // (visible with every parent); `frame` frames later it taps its point, or the widget's
+    // middle when it has none.
     struct Tap {
         uint64_t frame = 0;
         float x = 0;
         float y = 0;
+        std::optional<int> widgetTag;
+        bool atWidget = false;
     };
     std::vector<Tap> taps;
-    // Text to type into the focused edit box at the end of a frame (scripted runs).
+    // Text to type into the focused edit box at the end of a frame (scripted runs); after a
+    // waiting tap, in the frame after that tap.
     struct Typing {
         uint64_t frame = 0;
         std::string text;
+        std::optional<size_t> afterTap;  // the waiting tap it follows, by its place in taps
     };
     std::vector<Typing> typing;
     LocalServices services;  // where the local services answer; unset: the shipped defaults

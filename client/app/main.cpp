@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "client/app/Options.h"
+#include "client/app/ScriptedInput.h"
 #include "client/app/Wiring.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/Modules.h"
@@ -118,18 +119,14 @@ int main(int argc, char** argv) {
     client::defineClientModules();
     client::gameUpdate(build);
 
+    client::ScriptedInput script(opts.taps, opts.typing);
     const double start = engine::clock().now();
     std::string failedShot;  // a screenshot that could not be written ends the run
     while (!director.hasEnded() && failedShot.empty()) {
         double frameStart = engine::clock().now();
         director.mainLoopStep();
         const uint64_t frame = director.frameCount();
-        for (const client::Options::Tap& tap : opts.taps) {
-            if (tap.frame == frame) engine::input().tap({tap.x, tap.y});
-        }
-        for (const client::Options::Typing& typing : opts.typing) {
-            if (typing.frame == frame) engine::input().injectText(typing.text);
-        }
+        script.afterFrame(frame);
         bool last = (opts.frames >= 0 && frame >= static_cast<uint64_t>(opts.frames)) ||
                     (opts.seconds >= 0 && engine::clock().now() - start >= opts.seconds);
         if (window && !director.hasEnded() && !opts.screenshot.empty()) {

@@ -162,7 +162,16 @@ ListItemModule& applyRows() {
 
 }  // namespace
 
-ListView_ItemFUNs ListView_JiaZu_Add_List() { return clanRows().functions(); }
+engine::Widget* UI_JiaZu_Add_List(int index, bool circular) { return clanRows().create(index, circular); }
+void CloseUI_JiaZu_Add_List() { clanRows().close(); }
+void SetDataUI_JiaZu_Add_List(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing) {
+    clanRows().setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_JiaZu_Add_List(int index) { return clanRows().update(index); }
+ListView_ItemFUNs ListView_JiaZu_Add_List() {
+    return {UI_JiaZu_Add_List, CloseUI_JiaZu_Add_List, SetDataUI_JiaZu_Add_List, UpdateUI_JiaZu_Add_List};
+}
 
 void Add_WC_Ani(engine::Node* node, float dx, float dy) {
     if (!node || node->getChildByTag(kRoyalAnimationTag)) return;
@@ -182,7 +191,16 @@ int clanNoticeChars(const std::string& text) {
     return n;
 }
 
-ListView_ItemFUNs ListView_JiaZu_Apply_Items() { return applyRows().functions(); }
+engine::Widget* UI_JiaZu_Apply_Items(int index, bool circular) { return applyRows().create(index, circular); }
+void CloseUI_JiaZu_Apply_Items() { applyRows().close(); }
+void SetDataUI_JiaZu_Apply_Items(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing) {
+    applyRows().setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_JiaZu_Apply_Items(int index) { return applyRows().update(index); }
+ListView_ItemFUNs ListView_JiaZu_Apply_Items() {
+    return {UI_JiaZu_Apply_Items, CloseUI_JiaZu_Apply_Items, SetDataUI_JiaZu_Apply_Items, UpdateUI_JiaZu_Apply_Items};
+}
 
 engine::Node* UI_JiaZu_Add_Limit() {
     if (limitPage().isOpen()) return nullptr;

@@ -38,6 +38,12 @@ struct JiaZu_List_Data {
 
 // The clan-list row, filled with JiaZu_List_Data records.
 ListView_ItemFUNs ListView_JiaZu_Add_List();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_Add_List(int index, bool circular);
+void CloseUI_JiaZu_Add_List();
+void SetDataUI_JiaZu_Add_List(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing);
+bool UpdateUI_JiaZu_Add_List(int index);
 // The looping royal-city animation (tag 1) at (width / 2 - dx, height - dy) of the node; nothing
 // when the node already has a child of tag 1.
 void Add_WC_Ani(engine::Node* node, float dx = 0, float dy = 0);
@@ -45,6 +51,12 @@ void Add_WC_Ani(engine::Node* node, float dx = 0, float dy = 0);
 int clanNoticeChars(const std::string& text);
 // The application row, filled with JiaZu_Apply_Data records.
 ListView_ItemFUNs ListView_JiaZu_Apply_Items();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_Apply_Items(int index, bool circular);
+void CloseUI_JiaZu_Apply_Items();
+void SetDataUI_JiaZu_Apply_Items(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing);
+bool UpdateUI_JiaZu_Apply_Items(int index);
 
 engine::Node* UI_JiaZu_Add_Limit();
 void UpdateUI_JiaZu_Add_Limit();

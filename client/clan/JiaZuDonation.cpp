@@ -65,20 +65,21 @@ void setPlain(int tag, int64_t value) {
     }
 }
 
-void draw() {
-    const JiaZuData& r = Player_JiaZu_Data();
-    const ClanMemberDB& me = r.stClanMember.stMemberDB;
-    const LevelRow row = levelRow(r.stClanDB.dwLevel);
-    setPlain(kDayContribution, me.DayContribution);
-    setPlain(kDayExp, me.DayClanEXP);
-    if (engine::Node* progress = page().need(kProgress)) {
-        const std::string text = std::to_string(me.DayContribution) + "/" + std::to_string(row.nMaxContribution);
-        if (me.DayContribution < row.nMaxContribution) {
-            clanRich(progress, clanRun(g_rich_color.Green, kSize, text), kClanCentred, kProgressWidth);
-        } else if (me.DayContribution == row.nMaxContribution) {
-            clanRich(progress, clanRun(g_rich_color.Red, kSize, text), kClanCentred, kProgressWidth);
-        }
+// The contribution progress: green while below today's maximum, red at it; above it the
+// label keeps the colour it had.
+void Can_Achieve_Contribute(const ClanMemberDB& me, const LevelRow& row) {
+    engine::Node* progress = page().need(kProgress);
+    if (!progress) return;
+    const std::string text = std::to_string(me.DayContribution) + "/" + std::to_string(row.nMaxContribution);
+    if (me.DayContribution < row.nMaxContribution) {
+        clanRich(progress, clanRun(g_rich_color.Green, kSize, text), kClanCentred, kProgressWidth);
+    } else if (me.DayContribution == row.nMaxContribution) {
+        clanRich(progress, clanRun(g_rich_color.Red, kSize, text), kClanCentred, kProgressWidth);
     }
+}
+
+// The gains of one donation: three labels of gold's contribution, three of yuanbao's.
+void JiaZu_JunXian_Display(const LevelRow& row) {
     for (int tag : kGoldGain) {
         clanRich(page().need(tag), clanRun(g_rich_color.Orange, kSize, std::to_string(row.nPeerGoldContribution)),
                  kClanLeft, kGainWidth);
@@ -87,6 +88,22 @@ void draw() {
         clanRich(page().need(tag), clanRun(g_rich_color.Orange, kSize, std::to_string(row.nPeerYBContribution)),
                  kClanLeft, kGainWidth);
     }
+}
+
+// What is left of a daily allowance, in 64 bits; a server value at its limit leaves 0.
+int64_t allowanceLeft(int64_t most, int64_t given) {
+    int64_t left = 0;
+    return __builtin_sub_overflow(most, given, &left) ? 0 : left;
+}
+
+void draw() {
+    const JiaZuData& r = Player_JiaZu_Data();
+    const ClanMemberDB& me = r.stClanMember.stMemberDB;
+    const LevelRow row = levelRow(r.stClanDB.dwLevel);
+    setPlain(kDayContribution, me.DayContribution);
+    setPlain(kDayExp, me.DayClanEXP);
+    Can_Achieve_Contribute(me, row);
+    JiaZu_JunXian_Display(row);
     const Actor_Data* role = Player_GetPlayers();
     const int64_t gold = role ? role->dwGold : 0, yb = role ? role->yb : 0;
     clanRich(page().need(kGoldCost),
@@ -97,11 +114,11 @@ void draw() {
              kClanCentred, kCostWidth);
     clanRich(page().need(kGoldLeft),
              clanRun(g_rich_color.PaleGold, kSize, "本日金币捐献剩余额度:") +
-                 clanRun(g_rich_color.Green, kSize, std::to_string(row.nMaxGold - me.DayGold)),
+                 clanRun(g_rich_color.Green, kSize, std::to_string(allowanceLeft(row.nMaxGold, me.DayGold))),
              kClanCentred, kLeftWidth);
     clanRich(page().need(kYbLeft),
              clanRun(g_rich_color.PaleGold, kSize, "本日元宝捐献剩余额度:") +
-                 clanRun(g_rich_color.Green, kSize, std::to_string(row.nMaxYB - me.DayYB)),
+                 clanRun(g_rich_color.Green, kSize, std::to_string(allowanceLeft(row.nMaxYB, me.DayYB))),
              kClanCentred, kLeftWidth);
 }
 

@@ -409,7 +409,15 @@ void Update_PlayerGongFa_Info(int skillId) {
     rich(kSecond, run(g_rich_color.PaleGold, "0"));
 }
 
-ListView_ItemFUNs ListView_JiaZu_GongFa_Item() { return rows().functions(); }
+engine::Widget* UI_JiaZu_GongFa_Item(int index, bool circular) { return rows().create(index, circular); }
+void CloseUI_JiaZu_GongFa_Item() { rows().close(); }
+void SetDataUI_JiaZu_GongFa_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing) {
+    rows().setData(data, mode, perRow, spacing);
+}
+ListView_ItemFUNs ListView_JiaZu_GongFa_Item() {
+    return {UI_JiaZu_GongFa_Item, CloseUI_JiaZu_GongFa_Item, SetDataUI_JiaZu_GongFa_Item, UpdateUI_JiaZu_GongFa_Item};
+}
 
 bool UpdateUI_JiaZu_GongFa_Item(int index) {
     if (!rows().cachedRow(index)) return false;

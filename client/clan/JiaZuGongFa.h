@@ -85,6 +85,11 @@ std::optional<bool> GetVisibleUI_JiaZu_GongFa();
 void Update_GongFaUI(int status);
 void Update_PlayerGongFa_Info(int skillId);
 ListView_ItemFUNs ListView_JiaZu_GongFa_Item();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_GongFa_Item(int index, bool circular);
+void CloseUI_JiaZu_GongFa_Item();
+void SetDataUI_JiaZu_GongFa_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing);
 // Redraws the row of the entry and the detail panel; false when the row has not been made.
 bool UpdateUI_JiaZu_GongFa_Item(int index);
 

@@ -251,7 +251,16 @@ void Update_JiaZu_MyCurrentContribution() {
              kShortWidth);
 }
 
-ListView_ItemFUNs ListView_JiaZu_House_Items() { return rowModule().functions(); }
+engine::Widget* UI_JiaZu_House_Items(int index, bool circular) { return rowModule().create(index, circular); }
+void CloseUI_JiaZu_House_Items() { rowModule().close(); }
+void SetDataUI_JiaZu_House_Items(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing) {
+    rowModule().setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_JiaZu_House_Items(int index) { return rowModule().update(index); }
+ListView_ItemFUNs ListView_JiaZu_House_Items() {
+    return {UI_JiaZu_House_Items, CloseUI_JiaZu_House_Items, SetDataUI_JiaZu_House_Items, UpdateUI_JiaZu_House_Items};
+}
 
 void InitUI_JiaZu_House_Items(int index) {
     if (engine::Widget* row = rowModule().cachedRow(index)) makeRow(row, index);

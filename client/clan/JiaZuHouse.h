@@ -35,6 +35,12 @@ void UpdateUI_JiaZu_House();
 void SetVisibleUI_JiaZu_House(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_House();
 ListView_ItemFUNs ListView_JiaZu_House_Items();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_House_Items(int index, bool circular);
+void CloseUI_JiaZu_House_Items();
+void SetDataUI_JiaZu_House_Items(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing);
+bool UpdateUI_JiaZu_House_Items(int index);
 void InitUI_JiaZu_House_Items(int index);
 void g_sendMsgGetBossItem(int64_t bagId, int64_t itemId);
 void g_sendMsgLookBossItem(int kind, int64_t bagId);

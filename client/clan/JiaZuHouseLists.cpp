@@ -172,7 +172,17 @@ void CloseUI_JiaZu_DisList() {
 
 std::optional<bool> GetVisibleUI_JiaZu_DisList() { return disPage().visible(); }
 
-ListView_ItemFUNs ListView_JiaZu_Application_Items() { return rows().functions(); }
+engine::Widget* UI_JiaZu_Application_Items(int index, bool circular) { return rows().create(index, circular); }
+void CloseUI_JiaZu_Application_Items() { rows().close(); }
+void SetDataUI_JiaZu_Application_Items(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                       std::optional<float> spacing) {
+    rows().setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_JiaZu_Application_Items(int index) { return rows().update(index); }
+ListView_ItemFUNs ListView_JiaZu_Application_Items() {
+    return {UI_JiaZu_Application_Items, CloseUI_JiaZu_Application_Items, SetDataUI_JiaZu_Application_Items,
+            UpdateUI_JiaZu_Application_Items};
+}
 
 void g_sendMsgDisJiaZuItem(int64_t bagId, const std::optional<std::string>& name, bool oneKey) {
     netData::stQueryAllocCBItem alloc;

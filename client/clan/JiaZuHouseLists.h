@@ -36,6 +36,12 @@ void CloseUI_JiaZu_DisList();
 std::optional<bool> GetVisibleUI_JiaZu_DisList();
 
 ListView_ItemFUNs ListView_JiaZu_Application_Items();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_Application_Items(int index, bool circular);
+void CloseUI_JiaZu_Application_Items();
+void SetDataUI_JiaZu_Application_Items(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                       std::optional<float> spacing);
+bool UpdateUI_JiaZu_Application_Items(int index);
 // 6-71: the name through Return_ASC, " " when absent.
 void g_sendMsgDisJiaZuItem(int64_t bagId, const std::optional<std::string>& name, bool oneKey);
 void CallBack_6_71(const netData::stQueryAllocCBItem& msg);

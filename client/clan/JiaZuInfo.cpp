@@ -21,6 +21,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -551,8 +552,11 @@ void CallBack_6_29(const netData::stCertSendClanMsgRet& msg) {
     if (!page().isOpen()) {
         PushUI(UI_JiaZu_Main());
     } else {
-        UpdateUI_JiaZu_Info(0);
-        if (getJuanXianMainNode()) UpdateUI_JiaZu_Info_JunXian();
+        // The open hub redraws once a frame, however many clan records arrive.
+        markScreenChanged("UpdateUI_JiaZu_Info", [] {
+            UpdateUI_JiaZu_Info(0);
+            if (getJuanXianMainNode()) UpdateUI_JiaZu_Info_JunXian();
+        });
     }
     if (me.CurrentContribution != state().lastContribution) {
         Update_JiaZu_MyCurrentContribution();
@@ -566,14 +570,18 @@ void CallBack_6_36(const netData::stCretSendSocialToGameSvr& msg) {
     const int64_t dayExp = msg.member().dayclanexp();
     const int64_t clanExp = msg.i64clancurrentexp();
     if (page().isOpen()) {
-        const int64_t dayGain = dayExp - me.DayClanEXP;
-        const int64_t clanGain = clanExp - r.dwNowExp64;
+        // The gains in 64 bits; a difference that leaves them (a value at its limit) is no gain
+        // the screen can state.
+        int64_t dayGain = 0, clanGain = 0;
+        const bool stated = !__builtin_sub_overflow(dayExp, me.DayClanEXP, &dayGain) &&
+                            !__builtin_sub_overflow(clanExp, r.dwNowExp64, &clanGain);
+        if (!stated) engine::logWarn(kTag, "6-36: experience ", clanExp, " after ", r.dwNowExp64, " states no gain");
         int64_t prestigeGain = clanGain;
         if (state().transferPending) {
             prestigeGain = 0;
             state().transferPending = false;
         }
-        if (dayGain != 0 || clanGain != 0) {
+        if (stated && (dayGain != 0 || clanGain != 0)) {
             clanPushFilled(kClanActivityGained,
                            {std::to_string(clanGain), std::to_string(clanGain), std::to_string(prestigeGain)});
         }

@@ -176,7 +176,16 @@ void CloseUI_JiaZu_Main() {
 void SetVisibleUI_JiaZu_Main(bool shown) { page().setVisible(shown); }
 std::optional<bool> GetVisibleUI_JiaZu_Main() { return page().visible(); }
 
-ListView_ItemFUNs ListView_JiaZu_Main_Item() { return tabModule().functions(); }
+engine::Widget* UI_JiaZu_Main_Item(int index, bool circular) { return tabModule().create(index, circular); }
+void CloseUI_JiaZu_Main_Item() { tabModule().close(); }
+void SetDataUI_JiaZu_Main_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                               std::optional<float> spacing) {
+    tabModule().setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_JiaZu_Main_Item(int index) { return tabModule().update(index); }
+ListView_ItemFUNs ListView_JiaZu_Main_Item() {
+    return {UI_JiaZu_Main_Item, CloseUI_JiaZu_Main_Item, SetDataUI_JiaZu_Main_Item, UpdateUI_JiaZu_Main_Item};
+}
 
 void setFirstOpen(bool flag) { state().firstOpen = flag; }
 void set_JiaZuIndex(int id) { state().index = id; }

@@ -41,6 +41,12 @@ void SetVisibleUI_JiaZu_Main(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_Main();
 // The tab button item "帮派界面23", one clone per tab.
 ListView_ItemFUNs ListView_JiaZu_Main_Item();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_Main_Item(int index, bool circular);
+void CloseUI_JiaZu_Main_Item();
+void SetDataUI_JiaZu_Main_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                               std::optional<float> spacing);
+bool UpdateUI_JiaZu_Main_Item(int index);
 void setFirstOpen(bool flag);
 void set_JiaZuIndex(int id);
 // The remembered tab (-1 for none) and the open window's root (tests, the boss screens).

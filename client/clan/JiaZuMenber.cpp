@@ -257,7 +257,15 @@ void SetVisibleUI_JiaZu_Menber(bool shown) { page().setVisible(shown); }
 std::optional<bool> GetVisibleUI_JiaZu_Menber() { return page().visible(); }
 engine::Node* getJiaZuMenberNode() { return page().root(); }
 
-ListView_ItemFUNs ListView_JiaZu_Menber_Item() { return memberRows().functions(); }
+engine::Widget* UI_JiaZu_Menber_Item(int index, bool circular) { return memberRows().create(index, circular); }
+void CloseUI_JiaZu_Menber_Item() { memberRows().close(); }
+void SetDataUI_JiaZu_Menber_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing) {
+    memberRows().setData(data, mode, perRow, spacing);
+}
+ListView_ItemFUNs ListView_JiaZu_Menber_Item() {
+    return {UI_JiaZu_Menber_Item, CloseUI_JiaZu_Menber_Item, SetDataUI_JiaZu_Menber_Item, UpdateUI_JiaZu_Menber_Item};
+}
 
 bool UpdateUI_JiaZu_Menber_Item(int index) {
     if (!page().isOpen()) return false;

@@ -35,6 +35,11 @@ void SetVisibleUI_JiaZu_Menber(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_Menber();
 engine::Node* getJiaZuMenberNode();
 ListView_ItemFUNs ListView_JiaZu_Menber_Item();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_Menber_Item(int index, bool circular);
+void CloseUI_JiaZu_Menber_Item();
+void SetDataUI_JiaZu_Menber_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                 std::optional<float> spacing);
 // Refills row index (from 1) from JiaZu_Data().Menber; false when that row was not made.
 bool UpdateUI_JiaZu_Menber_Item(int index);
 // "7天" at most, else hours "N时", else "小于1时".

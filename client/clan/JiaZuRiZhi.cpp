@@ -149,7 +149,16 @@ void CloseUI_JiaZu_RiZhi() {
 void SetVisibleUI_JiaZu_RiZhi(bool shown) { page().setVisible(shown); }
 std::optional<bool> GetVisibleUI_JiaZu_RiZhi() { return page().visible(); }
 
-ListView_ItemFUNs ListView_JiaZu_RiZhi_Item() { return rowModule().functions(); }
+engine::Widget* UI_JiaZu_RiZhi_Item(int index, bool circular) { return rowModule().create(index, circular); }
+void CloseUI_JiaZu_RiZhi_Item() { rowModule().close(); }
+void SetDataUI_JiaZu_RiZhi_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                std::optional<float> spacing) {
+    rowModule().setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_JiaZu_RiZhi_Item(int index) { return rowModule().update(index); }
+ListView_ItemFUNs ListView_JiaZu_RiZhi_Item() {
+    return {UI_JiaZu_RiZhi_Item, CloseUI_JiaZu_RiZhi_Item, SetDataUI_JiaZu_RiZhi_Item, UpdateUI_JiaZu_RiZhi_Item};
+}
 
 void CallBack_6_119(const netData::stCertSendClanEventsMsgRet& msg) {
     if (!msg.msg().empty()) {

@@ -41,6 +41,12 @@ void UpdateUI_JiaZu_RiZhi();
 void SetVisibleUI_JiaZu_RiZhi(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_RiZhi();
 ListView_ItemFUNs ListView_JiaZu_RiZhi_Item();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_RiZhi_Item(int index, bool circular);
+void CloseUI_JiaZu_RiZhi_Item();
+void SetDataUI_JiaZu_RiZhi_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                std::optional<float> spacing);
+bool UpdateUI_JiaZu_RiZhi_Item(int index);
 // 6-119: the events.
 void CallBack_6_119(const netData::stCertSendClanEventsMsgRet& msg);
 

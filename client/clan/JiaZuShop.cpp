@@ -234,13 +234,20 @@ void JiaZu_Shop_RedrawList(const std::vector<JiaZu_ShopPanel>& panels) {
     if (auto* list = page().find<engine::Widget>(kList)) MMR_ListView_Update(list, ListData(panels));
 }
 
-ListView_ItemFUNs ListView_JiaZu_ShopItem() { return panelModule().functions(); }
+engine::Widget* UI_JiaZu_ShopItem(int index, bool circular) { return panelModule().create(index, circular); }
+void CloseUI_JiaZu_ShopItem() { panelModule().close(); }
+void SetDataUI_JiaZu_ShopItem(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing) {
+    panelModule().setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_JiaZu_ShopItem(int index) { return panelModule().update(index); }
+ListView_ItemFUNs ListView_JiaZu_ShopItem() {
+    return {UI_JiaZu_ShopItem, CloseUI_JiaZu_ShopItem, SetDataUI_JiaZu_ShopItem, UpdateUI_JiaZu_ShopItem};
+}
 
 void InitUI_JiaZu_ShopItem(int index) {
     if (engine::Widget* panel = panelModule().cachedRow(index)) fillPanel(panel, index);
 }
-
-void UpdateUI_JiaZu_ShopItem(int index) { panelModule().update(index); }
 
 void CallBack_6_49(const netData::stClanMallCount& msg) {
     Add_Item();

@@ -52,8 +52,13 @@ void UpdateUI_JiaZu_Shop();
 void SetVisibleUI_JiaZu_Shop(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_Shop();
 ListView_ItemFUNs ListView_JiaZu_ShopItem();
+// The row module's four functions, as the list calls them.
+engine::Widget* UI_JiaZu_ShopItem(int index, bool circular);
+void CloseUI_JiaZu_ShopItem();
+void SetDataUI_JiaZu_ShopItem(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing);
+bool UpdateUI_JiaZu_ShopItem(int index);
 void InitUI_JiaZu_ShopItem(int index);
-void UpdateUI_JiaZu_ShopItem(int index);
 
 void CallBack_6_49(const netData::stClanMallCount& msg);
 void CallBack_6_23(const netData::stQueryClanMall_Ret& msg);

@@ -250,7 +250,7 @@ engine::Node* UI_Multiplayer_FuBen_Home(bool isLeader, const netData::PBSingleKF
         state().index = roomInfo->index();
         state().condition = roomInfo->requirescore();
     }
-    setLabel(kNumber, std::to_string(state().index + 1));
+    setLabel(kNumber, std::to_string(int64_t{state().index} + 1));
     setLabel(kCondition, std::to_string(state().condition));
     Add_RolePic(1);
     for (int slot : {2, 3}) {
@@ -293,7 +293,7 @@ bool getbMuster() { return state().muster; }
 
 void UpdateUI_AddMember(const netData::PBSingleKFRoomInfo& room) {
     if (!page().isOpen()) return;
-    setLabel(kNumber, std::to_string(room.index() + 1));
+    setLabel(kNumber, std::to_string(int64_t{room.index()} + 1));
     fillSlots(room);
     state().condition = room.requirescore();
     for (int slot : {2, 3}) {

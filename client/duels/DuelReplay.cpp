@@ -135,13 +135,32 @@ void finalPose(DuelPKFighter& f) {
 
 bool boutOver() { return g_replay.quickUsed || g_replay.watchFired; }
 
+// The quick-end flag's timer: the quick end itself is the button's; the timer goes with the
+// screen.
+void Listener_End_PK() { g_replay.quickTimer = page().timer([] {}, "道湖争锋快速结束"); }
+
+// The HP-zero watch: once a fighter's HP is gone, the bout ends.
+void Listener_HP_Zero() {
+    g_replay.watchTimer = page().timer(
+        [] {
+            if (Player_PK()[0].HP > 0 && Player_PK()[1].HP > 0) return true;
+            page().deleteTimer(g_replay.watchTimer);
+            g_replay.watchTimer = 0;
+            g_replay.watchFired = true;
+            endBout(0);
+            return false;
+        },
+        "道湖争锋血量监视");
+}
+
 void game_over() {
     stopHpRefresh();
     finalBars();
     endBout(0);
 }
 
-void refreshBars() {
+// The HP-bar refresh, every frame: each bar loses the share of the maximum its fighter lost.
+void Update_Player_HP() {
     for (int i = 0; i < 2; ++i) {
         DuelPKFighter& f = Player_PK()[i];
         if (f.HP <= 0) {
@@ -226,6 +245,10 @@ void startTimeline(const Timeline& line) {
         std::nullopt, std::nullopt, "道湖争锋冲锋");
 }
 
+// The left fighter's timeline, and the right one's.
+void Move_To_Fight_1(const Timeline& line) { startTimeline(line); }
+void Move_To_Fight_2(const Timeline& line) { startTimeline(line); }
+
 Timeline swordLine(int side, double run, bool enemySword) {
     Timeline t{side, run, {{2, "43024_bomb"}, {3, "43017_start"}, {2, "43018_start"}, {5, "43016_start"}}, enemySword};
     if (enemySword) t.steps.push_back({3, "43017_start"});
@@ -254,11 +277,20 @@ void PK_Animation() {
         engine::logWarn(kTag, "replay: weapon kinds ", left, " and ", right, " start no timeline");
         return;
     }
-    startTimeline(left == 1 ? swordLine(0, leftRun, right == 1) : staffLine(0, right == 1));
-    startTimeline(right == 1 ? swordLine(1, rightRun, left == 1) : staffLine(1, left == 1));
+    Move_To_Fight_1(left == 1 ? swordLine(0, leftRun, right == 1) : staffLine(0, right == 1));
+    Move_To_Fight_2(right == 1 ? swordLine(1, rightRun, left == 1) : staffLine(1, left == 1));
 }
 
-void startCountdown() {
+// The quick end used during the countdown: each fighter takes its final pose at once and the
+// countdown image goes.
+void EndPK(engine::ImageView* image) {
+    finalPose(Player_PK()[0]);
+    finalPose(Player_PK()[1]);
+    if (image) image->setVisible(false);
+}
+
+// The countdown before the fight: 3, 2, 1 and the start, a second each.
+void DaoJiShi_PK() {
     auto stage = std::make_shared<int>(0);
     auto t = std::make_shared<double>(0);
     auto show = [](int n) {
@@ -273,9 +305,7 @@ void startCountdown() {
         [stage, t, show](double dt) {
             auto* image = page().find<engine::ImageView>(kReplayCountdown);
             if (g_replay.quickUsed) {
-                finalPose(Player_PK()[0]);
-                finalPose(Player_PK()[1]);
-                if (image) image->setVisible(false);
+                EndPK(image);
                 return false;
             }
             *t += dt;
@@ -327,17 +357,24 @@ std::array<DuelPKFighter, 2>& Player_PK() {
 }
 DuelPKFighter& pkSide(int side) { return Player_PK()[side == 2 ? 1 : 0]; }
 
-int duelWeaponKind(int64_t weaponId) {
+const DataRow* FindIndexByWeaponType(int64_t weaponId) {
     if (const DataTable* kinds = findDataTable("WeaponTypeConfig_tbl")) {
         for (const auto& [id, row] : kinds->rows) {
-            if (row.integer("ID") != weaponId) continue;
-            const int64_t type = row.integer("Type");
-            if (type == 0 || type == 1) return static_cast<int>(type);
-            engine::logWarn(kTag, "weapon ", weaponId, " has kind ", type, "; played as a staff");
-            return 0;
+            if (row.integer("ID") == weaponId) return &row;
         }
     }
-    engine::logWarn(kTag, "weapon ", weaponId, " has no kind row; played as a staff");
+    return nullptr;
+}
+
+int duelWeaponKind(int64_t weaponId) {
+    const DataRow* row = FindIndexByWeaponType(weaponId);
+    if (!row) {
+        engine::logWarn(kTag, "weapon ", weaponId, " has no kind row; played as a staff");
+        return 0;
+    }
+    const int64_t type = row->integer("Type");
+    if (type == 0 || type == 1) return static_cast<int>(type);
+    engine::logWarn(kTag, "weapon ", weaponId, " has kind ", type, "; played as a staff");
     return 0;
 }
 
@@ -429,22 +466,13 @@ engine::Node* UI_DaoHu_TiaoZhan_Main(const Duel_Fighter_Data& enemy, int winFlag
     }
     g_replay.hpTimer = page().timer(
         [] {
-            refreshBars();
+            Update_Player_HP();
             return g_replay.hpTimer != 0;
         },
         "道湖争锋血条");
-    g_replay.quickTimer = page().timer([] {}, "道湖争锋快速结束");
-    g_replay.watchTimer = page().timer(
-        [] {
-            if (Player_PK()[0].HP > 0 && Player_PK()[1].HP > 0) return true;
-            page().deleteTimer(g_replay.watchTimer);
-            g_replay.watchTimer = 0;
-            g_replay.watchFired = true;
-            endBout(0);
-            return false;
-        },
-        "道湖争锋血量监视");
-    startCountdown();
+    Listener_End_PK();
+    Listener_HP_Zero();
+    DaoJiShi_PK();
     return root;
 }
 

@@ -16,6 +16,7 @@
 
 #include "client/duels/ActionPlayer.h"
 #include "client/duels/DuelFighter.h"
+#include "client/frame/DataTables.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 
@@ -80,6 +81,8 @@ std::pair<int, int> PK_ZhanLi(double a, double b);
 
 // The quick-end button's tap; the countdown's and the timelines' reaction to it.
 void duelQuickEndTap();
+// The weapon kind row (WeaponTypeConfig_tbl) of a weapon animation id, or null.
+const DataRow* FindIndexByWeaponType(int64_t weaponId);
 // The weapon kind of a weapon animation id (0 staff, 1 sword); a missing row or another kind
 // counts as a staff.
 int duelWeaponKind(int64_t weaponId);

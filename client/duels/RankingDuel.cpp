@@ -1,6 +1,7 @@
 #include "client/duels/RankingDuel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -177,17 +178,18 @@ Duel_Fighter_Data rowOf(const netData::stRaceHumanInfo& in) {
 
 std::string slotKey(const char* key, int n) { return key + std::to_string(n); }
 
-void writeSlot(int n, const std::string& time, const std::string& result, const std::string& rank,
-               const std::string& name) {
-    Save_Local_Data(1, slotKey("Time_", n), time);
-    Save_Local_Data(1, slotKey("battleResult_", n), result);
-    Save_Local_Data(1, slotKey("nowRankID_", n), rank);
-    Save_Local_Data(1, slotKey("targetName_", n), name);
+// One slot of the duel log ring as stored: time, result, rank and name.
+using LogSlot = std::array<std::string, 4>;
+constexpr const char* kSlotKeys[] = {"Time_", "battleResult_", "nowRankID_", "targetName_"};
+
+LogSlot readSlot(int n) {
+    LogSlot slot;
+    for (size_t k = 0; k < slot.size(); ++k) slot[k] = Load_Local_Data(1, slotKey(kSlotKeys[k], n));
+    return slot;
 }
 
-void copySlot(int from, int to) {
-    writeSlot(to, Load_Local_Data(1, slotKey("Time_", from)), Load_Local_Data(1, slotKey("battleResult_", from)),
-              Load_Local_Data(1, slotKey("nowRankID_", from)), Load_Local_Data(1, slotKey("targetName_", from)));
+void addSlotWrites(std::vector<std::pair<std::string, std::string>>& writes, int n, const LogSlot& slot) {
+    for (size_t k = 0; k < slot.size(); ++k) writes.emplace_back(slotKey(kSlotKeys[k], n), slot[k]);
 }
 
 }  // namespace
@@ -249,17 +251,28 @@ void CallBack_7_77(const netData::stQueryBuyRaceTimes_Ret& msg) {
 void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
     DaoHuPKInfo bout{msg.endbattletime(), msg.battleresult(), msg.nowrankid(), Return_UTF8(msg.targetname())};
     g_state.lastBout = bout;
-    const std::string time = std::to_string(bout.endBattleTime), result = std::to_string(bout.battleResult),
-                      rank = std::to_string(bout.nowRankID);
-    for (int n = 1; n <= 3; ++n) {
-        if (Load_Local_Data(1, slotKey("Time_", n)).empty()) {
-            writeSlot(n, time, result, rank, bout.targetName);
+    const LogSlot fresh{std::to_string(bout.endBattleTime), std::to_string(bout.battleResult),
+                        std::to_string(bout.nowRankID), bout.targetName};
+    const LogSlot slots[] = {readSlot(1), readSlot(2), readSlot(3)};
+    // A bout the log already holds (the same message again) is not logged twice.
+    for (const LogSlot& slot : slots) {
+        if (slot == fresh) {
+            engine::logDebug(kTag, "7-87: the bout is already in the duel log");
             return;
         }
     }
-    copySlot(2, 1);
-    copySlot(3, 2);
-    writeSlot(3, time, result, rank, bout.targetName);
+    // Only the slots that change are written.
+    std::vector<std::pair<std::string, std::string>> writes;
+    int n = 1;
+    while (n <= 3 && !slots[n - 1][0].empty()) ++n;
+    if (n <= 3) {
+        addSlotWrites(writes, n, fresh);
+    } else {
+        addSlotWrites(writes, 1, slots[1]);
+        addSlotWrites(writes, 2, slots[2]);
+        addSlotWrites(writes, 3, fresh);
+    }
+    Save_Local_Data_All(1, writes);
 }
 
 engine::Node* UI_DaoHu_Mian() {

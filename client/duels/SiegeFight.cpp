@@ -10,6 +10,7 @@
 #include "client/duels/SiegeMain.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
@@ -254,7 +255,7 @@ void CallBack_7_42(const netData::stRefreshTopPlayerKillInfo& msg) {
     if (!rankPage().isOpen()) {
         PushUI(UI_WCZB_FightRank());
     } else {
-        UpdateUI_WCZB_FightRank();
+        markScreenChanged("UpdateUI_WCZB_FightRank", UpdateUI_WCZB_FightRank);
     }
 }
 

@@ -27,6 +27,8 @@ namespace {
 
 constexpr const char* kTag = "duels";
 constexpr int kFamily = 30;
+// The knockout bracket seats sixteen players.
+constexpr size_t kBracketPlaces = 16;
 constexpr int kSignUpMsgBase = 193000;
 constexpr int kTournamentHeadTag = 26765;
 constexpr float kTipsWrap = 358;
@@ -239,7 +241,14 @@ void CallBack_30_5(const netData::stKnockoutInfoRet& msg) {
     setCurMatchCategory(msg.nmatchtype());
     Tournaments_OriginStatus();
     std::vector<Tournaments_Player_Data>& players = getTournaments16Player();
-    for (const auto& p : msg.playerinfo()) players.push_back(tournamentPlayer(p));
+    for (const auto& p : msg.playerinfo()) {
+        if (players.size() == kBracketPlaces) {
+            engine::logWarn(kTag, "30-5: ", msg.playerinfo_size(), " players for a bracket of ", kBracketPlaces,
+                            " places; the rest are left out");
+            break;
+        }
+        players.push_back(tournamentPlayer(p));
+    }
     std::stable_sort(players.begin(), players.end(),
                      [](const Tournaments_Player_Data& a, const Tournaments_Player_Data& b) {
                          return a.nRank < b.nRank;

@@ -1,6 +1,8 @@
 #include "client/effects/SceneEffects.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "client/frame/ScreenBuilder.h"
@@ -43,7 +45,12 @@ std::optional<int> fixedOrder(int level) {
 }
 
 int depthOrder(const Scene_Effect_Data& e) {
-    return static_cast<int>(kSceneEffectDepthBase + static_cast<double>(e.PointPos.y) - 1);
+    // A position far off the map (a server coordinate at its limit) draws at the nearest
+    // order an int can hold, never past it.
+    const double depth = kSceneEffectDepthBase + static_cast<double>(e.PointPos.y) - 1;
+    if (std::isnan(depth)) return static_cast<int>(kSceneEffectDepthBase - 1);
+    return static_cast<int>(std::clamp(depth, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void followActor(Scene_Effect_Data& e) {

@@ -7,6 +7,7 @@
 #include "client/frame/DebugLog.h"
 #include "client/frame/DevScreens.h"
 #include "client/frame/FrameModules.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ImageCache.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
@@ -45,6 +46,7 @@ void addFrameResets() {
     // The server clock is a fresh one, on the fresh timers.
     addStateReset("timers", [] {
         resetTimers();
+        resetMarkedRedraws();
         loadTimeModule();
     });
     addStateReset("reconnection", resetReconnect);

@@ -13,6 +13,11 @@ void Save_Local_Data(int scope, const std::string& key, const std::string& value
     engine::keyValueStore().setString(formLocalKey(scope, key), value);
 }
 
+void Save_Local_Data_All(int scope, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    const std::string prefix = scope == 0 ? std::string() : formLocalKey(scope, "");
+    for (const auto& [key, value] : pairs) engine::keyValueStore().setString(prefix + key, value);
+}
+
 std::string Load_Local_Data(int scope, const std::string& key) {
     return engine::keyValueStore().getString(formLocalKey(scope, key));
 }

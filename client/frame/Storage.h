@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace client {
 
@@ -12,6 +14,8 @@ namespace client {
 std::string formLocalKey(int scope, const std::string& key);
 
 void Save_Local_Data(int scope, const std::string& key, const std::string& value);
+// Several keys of one scope, the account read once (a later pair of the same key wins).
+void Save_Local_Data_All(int scope, const std::vector<std::pair<std::string, std::string>>& pairs);
 // "" when the key was never written.
 std::string Load_Local_Data(int scope, const std::string& key);
 

@@ -9,6 +9,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/gems/GemMain.h"
@@ -47,6 +48,20 @@ struct MsgState {
 MsgState& state() {
     static MsgState s;
     return s;
+}
+
+// The gem screen redraws once a frame however many answers arrive: the one position they all
+// named, or every position when they named several.
+constexpr const char* kGemMainRedraw = "UpdateUI_Gem_Main";
+std::optional<int> g_gemRedrawPosition;
+
+void markGemMainChanged(std::optional<int> position) {
+    if (!isScreenMarkedChanged(kGemMainRedraw)) {
+        g_gemRedrawPosition = position;
+    } else if (g_gemRedrawPosition != position) {
+        g_gemRedrawPosition = std::nullopt;
+    }
+    markScreenChanged(kGemMainRedraw, [] { UpdateUI_Gem_Main(g_gemRedrawPosition); });
 }
 
 // The main role's level; 0 without a role.
@@ -335,7 +350,7 @@ void CallBack_18_46(const netData::stQueryInlayGem& msg) {
         return;
     }
     const GemRequestMemory m = state().memory;
-    UpdateUI_Gem_Main(m.position);
+    markGemMainChanged(m.position);
     showNamed(kGemInlaidMsg, m.templateId);
 }
 
@@ -344,7 +359,7 @@ void CallBack_18_47(const netData::stQueryRemoveGem& msg) {
         if (auto id = sysMsgIdOfCode(kGemRemoveRefusedBase, msg.thecode())) pushMsg(*id);
         return;
     }
-    UpdateUI_Gem_Main(state().memory.position);
+    markGemMainChanged(state().memory.position);
     int64_t removed = 0;
     try {
         removed = std::stoll(g_getGemOffId());
@@ -365,7 +380,7 @@ void CallBack_18_48(const netData::stOneGemStoneInfo& msg) {
         return;
     }
     GemDataManage->setOnlyGemInfo(msg.nsetid(), msg.npart(), msg.nindex(), msg.ngemstoneid());
-    UpdateUI_Gem_Main(std::nullopt);
+    markGemMainChanged(std::nullopt);
     if (msg.nsetid() != 0 && msg.nsetid() != state().memory.setId) g_GemSetOffSeccuss();
 }
 

@@ -200,8 +200,9 @@ void startFlash() {
 }
 
 int multiplierOf(int count) {
-    const int steps = (count + kCountsPerStep - 1) / kCountsPerStep;
-    return steps > kMaxMultiplier ? kMaxMultiplier : steps;
+    // In 64 bits: a count near the integer's limit still rounds up without overflowing.
+    const int64_t steps = (int64_t{count} + kCountsPerStep - 1) / kCountsPerStep;
+    return steps > kMaxMultiplier ? kMaxMultiplier : static_cast<int>(steps);
 }
 
 bool pulseWarning() {

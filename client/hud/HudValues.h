@@ -3,7 +3,6 @@
 // floating numbers, the offline-gain and gift-code dialogs and the function unlock records
 // (the red dots, the reminder slots and the treasure-dig button are the HUD strip's, included
 // below).
-// Least form: the idle-exp markers and the two dialogs only log a line.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The main HUD's map button: a tap opens the map screen on the current map.
-// Least form: the HUD does not draw the button yet; this is what its tap runs.
+// The main HUD's map button (a widget of the HUD's layout, bound with the other HUD buttons):
+// a tap opens the map screen on the current map.
 #pragma once
 
 namespace client {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "about_logic_4.pb.h"
 #include "client/effects/Animation.h"
@@ -235,7 +236,8 @@ void CallBack_2_124(const netData::stNoticeForbidArea& msg) {
     s.deadline = msg.endtime();
     FUN_OpenKFIcon();
     if (page().isOpen()) {
-        s.next = msg.currentindex() + 1;
+        // The stage after the last cleared, in 64 bits: a count at its limit has no next stage.
+        s.next = static_cast<int>(std::min<int64_t>(int64_t{msg.currentindex()} + 1, std::numeric_limits<int>::max()));
         const int shown = std::clamp(s.next, Min_Max_Floor.MIN_FLOOR, Min_Max_Floor.MAX_FLOOR);
         if (shown != s.next) engine::logWarn(kTag, "2-124: stages cleared ", msg.currentindex(), " read as stage ", shown);
         s.shown = shown;
@@ -368,6 +370,10 @@ void FUN_OpenKFIcon() {
 void FUN_OpenRewardUI() {
     const State& s = state();
     if (s.currentIndex == s.notGotPrizeIndex || !instanceHudHooks().hudExists()) return;
+    if (s.notGotPrizeIndex == std::numeric_limits<int>::max()) {
+        engine::logWarn(kTag, "2-124: no stage follows the unclaimed stage ", s.notGotPrizeIndex, "; no reward screen");
+        return;
+    }
     PushUI(UI_KF_FuBen_Complete(s.notGotPrizeIndex + 1, s.isHighPrize));
 }
 

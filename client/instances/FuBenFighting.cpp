@@ -86,7 +86,7 @@ struct State {
     bool cleared = false, warned = false, goldPointer = false, exitPointer = false;
     bool leaveHint = false, firstStart = false;
     bool pavilionDone = false;
-    std::optional<int> timer;
+    std::optional<int> DaoJiShiTimeID;  // the countdown timer, none while no countdown runs
     int64_t storyRow = 0;
     Hook waveHook, finalHook;
     bool engage = true, walkLatch = true;
@@ -206,7 +206,7 @@ bool tick(double elapsed) {
     State& s = state();
     if (s.countdown <= 0) {
         if (s.cleared) send_msg(make_cmd(7, 51), netData::InsStatus());
-        s.timer.reset();
+        s.DaoJiShiTimeID.reset();
         return false;
     }
     if (!page().isOpen()) return false;
@@ -248,8 +248,8 @@ bool tick(double elapsed) {
 
 void startTimer() {
     State& s = state();
-    if (s.timer) page().deleteTimer(*s.timer);
-    s.timer = page().timer(tick, kTick, std::nullopt, "副本倒计时");
+    if (s.DaoJiShiTimeID) page().deleteTimer(*s.DaoJiShiTimeID);
+    s.DaoJiShiTimeID = page().timer(tick, kTick, std::nullopt, "副本倒计时");
 }
 
 void badge(int64_t row) {
@@ -633,7 +633,7 @@ void CloseUI_FuBen_Fighting() {
     s.floorTime = 0;
     s.walkLatch = true;
     storyMapClose();
-    s.timer.reset();
+    s.DaoJiShiTimeID.reset();
     s.goldTotal.reset();
     for (const engine::NodeHandle& pop : s.pops) {
         if (engine::Node* n = pop.get()) n->removeFromParent();

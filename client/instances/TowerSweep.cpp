@@ -185,12 +185,19 @@ void InitUI_TTT_SDang(std::optional<int>, std::optional<int>) {
     setGreyed(kSDClose, true);
     engine::Ref<engine::Layout> box = LoadUI(kTowerSweepBoxLayout);
     auto* list = page().find<engine::ListView>(kSDList);
+    // The floor as shown: the reply's layer counted from 1, in 64 bits for a layer at its limit.
+    const int64_t floorNo = int64_t{Table_SDang_Info().layerNo} + 1;
     if (!box || !list) {
-        engine::logWarn(kTag, "the sweep screen has no floor box or list: floor ", Table_SDang_Info().layerNo + 1);
+        engine::logWarn(kTag, "the sweep screen has no floor box or list: floor ", floorNo);
+        return;
+    }
+    // One box per floor: the replies of a climb cannot add more than the tower has.
+    if (s.boxes >= kTowerFloors) {
+        engine::logWarn(kTag, "7-64: the sweep already shows ", kTowerFloors, " floors; floor ", floorNo, " is left out");
         return;
     }
     if (auto* floor = dynamic_cast<engine::Text*>(boxPart(box.get(), kSDBoxFloor)))
-        floor->setString(std::to_string(Table_SDang_Info().layerNo + 1));
+        floor->setString(std::to_string(floorNo));
     const std::vector<SDangReward>& rewards = Table_SDang_Reward();
     engine::Node* none = boxPart(box.get(), kSDBoxNone);
     if (!rewards.empty()) {
@@ -273,7 +280,7 @@ void Send_SDMessage() {
     if (!s.running) return;
     // Floor 20 swept (a box without rewards takes this step at once, before the reply handler
     // stops the loop): the climb is over, nothing more to ask.
-    if (s.boxes > 0 && Table_SDang_Info().layerNo + 1 >= kTowerFloors) {
+    if (s.boxes > 0 && int64_t{Table_SDang_Info().layerNo} + 1 >= kTowerFloors) {
         s.running = false;
         return;
     }
@@ -287,7 +294,7 @@ void Send_SDMessage() {
         const bool known = s.index >= 1 && static_cast<size_t>(s.index) <= entries.size();
         next = (known ? entries[static_cast<size_t>(s.index - 1)].nNowFloors : 0) + 1;
     } else {
-        next = Table_SDang_Info().layerNo + 2;
+        next = int64_t{Table_SDang_Info().layerNo} + 2;
     }
     First_In = false;
     if (next <= kTowerFloors && instanceInteger(towerFloorRow(s.index - 1, next), "TraderMap") == 1) {

@@ -1,6 +1,7 @@
 #include "client/pets/PetDataManage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/pets/PetTables.h"
 #include "client/skills/SkillBarPanel.h"
@@ -150,7 +151,10 @@ void CPetDataManage::setAttProperty(
         for (const netData::stPetCultData& entry : *infos) {
             if (entry.npetid() != pet->_Petnumber) continue;
             for (const auto& prop : entry.npropsdata()) {
-                if (!prop.has_proptype()) continue;
+                // The server counts property types from 0, the table from 1; a type at the
+                // integer's limit names no property.
+                if (!prop.has_proptype() || prop.proptype() == std::numeric_limits<decltype(prop.proptype())>::max())
+                    continue;
                 auto it = pet->AttProperty.find(prop.proptype() + 1);
                 if (it != pet->AttProperty.end()) it->second = prop.curvalue();
             }

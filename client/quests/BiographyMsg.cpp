@@ -241,7 +241,7 @@ void CallBack_9_20(const netData::stSendMemoirQuestInfo& msg) {
 void CallBack_9_21(const netData::stRecMemoirQuest& msg) {
     if (msg.errorcode() != netData::stRecMemoirQuest::REC_SUCC) {
         setbClickJieQButton(false);
-        pushMsg(kMemoirRefusalBase + msg.errorcode());
+        pushMsg(sysMsgIdOfCode(kMemoirRefusalBase, msg.errorcode()));
         return;
     }
     const int64_t questId = msg.nquestid();
@@ -275,7 +275,7 @@ void CallBack_9_21(const netData::stRecMemoirQuest& msg) {
 
 void CallBack_9_22(const netData::stFinMemoirQuest& msg) {
     if (msg.errorcode() != netData::stFinMemoirQuest::FIN_SUCC) {
-        pushMsg(kMemoirRefusalBase + msg.errorcode());
+        pushMsg(sysMsgIdOfCode(kMemoirRefusalBase, msg.errorcode()));
         return;
     }
     const int64_t questId = msg.nquestid();

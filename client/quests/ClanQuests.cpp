@@ -332,12 +332,12 @@ void CallBack_9_80(const netData::stClanQuestInfoPB& msg) {
 }
 
 void CallBack_9_82(const netData::stGetCQuestRwdRet& msg) {
-    if (msg.retcode() != kReplySuccess) pushMsg(kClaimRefusedBase + msg.retcode());
+    if (msg.retcode() != kReplySuccess) pushMsg(sysMsgIdOfCode(kClaimRefusedBase, msg.retcode()));
 }
 
 void CallBack_9_85(const netData::stAcceptClanQuestRet& msg) {
     if (msg.retcode() != kReplySuccess) {
-        pushMsg(kAcceptRefusedBase + msg.retcode());
+        pushMsg(sysMsgIdOfCode(kAcceptRefusedBase, msg.retcode()));
         return;
     }
     getMissionAni().push_back({.category = JiaZuLine,

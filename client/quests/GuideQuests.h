@@ -4,8 +4,8 @@
 //
 //     PushYinDaoUI(1301);   // "装备进阶", type 123: the hub's equipment page on slot 40
 //
-// Least form: the root of the development hub is not reachable yet: its outlines go on the root
-// the hub's constructor returns.
+// An outline goes on the screen that shows the button: the development hub's root, or the
+// martial-soul screen its tab holds.
 #pragma once
 
 #include <cstdint>

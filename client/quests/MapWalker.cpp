@@ -12,6 +12,7 @@
 #include "client/hud/AutoFight.h"
 #include "client/quests/FlyTo.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/OldMissionPanels.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
@@ -582,7 +583,7 @@ engine::Ref<MissionSprite> MissionSprite::create() {
 }
 
 std::function<engine::Node*()>& oldMissionPanelNode() {
-    static std::function<engine::Node*()> panel = [] { return nullptr; };
+    static std::function<engine::Node*()> panel = get_Mission_List;
     return panel;
 }
 

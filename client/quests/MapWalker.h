@@ -117,8 +117,8 @@ public:
         client::Mission_AchieveSprite(parent, imagePath, xDivisor, yFraction);
     }
 };
-// The old quest panel the fading image follows. Least form: the old panels are not built, so
-// the panel is what the old-panel screen installs here (null: none open).
+// The old quest panel the fading image follows: the older tracker's root (get_Mission_List,
+// null while it is closed, which the running client leaves it); tests may name another.
 std::function<engine::Node*()>& oldMissionPanelNode();
 // A one-touch listener on node that calls fn when a touch begins and swallows the touch.
 void Mission_AddSingleTouchEvent(engine::Node* node, std::function<void()> fn);

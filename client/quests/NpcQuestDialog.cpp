@@ -48,6 +48,8 @@ constexpr const char* kTextIndent = "     ";
 constexpr float kNameCentreX = 115;
 constexpr int kCompleteEffectTag = 8;
 constexpr int kEffectZ = 99999;
+// Add_Ani's animation stands this far above the centre of the visible screen.
+constexpr float kAddAniRaise = 120;
 constexpr float kNameWrap = 120;
 constexpr int64_t kTalkTarget = 2;
 constexpr int64_t kSpecialMapTarget = 8;
@@ -689,6 +691,15 @@ void Add_Ani_CompleteButton(engine::Node* button) {
     const engine::Size size = button->getContentSize();
     ani->setPosition(size.width / 2, size.height / 2);
     button->addChild(ani.get(), kEffectZ, kCompleteEffectTag);
+}
+
+void Add_Ani(engine::Node* parent, const std::string& name, std::optional<double>, std::optional<double>,
+             double loops, int tag) {
+    if (!parent) return;
+    engine::Ref<engine::Node> ani = loadAnimation_Plus_s(name, 0.5, 0.5, loops, {}, AnimationOwner(1));
+    if (!ani) return;
+    ani->setPosition(visibleSize.width / 2, visibleSize.height / 2 + kAddAniRaise);
+    parent->addChild(ani.get(), kEffectZ, tag);
 }
 
 std::optional<RewardSprite> RewardSprite_Display(int64_t itemId, int64_t count) {

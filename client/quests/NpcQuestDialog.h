@@ -118,6 +118,11 @@ void Change_Layout(engine::Node* parent, int slotTag, engine::Node* icon, int64_
 std::string Change_Num(int64_t n);
 // The looping hand-in effect "Effect_Action/44072" centred on the button (tag 8).
 void Add_Ani_CompleteButton(engine::Node* button);
+// The animation of that name, played `loops` times (negative: without end), at the centre of
+// the visible screen raised by 120, under parent with the tag and Z order 99999; the two
+// middle arguments are not read. Nothing in the client calls it.
+void Add_Ani(engine::Node* parent, const std::string& name, std::optional<double> unusedX,
+             std::optional<double> unusedY, double loops, int tag);
 
 // A reward item's cell (count shown, a tap opens the tip) and its name; nothing for an item
 // without a row of mydb_item_base_tbl.

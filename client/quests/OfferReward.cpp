@@ -390,7 +390,7 @@ void CallBack_9_52(const netData::stWantedQuestInfo& msg) {
 }
 
 void CallBack_9_53(const netData::stWantedQuestReward& msg) {
-    pushMsg(kOfferRewardClaimMsgBase + msg.errorcode());
+    pushMsg(sysMsgIdOfCode(kOfferRewardClaimMsgBase, msg.errorcode()));
 }
 
 void SendMsg_9_53(int64_t tierValue) {

@@ -89,7 +89,7 @@ void CallBack_9_95(const netData::stRollQuestInfo& msg) {
 }
 
 void CallBack_9_97(const netData::stRollQuestGetReward_Ret& msg) {
-    pushMsg(kClaimMessageBase + msg.retcode());
+    pushMsg(sysMsgIdOfCode(kClaimMessageBase, msg.retcode()));
     if (msg.retcode() == 0 && g_record) removeQuest();
 }
 

@@ -386,7 +386,7 @@ void CallBack_19_83(const netData::stRollLifeRet& ret) {
     if (ret.thecode() != 0) return;
     setDataOfReincarnate(ret.lev(), ret.valuezf(), ret.usecount());
     UpdateUI_Reincarnate(ret.lev(), ret.valuezf(), ret.usecount());
-    if (levelRow(g_getReincarnateLevel() + 1)) {
+    if (levelRow(int64_t{g_getReincarnateLevel()} + 1)) {
         UpdateUI_ReincarnateCostWithoutAct(ret.valuezf());
     } else {
         CloseUI_ReincarnateCost();

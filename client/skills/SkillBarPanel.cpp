@@ -366,9 +366,11 @@ void g_click_18469_click() { pressNpcButton(kButtonReleased); }
 
 void setVisible_Main_Skill_29972(bool visible) { setShown(kMenuToggleTag, visible); }
 
-// Least form: the opening and closing only flip the menu's state, play the click sound and tell
-// the boss-room panel; group A's eased moves and touchability, the mask and the HUD parts hidden
-// and shown around the open menu are left out.
+// The bar's folded function menu is never opened in play: its toggle 29972 is hidden when the
+// bar is built and only setVisible_Main_Skill_29972 shows it, which nothing calls. A tap on the
+// toggle therefore flips the menu's state, plays the click sound and tells the boss-room panel,
+// and no more: the eased moves of group A, the mask and the HUD parts hidden around an open
+// menu would never be seen.
 void tapFunctionMenuToggle() {
     Panel& p = panel();
     playButtonSound();

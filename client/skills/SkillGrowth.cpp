@@ -916,7 +916,7 @@ void CallBack_7_28(const netData::stUpGradeSkillValueRet& ret) {
         } else if (code == 9) {
             PushUI(UI_Skill_Info(1));
         } else if (code != 4) {
-            pushMsg(kRefusalMessages + code);
+            pushMsg(sysMsgIdOfCode(kRefusalMessages, code));
         }
         return;
     }

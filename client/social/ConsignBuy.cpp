@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "client/effects/NodeLooks.h"
 #include "client/equip/EquipTip.h"
@@ -60,6 +61,10 @@ enum class View { All, Category, Search };
 
 struct Market {
     std::vector<ConsignListing> list;
+    // Between the opening's request and the chunk that ends its answer: only then are chunks
+    // taken, each listing index once.
+    bool downloading = false;
+    std::unordered_set<int64_t> held;
     ConsignBrowse browse;
     View view = View::All;
     std::optional<int64_t> pending;
@@ -342,6 +347,8 @@ engine::Node* UI_ConsignBuy() {
     send_msg(make_cmd(11, 37), netData::stQueryAllPlayerConsignmentInfo());
     engine::Node* root = page().open("no market");
     if (!root) return nullptr;
+    market().downloading = true;
+    market().held.clear();
     ScreenSlot& s = page();
     s.onTap(kConsignBuyClose, CloseUI_ConsignBuy);
     s.onTap(kConsignBuySellTab, [] {
@@ -390,6 +397,8 @@ void CloseUI_ConsignBuy() {
     if (!page().isOpen()) return;
     releaseLists();
     market().list.clear();
+    market().held.clear();
+    market().downloading = false;
     page().close();
 }
 
@@ -466,16 +475,27 @@ void consignBuy(int64_t index) {
 
 void CallBack_11_38(const netData::stQueryAllPlayerConsignmentInfoRet& ret) {
     Market& m = market();
+    if (!m.downloading) {
+        engine::logDebug(kTag, "11-38 with no market download open; dropped");
+        return;
+    }
+    size_t repeated = 0;
     for (const netData::stPlayerConsignmentData& seller : ret.consignmentinfo()) {
         const std::string name = Return_UTF8(seller.szplayername());
         for (const netData::stConsignItem& item : seller.item()) {
+            if (!m.held.insert(item.dwindex()).second) {
+                ++repeated;
+                continue;
+            }
             auto listing = std::make_shared<Consign_Item_Data>(consignListingOf(item));
             listing->dwOnlyId = seller.dwonlyid();
             listing->szPlayerName = name;
             m.list.push_back(std::move(listing));
         }
     }
+    if (repeated) engine::logWarn(kTag, "11-38: ", repeated, " listing(s) already held; not listed twice");
     if (!ret.bend()) return;
+    m.downloading = false;
     std::ranges::stable_sort(m.list, {}, [](const ConsignListing& l) { return l->dwIndex; });
     UpdateUI_ConsignBuy();
 }

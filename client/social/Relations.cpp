@@ -5,6 +5,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/InstanceCalls.h"
@@ -103,8 +104,11 @@ void onlineFirst(Relation_List& list) {
 }
 
 // The window's shown page is rebuilt after a list change while it is open.
+// The friends screen redraws its shown page once a frame, however many list changes arrive.
 void redrawShownPage() {
-    if (GetVisibleUI_Friends_Main()) Friends_Main_SetPageSlot(friendsMainShownPage());
+    markScreenChanged("Friends_Main_SetPageSlot", [] {
+        if (GetVisibleUI_Friends_Main()) Friends_Main_SetPageSlot(friendsMainShownPage());
+    });
 }
 
 void sendTracking(const std::string& name, bool openPanel, int kind) {
@@ -358,7 +362,10 @@ void CallBack_10_15(const netData::stAddEnemyQuery& query) {
     } else {
         return;
     }
-    PushUI(UI_FuBen_Trips(question, [name] { Applay_Add_Relationship(name, 0, LIST_ENEMY); }, nullptr));
+    // The question is built once a frame, for the last player the frame's messages named.
+    markScreenChanged("CallBack_10_15", [question, name] {
+        PushUI(UI_FuBen_Trips(question, [name] { Applay_Add_Relationship(name, 0, LIST_ENEMY); }, nullptr));
+    });
 }
 
 void CallBack_10_51(const netData::stRelationChangeAutograph& answer) {

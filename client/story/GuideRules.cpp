@@ -349,7 +349,8 @@ const std::vector<Rule>& rules() {
         {"活跃度界面03", {38024}, nullptr,
          [](const StepPtr& step) {
              install(*step, [] {
-                 PushUI(UI_AcitivityInfo(kActivityTabDaily, std::nullopt, nullptr));
+                 // The same action as the screen's own button: the list on its default tab.
+                 PushUI(UI_AcitivityInfo(std::nullopt, std::nullopt, nullptr));
                  CloseUI_AcitivityInfo_All();
              });
          }},

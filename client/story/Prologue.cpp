@@ -132,6 +132,24 @@ bool checkMapLoad() {
     return false;
 }
 
+// A later arrival on the story map in the same run (a relogin with another role that is still
+// there) starts no second chain, but its HUD is pushed after the map is set: the table is
+// applied to that HUD once it shows, after the loading screen, as the first arrival's
+// checkMapLoad does. One such wait at a time; it ends when the role leaves the map.
+int g_hudLockTimer = 0;
+
+void lockHudOnceShown() {
+    if (g_hudLockTimer != 0 && Timer_GetAllInfo().count(g_hudLockTimer)) return;
+    g_hudLockTimer = Timer_Create(
+        [] {
+            if (!onStoryMap()) return false;
+            if (Is_Loading_2() || !storyHudHooks().headNode() || !getMainSkillNode()) return true;
+            lockHudButtons(true);
+            return false;
+        },
+        "prologueHudLock");
+}
+
 }  // namespace
 
 PrologueState& prologue() {
@@ -175,6 +193,8 @@ void CG_start() {
     if (!s.started) {
         s.started = true;
         Timer_Create(checkMapLoad, "checkMapLoad");
+    } else {
+        lockHudOnceShown();
     }
     lockHudButtons(true);
 }
@@ -184,9 +204,9 @@ void CallBack_9_90(const netData::stNewPlotStep& msg) { prologue().step = msg.st
 void CallBack_9_92(const netData::stNotifySavePlotStepRet& msg) {
     std::function<void()> next = continuationOf(prologue().record);
     if (msg.thecode() == 1) {
-        std::vector<RewardItem> items;
+        std::vector<StoryAwardItem> items;
         for (const auto& item : msg.items()) {
-            RewardItem entry;
+            StoryAwardItem entry;
             if (item.has_itemid()) entry.itemid = item.itemid();
             if (item.has_itemcount()) entry.itemcount = item.itemcount();
             items.push_back(entry);
@@ -325,6 +345,7 @@ void resetPrologue() {
     if (s.touchBlocker) s.touchBlocker->removeFromParent();
     if (s.skipOverlay) s.skipOverlay->removeFromParent();
     s = PrologueState{};
+    g_hudLockTimer = 0;
 }
 
 }  // namespace client

@@ -22,7 +22,7 @@ constexpr float kTextWrap = 394;
 constexpr float kLightDegreesPerFrame = 3;
 
 struct AwardState {
-    std::vector<RewardItem> items;
+    std::vector<StoryAwardItem> items;
     std::string text;
     std::function<void()> continuation;
 };
@@ -35,7 +35,7 @@ ScreenSlot& page() {
     return slot;
 }
 
-void fillCell(engine::Node* holder, const RewardItem& item) {
+void fillCell(engine::Node* holder, const StoryAwardItem& item) {
     holder->setVisible(true);
     engine::Ref<CBagCell> cell = CBagCell::create();
     cell->setItem(*item.itemid);
@@ -47,7 +47,7 @@ void fillCell(engine::Node* holder, const RewardItem& item) {
 
 }  // namespace
 
-engine::Node* UI_GameBackStoryAward(std::vector<RewardItem> items, std::optional<int>,
+engine::Node* UI_GameBackStoryAward(std::vector<StoryAwardItem> items, std::optional<int>,
                                     std::function<void()> continuation) {
     if (page().isOpen()) return nullptr;
     engine::Node* root = page().open("no reward screen");
@@ -68,7 +68,7 @@ void InitUI_GameBackStoryAward() {
     if (light) ChangeAnchor(light, 0.5, 0.5);
     const size_t shown = std::min<size_t>(g_award.items.size(), kShownItems);
     for (size_t i = 0; i < shown; ++i) {
-        const RewardItem& item = g_award.items[i];
+        const StoryAwardItem& item = g_award.items[i];
         if (!item.itemid || !item.itemcount) continue;
         if (engine::Node* holder = page().need(kAwardFirstHolderTag + static_cast<int>(i))) {
             fillCell(holder, item);

@@ -15,7 +15,7 @@
 namespace client {
 
 // One reward of 9-92; a field the message did not carry stays absent.
-struct RewardItem {
+struct StoryAwardItem {
     std::optional<int64_t> itemid;
     std::optional<int64_t> itemcount;
 };
@@ -28,7 +28,7 @@ inline constexpr int kAwardFirstHolderTag = 11;
 
 // The root for PushUI, or null when the screen is already open (nothing changes then) or its
 // layout is missing. The second argument is not read.
-engine::Node* UI_GameBackStoryAward(std::vector<RewardItem> items, std::optional<int> ignored,
+engine::Node* UI_GameBackStoryAward(std::vector<StoryAwardItem> items, std::optional<int> ignored,
                                     std::function<void()> continuation);
 void InitUI_GameBackStoryAward();
 void UpdateUI_GameBackStoryAward();

@@ -31,8 +31,9 @@ struct SingleModeSave {
 };
 const SingleModeSave& singleModeSave();
 
-// The combat flag the offline tick reads. The prologue steps that switch it on are not built
-// yet, so today only tests set it.
+// The combat flag the offline tick reads. Only single mode's own steps 1 to 6 would switch it
+// on, and the client never enters them (single mode goes from not begun to finished), so it
+// stays off in play; tests set it to reach the tick's fighting half.
 bool singleModeCombat();
 void setSingleModeCombat(bool on);
 

@@ -7,6 +7,7 @@
 #include "client/equip/EquipManager.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/items/ItemDefs.h"
 #include "client/pets/PetDataManage.h"
 #include "client/skills/SkillTable.h"
@@ -527,7 +528,8 @@ void CWuXingData::syncEquipInfo(int64_t itemId) {
     slot->_quality = row->integer("quality");
     slot->_name = row->text("szName");
     slot->_nOrder = item->_suit;
-    UpdateUI_WuXing_Property();
+    // A list of many worn treasures syncs each of them: the screen redraws once, at the frame.
+    markScreenChanged("UpdateUI_WuXing_Property", UpdateUI_WuXing_Property);
 }
 
 void CWuXingData::setOneZhiBaoInfo(int64_t itemId) {

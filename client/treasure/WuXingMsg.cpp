@@ -8,6 +8,7 @@
 #include "about_package.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/items/ItemDefs.h"
@@ -128,7 +129,7 @@ void CallBack_18_34(const netData::stQueryPreciousEvo_Ret& reply) {
     cclog("treasure evolution reply: code " + std::to_string(reply.thecode()));
     if (reply.thecode() == 0 && reply.has_itemdata()) Item_CreateByObj(&reply.itemdata());
     showCode(kPreciousEvoBase, reply.thecode());
-    UpdateUI_WuXing_Evolution();
+    markScreenChanged("UpdateUI_WuXing_Evolution", [] { UpdateUI_WuXing_Evolution(); });
     zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
 }
 
@@ -149,7 +150,7 @@ void CallBack_18_44(const netData::stPreciousAdvancedRet& reply) {
     cclog("treasure advance reply: code " + std::to_string(reply.code()));
     if (reply.code() == 0 && reply.has_itemdata()) storeAndSync(reply.itemdata(), "an advance reply");
     showCode(kPreciousAdvanceBase, reply.code());
-    UpdateUI_WuXing_Evolution();
+    markScreenChanged("UpdateUI_WuXing_Evolution", [] { UpdateUI_WuXing_Evolution(); });
     zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
 }
 
@@ -166,7 +167,7 @@ void CallBack_18_12(const netData::stPreciousUpgradeRet& reply) {
     cclog("treasure level-up reply: code " + std::to_string(reply.code()));
     if (reply.code() == 0) {
         if (reply.has_itemdata()) storeAndSync(reply.itemdata(), "a level-up reply");
-        UpdateUI_WuXing_Swallow_UP();
+        markScreenChanged("UpdateUI_WuXing_Swallow_UP", UpdateUI_WuXing_Swallow_UP);
     }
     showCode(kPreciousLevelUpBase, reply.code());
 }

@@ -16,6 +16,7 @@
 #include "client/effects/Particles.h"
 #include "client/equip/RoleScreens.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
@@ -494,7 +495,8 @@ void CallBack_2_106(const netData::stPlayerDie& msg) {
     record.lost_exp = msg.lost_exp();
     record.nEquipID = msg.nequipid();
     if (Actor_Data* role = Player_GetPlayers(); role && role->Attribute) role->Attribute->HP = 0;
-    worldHudHooks().reviveViewNew(record);
+    // The revive dialog is built once a frame, from the last death the frame's messages told.
+    markScreenChanged("UI_ReviveViewNew", [record] { worldHudHooks().reviveViewNew(record); });
 }
 
 void CallBack_2_107(const netData::stBroadDieReliveCD& msg) {
@@ -528,7 +530,7 @@ void CallBack_9_34(const netData::stQueryChangePKMode_Ret& msg) {
     if (!role) return;
     if (msg.code() == 0) {
         role->btPKModel = msg.dstpkmode();
-        pushMsg(kPkModeMsgBase + msg.dstpkmode());
+        pushMsg(sysMsgIdOfCode(kPkModeMsgBase, msg.dstpkmode()));
         worldHudHooks().updatePKModel();
         Player_SelectedChanged();
     } else {

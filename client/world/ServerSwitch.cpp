@@ -7,6 +7,7 @@
 #include "about_login.pb.h"
 #include "client/frame/Binding.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/Reconnect.h"
@@ -139,7 +140,9 @@ std::optional<std::string> switchAddress(bool isChangeBS, uint32_t ip, int64_t p
     return Return_IP_byInt(ip);
 }
 
-void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
+namespace {
+
+void switchServer(const netData::stChangeGameSvrCmd& cmd) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
     record.btReloginType = 1;
     record.gamesvr_id_type = cmd.gamesvr_id_type();
@@ -162,6 +165,14 @@ void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
     send_msg(make_cmd(1, 5), login);
     g_state = SwitchState::AwaitLogin;
     bindMsg(1, 6, onLogin, {"onSwitchLogin", kBy});
+}
+
+}  // namespace
+
+// The switch runs once a frame, to the last server the frame's messages named: a burst of
+// switch commands does not reconnect once per message.
+void CallBack_2_10(const netData::stChangeGameSvrCmd& cmd) {
+    markScreenChanged("CallBack_2_10", [cmd] { switchServer(cmd); });
 }
 
 SwitchState serverSwitchState() { return g_state; }

@@ -13,6 +13,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
@@ -211,9 +212,12 @@ void CallBack_23_3(const netData::stCheckActiveCodeReply& msg) {
 void CallBack_28_45(const netData::stVipActivityValue& msg) {
     if (Actor_Data* role = Player_GetPlayers()) role->vipExp = msg.totalvalue();
     if (g_vipValueCount > 0) {
-        PushUI(UI_VIP_Info());
-        CloseUI_BagWnd();
-        CloseUI_ItemInfoView();
+        // The VIP screen is built once a frame, however many value changes arrive.
+        markScreenChanged("UI_VIP_Info", [] {
+            PushUI(UI_VIP_Info());
+            CloseUI_BagWnd();
+            CloseUI_ItemInfoView();
+        });
     }
     ++g_vipValueCount;
 }

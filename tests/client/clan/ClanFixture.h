@@ -20,6 +20,7 @@
 #include "client/clan/JiaZuMenu.h"
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -128,7 +129,11 @@ protected:
         me->set_dayclanexp(8);
         return msg;
     }
-    void feedRecord(const netData::stCertSendClanMsgRet& msg) { socket.feed(client::make_cmd(6, 29), msg); }
+    // The record as 6-29 brings it; an open hub redraws at the frame, which follows at once.
+    void feedRecord(const netData::stCertSendClanMsgRet& msg) {
+        socket.feed(client::make_cmd(6, 29), msg);
+        client::runMarkedRedraws();
+    }
 
     // The newest tip waiting at the centre (the clan's rows show there), if any.
     static std::optional<client::SysMsg_QueueEntry> lastMsg() {

@@ -120,6 +120,11 @@ TEST_F(ClanBossHudTest, TheRankingSortsByDamageStopsAtAnIncompleteEntryAndFindsT
     damages({{"甲", 500}, {"乙", 300}, {"丙", std::nullopt}, {"我", 900}});
     ASSERT_EQ(g_getPlayerRankValue().size(), 2u) << "the list ends at the entry without a value";
     EXPECT_EQ(textOf(root, kOwnDamage), "累计伤害：榜外");
+
+    // A megabyte name is cut on the way in, so its row costs what a row shows.
+    damages({{std::string(1 << 20, 'x'), 700}});
+    ASSERT_EQ(g_getPlayerRankValue().size(), 1u);
+    EXPECT_EQ(g_getPlayerRankValue()[0].name, std::string(1024, 'x'));
 }
 
 TEST_F(ClanBossHudTest, TheRankPrizesTakeTheFirstTheSecondAndTheLastId) {

@@ -2,6 +2,8 @@
 // its buffs, the transfer with its replies, the activity report and the siege badge.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ClanFixture.h"
 #include "about_quest.pb.h"
 #include "client/activities/ActivityMsg.h"
@@ -137,6 +139,14 @@ TEST_F(ClanInfoTest, ATransferRaisesTheFortuneAndItsActivityReportsNoPrestige) {
     const size_t shown = sysMsgQueue(ENUM_TIPS_POS.CENTERED).size();
     activity(20, 440);
     EXPECT_EQ(sysMsgQueue(ENUM_TIPS_POS.CENTERED).size(), shown) << "nothing changed: no message";
+
+    // Experience at the limit of 64 bits states no gain, and the record still takes it.
+    netData::stCretSendSocialToGameSvr report;
+    report.mutable_member()->set_dayclanexp(20);
+    report.set_i64clancurrentexp(std::numeric_limits<int64_t>::min());
+    socket.feed(make_cmd(6, 36), report);
+    EXPECT_EQ(sysMsgQueue(ENUM_TIPS_POS.CENTERED).size(), shown);
+    EXPECT_EQ(Player_JiaZu_Data().dwNowExp64, std::numeric_limits<int64_t>::min());
 }
 
 TEST_F(ClanInfoTest, ARefusedTransferClearsThePendingFlagAndAGainOfNothingShowsNoLabel) {

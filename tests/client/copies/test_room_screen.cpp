@@ -2,6 +2,8 @@
 // their answers, the leave notice, and the call popup on an event map and elsewhere.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "about_activities_3.pb.h"
 #include "about_logic_1.pb.h"
 #include "client/copies/RoomCalls.h"
@@ -155,6 +157,18 @@ TEST_F(RoomScreenTest, TheLeaderSeesCardsKicksAndABlinkingRecruitOnTheEmptySlot)
     UpdateUI_Multiplayer_FuBen_Home(8000);
     EXPECT_EQ(textUnder(w(kCondition)), "8000");
     EXPECT_EQ(roomCondition(), 9000);
+
+    // A room number at the integer's limit is shown counted from 1, in full.
+    socket.feed(make_cmd(28, 72), [] {
+        netData::stNoticeOneRoom n;
+        *n.mutable_info() = room(std::numeric_limits<int32_t>::max(), 9000, {member("我", true)});
+        return n;
+    }());
+    EXPECT_EQ(textUnder(w(kNumber)), "2147483648");
+    CloseUI_Multiplayer_FuBen_Home();
+    const auto top = room(std::numeric_limits<int32_t>::max(), 0, {member("我", true)});
+    open(true, &top);
+    EXPECT_EQ(textUnder(w(kNumber)), "2147483648");
 }
 
 TEST_F(RoomScreenTest, AMemberSeesNoLeaderControlsAndTheLeaveButtonMovesRight) {

@@ -238,6 +238,9 @@ TEST_F(DuelReplayTest, TheWingRuleAndWeaponKinds) {
     EXPECT_EQ(duelWeaponKind(kSword), 1);
     EXPECT_EQ(duelWeaponKind(kStaff), 0);
     EXPECT_EQ(duelWeaponKind(12345), 0) << "a missing row plays as a staff";
+    ASSERT_NE(FindIndexByWeaponType(kSword), nullptr);
+    EXPECT_EQ(FindIndexByWeaponType(kSword)->integer("Type"), 1);
+    EXPECT_EQ(FindIndexByWeaponType(12345), nullptr);
     EXPECT_EQ(FindActionLevelString("_run"), 6);
     EXPECT_EQ(FindActionLevelString("_fly"), 0);
     for (int i = 0; i < 30; ++i) {

@@ -229,6 +229,14 @@ TEST_F(RankingDuelTest, TheLogRingFillsThreeSlotsThenShiftsTheOldestOut) {
     EXPECT_EQ(Load_Local_Data(1, "Time_3"), "1462255603");
     EXPECT_EQ(Load_Local_Data(1, "targetName_3"), "丁");
     EXPECT_EQ(DaoHuPK_PInfos().targetName, "丁");
+
+    // The same message again and again logs nothing more; a megabyte name is stored cut.
+    for (int i = 0; i < 50; ++i) bout(1462255603, 2, "丁");
+    EXPECT_EQ(Load_Local_Data(1, "Time_2"), "1462255502");
+    EXPECT_EQ(Load_Local_Data(1, "Time_3"), "1462255603");
+    bout(1462255704, 1, std::string(1 << 20, 'x'));
+    EXPECT_EQ(Load_Local_Data(1, "Time_2"), "1462255603");
+    EXPECT_EQ(Load_Local_Data(1, "targetName_3"), std::string(1024, 'x'));
 }
 
 }  // namespace

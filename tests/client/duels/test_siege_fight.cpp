@@ -8,6 +8,7 @@
 #include "client/clan/JiaZuSure.h"
 #include "client/duels/SiegeFixture.h"
 #include "client/duels/DuelScreens.h"
+#include "client/frame/FrameRedraw.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
             e->set_name(Return_ASC("杀手" + std::to_string(i + 1)));
         }
         socket.feed(make_cmd(7, 42), m);
+        runMarkedRedraws();  // the open ranking redraws at the frame
     }
     static engine::Node* holderLabel() { return widget(kHolder); }
 };

@@ -134,6 +134,12 @@ TEST_F(TournamentMsgTest, TheBracketListComesInSeedOrder) {
     EXPECT_EQ(curMatchCategory(), 3);
     EXPECT_EQ(Return_TournamentsRaceType(), 1) << "30-5 leaves the state";
     EXPECT_EQ(Return_TournamentsMatchTime(), 2);
+    // A list longer than the bracket fills its sixteen places and leaves the rest out.
+    m.clear_playerinfo();
+    for (int seed = 100000; seed > 0; --seed) *m.add_playerinfo() = player("p", seed, {});
+    CallBack_30_5(m);
+    ASSERT_EQ(getTournaments16Player().size(), 16u);
+    EXPECT_EQ(getTournaments16Player()[0].nRank, 99985);
     m.set_nracetype(9);
     m.clear_playerinfo();
     CallBack_30_5(m);

@@ -32,6 +32,12 @@ TEST_F(StorageTest, ScopeZeroIsGlobalAnyOtherScopeBelongsToTheStoredAccount) {
 
     store.setString("account", "u123");
     EXPECT_EQ(Load_Local_Data(1, "BasicSet_Music"), "false");
+
+    Save_Local_Data_All(1, {{"Time_1", "5"}, {"BasicSet_Music", "true"}});
+    Save_Local_Data_All(0, {{"BasicSet_SpecialEffects", "false"}});
+    EXPECT_EQ(store.getString("u123_Time_1"), "5");
+    EXPECT_EQ(store.getString("u123_BasicSet_Music"), "true");
+    EXPECT_EQ(store.getString("BasicSet_SpecialEffects"), "false");
 }
 
 }  // namespace

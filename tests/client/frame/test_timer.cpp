@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Timer.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Platform.h"
@@ -377,6 +378,41 @@ TEST_F(TimerTest, ADirectorResetStartsTheFacilityAfresh) {
     EXPECT_EQ(stale, 1);
     EXPECT_EQ(fresh, 3);
     EXPECT_EQ(Timer_GetAllInfo().size(), 1u);
+}
+
+// A burst of marks costs one redraw per screen at the next tick, the last redraw given winning;
+// a redraw that marks again runs in the tick after, and a reset forgets what waits.
+TEST_F(TimerTest, ScreensMarkedChangedRedrawOnceAtTheNextTick) {
+    std::vector<std::string> runs;
+    for (int i = 0; i < 10000; ++i) {
+        markScreenChanged("gems", [&runs] { runs.push_back("gems"); });
+        markScreenChanged("friends", [&runs, i] { runs.push_back("friends " + std::to_string(i)); });
+    }
+    EXPECT_TRUE(runs.empty()) << "nothing redraws inside the burst";
+    EXPECT_TRUE(isScreenMarkedChanged("gems"));
+    frames(1);
+    EXPECT_EQ(runs, (std::vector<std::string>{"gems", "friends 9999"}));
+    EXPECT_FALSE(isScreenMarkedChanged("gems"));
+    frames(3);
+    EXPECT_EQ(runs.size(), 2u);
+
+    markScreenChanged("gems", [&runs] {
+        runs.push_back("again");
+        markScreenChanged("gems", [&runs] { runs.push_back("after"); });
+    });
+    frames(1);
+    EXPECT_EQ(runs.back(), "again");
+    frames(1);
+    EXPECT_EQ(runs.back(), "after");
+
+    markScreenChanged("gems", [&runs] { runs.push_back("stale"); });
+    resetTimers();
+    resetMarkedRedraws();
+    loadTimerFacility();
+    markScreenChanged("friends", [&runs] { runs.push_back("fresh"); });
+    frames(1);
+    EXPECT_EQ(runs.back(), "fresh");
+    EXPECT_EQ(runs.size(), 5u);
 }
 
 }  // namespace

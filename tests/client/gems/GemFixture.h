@@ -8,6 +8,7 @@
 
 #include "about_equip_3.pb.h"
 #include "client/equip/EquipFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/gems/GemData.h"
 #include "client/gems/GemMain.h"
 
@@ -59,16 +60,19 @@ protected:
         m.set_nindex(index);
         m.set_ngemstoneid(id);
         socket.feed(client::make_cmd(18, 48), m);
+        client::runMarkedRedraws();  // the open screen redraws at the frame
     }
     void inlayReply(int code) {
         netData::stQueryInlayGem m;
         m.set_thecode(code);
         socket.feed(client::make_cmd(18, 46), m);
+        client::runMarkedRedraws();  // the open screen redraws at the frame
     }
     void removeReply(int code) {
         netData::stQueryRemoveGem m;
         m.set_thecode(code);
         socket.feed(client::make_cmd(18, 47), m);
+        client::runMarkedRedraws();  // the open screen redraws at the frame
     }
     // Gems in the bag: (id, template, bound, count) at cells in order.
     void gemBag(const std::vector<std::tuple<int64_t, int64_t, int, int>>& gems) {

@@ -3,6 +3,7 @@
 
 #include "GemFixture.h"
 #include "about_trade.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/gems/GemFusion.h"
 #include "client/gems/GemInfoView.h"
@@ -120,6 +121,29 @@ TEST_F(GemScreens, SocketsShowLocksLevelsAndTheirGems) {
     tapNode(gemMainWidget(kGemSocketTag + 3)->getChildByName(kGemLockName));
     tapWidget(gemMainRoot(), kGemSocketTag + 2);
     EXPECT_EQ(shown(), (std::vector<int>{kGemLockedMsg, kGemEmptySocketMsg}));
+}
+
+// A burst of socket updates redraws the open screen once, at the frame, with the last state.
+TEST_F(GemScreens, ABurstOfSocketUpdatesRedrawsTheScreenOnceAtTheFrame) {
+    state(0, {{0, {kAtk1, 0, 0, 0}}});
+    ASSERT_TRUE(open());
+    auto update = [this](int id) {
+        netData::stOneGemStoneInfo m;
+        m.set_nsetid(0);
+        m.set_npart(0);
+        m.set_nindex(0);
+        m.set_ngemstoneid(id);
+        socket.feed(make_cmd(18, 48), m);
+    };
+    for (int i = 0; i < 10000; ++i) update(i % 2 ? kAtk1 : kHp1);
+    EXPECT_EQ(text(kGemSocketNameTag + 1), "一级攻击宝石") << "drawn before the burst";
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_Gem_Main"));
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_Gem_Main"));
+    EXPECT_EQ(text(kGemSocketNameTag + 1), "一级攻击宝石") << "the last update's gem";
+    update(kHp1);
+    frames(1);
+    EXPECT_NE(text(kGemSocketNameTag + 1), "一级攻击宝石");
 }
 
 TEST_F(GemScreens, AKingSocketShowsTheListsPower) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "about_equip.pb.h"
@@ -183,6 +184,14 @@ TEST_F(ComboKillTest, TwentySeventeenFeedsTheCounterAndItsMultiplierTheGoldText)
     EXPECT_EQ(comboKillView().count, 250);
     EXPECT_DOUBLE_EQ(comboKillView().window, 6);
     EXPECT_EQ(goldKillText(7), "金币x21");
+
+    msg.set_dwkillnum(1000000);
+    CallBack_20_17(msg);
+    const std::optional<int> highest = throughIconnum();
+    msg.set_dwkillnum(std::numeric_limits<int32_t>::max());  // rounds up without overflowing
+    CallBack_20_17(msg);
+    EXPECT_EQ(comboKillView().count, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(throughIconnum(), highest);
 }
 
 TEST_F(ComboKillTest, TheAttackWarningPulsesSixtyFramesAndIsNeverStacked) {

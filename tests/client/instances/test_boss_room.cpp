@@ -116,11 +116,13 @@ TEST_F(BossRoomTest, ThePanelShowsTheBossAndItsRefreshLineFollowsTheSelectedBoss
     setRefreshCurBoss(std::nullopt, "x");
     EXPECT_EQ(text(kRoomRefresh), "Boss已刷新");
 
-    // Another boss room rebuilds it.
-    engine::Node* first = panel();
+    // Another boss room rebuilds it: what the old panel showed goes with it.
+    reply({boss(3604, 0, 8, 5)});
+    ASSERT_EQ(text(kRoomRefresh), "下次刷新时间:8时5分");
     ASSERT_NE(open(3602), nullptr);
-    EXPECT_NE(panel(), first);
+    EXPECT_EQ(text(kRoomRefresh), "Boss已刷新") << "the new panel's arrival line";
     EXPECT_EQ(text(kRoomName1), "玄冰蛟");
+    EXPECT_EQ(text(kRoomName2), "玄冰蛟");
     CloseUI_ChallengeBoss_Info();
     EXPECT_EQ(panel(), nullptr);
     setRefreshCurBoss(true);  // nothing while closed

@@ -2,6 +2,8 @@
 // time text, the stage HUD, the claim screen and the reward preview.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "InstanceFixture.h"
 #include "about_equip.pb.h"
 #include "about_logic_4.pb.h"
@@ -189,6 +191,16 @@ TEST_F(ForbiddenAreaTest, ADueRewardOpensTheClaimScreenWhileTheHudExists) {
     EXPECT_EQ(getKFFuBenCompleteNode(), nullptr) << "no HUD, no claim screen";
     EXPECT_EQ(UI_KF_FuBen_Complete(15, 1), nullptr) << "no stage 15";
     EXPECT_EQ(UI_KF_FuBen_Complete(0, 1), nullptr);
+
+    // Indices at the integer's limit, with the stage screen open: no stage follows them.
+    hud = true;
+    PushUI(UI_KF_FuBen_Main());
+    const int top = std::numeric_limits<int32_t>::max();
+    notice(top, now() + 86400, top - 1);
+    EXPECT_EQ(getKFFuBenCompleteNode(), nullptr) << "no stage after the last index";
+    EXPECT_EQ(kfShownStage(), 14);
+    notice(3, now() + 86400, top);
+    EXPECT_EQ(getKFFuBenCompleteNode(), nullptr);
 }
 
 TEST_F(ForbiddenAreaTest, TheStageHudFollowsTimeAndDamageAndAClaimInsideLeavesTheStage) {

@@ -2,6 +2,8 @@
 // the boxes, the trader question, stop and close.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TowerFixture.h"
 #include "about_fight.pb.h"
 #include "client/frame/Commands.h"
@@ -137,6 +139,21 @@ TEST_F(TowerSweepTest, AStopLeavesThePendingFloorToBeShownAndSendsNothingMore) {
     tap(under(sweep(), kSDCorner));
     EXPECT_EQ(sweep(), nullptr);
     EXPECT_EQ(sDangBoxCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A hostile server that answers far more floors than the tower has, or a layer at the limit
+// of its integer: the boxes stop at the tower's floors and the floor text stays exact.
+TEST_F(TowerSweepTest, RepliesBeyondTheTowersFloorsAddNoBoxes) {
+    sweepFrom("通天塔01", 2, 0);
+    swept(12, std::numeric_limits<int32_t>::max(), 0);
+    EXPECT_EQ(texts(FindWidByTag(box(0), kSDBoxFloor, kTowerSweepBoxLayout)), "2147483648");
+    for (int i = 0; i < 1000; ++i) swept(12, 3, 1);
+    EXPECT_EQ(sDangBoxCount(), kTowerFloors);
+    EXPECT_EQ(boxes()->getItems().size(), static_cast<size_t>(kTowerFloors));
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ TEST_F(GoldenWalkTest, TheLoginRoadRequestsBindsAndLogsAsBefore) {
     testsupport::expectGolden("loader_steps.txt", requests);
     testsupport::expectGolden("bindings_in_the_world.txt", bindingLines());
     testsupport::expectGolden("login_road.log", walkLog.normalisedLines());
+    // A healthy run warns of nothing in the data the client ships (the missing art aside,
+    // which the count line reports).
+    for (const std::string& line : walkLog.normalisedLines()) {
+        const bool warning = line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0;
+        EXPECT_FALSE(warning && line.find("res/") != std::string::npos) << line;
+    }
 }
 
 }  // namespace

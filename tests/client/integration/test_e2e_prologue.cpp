@@ -1,8 +1,12 @@
 // The prologue against the scripted peer: a new role enters the story map, the save points go
 // to the peer in order and their replies go on, the end moves the role to map 1004 and the HUD
 // comes back; the resumes, the refused save point and the dropped connection.
+#include "client/frame/CodePage.h"
 #include "client/frame/Reconnect.h"
+#include "client/frame/Timer.h"
 #include "client/hud/HudTags.h"
+#include "client/items/BagCell.h"
+#include "client/login/Roles.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillCast.h"
 #include "client/story/Prologue.h"
@@ -48,24 +52,40 @@ protected:
     void expectNoCastRequests() {
         EXPECT_TRUE(peer_->messages(cmd(7, 8)).empty()) << "a cast left the story map";
     }
-    // Closes the reward screen through its close control, once it shows.
-    void closeTheRewardScreen() {
+    // The item and count of each reward cell shown, holder by holder.
+    static std::vector<std::pair<int64_t, std::string>> rewardCells() {
+        std::vector<std::pair<int64_t, std::string>> shown;
+        for (int i = 0; i < 4; ++i) {
+            engine::Node* holder = inTheScreenOf(kAwardCloseTag, kAwardFirstHolderTag + i);
+            if (!holder || !holder->isVisible()) continue;
+            for (engine::Node* child : holder->getChildren()) {
+                if (auto* cell = dynamic_cast<CBagCell*>(child); cell && cell->num())
+                    shown.emplace_back(cell->modelId(), cell->num()->getString());
+            }
+        }
+        return shown;
+    }
+    // Closes the reward screen through its close control, once it shows with these cells.
+    void closeTheRewardScreen(const std::vector<std::pair<int64_t, std::string>>& cells) {
         ASSERT_TRUE(until([] { return GetVisibleUI_GameBackStoryAward().has_value(); }));
+        EXPECT_EQ(rewardCells(), cells);
         tap(onScene(kAwardCloseTag));
         ASSERT_FALSE(GetVisibleUI_GameBackStoryAward().has_value());
     }
 
     // The reward of save point 3 closed: 9-93, the move to map 1004, 9-94, the HUD given back.
     void endOnMap1004() {
-        ASSERT_NO_FATAL_FAILURE(closeTheRewardScreen());
+        ASSERT_NO_FATAL_FAILURE(closeTheRewardScreen({{908004, "1"}}));
         ASSERT_TRUE(peerGot(cmd(9, 93)));
         ASSERT_TRUE(until([] { return GameScene_GetNowMapID() == 1004; }));
         ASSERT_TRUE(peerGot(cmd(9, 94)));
         EXPECT_FALSE(hudButtonsTaken());
     }
     // The open story line's own widget of that tag.
-    static engine::Node* inTheLine(int tag) {
-        engine::Node* n = onScene(kStoryLineTag);
+    static engine::Node* inTheLine(int tag) { return inTheScreenOf(kStoryLineTag, tag); }
+    // The widget of that tag in the open screen that holds the widget of anchorTag.
+    static engine::Node* inTheScreenOf(int anchorTag, int tag) {
+        engine::Node* n = onScene(anchorTag);
         while (n && n->getParent() && n->getParent() != native::GameDirector::getInstance().get_game_scene())
             n = n->getParent();
         return n ? FindWidByTagEx(n, tag) : nullptr;
@@ -197,7 +217,7 @@ TEST_P(PrologueRunTest, FromTheOpeningToMap1004) {
     ASSERT_TRUE(peerGot(cmd(9, 91)));
     EXPECT_EQ(lastBody<netData::stNotifySavePlotStep>(cmd(9, 91)).step(), 1);
     EXPECT_FALSE(anyAlive({"Monster-520", "Monster-521", "Monster-522", "Monster-523"}));
-    ASSERT_NO_FATAL_FAILURE(closeTheRewardScreen());
+    ASSERT_NO_FATAL_FAILURE(closeTheRewardScreen({{908001, "5"}, {908002, "1"}, {908003, "2"}}));
     ASSERT_TRUE(until([] { return returnLocalStep() == 6; }));
     expectHudTakenAndNoCasts("scene 6");
 
@@ -307,6 +327,45 @@ INSTANTIATE_TEST_SUITE_P(
                       ResumeCase{"prologue-step2.json", 9,
                                  {200100, 200200, 200300, 100100, 100200, 100300, 100400, 50002}},
                       ResumeCase{"prologue-step3.json", 1, {}}));
+
+// A second arrival on the story map in the same run, with another role after a login again:
+// the HUD that is shown then has the table's buttons hidden and locked; no second load check
+// starts.
+TEST_F(PrologueE2eTest, ASecondArrivalWithAnotherRoleTakesTheNewHudsButtonsToo) {
+    ASSERT_NO_FATAL_FAILURE(enterTheStoryMap("prologue-second-role.json"));
+    ASSERT_TRUE(hudButtonsTaken());
+    savePoint(3);
+    ASSERT_TRUE(peerGot(cmd(9, 91)));
+    ASSERT_NO_FATAL_FAILURE(endOnMap1004());
+    // On map 1004 the server drops the first role's connection; the login again enters with
+    // 月下仙, who is still on the story map.
+    ASSERT_TRUE(until([] { return Player_GetMainRole().text() == "Player-70002"; }, 30));
+    ASSERT_TRUE(until([] {
+        return GameScene_GetNowMapID() == kPrologueMap && GameScene_IsMapLoaded() && !Is_Loading_2() &&
+               getPlayerHeadNode();
+    }));
+    run(1);
+    ASSERT_EQ(GameScene_GetNowMapID(), kPrologueMap);
+    // The table: nine hidden, the VIP badge, the portrait and the fight value locked.
+    for (int tag : {41663, 12397, 62325, 7929, 49742, 30573, 43791, 44519}) {
+        engine::Node* w = headWidget(tag);
+        ASSERT_TRUE(w) << tag;
+        EXPECT_FALSE(w->isVisible()) << tag;
+    }
+    auto touchable = [](int tag, int child) {
+        engine::Node* w = headWidget(tag);
+        if (w && child) w = w->getChildByTag(child);
+        auto* widget = dynamic_cast<engine::Widget*>(w);
+        return widget && widget->isTouchEnabled();
+    };
+    EXPECT_FALSE(touchable(3556, 0));
+    EXPECT_FALSE(touchable(64832, 100));
+    EXPECT_FALSE(touchable(62831, 101));
+    size_t loadChecks = 0;
+    for (const auto& [id, timer] : Timer_GetAllInfo()) loadChecks += timer.cinfo.find("checkMapLoad") != std::string::npos;
+    EXPECT_EQ(loadChecks, 0u) << "the first arrival's check ran and ended; no second one";
+    EXPECT_GE(returnLocalStep(), 1) << "the new role's chain runs from the opening";
+}
 
 TEST_F(PrologueE2eTest, ARefusedSavePointLeavesTheChainWhereItIs) {
     ASSERT_NO_FATAL_FAILURE(enterTheStoryMap("prologue-refused.json"));

@@ -183,14 +183,14 @@ TEST(LocalServicesProgramTest, ScriptedTapsAndTypingLogTheProgramIntoTheWorld) {
     peer::Peer peer(options);
     std::string error;
     ASSERT_TRUE(peer.start(error)) << error;
-    std::vector<std::string> args = {"--frames", "7200", "--services", servicesOf(peer.readyLine())};
-    for (int late : {0, 600}) {
-        for (const std::string& step :
-             {std::to_string(660 + late) + ":845,545", std::to_string(700 + late) + ":520,274"}) {
-            args.insert(args.end(), {"--tap", step});
-        }
-        args.insert(args.end(), {"--type", "demo01", "--tap", std::to_string(760 + late) + ":480,100"});
-    }
+    // Each tap waits for the widget it needs, however fast the machine draws the screens: the
+    // notice's close button, the account box (then the account typed into it), and
+    // the login button.
+    std::vector<std::string> args = {"--frames", "7200", "--services", servicesOf(peer.readyLine()),
+                                     "--tap", "@" + std::to_string(client::kNoticeCloseTag) + "+30",
+                                     "--tap", "@" + std::to_string(client::kLoginAccountBoxTag) + "+10",
+                                     "--type", "demo01",
+                                     "--tap", "@" + std::to_string(client::kLoginButtonTag) + "+30"};
     ClientProgram program(dir, args);
     ASSERT_TRUE(program.started());
     auto entered = [&] { return !peer.messages(cmd(2, 9)).empty(); };

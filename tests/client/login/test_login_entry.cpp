@@ -41,6 +41,7 @@ protected:
         change.set_ip(0x0100007f);
         change.set_port(port);
         socket.feed(make_cmd(2, 10), change);
+        frames(1);  // the switch runs at the frame
     }
     void answerReLogin(int code = 0) {
         netData::stUserReLoginRet ret;

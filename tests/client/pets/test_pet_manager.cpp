@@ -2,6 +2,8 @@
 // and the rules over the records (power, totals, recruit conditions, red dots, wing skills).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PetFixture.h"
 #include "client/items/ItemBase.h"
 #include "client/skills/SkillBarPanel.h"
@@ -81,6 +83,9 @@ TEST_F(PetManagerTest, SettersWriteOnlyWhatTheirRulesAllow) {
     auto* stranger = entry->add_npropsdata();
     stranger->set_proptype(14);
     stranger->set_curvalue(99);
+    auto* limit = entry->add_npropsdata();  // the integer's limit names no property
+    limit->set_proptype(std::numeric_limits<int32_t>::max());
+    limit->set_curvalue(77);
     pets().setAttProperty(&foster.petcultinfos());
     EXPECT_EQ(pet(10101).AttProperty, (AttrMap{{1, 30}, {2, 0}, {5, 0}}))
         << "a code outside the step-1 ATTR is ignored";

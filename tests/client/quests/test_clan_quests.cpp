@@ -3,6 +3,8 @@
 // bag count, the ring's end asking for the next, the replies' messages and the requests.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "about_logic_3.pb.h"
 #include "about_quest_1.pb.h"
 #include "client/frame/Commands.h"
@@ -194,6 +196,12 @@ TEST_F(ClanQuestsTest, RepliesShowTheirMessagesAndAnAcceptToasts) {
     accept.set_retcode(3);
     CallBack_9_85(accept);
     EXPECT_EQ(getMissionAni().size(), 1u) << "a refusal shows 146004 instead";
+    // Codes at the integer's limit name no message and add nothing up past it.
+    claim.set_retcode(std::numeric_limits<int32_t>::max());
+    CallBack_9_82(claim);
+    accept.set_retcode(std::numeric_limits<int32_t>::max());
+    CallBack_9_85(accept);
+    EXPECT_EQ(getMissionAni().size(), 1u);
 
     socket.clear();
     SendMsg_9_81(3);

@@ -9,6 +9,7 @@
 
 #include "about_quest.pb.h"
 #include "about_quest_1.pb.h"
+#include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
@@ -395,6 +396,27 @@ TEST_F(NpcQuestDialogTest, ShortNumbersAndTheRewardSlot) {
     RewardCells branch;
     YinChang_Mission_RewardId_Two(branch, "949003,1,949004,6");
     EXPECT_EQ(branch.names, (std::vector<std::string>{"雪莲花", "紫金砂"}));
+}
+
+// The two effect helpers: the hand-in effect on its button, and the free animation at the
+// raised centre of the screen, both at Z order 99999.
+TEST_F(NpcQuestDialogTest, TheEffectHelpersPlaceTheirAnimations) {
+    ASSERT_TRUE(loadEffectAniTable());
+    engine::Ref<engine::Node> button = engine::Node::create();
+    button->setContentSize({100, 40});
+    Add_Ani_CompleteButton(button.get());
+    engine::Node* effect = button->getChildByTag(8);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->getPosition(), (engine::Vec2{50, 20}));
+    EXPECT_EQ(effect->getLocalZOrder(), 99999);
+
+    engine::Ref<engine::Node> parent = engine::Node::create();
+    Add_Ani(parent.get(), "Effect_Action/44072", std::nullopt, std::nullopt, 1, 321);
+    engine::Node* free = parent->getChildByTag(321);
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->getPosition(), (engine::Vec2{visibleSize.width / 2, visibleSize.height / 2 + 120}));
+    EXPECT_EQ(free->getLocalZOrder(), 99999);
+    Add_Ani(nullptr, "Effect_Action/44072", std::nullopt, std::nullopt, 1, 321);  // no parent: nothing
 }
 
 }  // namespace

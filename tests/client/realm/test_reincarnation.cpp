@@ -3,6 +3,8 @@
 // failure with code 7 and the next level after a success; the table strings read safely.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <tuple>
 
 #include "about_pet_3.pb.h"
@@ -139,6 +141,12 @@ TEST_F(ReincarnationTest, ASuccessIsKeptWhileThePageIsClosedAndTheLastLevelClose
     EXPECT_FALSE(visibleAt(root_, kRebornNextPanel));
     tap(at(root_, kRebornButton));
     EXPECT_FALSE(GetVisibleUI_ReincarnateCost().has_value()) << "no next level: nothing opens";
+
+    // A level at the integer's limit has no next level, without overflowing to find it.
+    ASSERT_TRUE(UI_ReincarnateCost(7, 0));
+    result(0, std::numeric_limits<int32_t>::max(), 0, 8);
+    EXPECT_EQ(g_getReincarnateLevel(), std::numeric_limits<int32_t>::max());
+    EXPECT_FALSE(GetVisibleUI_ReincarnateCost().has_value());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ConsignFixture.h"
 #include "FriendsMessages.h"
 #include "about_relation.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/social/Relations.h"
 
 namespace testsupport {
@@ -53,6 +54,7 @@ protected:
         m.set_bttype(type);
         *m.mutable_friendinfo() = row;
         client::CallBack_10_8(m);
+        client::runMarkedRedraws();  // the open page redraws at the frame
     }
     // The answers sent to friend requests: name and agreement, in order.
     std::vector<std::pair<std::string, bool>> answers() const {

@@ -113,13 +113,19 @@ TEST_F(ConsignBuyTest, ADownloadShowsNothingUntilItsLastChunkThenPageOneSortedBy
     CallBack_11_38(chunk({listing(9, kMaterial, "甲"), listing(3, kSpecial, "乙")}, false));
     CallBack_11_38(chunk({listing(7, kTreasure, "丙"), listing(1, kOther, "丁")}, false, "另一家"));
     EXPECT_EQ(label(kConsignBuyPageLabel), "0/0") << "nothing redrawn before the end";
-    CallBack_11_38(chunk({listing(5, kTalisman, "戊"), listing(3, kMaterial2, "己")}, true));
-    EXPECT_EQ(pageIndices(), (std::vector<int64_t>{1, 3, 3, 5, 7}));
-    EXPECT_EQ(consignPageListings()[1]->szName, "乙") << "equal indices keep the download order";
+    CallBack_11_38(chunk({listing(5, kTalisman, "戊"), listing(3, kMaterial2, "己"), listing(11, kOther, "庚"),
+                          listing(13, kOther, "辛")},
+                         true));
+    EXPECT_EQ(pageIndices(), (std::vector<int64_t>{1, 3, 5, 7, 9}));
+    EXPECT_EQ(consignPageListings()[1]->szName, "乙") << "an index already held is not listed again";
     EXPECT_EQ(consignPageListings()[0]->szPlayerName, "另一家");
     EXPECT_EQ(consignPageListings()[0]->dwOnlyId, 4242);
     EXPECT_EQ(label(kConsignBuyPageLabel), "1/2");
-    EXPECT_EQ(consignMarketList().size(), 6u);
+    EXPECT_EQ(consignMarketList().size(), 7u);
+
+    // The download is over: a repeated answer, or one more chunk, lists nothing twice.
+    CallBack_11_38(chunk({listing(9, kMaterial, "甲"), listing(21, kSpecial, "壬")}, true));
+    EXPECT_EQ(consignMarketList().size(), 7u);
 }
 
 TEST_F(ConsignBuyTest, PagesOfFiveWithTheirLabelAndButtons) {
@@ -336,7 +342,7 @@ TEST_F(ConsignBuyTest, HandlersWorkWhileClosedAndClosingEmptiesTheMarketButKeeps
     EXPECT_TRUE(consignMarketList().empty());
     EXPECT_EQ(consignPendingPurchase(), 2);
     CallBack_11_38(chunk({listing(8, kMaterial, "迟到")}, true));
-    EXPECT_EQ(consignMarketList().size(), 1u) << "kept until the next opening";
+    EXPECT_TRUE(consignMarketList().empty()) << "no download is open: the answer is dropped";
     ASSERT_TRUE(open());
     EXPECT_TRUE(consignMarketList().empty());
     EXPECT_EQ(consignPendingPurchase(), 2);

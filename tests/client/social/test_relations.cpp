@@ -265,6 +265,7 @@ TEST_F(RelationsTest, TheEnemyQuestionNamesAFriendAndNeverTheMainRole) {
     netData::stAddEnemyQuery query;
     query.set_szname(Return_ASC("<甲>"));
     CallBack_10_15(query);
+    runMarkedRedraws();  // the question is built at the frame
     ASSERT_TRUE(lastFuBenTrips());
     EXPECT_EQ(lastFuBenTrips()->text, "</F0,22,246-208-162-255,noneF/>是否添加好友" + RichText_Escape("<甲>") +
                                           "为仇人\n</F0,22,230-59-4-255,noneF/>(从好友列表中删除该玩家)");
@@ -277,12 +278,20 @@ TEST_F(RelationsTest, TheEnemyQuestionNamesAFriendAndNeverTheMainRole) {
 
     query.set_szname(Return_ASC("乙"));
     CallBack_10_15(query);
+    runMarkedRedraws();
     EXPECT_EQ(lastFuBenTrips()->text, "</F0,22,246-208-162-255,noneF/>是否添加乙为仇人");
     fuBenTripsPress(false);
     const int opened = fuBenTripsCount();
     query.set_szname(Return_ASC(role()->Name));
     CallBack_10_15(query);
+    runMarkedRedraws();
     EXPECT_EQ(fuBenTripsCount(), opened);
+
+    // The same question ten thousand times builds the dialog once.
+    query.set_szname(Return_ASC("丙"));
+    for (int i = 0; i < 10000; ++i) CallBack_10_15(query);
+    runMarkedRedraws();
+    EXPECT_EQ(fuBenTripsCount(), opened + 1);
 }
 
 TEST_F(RelationsTest, AnAcceptedSignatureIsTheServersAndARefusalKeepsTheOld) {

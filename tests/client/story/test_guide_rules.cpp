@@ -128,7 +128,8 @@ TEST_F(GuideRulesTest, InstalledHandlersDoWhatTheirControlsDo) {
     EXPECT_EQ(log.count("UI_Main_FuBen_Enter 藏宝阁"), 1);
     loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/daily_activities.json");
     press("活跃度界面03", 38024);
-    EXPECT_EQ(currentActivityTab(), kActivityTabDaily) << "the daily list opened on its daily tab";
+    EXPECT_EQ(currentActivityTab(), kActivityTabInstances)
+        << "the list on its default tab, as the screen's own button opens it";
     CloseUI_AcitivityInfo();
 }
 

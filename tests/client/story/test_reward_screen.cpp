@@ -16,10 +16,10 @@ protected:
         StoryFixture::SetUp();
         enter(1004);
     }
-    static RewardItem item(std::optional<int64_t> id, std::optional<int64_t> count) {
+    static StoryAwardItem item(std::optional<int64_t> id, std::optional<int64_t> count) {
         return {id, count};
     }
-    engine::Node* open(std::vector<RewardItem> items, std::function<void()> next = nullptr) {
+    engine::Node* open(std::vector<StoryAwardItem> items, std::function<void()> next = nullptr) {
         engine::Node* root = UI_GameBackStoryAward(std::move(items), std::nullopt, std::move(next));
         if (root) {
             PushUI(root);

@@ -2,6 +2,7 @@
 // with its limit, and the 18-33 and 18-43 round trips.
 #include <gtest/gtest.h>
 
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Colors.h"
 #include "client/items/ItemDefs.h"
@@ -85,6 +86,7 @@ TEST_F(EvolutionTest, TheChooserTakesAsManyMaterialsAsTheOrderStillNeedsAndEvolv
     netData::stQueryPreciousEvo_Ret refused;
     refused.set_thecode(3);
     socket.feed(make_cmd(18, 34), refused);
+    runMarkedRedraws();  // the open page redraws at the frame
     EXPECT_TRUE(evolutionMaterials().empty());
     EXPECT_NE(FindWidByTagEx(at(kEvoBox), kEvoBoxAdd), nullptr);
 }
@@ -109,6 +111,7 @@ TEST_F(EvolutionTest, AFullOrderShowsTheAdvanceCostInLightRedAboveTheGoldAndStil
     ok.set_code(0);
     *ok.mutable_itemdata() = treasure(1, kGold, LOC.PRECIOUS, 1, 2);
     socket.feed(make_cmd(18, 44), ok);
+    runMarkedRedraws();
     EXPECT_EQ(text(kEvoCurName), "金灵珠 2阶");
     EXPECT_EQ(text(kEvoProgress), "0/400");
     EXPECT_TRUE(shownTag(kEvoButton));

@@ -6,6 +6,7 @@
 #include "client/equip/EquipManager.h"
 #include "client/events/FunctionJump.h"
 #include "client/frame/Colors.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Reconnect.h"
 #include "client/frame/ScreenStack.h"
@@ -167,6 +168,22 @@ TEST_F(TreasureScreensTest, FourWornShowTheSetHintAndATakeOffTurnsTheSlotIntoAnA
     socket.feed(make_cmd(3, 72), off);
     EXPECT_TRUE(hasAddIcon(2));
     EXPECT_TRUE(visible(slots(), kWuXingMarker + 2));  // stays until the screen is built again
+}
+
+// A hostile list of many worn treasures redraws the open slots once, at the frame, not once
+// per record.
+TEST_F(TreasureScreensTest, AListOfManyWornTreasuresRedrawsTheOpenSlotsOnce) {
+    role();
+    open();
+    EXPECT_TRUE(hasAddIcon(1));
+    std::vector<netData::stItem> worn;
+    for (int64_t id = 1; id <= 20000; ++id) worn.push_back(treasure(id, kGold, LOC.PRECIOUS, 1));
+    items(std::move(worn));
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_WuXing_Property"));
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_WuXing_Property"));
+    EXPECT_FALSE(hasAddIcon(1)) << "the gold slot shows its treasure";
+    EXPECT_EQ(data().WuXing[0].i64ItemID, 20000);
 }
 
 TEST_F(TreasureScreensTest, AnEmptyElementSaysSoAndOpensTheInfoPanelInsteadOfTheQuickBag) {

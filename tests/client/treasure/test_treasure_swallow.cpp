@@ -3,6 +3,7 @@
 // chooser.
 #include <gtest/gtest.h>
 
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/PackageInfo.h"
@@ -173,6 +174,7 @@ TEST_F(SwallowTest, SwallowSendsTheAllocationAndOnlyASuccessfulReplyResetsIt) {
     ok.set_code(0);
     *ok.mutable_itemdata() = treasure(1, kGold, LOC.PRECIOUS, 2);
     socket.feed(make_cmd(18, 12), ok);
+    runMarkedRedraws();  // the open page redraws at the frame
     const SwallowFigures f = swallowFigures();
     EXPECT_EQ(f.allocation, 0);
     EXPECT_EQ(f.pool, 200);

@@ -3,6 +3,8 @@
 // statuses by message, skill moves, and the PK value and mode.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "about_fight.pb.h"
 #include "about_fight_2.pb.h"
 #include "about_logic_1.pb.h"
@@ -252,6 +254,8 @@ TEST_F(CombatMsgTest, LifeStateDeathAndRevival) {
     die.set_szkillname("killer");
     die.set_free_revive_cnt(2);
     CallBack_2_106(die);
+    EXPECT_EQ(actor(kRole).Attribute->HP, 0) << "at once; the dialog at the frame";
+    frames(1);
     ASSERT_TRUE(reviveViewRecord());
     EXPECT_EQ(reviveViewRecord()->MapID, 1004);
     EXPECT_EQ(reviveViewRecord()->szKillName, "killer");
@@ -353,6 +357,9 @@ TEST_F(CombatMsgTest, ThePkValueNoticesItsChangeAndThresholds) {
     EXPECT_EQ(actor(kRole).btPKModel, 4);
     EXPECT_EQ(messagesShown(320005), 1);
     EXPECT_EQ(pkModelUpdates(), 2);
+    mode.set_dstpkmode(std::numeric_limits<int32_t>::max());  // no message id: nothing shown
+    CallBack_9_34(mode);
+    EXPECT_EQ(actor(kRole).btPKModel, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(CombatMsgTest, LabelsOfResistImmuneWingSkillsAndTheBossElement) {

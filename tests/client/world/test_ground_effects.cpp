@@ -3,6 +3,8 @@
 // model go at once, and the map switch clears the table with the containers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
 #include "client/effects/FrameTables.h"
@@ -87,6 +89,17 @@ TEST_F(GroundEffectsTest, AnEffectIsLaidOnceAndEndsWithItsAnimation) {
     EXPECT_FALSE(entry.effect->Sender) << "the container went with the animation";
     lay(901, kFireMage);
     EXPECT_TRUE(g_Skill_Monster_Group().count(901)) << "the id is free again";
+}
+
+// Cells at the limits of the message's integers lay the effect far off the map, drawn at the
+// nearest depth an int holds.
+TEST_F(GroundEffectsTest, CellsAtTheirLimitsLayAnEffectAtAClampedDepth) {
+    lay(921, kFireMage, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max());
+    lay(922, kFireMage, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
+    ASSERT_TRUE(container(921));
+    ASSERT_TRUE(container(922));
+    EXPECT_EQ(container(921)->getLocalZOrder(), std::numeric_limits<int>::max());
+    EXPECT_EQ(container(922)->getLocalZOrder(), std::numeric_limits<int>::min());
 }
 
 TEST_F(GroundEffectsTest, WarningAreasAndEffectsWithoutAnEndOrAModel) {

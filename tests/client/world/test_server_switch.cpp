@@ -63,6 +63,8 @@ TEST_F(ServerSwitchTest, AFailedConnectShowsTheFailureDialogAndSendsNoLogin) {
     cmd.set_ip(ipOf(127, 0, 0, 1));
     cmd.set_port(1);  // nothing listens there
     CallBack_2_10(cmd);
+    EXPECT_TRUE(notice.empty()) << "the switch runs at the frame";
+    frames(1);
     frameServices().singleOkNotice = saved;
     EXPECT_FALSE(notice.empty()) << "the connection-failure dialog";
     EXPECT_EQ(socket.count(make_cmd(1, 5)), 0);

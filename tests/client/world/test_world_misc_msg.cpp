@@ -148,8 +148,15 @@ TEST_F(WorldMiscMsgTest, OnlyTheSecondVipValueOpensTheVipScreen) {
     EXPECT_EQ(Player_GetPlayers()->vipExp, 300);
     EXPECT_EQ(log.count("UI_VIP_Info"), 0);
     CallBack_28_45(m);
+    EXPECT_EQ(log.count("UI_VIP_Info"), 0) << "built at the frame";
+    frames(1);
     EXPECT_EQ(log.count("UI_VIP_Info"), 1);
     EXPECT_EQ(vipActivityValueCount(), 2);
+    // A burst of value changes builds the screen once a frame.
+    for (int i = 0; i < 1000; ++i) CallBack_28_45(m);
+    frames(1);
+    EXPECT_EQ(log.count("UI_VIP_Info"), 2);
+    EXPECT_EQ(vipActivityValueCount(), 1002);
 }
 
 TEST_F(WorldMiscMsgTest, GiftCodeResultsChooseTheirDialog) {

@@ -1,0 +1,280 @@
+// One definition per class name. Every program links the whole client with the platform
+// stand-ins, so a class, struct, union or enum defined at namespace scope under one qualified
+// name in two files is two definitions of one type: the linker keeps one copy of their inline
+// members (a vector's growth among them) and the other file's code runs on the wrong layout.
+// Types in an anonymous namespace, in a function or inside a class are the file's own and are
+// left out; so are forward declarations, specialisations and out-of-line nested definitions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text with comments, string and character literals and preprocessor lines blanked, so
+// that only code is left to scan (line breaks stay, for the line numbers).
+std::string codeOnly(const std::string& in) {
+    std::string out(in.size(), ' ');
+    size_t i = 0;
+    bool lineStart = true;
+    auto keepBreak = [&](size_t at) {
+        if (in[at] == '\n') out[at] = '\n';
+    };
+    while (i < in.size()) {
+        const char c = in[i];
+        if (c == '\n') {
+            out[i++] = '\n';
+            lineStart = true;
+            continue;
+        }
+        if (lineStart && c == '#') {  // a directive, with its continuation lines
+            while (i < in.size() && in[i] != '\n') {
+                if (in[i] == '\\' && i + 1 < in.size() && in[i + 1] == '\n') {
+                    out[i + 1] = '\n';
+                    i += 2;
+                    continue;
+                }
+                ++i;
+            }
+            continue;
+        }
+        if (c != ' ' && c != '\t') lineStart = false;
+        if (c == '/' && i + 1 < in.size() && in[i + 1] == '/') {
+            while (i < in.size() && in[i] != '\n') ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < in.size() && in[i + 1] == '*') {
+            i += 2;
+            while (i + 1 < in.size() && !(in[i] == '*' && in[i + 1] == '/')) keepBreak(i++);
+            i += 2;
+            continue;
+        }
+        if (c == 'R' && i + 1 < in.size() && in[i + 1] == '"' &&
+            (i == 0 || !(std::isalnum(static_cast<unsigned char>(in[i - 1])) || in[i - 1] == '_'))) {
+            const size_t open = in.find('(', i + 2);
+            if (open != std::string::npos) {
+                const std::string close = ")" + in.substr(i + 2, open - i - 2) + "\"";
+                const size_t end = in.find(close, open);
+                const size_t stop = end == std::string::npos ? in.size() : end + close.size();
+                for (size_t k = i; k < stop; ++k) keepBreak(k);
+                out[i] = '"';
+                i = stop;
+                continue;
+            }
+        }
+        if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(in[i - 1]))))) {
+            out[i++] = c;
+            while (i < in.size() && in[i] != c && in[i] != '\n') i += in[i] == '\\' ? 2 : 1;
+            if (i < in.size()) out[i++] = c;
+            continue;
+        }
+        out[i++] = c;
+    }
+    return out;
+}
+
+struct Token {
+    std::string text;
+    int line = 0;
+};
+
+std::vector<Token> tokensOf(const std::string& code) {
+    std::vector<Token> out;
+    int line = 1;
+    for (size_t i = 0; i < code.size();) {
+        const unsigned char c = static_cast<unsigned char>(code[i]);
+        if (c == '\n') ++line;
+        if (std::isspace(c)) {
+            ++i;
+            continue;
+        }
+        if (std::isalpha(c) || c == '_') {
+            size_t j = i;
+            while (j < code.size() &&
+                   (std::isalnum(static_cast<unsigned char>(code[j])) || code[j] == '_'))
+                ++j;
+            out.push_back({code.substr(i, j - i), line});
+            i = j;
+        } else if (c == ':' && i + 1 < code.size() && code[i + 1] == ':') {
+            out.push_back({"::", line});
+            i += 2;
+        } else {
+            out.push_back({std::string(1, static_cast<char>(c)), line});
+            ++i;
+        }
+    }
+    return out;
+}
+
+struct Definition {
+    std::string name;  // qualified
+    int line = 0;
+};
+
+bool isTagKeyword(const std::string& t) {
+    return t == "class" || t == "struct" || t == "union" || t == "enum";
+}
+
+// The tokens from a statement's start to its "{": skips a template head, attributes and
+// alignas, then reads a class head. The name when it defines a new class, else "".
+std::string classDefined(const std::vector<Token>& head) {
+    size_t i = 0;
+    auto skipBalanced = [&](const char* open, const char* close) {
+        int depth = 0;
+        for (; i < head.size(); ++i) {
+            if (head[i].text == open) ++depth;
+            if (head[i].text == close && --depth == 0) {
+                ++i;
+                return;
+            }
+        }
+    };
+    while (i < head.size()) {
+        if (head[i].text == "template") {
+            ++i;
+            skipBalanced("<", ">");
+        } else if (head[i].text == "[") {
+            skipBalanced("[", "]");
+        } else if (head[i].text == "alignas") {
+            ++i;
+            skipBalanced("(", ")");
+        } else {
+            break;
+        }
+    }
+    if (i >= head.size() || !isTagKeyword(head[i].text)) return {};
+    const bool isEnum = head[i].text == "enum";
+    ++i;
+    if (isEnum && i < head.size() && (head[i].text == "class" || head[i].text == "struct")) ++i;
+    while (i < head.size() && (head[i].text == "[" || head[i].text == "alignas")) {
+        if (head[i].text == "[") {
+            skipBalanced("[", "]");
+        } else {
+            ++i;
+            skipBalanced("(", ")");
+        }
+    }
+    if (i >= head.size() || !(std::isalpha(static_cast<unsigned char>(head[i].text[0])) ||
+                              head[i].text[0] == '_'))
+        return {};
+    const std::string name = head[i++].text;
+    if (i < head.size() && head[i].text == "final") ++i;
+    // What follows the name: the body (nothing left), a base clause or an enum's base.
+    if (i == head.size() || head[i].text == ":") return name;
+    return {};
+}
+
+// The namespace-scope class definitions of one file's code.
+std::vector<Definition> definitionsOf(const std::string& code) {
+    const std::vector<Token> tokens = tokensOf(code);
+    enum class Kind { Named, Transparent, Closed };  // a named or linkage namespace, or else
+    struct Scope {
+        Kind kind;
+        std::string prefix;  // the qualified name of a named namespace
+    };
+    std::vector<Scope> scopes{{Kind::Named, ""}};
+    std::vector<Definition> out;
+    size_t start = 0;  // where the current statement began
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& t = tokens[i].text;
+        if (t == ";") {
+            start = i + 1;
+        } else if (t == "}") {
+            if (scopes.size() > 1) scopes.pop_back();
+            start = i + 1;
+        } else if (t == "{") {
+            const std::vector<Token> head(tokens.begin() + static_cast<long>(start),
+                                          tokens.begin() + static_cast<long>(i));
+            const Scope& outer = scopes.back();
+            Scope inner{Kind::Closed, ""};
+            if (outer.kind != Kind::Closed && !head.empty()) {
+                size_t k = head[0].text == "inline" ? 1 : 0;
+                if (k < head.size() && head[k].text == "namespace") {
+                    std::string name;
+                    for (++k; k < head.size(); ++k) name += head[k].text;
+                    inner = name.empty() ? Scope{Kind::Closed, ""}
+                                         : Scope{Kind::Named, outer.prefix + name + "::"};
+                } else if (head[0].text == "extern" && head.size() == 3 && head[1].text == "\"") {
+                    inner = outer;
+                } else if (const std::string name = classDefined(head); !name.empty()) {
+                    if (outer.kind == Kind::Named) out.push_back({outer.prefix + name, head[0].line});
+                }
+            }
+            scopes.push_back(inner);
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+// Every namespace-scope class definition of the linked folders, by qualified name: the files
+// and lines that define it.
+std::map<std::string, std::set<std::string>> definitionsUnder(const fs::path& root) {
+    std::map<std::string, std::set<std::string>> out;
+    for (const char* folder : {"client", "engine", "native", "bridge"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string file = fs::relative(entry.path(), root).string();
+            for (const Definition& d : definitionsOf(codeOnly(text.str()))) {
+                out[d.name].insert(file + ":" + std::to_string(d.line));
+            }
+        }
+    }
+    return out;
+}
+
+TEST(OneDefinition, NoClassNameIsDefinedInTwoPlaces) {
+    const auto definitions = definitionsUnder(CLIENT_SOURCE_DIR);
+    ASSERT_GT(definitions.size(), 500u) << "the sources were not found";
+    ASSERT_TRUE(definitions.count("client::CBagCell")) << "the scan misses a known class";
+    for (const auto& [name, places] : definitions) {
+        if (places.size() < 2) continue;
+        std::string where;
+        for (const std::string& p : places) where += "\n  " + p;
+        ADD_FAILURE() << name << " is defined in " << places.size() << " places:" << where;
+    }
+}
+
+TEST(OneDefinition, TheScanTellsDefinitionsFromWhatIsNot) {
+    const std::string code = R"cpp(
+#define MACRO struct NotThis {
+namespace client {
+struct Shown { int a = 0; };                  // found
+class Derived final : public Shown {};        // found
+enum class Code : int { A, B };               // found
+template <typename T> struct Box { T v; };    // found
+struct Forward;                               // a declaration
+template <> struct Box<int> { int v; };       // a specialisation
+struct Shown::Inner {};                       // an out-of-line nested class
+const char* text = "struct InAString {";
+// struct InAComment {
+namespace {
+struct FileOwn {};                            // the file's own
+}
+struct Outer { struct Nested {}; };           // Outer only
+void f() { struct Local {}; }
+namespace detail { union Cell { int i; }; }   // found, qualified
+extern "C" { struct Linked {}; }              // found
+}
+)cpp";
+    std::set<std::string> names;
+    for (const Definition& d : definitionsOf(codeOnly(code))) names.insert(d.name);
+    const std::set<std::string> expected = {"client::Shown",  "client::Derived",
+                                            "client::Code",   "client::Box",
+                                            "client::Outer",  "client::detail::Cell",
+                                            "client::Linked"};
+    EXPECT_EQ(names, expected);
+}
+
+}  // namespace
