@@ -47,6 +47,7 @@ constexpr const char* kOtherPackImage = "res/UIEditor/zerarurezudare/State/jjn_0
 constexpr const char* kPageTimeCaption = "活动时间:";
 constexpr std::string_view kWindowColour = "255-173-0-255";
 constexpr std::string_view kLineColour = "246-208-162-255";
+constexpr int kPageZOrder = 3;
 constexpr float kTextWidth = 600, kLineTextWidth = 550, kTabWidth = 170, kTabHeight = 60, kTabMargin = 4,
                 kRowMargin = 5, kRewardScale = 0.6f;
 
@@ -517,11 +518,15 @@ void buildTabs(const netData::stLeftRedDot& msg) {
 }
 
 void placePages() {
-    engine::Node* area = page().need(kOperatingPages);
+    // Over the row list: beside it in its parent, at its place, above it.
+    engine::Node* rows = page().need(kOperatingRows);
+    engine::Node* area = rows ? rows->getParent() : nullptr;
     for (engine::Node* part : {UI_TeHui_Part(), UI_ContinueRecharge_Part(), UI_Consume()}) {
         if (!part) continue;
         part->setVisible(false);
-        if (area) area->addChild(part);
+        if (!area) continue;
+        part->setPosition(rows->getPosition());
+        area->addChild(part, kPageZOrder);
     }
     for (int n = 1; n <= kTeHuiPacks; ++n) {
         bindEventTap(teHuiWidget(kTeHuiSelector1 + n - 1), [n] { drawOperatingPack(n); });

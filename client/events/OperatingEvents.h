@@ -24,7 +24,7 @@ inline constexpr int kOperatingHudButton = 54914;
 
 // The screen's widgets.
 inline constexpr int kOperatingClose = 3, kOperatingTabs = 10, kOperatingRows = 11, kOperatingWindow = 12,
-                     kOperatingDescription = 13, kOperatingTitle = 14, kOperatingValue = 15, kOperatingPages = 16;
+                     kOperatingDescription = 13, kOperatingTitle = 14, kOperatingValue = 15;
 // The tab button's icon and dot.
 inline constexpr int kOperatingTabIcon = 101, kOperatingTabDot = 102;
 

@@ -44,6 +44,7 @@ constexpr const char* kPanelOtherDay = "res/UIEditor/zerarurezudare/huodong/xxc_
 constexpr const char* kPanelDone = "res/UIEditor/zerarurezudare/huodong/xxc_04_3.png";
 constexpr const char* kPrizeEffect = "Effect_Action/VIP_3";
 constexpr std::string_view kCaptionColour = "246-208-162-255";
+constexpr const char* kCentred = "居中";
 constexpr float kCaptionWidth = 400, kPrizeScale = 1.2f, kMarkerRaise = 10;
 
 ScreenSlot& continuePage() {
@@ -113,7 +114,7 @@ void drawCaption() {
         const std::string text = eventRun(kCaptionColour, "累计充值") +
                                  eventRun(g_rich_color.Green, std::to_string(kContinueDays)) +
                                  eventRun(kCaptionColour, "天,可最终领取最终大奖");
-        MMR_EditRichText_Plus(caption, text, {}, std::nullopt, 1, kCaptionWidth);
+        MMR_EditRichText_Plus(caption, text, kCentred, std::nullopt, std::nullopt, kCaptionWidth);
     }
 }
 
@@ -251,7 +252,8 @@ ScreenSlot& consume() {
 
 void centred(int tag, const std::string& text) {
     if (engine::Node* label = consume().find(tag))
-        MMR_EditRichText_Plus(label, eventRun(kCaptionColour, text), {}, std::nullopt, 1, kConsumeTextWidth);
+        MMR_EditRichText_Plus(label, eventRun(kCaptionColour, text), kCentred, std::nullopt, std::nullopt,
+                              kConsumeTextWidth);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ public:
     OperatingFrame(const OperatingFrame&) = delete;
     OperatingFrame& operator=(const OperatingFrame&) = delete;
 
-    // The operating screen opened on one open row.
+    // The operating screen opened on one open row, selected, beside another.
     static void open(int row) {
         netData::stLeftRedDot m;
         m.set_mainid(2);
@@ -86,12 +86,10 @@ public:
         info->set_subid(row);
         info->set_isopen(1);
         info->set_hasdot(0);
-        for (int other : {101, 103, 104}) {
-            if (other == row) continue;
-            netData::RedDotSubInfo* more = m.add_infos();
-            more->set_subid(other);
-            more->set_isopen(1);
-        }
+        // A second tab, listed after it: two tabs keep the message order.
+        netData::RedDotSubInfo* more = m.add_infos();
+        more->set_subid(row == 101 ? 103 : 101);
+        more->set_isopen(1);
         CallBack_28_128(m);
     }
     static void detail(int row, uint32_t awarded, uint32_t can, const std::vector<int>& times, int dbindex = 0,

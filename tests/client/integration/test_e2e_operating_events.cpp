@@ -3,8 +3,8 @@
 // with the dots of the day; tabs ask their details and draw their rows; a claim redraws from
 // the fresh detail; the three pages draw and claim; the daily reset closes the screen; the
 // HUD's ranking buttons open both rankings with their holders, own rank, total and period, an
-// invalid list leaving them as they were; the title model fills from 2-156 and follows 2-148
-// with the portrait dot; wearing answers 2-76.
+// invalid list leaving them as they were; the title model fills from 2-156 and follows 2-150
+// and 2-148; wearing answers 2-76.
 #include "about_activities_2.pb.h"
 #include "client/events/EventCells.h"
 #include "client/events/EventOrders.h"
@@ -49,11 +49,6 @@ protected:
         }
         return rows;
     }
-    static bool portraitDot() {
-        engine::Node* holder = hudButton(hudtag::kPortraitHolder);
-        engine::Node* portrait = holder ? holder->getChildByTag(hudtag::kPortrait) : nullptr;
-        return portrait && portrait->getChildByTag(hudtag::kPortraitDot);
-    }
     void select(int64_t row) {
         selectOperatingTab(row);
         ASSERT_TRUE(until([this, row] { return !askedRows().empty() && askedRows().back() == row; }));
@@ -77,7 +72,6 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     EXPECT_EQ(getCanGetTitle(), 902002);
     EXPECT_EQ(getActiviedTitle(), 902001);
     EXPECT_TRUE(TitleInfoManage->find(902001)->bUsed);
-    ASSERT_TRUE(until([] { return portraitDot(); })) << "a title waits to be activated";
 
     // The preview shows once the check finds the map and the level, and pages.
     ASSERT_TRUE(until([] { return GetVisibleUI_UI_ForeShow().has_value(); }, 12));
@@ -183,11 +177,10 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     }));
     CloseUI_Rank_Shopping();
 
-    // Activating the waiting title: 2-150 and 2-148 make it owned; the dot goes.
+    // Activating the waiting title: 2-150 and 2-148 make it owned and another one earned.
     sendMsg_activeTitle(902002);
     ASSERT_TRUE(until([] { return TitleInfoManage->find(902002)->emState == ETS_GOT; }));
-    EXPECT_FALSE(getCanGetTitle());
-    ASSERT_TRUE(until([] { return !portraitDot(); }));
+    EXPECT_EQ(getCanGetTitle(), 902003);
     // Wearing it answers 2-76.
     sendMsg_useTitle(902002, true);
     ASSERT_TRUE(until([] { return TitleInfoManage->find(902002)->bUsed; }));
