@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "client/activities/ActivityScreens.h"
+#include "client/activities/WelfareHall.h"
 #include "client/effects/NodeLooks.h"
 #include "client/events/EventCells.h"
 #include "client/events/EventOrders.h"
