@@ -182,7 +182,8 @@ void drawTimeRanges() {
     const std::string pageText = kPageTimeCaption + eventDateText(s.begintime) + "-" + eventDateText(end);
     const int64_t kind = selectedKind();
     if (isPackKind(kind)) setLabelText(teHuiWidget(kTeHuiTime), pageText);
-    if (kind == kContinueKind) setLabelText(continueRechargeWidget(kContinueTime), pageText);
+    // The continuous recharge's label is a rich-text one (its layout is the welfare hall's).
+    if (kind == kContinueKind) richText(continueRechargeWidget(kContinueTime), eventRun(kWindowColour, pageText), kTextWidth);
 }
 
 // --- Row forms ---------------------------------------------------------------------------

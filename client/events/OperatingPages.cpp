@@ -98,7 +98,8 @@ void drawMarkersAndBar() {
             image = kMarkerReached;
         }
         if (image != kMarkerNotReached) ++reached;
-        if (auto* marker = dynamic_cast<engine::ImageView*>(continuePage().find(kContinueMarker1 + day - 1)))
+        engine::Node* button = continuePage().find(kContinueDay1 + day - 1);
+        if (auto* marker = dynamic_cast<engine::ImageView*>(button ? button->getChildByTag(kContinueMarker) : nullptr))
             marker->loadTexture(image);
     }
     if (engine::Node* bar = continuePage().find(kContinueBar)) {
@@ -152,11 +153,11 @@ engine::Node* UI_ContinueRecharge_Part() {
     engine::Layout* root = continuePage().open("the continuous-recharge page does not open");
     if (!root) return nullptr;
     for (int day = 1; day <= kContinueDays; ++day)
-        continuePage().onTap(kContinueMarker1 + day - 1, [day] { continueRechargeShowDay(day); });
+        continuePage().onTap(kContinueDay1 + day - 1, [day] { continueRechargeShowDay(day); });
     continuePage().onTap(kContinueClaim, [] { sendMsg_ActivityOprate(cont().tabId, cont().selectedDay); });
     continuePage().onTap(kContinueRecharge, continueGoRecharge);
     setTouchable(continuePage().find(kContinueClaim), true);
-    if (engine::Node* first = continuePage().need(kContinueMarker1)) cont().baseHeight = first->getPositionY();
+    if (engine::Node* first = continuePage().need(kContinueDay1)) cont().baseHeight = first->getPositionY();
     return root;
 }
 
@@ -196,7 +197,7 @@ void continueRechargeShowDay(int64_t day) {
     if (panel) panel->loadTexture(today ? kPanelToday : kPanelOtherDay);
     placePrize(line->key3);
     for (int d = 1; d <= kContinueDays; ++d) {
-        if (engine::Node* marker = w(kContinueMarker1 + d - 1))
+        if (engine::Node* marker = w(kContinueDay1 + d - 1))
             marker->setPositionY(s.baseHeight + (d == day ? kMarkerRaise : 0));
     }
     engine::Node *claim = w(kContinueClaim), *recharge = w(kContinueRecharge), *claimedMark = w(kContinueClaimed);

@@ -33,16 +33,17 @@ std::optional<bool> GetVisibleUI_TeHui_Part();
 // A widget of the loaded page, null while it is not loaded or has no such widget.
 engine::Node* teHuiWidget(int tag);
 
-// Continuous recharge ("连续充值新"): the caption, five day markers and the bar between them,
-// five reward slots, today's recharge and what is still needed on the day panel, the grand
-// prize, the claim and go-to-recharge buttons, the claimed mark, the time label.
+// Continuous recharge ("连续充值新", the layout the welfare hall's continuous charge shares):
+// the caption, five day buttons each with its marker image and the bar between them, the day
+// panel with five reward slots, the grand prize, today's recharge and what is still needed, the
+// claim and go-to-recharge buttons, the claimed mark, the time label.
 inline constexpr const char* kContinueLayout = "连续充值新";
 inline constexpr int kContinueDays = 5;
 inline constexpr int64_t kContinueThreshold = 300;
-inline constexpr int kContinueCaption = 3, kContinueMarker1 = 4, kContinueBar = 9, kContinueSlot1 = 10,
-                     kContinueSlots = 5, kContinueRecharged = 15, kContinueNeeded = 16, kContinuePanel = 17,
-                     kContinuePrize = 18, kContinueClaim = 19, kContinueRecharge = 20, kContinueClaimed = 21,
-                     kContinueTime = 22, kContinueRechargeCaption = 23;
+inline constexpr int kContinueDay1 = 11, kContinueMarker = 120, kContinueBar = 20, kContinueCaption = 21,
+                     kContinueTime = 22, kContinueSlot1 = 31, kContinueSlots = 5, kContinuePrize = 36,
+                     kContinueRecharged = 37, kContinueNeeded = 38, kContinuePanel = 39, kContinueClaim = 40,
+                     kContinueRecharge = 41, kContinueRechargeCaption = 411, kContinueClaimed = 42;
 engine::Node* UI_ContinueRecharge_Part();
 void UpdateUI_ContinueRecharge_Part(int64_t tabId, int64_t dayYB, int64_t dayCount, const OperatingFlags& claimable,
                                     const OperatingFlags& claimed);
@@ -54,7 +55,7 @@ engine::Node* continueRechargeWidget(int tag);
 void continueRechargeShowDay(int64_t day);
 int64_t continueRechargeCurrentDay();
 int64_t continueRechargeSelectedDay();
-// The markers' base height.
+// The day buttons' base height.
 float continueRechargeBaseHeight();
 
 // Spend rebate ("消费买单01"): the spent and rebate labels, the claim button, the claimed mark.

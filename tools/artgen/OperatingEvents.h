@@ -1,6 +1,6 @@
 // The operating events' pictures: the default tab icon and the sample operating rows' titles
 // and tab icons, the special-pack page (its plate, arrows and the pack selectors of State/),
-// the continuous-recharge page (its plate, the three day markers and the three day panels),
+// the continuous-recharge page's three day panels (its day markers are the dreamland's chests),
 // the spend-rebate plate, the three upcoming-event pictures, the rankings' panels, tier plate
 // and preview frame, the shared fashion flag and the sample titles' pictures. Each is shown at
 // one size only.
@@ -33,13 +33,9 @@ inline bool drawOperatingEventPictures(const std::filesystem::path& res) {
         {h / "th_next.png", cellBadge(40, 60, {200, 150, 60, 255})},
         {st / "jjn_04.png", rimPlate(64, 40, {220, 150, 40, 255}, gold)},
         {st / "jjn_05.png", rimPlate(64, 40, {90, 70, 50, 255}, rim)},
-        {h / "lx_bg.png", rimPlate(640, 400, {40, 34, 50, 235}, rim)},
-        {h / "xxc_03.png", cellDisc(60, {110, 110, 110, 255})},
-        {h / "xxc_03_2.png", cellDisc(60, {240, 180, 50, 255})},
-        {h / "xxc_03_3.png", cellDisc(60, {80, 190, 90, 255})},
-        {h / "xxc_04.png", rimPlate(200, 110, {150, 90, 40, 245}, gold)},
-        {h / "xxc_04_2.png", rimPlate(200, 110, {80, 70, 60, 245}, rim)},
-        {h / "xxc_04_3.png", rimPlate(200, 110, {60, 110, 60, 245}, gold)},
+        {h / "xxc_04.png", rimPlate(600, 280, {150, 90, 40, 245}, gold)},
+        {h / "xxc_04_2.png", rimPlate(600, 280, {80, 70, 60, 245}, rim)},
+        {h / "xxc_04_3.png", rimPlate(600, 280, {60, 110, 60, 245}, gold)},
         {h / "xf_bg.png", rimPlate(640, 400, {44, 30, 40, 235}, rim)},
         {h / "ph_panel_cz.png", rimPlate(880, 600, {40, 28, 34, 245}, rim)},
         {h / "ph_panel_xf.png", rimPlate(880, 600, {28, 34, 44, 245}, rim)},

@@ -43,7 +43,7 @@ class OperatingEventsTest : public eventstest::EventsFixture {
 protected:
     void SetUp() override {
         EventsFixture::SetUp();
-        for (const char* file : {"operating_events.json", "open_service.json", "pay_ui.json"})
+        for (const char* file : {"operating_events.json", "open_service.json", "welfare.json", "pay_ui.json"})
             ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/" + file), 1) << file;
         ASSERT_TRUE(loadItemBaseTable(std::string(CLIENT_SOURCE_DIR) + "/res/config/mydb_item_base_tbl.json"));
         native::GameDirector::getInstance().reset();
@@ -358,7 +358,8 @@ TEST_F(OperatingEventsTest, ContinuousRechargeCountsTheDaysAndDrawsTheDayShown) 
     open({{108, 1, 0}});
     ASSERT_TRUE(GetVisibleUI_ContinueRecharge_Part().value_or(false));
     auto w = [](int tag) { return continueRechargeWidget(tag); };
-    auto marker = [&](int d) { return dynamic_cast<engine::ImageView*>(w(kContinueMarker1 + d - 1)); };
+    auto day = [&](int d) { return w(kContinueDay1 + d - 1); };
+    auto marker = [&](int d) { return dynamic_cast<engine::ImageView*>(day(d)->getChildByTag(kContinueMarker)); };
     const std::string h = "res/UIEditor/zerarurezudare/huodong/";
     // Before any detail: day 1 is current, nothing reached.
     EXPECT_EQ(continueRechargeCurrentDay(), 1);
@@ -374,8 +375,8 @@ TEST_F(OperatingEventsTest, ContinuousRechargeCountsTheDaysAndDrawsTheDayShown) 
     EXPECT_EQ(marker(3)->getFile(), h + "xxc_03_2.png");
     EXPECT_EQ(marker(4)->getFile(), h + "xxc_03.png");
     EXPECT_FLOAT_EQ(w(kContinueBar)->getScaleX(), 0.5f);
-    EXPECT_FLOAT_EQ(marker(3)->getPositionY(), continueRechargeBaseHeight() + 10);
-    EXPECT_FLOAT_EQ(marker(2)->getPositionY(), continueRechargeBaseHeight());
+    EXPECT_FLOAT_EQ(day(3)->getPositionY(), continueRechargeBaseHeight() + 10);
+    EXPECT_FLOAT_EQ(day(2)->getPositionY(), continueRechargeBaseHeight());
     EXPECT_TRUE(shows(w(kContinueClaim))) << "day 3 is claimable";
     EXPECT_FALSE(shows(w(kContinueRecharged)));
     EXPECT_TRUE(w(kContinuePrize)->getChildByTag(kLineCellTag));
@@ -391,7 +392,7 @@ TEST_F(OperatingEventsTest, ContinuousRechargeCountsTheDaysAndDrawsTheDayShown) 
     EXPECT_TRUE(shows(w(kContinueRecharge)));
     EXPECT_TRUE(touchable(w(kContinueRecharge)));
     EXPECT_FLOAT_EQ(w(kContinueBar)->getScaleX(), 0.25f);
-    tap(marker(2));
+    tap(day(2));
     EXPECT_EQ(continueRechargeSelectedDay(), 2);
     EXPECT_TRUE(shows(w(kContinueClaimed)));
     continueRechargeShowDay(4);
