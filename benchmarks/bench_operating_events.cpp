@@ -45,7 +45,8 @@ namespace {
 
 constexpr int64_t kFirstRow = 2000;
 constexpr int64_t kFirstLine = 200000;
-constexpr int64_t kRechargeRow = 3001;
+// Below the shipped ranking rows, so that it is the first family-7 row the screen finds.
+constexpr int64_t kRechargeRow = 250;
 constexpr int64_t kContinueRow = 1999;
 constexpr int kTiers = 20;
 
