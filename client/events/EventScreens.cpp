@@ -2,8 +2,6 @@
 
 namespace client {
 
-void UpdateUI_MidAutumnRank(const std::vector<Rank_ListData>&, std::optional<int64_t>) {}
-
 void g_UpdateOpenService_Activity() {}
 
 }  // namespace client
