@@ -1,5 +1,6 @@
 #include "client/events/EventData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <map>
@@ -181,6 +182,12 @@ const std::vector<const OALine*>& linesOfRow(int64_t rowId) {
     const EventTables& t = built();
     auto it = t.linesByRow.find(rowId);
     return it == t.linesByRow.end() ? none : it->second;
+}
+
+const OALine* eventLine(int64_t id) {
+    const std::vector<OALine>& lines = built().lines;
+    auto it = std::lower_bound(lines.begin(), lines.end(), id, [](const OALine& l, int64_t v) { return l.id < v; });
+    return it != lines.end() && it->id == id ? &*it : nullptr;
 }
 
 const OALine* lineOfOAIndex(int64_t index) {

@@ -76,10 +76,12 @@ struct OALine {
 // Declares the three tables' fields (the loader's table modules call it before they load).
 void declareEventTables();
 // The row of an id, or null; the lines of a row in ascending key order (none for an unknown
-// row); the lowest-key line whose stock counter is index, or null. They read the loaded
+// row); the line of an id; the lowest-key line whose stock counter is index, or null. They read the loaded
 // tables, indexed once per load.
 const OAEventRow* eventRow(int64_t id);
 const std::vector<const OALine*>& linesOfRow(int64_t rowId);
+// The line of an id, or null.
+const OALine* eventLine(int64_t id);
 const OALine* lineOfOAIndex(int64_t index);
 // Every row, in ascending id order.
 const std::vector<OAEventRow>& eventRows();

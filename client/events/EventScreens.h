@@ -10,8 +10,8 @@
 
 namespace client {
 
-// The ranking answers of types 21 and 22 with the main role's place, or nothing.
-// Least form: the rankings are not built; the answers are dropped.
+// The ranking answers of types 21 and 22 with the main role's place, or nothing: the
+// recharge and spending rankings redraw their holders, own rank and header while open.
 void UpdateUI_Rank_Charge(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
 void UpdateUI_Rank_Shopping(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
 // The mid-autumn ranking's answer of type 23 with the main role's place, or nothing: the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/effects/NodeLooks.h"
+#include "client/events/EventCells.h"
 #include "client/events/EventOrders.h"
 #include "client/events/FunctionJump.h"
 #include "client/events/OpenService.h"
@@ -68,9 +69,6 @@ constexpr int kCounterText = 3, kCounterSlot1 = 4, kCounterSlots = 5, kCounterCl
 constexpr float kCounterTextWidth = 550;
 constexpr std::string_view kCounterColour = "246-208-162-255";
 
-constexpr engine::Color3B kGreyTint{178, 178, 178};
-constexpr engine::Color3B kWhite{255, 255, 255};
-
 // A fresh copy of a line layout, or an empty widget (with a log line) when it is missing.
 engine::Ref<engine::Widget> loadLine(const char* layout) {
     engine::Ref<engine::Layout> item = LoadUI(layout);
@@ -83,90 +81,24 @@ engine::Ref<engine::Widget> loadLine(const char* layout) {
 
 engine::Node* part(engine::Widget* item, const char* layout, int tag) { return FindWidByTag(item, tag, layout); }
 
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void setTouch(engine::Node* node, bool on) {
-    if (auto* w = dynamic_cast<engine::Widget*>(node)) w->setTouchEnabled(on);
-}
-
-// Greyed: the grey look and tint on the button and its label picture, no touch. Normal: the
-// plain look, white, touchable.
-void greyed(engine::Node* button, engine::Node* label) {
-    for (engine::Node* n : {button, label}) {
-        if (!n) continue;
-        FUN_Shader_HD(n);
-        n->setColor(kGreyTint);
-    }
-    setTouch(button, false);
-}
-
-void normal(engine::Node* button, engine::Node* label) {
-    for (engine::Node* n : {button, label}) {
-        if (!n) continue;
-        FUN_Shader_Close(n);
-        n->setColor(kWhite);
-    }
-    setTouch(button, true);
-}
-
-// Binds the ended phase of a button to an action; null clears what an earlier line bound.
-void onTap(engine::Node* button, std::function<void()> action) {
-    auto* w = dynamic_cast<engine::Widget*>(button);
-    if (!w) return;
-    if (!action) {
-        w->addTouchEventListener(nullptr);
-        return;
-    }
-    ScreenSlot::bindTap(w, std::move(action));
-}
-
 void richText(engine::Node* label, const std::string& text, float width) {
     if (label) MMR_EditRichText_Plus(label, text, {}, std::nullopt, std::nullopt, width);
 }
 
-void plainText(engine::Node* label, const std::string& text) {
-    if (auto* t = dynamic_cast<engine::Text*>(label)) t->setString(text);
-}
-
 std::string lineName(const OALine& line) { return std::string(kEventLineTable) + " line " + std::to_string(line.id); }
-
-// One item cell of the template in a slot, centred, with its count and its own tip touch.
-CBagCell* placeCell(engine::Node* slot, const OAItemCount& item, float scale = 1) {
-    if (!slot) return nullptr;
-    slot->removeChildByTag(kLineCellTag);
-    engine::Ref<CBagCell> cell = CBagCell::create();
-    cell->setAnchorPoint({0.5f, 0.5f});
-    cell->setScale(scale);
-    const engine::Size size = slot->getContentSize();
-    cell->setPosition(size.width / 2, size.height / 2);
-    slot->addChild(cell.get(), 1, kLineCellTag);
-    cell->setItem(item.id);
-    if (cell->num()) {
-        cell->num()->setString(std::to_string(item.count));
-        cell->num()->setVisible(true);
-    }
-    cell->setTouchEvent();
-    return cell.get();
-}
-
-void clearCell(engine::Node* slot) {
-    if (slot) slot->removeChildByTag(kLineCellTag);
-}
 
 // The slots first .. first + count - 1 emptied, then one cell per pair in slot order.
 void fillSlots(engine::Widget* item, const char* layout, int first, int count, const OALine& line) {
-    for (int n = 0; n < count; ++n) clearCell(part(item, layout, first + n));
+    for (int n = 0; n < count; ++n) clearEventCell(part(item, layout, first + n));
     const std::vector<OAItemCount> rewards = readItemCounts(line.awardItem, lineName(line));
     for (size_t n = 0; n < rewards.size() && n < static_cast<size_t>(count); ++n)
-        placeCell(part(item, layout, first + static_cast<int>(n)), rewards[n]);
+        placeEventCell(part(item, layout, first + static_cast<int>(n)), rewards[n]);
 }
 
 void placeFirstReward(engine::Node* slot, const OALine& line) {
-    clearCell(slot);
+    clearEventCell(slot);
     if (const std::optional<OAItemCount> reward = readFirstItemCount(line.awardItem, lineName(line)))
-        placeCell(slot, *reward);
+        placeEventCell(slot, *reward);
 }
 
 struct LineState {
@@ -213,11 +145,11 @@ void setLevelGift(engine::Widget* item, const OALinePair& pair) {
     const LineState s = stateOf(line);
     if (!s.detail) {
         richText(p(kGiftStock), "", kGiftStockWidth);
-        onTap(button, nullptr);
-        normal(button, label);
-        show(button, true);
-        show(label, true);
-        for (engine::Node* mark : {soldOut, usedUp, ready, claimed}) show(mark, false);
+        bindEventTap(button, nullptr);
+        normalButton(button, label);
+        showNode(button, true);
+        showNode(label, true);
+        for (engine::Node* mark : {soldOut, usedUp, ready, claimed}) showNode(mark, false);
         return;
     }
     const int64_t stock = s.detail->oavalue;
@@ -226,7 +158,7 @@ void setLevelGift(engine::Widget* item, const OALinePair& pair) {
                  eventRun(stock > 0 ? g_rich_color.Green : g_rich_color.Red, std::to_string(stock)),
              kGiftStockWidth);
     const int64_t subId = line.subId;
-    onTap(button, [subId, stock] {
+    bindEventTap(button, [subId, stock] {
         if (stock <= 0) {
             pushMsg(kStockGoneMsg);
             return;
@@ -235,24 +167,24 @@ void setLevelGift(engine::Widget* item, const OALinePair& pair) {
     });
     switch (s.state) {
         case OALineState::Claimed:
-            for (engine::Node* n : {button, label, soldOut, usedUp, ready}) show(n, false);
-            show(claimed, true);
+            for (engine::Node* n : {button, label, soldOut, usedUp, ready}) showNode(n, false);
+            showNode(claimed, true);
             break;
         case OALineState::Claimable:
-            show(button, true);
-            normal(button, label);
-            show(claimed, false);
-            show(usedUp, false);
-            show(label, stock > 0);
-            show(ready, stock > 0);
-            show(soldOut, stock <= 0);
+            showNode(button, true);
+            normalButton(button, label);
+            showNode(claimed, false);
+            showNode(usedUp, false);
+            showNode(label, stock > 0);
+            showNode(ready, stock > 0);
+            showNode(soldOut, stock <= 0);
             break;
         case OALineState::NotYet:
-            show(button, true);
-            greyed(button, label);
-            for (engine::Node* n : {soldOut, ready, claimed}) show(n, false);
-            show(label, !s.usedUp);
-            show(usedUp, s.usedUp);
+            showNode(button, true);
+            greyedButton(button, label);
+            for (engine::Node* n : {soldOut, ready, claimed}) showNode(n, false);
+            showNode(label, !s.usedUp);
+            showNode(usedUp, s.usedUp);
             break;
     }
 }
@@ -263,24 +195,24 @@ void setExchange(engine::Widget* item, const OALinePair& pair) {
     auto p = [&](int tag) { return part(item, kExchangeLayout, tag); };
     for (int n = 0; n < kCostSlots; ++n) {
         engine::Node* slot = p(kCostSlot1 + n);
-        clearCell(slot);
-        show(slot, false);
-        if (n > 0) show(p(kPlus2 + n - 1), false);
+        clearEventCell(slot);
+        showNode(slot, false);
+        if (n > 0) showNode(p(kPlus2 + n - 1), false);
     }
     const std::vector<OAItemCount> costs = readItemCounts(line.needItem, lineName(line));
     engine::Node* last = nullptr;
     for (size_t n = 0; n < costs.size() && n < static_cast<size_t>(kCostSlots); ++n) {
         engine::Node* slot = p(kCostSlot1 + static_cast<int>(n));
         const int64_t held = Item_GetItemNumByModelID(costs[n].id);
-        if (CBagCell* cell = placeCell(slot, {costs[n].id, held}, kCostScale)) {
+        if (CBagCell* cell = placeEventCell(slot, {costs[n].id, held}, kCostScale)) {
             if (cell->num()) cell->num()->setColor(held > 0 ? g_color.Green : g_color.Red);
             if (held <= 0) {
                 if (cell->icon()) FUN_Shader_Paint(cell->icon());
                 if (cell->quality()) FUN_Shader_Paint(cell->quality());
             }
         }
-        show(slot, true);
-        if (n > 0) show(p(kPlus2 + static_cast<int>(n) - 1), true);
+        showNode(slot, true);
+        if (n > 0) showNode(p(kPlus2 + static_cast<int>(n) - 1), true);
         if (slot) last = slot;
     }
     engine::Node* equals = p(kEquals);
@@ -296,16 +228,16 @@ void setExchange(engine::Widget* item, const OALinePair& pair) {
     engine::Node* label = p(kExchangeLabel);
     const LineState s = stateOf(line);
     const int64_t subId = line.subId;
-    onTap(button, s.detail ? std::function<void()>([subId] { claim(subId); }) : nullptr);
+    bindEventTap(button, s.detail ? std::function<void()>([subId] { claim(subId); }) : nullptr);
     const bool can = maskBit(openServiceView().record ? openServiceView().record->canAwardBit : std::nullopt, subId);
     const bool ready = can && !(s.state == OALineState::Claimed && s.usedUp);
-    show(button, true);
+    showNode(button, true);
     if (ready) {
-        normal(button, label);
+        normalButton(button, label);
     } else {
-        greyed(button, label);
+        greyedButton(button, label);
     }
-    show(p(kExchangeReady), ready);
+    showNode(p(kExchangeReady), ready);
 }
 
 // The recharge prompt of a discount purchase the yuanbao cannot pay; the event screen stays.
@@ -325,11 +257,11 @@ void setDiscount(engine::Widget* item, const OALinePair& pair) {
         const OALine* line = h == 0 ? pair.first : pair.second;
         const int base = kHalfBase + h * kHalfStep;
         auto p = [&](int tag) { return part(item, kDiscountLayout, base + tag); };
-        show(p(0), line != nullptr);
+        showNode(p(0), line != nullptr);
         if (!line) continue;
-        plainText(p(kHalfFull), std::to_string(line->key1));
-        plainText(p(kHalfPrice), std::to_string(line->key2));
-        plainText(p(kHalfSaving), std::to_string(line->key1 - line->key2));
+        setLabelText(p(kHalfFull), std::to_string(line->key1));
+        setLabelText(p(kHalfPrice), std::to_string(line->key2));
+        setLabelText(p(kHalfSaving), std::to_string(line->key1 - line->key2));
         placeFirstReward(p(kHalfSlot), *line);
 
         engine::Node* buy = p(kHalfBuy);
@@ -339,7 +271,7 @@ void setDiscount(engine::Widget* item, const OALinePair& pair) {
             // The half is picked again by the parity of the subId the button carries.
             const int64_t subId = line->subId;
             const OALinePair both = pair;
-            onTap(buy, [subId, both] {
+            bindEventTap(buy, [subId, both] {
                 const OALine* half = subId % 2 != 0 ? both.first : both.second;
                 const Actor_Data* me = Player_GetPlayers();
                 if (half && (me ? me->yb : 0) < half->key2) {
@@ -349,29 +281,29 @@ void setDiscount(engine::Widget* item, const OALinePair& pair) {
                 claim(subId);
             });
         } else {
-            onTap(buy, nullptr);
+            bindEventTap(buy, nullptr);
         }
         FUN_Shader_Close(buy);
         FUN_Shader_Close(ready);
-        setTouch(buy, true);
+        setTouchable(buy, true);
         const LineState s = stateOf(*line);
         switch (s.state) {
             case OALineState::Claimed:
-                show(buy, false);
-                show(ready, false);
-                show(bought, true);
+                showNode(buy, false);
+                showNode(ready, false);
+                showNode(bought, true);
                 break;
             case OALineState::Claimable:
-                show(buy, true);
-                show(bought, false);
-                show(ready, yb >= line->key2);
+                showNode(buy, true);
+                showNode(bought, false);
+                showNode(ready, yb >= line->key2);
                 break;
             case OALineState::NotYet:
-                show(buy, true);
-                show(ready, false);
-                show(bought, false);
+                showNode(buy, true);
+                showNode(ready, false);
+                showNode(bought, false);
                 if (s.usedUp) {
-                    setTouch(buy, false);
+                    setTouchable(buy, false);
                     FUN_Shader_Paint(buy);
                     FUN_Shader_Paint(ready);
                 }
@@ -391,13 +323,13 @@ void setGoal(engine::Widget* item, const OALinePair& pair) {
     auto p = [&](int tag) { return part(item, kGoalLayout, tag); };
     placeFirstReward(p(kGoalSlot), line);
     const int function = static_cast<int>(line.Function);
-    onTap(p(kGoButton), [function] {
+    bindEventTap(p(kGoButton), [function] {
         if (g_OpenFunctionByFunID(function)) CloseUI_OpenService_Activity();
     });
     const int64_t subId = line.subId;
-    onTap(p(kGoalClaim), [subId] { Btn_Click_SendRewardMsg(subId); });
+    bindEventTap(p(kGoalClaim), [subId] { Btn_Click_SendRewardMsg(subId); });
     engine::Node* tip = p(kGoalTip);
-    show(tip, true);
+    showNode(tip, true);
     if (auto* w = dynamic_cast<engine::Widget*>(tip)) {
         w->setTouchEnabled(true);
         w->addTouchEventListener([](engine::Widget*, int phase) { showOpenServiceTip(phase == 0 || phase == 1); });
@@ -407,7 +339,7 @@ void setGoal(engine::Widget* item, const OALinePair& pair) {
                                               : std::string(kGoalKindDefault));
     }
     engine::Node* number = p(kGoalNumberPicture);
-    show(number, line.Digital != 0);
+    showNode(number, line.Digital != 0);
     if (auto* image = dynamic_cast<engine::ImageView*>(number); image && line.Digital != 0)
         image->loadTexture(kEventImageFolder + std::to_string(line.Digital) + ".png");
 
@@ -415,22 +347,22 @@ void setGoal(engine::Widget* item, const OALinePair& pair) {
                  *done = p(kGoalDone), *progress = p(kGoalProgress), *bar = p(kGoalBarFill);
     const std::string goal = std::to_string(line.key1);
     const LineState s = stateOf(line);
-    show(p(kGoLabel), true);
-    show(p(kGoalClaimLabel), true);
+    showNode(p(kGoLabel), true);
+    showNode(p(kGoalClaimLabel), true);
     if (!s.detail) {
-        show(done, false);
-        show(progress, true);
+        showNode(done, false);
+        showNode(progress, true);
         richText(progress, eventRun(g_rich_color.PaleGold, "0/" + goal), kGoalProgressWidth);
         setBar(bar, 0);
-        show(go, true);
-        show(claimButton, false);
-        show(claimed, false);
+        showNode(go, true);
+        showNode(claimButton, false);
+        showNode(claimed, false);
         return;
     }
     const int64_t value = s.detail->value;
     const bool reached = value >= line.key1;
-    show(done, reached);
-    show(progress, !reached);
+    showNode(done, reached);
+    showNode(progress, !reached);
     if (reached) {
         setBar(bar, 1);
     } else {
@@ -440,26 +372,26 @@ void setGoal(engine::Widget* item, const OALinePair& pair) {
     }
     switch (s.state) {
         case OALineState::Claimed:
-            show(go, false);
-            show(claimButton, false);
-            show(claimed, true);
-            show(done, true);
-            show(progress, false);
+            showNode(go, false);
+            showNode(claimButton, false);
+            showNode(claimed, true);
+            showNode(done, true);
+            showNode(progress, false);
             setBar(bar, 1);
             break;
         case OALineState::Claimable:
-            show(go, false);
-            show(claimButton, true);
-            setTouch(claimButton, true);
-            show(claimed, false);
-            show(done, true);
-            show(progress, false);
+            showNode(go, false);
+            showNode(claimButton, true);
+            setTouchable(claimButton, true);
+            showNode(claimed, false);
+            showNode(done, true);
+            showNode(progress, false);
             setBar(bar, 1);
             break;
         case OALineState::NotYet:
-            show(go, true);
-            show(claimButton, false);
-            show(claimed, false);
+            showNode(go, true);
+            showNode(claimButton, false);
+            showNode(claimed, false);
             break;
     }
 }
@@ -467,7 +399,7 @@ void setGoal(engine::Widget* item, const OALinePair& pair) {
 void setRankingLine(engine::Widget* item, const OALinePair& pair) {
     const OALine& line = *pair.first;
     richText(part(item, kRankingLayout, kRankPlaces), eventRun(g_rich_color.PaleGold, line.text1), kRankPlacesWidth);
-    plainText(part(item, kRankingLayout, kRankAuto), kRankAutoText);
+    setLabelText(part(item, kRankingLayout, kRankAuto), kRankAutoText);
     fillSlots(item, kRankingLayout, kRankSlot1, kRankSlots, line);
 }
 
@@ -477,29 +409,29 @@ void setCounterGoal(engine::Widget* item, const OALinePair& pair, bool recharge)
     fillSlots(item, kCounterLayout, kCounterSlot1, kCounterSlots, line);
     const int64_t subId = line.subId;
     engine::Node* claimButton = p(kCounterClaim);
-    onTap(claimButton, [subId] { Btn_Click_SendRewardMsg(subId); });
+    bindEventTap(claimButton, [subId] { Btn_Click_SendRewardMsg(subId); });
     const OpenServiceView view = openServiceView();
     OALineState state = OALineState::NotYet;
     if (view.record && view.record->awardedBit && view.record->canAwardBit)
         state = lineState(subId, view.record->awardedBit, view.record->canAwardBit);
     engine::Node *ready = p(kCounterReady), *claimed = p(kCounterClaimed), *rechargeButton = p(kCounterRecharge),
                  *label = p(kCounterClaimLabel);
-    normal(claimButton, label);
+    normalButton(claimButton, label);
     if (!recharge) {
-        show(rechargeButton, false);
-        show(claimButton, state != OALineState::Claimed);
-        show(ready, state == OALineState::Claimable);
-        show(claimed, state == OALineState::Claimed);
-        if (state == OALineState::NotYet) greyed(claimButton, label);
+        showNode(rechargeButton, false);
+        showNode(claimButton, state != OALineState::Claimed);
+        showNode(ready, state == OALineState::Claimable);
+        showNode(claimed, state == OALineState::Claimed);
+        if (state == OALineState::NotYet) greyedButton(claimButton, label);
     } else {
-        onTap(rechargeButton, [] {
+        bindEventTap(rechargeButton, [] {
             PushUI(UI_PayUi());
             CloseUI_OpenService_Activity();
         });
-        show(claimButton, state == OALineState::Claimable);
-        show(ready, state == OALineState::Claimable);
-        show(claimed, state == OALineState::Claimed);
-        show(rechargeButton, state == OALineState::NotYet);
+        showNode(claimButton, state == OALineState::Claimable);
+        showNode(ready, state == OALineState::Claimable);
+        showNode(claimed, state == OALineState::Claimed);
+        showNode(rechargeButton, state == OALineState::NotYet);
     }
     const int64_t counter = recharge ? view.rechargeCounter : view.goalCounter;
     const std::string goal = std::to_string(line.key1);

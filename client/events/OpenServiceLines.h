@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/events/EventCells.h"
 #include "client/events/EventData.h"
 #include "engine/node/Ref.h"
 #include "engine/ui/Widget.h"
@@ -51,8 +52,5 @@ void showOpenServiceTip(bool shown);
 
 // The claim of a goal line: nothing without a selected tab; else 28-38 for the selected row.
 void Btn_Click_SendRewardMsg(int64_t subId);
-
-// The line layouts' tags.
-inline constexpr int kLineCellTag = 900;
 
 }  // namespace client

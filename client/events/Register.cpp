@@ -10,6 +10,9 @@
 #include "client/events/MergeEvents.h"
 #include "client/events/MidAutumnEvents.h"
 #include "client/events/OpenService.h"
+#include "client/events/OperatingEvents.h"
+#include "client/events/OperatingPages.h"
+#include "client/events/OperatingRanks.h"
 #include "client/events/ServerRank.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
@@ -37,6 +40,10 @@ void registerEvents() {
         defineModule(std::string(kScreenModules) + "events/4-1", loadEventFamiliesModule);
         // The open-service screen keeps its state in its own statics; loading does nothing.
         defineModule(std::string(kScreenModules) + "events/4-2", [] {});
+        // The operating screen registers the daily reset; the spend-rebate page binds its reply.
+        defineModule(std::string(kScreenModules) + "events/4-10", loadOperatingModule);
+        defineModule(std::string(kScreenModules) + "events/4-11", loadConsumeModule);
+        defineModule(std::string(kScreenModules) + "events/4-12", loadRankEventsModule);
         // The mid-autumn pages' modules bind their replies when they load, for the whole run.
         defineModule(std::string(kScreenModules) + "events/4-20", loadMidAutumnExchangeModule);
         defineModule(std::string(kScreenModules) + "events/4-21", loadMidAutumnRankModule);
@@ -46,6 +53,7 @@ void registerEvents() {
         defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     attachCloseAll("CloseUI_OpenService_Activity", CloseUI_OpenService_Activity);
+    attachCloseAll("CloseUI_Operating_Activity", CloseUI_Operating_Activity);
     addStateReset("event family flags", resetEventFamilies);
     addStateReset("server-wide event counters", [] {
         resetServerOAValues();
@@ -59,6 +67,9 @@ void registerEvents() {
     addStateReset("mid-autumn cards", resetMidAutumnCards);
     addStateReset("server ranking", resetServerRank);
     addStateReset("event preview", resetForeShow);
+    addStateReset("operating event screen", resetOperatingEvents);
+    addStateReset("operating event pages", resetOperatingPages);
+    addStateReset("recharge and spending rankings", resetRankEvents);
 }
 
 }  // namespace client

@@ -75,15 +75,6 @@ bool learned(int function) { return worldMsgHudHooks().functionLock(function).Le
 
 }  // namespace
 
-std::string operatingDayText() {
-    const auto now = static_cast<std::time_t>(engine::clock().epochSeconds());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%m/%d/%y", &local);
-    return text;
-}
-
 void markOperatingActivitySeen() {
     Save_Local_Data(kGlobalScope, kOperatingDayKey, operatingDayText());
     Function_Tips_Show(kOperatingEvents, false);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "client/events/OperatingDays.h"
+
 namespace client {
 
 inline constexpr const char* kRedDotImage = "res/img/FB_02.png";
@@ -17,8 +19,6 @@ inline constexpr int kMirrorDotBase = 1000000;
 inline constexpr int kMenuDotBase = 100;
 inline constexpr int kTopRowToggle = 41663;
 inline constexpr int kOperatingEvents = 54914;
-// The device key (global scope) of the last day the operating-events button was tapped.
-inline constexpr const char* kOperatingDayKey = "Main_Operating_Activity";
 // A request made before the HUD exists is tried again after this many seconds.
 inline constexpr double kRedDotRetrySeconds = 2;
 
@@ -30,8 +30,6 @@ std::optional<bool> functionTipShown(int tag);
 // Shows or hides menu dot n on the main-menu button; nothing without the HUD.
 void set_tips_Bar(int n, bool on);
 
-// Today's local date on the engine's clock as the operating-events key stores it, "MM/DD/YY".
-std::string operatingDayText();
 // The tap on the operating-events button stores today's date: its dot stays off until tomorrow.
 void markOperatingActivitySeen();
 

@@ -23,6 +23,7 @@
 #include "client/items/ItemBase.h"
 #include "client/kit/SysMsg.h"
 #include "client/support/EventMessages.h"
+#include "client/support/FixedTimeZone.h"
 #include "client/world/Actors.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
@@ -41,10 +42,6 @@ namespace {
 class OpenServiceFrame {
 public:
     explicit OpenServiceFrame(engine::VirtualClock& clock) {
-        const char* tz = std::getenv("TZ");
-        savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "CST-8", 1);
-        tzset();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
         EXPECT_TRUE(loadEffectAniTable());
         FUN_Shader_Admin_Init();
@@ -60,9 +57,6 @@ public:
         CloseUI_OpenService_Activity();
         engine::textureCache().removeAll();
         engine::files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
-        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
     }
     OpenServiceFrame(const OpenServiceFrame&) = delete;
     OpenServiceFrame& operator=(const OpenServiceFrame&) = delete;
@@ -77,8 +71,8 @@ public:
     }
 
 private:
+    testsupport::FixedTimeZone zone_;
     rendertest::ScreenFrame screen_;
-    std::optional<std::string> savedTz_;
     int64_t openTime_ = 0;
 };
 

@@ -41,6 +41,7 @@
 #include "EquipHub.h"
 #include "EquipTips.h"
 #include "Events.h"
+#include "OperatingEvents.h"
 #include "Formations.h"
 #include "Friends.h"
 #include "Gems.h"
@@ -1130,6 +1131,7 @@ int main(int argc, char** argv) {
     if (!drawBoardWheelsHuntPictures(out)) return 1;
     if (!drawWelfarePictures(out)) return 1;
     if (!drawEventPictures(out)) return 1;
+    if (!drawOperatingEventPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;
     if (!drawGemPictures(out)) return 1;

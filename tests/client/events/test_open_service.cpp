@@ -68,17 +68,7 @@ protected:
         frames(2);
     }
     // The 28-129 requests sent, as rows.
-    std::vector<int> askedRows() const {
-        std::vector<int> rows;
-        for (const auto& sent : socket.sent()) {
-            if (sent.cmd != make_cmd(28, 129)) continue;
-            netData::stQueryDetailOAInfo m;
-            EXPECT_TRUE(m.ParseFromString(sent.body));
-            EXPECT_EQ(m.mainid(), 1);
-            rows.push_back(m.subid());
-        }
-        return rows;
-    }
+    std::vector<int> askedRows() const { return testsupport::sentDetailAsks(socket, 1); }
     static engine::Node* screen(int tag) {
         return FindWidByTag(native::GameDirector::getInstance().get_game_scene(), tag, kLayout);
     }
@@ -99,16 +89,7 @@ protected:
         return testsupport::laidWords(label);
     }
     // The claims sent, as (row, line).
-    std::vector<std::pair<int, int>> claims() const {
-        std::vector<std::pair<int, int>> out;
-        for (const auto& sent : socket.sent()) {
-            if (sent.cmd != make_cmd(28, 38)) continue;
-            netData::stClickOAItem m;
-            EXPECT_TRUE(m.ParseFromString(sent.body));
-            out.emplace_back(m.mainid(), m.subid());
-        }
-        return out;
-    }
+    std::vector<std::pair<int, int>> claims() const { return testsupport::sentClaims(socket); }
 
     engine::VirtualClock clock;
     int64_t openTime = 0;

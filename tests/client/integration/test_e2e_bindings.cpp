@@ -22,7 +22,6 @@ namespace {
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"events", "28-223"},
     {"lottery",
      "28-184 28-186 28-188"},
     {"ranks", "9-74 9-75 9-76 22-7 22-13"},

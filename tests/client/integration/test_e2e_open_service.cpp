@@ -23,6 +23,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetScreens.h"
 #include "client/shop/PayUi.h"
+#include "client/support/FixedTimeZone.h"
 #include "client/support/LaidText.h"
 #include "e2e_fixture.h"
 
@@ -33,19 +34,6 @@ namespace {
 
 class OpenServiceEndToEndTest : public e2e::ClientPeerTest {
 protected:
-    void SetUp() override {
-        ClientPeerTest::SetUp();
-        const char* tz = std::getenv("TZ");
-        savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
-    void TearDown() override {
-        ClientPeerTest::TearDown();
-        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
     static engine::Node* hudButton(int tag) { return FindWidByTag(getPlayerHeadNode(), tag); }
     static engine::Node* linePart(int entry, int tag, const char* layout) {
         engine::Widget* item = openServiceLine(entry);
@@ -83,7 +71,7 @@ protected:
     }
 
 private:
-    std::optional<std::string> savedTz_;
+    testsupport::FixedTimeZone zone_;
 };
 
 TEST_F(OpenServiceEndToEndTest, TheHudFollowsTheFamiliesAndTheScreenClaimsRanksAndJumps) {

@@ -263,6 +263,10 @@ const std::vector<Exception>& exceptions() {
          "the function jump 31 opens the talisman lottery"},
         {"events", "client/activities/ActivityScreens.h",
          "the function jumps 19, 28, 29 and 994 open the daily activities, the world events and the welfare hall"},
+        {"events", "client/activities/WelfareHall.h", "the daily reset closes the welfare hall"},
+        {"events", "client/gems/SuperEquipData.h", "a ranking's fashion preview shows the fashion's fight value"},
+        {"events", "client/gems/SuperEquipScreens.h", "a ranking's fashion preview shows the fashion's flag picture"},
+        {"events", "client/ranks/TitleInfo.h", "a ranking's title preview shows the title's picture and power"},
         {"events", "client/activities/TreasureMap.h", "the function jump 995 opens the treasure map unless a dig runs"},
         {"events", "client/instances/InstanceCalls.h",
          "the function jumps open the instance hub and the entry dialogs; the festival's gift-pack question is the "

@@ -2,10 +2,15 @@
 // and a row's detail (28-130) of the open-service family.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "CapturingSocket.h"
 #include "about_activities_2.pb.h"
+#include "client/frame/Commands.h"
 
 namespace testsupport {
 
@@ -49,6 +54,31 @@ inline netData::stQueryDetailOAInfo_RET oaDetail(int row, uint32_t awarded, uint
         info->set_oavalue(l.oavalue);
     }
     return m;
+}
+
+// The rows of the 28-129 requests the socket captured, each checked to be of the family.
+inline std::vector<int> sentDetailAsks(const CapturingSocket& socket, int family) {
+    std::vector<int> rows;
+    for (const auto& sent : socket.sent()) {
+        if (sent.cmd != client::make_cmd(28, 129)) continue;
+        netData::stQueryDetailOAInfo m;
+        EXPECT_TRUE(m.ParseFromString(sent.body));
+        EXPECT_EQ(m.mainid(), family);
+        rows.push_back(m.subid());
+    }
+    return rows;
+}
+
+// The claims (28-38) the socket captured, as (row, line).
+inline std::vector<std::pair<int, int>> sentClaims(const CapturingSocket& socket) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& sent : socket.sent()) {
+        if (sent.cmd != client::make_cmd(28, 38)) continue;
+        netData::stClickOAItem m;
+        EXPECT_TRUE(m.ParseFromString(sent.body));
+        out.emplace_back(m.mainid(), m.subid());
+    }
+    return out;
 }
 
 }  // namespace testsupport
