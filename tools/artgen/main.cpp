@@ -48,6 +48,7 @@
 #include "Mall.h"
 #include "Mounts.h"
 #include "Plates.h"
+#include "Ranks.h"
 #include "Realms.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
@@ -1123,6 +1124,7 @@ int main(int argc, char** argv) {
     if (!drawArenaSiegePictures(out)) return 1;
     if (!drawShopPictures(out)) return 1;
     if (!drawLotteryPictures(out)) return 1;
+    if (!drawRankPictures(out)) return 1;
     if (!drawEventPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;
     if (!drawMallPictures(out)) return 1;

@@ -101,7 +101,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         {kPkMode, nullptr, 0, false},
         {kVipBadge, "UI_VIP_Info", 0, false},
         {kBuffs, nullptr, 0, false},
-        {kRanking, "UI_RankMain", 0, false},
+        {kRanking, nullptr, make_cmd(22, 4), false},
         {kFriendApply, "the friend requests do not open", 0, false},
         {kConsign, nullptr, 0, false},
         {kFunctionMenu, nullptr, 0, true},  // the menu opens (get_Menu_State)

@@ -210,6 +210,15 @@ protected:
     static engine::Node* onScene(int tag) {
         return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);
     }
+    // A button of the HUD's function menu, the menu and the button shown.
+    static engine::Node* hudMenuButton(int tag) {
+        engine::Node* head = client::getPlayerHeadNode();
+        engine::Node* panel = client::FindWidByTagEx(head, client::hudtag::kFunctionMenuPanel);
+        if (panel) panel->setVisible(true);
+        engine::Node* button = client::FindWidByTagEx(head, tag);
+        if (button) button->setVisible(true);
+        return button;
+    }
     // The HUD's clan button, its function menu shown, tapped as the player does.
     void tapHudClanButton() {
         engine::Node* head = client::getPlayerHeadNode();

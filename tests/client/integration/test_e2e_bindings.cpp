@@ -30,7 +30,6 @@ const std::pair<const char*, const char*> kNotBuiltYet[] = {
      "28-7 28-9 28-11 28-32 28-46 28-47 28-113 "
      "28-115 28-117 28-132 28-167 28-168 28-169 28-170 28-174 "
      "28-180 28-182 28-218"},
-    {"ranks", "9-74 9-75 9-76 22-7 22-13"},
 };
 
 // The command of each row not built yet, with its subsystem; a command listed twice fails.
