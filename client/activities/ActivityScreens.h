@@ -1,8 +1,8 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
 // PushUI.
-// Least form: the beast-hunt panel and the total-activeness screens are not built yet, so they
-// never open.
+// Least form: the beast-hunt panel is not built yet, so it never opens (the total activeness:
+// TotalActiveness.h; the welfare hall: WelfareHall.h; the sign-in: WelfareState.h).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,11 @@
 #include <string>
 
 #include "client/activities/DayActivities.h"
+#include "client/activities/FavorableComment.h"
+#include "client/activities/TotalActiveness.h"
 #include "client/activities/TreasureDig.h"
+#include "client/activities/WelfareHall.h"
+#include "client/activities/WelfareState.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -36,8 +40,6 @@ void CloseUI_QiShou_Display();
 // Shows or closes the kill-spree carnival panel as the current map asks; isOpen is whether the
 // carnival runs (absent: as the day-activity state says).
 void g_CarnivalKill(std::optional<bool> isOpen = std::nullopt);
-// Closes every activeness screen (the map change).
-void CloseUI_AcitivityInfo_All();
 
 // The daily activity list on a tab (nothing: its default, the instances) with the entries
 // whose name is the highlight text marked; onClose runs after it closes. The root for PushUI,
@@ -48,29 +50,9 @@ inline constexpr int kActivityTabTimed = 3;      // "限时活动"
 engine::Node* UI_AcitivityInfo(std::optional<int> tab = std::nullopt,
                                std::optional<std::string> highlight = std::nullopt,
                                std::function<void()> onClose = nullptr);
-// Least form: the welfare hall is not built yet: it opens nothing and takes no on-close (the
-// treasure map: TreasureMap.h).
-// The welfare hall.
-engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose);
-
 // Closes the daily activity list.
 void CloseUI_AcitivityInfo();
 
-// Sign-in: the widget of today's sign-in cell (tag 568 of "签到02"), whether today's sign-in is
-// done (also while the sign-in mask has not arrived), and the sign-in request 28-10 (0 today).
-// Least form: the sign-in screen is not built, so no cell is ever shown and the mask never
-// arrives but through setSignTodayMask (tests).
-engine::Node* g_GetSignCurNode();
-bool g_IsSignToday();
-void setSignTodayMask(std::optional<bool> signedToday);
-void send_Sign(int signType);
-void resetSignIn();
-
-// Least form: the total-activeness screen of the HUD's button and the store-comment screen are
-// not built yet; they open nothing, and no activeness level waits.
-engine::Node* UI_AcitivityInfo_All();
-bool g_ActivityAll_RedDot();
-engine::Node* UI_FavorableComment();
 // The in-event world-battle panel of an event kind (ActivityCategory; the HUD passes the map's
 // Activitynumber). An open panel is closed first, with the next-wave notice.
 engine::Node* UI_ActBattleView(int category);

@@ -7,18 +7,69 @@
 #include "client/activities/ActivityMsg.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/CarnivalKill.h"
+#include "client/activities/ContinuousCharge.h"
 #include "client/activities/DailyActivityList.h"
 #include "client/activities/DailyActivityRows.h"
+#include "client/activities/DailyActivityTable.h"
 #include "client/activities/DayActivities.h"
+#include "client/activities/FavorableComment.h"
+#include "client/activities/Funds.h"
+#include "client/activities/GiftList.h"
+#include "client/activities/LoginLottery.h"
 #include "client/activities/NextWave.h"
+#include "client/activities/SignIn.h"
+#include "client/activities/SignMakeUp.h"
+#include "client/activities/TotalActiveness.h"
+#include "client/activities/TreasureDig.h"
+#include "client/activities/TreasureMap.h"
+#include "client/activities/WelfareHall.h"
+#include "client/activities/WelfareState.h"
 #include "client/activities/WorldBattle.h"
 #include "client/activities/WorldEventInfo.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/kit/FullScreen.h"
 
 namespace client {
+namespace {
+
+std::string screenModule(const char* screen) { return std::string(kScreenModules) + screen; }
+
+void declareWelfareTables() {
+    declareTableFields(kRewardTable, {{"Atype", FieldType::Integer},
+                                      {"index", FieldType::Integer},
+                                      {"Reward", FieldType::Text},
+                                      {"Timestamp", FieldType::Integer},
+                                      {"RequiredLevel", FieldType::Integer},
+                                      {"needlevel", FieldType::Integer}});
+    declareTableFields(kFundTable, {{"_Type", FieldType::Integer},
+                                    {"_Index", FieldType::Integer},
+                                    {"_Condition", FieldType::Integer},
+                                    {"text", FieldType::Text},
+                                    {"_PrizeItemStr", FieldType::Text}});
+    declareTableFields(kLotteryTable, {{"prize", FieldType::Text}, {"sort", FieldType::Integer}});
+    declareTableFields(kDailyActivityTable, {{"dwType", FieldType::Integer},
+                                             {"dwAttach", FieldType::Integer},
+                                             {"dwLevel", FieldType::Integer},
+                                             {"icon", FieldType::Text},
+                                             {"dwRewardVal", FieldType::Integer},
+                                             {"des", FieldType::Text},
+                                             {"AddAchieved", FieldType::Text},
+                                             {"AllRewardVal", FieldType::Integer}});
+    declareTableFields(kActivenessTable, {{"level", FieldType::Integer},
+                                          {"needExp", FieldType::Integer},
+                                          {"attribute", FieldType::Text},
+                                          {"reward", FieldType::Text},
+                                          {"Displaytype", FieldType::Integer},
+                                          {"displayModel", FieldType::Text},
+                                          {"DisplayIcon", FieldType::Text},
+                                          {"szDescption", FieldType::Text},
+                                          {"szDescption1", FieldType::Text}});
+}
+
+}  // namespace
 
 ActivityHudHooks& activityHudHooks() {
     static ActivityHudHooks hooks;
@@ -27,13 +78,27 @@ ActivityHudHooks& activityHudHooks() {
 
 void registerActivities() {
     registerActivityMsgModule();
+    declareWelfareTables();
     addModules("activities", [] {
         for (const char* screen : {"AcitivityInfo", "AcitivityInfo_Element", "ActivityInfoView", "ActivityView",
                                    "Catch_JS", "NextWave", "ActBattleView", "Carnival_Kill", "Carnival_Kill2"}) {
-            defineModule(std::string(kScreenModules) + screen, [] {});
+            defineModule(screenModule(screen), [] {});
         }
+        // The welfare hall's module registers the welfare replies; its pages theirs.
+        defineModule(screenModule("Encouragement"), registerWelfareHandlers);
+        defineModule(screenModule("NewFoud"), registerFundHandlers);
+        defineModule(screenModule("LoginLottery"), registerLoginLotteryHandlers);
+        defineModule(screenModule("FavorableComment"), registerFavorableCommentHandlers);
+        // The treasure-map screen's module registers the spot and the found items; the dig
+        // screen's the dig's answer.
+        defineModule(screenModule("FindTreasure"), registerTreasureMapHandlers);
+        defineModule(screenModule("Begin_WaBao"), registerTreasureDigHandlers);
+        // The activeness screen's module registers the activeness messages.
+        defineModule(screenModule("AcitivityInfo_All"), registerTotalActivenessHandlers);
     });
+    registerSignGuideButton();
     attachCloseAll("CloseUI_AcitivityInfo", CloseUI_AcitivityInfo);
+    attachCloseAll("CloseUI_Encouragement", CloseUI_Encouragement);
     addStateReset("day activities", resetDayActivities);
     addStateReset("daily activity list", [] {
         Close_ActivityInfo();
@@ -46,6 +111,21 @@ void registerActivities() {
         resetNextWave();
         resetCarnivalKill();
     });
+    addStateReset("welfare state and dots", resetWelfareState);
+    addStateReset("welfare tabs", resetWelfareHall);
+    addStateReset("gift page and online countdown", resetGiftList);
+    addStateReset("sign-in calendar", [] {
+        resetSignIn();
+        registerSignGuideButton();
+    });
+    addStateReset("sign-in make-ups", resetBackSign);
+    addStateReset("continuous-charge selection", resetContinuousCharge);
+    addStateReset("funds", resetFunds);
+    addStateReset("login lottery", resetLoginLottery);
+    addStateReset("rate-app state", resetFavorableComment);
+    addStateReset("treasure slots and selection", resetTreasureMap);
+    addStateReset("treasure dig flags", resetTreasureDig);
+    addStateReset("activeness level, tasks and screen", resetTotalActiveness);
 }
 
 }  // namespace client

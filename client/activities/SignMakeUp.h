@@ -1,18 +1,33 @@
-// The sign-in make-ups of the month: used and allowed, as the daily counts message gives them.
-// Least form: stored only; the make-up dialog that shows and redraws them is not built.
+// The sign-in make-ups of the month (used and allowed, as the daily counts message gives them)
+// and the make-up dialog "签到05" over the welfare hall: one missed day or all still allowed,
+// 99 yuanbao each.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "engine/node/Node.h"
 
 namespace client {
+
+inline constexpr int64_t kMakeUpCost = 99;
 
 struct BackSignCounts {
     int64_t used = 0;
     int64_t max = 0;
 };
 
+// Stores the month's counts and rewrites an open dialog.
 void g_updateBackSign(int64_t used, int64_t max);
 const BackSignCounts& backSignCounts();
+
+engine::Node* UI_Encouragement_SignIn2();
+void InitUI_Encouragement_SignIn2();
+void UpdateUI_Encouragement_SignIn2();
+void CloseUI_Encouragement_SignIn2();
+void SetVisibleUI_Encouragement_SignIn2(bool visible);
+std::optional<bool> GetVisibleUI_Encouragement_SignIn2();
+
 void resetBackSign();
 
 }  // namespace client

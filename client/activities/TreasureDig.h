@@ -1,26 +1,43 @@
-// The treasure dig as the world reaches it: a step of the main role breaks a running dig; the
-// dig screen's walk flags; the dig request.
-// Least form: the dig and its progress bar are not built, so no dig ever runs; breaking and the
-// requests are only counted.
+// The treasure dig: the request once the role stands on the spot (28-173), the dig screen
+// "寻宝02" with its 5 s or 8 s bar that a step of the main role breaks, the end of the dig
+// (28-175), and the walk flags the world and the quests read.
 #pragma once
+
+#include <cstdint>
+
+#include "engine/node/Node.h"
+
+namespace netData {
+class stStartTreasureRet;
+}  // namespace netData
 
 namespace client {
 
-// Marks a running treasure dig as broken when its progress bar shows; nothing otherwise.
+inline constexpr const char* kDigLayout = "寻宝02";
+inline constexpr int kDigProgressPanel = 37404;
+inline constexpr int kDigRefusedMsg = 380133, kDigRareMsg = 380134;
+// The bar's full width.
+inline constexpr float kDigBarWidth = 344;
+
+// Marks a running dig as broken while its progress panel shows; nothing otherwise.
 void UI_BreakWaBao();
-// How often a break was asked for since the last reset (tests).
-int treasureDigBreaks();
-// The treasure-hunt walk flag: set by the dig screen before it walks the role, read (and
-// cleared) by the walk's move marker.
+bool digBreakFlag();
+// The treasure walk flag: set before the screen walks the role, read (and cleared) by the
+// walk's move marker.
 bool getFindWaBaoRoad();
 void setFindWaBaoRoad(bool on);
-// Whether the dig walk still has to change maps.
+// Whether the fly to the spot changed maps.
 bool getbTransOtherMap();
 void setbTransOtherMap(bool on);
-// Asks the server to start digging the selected treasure map (28-173); the requests so far.
+// 28-173 for the bag item of the selected map; nothing (and 380131) without one.
 void SendMessage_28_173();
-int digRequests();
-// Flags off, no breaks or requests (tests).
+
+engine::Node* UI_Begin_WaBao(int64_t templateId, int retval);
+void CloseUI_Begin_WaBao();
+
+void CallBack_28_174(const netData::stStartTreasureRet& msg);
+
 void resetTreasureDig();
+void registerTreasureDigHandlers();
 
 }  // namespace client

@@ -1,29 +1,60 @@
-// The treasure-map screen and the dig progress screen as the HUD's treasure-dig button reaches
-// them.
-// Least form: neither screen is built yet: both are never open and the constructor returns
-// null (opening nothing), counting the times it was asked; the dig states are only kept.
+// The two treasure maps (slot 1 the ordinary map 16000061, slot 2 the advanced 16000062): the
+// spot each names once used, the treasure-map screen "寻宝01" that uses, walks or flies to it,
+// and the reward popup "寻宝03" of the items a dig found (28-132).
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/node/Node.h"
 
+namespace netData {
+class stSendTreasureInfo;
+class stSendTreasureItems;
+}  // namespace netData
+
 namespace client {
+
+inline constexpr int64_t kOrdinaryMap = 16000061, kAdvancedMap = 16000062;
+inline constexpr int kNoMapItemMsg = 380131;
+
+struct WaBao_Slot {
+    int64_t MapId = 0;
+    int64_t nx = 0;
+    int64_t ny = 0;
+    int state = 0;  // 0 idle, 1 spot known
+};
+const std::array<WaBao_Slot, 2>& getWaBao();
+// Another slot than 1 or 2 is logged and left alone.
+void setWaBaoState(int slot, int state);
+// The template of the map chosen last; 0 before any.
+int64_t getSelectTreasureID();
+// The slot of a map template (1 or 2), or nothing.
+std::optional<int> treasureSlotOf(int64_t templateId);
+// The bag item of each template found when the screen last opened.
+extern std::optional<int64_t> Last_Item64IdNumPuTong;
+extern std::optional<int64_t> Last_Item64IdNumGaoJi;
 
 // The treasure-map screen's root, null while it is closed.
 engine::Node* getFindTreasureNode();
-// The dig progress screen's root (layout "寻宝02"), null while no dig runs.
+engine::Node* UI_FindTreasure();
+// The dig screen's root (layout "寻宝02"), null while no dig screen shows.
 engine::Node* getBeginWaBaoNode();
 // Whether a treasure-map tap must wait: the treasure-map screen is open, or a dig runs (the
-// dig screen is open with its progress part showing).
+// dig screen is open with its progress panel showing).
 bool treasureMapBusy();
-// The treasure-map screen for PushUI; null when it is already open.
-engine::Node* UI_FindTreasure();
-// The dig state of treasure-map slot 1 (the ordinary map) or 2 (the advanced map); 0 = idle.
-// Another slot is logged and left alone, and reads as idle.
-void setWaBaoState(int slot, int state);
-int getWaBaoState(int slot);
-// How often the screen was asked for since the last reset (tests).
-int findTreasureRequests();
-// As at load (tests).
+void CloseUI_FindTreasure();
+
+engine::Node* UI_UI_Treasure_Reward(const std::string& itemsText);
+void CloseUI_UI_Treasure_Reward();
+std::optional<bool> GetVisibleUI_UI_Treasure_Reward();
+
+void CallBack_28_32(const netData::stSendTreasureInfo& msg);
+void CallBack_28_132(const netData::stSendTreasureItems& msg);
+
 void resetTreasureMap();
+void registerTreasureMapHandlers();
 
 }  // namespace client

@@ -62,7 +62,6 @@ void negateDengLuTips() { g_counts.askFirst = -g_counts.askFirst; }
 void resetDailyCounts() {
     g_counts = Counts();
     QiShou_Num() = QiShouCounts();
-    resetBackSign();
 }
 
 void loadDailyCountsModule() { registerHandler("CallBack_2_15", CallBack_2_15); }

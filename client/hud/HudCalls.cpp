@@ -200,7 +200,6 @@ void registerHudGuideButtons() {
 
 void resetHudStrip() {
     menuOpen() = [] { return false; };
-    resetTreasureMap();
     resetRedDots();
     resetChatStrip();
     resetTrackerAnims();

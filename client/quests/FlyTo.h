@@ -50,7 +50,7 @@ struct TreasureFly {
     DigPoint points[2] = {};
 };
 const TreasureFly& getTreasureFly();
-// Set by the treasure map's dig (the activities subsystem, not built yet); tests set it now.
+// Set by the treasure map at every change of the selected map or of a slot's spot.
 void setTreasureFly(const TreasureFly& fly);
 
 // The quest route number: the walk a cross-map quest walk belongs to; one in progress ends when

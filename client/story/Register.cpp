@@ -40,8 +40,6 @@ void registerStory() {
     addStateReset("guide steps", resetGuideSteps);
     addStateReset("guide runner", resetGuideRunner);
     addStateReset("guide dialogs", resetGuideDialogs);
-    // The sign-in mask the guide's gate reads (the activities have no registration of their own).
-    addStateReset("sign-in mask", resetSignIn);
     addStateReset("prologue", resetPrologue);
     addStateReset("prologue scenes", resetPrologueScenes);
     addStateReset("prologue reward screen", resetRewardScreen);

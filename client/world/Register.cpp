@@ -21,7 +21,6 @@
 #include "client/kit/KitServices.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
-#include "client/activities/TreasureDig.h"
 #include "client/effects/ActorLooks.h"
 #include "client/skills/ActiveWeapon.h"
 #include "client/world/ActorMounts.h"
@@ -193,7 +192,6 @@ void registerWorld() {
         resetMovement();
         resetActorPass();
         resetActorMove();
-        resetTreasureDig();
         resetSiegeGates();
         resetNpcClick();
         resetSkillTargets();

@@ -188,9 +188,11 @@ TEST_F(QuestCuesTest, HooksActOnTheHudWidgets) {
 }
 
 TEST_F(QuestCuesTest, TheDigTapOpensTheTreasureMapAndTheGuidePressesTheHudsButtons) {
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/treasure_map.json"), 2);
     widget(kHudTreasureDig)->setVisible(true);
     ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHudTreasureDig));
-    EXPECT_EQ(findTreasureRequests(), 1);
+    EXPECT_TRUE(getFindTreasureNode()) << "the treasure-map screen opens";
+    CloseUI_FindTreasure();
 
     // The guide runs the button's own action: a tap would land on the guide's dim background.
     int tapped = 0;

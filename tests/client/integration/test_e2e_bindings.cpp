@@ -26,10 +26,7 @@ const std::pair<const char*, const char*> kNotBuiltYet[] = {
     {"lottery",
      "27-2 27-4 28-184 28-186 28-188 28-213 28-214 28-216 28-220 28-236"},
     {"activities",
-     "2-159 2-160 2-161 "
-     "28-7 28-9 28-11 28-32 28-46 28-47 28-113 "
-     "28-115 28-117 28-132 28-167 28-168 28-169 28-170 28-174 "
-     "28-180 28-182 28-218"},
+     "28-167 28-168 28-169 28-170"},
 };
 
 // The command of each row not built yet, with its subsystem; a command listed twice fails.

@@ -194,7 +194,6 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(InstanceHudHooks, instanceHudHooks, forbiddenAreaLabel),
         HOOK(InstanceHudHooks, instanceHudHooks, sortTopRow),
         HOOK(InstanceHudHooks, instanceHudHooks, featureSwitch),
-
         HOOK(ActivityHudHooks, activityHudHooks, functionTipsShow),
         HOOK(ActivityHudHooks, activityHudHooks, keyEventTips),
         HOOK(ActivityHudHooks, activityHudHooks, guaJiSend),

@@ -402,9 +402,8 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
     press(kTipUse);
     EXPECT_EQ(GetVisibleUI_Equip_XiLian(), true);
     CloseUI_Equip_Develop();
-    EXPECT_EQ(getWaBaoState(1), 0);
-    EXPECT_EQ(getWaBaoState(2), 0);
-    EXPECT_EQ(findTreasureRequests(), 2);
+    EXPECT_EQ(getWaBao()[0].state, 0) << "each map's use starts its slot over";
+    EXPECT_EQ(getWaBao()[1].state, 0);
 
     // Gems and god weapons go to their own tips, with the no-buttons argument.
     list(LOC.BAG, {inBag(20, kGem, 0), inBag(21, kGodWeapon, 1)});

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "client/activities/TreasureDig.h"
+#include "client/activities/TreasureMap.h"
+#include "client/frame/Layout.h"
 #include "client/effects/ActorAnimation.h"
 #include "client/effects/Animation.h"
 #include "client/effects/Fades.h"
@@ -257,12 +259,14 @@ TEST_F(ActorDrawing, IdsOfZeroItemsAndMissingActorsAndTheSwitches) {
     Player_Update(kOther);
     EXPECT_TRUE(child(kOther, kActorShadowTag));
 
-    // Only the main role's step breaks a treasure dig.
-    const int breaks = treasureDigBreaks();
+    // Only the main role's step breaks a running treasure dig.
+    ASSERT_GE(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/treasure_dig.json"), 1);
+    ASSERT_TRUE(UI_Begin_WaBao(kOrdinaryMap, 1));
     redraw([](Actor_Data& a) { a.FaceTo = 3; });
-    EXPECT_EQ(treasureDigBreaks(), breaks);
+    EXPECT_FALSE(digBreakFlag());
     redraw([](Actor_Data& a) { a.FaceTo = 3; }, "Player-1");
-    EXPECT_EQ(treasureDigBreaks(), breaks + 1);
+    EXPECT_TRUE(digBreakFlag());
+    CloseUI_Begin_WaBao();
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(MovementTest, AfterThePathTheRoleFacesItsTargetThenCastsThenFightsThenDig
     EXPECT_EQ(missionAutoFightCalls(), (std::vector<MissionAutoFightCall>{{1, 5}}))
         << "the quest fight of the queued kind";
     EXPECT_FALSE(getbTransOtherMap());
-    EXPECT_EQ(digRequests(), 1);
+    EXPECT_EQ(log.count("the dig is not asked for"), 1) << "the dig request, without a map in the bag";
     EXPECT_TRUE(stack().empty());
 }
 

@@ -1,0 +1,50 @@
+// The welfare hall "签到01": a column of tabs beside the page of the chosen tab. The tab list
+// lives for the run in display order; a tab whose offer is over leaves it for good.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/node/Node.h"
+
+namespace client {
+
+struct Welfare_TabEntry {
+    int index = 0;
+    std::string res;
+    bool bDot = false;
+};
+// The tabs still in the hall, in display order.
+const std::vector<Welfare_TabEntry>& welfareTabs();
+
+// Opens the hall on a tab (1 when none) and gives its root for PushUI; null while it is open.
+// Unless keepTab, the first of the tabs 1 to 7 with a dot is shown instead (1 when none has).
+// onClose runs when the hall closes.
+engine::Node* UI_Encouragement(std::optional<int> tab = std::nullopt, bool keepTab = false,
+                               std::function<void()> onClose = nullptr);
+void InitUI_Encouragement(int tab, bool keepTab);
+void UpdateUI_Encouragement();
+void CloseUI_Encouragement();
+void SetVisibleUI_Encouragement(bool visible);
+std::optional<bool> GetVisibleUI_Encouragement();
+
+bool welfareHallOpen();
+// The tab shown; nothing while the hall is closed.
+std::optional<int> welfareCurrentTab();
+// Shows tab n (nothing when it shows already).
+void selectWelfareTab(int n);
+// Takes the tabs whose offer is over out of the list (once a 28-7 has arrived).
+void removeWelfareTabs();
+// Copies the dots into the tab entries and redraws an open hall's column.
+void setWelfareTabDots(const std::array<bool, 9>& dots);
+// Writes "累计签到N天" while the hall is open.
+void writeSignedCount();
+// The days of a month of the Gregorian calendar.
+int daysInMonth(int year, int month);
+
+void resetWelfareHall();
+
+}  // namespace client
