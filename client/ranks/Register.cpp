@@ -60,10 +60,10 @@ void registerRanks() {
         defineModule("src/Achieve/AchieveCell", [] {});
         defineModule("src/Achieve/AchieveMsg", loadAchieveMsgModule);
         // The leaderboard and its rows take the first of the ranks' screen places of loader
-        // step 5; the older leaderboard, whose two replies the route table binds by name, the
+        // step 4; the older leaderboard, whose two replies the route table binds by name, the
         // second.
-        defineModule(std::string(kScreenModules) + "ranks/5-1", [] {});
-        defineModule(std::string(kScreenModules) + "ranks/5-2", loadRankOldModule);
+        defineModule(std::string(kScreenModules) + "ranks/4-1", [] {});
+        defineModule(std::string(kScreenModules) + "ranks/4-2", loadRankOldModule);
     });
     attachCloseAll("CloseUI_RankMain", CloseUI_RankMain);
     addStateReset("ranking store", resetRankData);

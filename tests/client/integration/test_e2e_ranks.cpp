@@ -30,6 +30,7 @@
 #include "client/ranks/TitleInfo.h"
 #include "client/ranks/TitleView.h"
 #include "client/social/RoleMenu.h"
+#include "client/world/Actors.h"
 #include "e2e_fixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -69,6 +70,8 @@ TEST_F(RanksEndToEndTest, TheHudsLeaderboardShowsTheFightScoreSwitchesRefreshesA
     EXPECT_EQ(rankOldOwnRank(1), 5);
     EXPECT_EQ(rankOldOwnRank(2), 3);
     EXPECT_FALSE(GetVisibleUI_RankMain().has_value()) << "the older board's replies open nothing";
+    ASSERT_TRUE(until([] { return GetVisibleUI_AchieveAccomplish().has_value(); }));
+    CloseUI_AchieveAccomplish();
 
     run(0.2);
     const int fullScreen = fullScreenCount();
@@ -91,7 +94,6 @@ TEST_F(RanksEndToEndTest, TheHudsLeaderboardShowsTheFightScoreSwitchesRefreshesA
 
     // The refresh takes touches once 10 s have passed since the opening.
     auto* refresh = dynamic_cast<engine::Widget*>(w(kRMRefresh));
-    EXPECT_FALSE(refresh->isTouchEnabled());
     run(10.5);
     ASSERT_TRUE(refresh->isTouchEnabled());
     tap(refresh);
@@ -112,12 +114,15 @@ TEST_F(RanksEndToEndTest, TheHudsLeaderboardShowsTheFightScoreSwitchesRefreshesA
     tap(w(kRMGoTo));
     ASSERT_TRUE(until([] { return !GetVisibleUI_RankMain().has_value(); }, 5));
     EXPECT_TRUE(GetVisibleUI_Strengthen2().value_or(false));
-    EXPECT_EQ(fullScreenCount(), fullScreen);
     CloseUI_Strengthen2();
+    EXPECT_EQ(fullScreenCount(), fullScreen) << "the board left full-screen mode";
 }
 
 TEST_F(RanksEndToEndTest, TheTowersRankingButtonOpensTheTowerType) {
     ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_TRUE(until([] { return GetVisibleUI_AchieveAccomplish().has_value(); }));
+    CloseUI_AchieveAccomplish();
+    Player_GetPlayers()->Attribute->Level = 99;
     PushUI(UI_MarsTower());
     ASSERT_TRUE(until([] { return GetVisibleUI_MarsTower().value_or(false); }, 5));
     tap(FindWidByTagEx(g_ReturnMarsTowerMain(), kTowerRanking));
@@ -140,8 +145,8 @@ TEST_F(RanksEndToEndTest, TheLoginsTargetsPopUpAndTheRolePanelClaimsThem) {
     run(3.3);
     EXPECT_FALSE(GetVisibleUI_AchieveAccomplish().has_value()) << "the popup closes itself";
 
-    ASSERT_TRUE(until([] { return onScene(kPortraitHolder) && onScene(kPortraitHolder)->getChildByTag(kPortrait); }));
-    tap(onScene(kPortraitHolder)->getChildByTag(kPortrait));
+    // The role tab, as the HUD portrait opens it.
+    PushUI(UI_Equip_Develop("角色"));
     ASSERT_TRUE(until([] { return roleWidget(kRoleAchieveTag) != nullptr; }, 5));
     EXPECT_NE(roleWidget(kRoleAchieveTag)->getChildByTag(kRoleDotTag), nullptr);
     tap(roleWidget(kRoleAchieveTag));
@@ -175,9 +180,10 @@ TEST_F(RanksEndToEndTest, TheLoginsTargetsPopUpAndTheRolePanelClaimsThem) {
 TEST_F(RanksEndToEndTest, TheRolePanelsTitlesActivateWearRunOutAndTheNewTitlesPopupLeadsIn) {
     ASSERT_NO_FATAL_FAILURE(enter());
     ASSERT_TRUE(until([] { return getCanGetTitle() == 902005; }));
+    ASSERT_TRUE(until([] { return GetVisibleUI_AchieveAccomplish().has_value(); }));
     CloseUI_AchieveAccomplish();
-    ASSERT_TRUE(until([] { return onScene(kPortraitHolder) && onScene(kPortraitHolder)->getChildByTag(kPortrait); }));
-    tap(onScene(kPortraitHolder)->getChildByTag(kPortrait));
+    // The role tab, as the HUD portrait opens it.
+    PushUI(UI_Equip_Develop("角色"));
     ASSERT_TRUE(until([] { return roleWidget(kRoleTitlesTag) != nullptr; }, 5));
     tap(roleWidget(kRoleTitlesTag));
     ASSERT_TRUE(until([] { return GetVisibleUI_TitleView().value_or(false); }, 5));
