@@ -36,7 +36,6 @@ inline bool drawRankPictures(const std::filesystem::path& res) {
         {ph / "nph_01_1.png", cellDisc(60, {250, 210, 60, 255})},
         {ph / "nph_01_2.png", cellDisc(60, {210, 210, 220, 255})},
         {ph / "nph_01_3.png", cellDisc(60, {200, 130, 70, 255})},
-        {ui / "task/TS_07.png", rimPlate(130, 52, {80, 60, 50, 255}, pale)},
         {ui / "daohu/hu_28.png", rimPlate(130, 52, {170, 90, 40, 255}, gold)},
     };
     const std::filesystem::path ch = ui / "chenghao";
