@@ -51,6 +51,7 @@ struct RankScreen : BenchScreen {
         defineClientModules();
         require(kRankStoreModule);
         addBenchMainRole(60);
+        Player_GetPlayers()->Name = "Player-1";
     }
     ~RankScreen() { CloseUI_RankMain(); }
 };

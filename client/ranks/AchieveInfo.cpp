@@ -8,6 +8,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
+#include "client/frame/RouteTable.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Placeholders.h"
@@ -196,10 +197,10 @@ void CallBack_9_76(const netData::stUpdateTargetInfo& msg) {
 
 void Achieve_RegisterMsg() {
     AchieveInfoManage = std::make_shared<CAchieveInfo>();
-    const std::string by = std::string("B:") + kRegistrar;
-    bindMsg(9, 74, CallBack_9_74, {"CallBack_9_74", by});
-    bindMsg(9, 75, CallBack_9_75, {"CallBack_9_75", by});
-    bindMsg(9, 76, CallBack_9_76, {"CallBack_9_76", by});
+    for (int b : {74, 75, 76}) {
+        const std::string name = handlerName(make_cmd(9, b));
+        bindMsg(9, b, findHandler(name), {name, std::string("B:") + kRegistrar});
+    }
 }
 
 void declareAchieveFields() {
@@ -211,7 +212,12 @@ void declareAchieveFields() {
                                        {"szReward", F::Text}});
 }
 
-void loadAchieveMsgModule() { registerRegistrar(kRegistrar, Achieve_RegisterMsg); }
+void loadAchieveMsgModule() {
+    registerHandler("CallBack_9_74", CallBack_9_74);
+    registerHandler("CallBack_9_75", CallBack_9_75);
+    registerHandler("CallBack_9_76", CallBack_9_76);
+    registerRegistrar(kRegistrar, Achieve_RegisterMsg);
+}
 
 void resetAchieveInfo() { AchieveInfoManage.reset(); }
 
