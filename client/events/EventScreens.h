@@ -14,8 +14,8 @@ namespace client {
 // Least form: the rankings are not built; the answers are dropped.
 void UpdateUI_Rank_Charge(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
 void UpdateUI_Rank_Shopping(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
-// The mid-autumn ranking's answer of type 23 with the main role's place, or nothing.
-// Least form: the mid-autumn ranking page is not built; the answer is dropped.
+// The mid-autumn ranking's answer of type 23 with the main role's place, or nothing: the
+// ranking page's rows and the role's place in them (MidAutumnEvents.h holds the page).
 void UpdateUI_MidAutumnRank(const std::vector<Rank_ListData>& rows, std::optional<int64_t> myRank);
 
 // Run as the skill overviews, formations, equipment development, realm, pets, titles and wings

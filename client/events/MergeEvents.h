@@ -1,5 +1,6 @@
-// The merged-server event family as the family protocol and other screens reach it: whether
-// the server lists it as open, its screen, and opening it with one event row selected.
+// The merged-server event family (3): whether the server lists it as open, opening it on one
+// event row, and its screen: a tab per open row, with claim lists, recharge goals, discount
+// pairs and the login days.
 #pragma once
 
 #include <cstdint>
@@ -7,27 +8,42 @@
 #include <vector>
 
 #include "about_activities_2.pb.h"
+#include "client/events/EventData.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// True while the last 28-13 lists the family.
+inline constexpr const char* kMergeLayout = "合服活动01";
+
+// True when the last family list (28-13) named the family.
 bool g_GetMergeActivityIsOpen();
-// Least form: the family's screen is not built; opening it on a row logs the row and opens nothing.
+// Asks for family 3 (28-37) and keeps the row as the tab its screen opens on.
 void g_OpenSelectMergeActivity(int64_t rowId);
-// The row of the last opening; nothing before one.
+// The preselected row; nothing before one or after the screen closed.
 std::optional<int64_t> mergeActivitySelected();
 
-// Least form: the merged-server screen is not built; it logs the call and opens nothing.
+// The screen for a family-3 opening message (28-128); nothing while it is open.
 engine::Node* UI_Merge_Activity(const netData::stLeftRedDot& msg);
-// Least form: the merged-server screen is not built; the detail is logged.
-void g_update_MergeDetailed(const netData::stQueryDetailOAInfo_RET& msg);
-// Least form: the merged-server screen is not built; the rows with dots are logged.
-void updateRedDot_Mergin(const std::vector<int64_t>& values);
-// Least form: the merged-server screen is not built, so there is nothing to close.
+void InitUI_Merge_Activity(const netData::stLeftRedDot& msg);
+void UpdateUI_Merge_Activity();
 void CloseUI_Merge_Activity();
+void SetVisibleUI_Merge_Activity(bool visible);
+std::optional<bool> GetVisibleUI_Merge_Activity();
+// A family-3 detail (28-130 with thecode 0); ignored while the screen is closed.
+void g_update_MergeDetailed(const netData::stQueryDetailOAInfo_RET& detail);
+// The rows of family 3 with something to claim (28-33 type 2).
+void updateRedDot_Mergin(const std::vector<int64_t>& rowIds);
 
-// No row selected (the state reset).
+// What the screen holds (tests).
+struct MergeView {
+    std::optional<int64_t> selectedRow;
+    std::optional<int64_t> loginRow;
+    int64_t counter = 0;
+    int loginDay = 0;
+};
+MergeView mergeView();
+
+// Closed again, no row selected, the counter back to 0 (the state reset).
 void resetMergeEvents();
 
 }  // namespace client

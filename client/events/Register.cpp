@@ -5,8 +5,11 @@
 #include "client/events/EventData.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/EventPreview.h"
+#include "client/events/FestivalEvents.h"
 #include "client/events/MergeEvents.h"
+#include "client/events/MidAutumnEvents.h"
 #include "client/events/OpenService.h"
+#include "client/events/ServerRank.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -16,6 +19,7 @@
 namespace client {
 
 void registerEvents() {
+    declareMidAutumnTables();
     // The event rows and lines are indexed once per load; the counters start from the table.
     addDataModules([] {
         for (const char* table : {kEventRowTable, kEventLineTable, kServerOAValueTable}) {
@@ -32,6 +36,10 @@ void registerEvents() {
         defineModule(std::string(kScreenModules) + "events/4-1", loadEventFamiliesModule);
         // The open-service screen keeps its state in its own statics; loading does nothing.
         defineModule(std::string(kScreenModules) + "events/4-2", [] {});
+        // The mid-autumn pages' modules bind their replies when they load, for the whole run.
+        defineModule(std::string(kScreenModules) + "events/4-20", loadMidAutumnExchangeModule);
+        defineModule(std::string(kScreenModules) + "events/4-21", loadMidAutumnRankModule);
+        defineModule(std::string(kScreenModules) + "events/4-22", loadMidAutumnCardModule);
         defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     attachCloseAll("CloseUI_OpenService_Activity", CloseUI_OpenService_Activity);
@@ -42,6 +50,11 @@ void registerEvents() {
     });
     addStateReset("open-service screen", resetOpenService);
     addStateReset("merged-server events", resetMergeEvents);
+    addStateReset("festival screen", resetFestivalActivity);
+    addStateReset("mid-autumn screen", resetMidAutumnFestival);
+    addStateReset("mid-autumn ranking", resetMidAutumnRank);
+    addStateReset("mid-autumn cards", resetMidAutumnCards);
+    addStateReset("server ranking", resetServerRank);
     addStateReset("event preview", resetForeShow);
 }
 

@@ -33,6 +33,7 @@
 #include "CombatView.h"
 #include "Copies.h"
 #include "Dreamland.h"
+#include "FestivalEvents.h"
 #include "Draw.h"
 #include "Duels.h"
 #include "EquipGrowth.h"
@@ -1111,6 +1112,7 @@ int main(int argc, char** argv) {
     if (!drawBiographyPictures(out, res)) return 1;
     if (!drawTreasurePictures(out)) return 1;
     if (!drawDreamlandPictures(out)) return 1;
+    if (!drawFestivalEventPictures(out)) return 1;
     if (!drawFormationPictures(out)) return 1;
     if (!drawWuHunPictures(out)) return 1;
     if (!drawGuidePictures(out)) return 1;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "client/events/ServerRank.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Layout.h"
@@ -97,8 +98,8 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         {kRankCharge, "UI_Rank_Charge", 0, false},
         {kLuckyStar2, nullptr, make_cmd(28, 37), false},
         {kBoardGame, "UI_Activity_Zillionaire", 0, false},
-        {kServerRankCharge, "UI_ServerRank 12", 0, false},
-        {kServerRankSpend, "UI_ServerRank 13", 0, false},
+        {kServerRankCharge, nullptr, 0, false},
+        {kServerRankSpend, nullptr, 0, false},
         {kBag, "the bag window does not open", 0, true},
         {kDaily, "UI_AcitivityInfo_All", 0, true},
         {kPkMode, nullptr, 0, false},
@@ -129,6 +130,12 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         EXPECT_EQ(sounds(), c.sound ? 1 : 0);
     }
     EXPECT_FALSE(hud(kPrologueExit)->isVisible()) << "the prologue exit hides itself";
+    for (int tag : {kServerRankCharge, kServerRankSpend}) {
+        socket.clear();
+        tap(tag);
+        EXPECT_TRUE(socket.sent().empty()) << "the server rankings are switched off";
+        EXPECT_FALSE(GetVisibleUI_ServerRank().has_value());
+    }
     CloseUI_RankMain();
     EXPECT_FALSE(Load_Local_Data(0, "Main_Operating_Activity").empty());
 }

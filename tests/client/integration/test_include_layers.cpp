@@ -257,7 +257,9 @@ const std::vector<Exception>& exceptions() {
         {"events", "client/activities/ActivityScreens.h",
          "the function jumps 19, 28, 29 and 994 open the daily activities, the world events and the welfare hall"},
         {"events", "client/activities/TreasureMap.h", "the function jump 995 opens the treasure map unless a dig runs"},
-        {"events", "client/instances/InstanceCalls.h", "the function jumps open the instance hub and the entry dialogs"},
+        {"events", "client/instances/InstanceCalls.h",
+         "the function jumps open the instance hub and the entry dialogs; the festival's gift-pack question is the "
+         "shared two-button dialog, which the mid-autumn screen closes"},
         {"events", "client/skills/Breakthrough.h", "the function jump 8 opens the skill breakthrough overview"},
         {"events", "client/duels/ArenaMain.h", "the function jump 30 opens the arena"},
         {"events", "client/quests/QuestArrival.h", "the function jump 25 teleports to the bounty NPC and clicks it"},
@@ -265,7 +267,9 @@ const std::vector<Exception>& exceptions() {
         {"events", "client/quests/MissionMain.h", "the function jump 992 opens the quest log"},
         {"events", "client/quests/BiographyScreens.h", "the function jump 991 opens the biography list"},
         {"events", "client/ranks/RankScreens.h", "the function jumps 23 and 997 open the titles and the achievements"},
-        {"events", "client/shop/PayUi.h", "the function jump 996 and the recharge lines open the recharge screen"},
+        {"events", "client/shop/PayUi.h",
+         "the function jump 996, the recharge lines, the festival's rebate list and the merged-server lines and "
+         "discount question open the recharge screen"},
         {"events", "client/shop/ShopScreens.h", "the function jump 998 opens the mall on a tab"},
         {"realm", "client/equip/FvCalc.h", "the realm power is the fight-value formula of a record"},
         {"realm", "client/equip/EquipHub.h",
@@ -566,7 +570,7 @@ const std::vector<Exception>& exceptions() {
          "the ranking answers of the recharge, spending and mid-autumn types redraw the event rankings, and "
          "the title window calls the open-service refresh hook as it closes"},
         {"ranks", "client/lottery/LuckyDial.h", "every lucky-wheel ranking answer goes to the wheel"},
-        {"events", "client/ranks/RankData.h", "the event rankings draw the ranking store's rows"},
+        {"events", "client/ranks/RankData.h", "the event rankings and the mid-autumn ranking draw the ranking store's rows"},
         {"events", "client/treasure/TreasureScreens.h",
          "the go-to-feature jumps open the treasure screen on a tab"},
         {"story", "client/skills/SkillBar.h",
