@@ -130,13 +130,13 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         EXPECT_EQ(sounds(), c.sound ? 1 : 0);
     }
     EXPECT_FALSE(hud(kPrologueExit)->isVisible()) << "the prologue exit hides itself";
+    CloseUI_RankMain();
     for (int tag : {kServerRankCharge, kServerRankSpend}) {
         socket.clear();
         tap(tag);
         EXPECT_TRUE(socket.sent().empty()) << "the server rankings are switched off";
         EXPECT_FALSE(GetVisibleUI_ServerRank().has_value());
     }
-    CloseUI_RankMain();
     EXPECT_FALSE(Load_Local_Data(0, "Main_Operating_Activity").empty());
 }
 
