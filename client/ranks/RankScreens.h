@@ -1,5 +1,5 @@
-// The leaderboard as the HUD opens it, and what the achievements and titles have to claim.
-// Least form: the leaderboard does not open and nothing is ever claimable.
+// The leaderboard as the HUD, the arena, the ranking duel and the war-god tower open it, and
+// what the achievements and titles have to claim.
 #pragma once
 
 #include <cstdint>
@@ -10,35 +10,31 @@
 
 namespace client {
 
-// The leaderboard at a ranking type (13 the duel points, 10 the arena merit, 40 the war-god tower), or its last one.
+// The leaderboard at a ranking type (13 the duel points, 10 the arena merit, 40 the war-god
+// tower; none the total fight score, 9); nothing while it is open or function 24 is locked.
 engine::Node* UI_RankMain(std::optional<int> type = std::nullopt);
-// The type the last opening asked for.
+// The type the open leaderboard shows; nothing while it is closed.
 std::optional<int> rankMainType();
-// The formation ranking's go-to (the formation main screen) and the main role's line under it,
-// "阵法战力：" and the total formation power.
-// Least form: the ranking itself is not built; only its go-to and the role's line are.
-void rankFormationGoTo();
-std::string rankFormationPowerLine();
+// The leaderboard redrawn from the ranking store after a ranking answer; nothing while closed.
+void UpdateUI_RankMain();
+// Closes the leaderboard (the close-all list reaches it); nothing while closed.
+void CloseUI_RankMain();
+void SetVisibleUI_RankMain(bool visible);
+std::optional<bool> GetVisibleUI_RankMain();
 // The first claimable target achievement (AchieveInfoManage), or nothing.
 std::optional<int64_t> haveAccomplishAchieve();
 // The lowest title waiting to be activated and the lowest owned one (TitleInfoManage), or nothing.
 std::optional<int64_t> getCanGetTitle();
 std::optional<int64_t> getActiviedTitle();
-// Sets what haveAccomplishAchieve reports (nothing at start): the achievement messages, not
-// built yet, will; tests do now.
-void setRankClaims(std::optional<int64_t> achievement);
-// The leaderboard redrawn after a ranking answer, while it is open.
-// Least form: the leaderboard is not built; it does nothing.
-void UpdateUI_RankMain();
-// The title window redrawn after a title message, while it is open.
-// Least form: the title window is not built; it does nothing.
+// The title window redrawn after a title message; nothing while it is closed.
 void UpdateUI_TitleView();
-// The popup of a title newly earned.
-// Least form: the popup is not built; it logs the title and shows nothing.
+// The popup of a title newly earned; nothing while it is open or without an id.
 engine::Node* UI_TitleSuccess(int64_t titleId);
-// The title screen at a title and the target-achievement screen at an achievement's group.
-// Least form: neither screen is built; each logs the call and opens nothing.
+// The title window at a title (none: the first title of the first group); nothing while it is
+// open or function 23 is locked.
 engine::Node* UI_TitleView(std::optional<int64_t> titleId);
+// The target-achievement window at the group of a target (none: the first group); nothing
+// while it is open.
 engine::Node* UI_AchieveView(std::optional<int64_t> achievement);
 
 }  // namespace client

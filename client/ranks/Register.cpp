@@ -6,9 +6,16 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/kit/FullScreen.h"
+#include "client/ranks/AchieveInfo.h"
+#include "client/ranks/AchieveView.h"
 #include "client/ranks/RankData.h"
+#include "client/ranks/RankMain.h"
+#include "client/ranks/RankOld.h"
+#include "client/ranks/RankScreens.h"
 #include "client/ranks/TitleInfo.h"
 #include "client/ranks/TitleMsg.h"
+#include "client/ranks/TitleView.h"
 
 namespace client {
 namespace {
@@ -35,6 +42,7 @@ void declareTitleTable() {
 }  // namespace
 
 void registerRanks() {
+    declareAchieveFields();
     addDataModules([] {
         defineModule(std::string("src/config/") + kTitleTable, [] {
             declareTitleTable();
@@ -46,9 +54,25 @@ void registerRanks() {
         defineModule("src/Title/TitleCell", [] {});
         defineModule("src/Title/TitleMsg", loadTitleMsgModule);
         defineModule(kRankStoreModule, loadRankStoreModule);
+        // The target achievements: the model and its cells come with the registrar, which the
+        // route table's second batch calls.
+        defineModule("src/Achieve/AchieveInfo", [] {});
+        defineModule("src/Achieve/AchieveCell", [] {});
+        defineModule("src/Achieve/AchieveMsg", loadAchieveMsgModule);
+        // The leaderboard and its rows take the first of the ranks' screen places of loader
+        // step 4; the older leaderboard, whose two replies the route table binds by name, the
+        // second.
+        defineModule(std::string(kScreenModules) + "ranks/4-1", [] {});
+        defineModule(std::string(kScreenModules) + "ranks/4-2", loadRankOldModule);
     });
+    attachCloseAll("CloseUI_RankMain", CloseUI_RankMain);
     addStateReset("ranking store", resetRankData);
     addStateReset("title model", resetTitleInfo);
+    addStateReset("target achievements", resetAchieveInfo);
+    addStateReset("achievement screens", resetAchieveView);
+    addStateReset("title screens", resetTitleView);
+    addStateReset("leaderboard window", resetRankMain);
+    addStateReset("older leaderboard", resetRankOld);
 }
 
 }  // namespace client

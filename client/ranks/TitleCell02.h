@@ -1,6 +1,5 @@
 // One attribute line of the title screens, which the wing and mount screens also list their
 // attributes with: a 215 x 25 line of layout "称号成就07", anchored at its lower left corner.
-// Least form: only the line and its text; the title screens that list titles with it are not built.
 #pragma once
 
 #include <string>

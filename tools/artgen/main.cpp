@@ -51,6 +51,7 @@
 #include "Mall.h"
 #include "Mounts.h"
 #include "Plates.h"
+#include "Ranks.h"
 #include "Realms.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
@@ -1130,6 +1131,7 @@ int main(int argc, char** argv) {
     if (!drawLotteryPictures(out)) return 1;
     if (!drawBoardWheelsHuntPictures(out)) return 1;
     if (!drawWelfarePictures(out)) return 1;
+    if (!drawRankPictures(out)) return 1;
     if (!drawEventPictures(out)) return 1;
     if (!drawOperatingEventPictures(out)) return 1;
     if (!drawBossChallengePictures(out)) return 1;

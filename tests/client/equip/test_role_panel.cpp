@@ -8,6 +8,10 @@
 #include "client/equip/BagViewRole.h"
 #include "client/kit/RichText.h"
 #include "client/frame/DataTables.h"
+#include "about_quest.pb.h"
+#include "client/frame/Registry.h"
+#include "client/ranks/AchieveInfo.h"
+#include "client/ranks/AchieveView.h"
 #include "client/ranks/RankScreens.h"
 #include "client/ranks/TitleInfo.h"
 #include "engine/ui/ImageView.h"
@@ -35,11 +39,24 @@ protected:
         r.Attribute->nDC = 120;
         r.Attribute->DamageUpPercent = 150;
         r.Attribute->nDefPercent = 100;
-        setRankClaims(std::nullopt);
     }
     void TearDown() override {
-        setRankClaims(std::nullopt);
+        CloseUI_AchieveAccomplish();
         HubFixture::TearDown();
+    }
+    // The target achievements registered as the route table does, and one 9-74 of a target.
+    void achievement(int subId, int state) {
+        loadDataTable(kAchieveTable);
+        if (!AchieveInfoManage) {
+            ASSERT_TRUE(require("src/Achieve/AchieveMsg"));
+            findRegistrar("Achieve_RegisterMsg")();
+        }
+        netData::stAllTargetInfo m;
+        netData::stTarget* t = m.add_infos();
+        t->set_subid(subId);
+        t->set_state(state);
+        socket.feed(make_cmd(9, 74), m);
+        CloseUI_AchieveAccomplish();
     }
     static std::string text(int tag) { return textOf(roleWidget(tag) ? roleWidget(tag) : attr(tag)); }
     static engine::Node* attr(int tag) {
@@ -177,7 +194,7 @@ TEST_F(RolePanelTest, TheScoreSitsByItsLengthAndTheListHoldsTheFourteenAttribute
 
 TEST_F(RolePanelTest, TheTitlesButtonFollowsItsFunctionAndTheDotsFollowTheClaims) {
     locked = {23};
-    setRankClaims(7001);
+    achievement(101, Accomplish);
     loadDataTable(kTitleTable);
     TitleInfoManage = std::make_shared<CTitleInfo>();
     TitleInfoManage->updateTitleActiveState(902001, ETS_CANGET);
@@ -186,7 +203,7 @@ TEST_F(RolePanelTest, TheTitlesButtonFollowsItsFunctionAndTheDotsFollowTheClaims
     EXPECT_FALSE(titles->isTouchEnabled());
     EXPECT_NE(titles->getChildByTag(kRoleDotTag), nullptr) << "the dot follows the claim even so";
     EXPECT_NE(roleWidget(kRoleAchieveTag)->getChildByTag(kRoleDotTag), nullptr);
-    setRankClaims(std::nullopt);
+    achievement(101, BeReceived);
     TitleInfoManage->updateTitleActiveState(902001, ETS_GOT);
     locked.clear();
     UpdateUI_BagView_Role();

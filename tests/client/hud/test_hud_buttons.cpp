@@ -9,13 +9,16 @@
 #include "client/events/ServerRank.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/Layout.h"
 #include "client/frame/Storage.h"
 #include "client/hud/AttackMode.h"
 #include "client/hud/AutoState.h"
+#include "client/hud/FunctionMenu.h"
 #include "client/hud/HudButtons.h"
 #include "client/hud/HudFixture.h"
 #include "client/hud/RedDots.h"
 #include "client/hud/SystemSet.h"
+#include "client/ranks/RankScreens.h"
 #include "client/social/ChatMain.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
@@ -102,12 +105,15 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         {kPkMode, nullptr, 0, false},
         {kVipBadge, "UI_VIP_Info", 0, false},
         {kBuffs, nullptr, 0, false},
-        {kRanking, "UI_RankMain", 0, false},
         {kFriendApply, "the friend requests do not open", 0, false},
         {kConsign, nullptr, 0, false},
         {kFunctionMenu, nullptr, 0, true},  // the menu opens (get_Menu_State)
         {kPrologueExit, "SendSevers_SingleStory_IsFinished", 0, false},
+        // Last: the leaderboard covers the HUD.
+        {kRanking, nullptr, make_cmd(22, 4), false},
     };
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/rank_main.json"), 2);
+    Lock_Function_List()[24].Learned = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         hud(c.tag)->setVisible(true);
@@ -124,6 +130,7 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsScreenOrSendsItsRequest) {
         EXPECT_EQ(sounds(), c.sound ? 1 : 0);
     }
     EXPECT_FALSE(hud(kPrologueExit)->isVisible()) << "the prologue exit hides itself";
+    CloseUI_RankMain();
     for (int tag : {kServerRankCharge, kServerRankSpend}) {
         socket.clear();
         tap(tag);

@@ -9,6 +9,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/FunctionMenu.h"
 #include "client/instances/MarsTowerRewards.h"
 #include "client/ranks/RankScreens.h"
 #include "engine/ui/ImageView.h"
@@ -153,8 +154,12 @@ TEST_F(MarsTowerTest, TheScreenDrawsItsCountsAndSendsItsRequestsWhateverTheCount
     g_setSelectFloor(11);
     EXPECT_TRUE(wears(under(g_ReturnMarsTowerMain(), kTowerSweep), ShaderKey::Close));
 
+    // The leaderboard opens on the tower's type, function 24 being open.
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/rank_main.json");
+    Lock_Function_List()[24].Learned = true;
     tap(under(g_ReturnMarsTowerMain(), kTowerRanking));
     EXPECT_EQ(rankMainType(), 40);
+    CloseUI_RankMain();
     tap(under(g_ReturnMarsTowerMain(), kTowerRules));
     ASSERT_NE(getNewMultiplyInfoNode(), nullptr);
     EXPECT_NE(texts(getNewMultiplyInfoNode()).find("【战神塔】"), std::string::npos);

@@ -224,6 +224,15 @@ protected:
         }
         return nullptr;
     }
+    // A button of the HUD's function menu, the menu and the button shown.
+    static engine::Node* hudMenuButton(int tag) {
+        engine::Node* head = client::getPlayerHeadNode();
+        engine::Node* panel = client::FindWidByTagEx(head, client::hudtag::kFunctionMenuPanel);
+        if (panel) panel->setVisible(true);
+        engine::Node* button = client::FindWidByTagEx(head, tag);
+        if (button) button->setVisible(true);
+        return button;
+    }
     // The HUD's clan button, its function menu shown, tapped as the player does.
     void tapHudClanButton() {
         engine::Node* head = client::getPlayerHeadNode();

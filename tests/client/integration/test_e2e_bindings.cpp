@@ -24,7 +24,6 @@ namespace {
 const std::pair<const char*, const char*> kNotBuiltYet[] = {
     {"lottery",
      "28-184 28-186 28-188"},
-    {"ranks", "9-74 9-75 9-76 22-7 22-13"},
 };
 
 // The command of each row not built yet, with its subsystem; a command listed twice fails.

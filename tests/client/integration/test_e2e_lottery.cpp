@@ -49,17 +49,9 @@ protected:
     static engine::Node* in(engine::Node* root, int tag, const char* layout) {
         return root ? FindWidByTag(root, tag, layout) : nullptr;
     }
-    static engine::Node* hudButton(int tag) {
-        engine::Node* head = getPlayerHeadNode();
-        engine::Node* panel = FindWidByTagEx(head, hudtag::kFunctionMenuPanel);
-        if (panel) panel->setVisible(true);
-        engine::Node* button = FindWidByTagEx(head, tag);
-        if (button) button->setVisible(true);
-        return button;
-    }
     void openLottery() {
         run(0.2);
-        tap(hudButton(hudtag::kFormations));
+        tap(hudMenuButton(hudtag::kFormations));
         ASSERT_TRUE(until([] { return GetVisibleUI_DeployMain().has_value(); }, 5));
         tap(FindWidByTagEx(game(), kDeployMainLottery));
         ASSERT_TRUE(until([] { return GetVisibleUI_FaBao_Lottery().value_or(false); }, 5));

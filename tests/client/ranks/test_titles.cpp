@@ -10,6 +10,8 @@
 #include "about_logic_5.pb.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/Colors.h"
+#include "client/frame/Layout.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/TimeManager.h"
@@ -18,6 +20,8 @@
 #include "client/ranks/TitleCell01.h"
 #include "client/ranks/TitleInfo.h"
 #include "client/ranks/TitleMsg.h"
+#include "client/ranks/TitleView.h"
+#include "client/support/LaidText.h"
 #include "client/support/PngHeader.h"
 #include "client/support/ScreenDataFixture.h"
 #include "engine/ui/Text.h"
@@ -169,14 +173,15 @@ TEST_F(TitlesTest, WearingAndActivatingAnswerWithTheirCodes) {
 }
 
 TEST_F(TitlesTest, NewlyEarnedTitlesShowTheirPopupsAndLeaveTheModel) {
-    log.clear();
+    ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/title_view.json"), 2);
     socket.feed(make_cmd(2, 77), titles<netData::stNoticeSingleTitleDown>(
-                                     {{10, 0, 0, 0, ETS_CANGET}, {20, 0, 0, 0, ETS_GOT}, {30, 0, 0, 0, ETS_CANGET}},
+                                     {{20, 0, 0, 0, ETS_GOT}, {10, 0, 0, 0, ETS_CANGET}, {30, 0, 0, 0, ETS_CANGET}},
                                      &netData::stNoticeSingleTitleDown::add_crettitles));
-    EXPECT_EQ(log.count("UI_TitleSuccess 10"), 1);
-    EXPECT_EQ(log.count("UI_TitleSuccess 20"), 0);
-    EXPECT_EQ(log.count("UI_TitleSuccess 30"), 1);
+    // The first claimable title's popup; the popup is one, so the next finds it open.
+    ASSERT_TRUE(GetVisibleUI_TitleSuccess().has_value());
+    EXPECT_EQ(testsupport::laidWords(FindWidByTag(titleSuccessRoot(), kTSText, kTitleSuccessLayout)), "称号达成:甲");
     EXPECT_EQ(title(10).emState, ETS_NONE);
+    CloseUI_TitleSuccess();
 }
 
 TEST_F(TitlesTest, PowerComesFromTheRowRoundedUp) {
