@@ -23,7 +23,7 @@
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/RichText.h"
 #include "client/kit/Tools.h"
-#include "client/lottery/LotteryActivity.h"
+#include "client/lottery/PrizePool.h"
 #include "client/shop/PayUi.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"

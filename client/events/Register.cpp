@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/events/DailyReset.h"
 #include "client/events/EventData.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/EventPreview.h"
@@ -48,8 +47,6 @@ void registerEvents() {
         defineModule(std::string(kScreenModules) + "events/4-20", loadMidAutumnExchangeModule);
         defineModule(std::string(kScreenModules) + "events/4-21", loadMidAutumnRankModule);
         defineModule(std::string(kScreenModules) + "events/4-22", loadMidAutumnCardModule);
-        // The daily reset's module takes the last screen place but one.
-        defineModule(std::string(kScreenModules) + "events/4-23", loadDailyResetModule);
         defineModule(std::string(kScreenModules) + "events/4-24", loadForeShowModule);
     });
     attachCloseAll("CloseUI_OpenService_Activity", CloseUI_OpenService_Activity);

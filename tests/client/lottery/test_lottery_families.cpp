@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "about_activities_2.pb.h"
-#include "client/events/DailyReset.h"
+#include "client/events/OperatingEvents.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/EventHooks.h"
 #include "BoardFixture.h"
