@@ -38,6 +38,7 @@ QiShouCounts& QiShou_Num();
 
 // Set by the kill, cleared when the fight panel closes or the player leaves after the kill.
 bool getComplete_FuBen();
+// Sets the flag by hand; nothing in the client calls it (the kill sets it itself; tests do).
 void setComplete_FuBen(bool v);
 
 // The beast last clicked: its server id, template and cell.

@@ -55,7 +55,7 @@ bool require(const std::string& path);
 bool isModuleLoaded(const std::string& path);
 // Tests watch the requests: the observer sees every require() as it starts, with its depth
 // (0 for a request made outside any load, 1 for one made while a module loads, ...). Null
-// removes it; so does resetRegistry.
+// removes it; so does resetRegistry. Only tests watch the requests; the program sets none.
 using RequireObserver = std::function<void(const std::string& path, int depth)>;
 void setRequireObserver(RequireObserver observer);
 // Every defined module path, sorted.

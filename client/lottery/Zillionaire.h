@@ -130,6 +130,8 @@ void UpdateUI_Activity_Trevi();
 void CloseUI_Activity_Trevi();
 void SetVisibleUI_Activity_Trevi(bool visible);
 std::optional<bool> GetVisibleUI_Activity_Trevi();
+// Stores the number the remaining-times text shows; no message of the board game supplies it,
+// so nothing in the client calls it.
 void setTreviNum(int64_t n);
 engine::Node* treviRoot();
 
@@ -209,6 +211,7 @@ inline constexpr int kZRewardSeconds = 20;
 // The prizes of row index of the gift table (source absent) or the question-mark table (1).
 engine::Node* UI_Zillionaire_Reward(int64_t index, std::optional<int> source = std::nullopt);
 void CloseUI_Zillionaire_Reward();
+// Sets the prize row index; nothing in the client calls it.
 void setRwdGiftIndex(int64_t index);
 void SetVisibleUI_Zillionaire_Reward(bool visible);
 std::optional<bool> GetVisibleUI_Zillionaire_Reward();
