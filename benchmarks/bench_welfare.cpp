@@ -5,12 +5,12 @@
 // - opening the activeness screen over 100 levels of which 30 are display levels;
 // - a frame of the activeness screen with its carousel scrolling and the reward light turning;
 // - opening the welfare hall on the sign-in tab of a 31-day month, every page embedded;
-// - a 28-7 of five kinds with the hall open on the sign-in tab;
-// - a 28-46 of 8, 32 and 128 daily-charge gifts with their tab shown;
+// - a 28-7 of five kinds with the hall open on the sign-in tab, and the redraw at the frame;
+// - a 28-46 of 8, 32 and 128 daily-charge gifts with their tab shown, and the redraw;
 // - a frame of the online countdown on its tab, and of the login lottery's spin;
 // - one 0.05 s step of the dig bar;
 // - opening the treasure-map screen with both spots known;
-// - a 28-113 with the funds page and a 32-row reward list open.
+// - a 28-113 with the funds page and a 32-row reward list open, and the redraw.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -243,7 +243,10 @@ void BM_Welfare28_7(benchmark::State& state) {
     const netData::stIconPrizeUpdateMsg msg = fiveKinds(0b1);
     CallBack_28_7(msg);
     w.push(UI_Encouragement(kTabSignIn, true));
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_7(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+                                   CallBack_28_7(msg);
+                                   runMarkedRedraws();
+                               }) / 1000;
     if (welfareCurrentTab() != kTabSignIn) state.SkipWithError("the hall is not on its sign-in tab");
 }
 BENCHMARK(BM_Welfare28_7);
@@ -266,7 +269,10 @@ void BM_GiftList28_46(benchmark::State& state) {
     CallBack_28_7(fiveKinds(0b1));
     CallBack_28_46(msg);
     w.push(UI_Encouragement(kTabDailyCharge, true));
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_46(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+                                   CallBack_28_46(msg);
+                                   runMarkedRedraws();
+                               }) / 1000;
     if (welfareState().chargeRows.size() != static_cast<size_t>(n) || welfareCurrentTab() != kTabDailyCharge)
         state.SkipWithError("the daily-charge tab does not show the gifts");
 }
@@ -384,7 +390,10 @@ void BM_Fund28_113(benchmark::State& state) {
     CallBack_28_113(msg);
     w.push(UI_Encouragement(kTabFunds, true));
     w.push(UI_FoudRewardInfo(loginFund(), fundLoginDays()));
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_113(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+                                   CallBack_28_113(msg);
+                                   runMarkedRedraws();
+                               }) / 1000;
     if (!GetVisibleUI_FoudRewardInfo().value_or(false) || welfareCurrentTab() != kTabFunds)
         state.SkipWithError("the funds page or its reward list is not open");
 }

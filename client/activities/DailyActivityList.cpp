@@ -35,7 +35,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "activities";
-constexpr const char* kRewardTable = "mydb_DailyReward_tbl";
 constexpr const char* kVisitedKey = "Activity_";
 constexpr int kVisitedScope = 1;
 constexpr int kChests = 5;
@@ -88,7 +87,7 @@ struct Chest {
     bool valid = false;
 };
 Chest chestOf(int k) {
-    const DataTable* table = findDataTable(kRewardTable);
+    const DataTable* table = findDataTable(kDailyRewardTable);
     const DataRow* row = table ? table->row(k) : nullptr;
     Chest chest;
     if (!row) {
