@@ -58,6 +58,7 @@
 #include "Shops.h"
 #include "SkillGrowth.h"
 #include "Treasures.h"
+#include "DayActivities.h"
 #include "Welfare.h"
 #include "WuHun.h"
 #include "engine/sdl/Image.h"
@@ -1130,6 +1131,7 @@ int main(int argc, char** argv) {
     if (!drawShopPictures(out)) return 1;
     if (!drawLotteryPictures(out)) return 1;
     if (!drawBoardWheelsHuntPictures(out)) return 1;
+    if (!drawDayActivityPictures(out)) return 1;
     if (!drawWelfarePictures(out)) return 1;
     if (!drawRankPictures(out)) return 1;
     if (!drawEventPictures(out)) return 1;

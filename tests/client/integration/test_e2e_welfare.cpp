@@ -126,12 +126,12 @@ TEST_F(WelfareEndToEndTest, TheHudsButtonOpensTheHallAndEachClaimTurnsItsDotOff)
     EXPECT_FALSE(loginLotteryState().spinTimer) << "the spin has landed";
     EXPECT_TRUE(welfareState().tabDots[kTabLottery]) << "a draw is left";
     ASSERT_TRUE(enabled(draw));
-    // The second draw is refused with code 3: no spin, no message, the button back.
+    // The second draw is refused with code 3: no spin, the button back.
     tap(draw);
     ASSERT_TRUE(peerGot(cmd(28, 217), 2));
     ASSERT_TRUE(until([draw] { return enabled(draw); }));
     EXPECT_FALSE(loginLotteryState().spinTimer);
-    EXPECT_FALSE(shown(164003));
+    EXPECT_EQ(loginLotteryState().drawsLeft, 1);
 
     CloseUI_Encouragement();
     EXPECT_FALSE(welfareHallOpen());
