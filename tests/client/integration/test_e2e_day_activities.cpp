@@ -26,6 +26,7 @@
 #include "client/support/NodeText.h"
 #include "client/world/GameScene.h"
 #include "e2e_fixture.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 using namespace client;
@@ -125,10 +126,11 @@ TEST_F(DayActivitiesEndToEndTest, TheListOpensOnItsChestsClaimsOneAndShowsItsTab
     EXPECT_EQ(cellText(1, 1, kRowCellCondition), "可参与") << "the beast invasion is open";
     EXPECT_EQ(cellText(1, 2, kRowCellCondition), "可参与") << "the carnival is open";
     EXPECT_EQ(cellText(3, 1, kRowCellCondition), "可参与") << "the demon turmoil is open";
-    EXPECT_NE(cellText(2, 2, kRowCellCondition).find("后开启"), std::string::npos) << "the siege counts down";
-    const std::string before = cellText(2, 2, kRowCellCondition);
+    EXPECT_NE(cellText(2, 1, kRowCellCondition).find("后开启"), std::string::npos)
+        << "the spirit-stone contest, in no snapshot, counts down to its opening";
+    const std::string before = cellText(2, 1, kRowCellCondition);
     run(2);
-    EXPECT_NE(cellText(2, 2, kRowCellCondition), before) << "lowered as it runs";
+    EXPECT_NE(cellText(2, 1, kRowCellCondition), before) << "lowered as it runs";
     EXPECT_EQ(cellText(4, 1, kRowCellCondition), "表格配置错误");
 
     // An icon's popup, opened and closed by a tap.
@@ -146,6 +148,11 @@ TEST_F(DayActivitiesEndToEndTest, TheListOpensOnItsChestsClaimsOneAndShowsItsTab
 TEST_F(DayActivitiesEndToEndTest, TheDemonTurmoilIsJoinedFoughtAndLeft) {
     ASSERT_NO_FATAL_FAILURE(openListFromTheMenu());
     ASSERT_NO_FATAL_FAILURE(showTab(kActivityTabTimed));
+    // The turmoil's row is below the fold: the list scrolled to its end.
+    auto* rows = dynamic_cast<engine::ScrollView*>(listWidget(kDailyList));
+    ASSERT_TRUE(rows);
+    rows->jumpToBottom();
+    run(0.2);
     ASSERT_TRUE(enabled(goButton(3, 1)));
     tap(goButton(3, 1));  // entry 35, the demon turmoil (type 25)
     ASSERT_TRUE(until([] { return GetVisibleUI_ActivityView().value_or(false); }));
