@@ -32,6 +32,7 @@
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
 #include "client/items/ItemBase.h"
@@ -41,6 +42,8 @@
 #include "client/world/MapInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/ui/ScrollView.h"
+#include "native/GameDirector.h"
 #include "render/RenderFixture.h"
 #include "render/ScreenFrame.h"
 
@@ -142,7 +145,12 @@ TEST_F(render_pictures, DailyListTimedTabWithACountdownOpenAndBrokenEntries) {
     DayActivityFrame frame(clock);
     snapshot({{3, true}, {9, true}, {6, false}});
     PushUI(UI_AcitivityInfo(kActivityTabTimed));
-    frames(40);
+    frames(20);
+    // Its end: the demon turmoil open, the beast hunt counting down, the broken entry alone in
+    // the last row.
+    if (auto* rows = dynamic_cast<engine::ScrollView*>(FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), kDailyList)))
+        rows->jumpToBottom();
+    frames(20);
     settle();
     rendertest::expectPicture("daily_list_timed", renderRunning());
 }
@@ -154,7 +162,7 @@ TEST_F(render_pictures, ActivityInfoPopupAtItsBaseSizeAndGrownByATwoLineTime) {
     settle();
     rendertest::expectPicture("activity_info_popup", renderRunning());
     Close_ActivityInfo();
-    Item_ClickEvent_ActivityInfo(33);
+    Item_ClickEvent_ActivityInfo(35);
     frames(10);
     settle();
     rendertest::expectPicture("activity_info_popup_grown", renderRunning());
