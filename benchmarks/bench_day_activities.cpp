@@ -18,6 +18,7 @@
 
 #include "about_logic_3.pb.h"
 #include "about_quest.pb.h"
+#include "benchmarks/BenchFrames.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -119,14 +120,6 @@ netData::stSendHuoYueDuInfo counts(int n, int times) {
     }
     m.set_nrewardlog(1);
     return m;
-}
-
-// Frames of the timers only: the same frames with nothing open.
-std::vector<double> bareFrames(BenchGameScene& game, float dt) {
-    std::vector<double> out;
-    for (int i = 0; i < 30; ++i)
-        out.push_back(benchtiming::micros([&] { engine::Director::instance().runFrames(1, dt, &game.clock); }));
-    return out;
 }
 
 void BM_DailyListOpen(benchmark::State& state) {

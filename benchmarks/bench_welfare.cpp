@@ -22,6 +22,7 @@
 #include "about_activities_3.pb.h"
 #include "about_activities_4.pb.h"
 #include "about_logic_5.pb.h"
+#include "benchmarks/BenchFrames.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -165,13 +166,6 @@ engine::Node* gameScene() { return native::GameDirector::getInstance().get_game_
 void tapNode(const engine::Node* widget) {
     const engine::Size size = widget->getContentSize();
     engine::input().tap(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
-
-std::vector<double> bareFrames(BenchGameScene& game, float dt) {
-    std::vector<double> out;
-    for (int i = 0; i < 30; ++i)
-        out.push_back(benchtiming::micros([&] { engine::Director::instance().runFrames(1, dt, &game.clock); }));
-    return out;
 }
 
 void BM_ActivenessTotal2_161(benchmark::State& state) {
