@@ -1,26 +1,22 @@
 // The daily activity list's and the world events' pictures: the list's frame, tabs, row plates,
 // chest frames, bar with its marker and the total-activeness button; the world-event screens'
-// frame and event images, the battle panel's frames, ranking plate, toggle and exit, the VIP
-// badge and the small buttons and red dot they share. Each is shown at the size its layout gives
-// it; the animations ("Effect_Action/huoyue_01", "44071", "qx_01", "door") come from the
-// animation tables. The list's entry icons past the equipment screens' and the chests' prizes
-// are drawn here too.
+// frame and event images, the battle panel's frames, ranking plate, toggle and exit and the VIP
+// badge. Each is shown at the size its layout gives it; the animations ("Effect_Action/huoyue_01",
+// "44071", "qx_01", "door") come from the animation tables, and the pictures other screens share
+// (the small buttons, the red dot, the item icons) are left to them.
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "BagScreens.h"
 #include "Cells.h"
 #include "Draw.h"
-#include "Treasures.h"
 
 namespace drawkit {
 
 inline bool drawDayActivityPictures(const std::filesystem::path& res) {
     const std::filesystem::path ui = res / "UIEditor/zerarurezudare";
-    const std::filesystem::path hy = ui / "huoyue", ym = ui / "mission", ty = ui / "tongyong";
+    const std::filesystem::path hy = ui / "huoyue", ym = ui / "mission";
     const struct {
         std::filesystem::path path;
         Image image;
@@ -49,19 +45,9 @@ inline bool drawDayActivityPictures(const std::filesystem::path& res) {
         {ym / "ym_tuichu.png", wordPlate(80, 80, {220, 80, 60, 255}, 2)},
         {ym / "ym_vip.png", wordPlate(90, 30, {220, 60, 50, 255}, 3)},
         {ym / "ym_zhankai.png", wordPlate(50, 50, {240, 200, 120, 255}, 1)},
-        {ty / "anniu_xiao.png", wordPlate(80, 40, {170, 120, 60, 255}, 2)},
-        {ty / "hongdian.png", ring(24, 10, 10, {240, 40, 30, 255})},
     };
     for (const auto& p : pictures) {
         if (!writeAtomically(p.image, p.path)) return false;
-    }
-    // The list's entry icons past those the equipment screens draw, and the chests' prizes.
-    std::vector<int> icons = {11001, 11002, 13101, 13102};
-    for (int id = 12012; id <= 12027; ++id) icons.push_back(id);
-    for (int id : icons) {
-        Image icon = cellDisc(64, hue("icon" + std::to_string(id)));
-        number(icon, 14, 24, id % 100, 4, {255, 255, 255, 255});
-        if (!writeAtomically(icon, res / "img/icon" / (std::to_string(id) + ".png"))) return false;
     }
     return true;
 }
