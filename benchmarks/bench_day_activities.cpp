@@ -185,7 +185,7 @@ void BM_LimitTimeTick(benchmark::State& state) {
     std::vector<double> us;
     for (auto _ : state) us.push_back(benchtiming::micros([&] { engine::Director::instance().runFrames(1, 0.5f, &d.clock); }));
     state.counters["tick_us"] = std::max(0.0, benchtiming::median(us) - benchtiming::median(bare));
-    if (!limitTimeLeft(1, 0)) state.SkipWithError("the timed tab counts nothing down");
+    if (!limitTimeLeft(1, 1)) state.SkipWithError("the timed tab counts nothing down");
 }
 BENCHMARK(BM_LimitTimeTick)->Arg(10)->Arg(50)->Arg(200);
 
