@@ -13,7 +13,6 @@
 #include "client/activities/BeastHunt.h"
 #include "client/activities/DayActivities.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/HudButtons.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/instances/InstanceCalls.h"
@@ -80,7 +79,7 @@ TEST_F(BoardWheelsHuntTest, TheBoardGameWalksEveryGridEventAndTurnsToTheNextBoar
     engine::Node* button = hudButton(hudtag::kBoardGame);
     ASSERT_TRUE(button);
     ASSERT_TRUE(until([button] { return button->isVisible(); })) << "family 11 is listed";
-    tap(button);
+    tapTopRowButton(hudtag::kBoardGame);
     ASSERT_TRUE(peerGot(cmd(27, 1)));
     ASSERT_TRUE(until([] { return zillionaireRoot() && !Zillionaire_State().stateRequested; }));
     EXPECT_EQ(markers(), std::vector<int>{0});
@@ -127,12 +126,12 @@ TEST_F(BoardWheelsHuntTest, TheBoardGameWalksEveryGridEventAndTurnsToTheNextBoar
 
     // The state a later 27-1 brings says every board is cleared: the HUD only says so.
     tap(in(zillionaireRoot(), kZilClose));
-    tap(button);
+    tapTopRowButton(hudtag::kBoardGame);
     ASSERT_TRUE(peerGot(cmd(27, 1), 2));
     ASSERT_TRUE(until([] { return getZillionaireLevel() == 4; }));
     tap(in(zillionaireRoot(), kZilClose));
     keepShown({kBigRichNoticeMsg});
-    tap(button);
+    tapTopRowButton(hudtag::kBoardGame);
     ASSERT_TRUE(until([] { return lastText(kBigRichNoticeMsg) == "您已经全部通关"; }));
     EXPECT_EQ(peer_->messages(cmd(27, 1)).size(), 2u);
     EXPECT_FALSE(zillionaireRoot());
@@ -153,7 +152,7 @@ TEST_F(BoardWheelsHuntTest, TheWheelDrawsAndBothStarsClaimWithTheirHudCaptions) 
 
     engine::Node* wheelButton = hudButton(hudtag::kLotteryEvents);
     ASSERT_TRUE(until([wheelButton] { return wheelButton && wheelButton->isVisible(); }));
-    tap(wheelButton);
+    tapTopRowButton(hudtag::kLotteryEvents);
     ASSERT_TRUE(until([] { return lotteryWheelRoot() && nDBIndexValue == 1234; }));
     tap(in(lotteryWheelRoot(), kWheelDraw));
     ASSERT_TRUE(until([] { return FindWidByTag(native::GameDirector::getInstance().get_game_scene(), 46003, "副本提示"); }));
@@ -165,25 +164,28 @@ TEST_F(BoardWheelsHuntTest, TheWheelDrawsAndBothStarsClaimWithTheirHudCaptions) 
     tap(in(lotteryWheelRoot(), kWheelClose));
     ASSERT_TRUE(until([] { return lotteryWheelRoot() == nullptr; }));
 
-    // The lucky star from the HUD: claimed, then the state swaps its buttons and the caption.
+    // The lucky star from the HUD: the state swaps its buttons and the caption, then the claim.
     engine::Node* starButton = hudButton(hudtag::kLuckyStar);
     ASSERT_TRUE(until([starButton] { return starButton && starButton->isVisible(); }));
     engine::Node* caption = hudButton(hudtag::kLuckyStarCaption);
     ASSERT_TRUE(caption);
     EXPECT_EQ(testsupport::laidWords(caption), "1天1时1分");
-    // The button's own handler, as a tap on it runs it.
-    ASSERT_TRUE(runHudButton(hudtag::kLuckyStar));
+    tapTopRowButton(hudtag::kLuckyStar);
     ASSERT_TRUE(peerGot(cmd(28, 212)));
     ASSERT_TRUE(until([] { return luckyStarRoot() != nullptr; }));
     EXPECT_TRUE(in(luckyStarRoot(), kStarRecharge)->isVisible());
-    send_msg(make_cmd(28, 215));
-    ASSERT_TRUE(until([] { return shown(kLuckyStarResultBase) && luckyStarClaimable(); }));
-    EXPECT_TRUE(in(luckyStarRoot(), kStarClaim)->isVisible());
+    // The server's state turns it claimable while it shows: the claim button takes the place.
+    ASSERT_TRUE(until([] { return luckyStarClaimable() && in(luckyStarRoot(), kStarClaim)->isVisible(); }));
+    EXPECT_FALSE(in(luckyStarRoot(), kStarRecharge)->isVisible());
     EXPECT_EQ(testsupport::laidWords(caption), "1时1分");
+    tap(in(luckyStarRoot(), kStarClaim));
+    ASSERT_TRUE(peerGot(cmd(28, 215)));
+    ASSERT_TRUE(until([] { return shown(kLuckyStarResultBase) && !luckyStarClaimable(); }));
+    EXPECT_TRUE(in(luckyStarRoot(), kStarRecharge)->isVisible()) << "the claimed state's buttons";
     tap(in(luckyStarRoot(), kStarClose));
 
     // Lucky star 2: its detail shows the claim, which goes out.
-    tap(hudButton(hudtag::kLuckyStar2));
+    tapTopRowButton(hudtag::kLuckyStar2);
     ASSERT_TRUE(until([] { return luckyStar2Root() && in(luckyStar2Root(), kStarClaim)->isVisible(); }));
     tap(in(luckyStar2Root(), kStarClaim));
     ASSERT_TRUE(peerGot(cmd(28, 38)));
