@@ -2,16 +2,23 @@
 // the board-wheels-hunt scenario: the HUD's board button opens the board at the server's
 // position, the throws walk into the shop, the well, the question mark and the gift, dice are
 // bought, a refusal is shown and a throw past grid 25 shows board 2; the wheel draws and
-// announces; both stars claim with their HUD captions; the hunt flies, is refused, fights,
-// claims, leaves, and the plates count the rest time down.
+// announces; both stars claim with their HUD captions; the hunt opens from the daily list's go
+// button, flies once the server's 2-11 gives VIP 2, is refused, fights, claims, leaves, and the
+// plates count the rest time down.
+#include <algorithm>
+
 #include "about_activities_2.pb.h"
 #include "about_activities_4.pb.h"
 #include "about_activities_5.pb.h"
 #include "about_logic_1.pb.h"
 #include "about_logic_2.pb.h"
 #include "client/activities/ActivityCalls.h"
+#include "client/activities/ActivityScreens.h"
 #include "client/activities/BeastHunt.h"
+#include "client/activities/DailyActivityList.h"
+#include "client/activities/DailyActivityRows.h"
 #include "client/activities/DayActivities.h"
+#include "client/activities/TotalActiveness.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
@@ -28,6 +35,7 @@
 #include "client/world/NpcClick.h"
 #include "client/world/WorldMiscMsg.h"
 #include "e2e_fixture.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -43,6 +51,21 @@ protected:
         ASSERT_TRUE(until([] { return isDayActivityOpen(kBeastHuntActivity) && luckyStar2SecondsLeft() > 0; }));
     }
     static engine::Node* hudButton(int tag) { return FindWidByTag(getPlayerHeadNode(), tag); }
+    // The go button of the daily list's hunt entry, its row scrolled into the list's view.
+    static engine::Node* huntGoButton() {
+        auto* list = dynamic_cast<engine::ListView*>(onScene(kDailyList));
+        if (!list) return nullptr;
+        const auto& items = list->getItems();
+        for (size_t i = 0; i < items.size(); ++i) {
+            for (int cell = 0; cell < 2; ++cell) {
+                engine::Node* name = FindWidByTag(items[i], kRowCellName + cell * kRowCellStride, kDailyActivityRowLayout);
+                if (!name || testsupport::laidWords(name).find("奇兽追踪") == std::string::npos) continue;
+                list->jumpToPercentVertical(100.f * i / std::max<size_t>(1, items.size() - 1));
+                return FindWidByTag(items[i], kRowCellGo + cell * kRowCellStride, kDailyActivityRowLayout);
+            }
+        }
+        return nullptr;
+    }
     static engine::Node* in(engine::Node* root, int tag) { return root ? FindWidByTag(root, tag, "") : nullptr; }
     static std::vector<int> markers() {
         std::vector<int> out;
@@ -213,17 +236,30 @@ TEST_F(BoardWheelsHuntTest, TheHuntFliesIsRefusedFightsClaimsAndLeaves) {
     ASSERT_TRUE(until([&] { return plate() != firstPlate; })) << "the plate counts down";
     EXPECT_TRUE(plateShowsRest());
 
-    g_OpenPanel_huoyue(29);
+    // The HUD's activities button opens the total activeness; its daily-list button, the list's
+    // timed tab and the hunt's go button there.
+    ASSERT_TRUE(until([] { return hudButton(hudtag::kDaily) && hudButton(hudtag::kDaily)->isVisible(); }));
+    tap(hudButton(hudtag::kDaily));
+    ASSERT_TRUE(until([] { return GetVisibleUI_AcitivityInfo_All().value_or(false); }));
+    run(0.5);
+    tap(onScene(kDailyListButton));
+    ASSERT_TRUE(until([] { return GetVisibleUI_AcitivityInfo().value_or(false); }));
+    tap(onScene(kDailyTabs[2]));
+    ASSERT_TRUE(until([] { return currentActivityTab() == kActivityTabTimed; }));
+    run(0.3);
+    engine::Node* go = nullptr;
+    ASSERT_TRUE(until([&go] { return (go = huntGoButton()) != nullptr; }));
+    tap(go);
     ASSERT_TRUE(until([] { return qiShouFindRoot() != nullptr; }));
+    EXPECT_FALSE(GetVisibleUI_AcitivityInfo().has_value()) << "the go button closes the list";
     EXPECT_EQ(testsupport::laidWords(in(qiShouFindRoot(), kFindCount)), "3/10");
     // Below VIP 2 the flight is refused; once the role's 2-11 says VIP 2 it goes out.
     keepShown({kBeastVipMsg});
     tap(in(qiShouFindRoot(), kFindFly));
     ASSERT_TRUE(until([] { return shown(kBeastVipMsg); }));
     EXPECT_EQ(peer_->messages(cmd(2, 63)).size(), 0u);
-    netData::stVipLevelYB vip;
-    vip.set_dwviplevel(2);
-    CallBack_2_11(vip);
+    // The server's 2-11 raises the role to VIP 2 a while after the entry.
+    ASSERT_TRUE(until([] { return Player_GetPlayers() && Player_GetPlayers()->viplvl == 2; }, 60));
     tap(in(qiShouFindRoot(), kFindFly));
     ASSERT_TRUE(peerGot(cmd(2, 63)));
     EXPECT_EQ(lastBody<netData::stQueryFlyMove>(cmd(2, 63)).parmvalue(), 60101);

@@ -72,6 +72,14 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     EXPECT_EQ(getCanGetTitle(), 902002);
     EXPECT_EQ(getActiviedTitle(), 902001);
     EXPECT_TRUE(TitleInfoManage->find(902001)->bUsed);
+    // The entry's value change drew the head's portrait; the title waiting to be claimed lights
+    // its dot.
+    auto portrait = [] {
+        engine::Node* holder = FindWidByTagEx(getPlayerHeadNode(), hudtag::kPortraitHolder);
+        return holder ? holder->getChildByTag(hudtag::kPortrait) : nullptr;
+    };
+    ASSERT_TRUE(portrait());
+    EXPECT_NE(portrait()->getChildByTag(hudtag::kPortraitDot), nullptr);
 
     // The preview shows once the check finds the map and the level, and pages.
     ASSERT_TRUE(until([] { return GetVisibleUI_UI_ForeShow().has_value(); }, 12));
