@@ -19,11 +19,12 @@ constexpr int64_t kOpenServerFamily = 1;
 int g_relayouts = 0;
 
 std::function<void()>& relayout() {
-    static std::function<void()> f = [] { ++g_relayouts; };
+    static std::function<void()> f;
     return f;
 }
 
 void relay() {
+    ++g_relayouts;
     if (const auto& f = relayout()) f();
 }
 

@@ -86,11 +86,7 @@ TEST_F(WelfareEndToEndTest, TheHudsButtonOpensTheHallAndEachClaimTurnsItsDotOff)
     EXPECT_FALSE(hudButton(hudtag::kComment) && hudButton(hudtag::kComment)->isVisible())
         << "the rate-app button stays hidden";
 
-    engine::Node* button = hudButton(hudtag::kWelfare);
-    ASSERT_TRUE(button);
-    button->setVisible(true);
-    run(0.2);
-    tap(button);
+    tapTopRowButton(hudtag::kWelfare);
     ASSERT_TRUE(until([] { return welfareHallOpen(); }));
     run(1);
     EXPECT_EQ(welfareCurrentTab(), kTabSignIn) << "today is not signed";
