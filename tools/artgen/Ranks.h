@@ -1,5 +1,6 @@
 // The rankings' pictures: the leaderboard's frame, title, tabs, buttons, go-to plates of the nine
-// rankings, header, portraits, medals and rows; the older leaderboard's medals and row looks; the achievement window's frame, group images,
+// rankings, header, portraits, medals and rows; the older leaderboard's medals, which the war-god
+// tower's rank rewards show too, and its row looks; the achievement window's frame, group images,
 // tab looks, rows, claim, taken and not-finished looks, reached mark and popup; the title window's tabs,
 // buttons, detail panel, picture frame, power bar and the title popup with its glow. Each is shown at one size
 // only.
@@ -37,12 +38,13 @@ inline bool drawRankPictures(const std::filesystem::path& res) {
         {ph / "nph_01_2.png", cellDisc(60, {210, 210, 220, 255})},
         {ph / "nph_01_3.png", cellDisc(60, {200, 130, 70, 255})},
         {ui / "daohu/hu_28.png", rimPlate(130, 52, {170, 90, 40, 255}, gold)},
-        // The older leaderboard's medals, own-row background and selected-row marker.
-        {ui / "daohu/hu_27.png", cellDisc(50, {250, 210, 60, 255})},
-        {ui / "daohu/hu_27_2.png", cellDisc(50, {210, 210, 220, 255})},
-        {ui / "daohu/hu_27_3.png", cellDisc(50, {200, 130, 70, 255})},
-        {ph / "ph_06_2.png", rimPlate(760, 70, {110, 70, 40, 230}, gold)},
-        {ph / "ph_07.png", rimPlate(760, 70, {0, 0, 0, 0}, {120, 220, 255, 255})},
+        // The medals of the war-god tower's rank rewards and the older leaderboard's rows, the
+        // older leaderboard's own-row background and selected-row marker.
+        {ui / "daohu/hu_27.png", cellDisc(80, {250, 210, 60, 255})},
+        {ui / "daohu/hu_27_2.png", cellDisc(80, {210, 210, 220, 255})},
+        {ui / "daohu/hu_27_3.png", cellDisc(80, {200, 130, 70, 255})},
+        {ph / "ph_06_2.png", rimPlate(760, 90, {110, 70, 40, 230}, gold)},
+        {ph / "ph_07.png", rimPlate(760, 90, {0, 0, 0, 0}, {120, 220, 255, 255})},
     };
     const std::filesystem::path ch = ui / "chenghao";
     pictures.insert(pictures.end(), {
