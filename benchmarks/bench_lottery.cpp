@@ -41,6 +41,7 @@
 #include "engine/input/Input.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/ScreenBuilder.h"
+#include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/SysMsg.h"
@@ -273,9 +274,10 @@ void BM_FaBaoTenDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FaBaoTenDraw)->Unit(benchmark::kMillisecond);
 
-// The lucky wheel open on its ranking tab, its tables read.
+// The lucky wheel open on its ranking tab on the game scene, its tables read.
 struct WheelScreen : BenchScreen {
     WheelScreen() {
+        native::GameDirector::getInstance().run_game_scene();
         loadTimerFacility();
         loadItemBaseTable();
         loadSysMsgTable();
@@ -289,9 +291,7 @@ struct WheelScreen : BenchScreen {
         CloseUI_LuckyDial();
         engine::textureCache().waitIdle();
     }
-    void open() {
-        if (engine::Node* root = UI_LuckyDial(123456, 3 * 86400, 40, 900)) scene->addChild(root);
-    }
+    static void open() { PushUI(UI_LuckyDial(123456, 3 * 86400, 40, 900)); }
     void frames(int n, float dt = 1.0f / 60) { engine::Director::instance().runFrames(n, dt, &clock); }
 };
 
@@ -354,7 +354,7 @@ void BM_LuckyDialOpen(benchmark::State& state) {
     if (luckyDialView().prizes.size() != 12) state.SkipWithError("the wheel does not hold twelve prizes");
     CloseUI_LuckyDial();
     engine::textureCache().waitIdle();
-    state.counters["open_ms"] = benchtiming::openMs(state, [&] { screen.open(); }, [] { CloseUI_LuckyDial(); });
+    state.counters["open_ms"] = benchtiming::openMs(state, [] { WheelScreen::open(); }, [] { CloseUI_LuckyDial(); });
 }
 BENCHMARK(BM_LuckyDialOpen)->Unit(benchmark::kMillisecond);
 
