@@ -13,7 +13,7 @@
 #include "client/kit/Tools.h"
 #include "client/skills/SkillBar.h"
 #include "client/story/StoryScreens.h"
-#include "client/world/AStar.h"
+#include "client/world/WalkPlan.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
