@@ -1,7 +1,7 @@
 // What the world asks of the features above it. The features are built on the world, so the
 // world reaches them only through these hooks, which each feature installs when it registers
 // (its Register.cpp). The world calls them in its own order, from the one function that calls
-// them (the map switch's steps stay in GameScene_SetMap, world creation's in World_Create). A
+// them (the map switch's steps stay in GameScene_SetMap, world creation's in createWorld). A
 // hook not installed does nothing and answers "none".
 #pragma once
 
@@ -84,7 +84,7 @@ struct MapSwitchHooks {
 
 MapSwitchHooks& mapSwitchHooks();
 
-// World creation (World_Create): a pending stage reward of the forbidden area is offered, and
+// World creation (createWorld): a pending stage reward of the forbidden area is offered, and
 // the clan items are recounted every two seconds.
 struct WorldCreationHooks {
     std::function<void()> offerStageReward = [] {};
