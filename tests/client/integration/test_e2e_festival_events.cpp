@@ -210,9 +210,11 @@ TEST_F(FestivalEventsEndToEndTest, TheBagsFestivalJumpOpensTheFestivalAndItsPage
                item(81150, 3) != nullptr;
     }));
     run(0.5);
+    ASSERT_TRUE(shows(under(item(81150, 3), 12)));
+    run(0.1);
+    // A detail that comes late rebuilds the lines: the button is looked up after the wait.
     engine::Node* recharge = under(item(81150, 3), 12);
     ASSERT_TRUE(shows(recharge));
-    run(0.1);
     tap(recharge);
     ASSERT_TRUE(until([] { return GetVisibleUI_PayUi().has_value(); }));
     EXPECT_FALSE(GetVisibleUI_FestivalActivity().has_value());
