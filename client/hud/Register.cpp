@@ -60,6 +60,7 @@
 #include "client/instances/MarsTowerFight.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/FullScreen.h"
 #include "client/login/ServerSelect.h"
 #include "client/lottery/LotteryHud.h"
@@ -419,6 +420,12 @@ void registerHud() {
     keepWiredRevivePlaces();
     realmHooks().checkIfOpenDreamlandTips = g_checkIfOpenDreamlandTips;
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
+    // Drops fly to the head's bag button; the drop manager asks auto-fight's state and
+    // pick-up filter.
+    ItemStoreHooks& items = itemStoreHooks();
+    items.hudHead = getPlayerHeadNode;
+    items.autoFightRuns = g_GetAutoState;
+    items.autoCollects = g_can_collect;
 }
 
 }  // namespace client
