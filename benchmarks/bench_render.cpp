@@ -2,8 +2,9 @@
 // LIBGL_ALWAYS_SOFTWARE=1 on a machine with a GPU): 2,000 sprites, the login screen as the
 // client builds it, and the world on map 1004 with the HUD and 300 actors walking (players
 // with weapons, wings and mounts, NPCs, monsters, pets and drops, with their plates, names,
-// bars and rings): per frame its time, processor time (all threads', and the main thread's),
-// draw calls and texture binds. It opens a hidden window; where there is no display SDL draws
+// bars and rings), and the same actors standing: per frame its time, processor time (all
+// threads', and the main thread's, with the renderer's tree walk and submission apart), draw
+// calls and texture binds. It opens a hidden window; where there is no display SDL draws
 // off screen. Run from the repository's top folder, where the shipped
 // shaders are (./bench does), or point CLIENT_RES at the res/ folder.
 #include <benchmark/benchmark.h>
@@ -262,7 +263,11 @@ std::vector<client::ActorKey> populateDrawnWorld() {
 
 }  // namespace
 
-static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
+namespace {
+
+// The world frame drawn with 300 actors: walking (each walker sets out every 30 frames toward
+// a cell near it) or standing (nobody is sent anywhere; what animates by itself still does).
+void drawWorldFrames(benchmark::State& state, bool walking) {
     using WallClock = std::chrono::steady_clock;
     // The window builds its programs from the shipped resources.
     files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
@@ -278,10 +283,10 @@ static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
         mainQueue().drain();
         window->draw(Director::instance().runningScene());
     }
-    std::vector<double> ms, cpu, mainCpu;
+    std::vector<double> ms, cpu, mainCpu, walk, submit;
     double calls = 0, binds = 0;
     for (auto _ : state) {
-        if (ms.size() % 30 == 0) {
+        if (walking && ms.size() % 30 == 0) {
             for (const client::ActorKey& key : walkers) {
                 const client::Actor_Data* a = client::Player_GetPlayers(key);
                 if (!a || a->MoveAction == 1) continue;
@@ -299,20 +304,39 @@ static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
         cpu.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
         mainCpu.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart);
+        walk.push_back(window->renderer().walkMs());
+        submit.push_back(window->renderer().submitMs());
         calls += window->renderer().drawCalls();
         binds += window->renderer().textureBinds();
     }
     const double frames = static_cast<double>(state.iterations());
-    std::sort(ms.begin(), ms.end());
-    std::sort(cpu.begin(), cpu.end());
-    std::sort(mainCpu.begin(), mainCpu.end());
-    state.counters["draw_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    };
+    state.counters["draw_ms"] = median(ms);
     // All threads' processor time of a frame: the work, apart from how the load shares it out.
-    state.counters["draw_cpu_ms"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+    state.counters["draw_cpu_ms"] = median(cpu);
     // The main thread's part of it: the tree walk and the GL calls, which Mesa's vertex work
     // and binning run in before its threads rasterise.
-    state.counters["main_cpu_ms"] = mainCpu.empty() ? 0 : mainCpu[mainCpu.size() / 2];
+    state.counters["main_cpu_ms"] = median(mainCpu);
+    // Of the main thread's part: the walk of the tree that builds the batches, and the
+    // buffer uploads and draw calls.
+    state.counters["walk_ms"] = median(walk);
+    state.counters["submit_ms"] = median(submit);
     state.counters["draw_calls"] = calls / frames;
     state.counters["texture_binds"] = binds / frames;
 }
+
+}  // namespace
+
+static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
+    drawWorldFrames(state, true);
+}
 BENCHMARK(BM_WorldFrame300ActorsDrawn)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The same 300 actors standing where they were put: a frame where nothing moves.
+static void BM_WorldFrame300ActorsStanding(benchmark::State& state) {
+    drawWorldFrames(state, false);
+}
+BENCHMARK(BM_WorldFrame300ActorsStanding)->Iterations(120)->Unit(benchmark::kMillisecond);

@@ -66,7 +66,10 @@ void notifyNodeDestroyed(uint64_t nodeId) {
 Node::Node() : id_(g_nextId++) { registry()[id_] = this; }
 
 Node::~Node() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->markWorldDirty();
+    }
     children_.clear();
     registry().erase(id_);
     detail::notifyNodeDestroyed(id_);
@@ -115,6 +118,8 @@ void Node::addChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZ_ = localZOrder;
     child->arrival_ = g_nextArrival++;
+    child->markWorldDirty();
+    orderDirty_ = true;
     ++g_treeGeneration;
     if (running_) child->setRunningRecursive(true);
 }
@@ -128,7 +133,9 @@ void Node::detachChildAt(size_t index, bool cleanup) {
                            [&](const Ref<Node>& c) { return c.get() == child.get(); });
     if (it == children_.end()) return;
     child->parent_ = nullptr;
+    child->markWorldDirty();
     children_.erase(it);
+    orderDirty_ = true;
     ++g_treeGeneration;
 }
 
@@ -182,10 +189,21 @@ std::vector<Node*> Node::childrenInDrawOrder() const {
     return out;
 }
 
+const std::vector<Node*>& Node::drawOrder() const {
+    if (orderDirty_) {
+        drawOrder_ = childrenInDrawOrder();
+        orderDirty_ = false;
+    }
+    return drawOrder_;
+}
+
 void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
 
 void Node::setLocalZOrder(int z) {
-    if (z != localZ_) ++g_treeGeneration;
+    if (z != localZ_) {
+        ++g_treeGeneration;
+        if (parent_) parent_->orderDirty_ = true;
+    }
     localZ_ = z;
 }
 
@@ -214,7 +232,15 @@ void Node::setRunningRecursive(bool running) {
     }
 }
 
-Affine Node::nodeToParentTransform() const {
+void Node::markWorldDirty() const {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (const auto& c : children_) c->markWorldDirty();
+}
+
+const Affine& Node::nodeToParentTransform() const {
+    if (!localDirty_) return local_;
+    localDirty_ = false;
     // position, then rotation (clockwise) with skews, then scale, then the anchor offset.
     float ax = anchor_.x * contentSize_.width;
     float ay = anchor_.y * contentSize_.height;
@@ -226,13 +252,18 @@ Affine Node::nodeToParentTransform() const {
     Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
     Affine toAnchor{1, 0, 0, 1, -ax, -ay};
     Affine translate{1, 0, 0, 1, position_.x, position_.y};
-    return translate * rot * skew * scale * toAnchor;
+    local_ = translate * rot * skew * scale * toAnchor;
+    return local_;
 }
 
-Affine Node::nodeToWorldTransform() const {
-    Affine t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
-    return t;
+const Affine& Node::nodeToWorldTransform() const {
+    if (!worldDirty_) return world_;
+    // The parent's first, so that a clean node always has clean ancestors.
+    world_ = parent_ ? parent_->nodeToWorldTransform() * nodeToParentTransform()
+                     : nodeToParentTransform();
+    worldDirty_ = false;
+    ++worldVersion_;
+    return world_;
 }
 
 Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
@@ -273,6 +304,7 @@ bool Node::isVisibleInTree() const {
 }
 
 void Node::copyPropertiesFrom(const Node& o) {
+    transformChanged();
     position_ = o.position_;
     anchor_ = o.anchor_;
     contentSize_ = o.contentSize_;
@@ -287,7 +319,10 @@ void Node::copyPropertiesFrom(const Node& o) {
     visible_ = o.visible_;
     tag_ = o.tag_;
     name_ = o.name_;
-    if (localZ_ != o.localZ_) ++g_treeGeneration;
+    if (localZ_ != o.localZ_) {
+        ++g_treeGeneration;
+        if (parent_) parent_->orderDirty_ = true;
+    }
     localZ_ = o.localZ_;
     program_ = o.program_;
 }

@@ -51,36 +51,45 @@ public:
     Node* getParent() const { return parent_; }
     // Children sorted for drawing: local z, then order of arrival.
     std::vector<Node*> childrenInDrawOrder() const;
+    // The same list, kept between calls and sorted again only after the children or their
+    // z-orders changed. Valid until the next change of the children.
+    const std::vector<Node*>& drawOrder() const;
 
-    // Properties.
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    // Properties. What moves, turns or scales the node marks its transforms for recomputing.
+    void setPosition(Vec2 p) { setField(position_, p); }
+    void setPosition(float x, float y) { setField(position_, Vec2{x, y}); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setPositionX(float x) { setField(position_.x, x); }
+    void setPositionY(float y) { setField(position_.y, y); }
+    void setAnchorPoint(Vec2 a) { setField(anchor_, a); }
     Vec2 getAnchorPoint() const { return anchor_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s) { setField(contentSize_, s); }
     Size getContentSize() const { return contentSize_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        setField(scaleX_, sx);
+        setField(scaleY_, sy);
+    }
+    void setScaleX(float s) { setField(scaleX_, s); }
+    void setScaleY(float s) { setField(scaleY_, s); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, positive clockwise.
-    void setRotation(float degrees) { rotationX_ = rotationY_ = degrees; }
+    void setRotation(float degrees) {
+        setField(rotationX_, degrees);
+        setField(rotationY_, degrees);
+    }
     float getRotation() const { return rotationX_; }
     // Rotation skews: the x axis turns by rotationX, the y axis by rotationY.
-    void setRotationSkewX(float degrees) { rotationX_ = degrees; }
-    void setRotationSkewY(float degrees) { rotationY_ = degrees; }
+    void setRotationSkewX(float degrees) { setField(rotationX_, degrees); }
+    void setRotationSkewY(float degrees) { setField(rotationY_, degrees); }
     float getRotationSkewX() const { return rotationX_; }
     float getRotationSkewY() const { return rotationY_; }
-    void setSkewX(float degrees) { skewX_ = degrees; }
-    void setSkewY(float degrees) { skewY_ = degrees; }
+    void setSkewX(float degrees) { setField(skewX_, degrees); }
+    void setSkewY(float degrees) { setField(skewY_, degrees); }
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
     // 0-255, for this node only: children keep their own opacity.
@@ -113,9 +122,13 @@ public:
     void setShaderProgram(std::shared_ptr<ShaderProgram> program) { program_ = std::move(program); }
     const std::shared_ptr<ShaderProgram>& getShaderProgram() const { return program_; }
 
-    // Transforms.
-    Affine nodeToParentTransform() const;
-    Affine nodeToWorldTransform() const;
+    // Transforms. Both are kept: the node's own until it moves, turns or scales, the world
+    // one until the node or an ancestor does, or the node changes parents.
+    const Affine& nodeToParentTransform() const;
+    const Affine& nodeToWorldTransform() const;
+    // Counts the recomputations of the world transform: unchanged, the node has not moved on
+    // screen since it was read.
+    uint64_t worldVersion() const { return worldVersion_; }
     Affine worldToNodeTransform() const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -133,6 +146,14 @@ public:
     // Extra text for the tree dump (a label's string, a sprite's file ...).
     virtual std::string describe() const { return {}; }
 
+    // What a drawing backend keeps on the node between frames; the node owns it and ends it
+    // with itself.
+    struct BackendData {
+        virtual ~BackendData() = default;
+    };
+    BackendData* backendData() const { return backendData_.get(); }
+    void setBackendData(std::unique_ptr<BackendData> data) const { backendData_ = std::move(data); }
+
 protected:
     virtual Ref<Node> createCloneInstance() const { return make<Node>(); }
     virtual void copyPropertiesFrom(const Node& other);
@@ -143,6 +164,21 @@ protected:
 
 private:
     void detachChildAt(size_t index, bool cleanup);
+    template <typename T>
+    void setField(T& field, const T& value) {
+        const bool same = field == value;
+        field = value;  // a zero keeps the sign it is given
+        if (!same) transformChanged();
+    }
+    // This node's own transform changed: it and the world transforms below it are stale.
+    void transformChanged() {
+        localDirty_ = true;
+        markWorldDirty();
+    }
+    // Marks the world transforms of the node and its subtree stale. A stale node's subtree is
+    // all stale (a world transform is only computed after its parent's), so marking stops at
+    // a node already marked.
+    void markWorldDirty() const;
 
     uint64_t id_;
     int refCount_ = 1;
@@ -164,6 +200,14 @@ private:
     bool running_ = false;
     std::any userData_;
     std::shared_ptr<ShaderProgram> program_;
+    mutable Affine local_;
+    mutable Affine world_;
+    mutable uint64_t worldVersion_ = 0;
+    mutable bool localDirty_ = true;
+    mutable bool worldDirty_ = true;
+    mutable bool orderDirty_ = true;
+    mutable std::vector<Node*> drawOrder_;
+    mutable std::unique_ptr<BackendData> backendData_;
 };
 
 // Looks a live node up by id; null when it no longer exists.

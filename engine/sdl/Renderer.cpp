@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <set>
+#include <time.h>
 
 #include "engine/core/Log.h"
 #include "engine/node/GridNode.h"
@@ -50,6 +51,14 @@ Rect spanning(const Rect& a, const Rect& b) {
 
 const void* offsetOf(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// The calling thread's processor time in milliseconds: what the frame costs the main thread,
+// whatever else the machine runs.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // A captured picture holds its colours already multiplied by their coverage (what was drawn
 // over the cleared target blended that way). Drawn as such, with the node's colour multiplied
 // by its opacity too, its translucent parts keep their brightness instead of losing it twice.
@@ -73,10 +82,66 @@ Glyphs::Area glyphArea(const Textures& textures) {
     return {shared->texture, shared->glyphX, shared->glyphY, shared->side};
 }
 
+// What the renderer keeps on a node: which of the drawn kinds it is, found once.
+constexpr unsigned kWidget = 1, kGrid = 2, kRenderTexture = 4, kRadial = 8, kSprite = 16,
+                   kNineSlice = 32, kLayout = 64, kText = 128, kTextAtlas = 256;
+
+bool sameTransform(const Affine& x, const Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+bool sameColor(const Renderer::Rgba& x, const Renderer::Rgba& y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+uint64_t g_nextRenderer = 1;
+
 }  // namespace
 
+struct Renderer::NodeCache : Node::BackendData {
+    // Which of the drawn kinds the node is, found once.
+    unsigned kind = 0;
+    // The last quad of a plain sprite without a program, with everything it was made from: a
+    // sprite that did not change draws it again instead of building it anew.
+    struct SpriteQuad {
+        uint64_t renderer = 0;  // the renderer that made it; 0: none yet
+        const Texture* texture = nullptr;
+        const GlTexture* gl = nullptr;
+        GLuint id = 0;
+        TextureFrame frame;
+        const Coverage* coverage = nullptr;
+        Rect rect;
+        BlendFunc blend;
+        bool flipX = false, flipY = false, opaqueTarget = false;
+        Rgba color;
+        Affine world;
+        bool drawn = false;  // false: nothing of the frame shows
+        State state;
+        Vertex corners[4];
+    } sprite;
+};
+
+Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
+    if (auto* cache = static_cast<NodeCache*>(node.backendData())) return *cache;
+    auto made = std::make_unique<NodeCache>();
+    const Node* n = &node;
+    made->kind = (dynamic_cast<const Widget*>(n) ? kWidget : 0u) |
+                 (dynamic_cast<const GridNode*>(n) ? kGrid : 0u) |
+                 (dynamic_cast<const RenderTexture*>(n) ? kRenderTexture : 0u) |
+                 (dynamic_cast<const RadialProgress*>(n) ? kRadial : 0u) |
+                 (dynamic_cast<const Sprite*>(n) ? kSprite : 0u) |
+                 (dynamic_cast<const Scale9Sprite*>(n) ? kNineSlice : 0u) |
+                 (dynamic_cast<const Layout*>(n) ? kLayout : 0u) |
+                 (dynamic_cast<const Text*>(n) ? kText : 0u) |
+                 (dynamic_cast<const TextAtlas*>(n) ? kTextAtlas : 0u);
+    NodeCache& cache = *made;
+    node.setBackendData(std::move(made));
+    return cache;
+}
+
 Renderer::Renderer()
-    : context_(std::make_shared<int>(0)),
+    : serial_(g_nextRenderer++),
+      context_(std::make_shared<int>(0)),
       shaders_(context_),
       textures_(context_, Glyphs::kAtlasSide),
       glyphs_([this] { flush(); }, glyphArea(textures_)) {
@@ -96,9 +161,11 @@ Renderer::~Renderer() {
 }
 
 void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
+    const double start = threadMs();
     target_ = target;
     drawCalls_ = 0;
     textureBinds_ = 0;
+    submitMs_ = 0;
     opaqueTarget_ = clearAlpha >= 1;
     clips_.clear();
     clipBoxes_.clear();
@@ -113,6 +180,7 @@ void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     flush();
     clips_.clear();
     glDisable(GL_SCISSOR_TEST);
+    walkMs_ = std::max(0.0, threadMs() - start - submitMs_);
 }
 
 void Renderer::useViewport(const Target& target) {
@@ -163,29 +231,50 @@ void Renderer::capture(RenderTexture& target, Node& source) {
 
 void Renderer::drawTree(Node* root) {
     if (!root) return;
-    Affine parent;
-    if (Node* p = root->getParent()) parent = p->nodeToWorldTransform();
-    visit(root, parent, {});
+    visit(root, root->getParent() ? root->getParent()->nodeToWorldTransform() : Affine{}, {},
+          true);
 }
 
-void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inherited) {
+void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inherited,
+                     bool inTree) {
     if (!node->isVisible()) return;
-    Affine world = parentWorld * node->nodeToParentTransform();
-    auto* widget = dynamic_cast<Widget*>(node);
-    bool clip = widget && widget->isClippingEnabled();
+    // In the tree the node's kept world transform is the parent's times its own; a grid's
+    // children (drawn in the grid's coordinates) and a widget's renderers (outside the tree)
+    // are placed by what they are drawn under.
+    const Affine world =
+        inTree ? node->nodeToWorldTransform() : parentWorld * node->nodeToParentTransform();
+    const unsigned kind = cacheOf(*node).kind;
+    const bool clip = (kind & kWidget) && static_cast<Widget*>(node)->isClippingEnabled();
     if (clip && !pushClip(world, node->getContentSize())) return;  // nothing of it shows
-    if (auto* gridNode = dynamic_cast<GridNode*>(node); gridNode && gridNode->grid()) {
-        drawGrid(*gridNode, world);
+    if ((kind & kGrid) && static_cast<GridNode*>(node)->grid()) {
+        drawGrid(*static_cast<GridNode*>(node), world);
         if (clip) popClip();
         return;
     }
-    std::vector<Node*> children = node->childrenInDrawOrder();
+    const std::vector<Node*>& children = node->drawOrder();
+    // The walk waits on memory more than it computes: while one child is drawn, the one after
+    // it is asked for, and what the renderer keeps on the next.
+    auto ahead = [&children](size_t next) {
+        if (next < children.size()) {
+            const char* at = reinterpret_cast<const char*>(children[next]);
+            for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
+        }
+        if (next >= 1 && next - 1 < children.size()) {
+            __builtin_prefetch(children[next - 1]->backendData());
+        }
+    };
+    ahead(0);
+    ahead(1);
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        visit(children[i], world, {});
+        ahead(i + 2);
+        visit(children[i], world, {}, inTree);
     }
     drawContent(*node, world, inherited);
-    for (; i < children.size(); ++i) visit(children[i], world, {});
+    for (; i < children.size(); ++i) {
+        ahead(i + 2);
+        visit(children[i], world, {}, inTree);
+    }
     if (clip) popClip();
 }
 
@@ -211,7 +300,7 @@ void Renderer::drawGrid(GridNode& node, const Affine& world) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     useViewport(target_);
-    for (Node* child : node.childrenInDrawOrder()) visit(child, Affine{}, {});
+    for (Node* child : node.drawOrder()) visit(child, Affine{}, {}, false);
     flush();
     target_ = outer;
     std::copy(std::begin(outerProjection), std::end(outerProjection), projection_);
@@ -246,7 +335,9 @@ void Renderer::drawContent(Node& node, const Affine& world, const Inherited& inh
     Rgba color = colorOf(node) * inherited.tint;
     ShaderProgram* program =
         node.getShaderProgram() ? node.getShaderProgram().get() : inherited.program;
-    if (auto* target = dynamic_cast<RenderTexture*>(&node)) {
+    const unsigned kind = cacheOf(node).kind;
+    if (kind & kRenderTexture) {
+        auto* target = static_cast<RenderTexture*>(&node);
         const GlTexture* t = target->getTexture() ? drawable(*target->getTexture()) : nullptr;
         Size size = node.getContentSize();
         if (t) {
@@ -255,12 +346,12 @@ void Renderer::drawContent(Node& node, const Affine& world, const Inherited& inh
             quad(stateFor(t->id, program, blend), world, {0, 0, size.width, size.height},
                  {0, 0, 1, 1}, color);
         }
-    } else if (dynamic_cast<RadialProgress*>(&node)) {
+    } else if (kind & kRadial) {
         drawRadial(node, world, color, program);
-    } else if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
-        drawSprite(*sprite, world, color, program);
-    } else if (auto* widget = dynamic_cast<Widget*>(&node)) {
-        drawWidget(*widget, world, inherited);
+    } else if (kind & kSprite) {
+        drawSprite(static_cast<Sprite&>(node), world, color, program);
+    } else if (kind & kWidget) {
+        drawWidget(static_cast<Widget&>(node), world, inherited);
     }
 }
 
@@ -269,16 +360,18 @@ void Renderer::drawWidget(Widget& widget, const Affine& world, const Inherited& 
     ShaderProgram* program =
         widget.getShaderProgram() ? widget.getShaderProgram().get() : inherited.program;
     Size size = widget.getContentSize();
-    if (auto* layout = dynamic_cast<Layout*>(&widget);
+    const unsigned kind = cacheOf(widget).kind;
+    if (auto* layout = (kind & kLayout) ? static_cast<Layout*>(&widget) : nullptr;
         layout && layout->getBackGroundColorType() == Layout::BackGroundColorType::Solid) {
         Color3B c = layout->getBackGroundColor();
         Rgba back{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f,
                   static_cast<float>(layout->getBackGroundColorOpacity()) / 255.0f};
         fill({0, 0, size.width, size.height}, world, back * color, program);
     }
-    if (auto* label = dynamic_cast<Text*>(&widget)) {
-        drawText(*label, world, color, program);
-    } else if (auto* atlas = dynamic_cast<TextAtlas*>(&widget)) {
+    if (kind & kText) {
+        drawText(static_cast<Text&>(widget), world, color, program);
+    } else if (kind & kTextAtlas) {
+        auto* atlas = static_cast<TextAtlas*>(&widget);
         if (atlas->isPlaceholder()) {
             drawPlaceholder(atlas->getCharMapFile(), size, world, color, program);
         } else if (const GlTexture* t =
@@ -301,7 +394,7 @@ void Renderer::drawWidget(Widget& widget, const Affine& world, const Inherited& 
         }
     }
     Inherited forRenderers{color, program};
-    for (Node* renderer : widget.renderers()) visit(renderer, world, forRenderers);
+    for (Node* renderer : widget.renderers()) visit(renderer, world, forRenderers, false);
 }
 
 void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, ShaderProgram* program) {
@@ -311,10 +404,45 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     }
     const GlTexture* t = sprite.getTexture() ? drawable(*sprite.getTexture()) : nullptr;
     if (!t) return;  // a plain sprite from a missing file shows nothing
+    NodeCache& cache = cacheOf(sprite);
+    auto* nine = (cache.kind & kNineSlice) ? static_cast<Scale9Sprite*>(&sprite) : nullptr;
+    NodeCache::SpriteQuad& kept = cache.sprite;
+    const Rect rect = sprite.getTextureRect();
+    // A plain sprite drawn as it was the last time: the same quad.
+    const bool keepable = !nine && !program;
+    if (keepable && kept.renderer == serial_ && kept.texture == sprite.getTexture().get() &&
+        kept.gl == t && kept.id == t->id && kept.coverage == t->coverage.get() &&
+        kept.frame.u0 == t->frame.u0 && kept.frame.v0 == t->frame.v0 &&
+        kept.frame.u1 == t->frame.u1 && kept.frame.v1 == t->frame.v1 && kept.rect == rect &&
+        kept.blend == sprite.getBlendFunc() && kept.flipX == sprite.isFlippedX() &&
+        kept.flipY == sprite.isFlippedY() && kept.opaqueTarget == opaqueTarget_ &&
+        sameColor(kept.color, color) && sameTransform(kept.world, world)) {
+        static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
+        if (kept.drawn) emit(kept.state, kept.corners, 4, kQuad, 6);
+        return;
+    }
+    if (keepable) {
+        kept.renderer = serial_;
+        kept.texture = sprite.getTexture().get();
+        kept.gl = t;
+        kept.id = t->id;
+        kept.coverage = t->coverage.get();
+        kept.frame = t->frame;
+        kept.rect = rect;
+        kept.blend = sprite.getBlendFunc();
+        kept.flipX = sprite.isFlippedX();
+        kept.flipY = sprite.isFlippedY();
+        kept.opaqueTarget = opaqueTarget_;
+        kept.color = color;
+        kept.world = world;
+        kept.drawn = false;
+    } else {
+        kept.renderer = 0;
+    }
     BlendFunc blend = sprite.getBlendFunc();
     forPicture(*t, color, blend);
-    Rect used = sprite.getTextureRect();
-    if (auto* nine = dynamic_cast<Scale9Sprite*>(&sprite)) {
+    Rect used = rect;
+    if (nine) {
         for (const Scale9Sprite::Slice& slice : nine->slices()) used = spanning(used, slice.source);
     }
     const Source from = sourceOf(*sprite.getTexture(), *t, program, used);
@@ -327,7 +455,7 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         if (sprite.isFlippedY()) std::swap(uv.v0, uv.v1);
         return uv;
     };
-    if (auto* nine = dynamic_cast<Scale9Sprite*>(&sprite)) {
+    if (nine) {
         Size size = sprite.getContentSize();
         for (const Scale9Sprite::Slice& slice : nine->slices()) {
             Rect dest = slice.dest;
@@ -338,7 +466,6 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         }
         return;
     }
-    Rect rect = sprite.getTextureRect();
     Rect shown = rect;
     if (!program && t->coverage && zeroKeepsTarget(state.blend)) {
         // Only the part of the frame with anything in it: the same picture, fewer pixels.
@@ -349,7 +476,15 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     const Rect dest{sprite.isFlippedX() ? rect.maxX() - shown.maxX() : shown.minX() - rect.minX(),
                     sprite.isFlippedY() ? shown.minY() - rect.minY() : rect.maxY() - shown.maxY(),
                     shown.size.width, shown.size.height};
-    quad(state, world, dest, uvOf(shown), color);
+    Vertex corners[4];
+    quadVertices(world, dest, uvOf(shown), color, corners);
+    if (keepable) {
+        kept.drawn = true;
+        kept.state = state;
+        std::copy(std::begin(corners), std::end(corners), std::begin(kept.corners));
+    }
+    static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
+    emit(state, corners, 4, kQuad, 6);
 }
 
 void Renderer::drawRadial(Node& node, const Affine& world, Rgba color, ShaderProgram* program) {
@@ -494,14 +629,26 @@ Renderer::Vertex Renderer::vertex(const Affine& world, Vec2 p, float u, float v,
             {}};
 }
 
+void Renderer::quadVertices(const Affine& world, Rect dest, Uv uv, Rgba color,
+                            Vertex* corners) const {
+    // The colour's bytes once for the four corners.
+    const Vertex first = vertex(world, {dest.minX(), dest.minY()}, uv.u0, uv.v1, color);
+    auto corner = [&](Vec2 p, float u, float v) {
+        Vertex out = first;
+        const Vec2 w = world.apply(p);
+        out.x = w.x, out.y = w.y, out.u = u, out.v = v;
+        return out;
+    };
+    corners[0] = first;
+    corners[1] = corner({dest.maxX(), dest.minY()}, uv.u1, uv.v1);
+    corners[2] = corner({dest.maxX(), dest.maxY()}, uv.u1, uv.v0);
+    corners[3] = corner({dest.minX(), dest.maxY()}, uv.u0, uv.v0);
+}
+
 void Renderer::quad(const State& state, const Affine& world, Rect dest, Uv uv, Rgba color) {
     static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
-    const Vertex corners[4] = {
-        vertex(world, {dest.minX(), dest.minY()}, uv.u0, uv.v1, color),
-        vertex(world, {dest.maxX(), dest.minY()}, uv.u1, uv.v1, color),
-        vertex(world, {dest.maxX(), dest.maxY()}, uv.u1, uv.v0, color),
-        vertex(world, {dest.minX(), dest.maxY()}, uv.u0, uv.v0, color),
-    };
+    Vertex corners[4];
+    quadVertices(world, dest, uv, color, corners);
     emit(state, corners, 4, kQuad, 6);
 }
 
@@ -689,6 +836,7 @@ void Renderer::applyValues(const Shaders::Program& p, ShaderProgram* object) {
 }
 
 void Renderer::flush() {
+    const double start = threadMs();
     uploadIndices_.clear();
     for (size_t i = 0; i < commandCount_; ++i) {
         Command& c = commands_[i];
@@ -697,12 +845,11 @@ void Renderer::flush() {
     }
     if (!uploadIndices_.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                     vertices_.data(), GL_STREAM_DRAW);
+        upload(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(Vertex),
+               uploadedVertices_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(uploadIndices_.size() * sizeof(unsigned short)),
-                     uploadIndices_.data(), GL_STREAM_DRAW);
+        upload(GL_ELEMENT_ARRAY_BUFFER, uploadIndices_.data(),
+               uploadIndices_.size() * sizeof(unsigned short), uploadedIndices_);
         glEnableVertexAttribArray(kAttributePosition);
         glEnableVertexAttribArray(kAttributeTexCoord);
         glEnableVertexAttribArray(kAttributeColor);
@@ -733,6 +880,33 @@ void Renderer::flush() {
     commandCount_ = 0;
     lastCommand_.clear();
     cellsWide_ = cellsHigh_ = 0;
+    submitMs_ += threadMs() - start;
+}
+
+void Renderer::upload(GLenum target, const void* data, size_t bytes, Uploaded& last) {
+    const auto* from = static_cast<const unsigned char*>(data);
+    if (bytes > last.capacity) {
+        // Room for this and some growth, then all of it.
+        last.capacity = bytes + bytes / 2;
+        glBufferData(target, static_cast<GLsizeiptr>(last.capacity), nullptr, GL_DYNAMIC_DRAW);
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), from);
+        last.bytes.assign(from, from + bytes);
+        return;
+    }
+    // Only the span that differs from what the buffer holds: where nothing moved, the
+    // vertices of the frame before are still there.
+    const size_t common = std::min(bytes, last.bytes.size());
+    const size_t first = static_cast<size_t>(
+        std::mismatch(from, from + common, last.bytes.begin()).first - from);
+    size_t end = bytes;
+    if (bytes <= last.bytes.size()) {
+        while (end > first && from[end - 1] == last.bytes[end - 1]) --end;
+    }
+    if (first < end) {
+        glBufferSubData(target, static_cast<GLintptr>(first), static_cast<GLsizeiptr>(end - first),
+                        from + first);
+    }
+    last.bytes.assign(from, from + bytes);
 }
 
 bool Renderer::pushClip(const Affine& world, Size size) {

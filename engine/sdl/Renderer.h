@@ -6,8 +6,10 @@
 // progress sweeps, captured render targets and grid nodes (through a picture of their
 // children, drawn back tile by tile) are drawn; an image that could not be loaded is
 // a labelled placeholder box. Clipping widgets cut their subtree to their box (scissor).
-// The frame's vertices go to GL in one upload. Quads with the same texture, program object,
-// blend function and clip are drawn together: a quad joins the last draw of its state unless
+// The frame's vertices go to GL in one upload of the span that differs from what the buffer
+// holds, and a plain sprite that did not change since the last frame (the same picture, part,
+// colour and world transform) draws the quad it made then. Quads with the same texture,
+// program object, blend function and clip are drawn together: a quad joins the last draw of its state unless
 // something drawn after that draw overlaps it (a grid of the design area remembers the last
 // draw that touched each of its cells), so what overlaps keeps the tree's order exactly and
 // only what does not overlap is drawn out of it. Small pictures share atlas pages (Textures),
@@ -66,6 +68,11 @@ public:
     // GL draw calls of the last frame, picture or capture, and the texture binds among them.
     int drawCalls() const { return drawCalls_; }
     int textureBinds() const { return textureBinds_; }
+    // The calling thread's processor time of the last frame, picture or capture, in
+    // milliseconds: the walk of the tree that builds the batches, and their submission (the
+    // buffer uploads and the draw calls, with what the GL driver does inside them).
+    double walkMs() const { return walkMs_; }
+    double submitMs() const { return submitMs_; }
 
     // A colour as the shaders get it: 0 to 1, straight alpha.
     struct Rgba {
@@ -98,6 +105,9 @@ private:
                    blend == o.blend;
         }
     };
+    // What the renderer keeps on a node between frames (Renderer.cpp).
+    struct NodeCache;
+    static NodeCache& cacheOf(const Node& node);
     struct Target {
         GLuint framebuffer = 0;
         int width = 0, height = 0;
@@ -113,7 +123,9 @@ private:
     // A grid node with a grid: its children drawn into a picture of the grid area, and that
     // picture drawn back as the grid's tiles.
     void drawGrid(GridNode& node, const Affine& world);
-    void visit(Node* node, const Affine& parentWorld, const Inherited& inherited);
+    // inTree: the node hangs in the tree under what it is drawn under (not a grid's child
+    // drawn into the grid's picture, nor a widget's renderer).
+    void visit(Node* node, const Affine& parentWorld, const Inherited& inherited, bool inTree);
     void drawContent(Node& node, const Affine& world, const Inherited& inherited);
     void drawWidget(Widget& widget, const Affine& world, const Inherited& inherited);
     void drawSprite(Sprite& sprite, const Affine& world, Rgba color, ShaderProgram* program);
@@ -154,6 +166,8 @@ private:
     Source sourceOf(Texture& texture, const GlTexture& gl, ShaderProgram* program, Rect used);
 
     void quad(const State& state, const Affine& world, Rect dest, Uv uv, Rgba color);
+    // A quad's four corners, as quad gives them to emit.
+    void quadVertices(const Affine& world, Rect dest, Uv uv, Rgba color, Vertex* corners) const;
     // Adds a primitive: its vertices and its triangles' indices into them.
     void emit(const State& state, const Vertex* vertices, size_t vertexCount,
               const unsigned short* indices, size_t indexCount);
@@ -166,6 +180,14 @@ private:
     State stateFor(GLuint texture, ShaderProgram* program, BlendFunc blend);
     // Draws what was gathered so far.
     void flush();
+    // What a GL buffer holds: a copy of its bytes, and its size.
+    struct Uploaded {
+        std::vector<unsigned char> bytes;
+        size_t capacity = 0;
+    };
+    // Puts the bytes into the buffer bound to target, uploading only what differs from what it
+    // holds.
+    void upload(GLenum target, const void* data, size_t bytes, Uploaded& last);
     // Sets what the command needs that differs from the one drawn before (null: the first).
     void apply(const Command& command, const Command* before);
     // Gives the program the object's uniform values (null: none), each texture on a unit of
@@ -175,6 +197,8 @@ private:
     bool pushClip(const Affine& world, Size size);
     void popClip();
 
+    // Which renderer made what a node keeps: a number of its own for each renderer of the run.
+    uint64_t serial_;
     std::shared_ptr<const void> context_;
     Shaders shaders_;
     Textures textures_;
@@ -190,6 +214,8 @@ private:
     int cellsWide_ = 0, cellsHigh_ = 0;
     Rect cellArea_;
     std::vector<unsigned short> uploadIndices_;
+    Uploaded uploadedVertices_;
+    Uploaded uploadedIndices_;
     Target target_;
     float projection_[16] = {};
     // Every clip box of the frame (commands point at them), and the open ones, innermost last.
@@ -197,6 +223,8 @@ private:
     std::vector<const Scissor*> clips_;
     int drawCalls_ = 0;
     int textureBinds_ = 0;
+    double walkMs_ = 0;
+    double submitMs_ = 0;
     // Whether the target's coverage ends up full whatever is drawn (it was cleared opaque),
     // so that plain nodes may draw with the blended program.
     bool opaqueTarget_ = false;

@@ -116,6 +116,55 @@ TEST(Node, WorldConversionWithAnchorScaleAndClockwiseRotation) {
     EXPECT_NEAR(origin.y, -10, 1e-5);
 }
 
+TEST(Node, KeptTransformsFollowEveryChangeAboveAndOfTheNode) {
+    Ref<Node> top = Node::create(), middle = Node::create(), leaf = Node::create();
+    top->addChild(middle.get());
+    middle->addChild(leaf.get());
+    leaf->setPosition(1, 2);
+    auto at = [&] { return leaf->convertToWorldSpace({0, 0}); };
+    EXPECT_EQ(at(), Vec2(1, 2));
+    const uint64_t seen = leaf->worldVersion();
+    EXPECT_EQ(at(), Vec2(1, 2));
+    EXPECT_EQ(leaf->worldVersion(), seen) << "read again without a change: not recomputed";
+    top->setPosition(10, 0);  // two levels up
+    EXPECT_EQ(at(), Vec2(11, 2));
+    EXPECT_NE(leaf->worldVersion(), seen);
+    middle->setScale(2);
+    EXPECT_EQ(at(), Vec2(12, 4));
+    middle->setRotation(90);
+    EXPECT_NEAR(at().x, 14, 1e-5);
+    EXPECT_NEAR(at().y, -2, 1e-5);
+    middle->setRotation(0);
+    middle->setContentSize({4, 4});
+    middle->setAnchorPoint({0.5f, 0.5f});  // the anchor offset, scaled
+    EXPECT_EQ(at(), Vec2(8, 0));
+    // Moved to another parent: placed by the new one.
+    Ref<Node> other = Node::create();
+    other->setPosition(-5, -5);
+    leaf->removeFromParent();
+    EXPECT_EQ(at(), Vec2(1, 2));
+    other->addChild(leaf.get());
+    EXPECT_EQ(at(), Vec2(-4, -3));
+    // A clone's copied properties place it at once.
+    Ref<Node> copy = leaf->clone();
+    EXPECT_EQ(copy->convertToWorldSpace({0, 0}), Vec2(1, 2));
+}
+
+TEST(Node, KeptDrawOrderFollowsNewChildrenAndZChanges) {
+    Ref<Node> root = Node::create();
+    Ref<Node> a = Node::create(), b = Node::create(), c = Node::create();
+    root->addChild(a.get(), 1);
+    root->addChild(b.get(), 2);
+    EXPECT_EQ(root->drawOrder(), (std::vector<Node*>{a.get(), b.get()}));
+    root->addChild(c.get(), 0);
+    EXPECT_EQ(root->drawOrder(), (std::vector<Node*>{c.get(), a.get(), b.get()}));
+    a->setLocalZOrder(3);
+    EXPECT_EQ(root->drawOrder(), (std::vector<Node*>{c.get(), b.get(), a.get()}));
+    b->removeFromParent();
+    EXPECT_EQ(root->drawOrder(), (std::vector<Node*>{c.get(), a.get()}));
+    EXPECT_EQ(root->drawOrder(), root->childrenInDrawOrder());
+}
+
 TEST(Node, CloneCopiesPropertiesAndChildrenNotUserData) {
     Ref<Node> n = Node::create();
     n->setTag(3);

@@ -239,3 +239,46 @@ void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
     EXPECT_GT(patchPixels, 60) << "the patches are drawn";
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(render_batching, AFrameAfterAChangeDrawsTheChangeAndWhatStoodStill) {
+    // Drawn, then changed in ways a sprite's quad depends on (its parent moved, its own
+    // colour, part of the picture and flip), then drawn again: the frame shows what a
+    // renderer drawing the scene for the first time shows.
+    Ref<Node> group = Node::create();
+    scene->addChild(group.get());
+    const std::string file = rendertest::saveAsset("reuse-halves.png", [] {
+        Image halves = rendertest::solid(16, 16, {255, 0, 0, 255});
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 8; x < 16; ++x) halves.set(x, y, {0, 0, 255, 255});
+        }
+        return halves;
+    }());
+    Ref<Sprite> moved = Sprite::create(file);
+    moved->setAnchorPoint({0, 0});
+    group->addChild(moved.get());
+    square(60, 30, {0, 255, 0, 255});  // stands still
+    Ref<Sprite> tinted = square(90, 30, {255, 255, 255, 255});
+    Ref<Sprite> cut = Sprite::create(file);
+    cut->setAnchorPoint({0, 0});
+    cut->setPosition(100, 0);
+    scene->addChild(cut.get());
+    render(128, 64);
+    const Image first = render(128, 64);
+    EXPECT_EQ(first.at(2, 56), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(at(first, 60, 30), (Color4B{0, 255, 0, 255}));
+
+    group->setPosition(20, 10);
+    tinted->setColor({255, 0, 0});
+    cut->setTextureRect({8, 0, 8, 16});
+    moved->setFlippedX(true);
+    const Image second = render(128, 64);
+    EXPECT_EQ(at(second, 0, 0), (Color4B{0, 0, 0, 255})) << "nothing left where it was";
+    EXPECT_EQ(second.at(22, 46), (Color4B{0, 0, 255, 255})) << "moved with its parent, flipped";
+    EXPECT_EQ(at(second, 60, 30), (Color4B{0, 255, 0, 255})) << "what stood still";
+    EXPECT_EQ(at(second, 90, 30), (Color4B{255, 0, 0, 255})) << "its new colour";
+    EXPECT_EQ(second.at(102, 56), (Color4B{0, 0, 255, 255})) << "its new part of the picture";
+
+    // A renderer that never drew the scene draws the same picture.
+    sdl::Renderer fresh;
+    EXPECT_TRUE(fresh.renderImage(scene.get(), {0, 0, 128, 64}, 128, 64).rgba == second.rgba);
+}
