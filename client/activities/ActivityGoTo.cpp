@@ -6,6 +6,7 @@
 #include "about_activities.pb.h"
 #include "about_fight.pb.h"
 #include "about_logic_2.pb.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityHudHooks.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/BeastHunt.h"

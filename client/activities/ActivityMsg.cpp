@@ -9,6 +9,7 @@
 #include "client/activities/CarnivalKill.h"
 #include "client/activities/DailyActivityList.h"
 #include "client/activities/DailyActivityTable.h"
+#include "client/activities/DayActivities.h"
 #include "client/activities/WorldBattle.h"
 #include "client/clan/ClanScreens.h"
 #include "client/duels/DuelCalls.h"

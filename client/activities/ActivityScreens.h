@@ -1,7 +1,7 @@
 // The activity screens as the world's map switch reaches them: each close function closes its
 // screen when it is open and does nothing otherwise; each constructor returns the root for
-// PushUI. The total activeness is in TotalActiveness.h, the welfare hall in WelfareHall.h, the
-// sign-in in WelfareState.h.
+// PushUI. The openers of the total activeness, the welfare hall and the sign-in are in
+// ActivityCalls.h.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "client/activities/DayActivities.h"
-#include "client/activities/FavorableComment.h"
-#include "client/activities/TotalActiveness.h"
-#include "client/activities/TreasureDig.h"
-#include "client/activities/WelfareHall.h"
-#include "client/activities/WelfareState.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -56,6 +51,19 @@ engine::Node* UI_AcitivityInfo(std::optional<int> tab = std::nullopt,
                                std::function<void()> onClose = nullptr);
 // Closes the daily activity list.
 void CloseUI_AcitivityInfo();
+
+// One line of an in-event ranking: a player's name and damage (or points).
+struct ActBattle_RankLine {
+    std::string szName;
+    int64_t damage = 0;
+};
+// The ranking the world-battle panel shows: the own place (1-based, absent when not ranked),
+// the own line, and the ranked players in display order.
+struct ActBattle_RankData {
+    std::optional<int64_t> myRankNo;
+    ActBattle_RankLine myInfo;
+    std::vector<ActBattle_RankLine> playersInfo;
+};
 
 // The in-event world-battle panel of an event kind (ActivityCategory; the HUD passes the map's
 // Activitynumber). An open panel is closed first, with the next-wave notice.

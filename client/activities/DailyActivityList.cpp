@@ -11,6 +11,8 @@
 #include "client/activities/DailyActivityRows.h"
 #include "client/activities/DailyActivityTable.h"
 #include "client/activities/DayActivities.h"
+#include "client/activities/TotalActiveness.h"
+#include "client/activities/WelfareState.h"
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Commands.h"

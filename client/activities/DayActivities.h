@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/activities/ActivityCalls.h"
+#include "client/activities/ActivityScreens.h"
 
 namespace client {
 
@@ -33,18 +34,7 @@ bool dayActivitySnapshotArrived();
 void replaceDayActivities(std::vector<DayActivity_Entry> entries);
 void setDayActivityOpen(int64_t index, bool open);
 
-// One line of an in-event ranking: a player's name and damage (or points).
-struct ActBattle_RankLine {
-    std::string szName;
-    int64_t damage = 0;
-};
-// The ranking the world-battle panel shows: the own place (1-based, absent when not ranked),
-// the own line, and the ranked players in display order.
-struct ActBattle_RankData {
-    std::optional<int64_t> myRankNo;
-    ActBattle_RankLine myInfo;
-    std::vector<ActBattle_RankLine> playersInfo;
-};
+// The in-event rankings, ActBattle_RankLine and ActBattle_RankData, are in ActivityScreens.h.
 
 // Joins the day activity of an index (9-24).
 void sendActMsg_JoinDayActivity(int64_t index);

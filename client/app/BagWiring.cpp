@@ -1,3 +1,4 @@
+#include "client/activities/ActivityCalls.h"
 #include "client/app/BagWiring.h"
 
 #include <charconv>

@@ -11,6 +11,7 @@
 #include "client/activities/DailyActivityList.h"
 #include "client/activities/DailyActivityRows.h"
 #include "client/activities/DailyActivityTable.h"
+#include "client/activities/WelfareState.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/Storage.h"
 #include "client/hud/RedDots.h"

@@ -14,6 +14,7 @@
 #include "client/activities/ActivityTime.h"
 #include "client/activities/DailyActivityList.h"
 #include "client/activities/DailyActivityRows.h"
+#include "client/activities/WelfareState.h"
 #include "client/copies/CopyHud.h"
 #include "client/frame/TimeManager.h"
 #include "client/support/NodeText.h"

@@ -4,6 +4,7 @@
 
 #include "WelfareFixture.h"
 #include "about_logic_5.pb.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/DailyActivityTable.h"
 #include "client/activities/TotalActiveness.h"

@@ -8,6 +8,7 @@
 
 #include "about_activities_2.pb.h"
 #include "about_logic_3.pb.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/DailyActivityList.h"
 #include "client/clan/ClanScreens.h"

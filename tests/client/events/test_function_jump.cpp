@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/DailyActivityList.h"
 #include "client/equip/EquipHub.h"

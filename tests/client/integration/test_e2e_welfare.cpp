@@ -8,6 +8,7 @@
 
 #include "about_activities.pb.h"
 #include "about_activities_3.pb.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/ContinuousCharge.h"
 #include "client/activities/DailyActivityList.h"

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "GuideFixture.h"
+#include "client/activities/WelfareState.h"
 
 namespace {
 

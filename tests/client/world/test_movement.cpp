@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/TreasureDig.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/quests/MissionTrack.h"
