@@ -53,6 +53,7 @@
 #include "Plates.h"
 #include "Ranks.h"
 #include "Realms.h"
+#include "Road.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "Shops.h"
@@ -457,6 +458,54 @@ Image ring(int size) {
             image.set(x, y, {245, 215, 150, static_cast<uint8_t>(std::lround(40 + 215 * turn))});
         }
     return image;
+}
+
+// The backdrops of the first screens: the partner logo (a seal on a dark ground), the update
+// screen and its two splashes, the login screen, the server-select screen and role creation,
+// each an ink landscape of its own light.
+Image logoScreen(int w, int h) {
+    Image image = wash(w, h, {30, 28, 34, 255}, {12, 10, 14, 255});
+    ellipse(image, w / 2.0, h / 2.0, 130, 130, {150, 36, 30, 255});
+    ringAt(image, w / 2.0, h / 2.0, 120, 6, {240, 200, 120, 255});
+    glyph(image, Glyph::Mountain, w / 2.0 - 80, h / 2.0 - 84, 160, {245, 225, 190, 255});
+    return image;
+}
+
+bool drawFirstScreenBackdrops(const fs::path& res) {
+    const Landscape dawn{{214, 200, 180, 255},
+                         {236, 222, 200, 255},
+                         {{{160, 150, 140, 255}, {110, 100, 96, 255}, {60, 54, 52, 255}}},
+                         false};
+    const Landscape dusk{{120, 110, 140, 255},
+                         {220, 170, 140, 255},
+                         {{{120, 100, 120, 255}, {80, 64, 84, 255}, {40, 32, 44, 255}}},
+                         true};
+    const Landscape jade{{180, 210, 200, 255},
+                         {230, 236, 224, 255},
+                         {{{130, 160, 150, 255}, {80, 115, 105, 255}, {36, 60, 56, 255}}},
+                         false};
+    const Landscape night{{40, 50, 80, 255},
+                          {110, 110, 140, 255},
+                          {{{70, 76, 100, 255}, {46, 50, 70, 255}, {24, 26, 38, 255}}},
+                          false};
+    const fs::path ui = res / "UIEditor";
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {ui / "zerarurezudare/dengru/logo.png", logoScreen(1136, 640)},
+        {ui / "gengxin/gengxin_bg.jpg", landscape(1136, 640, jade)},
+        {ui / "gengxin/shanping_01.jpg", landscape(1136, 640, dusk)},
+        {ui / "gengxin/shanping_02.jpg", landscape(1136, 640, dawn)},
+        {ui / "denglu/denglu_bg.jpg", landscape(1136, 640, dusk)},
+        {ui / "zerarurezudare/dengru/xuanfu_bg.jpg", landscape(1136, 640, night)},
+        {ui / "zerarurezudare/dengru/yun.png", cloud(485, 120)},
+        {ui / "zerarurezudare/juese/juese_bg.jpg", landscape(1136, 640, jade)},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    return drawRoadPictures(res);
 }
 
 bool drawLoadingScreen(const fs::path& res) {
@@ -1094,6 +1143,7 @@ int main(int argc, char** argv) {
         if (!writeAtomically(s.image, out / s.path)) return 1;
     }
     if (!drawLoadingScreen(out)) return 1;
+    if (!drawFirstScreenBackdrops(out)) return 1;
     if (!drawMountPictures(out)) return 1;
     if (!drawWorldMapPictures(out)) return 1;
     if (!drawAreaTeleportPictures(out)) return 1;
