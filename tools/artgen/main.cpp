@@ -886,15 +886,16 @@ bool drawSkillBarPictures(const fs::path& res) {
     return true;
 }
 
-// The PK mode pictures: the button of each mode (a coloured disc with the mode's number), the
-// chooser's row plate and its selection frame, and the row icons.
+// The PK mode pictures: the HUD button of each mode at the button's layout size (a raised
+// plate of the mode's colour with its number), the chooser's row plate and its selection
+// frame, and the row icons.
 bool drawPKPictures(const fs::path& res) {
     const fs::path main = res / "UIEditor/zerarurezudare/mainUI";
     const char* buttons[] = {"0002_cz.png", "0002_cz_5.png", "0002_cz_4.png", "0002_cz_3.png",
                              "0002_cz_2.png"};
     for (int mode = 0; mode < 5; ++mode) {
-        Image button = disc(64, 4, {230, 200, 140, 255}, hue("pkmode" + std::to_string(mode)));
-        number(button, 26, 22, mode, 4, {255, 255, 255, 255});
+        Image button = raisedButton(60, 22, hue("pkmode" + std::to_string(mode)));
+        number(button, 27, 6, mode, 2, {255, 255, 255, 255});
         if (!writeAtomically(button, main / buttons[mode])) return false;
     }
     Image mark(380, 58);

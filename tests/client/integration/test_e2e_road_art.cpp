@@ -14,7 +14,6 @@
 #include "support/LogCapture.h"
 
 using namespace client;
-using e2e::cmd;
 
 namespace {
 
