@@ -23,6 +23,7 @@
 #include "client/events/MergeEvents.h"
 #include "client/events/MidAutumnEvents.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemBase.h"
@@ -168,6 +169,7 @@ void BM_FestivalRebateDetail(benchmark::State& state) {
     state.counters["detail_us"] = benchtiming::meanMicros(state, [&] {
         const int64_t can = (++i % 2) ? 0x0000FFFF : 0x00FF00FF;
         g_update_FestivalDetailed(detail(4, kRebateRow, can, 0x0000000F));
+        runMarkedRedraws();
     });
     if (festivalView().rebateTotal != 1500) state.SkipWithError("the rebate total was not read");
     CloseUI_FestivalActivity();
@@ -182,6 +184,7 @@ void BM_MergePairsDetail(benchmark::State& state) {
     state.counters["detail_us"] = benchtiming::meanMicros(state, [&] {
         const int64_t can = (++i % 2) ? 0x0F0F0F0F : 0x00FF00FF;
         g_update_MergeDetailed(detail(3, kPairsRow, can, 0x3));
+        runMarkedRedraws();
     });
     if (mergeView().selectedRow != kPairsRow) state.SkipWithError("the discount tab is not selected");
     CloseUI_Merge_Activity();
@@ -193,7 +196,10 @@ void BM_MidAutumnExchange32(benchmark::State& state) {
     PushUI(UI_MidAutumnFestival(opening(10, {kExchangeRow})));
     s.engine.frames(2);
     state.counters["detail_us"] =
-        benchtiming::meanMicros(state, [] { UpdateUI_MidAutumnFestival(detail(10, kExchangeRow, 0, 0)); });
+        benchtiming::meanMicros(state, [] {
+            UpdateUI_MidAutumnFestival(detail(10, kExchangeRow, 0, 0));
+            runMarkedRedraws();
+        });
     if (midAutumnView().selectedTab != kExchangeRow) state.SkipWithError("the exchange tab is not selected");
     CloseUI_MidAutumnFestival();
 }

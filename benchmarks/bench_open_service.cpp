@@ -18,6 +18,7 @@
 #include "client/events/EventFamilies.h"
 #include "client/events/OpenService.h"
 #include "client/events/OpenServiceLines.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
@@ -217,6 +218,7 @@ void BM_OACounterBurst(benchmark::State& state) {
         pb += benchtiming::micros([&] { CallBack_28_149(all); });
         change += benchtiming::micros([&] {
             for (const netData::stOAValueChange& c : changes) CallBack_28_151(c);
+            runMarkedRedraws();  // the burst's one redraw, on the frame after it
         });
     }
     state.counters["counters_ms"] = pb / static_cast<double>(state.iterations()) / 1000;

@@ -5,12 +5,12 @@
 // - opening the activeness screen over 100 levels of which 30 are display levels;
 // - a frame of the activeness screen with its carousel scrolling and the reward light turning;
 // - opening the welfare hall on the sign-in tab of a 31-day month, every page embedded;
-// - a 28-7 of five kinds with the hall open on the sign-in tab;
-// - a 28-46 of 8, 32 and 128 daily-charge gifts with their tab shown;
+// - a 28-7 of five kinds with the hall open on the sign-in tab, and the redraw at the frame;
+// - a 28-46 of 8, 32 and 128 daily-charge gifts with their tab shown, and the redraw;
 // - a frame of the online countdown on its tab, and of the login lottery's spin;
 // - one 0.05 s step of the dig bar;
 // - opening the treasure-map screen with both spots known;
-// - a 28-113 with the funds page and a 32-row reward list open.
+// - a 28-113 with the funds page and a 32-row reward list open, and the redraw.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include "about_activities_3.pb.h"
 #include "about_activities_4.pb.h"
 #include "about_logic_5.pb.h"
+#include "benchmarks/BenchFrames.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -167,13 +168,6 @@ void tapNode(const engine::Node* widget) {
     engine::input().tap(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
-std::vector<double> bareFrames(BenchGameScene& game, float dt) {
-    std::vector<double> out;
-    for (int i = 0; i < 30; ++i)
-        out.push_back(benchtiming::micros([&] { engine::Director::instance().runFrames(1, dt, &game.clock); }));
-    return out;
-}
-
 void BM_ActivenessTotal2_161(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Welfare w(n);
@@ -243,7 +237,10 @@ void BM_Welfare28_7(benchmark::State& state) {
     const netData::stIconPrizeUpdateMsg msg = fiveKinds(0b1);
     CallBack_28_7(msg);
     w.push(UI_Encouragement(kTabSignIn, true));
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_7(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+                                   CallBack_28_7(msg);
+                                   runMarkedRedraws();
+                               }) / 1000;
     if (welfareCurrentTab() != kTabSignIn) state.SkipWithError("the hall is not on its sign-in tab");
 }
 BENCHMARK(BM_Welfare28_7);
@@ -266,7 +263,10 @@ void BM_GiftList28_46(benchmark::State& state) {
     CallBack_28_7(fiveKinds(0b1));
     CallBack_28_46(msg);
     w.push(UI_Encouragement(kTabDailyCharge, true));
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_46(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+                                   CallBack_28_46(msg);
+                                   runMarkedRedraws();
+                               }) / 1000;
     if (welfareState().chargeRows.size() != static_cast<size_t>(n) || welfareCurrentTab() != kTabDailyCharge)
         state.SkipWithError("the daily-charge tab does not show the gifts");
 }
@@ -384,7 +384,10 @@ void BM_Fund28_113(benchmark::State& state) {
     CallBack_28_113(msg);
     w.push(UI_Encouragement(kTabFunds, true));
     w.push(UI_FoudRewardInfo(loginFund(), fundLoginDays()));
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_113(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+                                   CallBack_28_113(msg);
+                                   runMarkedRedraws();
+                               }) / 1000;
     if (!GetVisibleUI_FoudRewardInfo().value_or(false) || welfareCurrentTab() != kTabFunds)
         state.SkipWithError("the funds page or its reward list is not open");
 }

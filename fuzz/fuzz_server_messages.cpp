@@ -12,17 +12,32 @@
 // number), a byte of length and the body (at most 255 bytes; the last message takes the
 // rest). A handler that lets a throw out is a finding, as is every sanitizer report.
 //
-// With FUZZ_WRITE_SEEDS set to a folder, the target writes the peer's scenarios there as
-// inputs (each scenario's game-server messages in order, a body that does not fit cut into
-// the last message) and ends.
+// With FUZZ_WRITE_SEEDS set to a folder, the target writes two kinds of inputs there and
+// ends: the peer's scenarios (each scenario's game-server messages in order, a body that does
+// not fit cut into the last message), and for every command that the wired client has bound
+// once it is in the world, one well-formed message of the type the command table gives it
+// (every field set, a repeated field with one entry, a nested message filled the same way,
+// strings short and plain). The handlers' messages of one family share an input, in command
+// order; a body the input's form cannot carry before another message (an empty one, or one
+// past 255 bytes) gets an input of its own. Every input arrives after the world entry, so
+// each of these starts inside its handler.
+//
+// With FUZZ_REACH set to a file, the target counts the bound handlers that the inputs it ran
+// called, and at its end writes there "handlers reached: N of M" and the ones not reached.
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/reflection.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +201,120 @@ void writeSeeds(const fs::path& folder) {
     }
 }
 
+// Every field of the message set: numbers 1, truth, an enumeration's second value where it
+// has one (the first is what an unset field reads), strings and bytes short and plain, one
+// entry in a repeated field, and nested messages filled the same way down to a depth where a
+// type that holds itself ends.
+void fillMessage(google::protobuf::Message& message, int depth) {
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Descriptor* type = message.GetDescriptor();
+    const google::protobuf::Reflection* r = message.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor* f = type->field(i);
+        const bool many = f->is_repeated();
+        switch (f->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32:
+            many ? r->AddInt32(&message, f, 1) : r->SetInt32(&message, f, 1);
+            break;
+        case FieldDescriptor::CPPTYPE_INT64:
+            many ? r->AddInt64(&message, f, 1) : r->SetInt64(&message, f, 1);
+            break;
+        case FieldDescriptor::CPPTYPE_UINT32:
+            many ? r->AddUInt32(&message, f, 1) : r->SetUInt32(&message, f, 1);
+            break;
+        case FieldDescriptor::CPPTYPE_UINT64:
+            many ? r->AddUInt64(&message, f, 1) : r->SetUInt64(&message, f, 1);
+            break;
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            many ? r->AddDouble(&message, f, 1) : r->SetDouble(&message, f, 1);
+            break;
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            many ? r->AddFloat(&message, f, 1) : r->SetFloat(&message, f, 1);
+            break;
+        case FieldDescriptor::CPPTYPE_BOOL:
+            many ? r->AddBool(&message, f, true) : r->SetBool(&message, f, true);
+            break;
+        case FieldDescriptor::CPPTYPE_ENUM: {
+            const google::protobuf::EnumDescriptor* e = f->enum_type();
+            const google::protobuf::EnumValueDescriptor* v = e->value(e->value_count() > 1 ? 1 : 0);
+            many ? r->AddEnum(&message, f, v) : r->SetEnum(&message, f, v);
+            break;
+        }
+        case FieldDescriptor::CPPTYPE_STRING:
+            many ? r->AddString(&message, f, "ab") : r->SetString(&message, f, "ab");
+            break;
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            if (depth >= 4) break;
+            fillMessage(many ? *r->AddMessage(&message, f) : *r->MutableMessage(&message, f),
+                        depth + 1);
+            break;
+        }
+    }
+}
+
+// The bound handlers that the inputs called (FUZZ_REACH).
+struct Reach {
+    std::set<int> bound;
+    std::set<int> reached;
+    std::map<int, std::string> names;
+    // The watching handler installed on each command, held so that its address stays its own.
+    std::map<int, std::shared_ptr<const MsgHandler>> watchers;
+};
+
+// Never destroyed: the report is written at exit, after the statics are gone.
+Reach& reach() {
+    static Reach* r = new Reach;
+    return *r;
+}
+
+// Puts a watcher before every handler bound now that is not watched yet: it notes the
+// command and calls the handler.
+void watchHandlers() {
+    LuaDirector& director = LuaDirector::get_instance();
+    Reach& r = reach();
+    std::vector<std::pair<int, std::shared_ptr<const MsgHandler>>> unwatched;
+    for (const auto& [cmd, fn] : director.msg_handler_map()) {
+        auto watched = r.watchers.find(cmd);
+        if (watched == r.watchers.end() || watched->second != fn) unwatched.emplace_back(cmd, fn);
+    }
+    for (const auto& entry : unwatched) {
+        const int cmd = entry.first;
+        const std::shared_ptr<const MsgHandler> fn = entry.second;
+        r.bound.insert(cmd);
+        BindingLabel label;
+        if (auto l = director.binding_labels().find(cmd); l != director.binding_labels().end()) {
+            label = l->second;
+        }
+        r.names[cmd] = label.handler;
+        director.register_lua_msg(
+            cmd,
+            [cmd, fn](const MSG& message) {
+                reach().reached.insert(cmd);
+                (*fn)(message);
+            },
+            label);
+        r.watchers[cmd] = director.msg_handler_map().at(cmd);
+    }
+}
+
+void writeReach() {
+    const char* file = std::getenv("FUZZ_REACH");
+    if (!file) return;
+    const Reach& r = reach();
+    std::ofstream out(file, std::ios::trunc);
+    size_t reached = 0;
+    for (int cmd : r.bound) reached += r.reached.count(cmd);
+    out << "handlers reached: " << reached << " of " << r.bound.size() << "\n";
+    for (int cmd : r.bound) {
+        if (r.reached.count(cmd)) continue;
+        auto name = r.names.find(cmd);
+        out << "not reached: " << netdata_table::commandText(static_cast<uint16_t>(cmd));
+        if (name != r.names.end() && !name->second.empty()) out << " (" << name->second << ")";
+        out << "\n";
+    }
+}
+
+
 struct Client {
     engine::VirtualClock clock;
     std::shared_ptr<native::MainSide> side = std::make_shared<native::MainSide>();
@@ -268,13 +397,71 @@ void setUp() {
     prelude();
 }
 
+// The world entered and the prelude delivered: the state every input starts from.
+void enterWithPrelude(native::Inbound& inbound) {
+    startClient();
+    enterWorld();
+    std::string run;
+    for (const Sent& s : prelude()) run += native::framing::encode(s.cmd, s.body);
+    arrive(inbound, run);
+    frames(2);
+}
+
+// One input a message for every command bound in the world.
+void writeHandlerSeeds(const fs::path& folder) {
+    resetClientState();
+    engine::mainQueue().drain();
+    Client& c = theClient();
+    c.side->liveGeneration = ++c.generation;
+    c.side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
+    native::Inbound inbound(kMaxBody, c.generation, c.side,
+                            [](std::function<void()> work, size_t) { work(); });
+    enterWithPrelude(inbound);
+    std::vector<int> bound;
+    for (const auto& entry : LuaDirector::get_instance().msg_handler_map()) {
+        bound.push_back(entry.first);
+    }
+    std::sort(bound.begin(), bound.end(), [](int x, int y) {
+        return cmd_family(x) != cmd_family(y) ? cmd_family(x) < cmd_family(y)
+                                              : cmd_index(x) < cmd_index(y);
+    });
+    std::map<int, std::vector<Sent>> families;
+    for (int cmd : bound) {
+        const auto c = static_cast<uint16_t>(cmd);
+        std::string body;
+        const auto rows = netdata_table::lookupCommand(c, netdata_table::Direction::ServerToClient);
+        if (!rows.empty() && !rows.front()->type.empty()) {
+            std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
+            fillMessage(*message, 0);
+            body = message->SerializeAsString();
+        }
+        if (body.empty() || body.size() > 255) {
+            fuzzsupport::writeFile(folder / ("handler-" + netdata_table::commandText(c)),
+                                   inputMessage(c, body, true));
+        } else {
+            families[cmd_family(cmd)].push_back({c, std::move(body)});
+        }
+    }
+    for (const auto& [family, sent] : families) {
+        std::string input;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            input += inputMessage(sent[i].cmd, sent[i].body, i + 1 == sent.size());
+        }
+        fuzzsupport::writeFile(folder / ("handlers-family-" + std::to_string(family)), input);
+    }
+    c.side->sink.set(nullptr, nullptr);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (const char* seeds = std::getenv("FUZZ_WRITE_SEEDS")) {
         writeSeeds(seeds);
+        setUp();
+        writeHandlerSeeds(seeds);
         std::_Exit(0);  // before the fuzzer runs: nothing of it to end
     }
+    if (std::getenv("FUZZ_REACH")) std::atexit(writeReach);
     return 0;
 }
 
@@ -285,17 +472,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     resetClientState();
     engine::mainQueue().drain();
-    startClient();
-    enterWorld();
     // The connection of this input: the director's sink behind it.
     c.side->liveGeneration = ++c.generation;
     c.side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
     native::Inbound inbound(kMaxBody, c.generation, c.side,
                             [](std::function<void()> work, size_t) { work(); });
-    std::string run;
-    for (const Sent& s : prelude()) run += native::framing::encode(s.cmd, s.body);
-    arrive(inbound, run);
-    frames(2);
+    enterWithPrelude(inbound);
+    if (std::getenv("FUZZ_REACH")) watchHandlers();
 
     const auto& cmds = serverCommands();
     size_t at = 0;
@@ -312,8 +495,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     frames(30);
     c.side->sink.set(nullptr, nullptr);
-    // Requests of this input end before the next input's reset.
+    // Requests of this input end before the reset.
     engine::http().waitIdle();
+    engine::mainQueue().drain();
+    // What the input left open is let go now, not held by a module's static until the
+    // process ends (where the leak check would take a screen still held for a leak).
+    resetClientState();
     engine::mainQueue().drain();
     return 0;
 }

@@ -20,7 +20,7 @@ constexpr const char* kServerCodePage = "GBK";
 
 class Converter {
 public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)), error_(ok() ? 0 : errno) {}
     ~Converter() {
         if (ok()) iconv_close(cd_);
     }
@@ -28,10 +28,24 @@ public:
     Converter& operator=(const Converter&) = delete;
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     iconv_t get() const { return cd_; }
+    // Why the opening failed.
+    int error() const { return error_; }
 
 private:
     iconv_t cd_;
+    int error_;
 };
+
+// The conversion between the server's code page and UTF-8, one way or the other: opened once
+// a thread, since opening one costs more than converting a name, and back in its initial
+// state before each text.
+Converter& converter(const char* to, const char* from) {
+    thread_local Converter toUtf8("UTF-8", kServerCodePage);
+    thread_local Converter toServerPage(kServerCodePage, "UTF-8");
+    Converter& cd = std::string_view(to) == "UTF-8" ? toUtf8 : toServerPage;
+    if (cd.ok()) iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+    return cd;
+}
 
 // How many bytes at p (n of them, n > 0) a substitution replaces.
 using SkipRule = size_t (*)(const unsigned char* p, size_t n);
@@ -71,14 +85,15 @@ size_t skipUtf8(const unsigned char* p, size_t n) {
     return i;
 }
 
-// Converts all of `in`. Where iconv stops at a sequence it cannot convert (EILSEQ) or at an
-// incomplete one at the end (EINVAL), `replacement` is written, the bytes the skip rule names
-// are passed over and the conversion goes on. Returns how many substitutions were made.
+// Converts all of `in`, from the server's code page to UTF-8 or back. Where iconv stops at a
+// sequence it cannot convert (EILSEQ) or at an incomplete one at the end (EINVAL),
+// `replacement` is written, the bytes the skip rule names are passed over and the conversion
+// goes on. Returns how many substitutions were made.
 int convert(const char* to, const char* from, std::string_view in, std::string& out,
             std::string_view replacement, SkipRule skip) {
-    Converter cd(to, from);
+    Converter& cd = converter(to, from);
     if (!cd.ok()) {
-        engine::logError(kTag, "no conversion from ", from, " to ", to, ": ", std::strerror(errno),
+        engine::logError(kTag, "no conversion from ", from, " to ", to, ": ", std::strerror(cd.error()),
                          "; text left unconverted");
         out.assign(in);
         return 0;

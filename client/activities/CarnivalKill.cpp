@@ -31,7 +31,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "activities";
-constexpr const char* kBracketTable = "mydb_killSpree_tbl";
 constexpr int64_t kCarnivalType = 30;
 constexpr int64_t kCarnivalIndex = 6;
 constexpr int64_t kVipRow = 3;
@@ -90,7 +89,7 @@ struct Bracket {
     int64_t map = 0, score = 0;
 };
 std::optional<Bracket> bracketOf(int64_t level) {
-    const DataTable* table = findDataTable(kBracketTable);
+    const DataTable* table = findDataTable(kKillSpreeTable);
     if (!table) return std::nullopt;
     for (const auto& [id, row] : table->rows) {
         if (row.integer("downLv") <= level && level <= row.integer("upLv")) {
@@ -101,7 +100,7 @@ std::optional<Bracket> bracketOf(int64_t level) {
 }
 
 bool isCarnivalMap(int64_t map) {
-    const DataTable* table = findDataTable(kBracketTable);
+    const DataTable* table = findDataTable(kKillSpreeTable);
     if (!table) return false;
     return std::any_of(table->rows.begin(), table->rows.end(),
                        [map](const auto& r) { return r.second.integer("mapId") == map; });

@@ -35,7 +35,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "activities";
-constexpr const char* kRewardTable = "mydb_DailyReward_tbl";
 constexpr const char* kVisitedKey = "Activity_";
 constexpr int kVisitedScope = 1;
 constexpr int kChests = 5;
@@ -88,7 +87,7 @@ struct Chest {
     bool valid = false;
 };
 Chest chestOf(int k) {
-    const DataTable* table = findDataTable(kRewardTable);
+    const DataTable* table = findDataTable(kDailyRewardTable);
     const DataRow* row = table ? table->row(k) : nullptr;
     Chest chest;
     if (!row) {
@@ -372,7 +371,9 @@ void CallBack_9_47(const netData::stFreshHuoYueDuInfo& msg) {
         const int64_t old = it == s.counts.end() ? 0 : it->second;
         s.total += row->integer("dwRewardVal") * (count - old);
         s.counts[e.nid()] = count;
-        if (count > 0) markActivityVisited(e.nid());
+        // The visited date goes to the device once a day: a key already holding today's date
+        // is not written again.
+        if (count > 0 && !activityVisitedToday(e.nid())) markActivityVisited(e.nid());
         const int64_t tab = row->integer("dwAttach");
         if (page().isOpen() && tab == s.current) {
             const Rows& rows = s.tabs[static_cast<size_t>(tabIndex(static_cast<int>(tab)))];

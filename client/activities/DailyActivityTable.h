@@ -12,6 +12,9 @@ namespace client {
 
 inline constexpr const char* kDailyActivityTable = "mydb_DailyActivity_tbl";
 inline constexpr const char* kDayActivityInfoTable = "mydb_huodong_tbl";
+// The activeness chests of the daily list and the carnival's level brackets.
+inline constexpr const char* kDailyRewardTable = "mydb_DailyReward_tbl";
+inline constexpr const char* kKillSpreeTable = "mydb_killSpree_tbl";
 
 // The rows of the daily activity table by ascending id, without entries 11 and 12 while the
 // store-review flag is set; empty while the table is not loaded.

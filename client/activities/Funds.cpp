@@ -13,6 +13,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -225,6 +226,15 @@ void InitUI_NewFoud() {
     UpdateUI_NewFoud();
 }
 
+namespace {
+
+bool fundsDot() {
+    const Funds& f = funds();
+    return fundDot(f.login, f.loginDays) || fundDot(f.level, playerLevel());
+}
+
+}  // namespace
+
 bool UpdateUI_NewFoud() {
     Funds& f = funds();
     const bool loginDot = fundDot(f.login, f.loginDays);
@@ -347,9 +357,14 @@ void CallBack_28_113(const netData::stFondInfo& msg) {
         fund->nBGot = info.got();
     }
     f.loginDays = msg.logindays();
-    const bool dot = UpdateUI_NewFoud();
-    UpdateUI_FoudRewardInfo(&f.login, &f.level, f.loginDays);
-    update_RedDot_Encouragement(nullptr, dot);
+    // The dot at once, the open page and reward list at the frame: a burst redraws them once.
+    if (page().isOpen()) markScreenChanged("UpdateUI_NewFoud", [] { UpdateUI_NewFoud(); });
+    if (list().isOpen())
+        markScreenChanged("UpdateUI_FoudRewardInfo", [] {
+            Funds& g = funds();
+            UpdateUI_FoudRewardInfo(&g.login, &g.level, g.loginDays);
+        });
+    update_RedDot_Encouragement(nullptr, fundsDot());
 }
 
 void CallBack_28_115(const netData::stQueryFondPrizeRet& msg) { pushMsg(sysMsgIdOfCode(kFundClaimBase, msg.thecode())); }

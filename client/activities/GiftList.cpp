@@ -10,6 +10,7 @@
 #include "client/effects/Animation.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -250,10 +251,16 @@ void showRows(const std::vector<GiftRow>& rows, int target) {
     p.list->jump_to_item(target);
 }
 
-void redrawOwnTab(int tab, const std::vector<int64_t>& reached, const std::vector<int64_t>& claimed,
-                  std::optional<int> current) {
+// The page redraws a kind's rows at the frame, and only while the hall still shows that kind's
+// tab: a burst of mask updates redraws the list once.
+void redrawOwnTab(int tab, const std::vector<int64_t> GiftPageState::*reached,
+                  const std::vector<int64_t> GiftPageState::*claimed, std::optional<int> current) {
     if (!current || *current != tab || !page().isOpen() || !pageState().list) return;
-    showRows(pageState().s.rows, firstClaimablePosition({reached, claimed}));
+    markScreenChanged("Encouragement_Part." + std::to_string(tab), [tab, reached, claimed] {
+        if (welfareCurrentTab() != tab || !page().isOpen() || !pageState().list) return;
+        const GiftPageState& s = pageState().s;
+        showRows(s.rows, firstClaimablePosition({s.*reached, s.*claimed}));
+    });
 }
 
 // Whole seconds of the countdown (one a step; a long frame, as after the app slept, counts
@@ -343,7 +350,7 @@ void update_OnlineListPanel(uint32_t reached, uint32_t claimed, int64_t seconds,
     s.onlineReached = maskElements(reached);
     s.onlineClaimed = maskElements(claimed);
     s.seconds = seconds;
-    redrawOwnTab(kTabOnline, s.onlineReached, s.onlineClaimed, tab);
+    redrawOwnTab(kTabOnline, &GiftPageState::onlineReached, &GiftPageState::onlineClaimed, tab);
 }
 
 void update_LoginListPanel(uint32_t reached, uint32_t claimed, int64_t loginDays, std::optional<int> tab) {
@@ -351,21 +358,24 @@ void update_LoginListPanel(uint32_t reached, uint32_t claimed, int64_t loginDays
     s.loginReached = maskElements(reached);
     s.loginClaimed = maskElements(claimed);
     s.loginDays = loginDays;
-    redrawOwnTab(kTabLoginDays, s.loginReached, s.loginClaimed, tab);
+    redrawOwnTab(kTabLoginDays, &GiftPageState::loginReached, &GiftPageState::loginClaimed, tab);
 }
 
 void update_LevelListPanel(uint32_t reached, uint32_t claimed, std::optional<int> tab) {
     GiftPageState& s = pageState().s;
     s.levelReached = maskElements(reached);
     s.levelClaimed = maskElements(claimed);
-    redrawOwnTab(kTabLevel, s.levelReached, s.levelClaimed, tab);
+    redrawOwnTab(kTabLevel, &GiftPageState::levelReached, &GiftPageState::levelClaimed, tab);
 }
 
 void update_ChargeListPanel(const std::vector<DailyCharge_Row>& rows) {
     if (!pageState().list || welfareCurrentTab() != kTabDailyCharge) return;
-    std::vector<GiftRow> entries(rows.begin(), rows.end());
-    const int target = chargeTarget(rows);
-    showRows(entries, target > 0 ? target : 1);
+    markScreenChanged("Encouragement_Part." + std::to_string(kTabDailyCharge), [rows] {
+        if (!pageState().list || welfareCurrentTab() != kTabDailyCharge) return;
+        std::vector<GiftRow> entries(rows.begin(), rows.end());
+        const int target = chargeTarget(rows);
+        showRows(entries, target > 0 ? target : 1);
+    });
 }
 
 void g_OnlineTime(int64_t seconds) {

@@ -10,6 +10,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/items/BagCell.h"
@@ -192,8 +193,11 @@ void CallBack_28_218(const netData::stQueryLoginHasPrizeInfo& msg) {
     if (msg.thecode() != 0 && msg.thecode() != 3) pushMsg(sysMsgIdOfCode(kLotteryRefusedBase, msg.thecode()));
     if (msg.thecode() == 0) {
         spinTo(msg.index());
-    } else {
-        UpdateUI_LoginLottery(std::nullopt);
+    } else if (page().isOpen()) {
+        // A burst of replies draws the state once, at the frame; a spin draws it when it lands.
+        markScreenChanged("UpdateUI_LoginLottery", [] {
+            if (!state().spinTimer) UpdateUI_LoginLottery(std::nullopt);
+        });
     }
 }
 

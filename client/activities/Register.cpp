@@ -38,7 +38,7 @@ namespace {
 
 std::string screenModule(const char* screen) { return std::string(kScreenModules) + screen; }
 
-void declareWelfareTables() {
+void declareActivityTables() {
     declareTableFields(kRewardTable, {{"Atype", FieldType::Integer},
                                       {"index", FieldType::Integer},
                                       {"Reward", FieldType::Text},
@@ -54,11 +54,31 @@ void declareWelfareTables() {
     declareTableFields(kDailyActivityTable, {{"dwType", FieldType::Integer},
                                              {"dwAttach", FieldType::Integer},
                                              {"dwLevel", FieldType::Integer},
+                                             {"dwFightScore", FieldType::Integer},
+                                             {"timeHuodong", FieldType::Integer},
                                              {"icon", FieldType::Text},
                                              {"dwRewardVal", FieldType::Integer},
+                                             {"dwDoneVal", FieldType::Integer},
+                                             {"ShowTimes", FieldType::Integer},
                                              {"des", FieldType::Text},
+                                             {"dwTime", FieldType::Text},
+                                             {"ReadMe", FieldType::Text},
                                              {"AddAchieved", FieldType::Text},
                                              {"AllRewardVal", FieldType::Integer}});
+    // The day activities' own fields; the HUD's reminder reads the others of its rows.
+    declareTableFields(kDayActivityInfoTable, {{"name", FieldType::Text},
+                                               {"week", FieldType::Text},
+                                               {"times", FieldType::Text},
+                                               {"needReamlv", FieldType::Integer},
+                                               {"word2", FieldType::Text},
+                                               {"fighting", FieldType::Text},
+                                               {"showTime", FieldType::Text},
+                                               {"reward", FieldType::Text}});
+    declareTableFields(kDailyRewardTable, {{"dwVal", FieldType::Integer}, {"chRewards", FieldType::Text}});
+    declareTableFields(kKillSpreeTable, {{"downLv", FieldType::Integer},
+                                         {"upLv", FieldType::Integer},
+                                         {"mapId", FieldType::Integer},
+                                         {"awardScore", FieldType::Integer}});
     declareTableFields(kActivenessTable, {{"level", FieldType::Integer},
                                           {"needExp", FieldType::Integer},
                                           {"attribute", FieldType::Text},
@@ -79,7 +99,7 @@ ActivityHudHooks& activityHudHooks() {
 
 void registerActivities() {
     registerActivityMsgModule();
-    declareWelfareTables();
+    declareActivityTables();
     addModules("activities", [] {
         for (const char* screen : {"AcitivityInfo", "AcitivityInfo_Element", "ActivityInfoView", "ActivityView",
                                    "Catch_JS", "NextWave", "ActBattleView", "Carnival_Kill", "Carnival_Kill2"}) {

@@ -7,6 +7,7 @@
 #include "client/activities/WelfareCells.h"
 #include "client/activities/WelfareHall.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/AutoListViewHandler.h"
@@ -120,9 +121,13 @@ void buildSignInRows(const LocalDate& month) {
     applyMasks(keptMasks(kRewardSignIn));
 }
 
+// The rows take the masks at once; a built calendar redraws them at the frame.
 void updateSignInRows(const RewardMasks& masks) {
     applyMasks(masks);
-    if (calendar().list) calendar().list->refresh_all_item(calendar().rows);
+    if (!calendar().list) return;
+    markScreenChanged("Encouragement_SignIn", [] {
+        if (calendar().list) calendar().list->refresh_all_item(calendar().rows);
+    });
 }
 
 void showCalendar(engine::Node* placeholder, const LocalDate& today) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "about_logic_5.pb.h"
 #include "client/activities/ActivityCalls.h"
@@ -195,20 +196,37 @@ bool drawTaskRow(int index) {
     return true;
 }
 
+// The list keeps the rows it has made: a row draws every field of its task, so a redraw draws
+// the rows in place, makes only the rows it lacks and drops those past the tasks.
 void rebuildTaskList() {
     auto* holder = screen().need<engine::Widget>(kTaskList);
     if (!holder) return;
-    holder->removeAllChildren();
     state().taskList = engine::NodeHandle(holder);
     const AllActivityItemModule& rows = ListView_AllAcitivity_Item();
     rows.SetDataUI_AllAcitivity_Item(state().s.tasks, 1, 1, 0);
+    const int count = static_cast<int>(g_rowData.size());
+    std::vector<engine::Widget*> made(static_cast<size_t>(count) + 1, nullptr);
+    std::vector<engine::Node*> extra;
+    for (const auto& child : holder->getChildren()) {
+        const int tag = child->getTag();
+        auto* row = dynamic_cast<engine::Widget*>(child.get());
+        if (row && tag >= 1 && tag <= count && !made[static_cast<size_t>(tag)])
+            made[static_cast<size_t>(tag)] = row;
+        else
+            extra.push_back(child.get());
+    }
+    for (engine::Node* node : extra) holder->removeChild(node);
     float y = holder->getContentSize().height;
-    for (int n = 1; n <= static_cast<int>(g_rowData.size()); ++n) {
-        engine::Ref<engine::Widget> row = rows.UI_AllAcitivity_Item(n, false);
-        if (!row) break;
+    for (int n = 1; n <= count; ++n) {
+        engine::Widget* row = made[static_cast<size_t>(n)];
+        if (!row) {
+            engine::Ref<engine::Widget> fresh = rows.UI_AllAcitivity_Item(n, false);
+            if (!fresh) break;
+            holder->addChild(fresh.get());
+            row = fresh.get();
+        }
         y -= row->getContentSize().height;
         row->setPosition(0, y);
-        holder->addChild(row.get());
         rows.UpdateUI_AllAcitivity_Item(n);
     }
 }

@@ -12,6 +12,7 @@
 #include "client/activities/SignMakeUp.h"
 #include "client/activities/WelfareCells.h"
 #include "client/activities/WelfareState.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -125,6 +126,18 @@ void redrawColumn() {
     }
 }
 
+void drawSignedCount() {
+    if (!hall().isOpen()) return;
+    MMR_EditRichText_Plus(hall().need(kHallSignedCount),
+                          run(kLabelColour, "累计签到") + run(kValueColour, std::to_string(welfareState().signedCount)) +
+                              run(kLabelColour, "天"));
+}
+
+// Dots and removed tabs redraw an open hall's column at the frame, once for a burst.
+void markColumnChanged() {
+    if (hall().isOpen()) markScreenChanged("Encouragement_Tabs", redrawColumn);
+}
+
 bool hasDot(int tab) { return welfareState().tabDots[static_cast<size_t>(tab)]; }
 
 int giftTarget(int kind) {
@@ -181,20 +194,18 @@ void removeWelfareTabs() {
                                   return std::find(gone.begin(), gone.end(), e.index) != gone.end();
                               }),
                tabs.end());
-    if (tabs.size() != before) redrawColumn();
+    if (tabs.size() != before) markColumnChanged();
 }
 
 void setWelfareTabDots(const std::array<bool, 9>& dots) {
     for (Welfare_TabEntry& e : state().tabs)
         if (e.index >= 1 && e.index <= 8) e.bDot = dots[static_cast<size_t>(e.index)];
-    redrawColumn();
+    markColumnChanged();
 }
 
 void writeSignedCount() {
     if (!hall().isOpen()) return;
-    MMR_EditRichText_Plus(hall().need(kHallSignedCount),
-                          run(kLabelColour, "累计签到") + run(kValueColour, std::to_string(welfareState().signedCount)) +
-                              run(kLabelColour, "天"));
+    markScreenChanged("Encouragement_SignedCount", drawSignedCount);
 }
 
 engine::Node* UI_Encouragement(std::optional<int> tab, bool keepTab, std::function<void()> onClose) {
@@ -223,7 +234,7 @@ void InitUI_Encouragement(int tab, bool keepTab) {
     h.onlineRows = rewardRows(kRewardOnline, "Timestamp");
     h.loginRows = rewardRows(kRewardLoginDays, "index");
     h.levelRows = rewardRows(kRewardLevel, "index");
-    writeSignedCount();
+    drawSignedCount();
     engine::Node* content = hall().need(kHallContent);
     engine::Node* signPanel = hall().need(kHallSignPanel);
     const engine::Vec2 at = signPanel ? signPanel->getPosition() : engine::Vec2{0, 0};

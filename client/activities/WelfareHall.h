@@ -36,11 +36,12 @@ bool welfareHallOpen();
 std::optional<int> welfareCurrentTab();
 // Shows tab n (nothing when it shows already).
 void selectWelfareTab(int n);
-// Takes the tabs whose offer is over out of the list (once a 28-7 has arrived).
+// Takes the tabs whose offer is over out of the list (once a 28-7 has arrived); an open hall's
+// column redraws at the frame.
 void removeWelfareTabs();
-// Copies the dots into the tab entries and redraws an open hall's column.
+// Copies the dots into the tab entries; an open hall's column redraws at the frame.
 void setWelfareTabDots(const std::array<bool, 9>& dots);
-// Writes "累计签到N天" while the hall is open.
+// Writes "累计签到N天" at the frame while the hall is open.
 void writeSignedCount();
 // The days of a month of the Gregorian calendar.
 int daysInMonth(int year, int month);

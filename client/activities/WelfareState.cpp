@@ -12,6 +12,7 @@
 #include "client/activities/WelfareHall.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Placeholders.h"
@@ -202,7 +203,7 @@ void CallBack_28_7(const netData::stIconPrizeUpdateMsg& msg) {
     writeSignedCount();
     removeWelfareTabs();
     update_RedDot_Encouragement(kept.get(), std::nullopt);
-    if (welfareHallOpen()) drawContinuousCharge();
+    if (welfareHallOpen()) markScreenChanged("连续充值新", drawContinuousCharge);
 }
 
 void CallBack_28_9(const netData::stIconPrizeQueryGot_Ret& msg) {

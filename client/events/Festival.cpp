@@ -11,6 +11,7 @@
 #include "client/events/FestivalEvents.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -99,6 +100,9 @@ struct State {
     std::map<int, engine::Ref<engine::Layout>> pages;
     std::map<int, engine::Ref<engine::Button>> buttons;  // by position in ShowMainActivity
     std::unique_ptr<AutoListViewHandler<ListEntry>> list;
+    // What the details since the last frame left to draw: the period, and the page with the
+    // tab dots when one was for the selected row. A selection draws both itself.
+    bool periodDue = false, pageDue = false;
 };
 
 State& state() {
@@ -476,6 +480,7 @@ void selectTab(int pos) {
     if (!row) return;
     s.selectedRow = rowId;
     s.selectedPos = pos;
+    s.periodDue = s.pageDue = false;
     for (auto& [p, button] : s.buttons) button->loadTextureNormal(p == pos ? kTabSelectedImage : kTabImage);
     drawMainPeriod(periodOf(row->dureTime));
     eventText(page().need(kDesc), row->text1, kDescWidth, false);
@@ -484,6 +489,19 @@ void selectTab(int pos) {
     drawPage();
     if (hasPeriodPage(row->nActivityType)) drawPeriod(periodOf(row->dureTime));
     g_OrderActivityLabel(kFamily, rowId);
+}
+
+// The details' drawing, once a frame however many arrived: the period of the last one, and the
+// selected row's page and the tab dots when one was for it.
+void drawDetail() {
+    State& s = state();
+    if (!page().isOpen()) return;
+    if (s.periodDue) drawPeriod(eventPeriodText(s.begintime, s.duretime));
+    if (s.pageDue) {
+        drawPage();
+        drawTabDots();
+    }
+    s.periodDue = s.pageDue = false;
 }
 
 }  // namespace
@@ -533,6 +551,7 @@ void CloseUI_FestivalActivity() {
     s.selectedRow.reset();
     s.selectedPos = -1;
     s.lines.clear();
+    s.periodDue = s.pageDue = false;
     page().close();
 }
 
@@ -550,17 +569,17 @@ void g_update_FestivalDetailed(const netData::stQueryDetailOAInfo_RET& reply) {
         const int64_t dbindex = row ? row->dbindex : 0;
         if (dbindex == 10) s.festivalDay = reply.dbindexvalue();
         if (dbindex == 13) s.rebateTotal = reply.dbindexvalue();
-        drawPeriod(eventPeriodText(s.begintime, s.duretime));
+        s.periodDue = true;
         if (reply.subid() == *s.selectedRow) {
             if (OA_TabData* record = selectedRecord()) {
                 takeDetail(*record, reply);
                 s.claimed = record->awardedBit;
                 s.claimable = record->canAwardBit;
-                drawPage();
                 record->hasdot = firstClaimable(s.claimed, s.claimable) ? 1 : 0;
-                drawTabDots();
+                s.pageDue = true;
             }
         }
+        markScreenChanged("g_update_FestivalDetailed", drawDetail);
     }
     const bool any = std::any_of(ShowMainActivity.begin(), ShowMainActivity.end(),
                                  [](const OA_TabData& tab) { return tab.hasdot == 1; });

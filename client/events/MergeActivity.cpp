@@ -12,6 +12,7 @@
 #include "client/events/FestivalParts.h"
 #include "client/events/MergeEvents.h"
 #include "client/frame/Colors.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -70,6 +71,9 @@ struct State {
     int64_t counter = 0;
     std::optional<int64_t> loginRow;
     int loginDay = 0;
+    // A detail of the selected row since the last frame left its page to draw; a selection
+    // draws the page itself.
+    bool pageDue = false;
 };
 
 State& state() {
@@ -364,6 +368,7 @@ void selectTab(int pos) {
     s.selectedRow = tab.mainid;
     s.selectedPos = pos;
     s.current = tab;
+    s.pageDue = false;
     for (auto& [p, button] : s.buttons) button->loadTextureNormal(p == pos ? kTabSelectedImage : kTabImage);
     eventText(page().need(kPeriod), eventRunF0(g_rich_color.Green, eventPeriodText(Get_MerageZoneTime(), row->dureTime)),
               kPeriodWidth, false);
@@ -388,6 +393,33 @@ std::optional<int64_t> findLoginRow(const std::vector<OA_TabData>& tabs) {
     for (const OAEventRow& row : eventRows())
         if (row.ntype == kFamily && row.nActivityType == 30) return row.id;
     return std::nullopt;
+}
+
+// The details' drawing, once a frame however many arrived: the selected row's days or list,
+// scrolled to its first claimable line, and the tab dots.
+void drawDetail() {
+    State& s = state();
+    if (!page().isOpen()) return;
+    if (s.pageDue) {
+        const int64_t kind = kindOf(s.selectedRow);
+        const std::optional<int> first = firstClaimable(claimedBits(), claimableBits());
+        if (kind == 30) {
+            layOutDays();
+        } else if (s.list) {
+            s.list->refresh_all_item(entriesOf(kind));
+            const int line = first.value_or(1);
+            const int item = kind == 29 ? (line + 1) / 2 : line;
+            if (item <= s.list->entryCount()) {
+                if (const std::optional<int> held = s.list->get_index_in_show_range(item)) {
+                    s.list->scroll_to_innner_index(*held, kScrollSeconds);
+                } else {
+                    s.list->jump_to_item(item);
+                }
+            }
+        }
+    }
+    s.pageDue = false;
+    drawTabDots();
 }
 
 }  // namespace
@@ -444,6 +476,7 @@ void CloseUI_Merge_Activity() {
     s.selectedRow.reset();
     s.selectedPos = -1;
     s.loginDay = 0;
+    s.pageDue = false;
     page().close();
 }
 
@@ -464,26 +497,11 @@ void g_update_MergeDetailed(const netData::stQueryDetailOAInfo_RET& detail) {
     s.current.subinfos = tab.subinfos;
     s.current.awardedBit = tab.awardedBit;
     s.current.canAwardBit = tab.canAwardBit;
-    const int64_t kind = kindOf(s.selectedRow);
-    const std::optional<int> first = firstClaimable(claimedBits(), claimableBits());
-    if (kind == 30) {
-        layOutDays();
-    } else if (s.list) {
-        s.list->refresh_all_item(entriesOf(kind));
-        const int line = first.value_or(1);
-        const int item = kind == 29 ? (line + 1) / 2 : line;
-        if (item <= s.list->entryCount()) {
-            if (const std::optional<int> held = s.list->get_index_in_show_range(item)) {
-                s.list->scroll_to_innner_index(*held, kScrollSeconds);
-            } else {
-                s.list->jump_to_item(item);
-            }
-        }
-    }
-    tab.hasdot = first ? 1 : 0;
+    tab.hasdot = firstClaimable(claimedBits(), claimableBits()) ? 1 : 0;
     const bool any = std::any_of(s.tabs.begin(), s.tabs.end(), [](const OA_TabData& t) { return t.isopen == 1 && t.hasdot == 1; });
     eventHudDot(OA_MainID.Merge, any);
-    drawTabDots();
+    s.pageDue = true;
+    markScreenChanged("g_update_MergeDetailed", drawDetail);
 }
 
 void updateRedDot_Mergin(const std::vector<int64_t>& rowIds) {

@@ -13,6 +13,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -77,6 +78,9 @@ struct State {
     int selectedDay = 0;
     int64_t costyb = 0, costbindyb = 0;
     std::vector<const OALine*> exchangeLines;
+    // What the details since the last frame left to draw: the period, and the page when one
+    // was for the selected tab. A selection draws both itself.
+    bool timeDue = false, pageDue = false;
 };
 
 State& state() {
@@ -226,6 +230,21 @@ engine::Node* embed(engine::Node* made) {
     return made;
 }
 
+// What the selected page asks the server for each time it shows: the moon cakes' costs, or
+// the ranking and the own score.
+void askForPage() {
+    const MidTab* tab = selectedTab();
+    const OAEventRow* row = tab ? eventRow(tab->tab.mainid) : nullptr;
+    if (!row) return;
+    if (row->nActivityType == 69) send_msg(make_cmd(28, kMoonCakeAsk));
+    if (row->nActivityType == 71) {
+        netData::stRankFush ask;
+        ask.set_ranktype(kMidRankType);
+        send_msg(make_cmd(22, 9), ask);
+        send_msg(make_cmd(28, kScoreAsk));
+    }
+}
+
 void showPage() {
     State& s = state();
     MidTab* tab = selectedTab();
@@ -240,7 +259,6 @@ void showPage() {
             eventShow(container, true);
             eventShow(title, false);
             eventShow(page().find(kList), false);
-            send_msg(make_cmd(28, kMoonCakeAsk));
             break;
         case 70:
             tab->mainNode = engine::NodeHandle(page().find(kList));
@@ -251,10 +269,6 @@ void showPage() {
             if (!tab->mainNode.get()) tab->mainNode = engine::NodeHandle(embed(UI_MidAutumnRank()));
             eventShow(container, true);
             eventShow(title, true);
-            netData::stRankFush ask;
-            ask.set_ranktype(kMidRankType);
-            send_msg(make_cmd(22, 9), ask);
-            send_msg(make_cmd(28, kScoreAsk));
             break;
         }
         case 72:
@@ -289,7 +303,9 @@ void selectTab(int index) {
     drawTime(row->dureTime);
     eventText(page().need(kDesc), row->text1, kTextWidth, false);
     eventPicture(page().need(kTitle), eventImage(row->strTitlePath));
+    s.timeDue = s.pageDue = false;
     showPage();
+    askForPage();
     g_OrderActivityLabel(kFamily, tab.tab.mainid);
 }
 
@@ -332,6 +348,15 @@ void askCake(int type) {
     send_msg(make_cmd(28, kMoonCakeBuy), ask);
 }
 
+// The details' drawing, once a frame however many arrived.
+void drawDetail() {
+    State& s = state();
+    if (!page().isOpen()) return;
+    if (s.timeDue) drawTime(s.duretime);
+    if (s.pageDue) showPage();
+    s.timeDue = s.pageDue = false;
+}
+
 }  // namespace
 
 engine::Node* UI_MidAutumnFestival(const netData::stLeftRedDot& msg) {
@@ -371,13 +396,15 @@ void UpdateUI_MidAutumnFestival(const netData::stQueryDetailOAInfo_RET& detail) 
     s.duretime = detail.duretime();
     s.counter = detail.dbindexvalue();
     if (!page().isOpen()) return;
-    drawTime(s.duretime);
+    s.timeDue = true;
+    markScreenChanged("UpdateUI_MidAutumnFestival", drawDetail);
     MidTab* tab = selectedTab();
     if (!tab || detail.subid() != *s.selectedId) return;
     takeDetail(tab->tab, detail);
     s.claimable = tab->tab.canAwardBit;
     s.claimed = tab->tab.awardedBit;
-    showPage();
+    s.pageDue = true;
+    askForPage();
 }
 
 void CloseUI_MidAutumnFestival() {
@@ -391,6 +418,7 @@ void CloseUI_MidAutumnFestival() {
     s.selectedId.reset();
     s.selectedIndex = -1;
     s.tabs.clear();
+    s.timeDue = s.pageDue = false;
     exchangeRows().close();
     page().close();
 }

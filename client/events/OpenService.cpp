@@ -7,6 +7,7 @@
 #include "client/events/EventOrders.h"
 #include "client/events/OpenServiceLines.h"
 #include "client/frame/Colors.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/RichText.h"
@@ -413,7 +414,11 @@ void openServiceStockChanged(const OALine& line, int64_t value) {
     OADetailInfo* detail = lineDetail(s.selected.subinfos, line.subId);
     if (!detail) return;
     detail->oavalue = value;
-    s.list->refresh_all_item(s.lines);
+    // A burst of stock changes redraws the lines once, on the next frame.
+    markScreenChanged("openServiceStockChanged", [] {
+        State& now = state();
+        if (page().isOpen() && now.list) now.list->refresh_all_item(now.lines);
+    });
 }
 
 std::optional<int64_t> openServiceSelectedRow() { return state().curMainId; }

@@ -1,6 +1,7 @@
 #include "client/events/OperatingRanks.h"
 
 #include <algorithm>
+#include <any>
 #include <ctime>
 #include <memory>
 
@@ -187,7 +188,13 @@ void placeTierCells(engine::Widget* item, const OALine& line) {
 
 engine::Widget* fillChargeTier(engine::Widget* item, const OALine* line) {
     if (!line) return item;
-    placeTierCells(item, *line);
+    // A tier widget keeps the reward cells of the line it shows: a new answer rewrites only
+    // the holder, and only a widget moved on to another line places its cells again.
+    const auto* shown = std::any_cast<const OALine*>(&item->userData());
+    if (!shown || *shown != line) {
+        placeTierCells(item, *line);
+        item->userData() = line;
+    }
     writeTierTexts(item, *line, holderAt(charge().rows, line->subId), kCharge);
     return item;
 }

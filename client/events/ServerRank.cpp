@@ -104,9 +104,7 @@ ListItemModule& rankRows() {
 }
 
 void askRanking(int64_t begintime) {
-    std::string base = iosServiceHost();
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    const std::string url = base + (state().family == kSpendFamily ? kSpendPath : kChargePath) +
+    const std::string url = webRankingHost() + (state().family == kSpendFamily ? kSpendPath : kChargePath) +
                             "?BeginTime=" + std::to_string(begintime);
     const uint64_t opening = state().opening;
     engine::http().get(url, [opening](const engine::HttpResponse& answer) {

@@ -8,11 +8,14 @@ namespace {
 // Where the iOS services of this build answer; tests and local runs point it at the peer.
 constexpr const char* kIosServiceHost = "http://127.0.0.1:8080/";
 constexpr const char* kTestUpdateHost = "127.0.0.1";
+// Where the operator's web ranking answers; local runs point it at the peer.
+constexpr const char* kWebRankingHost = "http://127.0.0.1:8080";
 
 std::string g_iosServiceHost = kIosServiceHost;
 // The update services keep the resource host among their settings.
 std::string g_resourceHost = native::update::settings::kResourceHost;
 std::string g_testUpdateHost = kTestUpdateHost;
+std::string g_webRankingHost = kWebRankingHost;
 
 StoreProductList productsOf(const std::string& prefix) {
     return {prefix + ".p6", prefix + ".p30", prefix + ".p98", prefix + ".p198", prefix + ".p328", prefix + ".p648"};
@@ -86,6 +89,7 @@ void resetBuildHosts() {
     g_iosServiceHost = kIosServiceHost;
     g_resourceHost = native::update::settings::kResourceHost;
     g_testUpdateHost = kTestUpdateHost;
+    g_webRankingHost = kWebRankingHost;
     g_storeSettings() = buildStoreSettings();
 }
 
@@ -105,6 +109,13 @@ const std::string& resourceHost() { return g_resourceHost; }
 void setResourceHost(const std::string& host) {
     g_resourceHost = host;
     while (!g_resourceHost.empty() && g_resourceHost.back() == '/') g_resourceHost.pop_back();
+}
+
+const std::string& webRankingHost() { return g_webRankingHost; }
+
+void setWebRankingHost(const std::string& host) {
+    g_webRankingHost = host;
+    while (!g_webRankingHost.empty() && g_webRankingHost.back() == '/') g_webRankingHost.pop_back();
 }
 
 const std::string& testUpdateHost() { return g_testUpdateHost; }

@@ -87,7 +87,7 @@ BuildConfiguration thisBuild();
 void applyBuildConfiguration(const BuildConfiguration& build);
 // Every configuration global unset (a build that sets nothing; tests).
 void clearBuildConfiguration();
-// The three hosts below back to the build's own (tests).
+// The hosts below back to the build's own (tests).
 void resetBuildHosts();
 
 // The iOS service host (a setting of the build), ending with '/'.
@@ -98,6 +98,11 @@ void setIosServiceHost(const std::string& host);
 // ("http://127.0.0.1:8080").
 const std::string& resourceHost();
 void setResourceHost(const std::string& host);
+// The operator's web ranking service behind the server-wide ranking: scheme, host and port,
+// without a trailing '/' ("http://127.0.0.1:8080").
+const std::string& webRankingHost();
+// Replaces it (tests); trailing '/' are dropped.
+void setWebRankingHost(const std::string& host);
 // The host of the test update files, which the device's debug mode uses (port 80).
 const std::string& testUpdateHost();
 // Replaces it (tests).

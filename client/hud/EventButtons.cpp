@@ -1,6 +1,8 @@
 #include "client/hud/EventButtons.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "client/events/EventOrders.h"
 #include "client/frame/Colors.h"
@@ -18,12 +20,24 @@ constexpr int64_t kOpenServerFamily = 1;
 
 int g_relayouts = 0;
 
+// What each countdown caption shows: its label and the text last written there. A countdown
+// ticks more often than its text changes, and the same text is not laid out again.
+struct Caption {
+    engine::NodeHandle label;
+    std::string text;
+};
+std::map<int, Caption>& captions() {
+    static std::map<int, Caption> c;
+    return c;
+}
+
 std::function<void()>& relayout() {
-    static std::function<void()> f = [] { ++g_relayouts; };
+    static std::function<void()> f;
     return f;
 }
 
 void relay() {
+    ++g_relayouts;
     if (const auto& f = relayout()) f();
 }
 
@@ -46,8 +60,11 @@ void writeCountdown(int tag, const std::string& text) {
     if (text.empty()) return;
     engine::Node* label = hudWidget(tag);
     if (!label) return;
+    Caption& shown = captions()[tag];
+    if (shown.label.get() == label && shown.text == text) return;
     hudRichText(label, "</F0,16," + std::string(g_rich_color.PaleGold) + ",noneF/>" + text,
                 kCaptionWrap);
+    shown = {engine::NodeHandle(label), text};
 }
 
 bool openIfVisible(int tag, int64_t family) {
@@ -109,6 +126,7 @@ void g_checkIfOpenDreamlandTips() {}
 
 void resetEventButtons() {
     g_relayouts = 0;
+    captions().clear();
     resetLuckyDial();
 }
 

@@ -17,8 +17,8 @@ inline constexpr int kBtnOpenServer = 30694, kBtnOperating = 54914, kBtnMerge = 
                      kBtnLuckyStar = 61359, kBtnShanHai = 3478, kBtnComment = 17591;
 inline constexpr int kLuckyTimeLabel = 64698, kLucky2TimeLabel = 7095;
 
-// Re-lays the visible buttons of the top row: the HUD frame installs its packing rule; until
-// then a re-lay is only counted.
+// Re-lays the visible buttons of the top row: the HUD's registration installs the frame's
+// packing rule (`BtnSort`). Every re-lay is counted, installed or not.
 std::function<void()>& topRowRelayout();
 int topRowRelayouts();
 

@@ -373,6 +373,10 @@ void registerHud() {
         },
         .featureSwitch = [] { return Php_Fun_Limit; },
     };
+    // The event-family setters re-lay the top row with the frame's packing rule.
+    topRowRelayout() = [] {
+        if (getPlayerHeadNode()) BtnSort();
+    };
     bossHudHooks().keyEventTips = [](int kind, int64_t id, bool on, int64_t type) {
         UpdateKeyEvent_Tips(kind, id, on, type);
     };

@@ -19,6 +19,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
+#include "client/kit/Ticker.h"
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/kit/Tween.h"
@@ -49,6 +50,8 @@ void defineKitModules() {
         loadSystemTools();
         loadFullScreenModule();
     });
+    // The typed-tip queue is made by its first user; its module brings nothing.
+    defineModule("src/Main/gameLogic/MsgTipsManager", [] {});
 }
 
 void serveTheFrame() {
@@ -84,6 +87,7 @@ void addKitResets() {
     addStateReset("tweens", resetTweens);
     addStateReset("touch and sound helpers", resetTouchHelpers);
     addStateReset("marquee", resetMarquee);
+    addStateReset("tip queue", resetMsgTips);
 }
 
 }  // namespace

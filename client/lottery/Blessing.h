@@ -43,6 +43,7 @@ void CloseUI_Lucky_Cat_Sucesse();
 void SetVisibleUI_Lucky_Cat_Sucesse(bool visible);
 std::optional<bool> GetVisibleUI_Lucky_Cat_Sucesse();
 
+// The tips popup "祈福03": no screen or handler opens it, and its one button does nothing.
 engine::Node* UI_Lucky_Cat_Tips();
 void InitUI_Lucky_Cat_Tips();
 void UpdateUI_Lucky_Cat_Tips();

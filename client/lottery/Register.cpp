@@ -3,15 +3,18 @@
 #include <string>
 
 #include "client/frame/Modules.h"
+#include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/items/ItemRefresh.h"
+#include "client/kit/FullScreen.h"
 #include "client/lottery/Blessing.h"
 #include "client/lottery/FaBaoExchange.h"
 #include "client/lottery/FaBaoMelting.h"
 #include "client/lottery/LuckyDial.h"
 #include "client/lottery/LuckyStar.h"
 #include "client/lottery/PrizePool.h"
+#include "client/lottery/ShanHaiBaoZang.h"
 #include "client/lottery/Zillionaire.h"
 
 namespace client {
@@ -22,6 +25,8 @@ void registerLottery() {
     declareLuckyDialFields();
     declareZillionaireTables();
     addModules("lottery", [] {
+        // The treasure draw's module registers its three handlers by name for the second batch.
+        defineModule(std::string(kScreenModules) + "lottery/4-16", loadShanHaiBaoZangModule);
         // The lucky stars', the prize-pool wheel's and the board game's modules register their
         // handlers by name for the route table's second batch; they take the lottery's last
         // screen places of loader step 4.
@@ -46,6 +51,11 @@ void registerLottery() {
     });
     addStateReset("prize-pool wheel", resetPrizePool);
     addStateReset("lucky stars", resetLuckyStars);
+    addStateReset("treasure draw", resetShanHaiBaoZang);
+    attachCloseAll("CloseUI_ShanHaiBaoZang", CloseUI_ShanHaiBaoZang);
+    // No answer comes to a draw sent on a connection that dropped: the draw buttons send again
+    // once the role is back.
+    onConnection(ConnectionMoment::Lost, [] { ShanHaiBaoZang_State.inFlight = false; });
 }
 
 }  // namespace client

@@ -48,7 +48,7 @@ ScreenSlot& page() {
 
 struct Window {
     int shownType = kRankDefaultType;
-    int countdown = 0;
+    int64_t countdown = 0;
     // The layout's medal image, the first place's.
     std::string firstPlace;
 };
@@ -58,10 +58,7 @@ Window& window() {
 }
 
 const Actor_Data* me() { return Player_GetPlayers(); }
-int64_t attribute(int64_t Actor_Attribute::*field) {
-    const Actor_Data* role = me();
-    return role && role->Attribute ? (*role->Attribute).*field : 0;
-}
+int64_t attribute(int64_t Actor_Attribute::*field) { return rankOwnAttribute(field); }
 
 std::string number(int64_t n) { return std::to_string(n); }
 
@@ -73,11 +70,7 @@ std::string towerOwnValue() {
 }
 
 void showTabs(int type) {
-    const auto& tabs = rankTabs();
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        if (auto* b = page().need<engine::Button>(kRMFirstTab + static_cast<int>(i)))
-            b->loadTextureNormal(tabs[i].type == type ? kRankTabSelectedImage : kRankTabImage);
-    }
+    showRankTabs(page(), kRMFirstTab, type);
     if (const RankTab* tab = findRankTab(type))
         if (auto* goTo = page().need<engine::Button>(kRMGoTo))
             goTo->loadTextureNormal(std::string(kRankImages) + tab->goToImage);
@@ -101,33 +94,9 @@ void refreshTap() {
     send_msg(make_cmd(22, 9), msg);
 }
 
-void greyRefresh(bool grey) {
-    for (int tag : {kRMRefresh, kRMRefreshCaption}) {
-        if (engine::Node* n = page().need(tag)) grey ? FUN_Shader_HD(n) : FUN_Shader_Close(n);
-    }
-    if (auto* b = page().need<engine::Widget>(kRMRefresh)) b->setTouchEnabled(!grey);
-}
-
 void startCountdown() {
     window().countdown = kRankRefreshSeconds;
-    greyRefresh(true);
-    if (engine::Node* n = page().need(kRMCountdown)) n->setVisible(false);
-    page().timer(
-        [] {
-            if (!page().isOpen()) return false;
-            int& left = window().countdown;
-            --left;
-            auto* number = page().need<engine::Text>(kRMCountdown);
-            if (left <= 0) {
-                if (number) number->setVisible(false);
-                greyRefresh(false);
-            } else if (number) {
-                number->setString(std::to_string(left));
-                number->setVisible(true);
-            }
-            return true;
-        },
-        1.0, std::nullopt, kRankRefreshTimer, ScreenSlot::TimerEnd::NextTick);
+    startRankRefreshCountdown(page(), window().countdown, kRMRefresh, kRMRefreshCaption, kRMCountdown);
 }
 
 void fillHeader() {
@@ -166,7 +135,47 @@ void rebuildList(int type) {
     MMR_ListView_Plus(list, ListView_RankMainItem, 1, ListData(getRankList(type)));
 }
 
+void greyRefresh(ScreenSlot& slot, int button, int caption, bool grey) {
+    for (int tag : {button, caption}) {
+        if (engine::Node* n = slot.need(tag)) grey ? FUN_Shader_HD(n) : FUN_Shader_Close(n);
+    }
+    if (auto* b = slot.need<engine::Widget>(button)) b->setTouchEnabled(!grey);
+}
+
 }  // namespace
+
+int64_t rankOwnAttribute(int64_t Actor_Attribute::*field) {
+    const Actor_Data* role = Player_GetPlayers();
+    return role && role->Attribute ? (*role->Attribute).*field : 0;
+}
+
+void showRankTabs(ScreenSlot& slot, int firstTab, int type) {
+    const auto& tabs = rankTabs();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (auto* b = slot.need<engine::Button>(firstTab + static_cast<int>(i)))
+            b->loadTextureNormal(tabs[i].type == type ? kRankTabSelectedImage : kRankTabImage);
+    }
+}
+
+void startRankRefreshCountdown(ScreenSlot& slot, int64_t& left, int button, int caption, int number) {
+    greyRefresh(slot, button, caption, true);
+    if (engine::Node* n = slot.need(number)) n->setVisible(false);
+    slot.timer(
+        [&slot, &left, button, caption, number] {
+            if (!slot.isOpen()) return false;
+            --left;
+            auto* shown = slot.need<engine::Text>(number);
+            if (left <= 0) {
+                if (shown) shown->setVisible(false);
+                greyRefresh(slot, button, caption, false);
+            } else if (shown) {
+                shown->setString(std::to_string(left));
+                shown->setVisible(true);
+            }
+            return true;
+        },
+        1.0, std::nullopt, kRankRefreshTimer, ScreenSlot::TimerEnd::NextTick);
+}
 
 std::string rankFont(std::string_view colour) { return "</F0,20," + std::string(colour) + ",noneF/>"; }
 
@@ -263,7 +272,7 @@ std::optional<int> rankMainType() {
 }
 
 engine::Node* rankMainRoot() { return page().root(); }
-int rankMainCountdown() { return window().countdown; }
+int rankMainCountdown() { return static_cast<int>(window().countdown); }
 void resetRankMain() { window() = Window{}; }
 
 }  // namespace client

@@ -11,9 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "client/frame/ScreenSlot.h"
 #include "engine/node/Node.h"
 
 namespace client {
+
+struct Actor_Attribute;
 
 inline constexpr const char* kRankMainLayout = "至尊榜01";
 inline constexpr const char* kRankImages = "res/UIEditor/zerarurezudare/paihang/";
@@ -54,6 +57,17 @@ std::string rankFont(std::string_view colour);
 std::string rankOwnLine(int type);
 // "挑战用时：" + floor + "层(" + the time in red + " )", the tower line of the window and rows.
 std::string rankTowerLine(int64_t floor, int64_t seconds);
+
+// A value of the main role's attributes, 0 without the role.
+int64_t rankOwnAttribute(int64_t Actor_Attribute::*field);
+// The tabs of a leaderboard window in the order of rankTabs() from firstTab on: the selected
+// image on the type's tab, the plain one on the others.
+void showRankTabs(ScreenSlot& slot, int firstTab, int type);
+// The refresh lock of a leaderboard window on its slot: the refresh button and its caption
+// greyed and the button untouchable, the number hidden, then a 1 s timer that ends once the
+// slot closed and otherwise lowers left: at 0 or below the number hides and the button works
+// again, above 0 the number shows it. left outlives the slot's openings.
+void startRankRefreshCountdown(ScreenSlot& slot, int64_t& left, int button, int caption, int number);
 
 // The open window (tests, the pictures and the benchmarks).
 engine::Node* rankMainRoot();

@@ -41,14 +41,14 @@ ListItemModule& rowModule() {
     return module;
 }
 
-std::string pointsTitle(int64_t points) {
+}  // namespace
+
+std::string rankPointsTitle(int64_t points) {
     const int64_t index = FindChengHaoInfo(points);
     const DataTable* table = findDataTable(kPointsTitleTable);
     const DataRow* row = table ? table->row(index) : nullptr;
     return row ? row->text("pointTitle") : std::string();
 }
-
-}  // namespace
 
 std::string rankRowValueLine(const Rank_ListData& row) {
     auto value = [](const char* label, int64_t n) { return std::string(label) + std::to_string(n); };
@@ -60,7 +60,7 @@ std::string rankRowValueLine(const Rank_ListData& row) {
         case Rank_Type::FightScore: return value("总战斗力：", row.dwCombatScore);
         case Rank_Type::ArenaMerit: return value("功勋点数：", row.dwArBattlePoint);
         case Rank_Type::Level: return value("当前等级：", row.dwLevel);
-        case Rank_Type::DuelPoints: return "积分称号：" + RichText_Escape(pointsTitle(row.nRaceJf));
+        case Rank_Type::DuelPoints: return "积分称号：" + RichText_Escape(rankPointsTitle(row.nRaceJf));
         case Rank_Type::WarGodTower: return rankTowerLine(row.nfloorOfBattleTower, row.nTimeOfBattleTower);
         default: return {};
     }

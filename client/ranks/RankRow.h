@@ -3,6 +3,7 @@
 // player's context menu, except on the main role's own row.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ void CloseUI_RankMainItem();
 
 // The value line of a row by its type ("" for a type the leaderboard does not show).
 std::string rankRowValueLine(const Rank_ListData& row);
+// The pointTitle of the points-title row that a duel-points total reaches ("" below the first).
+std::string rankPointsTitle(int64_t points);
 // A row widget filled from one ranked player.
 void fillRankMainItem(engine::Widget* row, const Rank_ListData& data);
 

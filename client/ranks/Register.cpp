@@ -9,6 +9,7 @@
 #include "client/kit/FullScreen.h"
 #include "client/ranks/AchieveInfo.h"
 #include "client/ranks/AchieveView.h"
+#include "client/ranks/AchievementPoints.h"
 #include "client/ranks/RankData.h"
 #include "client/ranks/RankMain.h"
 #include "client/ranks/RankOld.h"
@@ -36,7 +37,13 @@ void declareTitleTable() {
                                      {"RenXingRate", F::Number},
                                      {"ConditionsWords", F::Text},
                                      {"Treatment", F::Integer},
-                                     {"nTitleTime", F::Integer}});
+                                     {"nTitleTime", F::Integer},
+                                     // The achievement points' columns.
+                                     {"LableType", F::Integer},
+                                     {"Desc", F::Text},
+                                     {"DiamondNum", F::Integer},
+                                     {"AchieveNum", F::Integer},
+                                     {"TargetNum", F::Integer}});
 }
 
 }  // namespace
@@ -62,8 +69,14 @@ void registerRanks() {
         // The leaderboard and its rows take the first of the ranks' screen places of loader
         // step 4; the older leaderboard, whose two replies the route table binds by name, the
         // second.
+        // The achievement points' classes, which nothing creates.
+        for (const char* name : {"AchievementManager", "OneAchievementItem", "OneAchievementData", "MainAchievementLayout"})
+            defineModule(std::string("src/Main/gameLogic/Achievement/") + name, [] {});
         defineModule(std::string(kScreenModules) + "ranks/4-1", [] {});
         defineModule(std::string(kScreenModules) + "ranks/4-2", loadRankOldModule);
+        // Its eight pages the next places, its three row modules the first places of step 6.
+        for (int k = 3; k <= 10; ++k) defineModule(std::string(kScreenModules) + "ranks/4-" + std::to_string(k), [] {});
+        for (int k = 1; k <= 3; ++k) defineModule(std::string(kScreenModules) + "ranks/6-" + std::to_string(k), [] {});
     });
     attachCloseAll("CloseUI_RankMain", CloseUI_RankMain);
     addStateReset("ranking store", resetRankData);
@@ -73,6 +86,7 @@ void registerRanks() {
     addStateReset("title screens", resetTitleView);
     addStateReset("leaderboard window", resetRankMain);
     addStateReset("older leaderboard", resetRankOld);
+    addStateReset("achievement points", resetAchievementPoints);
 }
 
 }  // namespace client

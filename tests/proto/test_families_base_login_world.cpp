@@ -633,6 +633,13 @@ TEST(BaseLoginWorldSchema, CommandRowsOfTheseFamilies) {
         EXPECT_EQ(typesOf(cmd(r.a, r.b), c2s), V{r.type}) << r.a << "-" << r.b;
         EXPECT_EQ(typesOf(cmd(r.a, r.b), s2c), V{r.type}) << r.a << "-" << r.b;
     }
+    // The achievement points: the one-key claim's answer comes in the layout of the single
+    // claim's.
+    EXPECT_EQ(typesOf(cmd(2, 55), s2c), V{"stClientAchievementInfo"});
+    EXPECT_EQ(typesOf(cmd(2, 66), c2s), V{"stQueryAchievementPrize"});
+    EXPECT_EQ(typesOf(cmd(2, 67), s2c), V{"stQueryAchievementPrize_Ret"});
+    EXPECT_EQ(typesOf(cmd(2, 71), c2s), V{"stQueryOneKeyAchi"});
+    EXPECT_EQ(typesOf(cmd(2, 72), s2c), V{"stQueryAchievementPrize_Ret"});
     // The role choice doubles as the map-loaded notice; the pre-login answer is typed although
     // nobody parses it; the boss room and the leaderboards live under family 22.
     EXPECT_EQ(typesOf(cmd(1, 7), c2s), V{"stUserSelPlayer"});

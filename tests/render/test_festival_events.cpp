@@ -5,6 +5,7 @@
 // sub-tabs; the card page with two cards up; the prize window with two rewards.
 #include <gtest/gtest.h>
 
+#include "client/frame/FrameRedraw.h"
 #include "client/events/EventData.h"
 #include "client/events/EventScreens.h"
 #include "client/events/FestivalEvents.h"
@@ -89,6 +90,7 @@ TEST_F(render_pictures, FestivalDayCalendar) {
     FestivalData data;
     PushUI(UI_FestivalActivity(FestivalData::opening(4, 402)));
     g_update_FestivalDetailed(FestivalData::detail(4, 402, 0b1010, 0b0010, 3));
+    runMarkedRedraws();
     frames(10);
     expectScreen("festival_day_calendar", 2);
     CloseUI_FestivalActivity();
@@ -99,6 +101,7 @@ TEST_F(render_pictures, FestivalExchangePage) {
     FestivalData data;
     PushUI(UI_FestivalActivity(FestivalData::opening(4, 401)));
     g_update_FestivalDetailed(FestivalData::detail(4, 401, 0b101, 0b010));
+    runMarkedRedraws();
     frames(10);
     expectScreen("festival_exchange", 2);
     CloseUI_FestivalActivity();
@@ -109,6 +112,7 @@ TEST_F(render_pictures, FestivalRebateList) {
     FestivalData data;
     PushUI(UI_FestivalActivity(FestivalData::opening(4, 405)));
     g_update_FestivalDetailed(FestivalData::detail(4, 405, 0b011, 0b001, 500));
+    runMarkedRedraws();
     frames(10);
     expectScreen("festival_rebate_list", 2);
     CloseUI_FestivalActivity();
@@ -119,6 +123,7 @@ TEST_F(render_pictures, MergeRechargeGoals) {
     FestivalData data;
     PushUI(UI_Merge_Activity(FestivalData::opening(3, 28)));
     g_update_MergeDetailed(FestivalData::detail(3, 28, 0b001, 0, 320, 3));
+    runMarkedRedraws();
     frames(10);
     expectScreen("merge_recharge_goals", 2);
     CloseUI_Merge_Activity();
@@ -129,6 +134,7 @@ TEST_F(render_pictures, MergeOddDiscountPairs) {
     FestivalData data;
     PushUI(UI_Merge_Activity(FestivalData::opening(3, 29)));
     g_update_MergeDetailed(FestivalData::detail(3, 29, 0b00101, 0b01000, 0, 5));
+    runMarkedRedraws();
     frames(10);
     expectScreen("merge_discount_pairs", 2);
     CloseUI_Merge_Activity();
@@ -139,6 +145,7 @@ TEST_F(render_pictures, MergeLoginDays) {
     FestivalData data;
     PushUI(UI_Merge_Activity(FestivalData::opening(3, 30)));
     g_update_MergeDetailed(FestivalData::detail(3, 30, 0b111, 0b011));
+    runMarkedRedraws();
     frames(10);
     expectScreen("merge_login_days", 2);
     CloseUI_Merge_Activity();
@@ -168,6 +175,7 @@ TEST_F(render_pictures, MidAutumnLoginDays) {
     FestivalData data;
     PushUI(UI_MidAutumnFestival(FestivalData::opening(10, 63)));
     UpdateUI_MidAutumnFestival(FestivalData::detail(10, 63, 0b010, 0b001));
+    runMarkedRedraws();
     frames(10);
     expectScreen("mid_autumn_login_days", 2);
     CloseUI_MidAutumnFestival();

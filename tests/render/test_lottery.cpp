@@ -3,7 +3,8 @@
 // tickets short in red), the melting tab with chosen rows and a red day line, the exchange tab
 // with a compose and an exchange offer and a red price, the results after a ten-draw's fly-in,
 // the blessing screen with its four texts and its result popup, the lucky wheel on each tab and
-// its reward popup with one item and with ten.
+// its reward popup with one item and with ten, and the treasure draw with its chests in their
+// three looks, its result popup with one item and with ten, and a chest's popup.
 #include <gtest/gtest.h>
 
 #include "about_activities.pb.h"
@@ -21,6 +22,7 @@
 #include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/lottery/LuckyDial.h"
+#include "client/lottery/ShanHaiBaoZang.h"
 #include "client/ranks/RankData.h"
 #include "client/world/Actors.h"
 #include "client/world/WorldMsgHooks.h"
@@ -102,6 +104,41 @@ void openWheel() {
         i->set_dwgold(gold);
     }
     CallBack_22_5(r);
+}
+
+// The treasure draw at 24 draws: chest 1 (4 draws) claimed, chest 2 (20) reached, chest 3 (100)
+// not; two tickets held.
+void openTreasureDraw() {
+    netData::stTreasureUIBack m;
+    m.set_daycount(24);
+    m.set_dayconverttime(1 << 1);
+    m.set_onetimeyb(20);
+    m.set_tentimeyb(180);
+    const int items[] = {9070000, 9070001, 9070002, 9070003, 9070004, 9070005, 908002, 16000102, 9070102, 908001};
+    for (int i = 0; i < 10; ++i) {
+        auto* slot = m.add_iteminfos();
+        slot->set_index(i + 1);
+        slot->set_itemid(items[i]);
+        slot->set_itemcount(i % 3 + 1);
+    }
+    const std::pair<const char*, int> others[] = {{"逍遥子", 9070004}, {"白素", 9070002}, {"玄机", 9070005}};
+    for (auto [name, item] : others) {
+        auto* o = m.add_otherinfo();
+        o->set_name(Return_ASC(name));
+        o->set_itemid(item);
+    }
+    m.add_myiteminfo(9070003);
+    m.add_myiteminfo(9070001);
+    const int chests[][4] = {{1, 4, 9070001, 2}, {1, 4, 1001001, 5}, {2, 20, 9070004, 1}, {3, 100, 9070005, 1},
+                             {3, 100, 9070003, 2}, {3, 100, 908002, 20}};
+    for (const auto& c : chests) {
+        auto* e = m.add_convertinfos();
+        e->set_index(c[0]);
+        e->set_daycount(c[1]);
+        e->set_itemid(c[2]);
+        e->set_itemcount(c[3]);
+    }
+    CallBack_28_184(m);
 }
 
 }  // namespace
@@ -200,4 +237,38 @@ TEST_F(render_pictures, LuckyWheelRewardPopupWithOneItemAndWithTen) {
     frames(2);
     settle();
     rendertest::expectPicture("lottery_wheel_reward_ten", renderRunning());
+}
+
+TEST_F(render_pictures, TreasureDrawWithItsChestsInTheirThreeLooks) {
+    LotteryFrame frame;
+    rendertest::storeItem(5000160001, 16000102, 2);
+    openTreasureDraw();
+    frames(2);
+    settle();
+    rendertest::expectPicture("lottery_treasure_draw", renderRunning());
+}
+
+TEST_F(render_pictures, TreasureDrawResultWithOneItemAndWithTen) {
+    LotteryFrame frame;
+    openTreasureDraw();
+    PushUI(UI_ShanHaiBaoZang02({{9070003, 1}}));
+    frames(2);
+    settle();
+    rendertest::expectPicture("lottery_treasure_result_one", renderRunning());
+    CloseUI_ShanHaiBaoZang02();
+    std::vector<ShanHaiBaoZang_Item> ten;
+    for (int i = 0; i < 10; ++i) ten.push_back({i % 2 ? 908002 : 9070002, 3 * (i + 1)});
+    PushUI(UI_ShanHaiBaoZang02(ten));
+    frames(2);
+    settle();
+    rendertest::expectPicture("lottery_treasure_result_ten", renderRunning());
+}
+
+TEST_F(render_pictures, TreasureDrawChestPopup) {
+    LotteryFrame frame;
+    openTreasureDraw();
+    ShanHaiBaoZang_OpenDayReward(3, true);
+    frames(2);
+    settle();
+    rendertest::expectPicture("lottery_treasure_chest", renderRunning());
 }

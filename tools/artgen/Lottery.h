@@ -1,8 +1,9 @@
 // The lottery's pictures: the talisman lottery's frame, panels, tab images, draw buttons, star,
 // halos, free mark and result frames, the melting and exchange rows and
 // switches, the blessing screen's plates, halo and cat, and the lucky wheel with its slots,
-// pointer, centre, coin, tab backgrounds, medals and the reward popup's glow. Each is shown at
-// one size only.
+// pointer, centre, coin, tab backgrounds, medals and the reward popup's glow, and the treasure
+// draw's backdrop, wheel, quality frames, ticket icon, bar, chests, buttons and chest panel.
+// Each is shown at one size only.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +33,7 @@ inline bool drawLotteryPictures(const std::filesystem::path& res) {
     const std::filesystem::path fb = ui / "fabao";
     const std::filesystem::path qf = ui / "qifu";
     const std::filesystem::path ld = ui / "luckydial";
+    const std::filesystem::path sh = ui / "shanhai";
     const Color4B gold{230, 190, 90, 255}, dark{40, 30, 50, 235}, pale{246, 208, 162, 255};
     std::vector<Picture> pictures = {
         {fb / "fb_frame.png", rimPlate(800, 580, {50, 35, 60, 230}, gold)},
@@ -107,6 +109,27 @@ inline bool drawLotteryPictures(const std::filesystem::path& res) {
         {ld / "ld_glow.png", spokedDisc(200, {255, 230, 150, 90}, {255, 245, 200, 170})},
         {ld / "ld_again.png", wordPlate(170, 60, {240, 200, 120, 255}, 3)},
         {ld / "ld_ok.png", wordPlate(170, 60, {200, 200, 200, 255}, 2)},
+        {sh / "sh_bg.png", rimPlate(960, 640, {24, 30, 52, 245}, {90, 110, 150, 255})},
+        {sh / "sh_close.png", cellBadge(50, 50, {200, 60, 50, 255})},
+        {sh / "sh_rule.png", cellBadge(50, 50, {90, 150, 220, 255})},
+        {sh / "sh_record.png", cellBadge(50, 50, {120, 180, 120, 255})},
+        {sh / "sh_one.png", wordPlate(140, 56, {240, 200, 120, 255}, 2)},
+        {sh / "sh_ten.png", wordPlate(140, 56, {250, 170, 80, 255}, 2)},
+        {sh / "sh_wheel.png", spokedDisc(400, {70, 90, 140, 255}, {200, 220, 255, 255})},
+        {sh / "sh_bar_bg.png", rimPlate(28, 440, {30, 30, 40, 255}, {120, 110, 90, 255})},
+        {sh / "sh_bar.png", rimPlate(20, 432, {240, 180, 60, 255}, {250, 220, 130, 255})},
+        {sh / "sh_chest.png", rimPlate(60, 60, {170, 100, 40, 255}, gold)},
+        {sh / "sh_chest_open.png", rimPlate(60, 60, {90, 70, 50, 255}, {160, 160, 160, 255})},
+        {sh / "sh_chest_panel.png", rimPlate(420, 220, {40, 35, 55, 235}, gold)},
+        {sh / "sh_slot.png", cellFrame(gold)},
+        {sh / "sh_result_title.png", wordPlate(300, 70, {150, 200, 255, 255}, 4)},
+        {sh / "sh_again_ten.png", wordPlate(170, 60, {250, 170, 80, 255}, 4)},
+        {fb / "cj_05.png", cellDisc(28, {200, 120, 230, 255})},
+        {fb / "cj_10_1.png", cellDisc(76, {235, 235, 235, 255})},
+        {fb / "cj_10_2.png", cellDisc(76, {60, 200, 80, 255})},
+        {fb / "cj_10_3.png", cellDisc(76, {60, 130, 240, 255})},
+        {fb / "cj_10_4.png", cellDisc(76, {180, 70, 230, 255})},
+        {fb / "cj_10_5.png", cellDisc(76, {240, 130, 30, 255})},
     };
     for (const auto& p : pictures) {
         if (!writeAtomically(p.image, p.path)) return false;

@@ -1,6 +1,7 @@
 // The rankings' pictures: the leaderboard's frame, title, tabs, buttons, go-to plates of the nine
-// rankings, header, portraits, medals and rows; the achievement window's frame, group images,
-// tab looks, rows, claim and taken buttons, reached mark and popup; the title window's tabs,
+// rankings, header, portraits, medals and rows; the older leaderboard's medals, which the war-god
+// tower's rank rewards show too, and its row looks; the achievement window's frame, group images,
+// tab looks, rows, claim, taken and not-finished looks, reached mark and popup; the title window's tabs,
 // buttons, detail panel, picture frame, power bar and the title popup with its glow. Each is shown at one size
 // only.
 #pragma once
@@ -37,6 +38,13 @@ inline bool drawRankPictures(const std::filesystem::path& res) {
         {ph / "nph_01_2.png", cellDisc(60, {210, 210, 220, 255})},
         {ph / "nph_01_3.png", cellDisc(60, {200, 130, 70, 255})},
         {ui / "daohu/hu_28.png", rimPlate(130, 52, {170, 90, 40, 255}, gold)},
+        // The medals of the war-god tower's rank rewards and the older leaderboard's rows, the
+        // older leaderboard's own-row background and selected-row marker.
+        {ui / "daohu/hu_27.png", cellDisc(80, {250, 210, 60, 255})},
+        {ui / "daohu/hu_27_2.png", cellDisc(80, {210, 210, 220, 255})},
+        {ui / "daohu/hu_27_3.png", cellDisc(80, {200, 130, 70, 255})},
+        {ph / "ph_06_2.png", rimPlate(760, 90, {110, 70, 40, 230}, gold)},
+        {ph / "ph_07.png", rimPlate(760, 90, {0, 0, 0, 0}, {120, 220, 255, 255})},
     };
     const std::filesystem::path ch = ui / "chenghao";
     pictures.insert(pictures.end(), {
@@ -50,6 +58,7 @@ inline bool drawRankPictures(const std::filesystem::path& res) {
         {ch / "ch_reached.png", wordPlate(90, 40, {90, 210, 90, 255}, 2)},
         {ch / "ch_claim.png", wordPlate(120, 50, {240, 190, 90, 255}, 2)},
         {ch / "ch_taken.png", wordPlate(120, 50, {170, 170, 170, 255}, 3)},
+        {ch / "ch_unfinished.png", wordPlate(120, 50, {120, 110, 100, 255}, 3)},
         {ch / "ch_popup.png", rimPlate(520, 220, {45, 35, 50, 240}, gold)},
         {ch / "ch_popup_banner.png", wordPlate(300, 40, {255, 220, 120, 255}, 4)},
         {ch / "ch_05_tab.png", rimPlate(120, 52, {80, 60, 50, 255}, pale)},

@@ -59,6 +59,7 @@
 #include "Shops.h"
 #include "SkillGrowth.h"
 #include "Treasures.h"
+#include "DayActivities.h"
 #include "Welfare.h"
 #include "WuHun.h"
 #include "engine/sdl/Image.h"
@@ -563,9 +564,11 @@ int drawTable(const fs::path& out, const fs::path& table) {
             row["group"].empty()) {
             continue;
         }
-        // The VIP screen's glows (the token, the bar, the featured gift cell) ring what they
-        // lie over instead of covering it.
-        const bool vipGlow = name.rfind("Effect_Action/VIP_", 0) == 0;
+        // The VIP screen's glows (the token, the bar, the featured gift cell), the daily list's
+        // claimable chests and the demon turmoil's join button ring what they lie over instead of
+        // covering it.
+        const bool vipGlow = name.rfind("Effect_Action/VIP_", 0) == 0 || name == "Effect_Action/huoyue_01" ||
+                             name == "Effect_Action/44071";
         const Image image = name == "Effect_Action/rain"                      ? splashSheet(row)
                             : name == "Effect_Action/44067_start" || vipGlow ? glowRingSheet(row)
                             : isRuneEffect(name)                              ? runeEffectSheet(name, row)
@@ -1181,6 +1184,7 @@ int main(int argc, char** argv) {
     if (!drawShopPictures(out)) return 1;
     if (!drawLotteryPictures(out)) return 1;
     if (!drawBoardWheelsHuntPictures(out)) return 1;
+    if (!drawDayActivityPictures(out)) return 1;
     if (!drawWelfarePictures(out)) return 1;
     if (!drawRankPictures(out)) return 1;
     if (!drawEventPictures(out)) return 1;

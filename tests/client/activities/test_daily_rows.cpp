@@ -178,13 +178,17 @@ TEST_F(DailyRowsTest, CountLinesFollowTheShowTimesFlagsAndTheActivenessLineTheCo
     EXPECT_FALSE(go(2, 2)->isTouchEnabled()) << "only a redraw enables it again";
 }
 
-TEST_F(DailyRowsTest, TheGoButtonIsBoundAndTheDispatchClosesTheList) {
+TEST_F(DailyRowsTest, TheGoButtonMarksTodayAndItsDispatchClosesTheList) {
     open(kActivityTabDaily);
     EXPECT_TRUE(dot(1, 1));
+    EXPECT_FALSE(activityVisitedToday(12));
     ASSERT_TRUE(go(1, 1)->isTouchEnabled());
-    EXPECT_TRUE(go(1, 1)->hasTouchEventListener());
-    g_OpenPanel_huoyue(14);  // entry 12's type, the pets
+    tap(go(1, 1));  // entry 12, the pets
+    frames(1);
+    EXPECT_TRUE(activityVisitedToday(12)) << "a daily entry keeps today's date";
     EXPECT_EQ(currentActivityTab(), 0) << "the dispatch closes the list";
+    open(kActivityTabDaily);
+    EXPECT_FALSE(dot(1, 1)) << "visited today";
 }
 
 TEST_F(DailyRowsTest, AnIconOpensTheInfoPopupThatGrowsWithItsTexts) {

@@ -9,6 +9,7 @@
 #include "client/activities/SignMakeUp.h"
 #include "client/activities/WelfareHall.h"
 #include "client/duels/DuelCalls.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
 #include "engine/ui/Text.h"
@@ -182,6 +183,43 @@ TEST_F(WelfareHallTest, DailyChargeRowsAndAClaimFromTheirButton) {
     tap(claim);
     frames(1);
     EXPECT_EQ(socket.last<netData::stvipGetReward>(make_cmd(28, 47)).btindex(), 2);
+    CloseUI_Encouragement();
+}
+
+TEST_F(WelfareHallTest, ABurstOfMasksAndGiftsRedrawsTheOpenHallOnceAFrame) {
+    const int64_t now = static_cast<int64_t>(clock.now());
+    open(kTabLoginDays, true);
+    auto claimOf = [](int entry) { return FindWidByTag(giftRow(entry), kRowClaim, "签到04"); };
+    ASSERT_TRUE(giftRow(1));
+    EXPECT_FALSE(claimOf(1)->isVisible()) << "nothing reached yet";
+    // Forty masks in one frame, the last with day 1 reached and unclaimed.
+    for (int n = 0; n < 40; ++n) CallBack_28_7(update({{kRewardLoginDays, 0b1, n % 2 ? 0u : 0b1u}}, now));
+    EXPECT_TRUE(welfareState().tabDots[kTabLoginDays]) << "the dots at once";
+    EXPECT_TRUE(isScreenMarkedChanged("Encouragement_Part.2"));
+    EXPECT_TRUE(isScreenMarkedChanged("Encouragement_Tabs"));
+    EXPECT_FALSE(claimOf(1)->isVisible()) << "the rows wait for the frame";
+    frames(1);
+    EXPECT_TRUE(claimOf(1)->isVisible()) << "the last mask drawn";
+    EXPECT_FALSE(isScreenMarkedChanged("Encouragement_Part.2"));
+    EXPECT_FALSE(isScreenMarkedChanged("Encouragement_Tabs"));
+
+    selectWelfareTab(kTabDailyCharge);
+    frames(1);
+    for (int n = 1; n <= 30; ++n) {
+        netData::stVipEverydayFull full;
+        auto* info = full.add_infos();
+        info->set_btstate(n == 30 ? 0 : 100);
+        info->set_byindex(1);
+        info->set_byrmb(300);
+        CallBack_28_46(full);
+    }
+    EXPECT_TRUE(welfareState().tabDots[kTabDailyCharge]);
+    EXPECT_TRUE(isScreenMarkedChanged("Encouragement_Part.4"));
+    EXPECT_FALSE(isScreenMarkedChanged("Encouragement_Part.2")) << "tab 2 does not show";
+    frames(1);
+    ASSERT_TRUE(giftRow(1));
+    EXPECT_TRUE(claimOf(1)->isVisible()) << "the last gift, claimable";
+    EXPECT_FALSE(FindWidByTag(giftRow(1), kRowGoCharge, "签到04")->isVisible());
     CloseUI_Encouragement();
 }
 

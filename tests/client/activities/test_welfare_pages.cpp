@@ -15,6 +15,7 @@
 #include "client/activities/WelfareCells.h"
 #include "client/activities/WelfareHall.h"
 #include "client/frame/BuildConfig.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/InstanceCalls.h"
@@ -87,6 +88,9 @@ TEST_F(WelfarePagesTest, FundsDotBuyButtonsAndTheirConfirmations) {
 
     // Every login row claimed re-enables the login fund's buy, which then buys again (28-118).
     CallBack_28_113(fonds({{0, 0b11111, 100, 1}, {1, 0xF, 200, 1}}, 7));
+    EXPECT_FALSE(welfareState().tabDots[kTabFunds]) << "the dot at once";
+    EXPECT_FALSE(enabled(widget(kLoginBuy, "新奖励01"))) << "the page at the frame";
+    frames(1);
     EXPECT_TRUE(enabled(widget(kLoginBuy, "新奖励01")));
     EXPECT_FALSE(enabled(widget(kLevelBuy, "新奖励01"))) << "a bought level fund never re-enables";
     EXPECT_TRUE(widget(kLevelDone, "新奖励01")->isVisible());
@@ -173,12 +177,48 @@ TEST_F(WelfarePagesTest, TheLotterySpinsThirtySevenFramesAndHidesTheDrawnPrize) 
     keep(164002);
     CallBack_28_218(info);
     EXPECT_TRUE(showed(164002));
+    frames(1);
     EXPECT_FALSE(enabled(widget(kDraw, "登入有礼01")));
     EXPECT_FALSE(welfareState().lotteryDot);
     info.set_isopen(0);
     info.set_index(-4);  // more draws left than days: the text and dot still read them
     CallBack_28_218(info);
     EXPECT_FALSE(welfareState().lotteryDot) << "a closed lottery has no dot";
+    CloseUI_Encouragement();
+}
+
+TEST_F(WelfarePagesTest, BurstsOfFundAndLotteryRepliesRedrawTheirPagesOnceAFrame) {
+    netData::stQueryLoginHasPrizeInfo info;
+    info.set_isopen(1);
+    info.set_totaldays(3);
+    info.set_thecode(3);
+    info.set_index(0);
+    CallBack_28_218(info);
+    CallBack_28_113(fonds({{1, 0, 200, 0}}, 3));
+    openTab(kTabFunds);
+    ASSERT_TRUE(enabled(widget(kLevelBuy, "新奖励01"))) << "the level fund is not bought yet";
+    for (int n = 0; n < 30; ++n) CallBack_28_113(fonds({{1, 0, 200, n % 2}}, 3));
+    EXPECT_EQ(levelFund().nBGot, 1) << "the state takes every reply";
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_NewFoud"));
+    EXPECT_TRUE(enabled(widget(kLevelBuy, "新奖励01"))) << "the page waits for the frame";
+    frames(1);
+    EXPECT_FALSE(enabled(widget(kLevelBuy, "新奖励01"))) << "the last reply drawn";
+    EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_NewFoud"));
+
+    selectWelfareTab(kTabLottery);
+    frames(1);
+    ASSERT_TRUE(enabled(widget(kDraw, "登入有礼01")));
+    for (int n = 1; n <= 30; ++n) {
+        info.set_index(n % 4);
+        CallBack_28_218(info);
+    }
+    EXPECT_EQ(loginLotteryState().drawsLeft, 1);
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_LoginLottery"));
+    EXPECT_TRUE(enabled(widget(kDraw, "登入有礼01")));
+    info.set_index(3);
+    CallBack_28_218(info);
+    frames(1);
+    EXPECT_FALSE(enabled(widget(kDraw, "登入有礼01"))) << "no draw left, drawn once at the frame";
     CloseUI_Encouragement();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FestivalEventsFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/FestivalEvents.h"
@@ -80,6 +81,7 @@ TEST_F(FestivalTest, DayCalendarChoosesItsDayDrawsTheBarAndClaimsTheSelectedDay)
     EXPECT_EQ(testsupport::laidWords(under(root, kPeriod)), "") << "no detail yet: no period";
     // Days 2 and 4 claimable, day 2 claimed: day 4; festival day 3 from dbindex 10.
     g_update_FestivalDetailed(detail(4, 402, 0b1010, 0b0010, 3));
+    runMarkedRedraws();
     EXPECT_EQ(festivalView().day43, 4);
     EXPECT_EQ(festivalView().festivalDay, 3);
     EXPECT_FLOAT_EQ(under(root, kDayBar)->getScaleX(), 0.5f);
@@ -108,6 +110,7 @@ TEST_F(FestivalTest, DayCalendarChoosesItsDayDrawsTheBarAndClaimsTheSelectedDay)
     } cases[] = {{0, 0, 3, 3, 0.5f}, {0, 0, 0, 1, 0.f}, {0, 0, 1, 1, 0.f}, {0, 0, 5, 5, 1.f}, {1, 1, 5, 5, 1.f}};
     for (const auto& c : cases) {
         g_update_FestivalDetailed(detail(4, 402, c.can, c.awarded, c.day));
+        runMarkedRedraws();
         EXPECT_EQ(festivalView().day43, c.chosen) << c.day;
         EXPECT_FLOAT_EQ(under(root, kDayBar)->getScaleX(), c.bar) << c.day;
         EXPECT_FALSE(touchable(under(root, kDayClaim)));
@@ -115,10 +118,38 @@ TEST_F(FestivalTest, DayCalendarChoosesItsDayDrawsTheBarAndClaimsTheSelectedDay)
     EXPECT_FALSE(hudDots.at(familyHudTag(OA_MainID.Festival)));
 }
 
+TEST_F(FestivalTest, ABurstOfDetailsIsTakenAtOnceAndDrawnOnceAtTheFrame) {
+    engine::Node* root = open(opening(4, {{402, 1, 0}}));
+    ASSERT_TRUE(root);
+    frames(1);
+    // Fifty details of the selected row and of another: each reaches the model, none the screen.
+    for (int i = 1; i <= 50; ++i) {
+        g_update_FestivalDetailed(detail(4, 401, 0, 0, 9));
+        g_update_FestivalDetailed(detail(4, 402, 0b1010, 0b0010, i % 5 + 1));
+    }
+    EXPECT_EQ(festivalView().festivalDay, 1) << "the last detail's festival day";
+    EXPECT_TRUE(hudDots.at(familyHudTag(OA_MainID.Festival)));
+    EXPECT_EQ(testsupport::laidWords(under(root, kPeriod)), "") << "nothing drawn before the frame";
+    EXPECT_TRUE(isScreenMarkedChanged("g_update_FestivalDetailed"));
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("g_update_FestivalDetailed"));
+    EXPECT_EQ(testsupport::laidWords(under(root, kPeriod)), "2016年5月3日0时-2016年5月10日0时");
+    EXPECT_EQ(festivalView().day43, 4) << "the page drawn from the last detail of its row";
+    EXPECT_TRUE(touchable(under(root, kDayClaim)));
+
+    // A detail still to draw when the screen closes draws nothing.
+    g_update_FestivalDetailed(detail(4, 402, 0, 0, 2));
+    CloseUI_FestivalActivity();
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("g_update_FestivalDetailed"));
+    EXPECT_EQ(festivalView().day43, 0) << "the close forgets the day, and no drawing brings it back";
+}
+
 TEST_F(FestivalTest, ExchangeLinesLockForASecondAndThePackAsksFirst) {
     engine::Node* root = open(opening(4, {{404, 1, 0}}));
     ASSERT_TRUE(root);
     g_update_FestivalDetailed(detail(4, 404, 0b111, 0));
+    runMarkedRedraws();
     engine::Node* line1 = under(root, 82041);
     ASSERT_TRUE(touchable(line1));
     EXPECT_TRUE(shown(under(root, 82063))) << "the gold-feather page's pack has a glow";
@@ -130,6 +161,7 @@ TEST_F(FestivalTest, ExchangeLinesLockForASecondAndThePackAsksFirst) {
     EXPECT_TRUE(touchable(line1)) << "still claimable by the masks held";
     tapOn(line1);
     g_update_FestivalDetailed(detail(4, 404, 0b110, 0b001));
+    runMarkedRedraws();
     frames(70);
     EXPECT_FALSE(touchable(line1)) << "claimed meanwhile: stays locked";
 
@@ -141,6 +173,7 @@ TEST_F(FestivalTest, ExchangeLinesLockForASecondAndThePackAsksFirst) {
 
     // An exchange line not claimable: dimmed, untouchable, no glow.
     g_update_FestivalDetailed(detail(4, 404, 0, 0));
+    runMarkedRedraws();
     EXPECT_FALSE(touchable(under(root, 82042)));
     EXPECT_FALSE(shown(under(root, 82062)));
 }
@@ -150,6 +183,7 @@ TEST_F(FestivalTest, RebateLinesShowTheTotalAgainstTheirGoalAndTheirControls) {
     ASSERT_TRUE(root);
     // Line 1 claimed, line 2 claimable, line 3 neither; total 500.
     g_update_FestivalDetailed(detail(4, 405, 0b011, 0b001, 500));
+    runMarkedRedraws();
     EXPECT_EQ(festivalView().rebateTotal, 500);
     std::vector<engine::Node*> items;
     for (int sub = 1; sub <= 3; ++sub) {
@@ -195,9 +229,11 @@ TEST_F(FestivalTest, OtherRowsDetailsAndRowDotsLeaveTheSelectedMasks) {
     ASSERT_EQ(festivalView().selectedRow, 401);
     // A detail of another row: masks and tab records untouched, the HUD dot from the records.
     g_update_FestivalDetailed(detail(4, 402, 0b1, 0));
+    runMarkedRedraws();
     EXPECT_TRUE(hudDots.at(familyHudTag(OA_MainID.Festival))) << "401 keeps its opening dot";
     EXPECT_FALSE(touchable(under(root, 82041))) << "the selected page still reads its own masks";
     g_update_FestivalDetailed(detail(4, 401, 0, 0));
+    runMarkedRedraws();
     EXPECT_FALSE(hudDots.at(familyHudTag(OA_MainID.Festival)));
     EXPECT_FALSE(shown(eventTabDot(tabButton(root, 401))));
 

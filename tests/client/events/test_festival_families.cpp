@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FestivalEventsFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/FestivalParts.h"
@@ -65,9 +66,11 @@ TEST_F(FestivalFamiliesTest, RefusalsShowTheirMessagesAndDetailsReachTheirFamily
     netData::stQueryDetailOAInfo_RET refused = detail(4, 402, 1, 0, 3);
     refused.set_thecode(3);
     CallBack_28_130(refused);
+    runMarkedRedraws();
     EXPECT_TRUE(showed(87003));
     EXPECT_EQ(festivalView().festivalDay, 0) << "a refused detail reaches no screen";
     CallBack_28_130(detail(4, 402, 1, 0, 3));
+    runMarkedRedraws();
     EXPECT_EQ(festivalView().festivalDay, 3);
     netData::stClickOAItem claim;
     claim.set_mainid(402);

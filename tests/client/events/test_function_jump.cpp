@@ -1,6 +1,6 @@
 // The go-to-feature jump: its refusals (no id, an id the unlock table does not hold, a locked id
 // with its message, an id the table does not name), the hub's routes by tab, the ids that only
-// send, the tabs chosen by sub and the treasure map's busy test.
+// send, the tabs chosen by sub (the mall's among them) and the treasure map's busy test.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +12,8 @@
 #include "client/frame/Commands.h"
 #include "client/frame/Layout.h"
 #include "client/kit/SysMsg.h"
+#include "client/shop/MallScreen.h"
+#include "client/shop/ShopScreens.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/DeployScreens.h"
 #include "client/support/FrameFixture.h"
@@ -92,6 +94,21 @@ TEST_F(FunctionJumpTest, SubChoosesTheTabOfTheActivityListAndTheWelfareHall) {
     log.clear();
     EXPECT_TRUE(g_OpenFunctionByFunID(994, 4));
     EXPECT_EQ(log.count("UI_Encouragement 4 kept"), 1) << "the welfare hall stays on the tab asked for";
+}
+
+TEST_F(FunctionJumpTest, TheMallJumpOpensTheMallOnTheTabItsSubNames) {
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/mall.json"), 0);
+    struct Case {
+        std::optional<int> sub;
+        int tab;
+    };
+    for (const Case& c : {Case{1, g_shopTab.Special}, Case{2, g_shopTab.Normal}, Case{3, g_shopTab.Bind},
+                          Case{4, g_shopTab.VIP}, Case{6, g_shopTab.Special}, Case{std::nullopt, g_shopTab.Special}}) {
+        ASSERT_TRUE(g_OpenFunctionByFunID(kJumpMall, c.sub));
+        ASSERT_TRUE(mallRoot()) << c.sub.value_or(-1);
+        EXPECT_EQ(mallTab(), c.tab) << c.sub.value_or(-1);
+        CloseUI_Shop();
+    }
 }
 
 TEST_F(FunctionJumpTest, FunctionSeventeenOpensTheFormationsWhileItIsLearned) {

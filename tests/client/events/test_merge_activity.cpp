@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FestivalEventsFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/events/EventFamilies.h"
 #include "client/events/FestivalParts.h"
 #include "client/events/MergeEvents.h"
@@ -68,10 +69,12 @@ TEST_F(MergeTest, ClaimLinesShowTheirStateOnceTheirEntryArrives) {
     frames(1);
     // Lines 1 claimed and 3 claimable, but the detail carries only two entries: line 3 waits.
     g_update_MergeDetailed(detail(3, 26, 0b101, 0b001, 0, 2));
+    runMarkedRedraws();
     EXPECT_TRUE(shown(under(item(root, 1), 11)));
     EXPECT_FALSE(shown(under(item(root, 1), 9)));
     EXPECT_FALSE(touchable(under(item(root, 3), 9))) << "no entry for line 3 yet";
     g_update_MergeDetailed(detail(3, 26, 0b101, 0b001, 0, 3));
+    runMarkedRedraws();
     engine::Node* claim = under(item(root, 3), 9);
     EXPECT_TRUE(touchable(claim));
     EXPECT_TRUE(shown(under(item(root, 3), 10)));
@@ -82,11 +85,27 @@ TEST_F(MergeTest, ClaimLinesShowTheirStateOnceTheirEntryArrives) {
     EXPECT_EQ(lastClaim(), std::make_pair(26, 3));
 }
 
+TEST_F(MergeTest, ABurstOfDetailsIsTakenAtOnceAndDrawnOnceAtTheFrame) {
+    engine::Node* root = open(opening(3, {{28, 1, 0}, {26, 1, 0}}));
+    ASSERT_TRUE(root);
+    frames(1);
+    for (int n = 1; n <= 50; ++n) g_update_MergeDetailed(detail(3, 28, 0b001, 0, 300 + n, 3));
+    EXPECT_EQ(mergeView().counter, 350) << "the model takes each at once";
+    EXPECT_TRUE(hudDots.at(familyHudTag(OA_MainID.Merge)));
+    EXPECT_TRUE(isScreenMarkedChanged("g_update_MergeDetailed"));
+    EXPECT_NE(testsupport::laidWords(under(item(root, 2), 3)), "累计充值500元宝 (350/500)") << "drawn at the frame";
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("g_update_MergeDetailed"));
+    EXPECT_EQ(testsupport::laidWords(under(item(root, 2), 3)), "累计充值500元宝 (350/500)");
+    EXPECT_TRUE(shown(under(item(root, 1), 9)));
+}
+
 TEST_F(MergeTest, RechargeGoalsReadTheCounterOfEveryRowOfItsIndex) {
     engine::Node* root = open(opening(3, {{28, 1, 0}, {26, 1, 0}}));
     ASSERT_TRUE(root);
     frames(1);
     g_update_MergeDetailed(detail(3, 28, 0b001, 0, 320, 3));
+    runMarkedRedraws();
     EXPECT_EQ(mergeView().counter, 320);
     EXPECT_EQ(testsupport::laidWords(under(item(root, 2), 3)), "累计充值500元宝 (320/500)");
     EXPECT_EQ(testsupport::laidWords(under(item(root, 1), 3)), "累计充值100元宝 (100/100)");
@@ -108,6 +127,7 @@ TEST_F(MergeTest, DiscountPairsAskForRechargeWhenThePurseIsShortAndHonourTheirLi
     netData::stQueryDetailOAInfo_RET reply = detail(3, 29, 0b00101, 0b01000, 0, 5);
     reply.mutable_infos(1)->set_nawardedtime(1);
     g_update_MergeDetailed(reply);
+    runMarkedRedraws();
     engine::Node* first = item(root, 1);
     ASSERT_TRUE(first);
     EXPECT_TRUE(shown(under(first, 17))) << "150 yuanbao cover line 1's 100";
@@ -143,6 +163,7 @@ TEST_F(MergeTest, LoginDaysCountTheSetBitsAndShowTheFirstClaimableDay) {
     } cases[] = {{0b111, 0b011, 0.5f, 3, true, false}, {0, 0, 0.f, 1, false, false}, {0b11111, 0b11111, 1.f, 1, false, true}};
     for (const auto& c : cases) {
         g_update_MergeDetailed(detail(3, 30, c.can, c.awarded));
+        runMarkedRedraws();
         EXPECT_FLOAT_EQ(under(root, kBar)->getScaleX(), c.bar);
         EXPECT_EQ(mergeView().loginDay, c.day);
         EXPECT_EQ(touchable(under(root, kClaim)), c.ready);
@@ -150,6 +171,7 @@ TEST_F(MergeTest, LoginDaysCountTheSetBitsAndShowTheFirstClaimableDay) {
         EXPECT_EQ(shown(under(root, kClaimed)), c.done);
     }
     g_update_MergeDetailed(detail(3, 30, 0b111, 0b011));
+    runMarkedRedraws();
     socket.clear();
     tapOn(under(root, kClaim));
     EXPECT_EQ(lastClaim(), std::make_pair(30, 3));
@@ -163,6 +185,7 @@ TEST_F(MergeTest, RowDotsAndOtherRowsDetailsLeaveTheSelectedTab) {
     ASSERT_TRUE(root);
     ASSERT_EQ(mergeView().selectedRow, 31);
     g_update_MergeDetailed(detail(3, 26, 0b1, 0, 0, 3));
+    runMarkedRedraws();
     EXPECT_TRUE(hudDots.empty()) << "another row's detail changes nothing more";
     updateRedDot_Mergin({26});
     auto* bar = dynamic_cast<engine::ListView*>(under(root, 84002));
@@ -173,6 +196,7 @@ TEST_F(MergeTest, RowDotsAndOtherRowsDetailsLeaveTheSelectedTab) {
     EXPECT_FALSE(shown(eventTabDot(bar->getItems()[0])));
     CloseUI_Merge_Activity();
     g_update_MergeDetailed(detail(3, 28, 0, 0, 999));
+    runMarkedRedraws();
     EXPECT_EQ(mergeView().counter, 0) << "ignored while closed";
 }
 

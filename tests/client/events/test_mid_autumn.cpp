@@ -5,6 +5,7 @@
 
 #include "FestivalEventsFixture.h"
 #include "about_logic_3.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/events/EventScreens.h"
 #include "client/events/MidAutumnEvents.h"
 #include "client/items/ItemStore.h"
@@ -93,6 +94,7 @@ TEST_F(MidAutumnTest, TabsAreSortedAndTheFirstSelectedWithItsPageAndRequests) {
     EXPECT_TRUE(GetVisibleUI_MidAutumnRank().has_value());
     // Its detail shows the page again: the requests go out once more.
     UpdateUI_MidAutumnFestival(detail(10, 64, 0, 0));
+    runMarkedRedraws();
     EXPECT_EQ(socket.count(make_cmd(28, 243)), 2);
     // The day resets close the screen and its pages.
     CloseUI_MidAutumnFestival();
@@ -148,6 +150,32 @@ TEST_F(MidAutumnTest, ExchangeRowsTakeTheirArrangementAndGreyWhatTheBagCannotPay
     EXPECT_EQ(lastClaim(), std::make_pair(62, 3));
 }
 
+TEST_F(MidAutumnTest, ABurstOfDetailsIsTakenAtOnceAndDrawnOnceAtTheFrame) {
+    engine::Node* root = open(opening(10, {{63, 1, 0}, {64, 1, 0}}));
+    ASSERT_TRUE(root);
+    ASSERT_EQ(midAutumnView().selectedTab, 63);
+    EXPECT_EQ(midAutumnView().selectedDay, 1);
+    for (int i = 0; i < 50; ++i) UpdateUI_MidAutumnFestival(detail(10, 63, 0b011, 0b001, i % 3));
+    EXPECT_EQ(midAutumnView().selectedDay, 1) << "nothing drawn before the frame";
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_MidAutumnFestival"));
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_MidAutumnFestival"));
+    EXPECT_EQ(midAutumnView().selectedDay, 2) << "the first claimable day of the last detail";
+    EXPECT_FLOAT_EQ(under(root, kBar)->getScaleX(), 0.5f);
+    EXPECT_TRUE(touchable(under(root, kClaim)));
+
+    // The ranking page asks again at every detail, however many come in a frame.
+    auto* column = dynamic_cast<engine::ListView*>(under(root, 81102));
+    ASSERT_EQ(column->getItems().size(), 2u);
+    tapOn(column->getItems()[1]);
+    ASSERT_EQ(midAutumnView().selectedTab, 64);
+    socket.clear();
+    for (int i = 0; i < 3; ++i) UpdateUI_MidAutumnFestival(detail(10, 64, 0, 0));
+    EXPECT_EQ(socket.count(make_cmd(28, 243)), 3);
+    frames(1);
+    EXPECT_EQ(socket.count(make_cmd(28, 243)), 3) << "the drawing asks nothing more";
+}
+
 TEST_F(MidAutumnTest, LoginDaysChooseTheirDayAndBarAndClaimTheShownDay) {
     engine::Node* root = open(opening(10, {{63, 1, 0}}));
     ASSERT_TRUE(root);
@@ -161,6 +189,7 @@ TEST_F(MidAutumnTest, LoginDaysChooseTheirDayAndBarAndClaimTheShownDay) {
     } cases[] = {{0b011, 0b001, 0, 2, 0.5f, true, false}, {0b111, 0b111, 3, 3, 1.f, false, true}, {0, 0, 0, 1, 0.f, false, false}};
     for (const auto& c : cases) {
         UpdateUI_MidAutumnFestival(detail(10, 63, c.can, c.awarded, c.counter));
+        runMarkedRedraws();
         EXPECT_EQ(midAutumnView().selectedDay, c.day);
         EXPECT_FLOAT_EQ(under(root, kBar)->getScaleX(), c.bar);
         EXPECT_EQ(touchable(under(root, kClaim)), c.ready);
@@ -174,6 +203,7 @@ TEST_F(MidAutumnTest, LoginDaysChooseTheirDayAndBarAndClaimTheShownDay) {
     EXPECT_EQ(shown(under(root, 81133)), false);
     EXPECT_FLOAT_EQ(under(root, kBar)->getScaleX(), 0.f) << "a tap leaves the bar";
     UpdateUI_MidAutumnFestival(detail(10, 63, 0b010, 0));
+    runMarkedRedraws();
     socket.clear();
     tapOn(under(root, kClaim));
     EXPECT_EQ(lastClaim(), std::make_pair(63, 2));

@@ -10,6 +10,7 @@
 #include "client/events/OpenService.h"
 #include "client/events/OpenServiceLines.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -178,12 +179,18 @@ TEST_F(OpenServiceTest, LevelGiftsShowTheirStatesAndAStockChangeRedrawsThem) {
     EXPECT_TRUE(claims().empty());
     EXPECT_EQ(shown(), std::vector<int>{380116});
 
-    // The stock of line 2 (counter 2) comes back.
+    // The stock of line 2 (counter 2) comes back, in a burst of changes that redraws the lines
+    // once, on the next frame, with the last value.
     netData::stOAValueChange change;
     change.set_index(2);
-    change.set_value(5);
-    CallBack_28_151(change);
+    for (int value : {5, 0, 3, 5}) {
+        change.set_value(value);
+        CallBack_28_151(change);
+    }
+    EXPECT_TRUE(isScreenMarkedChanged("openServiceStockChanged"));
+    EXPECT_TRUE(shows(linePart(2, 11, gift))) << "the lines wait for the frame";
     frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("openServiceStockChanged"));
     EXPECT_FALSE(shows(linePart(2, 11, gift)));
     EXPECT_TRUE(shows(linePart(2, 13, gift))) << "ready";
     tap(linePart(2, 9, gift));

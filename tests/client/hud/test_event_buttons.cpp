@@ -1,6 +1,6 @@
 // The event-family buttons: each change of a setter re-lays the top row once, the lucky dial
 // hears its state, the comment button stays hidden, the countdown captions keep their last
-// text, and the queries answer from the buttons.
+// text and lay out only a text that changed, and the queries answer from the buttons.
 #include <gtest/gtest.h>
 
 #include "HudStripFixture.h"
@@ -97,6 +97,15 @@ TEST_F(EventButtonsTest, CountdownsKeepTheirLastTextAndQueriesAnswerFromTheButto
     g_SetLuckyTime("");
     EXPECT_EQ(captionText(kLuckyTimeLabel), "剩余 01:00");
     EXPECT_EQ(captionText(kLucky2TimeLabel), "剩余 02:00");
+    // The same text again is not laid out again; another text, or a HUD built again, is.
+    const engine::Node* laid = widget(kLucky2TimeLabel)->getChildByTag(kRichTextContainerTag);
+    g_SetLucky2Time("剩余 02:00");
+    EXPECT_EQ(widget(kLucky2TimeLabel)->getChildByTag(kRichTextContainerTag), laid);
+    g_SetLucky2Time("剩余 01:59");
+    EXPECT_EQ(captionText(kLucky2TimeLabel), "剩余 01:59");
+    buildHudAgain();
+    g_SetLucky2Time("剩余 01:59");
+    EXPECT_EQ(captionText(kLucky2TimeLabel), "剩余 01:59");
 
     socket.clear();
     EXPECT_FALSE(g_OpenFestivalActivity());

@@ -267,6 +267,21 @@ protected:
         run(0.2);
         tap(button);
     }
+    // A button of the HUD's sliding top row, tapped as the player does: every HUD build leaves
+    // the row folded behind the head panel, so the row's toggle unfolds it first and the tap
+    // waits for the slide to end.
+    void tapTopRowButton(int tag) {
+        engine::Node* head = client::getPlayerHeadNode();
+        ASSERT_TRUE(head);
+        if (!client::topRowUnfolded()) {
+            ASSERT_TRUE(until([] { return !client::topRowSliding(); }));
+            tap(client::FindWidByTagEx(head, client::hudtag::kRowToggle));
+            ASSERT_TRUE(until([] { return client::topRowUnfolded() && !client::topRowSliding(); }));
+        }
+        engine::Node* button = client::FindWidByTagEx(head, tag);
+        ASSERT_TRUE(button && button->isVisible()) << "top-row button " << tag;
+        tap(button);
+    }
     // The rows of the replies' messages kept in the recent list for the whole test, so the
     // texts they showed can be read back.
     static void keepShown(std::initializer_list<int> ids) {

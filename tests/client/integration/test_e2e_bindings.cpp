@@ -21,10 +21,7 @@ namespace {
 
 // The rows whose subsystem is not built yet, by subsystem folder. A subsystem that registers
 // its handlers takes its rows off this list; the list ends empty.
-const std::pair<const char*, const char*> kNotBuiltYet[] = {
-    {"lottery",
-     "28-184 28-186 28-188"},
-};
+const std::vector<std::pair<const char*, const char*>> kNotBuiltYet = {};
 
 // The command of each row not built yet, with its subsystem; a command listed twice fails.
 std::map<int, std::string> notBuiltYet() {

@@ -2,18 +2,24 @@
 // the board-wheels-hunt scenario: the HUD's board button opens the board at the server's
 // position, the throws walk into the shop, the well, the question mark and the gift, dice are
 // bought, a refusal is shown and a throw past grid 25 shows board 2; the wheel draws and
-// announces; both stars claim with their HUD captions; the hunt flies, is refused, fights,
-// claims, leaves, and the plates count the rest time down.
+// announces; both stars claim with their HUD captions; the hunt opens from the daily list's go
+// button, flies once the server's 2-11 gives VIP 2, is refused, fights, claims, leaves, and the
+// plates count the rest time down.
+#include <algorithm>
+
 #include "about_activities_2.pb.h"
 #include "about_activities_4.pb.h"
 #include "about_activities_5.pb.h"
 #include "about_logic_1.pb.h"
 #include "about_logic_2.pb.h"
 #include "client/activities/ActivityCalls.h"
+#include "client/activities/ActivityScreens.h"
 #include "client/activities/BeastHunt.h"
+#include "client/activities/DailyActivityList.h"
+#include "client/activities/DailyActivityRows.h"
 #include "client/activities/DayActivities.h"
+#include "client/activities/TotalActiveness.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/HudButtons.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/instances/InstanceCalls.h"
@@ -29,6 +35,7 @@
 #include "client/world/NpcClick.h"
 #include "client/world/WorldMiscMsg.h"
 #include "e2e_fixture.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -44,6 +51,21 @@ protected:
         ASSERT_TRUE(until([] { return isDayActivityOpen(kBeastHuntActivity) && luckyStar2SecondsLeft() > 0; }));
     }
     static engine::Node* hudButton(int tag) { return FindWidByTag(getPlayerHeadNode(), tag); }
+    // The go button of the daily list's hunt entry, its row scrolled into the list's view.
+    static engine::Node* huntGoButton() {
+        auto* list = dynamic_cast<engine::ListView*>(onScene(kDailyList));
+        if (!list) return nullptr;
+        const auto& items = list->getItems();
+        for (size_t i = 0; i < items.size(); ++i) {
+            for (int cell = 0; cell < 2; ++cell) {
+                engine::Node* name = FindWidByTag(items[i], kRowCellName + cell * kRowCellStride, kDailyActivityRowLayout);
+                if (!name || testsupport::laidWords(name).find("奇兽追踪") == std::string::npos) continue;
+                list->jumpToPercentVertical(100.f * i / std::max<size_t>(1, items.size() - 1));
+                return FindWidByTag(items[i], kRowCellGo + cell * kRowCellStride, kDailyActivityRowLayout);
+            }
+        }
+        return nullptr;
+    }
     static engine::Node* in(engine::Node* root, int tag) { return root ? FindWidByTag(root, tag, "") : nullptr; }
     static std::vector<int> markers() {
         std::vector<int> out;
@@ -80,7 +102,7 @@ TEST_F(BoardWheelsHuntTest, TheBoardGameWalksEveryGridEventAndTurnsToTheNextBoar
     engine::Node* button = hudButton(hudtag::kBoardGame);
     ASSERT_TRUE(button);
     ASSERT_TRUE(until([button] { return button->isVisible(); })) << "family 11 is listed";
-    tap(button);
+    tapTopRowButton(hudtag::kBoardGame);
     ASSERT_TRUE(peerGot(cmd(27, 1)));
     ASSERT_TRUE(until([] { return zillionaireRoot() && !Zillionaire_State().stateRequested; }));
     EXPECT_EQ(markers(), std::vector<int>{0});
@@ -127,12 +149,12 @@ TEST_F(BoardWheelsHuntTest, TheBoardGameWalksEveryGridEventAndTurnsToTheNextBoar
 
     // The state a later 27-1 brings says every board is cleared: the HUD only says so.
     tap(in(zillionaireRoot(), kZilClose));
-    tap(button);
+    tapTopRowButton(hudtag::kBoardGame);
     ASSERT_TRUE(peerGot(cmd(27, 1), 2));
     ASSERT_TRUE(until([] { return getZillionaireLevel() == 4; }));
     tap(in(zillionaireRoot(), kZilClose));
     keepShown({kBigRichNoticeMsg});
-    tap(button);
+    tapTopRowButton(hudtag::kBoardGame);
     ASSERT_TRUE(until([] { return lastText(kBigRichNoticeMsg) == "您已经全部通关"; }));
     EXPECT_EQ(peer_->messages(cmd(27, 1)).size(), 2u);
     EXPECT_FALSE(zillionaireRoot());
@@ -153,7 +175,7 @@ TEST_F(BoardWheelsHuntTest, TheWheelDrawsAndBothStarsClaimWithTheirHudCaptions) 
 
     engine::Node* wheelButton = hudButton(hudtag::kLotteryEvents);
     ASSERT_TRUE(until([wheelButton] { return wheelButton && wheelButton->isVisible(); }));
-    tap(wheelButton);
+    tapTopRowButton(hudtag::kLotteryEvents);
     ASSERT_TRUE(until([] { return lotteryWheelRoot() && nDBIndexValue == 1234; }));
     tap(in(lotteryWheelRoot(), kWheelDraw));
     ASSERT_TRUE(until([] { return FindWidByTag(native::GameDirector::getInstance().get_game_scene(), 46003, "副本提示"); }));
@@ -165,25 +187,28 @@ TEST_F(BoardWheelsHuntTest, TheWheelDrawsAndBothStarsClaimWithTheirHudCaptions) 
     tap(in(lotteryWheelRoot(), kWheelClose));
     ASSERT_TRUE(until([] { return lotteryWheelRoot() == nullptr; }));
 
-    // The lucky star from the HUD: claimed, then the state swaps its buttons and the caption.
+    // The lucky star from the HUD: the state swaps its buttons and the caption, then the claim.
     engine::Node* starButton = hudButton(hudtag::kLuckyStar);
     ASSERT_TRUE(until([starButton] { return starButton && starButton->isVisible(); }));
     engine::Node* caption = hudButton(hudtag::kLuckyStarCaption);
     ASSERT_TRUE(caption);
     EXPECT_EQ(testsupport::laidWords(caption), "1天1时1分");
-    // The button's own handler, as a tap on it runs it.
-    ASSERT_TRUE(runHudButton(hudtag::kLuckyStar));
+    tapTopRowButton(hudtag::kLuckyStar);
     ASSERT_TRUE(peerGot(cmd(28, 212)));
     ASSERT_TRUE(until([] { return luckyStarRoot() != nullptr; }));
     EXPECT_TRUE(in(luckyStarRoot(), kStarRecharge)->isVisible());
-    send_msg(make_cmd(28, 215));
-    ASSERT_TRUE(until([] { return shown(kLuckyStarResultBase) && luckyStarClaimable(); }));
-    EXPECT_TRUE(in(luckyStarRoot(), kStarClaim)->isVisible());
+    // The server's state turns it claimable while it shows: the claim button takes the place.
+    ASSERT_TRUE(until([] { return luckyStarClaimable() && in(luckyStarRoot(), kStarClaim)->isVisible(); }));
+    EXPECT_FALSE(in(luckyStarRoot(), kStarRecharge)->isVisible());
     EXPECT_EQ(testsupport::laidWords(caption), "1时1分");
+    tap(in(luckyStarRoot(), kStarClaim));
+    ASSERT_TRUE(peerGot(cmd(28, 215)));
+    ASSERT_TRUE(until([] { return shown(kLuckyStarResultBase) && !luckyStarClaimable(); }));
+    EXPECT_TRUE(in(luckyStarRoot(), kStarRecharge)->isVisible()) << "the claimed state's buttons";
     tap(in(luckyStarRoot(), kStarClose));
 
     // Lucky star 2: its detail shows the claim, which goes out.
-    tap(hudButton(hudtag::kLuckyStar2));
+    tapTopRowButton(hudtag::kLuckyStar2);
     ASSERT_TRUE(until([] { return luckyStar2Root() && in(luckyStar2Root(), kStarClaim)->isVisible(); }));
     tap(in(luckyStar2Root(), kStarClaim));
     ASSERT_TRUE(peerGot(cmd(28, 38)));
@@ -211,17 +236,30 @@ TEST_F(BoardWheelsHuntTest, TheHuntFliesIsRefusedFightsClaimsAndLeaves) {
     ASSERT_TRUE(until([&] { return plate() != firstPlate; })) << "the plate counts down";
     EXPECT_TRUE(plateShowsRest());
 
-    g_OpenPanel_huoyue(29);
+    // The HUD's activities button opens the total activeness; its daily-list button, the list's
+    // timed tab and the hunt's go button there.
+    ASSERT_TRUE(until([] { return hudButton(hudtag::kDaily) && hudButton(hudtag::kDaily)->isVisible(); }));
+    tap(hudButton(hudtag::kDaily));
+    ASSERT_TRUE(until([] { return GetVisibleUI_AcitivityInfo_All().value_or(false); }));
+    run(0.5);
+    tap(onScene(kDailyListButton));
+    ASSERT_TRUE(until([] { return GetVisibleUI_AcitivityInfo().value_or(false); }));
+    tap(onScene(kDailyTabs[2]));
+    ASSERT_TRUE(until([] { return currentActivityTab() == kActivityTabTimed; }));
+    run(0.3);
+    engine::Node* go = nullptr;
+    ASSERT_TRUE(until([&go] { return (go = huntGoButton()) != nullptr; }));
+    tap(go);
     ASSERT_TRUE(until([] { return qiShouFindRoot() != nullptr; }));
+    EXPECT_FALSE(GetVisibleUI_AcitivityInfo().has_value()) << "the go button closes the list";
     EXPECT_EQ(testsupport::laidWords(in(qiShouFindRoot(), kFindCount)), "3/10");
     // Below VIP 2 the flight is refused; once the role's 2-11 says VIP 2 it goes out.
     keepShown({kBeastVipMsg});
     tap(in(qiShouFindRoot(), kFindFly));
     ASSERT_TRUE(until([] { return shown(kBeastVipMsg); }));
     EXPECT_EQ(peer_->messages(cmd(2, 63)).size(), 0u);
-    netData::stVipLevelYB vip;
-    vip.set_dwviplevel(2);
-    CallBack_2_11(vip);
+    // The server's 2-11 raises the role to VIP 2 a while after the entry.
+    ASSERT_TRUE(until([] { return Player_GetPlayers() && Player_GetPlayers()->viplvl == 2; }, 60));
     tap(in(qiShouFindRoot(), kFindFly));
     ASSERT_TRUE(peerGot(cmd(2, 63)));
     EXPECT_EQ(lastBody<netData::stQueryFlyMove>(cmd(2, 63)).parmvalue(), 60101);

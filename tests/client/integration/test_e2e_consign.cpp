@@ -82,7 +82,8 @@ TEST_F(ConsignE2eTest, BrowsingAndBuying) {
     setMainRoleYuanbao(1920);
     ASSERT_TRUE(until([] { return consignMarketList().size() == 11; }, 10));
     EXPECT_EQ(page(), std::vector<int64_t>{10});
-    EXPECT_EQ(label(kConsignBuyYuanbao), "1920");
+    // The purse label follows the role's value on the frame after it.
+    EXPECT_TRUE(until([] { return label(kConsignBuyYuanbao) == "1920"; }, 5)) << label(kConsignBuyYuanbao);
 
     consignBuy(10);
     ASSERT_TRUE(until([] { return consignMarketList().size() == 10; }, 10)) << "code 4 drops it too";

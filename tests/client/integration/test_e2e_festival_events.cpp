@@ -107,7 +107,7 @@ TEST_F(FestivalEventsEndToEndTest, TheFestivalButtonOpensTheMidAutumnScreenAndIt
     ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("festival-events.json"));
     keepShown({198001});
     ASSERT_TRUE(until([] { return shows(hudButton(hudtag::kFestival)); }));
-    tap(hudButton(hudtag::kFestival));
+    tapTopRowButton(hudtag::kFestival);
     ASSERT_TRUE(until([] { return GetVisibleUI_MidAutumnFestival().has_value(); }));
     EXPECT_EQ(lastBody<netData::stQueryNewOAUI>(cmd(28, 37)).mainid(), 10);
     EXPECT_EQ(midAutumnView().selectedTab, 61) << "the dotted first tab";
@@ -233,9 +233,10 @@ TEST_F(FestivalEventsEndToEndTest, TheMergedServerScreenClaimsBuysAndEndsWithIts
     keepShown({83006});
     ASSERT_TRUE(until([] { return shows(hudButton(hudtag::kMerged)); }));
 
-    // The HUD's button asks for the family (its tap is the HUD's own test); row 26, the
-    // dotted one, with line 2 to claim.
-    g_OrderActivity(OA_MainID.Merge);
+    // The HUD's button asks for the family; row 26, the dotted one, with line 2 to claim.
+    tapTopRowButton(hudtag::kMerged);
+    ASSERT_TRUE(peerGot(cmd(28, 37)));
+    EXPECT_EQ(lastBody<netData::stQueryNewOAUI>(cmd(28, 37)).mainid(), 3);
     ASSERT_TRUE(until([] { return GetVisibleUI_Merge_Activity().has_value(); }));
     EXPECT_EQ(mergeView().selectedRow, 26);
     ASSERT_TRUE(until([] { return touchable(under(item(84006, 2), 9)); }));
@@ -267,7 +268,7 @@ TEST_F(FestivalEventsEndToEndTest, TheMergedServerScreenClaimsBuysAndEndsWithIts
     // The server-wide ranking's buttons show (family 12 is listed) and do nothing.
     ASSERT_TRUE(shows(hudButton(hudtag::kServerRankCharge)));
     const size_t sent = peer_->messages(cmd(28, 129)).size() + peer_->messages(cmd(28, 37)).size();
-    tap(hudButton(hudtag::kServerRankCharge));
+    tapTopRowButton(hudtag::kServerRankCharge);
     run(0.5);
     EXPECT_FALSE(GetVisibleUI_ServerRank().has_value());
     EXPECT_EQ(peer_->messages(cmd(28, 129)).size() + peer_->messages(cmd(28, 37)).size(), sent);

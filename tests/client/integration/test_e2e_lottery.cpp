@@ -127,10 +127,13 @@ TEST_F(LotteryEndToEndTest, TheMeltingAndExchangeTabsMeltAndExchange) {
 
 TEST_F(LotteryEndToEndTest, TheHudOpensTheWheelWithItsRankingAndItsSpins) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    // The event framework's 28-13 (not read by this client yet) would show the HUD button,
-    // whose tap sends 28-206.
-    g_SetLuckyDialActivity(true);
-    send_msg(make_cmd(28, 206));
+    // The scenario's 28-13 lists family 5: the HUD shows the wheel's button, whose tap sends
+    // 28-206.
+    ASSERT_TRUE(until([] {
+        engine::Node* button = FindWidByTagEx(getPlayerHeadNode(), hudtag::kLuckyDial);
+        return button && button->isVisible() && luckyDialOpen();
+    }));
+    tapTopRowButton(hudtag::kLuckyDial);
     ASSERT_TRUE(peerGot(cmd(28, 206)));
     ASSERT_TRUE(until([] { return GetVisibleUI_LuckyDial().value_or(false); }, 5));
     ASSERT_TRUE(until([] { return luckyDialView().ranking.size() == 3; }, 5));

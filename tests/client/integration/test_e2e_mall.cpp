@@ -56,11 +56,7 @@ TEST_F(MallEndToEndTest, TheHudsMallButtonOpensTheHotListAndTheTabsBuyAndRefresh
     // The scenario's world gives the bag no cells, which the mall would take for a full bag.
     PackageInfo.setPackageTotalNum(g_PackageType.Bag, 40);
 
-    engine::Node* button = FindWidByTag(getPlayerHeadNode(), hudtag::kMall);
-    ASSERT_TRUE(button);
-    button->setVisible(true);
-    run(0.2);
-    tap(button);
+    tapTopRowButton(hudtag::kMall);
     ASSERT_TRUE(until([] { return mallRoot() != nullptr; }));
     run(0.2);
     EXPECT_EQ(mallTab(), g_shopTab.Special);

@@ -53,14 +53,12 @@ protected:
         }
         return rows;
     }
-    // The family asked as the HUD's open-service button asks it (the first time through the
-    // button itself).
-    void openScreen(bool byButton = false) {
-        if (byButton) {
-            tap(hudButton(hudtag::kOpenServer));
-        } else {
-            g_OrderActivity(OA_MainID.OpenService);
-        }
+    // The screen opened by a tap on the HUD's open-service button, which asks for family 1.
+    void openScreen() {
+        const size_t asked = peer_->messages(cmd(28, 37)).size();
+        tapTopRowButton(hudtag::kOpenServer);
+        ASSERT_TRUE(peerGot(cmd(28, 37), asked + 1));
+        EXPECT_EQ(lastBody<netData::stQueryNewOAUI>(cmd(28, 37)).mainid(), 1);
         ASSERT_TRUE(until([] { return GetVisibleUI_OpenService_Activity().has_value(); }));
         run(0.3);
     }
@@ -87,10 +85,16 @@ TEST_F(OpenServiceEndToEndTest, TheHudFollowsTheFamiliesAndTheScreenClaimsRanksA
     EXPECT_EQ(functionTipShown(hudtag::kRankSpend), true);
     EXPECT_EQ(functionTipShown(hudtag::kMerged), false);
     EXPECT_TRUE(g_GetMergeActivityIsOpen()) << "the bag's merged-server jump finds its family open";
+    // The list re-laid the top row: its shown buttons take its first slots in the row's order.
+    std::vector<int> shownRow;
+    for (size_t i = 1; i < hudtag::kTopRow.size(); ++i)
+        if (shows(hudButton(hudtag::kTopRow[i]))) shownRow.push_back(hudtag::kTopRow[i]);
+    ASSERT_EQ(topRowSlots().size(), hudtag::kTopRow.size());
+    for (size_t k = 0; k < shownRow.size(); ++k)
+        EXPECT_EQ(hudButton(shownRow[k])->getPosition(), topRowSlots()[k + 1].second) << shownRow[k];
 
     // Tabs by sortId: the ranking tab, 4, 1, 3, 2, 5, 6, 7 (9 is closed); row 1 has the dot.
-    ASSERT_NO_FATAL_FAILURE(openScreen(true));
-    ASSERT_EQ(lastBody<netData::stQueryNewOAUI>(cmd(28, 37)).mainid(), 1);
+    ASSERT_NO_FATAL_FAILURE(openScreen());
     EXPECT_EQ(openServiceSelectedRow(), 1);
     ASSERT_TRUE(until([this] { return askedRows() == std::vector<int>{1}; }));
     ASSERT_TRUE(until([] { return openServiceScrolledTo().has_value(); }));
@@ -140,6 +144,8 @@ TEST_F(OpenServiceEndToEndTest, TheHudFollowsTheFamiliesAndTheScreenClaimsRanksA
     ASSERT_TRUE(until([] { return !GetVisibleUI_OpenService_Activity().has_value(); }));
     EXPECT_TRUE(GetVisibleUI_PetMain().has_value()) << "the pet list";
     CloseUI_PetMain();
+    // Its closing slide keeps it over the HUD until it ends.
+    ASSERT_TRUE(until([] { return !GetVisibleUI_PetMain().has_value(); }));
 
     // A recharge goal not yet reached leads to the recharge screen.
     ASSERT_NO_FATAL_FAILURE(openScreen());
@@ -149,6 +155,7 @@ TEST_F(OpenServiceEndToEndTest, TheHudFollowsTheFamiliesAndTheScreenClaimsRanksA
     ASSERT_TRUE(until([] { return GetVisibleUI_PayUi().has_value(); }));
     EXPECT_FALSE(GetVisibleUI_OpenService_Activity().has_value());
     CloseUI_PayUi();
+    ASSERT_TRUE(until([] { return !GetVisibleUI_PayUi().has_value(); }));
 
     // The operating family's request (the HUD's operating button, which the open screen covers)
     // brings a list without family 1: screen and button go.

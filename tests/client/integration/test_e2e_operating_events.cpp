@@ -72,6 +72,14 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     EXPECT_EQ(getCanGetTitle(), 902002);
     EXPECT_EQ(getActiviedTitle(), 902001);
     EXPECT_TRUE(TitleInfoManage->find(902001)->bUsed);
+    // The entry's value change drew the head's portrait; the title waiting to be claimed lights
+    // its dot.
+    auto portrait = [] {
+        engine::Node* holder = FindWidByTagEx(getPlayerHeadNode(), hudtag::kPortraitHolder);
+        return holder ? holder->getChildByTag(hudtag::kPortrait) : nullptr;
+    };
+    ASSERT_TRUE(portrait());
+    EXPECT_NE(portrait()->getChildByTag(hudtag::kPortraitDot), nullptr);
 
     // The preview shows once the check finds the map and the level, and pages.
     ASSERT_TRUE(until([] { return GetVisibleUI_UI_ForeShow().has_value(); }, 12));
@@ -91,7 +99,7 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
 
     // The HUD's button opens it too, with the tab dots of the day; the HUD dot follows.
     ASSERT_TRUE(shows(hudButton(hudtag::kOperating)));
-    tap(hudButton(hudtag::kOperating));
+    tapTopRowButton(hudtag::kOperating);
     ASSERT_TRUE(until([] { return GetVisibleUI_Operating_Activity().has_value(); }));
     ASSERT_TRUE(until([] { return operatingTabButton(2) != nullptr; }));
     engine::Widget* giftTab = operatingTabButton(2);  // sorted: 101, 103 (sortId 2), ...
@@ -147,7 +155,7 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
 
     // The recharge ranking opens from the HUD; its opening turns the day, which closes the
     // operating screen and leaves the ranking.
-    tap(hudButton(hudtag::kRankCharge));
+    tapTopRowButton(hudtag::kRankCharge);
     ASSERT_TRUE(until([] { return GetVisibleUI_Rank_Charge().has_value(); }));
     ASSERT_TRUE(until([] { return !GetVisibleUI_Operating_Activity().has_value(); })) << "the daily reset";
     ASSERT_TRUE(until([] { return text(rankChargeWidget(kRankOwnRank)) == "当前排名:2"; }));
@@ -159,7 +167,7 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     EXPECT_TRUE(GetVisibleUI_Rank_Charge().has_value());
     // Reopened, the list comes marked invalid: the screen keeps what it showed.
     CloseUI_Rank_Charge();
-    tap(hudButton(hudtag::kRankCharge));
+    tapTopRowButton(hudtag::kRankCharge);
     ASSERT_TRUE(until([] { return GetVisibleUI_Rank_Charge().has_value(); }));
     ASSERT_TRUE(until([this] { return peer_->messages(cmd(22, 4)).size() >= 2; }));
     run(0.5);
@@ -167,7 +175,7 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     EXPECT_EQ(text(FindWidByTag(rankChargeTier(1), kTierName, kRankTierLayout)), "剑无痕");
     CloseUI_Rank_Charge();
 
-    tap(hudButton(hudtag::kRankSpend));
+    tapTopRowButton(hudtag::kRankSpend);
     ASSERT_TRUE(until([] { return GetVisibleUI_Rank_Shopping().has_value(); }));
     ASSERT_TRUE(until([] { return text(rankShoppingWidget(kRankOwnRank)) == "当前排名:1"; }));
     ASSERT_TRUE(until([] { return text(rankShoppingWidget(kRankOwnTotal)) == "当前消费元宝:2468"; }));

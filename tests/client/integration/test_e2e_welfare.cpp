@@ -4,13 +4,19 @@
 // their answers turn their dots off; 28-180 keeps the rate-app state and the HUD's button stays
 // hidden. The HUD's activities button opens the total activeness, whose level-up goes to the
 // peer and whose answer shows the reward popup, and a task's go button opens the daily list.
+#include <functional>
+
 #include "about_activities.pb.h"
+#include "about_activities_3.pb.h"
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/ContinuousCharge.h"
 #include "client/activities/DailyActivityList.h"
 #include "client/activities/FavorableComment.h"
+#include "client/activities/Funds.h"
 #include "client/activities/GiftList.h"
 #include "client/activities/LoginLottery.h"
 #include "client/activities/SignIn.h"
+#include "client/activities/SignMakeUp.h"
 #include "client/activities/TotalActiveness.h"
 #include "client/activities/WelfareHall.h"
 #include "client/activities/WelfareState.h"
@@ -18,6 +24,7 @@
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/RedDots.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/kit/SysMsg.h"
 #include "e2e_fixture.h"
 
@@ -28,6 +35,10 @@ namespace {
 
 // The activeness screen's level-up button and task list, and a task row's go button.
 constexpr int kLevelUpButton = 6, kTaskListTag = 21, kTaskGoTag = 8;
+// The hall's make-up button, the make-up dialog's one-day button, a gift row's claim, the
+// continuous-charge claim, the funds' buttons, a fund row's claim and the confirmation's OK.
+constexpr int kMakeUpButton = 36289, kMakeUpOne = 6, kMakeUpClose = 5, kGiftClaim = 8, kContinuousClaim = 40;
+constexpr int kLoginFundBuy = 13, kLoginFundList = 16, kLevelFundBuy = 23, kFundRowClaim = 8, kTripsOk = 46003;
 
 class WelfareEndToEndTest : public e2e::ClientPeerTest {
 protected:
@@ -40,6 +51,25 @@ protected:
     // A widget of the total-activeness screen "活跃度界面03".
     static engine::Node* activenessWidget(int tag) {
         return onScreen("活跃度界面03", tag);
+    }
+    static bool enabled(engine::Node* node) {
+        auto* widget = dynamic_cast<engine::Widget*>(node);
+        return widget && widget->isEnabled();
+    }
+    // The claim button of the fund reward list's row of that index.
+    static engine::Node* fundClaim(int index) {
+        engine::Node* root = rootOf(native::GameDirector::getInstance().get_game_scene(), "新奖励02");
+        std::function<engine::Node*(engine::Node*)> find = [&](engine::Node* n) -> engine::Node* {
+            if (n->getTag() == kFundRowClaim && n->getName() == std::to_string(index)) return n;
+            for (const auto& c : n->getChildren())
+                if (engine::Node* hit = find(c.get())) return hit;
+            return nullptr;
+        };
+        return root ? find(root) : nullptr;
+    }
+    static engine::Node* tripsOk() {
+        engine::Node* trips = FindWidgetByName(engine::Director::instance().runningScene(), "UI_FuBen_Trips");
+        return trips ? FindWidByTagEx(trips, kTripsOk) : nullptr;
     }
     static bool shown(int id) {
         for (const SysMsgRecent& r : sysMsgRecentList())
@@ -56,11 +86,7 @@ TEST_F(WelfareEndToEndTest, TheHudsButtonOpensTheHallAndEachClaimTurnsItsDotOff)
     EXPECT_FALSE(hudButton(hudtag::kComment) && hudButton(hudtag::kComment)->isVisible())
         << "the rate-app button stays hidden";
 
-    engine::Node* button = hudButton(hudtag::kWelfare);
-    ASSERT_TRUE(button);
-    button->setVisible(true);
-    run(0.2);
-    tap(button);
+    tapTopRowButton(hudtag::kWelfare);
     ASSERT_TRUE(until([] { return welfareHallOpen(); }));
     run(1);
     EXPECT_EQ(welfareCurrentTab(), kTabSignIn) << "today is not signed";
@@ -88,15 +114,106 @@ TEST_F(WelfareEndToEndTest, TheHudsButtonOpensTheHallAndEachClaimTurnsItsDotOff)
 
     selectWelfareTab(kTabLottery);
     run(0.2);
-    tap(FindWidByTagEx(loginLotteryNode(), 7));
+    engine::Node* draw = FindWidByTagEx(loginLotteryNode(), 7);
+    tap(draw);
     ASSERT_TRUE(peerGot(cmd(28, 217)));
-    ASSERT_TRUE(until([] { return loginLotteryState().drawsLeft == 0; }));
+    ASSERT_TRUE(until([] { return loginLotteryState().drawsLeft == 1; }));
     run(1);
-    EXPECT_FALSE(welfareState().tabDots[kTabLottery]);
     EXPECT_FALSE(loginLotteryState().spinTimer) << "the spin has landed";
+    EXPECT_TRUE(welfareState().tabDots[kTabLottery]) << "a draw is left";
+    ASSERT_TRUE(enabled(draw));
+    // The second draw is refused with code 3: no spin, the button back.
+    tap(draw);
+    ASSERT_TRUE(peerGot(cmd(28, 217), 2));
+    ASSERT_TRUE(until([draw] { return enabled(draw); }));
+    EXPECT_FALSE(loginLotteryState().spinTimer);
+    EXPECT_EQ(loginLotteryState().drawsLeft, 1);
 
     CloseUI_Encouragement();
     EXPECT_FALSE(welfareHallOpen());
+}
+
+TEST_F(WelfareEndToEndTest, AMakeUpTheOtherGiftKindsAndBothFundsGoToThePeer) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("welfare.json"));
+    keepShown({68000, kClaimItemMsg, 131000, 132000});
+    ASSERT_TRUE(until([] { return backSignCounts().max == 3 && welfareState().lotteryOpen; }));
+    PushUI(UI_Encouragement(kTabSignIn, true, nullptr));
+    run(1);
+    ASSERT_TRUE(welfareHallOpen());
+
+    // One missed day made up: 28-10 of type 1, then the month's make-ups from the 2-15.
+    tap(onScreen("签到01", kMakeUpButton));
+    ASSERT_TRUE(until([] { return GetVisibleUI_Encouragement_SignIn2().value_or(false); }));
+    EXPECT_EQ(backSignCounts().used, 1);
+    tap(onScreen("签到05", kMakeUpOne));
+    ASSERT_TRUE(peerGot(cmd(28, 10)));
+    EXPECT_EQ(lastBody<netData::stIconDoSign>(cmd(28, 10)).signtype(), 1);
+    ASSERT_TRUE(until([] { return backSignCounts().used == 2; }));
+    EXPECT_TRUE(shown(68000));
+    EXPECT_EQ(welfareState().signedCount, 1);
+    tap(onScreen("签到05", kMakeUpClose));
+    ASSERT_TRUE(until([] { return !GetVisibleUI_Encouragement_SignIn2().has_value(); }));
+
+    // The online, level and continuous-charge claims, each turning its tab's dot off.
+    size_t claims = 0;
+    for (auto [tab, kind] : std::vector<std::pair<int, int>>{{kTabOnline, kRewardOnline}, {kTabLevel, kRewardLevel}}) {
+        ASSERT_TRUE(welfareState().tabDots[static_cast<size_t>(tab)]) << tab;
+        selectWelfareTab(tab);
+        run(1);
+        ASSERT_TRUE(giftRow(1)) << tab;
+        tap(FindWidByTag(giftRow(1), kGiftClaim, "签到04"));
+        ASSERT_TRUE(peerGot(cmd(28, 8), ++claims)) << tab;
+        EXPECT_EQ(lastBody<netData::stIconPrizeQueryGot>(cmd(28, 8)).type(), kind);
+        EXPECT_EQ(lastBody<netData::stIconPrizeQueryGot>(cmd(28, 8)).index(), 0);
+        ASSERT_TRUE(until([tab] { return !welfareState().tabDots[static_cast<size_t>(tab)]; })) << tab;
+    }
+    ASSERT_TRUE(welfareState().tabDots[kTabContinuous]);
+    selectWelfareTab(kTabContinuous);
+    run(0.5);
+    EXPECT_EQ(continuousSelectedDay(), 1) << "the first claimable day";
+    tap(onScreen("连续充值新", kContinuousClaim));
+    ASSERT_TRUE(peerGot(cmd(28, 8), ++claims));
+    EXPECT_EQ(lastBody<netData::stIconPrizeQueryGot>(cmd(28, 8)).type(), kRewardContinuous);
+    ASSERT_TRUE(until([] { return !welfareState().tabDots[kTabContinuous]; }));
+    EXPECT_TRUE(shown(kClaimItemMsg));
+
+    // The login fund's last row claimed, the fund bought again (28-118), the level fund bought.
+    selectWelfareTab(kTabFunds);
+    run(0.5);
+    ASSERT_TRUE(welfareState().tabDots[kTabFunds]);
+    EXPECT_FALSE(enabled(onScreen("新奖励01", kLoginFundBuy))) << "bought with a row left";
+    tap(onScreen("新奖励01", kLoginFundList));
+    ASSERT_TRUE(until([] { return GetVisibleUI_FoudRewardInfo().value_or(false); }));
+    run(0.5);
+    ASSERT_TRUE(fundClaim(0));
+    ASSERT_TRUE(enabled(fundClaim(0)));
+    tap(fundClaim(0));
+    ASSERT_TRUE(peerGot(cmd(28, 114)));
+    EXPECT_EQ(lastBody<netData::stQueryFondPrize>(cmd(28, 114)).type(), 0);
+    EXPECT_EQ(lastBody<netData::stQueryFondPrize>(cmd(28, 114)).index(), 0);
+    ASSERT_TRUE(until([] { return loginFund().nGotValue == 31; }));
+    EXPECT_TRUE(shown(131000));
+    ASSERT_TRUE(until([] { return !welfareState().tabDots[kTabFunds]; }));
+    CloseUI_FoudRewardInfo();
+
+    ASSERT_TRUE(until([] { return enabled(onScreen("新奖励01", kLoginFundBuy)); })) << "every row claimed";
+    tap(onScreen("新奖励01", kLoginFundBuy));
+    ASSERT_TRUE(until([] { return GetVisibleUI_FuBen_Trips() == true; }));
+    tap(tripsOk());
+    ASSERT_TRUE(peerGot(cmd(28, 118)));
+    ASSERT_TRUE(until([] { return loginFund().nGotValue == 0; }));
+    EXPECT_TRUE(shown(132000));
+    ASSERT_TRUE(until([] { return !GetVisibleUI_FuBen_Trips().has_value(); }));
+
+    ASSERT_TRUE(enabled(onScreen("新奖励01", kLevelFundBuy)));
+    tap(onScreen("新奖励01", kLevelFundBuy));
+    ASSERT_TRUE(until([] { return GetVisibleUI_FuBen_Trips() == true; }));
+    tap(tripsOk());
+    ASSERT_TRUE(peerGot(cmd(28, 116)));
+    EXPECT_EQ(lastBody<netData::stQueryBuyFond>(cmd(28, 116)).type(), 1);
+    ASSERT_TRUE(until([] { return levelFund().nBGot == 1; }));
+    ASSERT_TRUE(until([] { return !enabled(onScreen("新奖励01", kLevelFundBuy)); })) << "a bought level fund";
+    CloseUI_Encouragement();
 }
 
 TEST_F(WelfareEndToEndTest, TheActivitiesButtonOpensTheActivenessWhoseLevelUpShowsItsReward) {

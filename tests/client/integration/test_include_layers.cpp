@@ -570,6 +570,7 @@ const std::vector<Exception>& exceptions() {
         {"ranks", "client/duels/DuelPoints.h",
          "the leaderboard shows the points title of the own points and of each duel-points row"},
         {"ranks", "client/duels/ArenaMain.h", "the leaderboard's arena-merit go-to opens the arena"},
+        {"ranks", "client/duels/ArenaData.h", "the older leaderboard's arena page names the grade of the merit"},
         {"ranks", "client/equip/Strengthen.h",
          "the leaderboard's own values are the system fight values, and its fight-score go-to opens the growth guide"},
         {"ranks", "client/instances/InstanceCalls.h", "the leaderboard's level go-to opens the experience instance's entry"},
