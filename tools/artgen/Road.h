@@ -718,6 +718,9 @@ inline bool drawRoadPictures(const std::filesystem::path& res) {
              return i;
          }()},
         {main / "Img_Portrait.png", portrait(96, 96, {70, 110, 160, 255}, {60, 90, 150, 255})},
+        // The main role's portrait over it, by sex (the duel screen shows the same picture).
+        {main / "50017.png", portrait(96, 96, {90, 120, 150, 255}, {50, 80, 140, 255})},
+        {main / "50021.png", portrait(96, 96, {160, 110, 130, 255}, {170, 70, 110, 255})},
         {main / "Img_HPBar.png", bar(168, 17, {200, 40, 36, 255})},
         {main / "Img_MPBar.png", bar(168, 17, {50, 110, 220, 255})},
         {main / "Img_HPEnd.png", roundedBox(6, 21, {255, 220, 200, 255})},

@@ -565,10 +565,10 @@ int drawTable(const fs::path& out, const fs::path& table) {
             continue;
         }
         // The VIP screen's glows (the token, the bar, the featured gift cell), the daily list's
-        // claimable chests and the demon turmoil's join button ring what they lie over instead of
-        // covering it.
+        // claimable chests, the demon turmoil's join button and the fight values' shine ring
+        // what they lie over instead of covering it.
         const bool vipGlow = name.rfind("Effect_Action/VIP_", 0) == 0 || name == "Effect_Action/huoyue_01" ||
-                             name == "Effect_Action/44071";
+                             name == "Effect_Action/44071" || name == "Effect_Action/44078_start";
         const Image image = name == "Effect_Action/rain"                      ? splashSheet(row)
                             : name == "Effect_Action/44067_start" || vipGlow ? glowRingSheet(row)
                             : isRuneEffect(name)                              ? runeEffectSheet(name, row)
