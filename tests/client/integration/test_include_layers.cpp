@@ -1,12 +1,16 @@
-// The include rules of the sources. Every #include "..." of a file of client/ names a header
-// that the layer table allows: its own folder, or a folder of a lower layer, or one of the
-// named exceptions below, where two subsystems of the same layer (or a feature and the HUD
-// above it) must meet, through one header of the other, for the reason given. Every feature
-// stands on the world and the item store, so it includes them freely; where the world or the
-// item store calls a feature above it (the map switch, the value messages, the NPC clicks),
-// that call is a named exception too. The schema's
-// bare headers ("about_login.pb.h") count as proto/. The platform stand-ins know nothing of
-// the game: engine/ includes only engine/, native/ and bridge/ only themselves and engine/.
+// The include rules of the sources. Every #include "..." of a file of client/ keeps the layer
+// table: a folder includes its own headers and those of the layers below it. Folders of one
+// layer meet only through each other's public headers, and so do the features and the HUD
+// above them: a feature includes the world, the item store and any other feature's or the
+// HUD's public headers freely, the HUD includes the features' public headers, and no folder
+// includes another folder's private header. publicHeaders() is the one list of what each folder
+// offers (its calls: openers, refreshes, queries; and the records others read); everything else
+// in a folder is its own. The world and the item store include no feature and no HUD header:
+// what they ask of the features goes through hook structs of their own that the features
+// install. A named exception below is for an include that neither a public header nor a hook
+// can serve, with its reason. The schema's bare headers ("about_login.pb.h") count as proto/.
+// The platform stand-ins know nothing of the game: engine/ includes only engine/, native/ and
+// bridge/ only themselves and engine/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,7 +65,32 @@ const std::map<std::string, Layer>& clientFolders() {
     return folders;
 }
 
-// Where a folder includes a header it could not by its layer: the header is the other
+using PublicHeaders = std::map<std::string, std::set<std::string>>;
+
+// What each folder offers the folders of its layer (and the features the HUD, the HUD the
+// features): the header file names of the folder that they may include. client/README.md
+// shows the same list.
+const PublicHeaders& publicHeaders() {
+    static const PublicHeaders list = {
+        {"hud", {"HudCalls.h", "AutoFight.h"}},
+        {"mapgrid", {"MapTableSet.h"}},
+    };
+    return list;
+}
+
+// The feature folders whose public headers are not listed yet: the HUD still includes any of
+// their headers, and the other features reach them through named exceptions. Listing a folder's
+// public headers strikes it here.
+const std::set<std::string>& foldersWithoutPublicHeaders() {
+    static const std::set<std::string> list = {
+        "login", "skills", "quests", "story", "equip", "gems", "pets",
+        "treasure", "realm", "instances", "copies", "duels", "clan", "social",
+        "shop", "events", "lottery", "activities", "ranks",
+    };
+    return list;
+}
+
+// Where a folder includes a header it could not by the rule: the header is the other
 // subsystem's service to it.
 struct Exception {
     std::string from;
@@ -72,8 +101,6 @@ struct Exception {
 const std::vector<Exception>& exceptions() {
     static const std::vector<Exception> list = {
         // Entering the game: the login road hands over to the HUD and the features.
-        {"login", "client/hud/AutoFight.h",
-         "entering the game stops auto-fight and gives it the map it enters"},
         {"login", "client/hud/BasicSetting.h",
          "the accepted login applies the player's display settings"},
         {"login", "client/hud/MainHud.h",
@@ -247,9 +274,6 @@ const std::vector<Exception>& exceptions() {
         {"copies", "client/activities/ActivityCalls.h",
          "the idle countdown hands the time left to the daily activities' idle row"},
         {"copies", "client/social/ChatFiling.h", "the loot rolls' reports are local lines of the near chat"},
-        // The map tables among themselves.
-        {"mapplace", "client/mapgrid/MapTableSet.h",
-         "the placement tables are modules of the map table set: its paths, containers and form"},
         // A feature and the HUD above it.
         {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
         {"events", "client/equip/EquipHub.h", "the function jumps open the equipment hub on its tabs"},
@@ -410,7 +434,6 @@ const std::vector<Exception>& exceptions() {
          "the older role-and-bag screen shows the role equipment panel on its left half"},
         {"items", "client/realm/WuHunPages.h",
          "the older role-and-bag screen stacks the older martial-soul pages on its soul tab"},
-        {"quests", "client/hud/AutoFight.h", "a granted teleport stops auto-fight"},
         {"quests", "client/hud/ChatStrip.h",
          "a new main-line quest flags the tracker's row and queues its toast"},
         {"quests", "client/hud/ReminderSlots.h",
@@ -539,7 +562,6 @@ const std::vector<Exception>& exceptions() {
          "the go-to-feature jumps of functions 3, 4, 18 and 57 open the pet, wing and mount lists"},
         {"duels", "client/shop/ShopRefresh.h", "the not-enough-yuanbao tip opens the recharge screen"},
         {"duels", "client/hud/FunctionMenu.h", "the arena stays shut while its function is locked"},
-        {"duels", "client/hud/HudCalls.h", "the arena's countdown and bout timer hide the HUD's function buttons"},
         {"duels", "client/activities/ActivityCalls.h", "the arena's result and give-up leave the day activity"},
         {"duels", "client/activities/ActivityScreens.h", "the arena's give-up closes the activity fight view"},
         {"duels", "client/ranks/RankScreens.h", "the arena's ranking button opens the leaderboard on arena merit"},
@@ -700,21 +722,51 @@ std::string clientFolder(const std::string& path) {
     return slash == std::string::npos ? std::string() : rest.substr(0, slash);
 }
 
+// The file name of a header of a folder ("client/login/Roles.h" -> "Roles.h").
+std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 bool isSchemaHeader(const std::string& header) {
     return header.find('/') == std::string::npos && header.size() > 5 && header.ends_with(".pb.h");
 }
 
-// Whether a folder of client/ may include a header of client/ by the layer table alone.
-bool allowedByLayers(const std::string& from, const std::string& header) {
-    const auto& folders = clientFolders();
-    auto own = folders.find(from);
-    auto other = folders.find(clientFolder(header));
-    return own != folders.end() && other != folders.end() &&
-           (own == other || other->second < own->second);
+// The tables the rule reads: the real ones, or a small set of a case.
+struct Tables {
+    const PublicHeaders& publicHeaders;
+    const std::set<std::string>& withoutPublicHeaders;
+    const std::vector<Exception>& exceptions;
+};
+
+Tables clientTables() {
+    return {publicHeaders(), foldersWithoutPublicHeaders(), exceptions()};
+}
+
+bool isPublic(const Tables& tables, const std::string& header) {
+    auto listed = tables.publicHeaders.find(clientFolder(header));
+    return listed != tables.publicHeaders.end() && listed->second.count(fileName(header)) > 0;
+}
+
+// Why an include of one folder of client/ of a header of another breaks the rule, leaving the
+// named exceptions aside; nothing when it keeps it. Both folders have their layers.
+std::optional<std::string> brokenWithoutExceptions(const Tables& tables, const std::string& from,
+                                                   Layer own, const std::string& header,
+                                                   Layer other) {
+    const std::string to = clientFolder(header);
+    const bool featuresAndHud = (own == Layer::Features || own == Layer::Hud) &&
+                                (other == Layer::Features || other == Layer::Hud);
+    if (own == Layer::App) return std::nullopt;
+    if (other < own && !featuresAndHud) return std::nullopt;
+    if (other == own || featuresAndHud) {
+        if (isPublic(tables, header)) return std::nullopt;
+        // Until a feature lists its public headers, the HUD above it includes any of them.
+        if (own == Layer::Hud && tables.withoutPublicHeaders.count(to)) return std::nullopt;
+        return "client/" + from + " meets client/" + to + " only through its public headers, and " +
+               fileName(header) + " is not one of them";
+    }
+    return "client/" + to + " is of a higher layer than client/" + from;
 }
 
 // Why an include of a file of client/ breaks the rules; nothing when it keeps them.
-std::optional<std::string> ruleBroken(const Include& inc) {
+std::optional<std::string> ruleBroken(const Tables& tables, const Include& inc) {
     const std::string from = clientFolder(inc.file);
     const auto& folders = clientFolders();
     auto own = folders.find(from);
@@ -730,38 +782,105 @@ std::optional<std::string> ruleBroken(const Include& inc) {
     if (to == from) return std::nullopt;
     auto other = folders.find(to);
     if (other == folders.end()) return "client/" + to + " has no layer in the layer table";
-    if (other->second < own->second) return std::nullopt;
-    for (const Exception& e : exceptions()) {
+    auto broken = brokenWithoutExceptions(tables, from, own->second, inc.header, other->second);
+    if (!broken) return std::nullopt;
+    for (const Exception& e : tables.exceptions) {
         if (e.from == from && e.header == inc.header) return std::nullopt;
     }
-    return other->second == own->second
-               ? "client/" + from + " and client/" + to +
-                     " are of one layer; they meet only through a named exception"
-               : "client/" + to + " is of a higher layer than client/" + from;
+    return broken;
+}
+
+// Whether the rule allows a folder's include of a header without the exception.
+bool allowedWithoutException(const Tables& tables, const Exception& e) {
+    const auto& folders = clientFolders();
+    auto own = folders.find(e.from);
+    auto other = folders.find(clientFolder(e.header));
+    if (own == folders.end() || other == folders.end()) return false;
+    if (own == other) return true;
+    return !brokenWithoutExceptions(tables, e.from, own->second, e.header, other->second);
 }
 
 TEST(IncludeLayers, EveryIncludeOfTheClientKeepsTheLayerTable) {
     const fs::path root = CLIENT_SOURCE_DIR;
     const std::vector<Include> includes = includesOf(root, "client");
     ASSERT_GT(includes.size(), 500u) << "the sources of client/ were not found";
+    const Tables tables = clientTables();
     std::set<std::string> used;
     for (const Include& inc : includes) {
-        if (auto broken = ruleBroken(inc)) {
+        if (auto broken = ruleBroken(tables, inc)) {
             ADD_FAILURE() << inc.file << ":" << inc.line << ": #include \"" << inc.header
                           << "\": " << *broken;
         }
         used.insert(clientFolder(inc.file) + " " + inc.header);
     }
     // An exception that no include needs any more goes from the list, as does one for an
-    // include the layers allow anyway.
+    // include the rule allows anyway.
     for (const Exception& e : exceptions()) {
-        EXPECT_FALSE(allowedByLayers(e.from, e.header))
+        EXPECT_FALSE(allowedWithoutException(tables, e))
             << "client/" << e.from << " may include " << e.header
-            << " by its layer; the exception is not needed";
+            << " by the rule; the exception is not needed";
         EXPECT_TRUE(used.count(e.from + " " + e.header))
             << "no file of client/" << e.from << " includes " << e.header
             << "; the exception is no longer needed";
     }
+}
+
+TEST(IncludeLayers, EveryPublicHeaderIsAHeaderOfItsFolder) {
+    const fs::path root = CLIENT_SOURCE_DIR;
+    const auto& folders = clientFolders();
+    for (const auto& [folder, headers] : publicHeaders()) {
+        EXPECT_TRUE(folders.count(folder)) << "client/" << folder << " has no layer";
+        EXPECT_FALSE(foldersWithoutPublicHeaders().count(folder))
+            << "client/" << folder << " lists its public headers; strike it from the waiting list";
+        for (const std::string& name : headers) {
+            EXPECT_TRUE(name.ends_with(".h") && name.find('/') == std::string::npos &&
+                        fs::is_regular_file(root / "client" / folder / name))
+                << "client/" << folder << "/" << name << " is not a header of client/" << folder;
+        }
+    }
+    // The features and the HUD list their public headers, or wait to.
+    for (const auto& [folder, layer] : folders) {
+        if (layer != Layer::Features && layer != Layer::Hud) continue;
+        EXPECT_TRUE(publicHeaders().count(folder) || foldersWithoutPublicHeaders().count(folder))
+            << "client/" << folder << " lists no public headers";
+    }
+    for (const std::string& folder : foldersWithoutPublicHeaders()) {
+        EXPECT_TRUE(folders.count(folder)) << "client/" << folder << " has no layer";
+    }
+}
+
+// client/README.md shows the public headers of each folder as a table of rows
+// "| `folder/` | `A.h`, `B.h` |" under the heading row "| folder | public headers |".
+PublicHeaders readmePublicHeaders(const fs::path& readme) {
+    std::ifstream in(readme);
+    PublicHeaders out;
+    std::string line;
+    bool inTable = false;
+    static const std::regex row(R"re(^\| `([a-z]+)/` \| (.*) \|$)re");
+    static const std::regex name(R"re(`([^`]+)`)re");
+    while (std::getline(in, line)) {
+        if (line == "| folder | public headers |") {
+            inTable = true;
+            continue;
+        }
+        if (!inTable) continue;
+        if (line.empty() || line[0] != '|') break;
+        std::smatch m;
+        if (!std::regex_match(line, m, row)) continue;
+        std::set<std::string>& headers = out[m[1]];
+        const std::string names = m[2];
+        for (auto it = std::sregex_iterator(names.begin(), names.end(), name);
+             it != std::sregex_iterator(); ++it) {
+            headers.insert((*it)[1]);
+        }
+    }
+    return out;
+}
+
+TEST(IncludeLayers, TheReadmeShowsThePublicHeadersOfEachFolder) {
+    const PublicHeaders shown = readmePublicHeaders(fs::path(CLIENT_SOURCE_DIR) / "client/README.md");
+    EXPECT_EQ(shown, publicHeaders()) << "client/README.md's table of public headers differs "
+                                         "from the layer test's";
 }
 
 TEST(IncludeLayers, ThePlatformStandInsKnowNothingOfTheGame) {
@@ -780,6 +899,18 @@ TEST(IncludeLayers, ThePlatformStandInsKnowNothingOfTheGame) {
 }
 
 TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
+    // A small set of tables: duels and hud list their public headers, pets does not yet.
+    const PublicHeaders offered = {
+        {"duels", {"DuelCalls.h"}},
+        {"hud", {"HudCalls.h"}},
+        {"mapgrid", {"MapTableSet.h"}},
+    };
+    const std::set<std::string> waiting = {"pets"};
+    const std::vector<Exception> named = {
+        {"world", "client/duels/DuelScreens.h", "a hook that is not there yet"},
+        {"duels", "client/pets/PetScreens.h", "a folder without public headers"},
+    };
+    const Tables tables{offered, waiting, named};
     struct Case {
         const char* file;
         const char* header;
@@ -805,12 +936,42 @@ TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
         {"client/hud/MainHud.cpp", "client/items/BagCell.h", true},
         {"client/items/BagCell.cpp", "client/hud/Settings.h", false},
         {"client/app/Wiring.cpp", "client/hud/Register.h", true},
+        {"client/app/Wiring.cpp", "client/duels/DuelScreens.h", true},
         {"client/frame/Timer.cpp", "tools/peer/Peer.h", false},
         {"client/newfolder/A.cpp", "client/frame/Timer.h", false},
+        // A feature includes another feature's and the HUD's public headers, never their
+        // private ones; the HUD includes the features' public headers.
+        {"client/lottery/Draw.cpp", "client/duels/DuelCalls.h", true},
+        {"client/lottery/Draw.cpp", "client/duels/DuelScreens.h", false},
+        {"client/lottery/Draw.cpp", "client/hud/HudCalls.h", true},
+        {"client/lottery/Draw.cpp", "client/hud/MainHud.h", false},
+        {"client/hud/MainHud.cpp", "client/duels/DuelCalls.h", true},
+        {"client/hud/MainHud.cpp", "client/duels/DuelScreens.h", false},
+        // A header of the same name in another folder is not public.
+        {"client/lottery/Draw.cpp", "client/shop/DuelCalls.h", false},
+        // The world and the item store include no public header either.
+        {"client/world/Actors.cpp", "client/duels/DuelCalls.h", false},
+        {"client/items/BagCell.cpp", "client/hud/HudCalls.h", false},
+        // Folders of one layer below the features meet through public headers too.
+        {"client/mapplace/Spawns.cpp", "client/mapgrid/MapTableSet.h", true},
+        {"client/mapplace/Spawns.cpp", "client/mapgrid/WalkGrid.h", false},
+        {"client/world/Map.cpp", "client/mapgrid/WalkGrid.h", true},
+        // A named exception opens its one include; a folder still without public headers is
+        // open to the HUD and to the features only through exceptions.
+        {"client/world/Map.cpp", "client/duels/DuelScreens.h", true},
+        {"client/items/Bag.cpp", "client/duels/DuelScreens.h", false},
+        {"client/duels/Arena.cpp", "client/pets/PetScreens.h", true},
+        {"client/duels/Arena.cpp", "client/pets/PetCalls.h", false},
+        {"client/hud/MainHud.cpp", "client/pets/PetScreens.h", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(!ruleBroken({c.file, 1, c.header}), c.allowed) << c.file << " " << c.header;
+        EXPECT_EQ(!ruleBroken(tables, {c.file, 1, c.header}), c.allowed) << c.file << " " << c.header;
     }
+    // An exception the rule allows anyway is refused as not needed.
+    EXPECT_TRUE(allowedWithoutException(tables, {"lottery", "client/duels/DuelCalls.h", ""}));
+    EXPECT_TRUE(allowedWithoutException(tables, {"hud", "client/pets/PetScreens.h", ""}));
+    EXPECT_FALSE(allowedWithoutException(tables, {"world", "client/duels/DuelCalls.h", ""}));
+    EXPECT_FALSE(allowedWithoutException(tables, {"lottery", "client/duels/DuelScreens.h", ""}));
 }
 
 }  // namespace
