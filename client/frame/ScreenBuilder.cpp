@@ -203,17 +203,27 @@ private:
     Ref<engine::Widget> make(const UI_Layout_Sprite& r, int index) const {
         const engine::Size size{static_cast<float>(r.Width), static_cast<float>(r.Height)};
         const std::string a = kResPrefix + r.ImgPathA;
+        // The layout editor's blank image names no picture: such a widget is a clear holder
+        // of the layout's size, as a missing picture would be, without the labelled box.
+        const bool blank = r.ImgPathA == kEditorPlaceholder;
         switch (r.Type) {
             case kImage: {
+                if (blank) {
+                    Ref<engine::ImageView> holder = engine::ImageView::create();
+                    holder->ignoreContentAdaptWithSize(false);
+                    holder->setContentSize(size);
+                    return holder;
+                }
                 Ref<engine::ImageView> image = engine::ImageView::create(a);
                 if (image && image->isPlaceholder()) image->setContentSize(size);
                 return image;
             }
             case kButton: {
                 const bool noPressed = r.ImgPathB.empty() || r.ImgPathB == kEditorPlaceholder;
-                Ref<engine::Button> button =
-                    engine::Button::create(a, noPressed ? std::string() : kResPrefix + r.ImgPathB);
-                if (button && button->isPlaceholder()) button->setContentSize(size);
+                Ref<engine::Button> button = engine::Button::create(
+                    blank ? std::string() : a, noPressed ? std::string() : kResPrefix + r.ImgPathB);
+                if (blank) button->ignoreContentAdaptWithSize(false);
+                if (button && (blank || button->isPlaceholder())) button->setContentSize(size);
                 return button;
             }
             case kListView: {
@@ -229,8 +239,10 @@ private:
             case kDigitLabel:
                 return engine::TextAtlas::create("0", a, toInt(r.Width / 10), toInt(r.Height), "0");
             case kEditBox: {
-                Ref<engine::Scale9Sprite> background = engine::Scale9Sprite::create(
-                    a, engine::Rect{0, 0, size.width, size.height}, engine::Rect{});
+                Ref<engine::Scale9Sprite> background =
+                    blank ? engine::Scale9Sprite::create()
+                          : engine::Scale9Sprite::create(
+                                a, engine::Rect{0, 0, size.width, size.height}, engine::Rect{});
                 if (!background) return nullptr;
                 return engine::EditBox::create(size, background);
             }

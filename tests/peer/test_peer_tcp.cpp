@@ -145,6 +145,11 @@ TEST_F(PeerTcp, DemoSessionFromLoginToTheWorld) {
     auto base = game.expect<netData::stCretCharBase>(cmd(2, 64));
     ASSERT_TRUE(base);
     EXPECT_EQ(base->i64nowexp(), 4294967396LL);
+    // The role's maxima, which the values' bars are measured against.
+    auto ability = game.expect<netData::stCertAbility>(cmd(2, 59));
+    ASSERT_TRUE(ability);
+    EXPECT_EQ(ability->tmpid(), map->dwtmpid());
+    EXPECT_EQ(ability->ability().dwmaxmp(), 1800);
 
     game.send(cmd(2, 9), netData::stUserSelPlayer());
     for (int type = 1; type <= 4; ++type) {

@@ -36,7 +36,8 @@ constexpr int kWidth = 640, kHeight = 320;
 // effects on that layer.
 class CombatScene {
 public:
-    explicit CombatScene(Node* scene) : hud_(client::worldHudHooks()) {
+    explicit CombatScene(Node* scene)
+        : hud_(client::worldHudHooks()), effects_(client::sceneEffectHooks()) {
         files().setResourceRoot(CLIENT_SOURCE_DIR);
         client::resetClientState();
         client::loadTimerFacility();
@@ -52,7 +53,8 @@ public:
         };
     }
     ~CombatScene() {
-        client::sceneEffectHooks() = {};
+        // The program's own hooks again, for the cases after this one.
+        client::sceneEffectHooks() = effects_;
         client::worldHudHooks() = hud_;
         client::resetClientState();
         textureCache().removeAll();
@@ -82,6 +84,7 @@ public:
 
 private:
     client::WorldHudHooks hud_;
+    client::SceneEffectHooks effects_;
     Ref<Layout> layer_;
 };
 

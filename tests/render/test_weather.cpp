@@ -36,7 +36,8 @@ const Vec2 kOffset{480 - 2000, 320 - 1500};
 // of map point (2000, 1500), the role there, and the weather's layers on the world layer.
 class WeatherScene {
 public:
-    explicit WeatherScene(Node* scene) {
+    explicit WeatherScene(Node* scene)
+        : world_(client::weatherWorld()), effects_(client::sceneEffectHooks()) {
         files().setResourceRoot(CLIENT_SOURCE_DIR);
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         keyValueStore().setPath(
@@ -63,8 +64,9 @@ public:
         client::seedParticleRandom(21);
     }
     ~WeatherScene() {
-        client::weatherWorld() = {};
-        client::sceneEffectHooks() = {};
+        // The program's own hooks again, for the cases after this one.
+        client::weatherWorld() = world_;
+        client::sceneEffectHooks() = effects_;
         client::resetClientState();
         textureCache().removeAll();
         keyValueStore().close();
@@ -72,6 +74,10 @@ public:
     }
     WeatherScene(const WeatherScene&) = delete;
     WeatherScene& operator=(const WeatherScene&) = delete;
+
+private:
+    client::WeatherWorld world_;
+    client::SceneEffectHooks effects_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The ranking duel's pictures: the replay countdown's "start" plate, the rank rewards' selection
-// frame, and the two portraits the duel puts in place of the layouts' own (the main screen's
-// female portrait and an opponent row's portrait of sex 0). The countdown's digits, the rising
-// numbers' digit strip and minus sign are drawn with the realm and combat art.
+// frame, and the opponent row's portrait of sex 0 that the duel puts in place of the layout's
+// own; its main screen's portrait is the HUD's (drawn with the road's art). The countdown's
+// digits, the rising numbers' digit strip and minus sign are drawn with the realm and combat art.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +22,6 @@ inline bool drawDuelPictures(const std::filesystem::path& res) {
     const std::vector<Picture> pictures = {
         {ui / "daohu/kaishi.png", rimPlate(220, 120, {150, 40, 30, 220}, gold)},
         {ui / "daohu/hu_34.png", frameRim(520, 76, {250, 210, 90, 255})},
-        {ui / "mainUI/50017.png", rimPlate(180, 240, {150, 70, 110, 255}, gold)},
         {ui / "faction/bp_22_1.png", rimPlate(60, 60, {70, 100, 160, 255}, gold)},
     };
     for (const auto& p : pictures) {

@@ -53,6 +53,7 @@
 #include "Plates.h"
 #include "Ranks.h"
 #include "Realms.h"
+#include "Road.h"
 #include "SkillButtons.h"
 #include "SkillEffects.h"
 #include "Shops.h"
@@ -460,6 +461,54 @@ Image ring(int size) {
     return image;
 }
 
+// The backdrops of the first screens: the partner logo (a seal on a dark ground), the update
+// screen and its two splashes, the login screen, the server-select screen and role creation,
+// each an ink landscape of its own light.
+Image logoScreen(int w, int h) {
+    Image image = wash(w, h, {30, 28, 34, 255}, {12, 10, 14, 255});
+    ellipse(image, w / 2.0, h / 2.0, 130, 130, {150, 36, 30, 255});
+    ringAt(image, w / 2.0, h / 2.0, 120, 6, {240, 200, 120, 255});
+    glyph(image, Glyph::Mountain, w / 2.0 - 80, h / 2.0 - 84, 160, {245, 225, 190, 255});
+    return image;
+}
+
+bool drawFirstScreenBackdrops(const fs::path& res) {
+    const Landscape dawn{{214, 200, 180, 255},
+                         {236, 222, 200, 255},
+                         {{{160, 150, 140, 255}, {110, 100, 96, 255}, {60, 54, 52, 255}}},
+                         false};
+    const Landscape dusk{{120, 110, 140, 255},
+                         {220, 170, 140, 255},
+                         {{{120, 100, 120, 255}, {80, 64, 84, 255}, {40, 32, 44, 255}}},
+                         true};
+    const Landscape jade{{180, 210, 200, 255},
+                         {230, 236, 224, 255},
+                         {{{130, 160, 150, 255}, {80, 115, 105, 255}, {36, 60, 56, 255}}},
+                         false};
+    const Landscape night{{40, 50, 80, 255},
+                          {110, 110, 140, 255},
+                          {{{70, 76, 100, 255}, {46, 50, 70, 255}, {24, 26, 38, 255}}},
+                          false};
+    const fs::path ui = res / "UIEditor";
+    const struct {
+        fs::path path;
+        Image image;
+    } pictures[] = {
+        {ui / "zerarurezudare/dengru/logo.png", logoScreen(1136, 640)},
+        {ui / "gengxin/gengxin_bg.jpg", landscape(1136, 640, jade)},
+        {ui / "gengxin/shanping_01.jpg", landscape(1136, 640, dusk)},
+        {ui / "gengxin/shanping_02.jpg", landscape(1136, 640, dawn)},
+        {ui / "denglu/denglu_bg.jpg", landscape(1136, 640, dusk)},
+        {ui / "zerarurezudare/dengru/xuanfu_bg.jpg", landscape(1136, 640, night)},
+        {ui / "zerarurezudare/dengru/yun.png", cloud(485, 120)},
+        {ui / "zerarurezudare/juese/juese_bg.jpg", landscape(1136, 640, jade)},
+    };
+    for (const auto& p : pictures) {
+        if (!writeAtomically(p.image, p.path)) return false;
+    }
+    return drawRoadPictures(res);
+}
+
 bool drawLoadingScreen(const fs::path& res) {
     const fs::path folder = res / "UIEditor/zerarurezudare/dengru/londing_2";
     const Landscape edition{{236, 226, 206, 255},
@@ -516,10 +565,10 @@ int drawTable(const fs::path& out, const fs::path& table) {
             continue;
         }
         // The VIP screen's glows (the token, the bar, the featured gift cell), the daily list's
-        // claimable chests and the demon turmoil's join button ring what they lie over instead of
-        // covering it.
+        // claimable chests, the demon turmoil's join button and the fight values' shine ring
+        // what they lie over instead of covering it.
         const bool vipGlow = name.rfind("Effect_Action/VIP_", 0) == 0 || name == "Effect_Action/huoyue_01" ||
-                             name == "Effect_Action/44071";
+                             name == "Effect_Action/44071" || name == "Effect_Action/44078_start";
         const Image image = name == "Effect_Action/rain"                      ? splashSheet(row)
                             : name == "Effect_Action/44067_start" || vipGlow ? glowRingSheet(row)
                             : isRuneEffect(name)                              ? runeEffectSheet(name, row)
@@ -840,15 +889,16 @@ bool drawSkillBarPictures(const fs::path& res) {
     return true;
 }
 
-// The PK mode pictures: the button of each mode (a coloured disc with the mode's number), the
-// chooser's row plate and its selection frame, and the row icons.
+// The PK mode pictures: the HUD button of each mode at the button's layout size (a raised
+// plate of the mode's colour with its number), the chooser's row plate and its selection
+// frame, and the row icons.
 bool drawPKPictures(const fs::path& res) {
     const fs::path main = res / "UIEditor/zerarurezudare/mainUI";
     const char* buttons[] = {"0002_cz.png", "0002_cz_5.png", "0002_cz_4.png", "0002_cz_3.png",
                              "0002_cz_2.png"};
     for (int mode = 0; mode < 5; ++mode) {
-        Image button = disc(64, 4, {230, 200, 140, 255}, hue("pkmode" + std::to_string(mode)));
-        number(button, 26, 22, mode, 4, {255, 255, 255, 255});
+        Image button = raisedButton(60, 22, hue("pkmode" + std::to_string(mode)));
+        number(button, 27, 6, mode, 2, {255, 255, 255, 255});
         if (!writeAtomically(button, main / buttons[mode])) return false;
     }
     Image mark(380, 58);
@@ -1097,6 +1147,7 @@ int main(int argc, char** argv) {
         if (!writeAtomically(s.image, out / s.path)) return 1;
     }
     if (!drawLoadingScreen(out)) return 1;
+    if (!drawFirstScreenBackdrops(out)) return 1;
     if (!drawMountPictures(out)) return 1;
     if (!drawWorldMapPictures(out)) return 1;
     if (!drawAreaTeleportPictures(out)) return 1;

@@ -1,11 +1,12 @@
 // maptiles: draws the map art that the map tables name but that is not ours to ship, into a
 // resource folder, at build time, from the tables themselves:
-// - the 512-pixel tiles "map/<owner>_New/W<col>H<row>.jpg" of every map that owns its tile set:
-//   each 64-pixel cell walkable (the map's own colour) or blocked (dark), half-transparent
-//   cells lighter, safe cells bluish, the cells of the waypoint lines marked, a grid line round
-//   every cell and its column over its row in the corner, and the tile's own column and row
-//   large in its middle, so a picture shows which tile went where;
-// - the small-map picture "UIEditor/zerarurezudare/Small_Map/<owner>.jpg", 4 pixels a cell;
+// - the 512-pixel tiles "map/<owner>_New/W<col>H<row>.jpg" of every map that owns its tile set,
+//   drawn as ground by what the tables say of each 64-pixel cell: walkable ground in the map's
+//   own quiet colour, the cells the waypoint lines walk through as a road, blocked cells as
+//   rock, half-transparent cells in leaf shade, safe cells paler with a light line along the
+//   safe area's edge; the edges wander a little and the noise gives each kind its texture;
+// - the small-map picture "UIEditor/zerarurezudare/Small_Map/<owner>.jpg", the same ground at
+//   4 pixels a cell;
 // - the still images that the decoration lists name, and each siege gate's standing ("_A")
 //   and fallen ("_B") image "map/MapEff/<MonsterID>_A.png" / "_B.png".
 //
@@ -38,6 +39,7 @@ struct MapArt {
     int64_t file = 0;
     int64_t width = 0, height = 0;
     std::unordered_set<int64_t> blocked, trans, safe, line;
+    std::vector<uint8_t> kinds;  // the Ground of each cell, filled before drawing
 };
 
 std::optional<nlohmann::json> readJson(const fs::path& path) {
@@ -95,60 +97,170 @@ std::unordered_set<int64_t> lineCells(const nlohmann::json& way, int64_t width) 
     return cells;
 }
 
-Color4B cellColour(const MapArt& map, int64_t key, Color4B ground) {
-    if (map.blocked.count(key)) return {52, 40, 44, 255};
-    Color4B c = ground;
-    if (map.safe.count(key)) c = {110, 150, 215, 255};
-    if (map.trans.count(key)) c = {static_cast<uint8_t>((c.r + 255) / 2),
-                                   static_cast<uint8_t>((c.g + 255) / 2),
-                                   static_cast<uint8_t>((c.b + 255) / 2), 255};
-    return c;
+// What a cell of the map is drawn as.
+enum class Ground : uint8_t { Past, Walk, Road, Rock, Shade, Safe };
+
+// The kind of every cell, row by row, read once from the tables' cell sets: blocked first,
+// then the road, the half-transparent cells and the safe area.
+void classifyCells(MapArt& map) {
+    map.kinds.assign(static_cast<size_t>(map.width * map.height), 0);
+    for (int64_t key = 0; key < map.width * map.height; ++key) {
+        const Ground g = map.blocked.count(key) ? Ground::Rock
+                         : map.line.count(key)  ? Ground::Road
+                         : map.trans.count(key) ? Ground::Shade
+                         : map.safe.count(key)  ? Ground::Safe
+                                                : Ground::Walk;
+        map.kinds[static_cast<size_t>(key)] = static_cast<uint8_t>(g);
+    }
 }
 
-// Fills a rectangle with one opaque colour, clipped to the picture.
-void solid(Image& image, int x0, int y0, int w, int h, Color4B c) {
-    const int xa = std::max(0, x0), xb = std::min(image.width, x0 + w);
-    const int ya = std::max(0, y0), yb = std::min(image.height, y0 + h);
-    for (int y = ya; y < yb; ++y) {
-        uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + xa) * 4];
-        for (int x = xa; x < xb; ++x, p += 4) {
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+Ground groundOf(const MapArt& map, int64_t x, int64_t y) {
+    if (x < 0 || y < 0 || x >= map.width || y >= map.height) return Ground::Past;
+    return static_cast<Ground>(map.kinds[static_cast<size_t>(x + y * map.width)]);
+}
+
+// Value noise that repeats every 256 pixels, in [0, 1]: three octaves of smoothed lattice
+// values, made once, so that every tile reads the same field and tiles join without a seam.
+class Noise {
+public:
+    Noise() {
+        std::vector<float> lattice(kSide * kSide);
+        uint32_t seed = 0x9e3779b9u;
+        for (float& v : lattice) {
+            seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
+            v = static_cast<float>(seed % 10000) / 10000.0f;
+        }
+        field_.assign(kSide * kSide, 0.0f);
+        float weight = 0.5f, total = 0;
+        for (int step : {32, 8, 2}) {
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x) {
+                    const int x0 = x / step * step, y0 = y / step * step;
+                    const float fx = smoothstep((x - x0) / static_cast<float>(step));
+                    const float fy = smoothstep((y - y0) / static_cast<float>(step));
+                    auto at = [&](int lx, int ly) {
+                        return lattice[static_cast<size_t>((ly % kSide) * kSide + lx % kSide)];
+                    };
+                    const float top = at(x0, y0) + (at(x0 + step, y0) - at(x0, y0)) * fx;
+                    const float bottom =
+                        at(x0, y0 + step) + (at(x0 + step, y0 + step) - at(x0, y0 + step)) * fx;
+                    field_[static_cast<size_t>(y * kSide + x)] += weight * (top + (bottom - top) * fy);
+                }
+            total += weight;
+            weight *= 0.5f;
+        }
+        for (float& v : field_) v /= total;
+    }
+    float at(int64_t x, int64_t y) const {
+        return field_[static_cast<size_t>((y & (kSide - 1)) * kSide + (x & (kSide - 1)))];
+    }
+
+private:
+    static constexpr int kSide = 256;
+    static float smoothstep(float t) { return t * t * (3 - 2 * t); }
+    std::vector<float> field_;
+};
+
+const Noise& noise() {
+    static const Noise field;
+    return field;
+}
+
+// A quiet ground colour of the map's own: meadow, earth, moss or dry grass.
+Color4B groundColour(int64_t file) {
+    static const Color4B kinds[] = {
+        {104, 128, 80, 255}, {128, 112, 82, 255}, {88, 118, 92, 255}, {140, 130, 92, 255}};
+    return kinds[static_cast<size_t>(file % 4)];
+}
+
+Color4B shade(Color4B c, float by) {
+    auto ch = [by](uint8_t v) {
+        return static_cast<uint8_t>(std::clamp(static_cast<int>(v * by), 0, 255));
+    };
+    return {ch(c.r), ch(c.g), ch(c.b), 255};
+}
+
+Color4B mix(Color4B a, Color4B b, float t) {
+    auto ch = [t](uint8_t u, uint8_t v) { return static_cast<uint8_t>(u + (v - u) * t); };
+    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), 255};
+}
+
+// The colour of the map pixel (px, py) (map pixels from the top-left corner): the cell it
+// falls in after a small noisy shift, so that the edges between kinds of ground wander, with
+// texture from the noise field: tufts on the walkable ground, packed earth on the roads, cracked
+// stone on the blocked cells, leaf shade where the actors show half-clear, and a pale line along
+// the edge of the safe area.
+Color4B pixelColour(const MapArt& map, int64_t px, int64_t py, Color4B ground) {
+    const Noise& n = noise();
+    const int64_t wx = px + static_cast<int64_t>((n.at(px + 97, py + 31) - 0.5f) * 40);
+    const int64_t wy = py + static_cast<int64_t>((n.at(px + 13, py + 173) - 0.5f) * 40);
+    const int64_t cx = std::clamp<int64_t>(wx / kCell, 0, map.width - 1);
+    const int64_t cy = std::clamp<int64_t>(wy / kCell, 0, map.height - 1);
+    const Ground kind = groundOf(map, cx, cy);
+    const float fine = n.at(px * 3, py * 3), coarse = n.at(px / 4, py / 4);
+    switch (kind) {
+        case Ground::Past: return {0, 0, 0, 255};
+        case Ground::Rock: {
+            Color4B c = shade({112, 104, 96, 255}, 0.75f + 0.4f * coarse);
+            if (std::abs(n.at(px * 2 + 50, py * 2) - 0.5f) < 0.012f) c = shade(c, 0.55f);
+            return shade(c, 0.93f + 0.14f * fine);
+        }
+        case Ground::Road: {
+            const Color4B earth{160, 140, 104, 255};
+            return shade(earth, 0.9f + 0.1f * fine + 0.1f * coarse);
+        }
+        case Ground::Shade: {
+            const Color4B c = shade(ground, 0.62f + 0.25f * coarse);
+            return fine > 0.62f ? shade(c, 1.12f) : c;
+        }
+        case Ground::Walk:
+        case Ground::Safe: {
+            Color4B c = shade(ground, 0.82f + 0.32f * coarse);
+            if (fine > 0.7f) c = shade(c, 1.08f);
+            if (fine < 0.28f) c = shade(c, 0.94f);
+            if (kind == Ground::Walk) return c;
+            c = mix(c, {170, 160, 130, 255}, 0.18f);
+            // The safe area's edge: a pale band inside the cells that border unsafe ground.
+            const int64_t ix = wx - cx * kCell, iy = wy - cy * kCell;
+            const bool edge = (ix < 4 && groundOf(map, cx - 1, cy) != Ground::Safe) ||
+                              (ix >= kCell - 4 && groundOf(map, cx + 1, cy) != Ground::Safe) ||
+                              (iy < 4 && groundOf(map, cx, cy - 1) != Ground::Safe) ||
+                              (iy >= kCell - 4 && groundOf(map, cx, cy + 1) != Ground::Safe);
+            return edge ? mix(c, {235, 225, 190, 255}, 0.55f) : c;
         }
     }
+    return ground;
 }
 
 Image tile(const MapArt& map, int64_t col, int64_t row) {
     Image image(kTile, kTile);
-    const Color4B ground = hue("map" + std::to_string(map.file));
-    solid(image, 0, 0, kTile, kTile, {0, 0, 0, 255});
-    for (int cy = 0; cy < kTile / kCell; ++cy) {
-        for (int cx = 0; cx < kTile / kCell; ++cx) {
-            const int64_t x = col * (kTile / kCell) + cx, y = row * (kTile / kCell) + cy;
-            if (x >= map.width || y >= map.height) continue;  // past the map: black
-            const int64_t key = x + y * map.width;
-            const int px = cx * kCell, py = cy * kCell;
-            solid(image, px, py, kCell, kCell, cellColour(map, key, ground));
-            solid(image, px, py, kCell, 1, {0, 0, 0, 255});
-            solid(image, px, py, 1, kCell, {0, 0, 0, 255});
-            if (map.line.count(key)) solid(image, px + 24, py + 24, 16, 16, {250, 220, 60, 255});
-            number(image, px + 4, py + 4, static_cast<int>(x), 2, {255, 255, 255, 220});
-            number(image, px + 4, py + 16, static_cast<int>(y), 2, {255, 255, 255, 220});
+    const Color4B ground = groundColour(map.file);
+    // A grain of two pixels: thousands of tiles are drawn in every build.
+    for (int y = 0; y < kTile; y += 2) {
+        for (int x = 0; x < kTile; x += 2) {
+            const Color4B c = pixelColour(map, col * kTile + x, row * kTile + y, ground);
+            for (int dy = 0; dy < 2; ++dy) {
+                uint8_t* p = &image.rgba[(static_cast<size_t>(y + dy) * kTile + x) * 4];
+                p[0] = p[4] = c.r, p[1] = p[5] = c.g, p[2] = p[6] = c.b, p[3] = p[7] = c.a;
+            }
         }
     }
-    // The tile's own place, large: column, then row.
-    number(image, 200, 220, static_cast<int>(col), 8, {255, 255, 255, 150});
-    number(image, 200, 270, static_cast<int>(row), 8, {255, 255, 255, 150});
     return image;
 }
 
+// The small map: the same ground, a cell four pixels wide.
 Image smallMap(const MapArt& map) {
     Image image(static_cast<int>(map.width) * kSmallMapCell,
                 static_cast<int>(map.height) * kSmallMapCell);
-    const Color4B ground = hue("map" + std::to_string(map.file));
-    for (int64_t y = 0; y < map.height; ++y)
-        for (int64_t x = 0; x < map.width; ++x)
-            solid(image, static_cast<int>(x) * kSmallMapCell, static_cast<int>(y) * kSmallMapCell,
-                  kSmallMapCell, kSmallMapCell, cellColour(map, x + y * map.width, ground));
+    const Color4B ground = groundColour(map.file);
+    const int64_t step = kCell / kSmallMapCell;
+    for (int y = 0; y < image.height; ++y) {
+        uint8_t* p = &image.rgba[static_cast<size_t>(y) * image.width * 4];
+        for (int x = 0; x < image.width; ++x, p += 4) {
+            const Color4B c = pixelColour(map, x * step, y * step, ground);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    }
     return image;
 }
 
@@ -231,6 +343,7 @@ int main(int argc, char** argv) {
         }
         if (auto t = readJson(res / "map" / (base + "_Trans.json"))) map.trans = cellKeys(*t);
         if (auto t = readJson(res / "map" / (base + "_Safe.json"))) map.safe = cellKeys(*t);
+        classifyCells(map);
         owners.push_back(std::move(map));
     }
 

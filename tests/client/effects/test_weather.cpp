@@ -37,6 +37,8 @@ class Weather : public effectstest::EffectsFixture {
 protected:
     void SetUp() override {
         EffectsFixture::SetUp();
+        keptWorld = weatherWorld();
+        keptHooks = sceneEffectHooks();
         layer = engine::Layout::create();
         scene->addChild(layer.get());
         ASSERT_EQ(loadParticlePresets(kPresets, "presets"), 2);
@@ -55,8 +57,9 @@ protected:
         seedParticleRandom(3);
     }
     void TearDown() override {
-        weatherWorld() = {};
-        sceneEffectHooks() = {};
+        // The program's own hooks again, for the cases after this one.
+        weatherWorld() = keptWorld;
+        sceneEffectHooks() = keptHooks;
         visibleSize = {960, 640};
         System_Busy_Level = 0;
         EffectsFixture::TearDown();
@@ -96,6 +99,8 @@ protected:
     engine::Ref<engine::Layout> layer;
     std::optional<engine::Vec2> rolePoint = engine::Vec2{kRoleX, kRoleY};
     std::optional<int64_t> mapWidth = 100;
+    WeatherWorld keptWorld;
+    SceneEffectHooks keptHooks;
 };
 
 // ---- The table ----

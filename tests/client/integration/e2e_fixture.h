@@ -206,6 +206,29 @@ protected:
         return client::FindWidByTag(client::getServerListNode(), tag, client::kServerSelectLayout);
     }
 
+    // Taps a server of the open server list, by its entry.
+    void tapServer(int entry) {
+        const std::vector<client::ServerRow>& rows = client::getServer_Item();
+        int row = 0;
+        bool left = true;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].tbl1.index == entry) row = static_cast<int>(i) + 1;
+            if (rows[i].tbl2 && rows[i].tbl2->index == entry) {
+                row = static_cast<int>(i) + 1;
+                left = false;
+            }
+        }
+        ASSERT_GT(row, 0);
+        // The recycling list makes one row a frame.
+        ASSERT_TRUE(until([row] { return client::UI_server_Item(row, false) != nullptr; }));
+        frames(2);
+        engine::Node* item = client::UI_server_Item(row, false);
+        tap(client::FindWidByTag(
+            item, left ? client::kServerItemLeftButtonTag : client::kServerItemRightButtonTag,
+            client::kServerItemLayout));
+        ASSERT_FALSE(client::getServerListMainNode());
+    }
+
     // A widget by tag anywhere on the game scene.
     static engine::Node* onScene(int tag) {
         return client::FindWidByTagEx(native::GameDirector::getInstance().get_game_scene(), tag);

@@ -26,27 +26,6 @@ protected:
         ASSERT_TRUE(getServerListMainNode());
         tapServer(entry);
     }
-    // Taps a server of the open list.
-    void tapServer(int entry) {
-        const std::vector<ServerRow>& rows = getServer_Item();
-        int row = 0;
-        bool left = true;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].tbl1.index == entry) row = static_cast<int>(i) + 1;
-            if (rows[i].tbl2 && rows[i].tbl2->index == entry) {
-                row = static_cast<int>(i) + 1;
-                left = false;
-            }
-        }
-        ASSERT_GT(row, 0);
-        // The recycling list makes one row a frame.
-        ASSERT_TRUE(until([row] { return UI_server_Item(row, false) != nullptr; }));
-        frames(2);
-        engine::Node* item = UI_server_Item(row, false);
-        tap(FindWidByTag(item, left ? kServerItemLeftButtonTag : kServerItemRightButtonTag,
-                         kServerItemLayout));
-        ASSERT_FALSE(getServerListMainNode());
-    }
 };
 
 TEST_F(ServerSelectRoadTest, FromTheLoginScreenThroughTheListIntoTheWorld) {

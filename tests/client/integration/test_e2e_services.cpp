@@ -172,7 +172,7 @@ TEST(LocalServicesProgramTest, TwoPeersOnFreePortsServeTwoClientProgramsSideBySi
 
 // The program driven from its command line alone, headless, as ./run drives it under Xvfb:
 // taps close the notice and focus the account box, the account is typed, a tap on 登 入 logs
-// in, and the client enters the peer's world. The steps come again later, for a slow start.
+// in, and the client enters the peer's world, every image on its way drawn by the build.
 TEST(LocalServicesProgramTest, ScriptedTapsAndTypingLogTheProgramIntoTheWorld) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("e2e-typing-" + std::to_string(::getpid()));
@@ -186,7 +186,8 @@ TEST(LocalServicesProgramTest, ScriptedTapsAndTypingLogTheProgramIntoTheWorld) {
     // Each tap waits for the widget it needs, however fast the machine draws the screens: the
     // notice's close button, the account box (then the account typed into it), and
     // the login button.
-    std::vector<std::string> args = {"--frames", "7200", "--services", servicesOf(peer.readyLine()),
+    std::vector<std::string> args = {"--frames", "7200", "--log-level", "debug",
+                                     "--services", servicesOf(peer.readyLine()),
                                      "--tap", "@" + std::to_string(client::kNoticeCloseTag) + "+30",
                                      "--tap", "@" + std::to_string(client::kLoginAccountBoxTag) + "+10",
                                      "--type", "demo01",
@@ -203,6 +204,9 @@ TEST(LocalServicesProgramTest, ScriptedTapsAndTypingLogTheProgramIntoTheWorld) {
     program.stop();
     EXPECT_NE(program.output().find("the role entered map 1001 at (14, 11)"), std::string::npos)
         << "inside its map";
+    // Every image of the road there is drawn: no line names one the program could not load.
+    EXPECT_EQ(program.output().find("cannot load the image"), std::string::npos)
+        << program.output();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
