@@ -25,9 +25,8 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetScreens.h"
-#include "client/quests/ClanQuests.h"
+#include "client/quests/QuestCalls.h"
 #include "client/quests/FlyTo.h"
-#include "client/quests/QuestArrival.h"
 #include "client/realm/DreamlandScreens.h"
 #include "engine/core/Log.h"
 

@@ -21,8 +21,7 @@
 #include "client/quests/QuestTables.h"
 #include "client/realm/RealmScreens.h"
 #include "client/realm/WuHunScreen.h"
-#include "client/skills/Breakthrough.h"
-#include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillCalls.h"
 #include "client/treasure/TreasureScreens.h"
 #include "engine/core/Log.h"
 

@@ -66,4 +66,11 @@ struct SkillButtonHooks {
 
 SkillButtonHooks& skillButtonHooks();
 
+// hidden while the bar is open (online). Unset: nothing.
+struct QuickSwitchHudHooks {
+    std::function<void(bool)> shopIcon;
+    std::function<void(bool)> firstPayIcon;
+};
+QuickSwitchHudHooks& quickSwitchHudHooks();
+
 }  // namespace client
