@@ -241,11 +241,19 @@ void openTotalActiveness() {
     CloseUI_AcitivityInfo();
 }
 
-bool entryAvailable(const DataRow& row) {
+// Whether entries were looked at today, for a pass over many of them: the account's key prefix
+// and today's date are read once (a scope-0 key is stored as it stands).
+struct VisitedToday {
+    std::string prefix = formLocalKey(kVisitedScope, kVisitedKey);
+    std::string today = activityToday();
+    bool operator()(int64_t id) const { return Load_Local_Data(0, prefix + std::to_string(id)) == today; }
+};
+
+bool entryAvailable(const DataRow& row, const VisitedToday& visited) {
     const int64_t tab = row.integer("dwAttach");
     if (tab == kActivityTabInstances || tab == kActivityTabDaily) {
         return playerLevel() >= row.integer("dwLevel") && playerFightScore() >= row.integer("dwFightScore") &&
-               !activityVisitedToday(row.id);
+               !visited(row.id);
     }
     if (tab == kActivityTabTimed) {
         const DataRow* info = dayActivityInfoRow(row.integer("timeHuodong"));
@@ -324,11 +332,13 @@ void markActivityVisited(int64_t id) {
 bool CheckRedDot() {
     std::array<bool, 3> tabs{};
     std::array<bool, 3> has{};
+    const VisitedToday visited;
     for (const DataRow* row : dailyActivityRows()) {
         const int64_t tab = row->integer("dwAttach");
         if (tab < kActivityTabInstances || tab > kActivityTabTimed) continue;
         has[static_cast<size_t>(tab - 1)] = true;
-        if (entryAvailable(*row)) tabs[static_cast<size_t>(tab - 1)] = true;
+        bool& dot = tabs[static_cast<size_t>(tab - 1)];
+        if (!dot && entryAvailable(*row, visited)) dot = true;
     }
     if (has[0] && g_GetSingleFB_IsOpen2()) tabs[0] = true;
     const bool total = g_ActivityAll_RedDot();

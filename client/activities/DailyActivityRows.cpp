@@ -425,6 +425,8 @@ void drawRow(engine::Widget* item, int rowNo) {
     if (tab == kActivityTabInstances || tab == kActivityTabTimed) state().idle = {};
 }
 
+// The lines show whole seconds, so a step redraws a cell only when its whole second changes (a
+// row drawn later writes the time left as it then stands).
 void countdownTick(double elapsed) {
     RowsState& s = state();
     if (s.countdown.empty() || items().cachedRowCount() == 0) return;
@@ -432,8 +434,10 @@ void countdownTick(double elapsed) {
         engine::Node* item = items().cachedRow(rowNo);
         for (int cell = 0; cell < 2; ++cell) {
             std::optional<double>& left = cells[static_cast<size_t>(cell)];
-            if (left && *left > 0) *left -= elapsed;
-            if (!item || !left) continue;
+            if (!left || *left <= 0) continue;
+            const double shownBefore = std::floor(*left);
+            *left -= elapsed;
+            if (!item || std::floor(*left) == shownBefore) continue;
             if (std::floor(*left) <= 0) {
                 writeCondition(item, cell, {});
             } else {

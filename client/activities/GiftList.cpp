@@ -39,8 +39,12 @@ constexpr const char* kLoginGiftAnimation = "Effect_Action/VIP_3";
 constexpr int kAnimationTag = 77;
 constexpr int64_t kRedBelow = 30;
 
+// The page's lookups name its layout: the rows' layout has the list's and the title's tags
+// too, so a lookup that took the hint a row lookup left would walk the row's path and miss.
 ScreenSlot& page() {
-    static ScreenSlot slot(kPageLayout, {.logTag = kTag, .missing = SlotMissingLine::isMissing("gift list widget")});
+    static ScreenSlot slot(kPageLayout, {.logTag = kTag,
+                                         .namedLookups = true,
+                                         .missing = SlotMissingLine::isMissing("gift list widget")});
     return slot;
 }
 

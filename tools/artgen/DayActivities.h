@@ -3,7 +3,8 @@
 // frame and event images, the battle panel's frames, ranking plate, toggle and exit and the VIP
 // badge. Each is shown at the size its layout gives it; the animations ("Effect_Action/huoyue_01",
 // "44071", "qx_01", "door") come from the animation tables, and the pictures other screens share
-// (the small buttons, the red dot, the item icons) are left to them.
+// (the small buttons, the red dot, the item icons) are left to them; the entry icons past the
+// growth guide's are drawn here.
 #pragma once
 
 #include <filesystem>
@@ -48,6 +49,13 @@ inline bool drawDayActivityPictures(const std::filesystem::path& res) {
     };
     for (const auto& p : pictures) {
         if (!writeAtomically(p.image, p.path)) return false;
+    }
+    // The entry icons past those the growth guide's categories draw (12001 to 12011), numbered
+    // as the guide's are.
+    for (int id = 12012; id <= 12027; ++id) {
+        Image icon = cellDisc(64, hue("icon" + std::to_string(id)));
+        number(icon, 14, 24, id % 100, 4, {255, 255, 255, 255});
+        if (!writeAtomically(icon, res / "img/icon" / (std::to_string(id) + ".png"))) return false;
     }
     return true;
 }

@@ -20,7 +20,7 @@ namespace {
 
 // Widgets of the layouts.
 constexpr int kCellStamp = 10;
-constexpr int kRowText = 2, kRowClaim = 8, kRowCountdown = 12, kRowGoCharge = 11;
+constexpr int kRowText = 2, kRowClaim = 8, kRowStamp = 10, kRowCountdown = 12, kRowGoCharge = 11;
 constexpr int kMakeUpText = 2, kMakeUpAllCost = 4, kMakeUpOne = 6, kMakeUpAll = 7;
 
 netData::stIconPrizeUpdateMsg update(std::vector<std::tuple<int, uint32_t, uint32_t>> masks, int64_t createtime,
@@ -172,6 +172,9 @@ TEST_F(WelfareHallTest, DailyChargeRowsAndAClaimFromTheirButton) {
         info->set_btstate(state);
         info->set_byindex(index);
         info->set_byrmb(rmb);
+        auto* item = info->add_iteminfos();
+        item->set_id(10110);
+        item->set_num(2);
     }
     CallBack_28_46(full);
     open(kTabDailyCharge, true);
@@ -183,6 +186,15 @@ TEST_F(WelfareHallTest, DailyChargeRowsAndAClaimFromTheirButton) {
     tap(claim);
     frames(1);
     EXPECT_EQ(socket.last<netData::stvipGetReward>(make_cmd(28, 47)).btindex(), 2);
+    // The server's answer redraws the rows in place, the gift taken and its stamp shown, also
+    // when the last lookup before the redraw was one of a row (the row layout has the page
+    // list's tag too).
+    full.mutable_infos(1)->set_btstate(-1);
+    CallBack_28_46(full);
+    ASSERT_TRUE(FindWidByTag(giftRow(2), kRowClaim, "签到04")->isVisible());
+    runMarkedRedraws();
+    EXPECT_FALSE(FindWidByTag(giftRow(2), kRowClaim, "签到04")->isVisible());
+    EXPECT_TRUE(FindWidByTag(giftRow(2), kRowStamp, "签到04")->isVisible());
     CloseUI_Encouragement();
 }
 

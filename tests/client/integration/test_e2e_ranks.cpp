@@ -47,6 +47,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("ranks.json"));
         ASSERT_TRUE(until([] { return rankOldCountdown() == 30; }));
     }
+    static engine::Node* portrait() {
+        engine::Node* holder = FindWidByTagEx(getPlayerHeadNode(), hudtag::kPortraitHolder);
+        return holder ? holder->getChildByTag(hudtag::kPortrait) : nullptr;
+    }
     static engine::Node* w(int tag) { return FindWidByTag(rankMainRoot(), tag, kRankMainLayout); }
     static std::string text(int tag) {
         auto* t = dynamic_cast<engine::Text*>(w(tag));
@@ -145,8 +149,11 @@ TEST_F(RanksEndToEndTest, TheLoginsTargetsPopUpAndTheRolePanelClaimsThem) {
     run(3.3);
     EXPECT_FALSE(GetVisibleUI_AchieveAccomplish().has_value()) << "the popup closes itself";
 
-    // The role tab, as the HUD portrait opens it.
-    PushUI(UI_Equip_Develop("角色"));
+    // The role tab from the HUD's portrait, which the entry's gold change drew; the claimable
+    // target lights its dot.
+    ASSERT_TRUE(portrait());
+    EXPECT_NE(portrait()->getChildByTag(hudtag::kPortraitDot), nullptr);
+    tap(portrait());
     ASSERT_TRUE(until([] { return roleWidget(kRoleAchieveTag) != nullptr; }, 5));
     EXPECT_NE(roleWidget(kRoleAchieveTag)->getChildByTag(kRoleDotTag), nullptr);
     tap(roleWidget(kRoleAchieveTag));
@@ -182,8 +189,9 @@ TEST_F(RanksEndToEndTest, TheRolePanelsTitlesActivateWearRunOutAndTheNewTitlesPo
     ASSERT_TRUE(until([] { return getCanGetTitle() == 902005; }));
     ASSERT_TRUE(until([] { return GetVisibleUI_AchieveAccomplish().has_value(); }));
     CloseUI_AchieveAccomplish();
-    // The role tab, as the HUD portrait opens it.
-    PushUI(UI_Equip_Develop("角色"));
+    // The role tab from the HUD's portrait.
+    ASSERT_TRUE(portrait());
+    tap(portrait());
     ASSERT_TRUE(until([] { return roleWidget(kRoleTitlesTag) != nullptr; }, 5));
     tap(roleWidget(kRoleTitlesTag));
     ASSERT_TRUE(until([] { return GetVisibleUI_TitleView().value_or(false); }, 5));

@@ -62,6 +62,14 @@ protected:
                 visH + 32 - offset.y - static_cast<float>(y * 64 + 32)};
     }
     // The cells the peer received in 2-30 since the entry, in order.
+    // Whether the last step the peer has received is to the cell; the peer reads on a thread of
+    // its own, so the step sent with the role's arrival may still be on its way.
+    bool lastSentIs(MapCell cell) {
+        return until([&] {
+            const std::vector<MapCell> cells = sentCells();
+            return !cells.empty() && cells.back() == cell;
+        }, 5);
+    }
     std::vector<MapCell> sentCells() const {
         std::vector<MapCell> cells;
         const auto all = peer_->messages(cmd(2, 30));
@@ -179,7 +187,7 @@ TEST_F(WalkTest, AWalkToAnotherMapGoesLegByLegToItsGates) {
     Player_RunMap_To(1006, 1007, Player_GetMainRole(), 30, 30);
     ASSERT_EQ(crossMapWalks(), 1u);
     ASSERT_TRUE(until([this] { return standsOn({44, 30}); }, 60)) << "the gate to 1007";
-    EXPECT_EQ(sentCells().back(), (MapCell{44, 30}));
+    EXPECT_TRUE(lastSentIs({44, 30}));
     // The server's side of the gate, as its 2-1 does: the role on the next map.
     GameScene_SetMap(1007);
     Player_SetPos(std::nullopt, 40, 21);
@@ -187,7 +195,7 @@ TEST_F(WalkTest, AWalkToAnotherMapGoesLegByLegToItsGates) {
                       60))
         << "the cell on the target map";
     EXPECT_EQ(crossMapWalks(), 0u);
-    EXPECT_EQ(sentCells().back(), (MapCell{30, 30}));
+    EXPECT_TRUE(lastSentIs({30, 30}));
 }
 
 TEST_F(WalkTest, AnNpcSaysItsProximityLineWhenTheWalkBringsTheRoleNearAndNotAgainBeforeItsPause) {
