@@ -24,6 +24,7 @@
 #include "client/world/MapLoad.h"
 #include "client/world/Movement.h"
 #include "client/world/Routes.h"
+#include "client/world/WalkPlan.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityHudHooks.h"
 #include "client/activities/ActivityInfoPopup.h"
 #include "client/activities/ActivityMsg.h"
@@ -32,6 +33,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/kit/FullScreen.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -151,6 +153,38 @@ void registerActivities() {
     addStateReset("treasure slots and selection", resetTreasureMap);
     addStateReset("treasure dig flags", resetTreasureDig);
     addStateReset("activeness level, tasks and screen", resetTotalActiveness);
+    // The map switch opens the beast-hunt and kill-spree panels.
+    MapSwitchHooks& mapSwitch = mapSwitchHooks();
+    mapSwitch.beastHuntPanel = UI_QiShou_Display;
+    mapSwitch.closeBeastHuntPanel = CloseUI_QiShou_Display;
+    mapSwitch.killSpreePanel = [] { g_CarnivalKill(); };
+    // A walk to a treasure dig shows the dig's marker once; a step of the main role breaks a
+    // running dig.
+    worldStateHooks().takeTreasureDigWalk = [] {
+        const bool dig = getFindWaBaoRoad();
+        if (dig) setFindWaBaoRoad(false);
+        return dig;
+    };
+    worldNoticeHooks().breakTreasureDig = UI_BreakWaBao;
+    // The plates' reset stops the beast's countdown.
+    worldResetHooks().beastCountdown = [] { setQiShouDisTime(0); };
+    // The roaming beast's plate counts its time down; the arrival at a dig digs.
+    actorHooks().beastSecondsLeft = getQiShouDisTime;
+    actorHooks().treasureDig = [] {
+        setbTransOtherMap(false);
+        SendMessage_28_173();
+    };
+    // The map change's loading screen closes the activity lists.
+    worldNoticeHooks().closeActivityLists = CloseUI_AcitivityInfo_All;
+    // A level-up recounts the activity red dot and redraws the activity panel.
+    valueHooks().activityRedDot = CheckRedDot;
+    valueHooks().activityPanel = updateAcitivityElementPanel;
+    // The activity's wave countdown.
+    worldMessageHooks().nextWave = UpdateUI_NextWave;
+    // The beast-hunt NPC's dialog.
+    npcClickHooks().beastDialog = [](int64_t tmpId, int64_t model, int64_t x, int64_t y) {
+        UI_QiShou_Dia(std::nullopt, tmpId, model, x, y);
+    };
 }
 
 }  // namespace client

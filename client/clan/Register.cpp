@@ -24,7 +24,9 @@
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/FullScreen.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 void registerClan() {
@@ -65,6 +67,12 @@ void registerClan() {
     addStateReset("clan boss summoning", resetJiaZuSelBoss);
     addStateReset("clan boss inspiration", resetJiaZuInspire);
     addStateReset("clan boss ranking and counter", resetJiaZuBFBoss);
+    // The map switch closes the clan-boss HUD off the clan-boss map.
+    mapSwitchHooks().closeClanBossHud = CloseUI_JiaZu_BFBoss;
+    // The bag's clan row shows the clan contribution.
+    itemStoreHooks().clanContribution = [] {
+        return Player_JiaZu_Data().stClanMember.stMemberDB.CurrentContribution;
+    };
 }
 
 }  // namespace client

@@ -2,6 +2,7 @@
 
 #include "client/copies/CopyHud.h"
 #include "client/copies/CopyPopups.h"
+#include "client/copies/CopyScreens.h"
 #include "client/copies/NewCopyHud.h"
 #include "client/copies/NewCopyList.h"
 #include "client/copies/NewMultiReward.h"
@@ -16,6 +17,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
 #include "client/kit/KitServices.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 
@@ -47,6 +49,22 @@ void registerCopies() {
     addStateReset("new copy HUD", resetNewCopyHud);
     addStateReset("new copy reward popup", resetNewMultiReward);
     addStateReset("copies' rules popup", resetNewMultiplyInfo);
+    // The map switch opens the copy HUDs; the end of the switch opens the idle-map HUD.
+    MapSwitchHooks& mapSwitch = mapSwitchHooks();
+    mapSwitch.soulBannerHud = [] { return UI_Multiplayer_FuBen_Fighting(true, 1000); };
+    mapSwitch.closeSoulBannerHud = CloseUI_Multiplayer_FuBen_Fighting;
+    mapSwitch.newCopyHud = [] { return UI_NewMultiFuBen_Fight(1000); };
+    mapSwitch.closeNewCopyHud = CloseUI_NewMultiFuBen_Fight;
+    mapSwitch.idleMapHud = g_inMapGetExp;
+    // The world's message reset clears the idle map's time.
+    worldResetHooks().idleMapTime = [] { g_LeftTimeMap = 0; };
+    // Monsters drop in on the new copies' maps.
+    actorHooks().copyDropInMap = NewMultiFuBen_bMap;
+    // The idle map's time restarts the copy HUD's countdown.
+    worldMessageHooks().idleMapTime = [](int64_t secondsLeft) {
+        g_LeftTimeMap = secondsLeft;
+        if (g_LeftTimeMap >= 0) UpdateUI_Multiplayer_FuBen_Fighting();
+    };
 }
 
 }  // namespace client

@@ -27,7 +27,9 @@
 #include "client/frame/StateReset.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemRefresh.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/FullScreen.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -192,6 +194,19 @@ void registerEquip() {
     addStateReset("growth guide", resetStrengthen);
     attachCloseAll("CloseUI_Strengthen2", CloseUI_Strengthen2);
     attachCloseAll("CloseUI_Strengthen2_Material", CloseUI_Strengthen2_Material);
+    // The older role-and-bag screen shows the role equipment panel on its left half.
+    itemStoreHooks().rolePanel = [](bool pr) { return pr ? UI_BagView_RolePr() : UI_BagView_Role(); };
+    // A PK value change refreshes the role equipment panel and its attribute page.
+    combatHooks().rolePanel = [] {
+        UpdateUI_BagView_Role();
+        update_property_node();
+    };
+    // A burst of ability messages shows one fight value; value messages recount the red dots.
+    ValueHooks& values = valueHooks();
+    values.fightValue = FightValManager::updateFightPower;
+    values.strengthenDot = UpdateIntensify_RedPoint;
+    values.roleEquipDot = UpdateRoleEquip_RedPoint;
+    values.enchantDot = UpdateEchant_RedPoint;
 }
 
 }  // namespace client

@@ -43,6 +43,7 @@
 #include "client/hud/PlayerHead.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/ranks/TitleInfo.h"
 #include "client/hud/QuestCues.h"
 #include "client/hud/RedDots.h"
@@ -416,6 +417,12 @@ void registerHud() {
     keepWiredRevivePlaces();
     realmHooks().checkIfOpenDreamlandTips = g_checkIfOpenDreamlandTips;
     quickSwitchHudHooks() = {.shopIcon = Set_Shop_ICON, .firstPayIcon = g_setFirstPayVisibleB};
+    // Drops fly to the head's bag button; the drop manager asks auto-fight's state and
+    // pick-up filter.
+    ItemStoreHooks& items = itemStoreHooks();
+    items.hudHead = getPlayerHeadNode;
+    items.autoFightRuns = g_GetAutoState;
+    items.autoCollects = g_can_collect;
 }
 
 }  // namespace client

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "client/kit/ListViewPlus.h"
+#include "client/world/MapRules.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -35,13 +36,7 @@ void g_CheckUI_MarsTowerFightInfo();
 // and its close (BossRoom).
 engine::Node* UI_ChallengeBoss_Info(int monsterId);
 void CloseUI_ChallengeBoss_Info();
-// The sky tower's floor flag: whether floor 14 shows its NPCs (nothing clears it).
-void setTTT_DisplayNpc(std::optional<bool> display);
-std::optional<bool> getTTT_DisplayNpc();
-// The five floor-14 maps of the tower, whose decorations stay hidden while the flag is true.
-inline constexpr bool isSkyTowerFloor14Map(int mapId) {
-    return mapId == 7114 || mapId == 7214 || mapId == 7314 || mapId == 7414 || mapId == 7514;
-}
+// The sky tower's floor flag and its floor-14 maps are the world's map rules (MapRules.h).
 // Opens the forbidden area's claim screen for a cleared stage whose reward is due, while the
 // HUD exists (ForbiddenStages).
 void FUN_OpenRewardUI();

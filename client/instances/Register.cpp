@@ -21,6 +21,7 @@
 #include "client/instances/SoloRegister.h"
 #include "client/instances/WuHunFBTips.h"
 #include "client/kit/FullScreen.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -97,6 +98,33 @@ void registerInstances() {
     addStateReset("two-button confirm dialog", resetFuBenTrips);
     registerBossChallenges();
     registerSoloChallenges();
+    // The map switch closes and opens the instance, tower and boss-room screens; world creation
+    // offers a pending stage reward.
+    MapSwitchHooks& mapSwitch = mapSwitchHooks();
+    mapSwitch.closeInstanceHud = CloseUI_FuBen_Fighting;
+    mapSwitch.closeCrossServerInstanceHud = CloseUI_KFFuBen_Fight;
+    mapSwitch.closeBossChallenge = CloseUI_ChallengeBoss;
+    mapSwitch.marsTowerScreen = UI_MarsTower;
+    mapSwitch.bossRoomPanel = [](int64_t monsterId) {
+        return UI_ChallengeBoss_Info(static_cast<int>(monsterId));
+    };
+    mapSwitch.closeBossRoomPanel = CloseUI_ChallengeBoss_Info;
+    mapSwitch.checkMarsTowerInfo = g_CheckUI_MarsTowerFightInfo;
+    worldCreationHooks().offerStageReward = FUN_OpenRewardUI;
+    // The tower's boss changing its element replaces the element's text.
+    combatHooks().towerElement = [](const std::string& text) {
+        if (getHelloWorld()) CloseUI_Hellow_World();
+        TTT_WuXingInformation(text);
+    };
+    // A level-up lists the personal instances that open between the two levels.
+    valueHooks().personalInstances = g_SingleFB_Open2;
+    // The instance NPCs open the entry dialog, the hub and the war-god tower.
+    NpcClickHooks& npcs = npcClickHooks();
+    npcs.instanceEntry = [](const std::string& typeName) {
+        return UI_Main_FuBen_Enter(typeName, nullptr);
+    };
+    npcs.instanceHub = [](int page) { return UI_Main_FuBen(page, true, nullptr); };
+    npcs.towerScreen = UI_MarsTower;
 }
 
 }  // namespace client

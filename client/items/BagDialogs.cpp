@@ -14,10 +14,10 @@
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemMsg.h"
 #include "client/items/ItemStore.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/items/ItemTips.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/shop/ShopSale.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
@@ -287,7 +287,7 @@ void InitUI_SellWnd() {
     ScreenSlot& s = sellSlot();
     s.onTap(kSellConfirmTag,
             [] {
-                if (sellId()) g_sendMsgSellItem(*sellId());
+                if (sellId()) itemStoreHooks().sellItem(*sellId());
                 CloseUI_SellWnd();
             },
             {.sound = playButtonSound});

@@ -3,12 +3,11 @@
 #include <array>
 #include <string>
 
-#include "client/clan/ClanData.h"
-#include "client/duels/DuelPoints.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/items/ItemScreens.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -40,8 +39,8 @@ const Currency* currencyOf(int kind) {
 
 int64_t amountOf(int kind) {
     // Points and clan contribution live with the duels and the clan, the rest on the role.
-    if (kind == 5) return Temp_Player_7_73()._Jf;
-    if (kind == 6) return Player_JiaZu_Data().stClanMember.stMemberDB.CurrentContribution;
+    if (kind == 5) return itemStoreHooks().duelPoints();
+    if (kind == 6) return itemStoreHooks().clanContribution();
     const Actor_Data* role = Player_GetPlayers();
     if (!role) return 0;
     const Actor_Data& a = *role;

@@ -5,7 +5,6 @@
 #include "about_equip.pb.h"
 #include "about_package.pb.h"
 #include "client/effects/NodeLooks.h"
-#include "client/equip/BagViewRole.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenBuilder.h"
@@ -15,6 +14,7 @@
 #include "client/items/BagDialogs.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/items/ItemTips.h"
 #include "client/items/PackageInfo.h"
 #include "client/items/SortCooldown.h"
@@ -23,7 +23,6 @@
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/realm/WuHunPages.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -198,38 +197,16 @@ void showCurrencyTip(int tag, int msgId) {
 
 // The role panel of this opening.
 engine::Ref<engine::Node> rolePanel() {
-    return view().rolePr ? UI_BagView_RolePr() : UI_BagView_Role();
+    return itemStoreHooks().rolePanel(view().rolePr);
 }
 
 // The three older martial-soul pages in one layout: the attribute page in a layout of its own,
 // the smelting page and the progress page of the role's step stacked in one place.
 engine::Ref<engine::Node> soulPanel() {
     const int64_t step = bagViewRole().soulStep ? bagViewRole().soulStep().value_or(1) : 1;
-    if (step == wuHunLastStep()) g_wuHunMaxLv = 1;
-    __wuHuHunSrc = 1;
-    __wuHuHunSrcSc = 1;
     engine::Ref<engine::Layout> soul = engine::Layout::create();
     engine::Ref<engine::Layout> attributes = engine::Layout::create();
-    UI_wuHun03(attributes.get(), step);
-    soul->addChild(attributes.get());
-    engine::Ref<engine::Node> smelting = UI_wuHun01();
-    _wuhunSysWuHun01 = engine::NodeHandle(smelting.get());
-    if (smelting) {
-        if (smelting->getParent()) smelting->removeFromParent();
-        soul->addChild(smelting.get());
-    }
-    engine::Ref<engine::Node> progress = UI_wuHun02(step);
-    _wuhunSysWuHun02 = engine::NodeHandle(progress.get());
-    float width = 0;
-    if (progress) {
-        soul->addChild(progress.get());
-        if (engine::Node* w = FindWidByTagEx(progress.get(), kWuHunProgressWidthTag)) {
-            width = w->getContentSize().width;
-        } else {
-            engine::logWarn(kTag, "the martial-soul progress page has no widget ",
-                            kWuHunProgressWidthTag, "; its attribute page stands at its left edge");
-        }
-    }
+    const float width = itemStoreHooks().soulPages(soul.get(), attributes.get(), step);
     attributes->setPositionX(width + (visibleSize.width - kDesignWidth) / kSoulShiftPer * kSoulShift);
     return soul;
 }

@@ -13,15 +13,13 @@
 #include "client/frame/DebugLog.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
-#include "client/hud/AutoState.h"
-#include "client/hud/MainHud.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/Placeholders.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/PackageInfo.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
-#include "client/skills/SkillBar.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "engine/action/Action.h"
@@ -115,9 +113,9 @@ int equipmentQuality(int64_t itemId) {
 }
 
 engine::Node* flightTarget() {
-    engine::Node* hud = getPlayerHeadNode();
+    engine::Node* hud = itemStoreHooks().hudHead();
     if (engine::Node* bag = hud ? FindWidByTagEx(hud, kBagButtonTag) : nullptr) return bag;
-    engine::Node* bar = getMainSkillNode();
+    engine::Node* bar = itemStoreHooks().skillBar();
     return bar ? FindWidByTagEx(bar, kSkillBarBagTag) : nullptr;
 }
 
@@ -295,7 +293,7 @@ void DropsManager::can_reach_drop_item(const ActorKey& key) {
         }
         return;
     }
-    if (g_GetAutoState() && !g_can_collect(drop.itemid)) return;
+    if (itemStoreHooks().autoFightRuns() && !itemStoreHooks().autoCollects(drop.itemid)) return;
     send_record.insert(key);
     if (PackageInfo.roleBagIsFull() && drop.itemid != kGoldItemId) {
         pushMsg(kMsgBagFull);

@@ -17,6 +17,7 @@
 #include "client/items/BagRoutes.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/items/ItemTips.h"
 #include "client/items/PackageInfo.h"
 #include "client/items/SortCooldown.h"
@@ -25,7 +26,6 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/shop/ShopSale.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -175,7 +175,7 @@ void onCellTap(const engine::Node* cell) {
     if (win().sellMode) {
         const Item_Base_Data* base = item->Attribute();
         if (base && base->bCanSale == 1) {
-            g_sendMsgSellItem(*id);
+            itemStoreHooks().sellItem(*id);
         } else {
             pushMsg(kNotSaleableMsg, "此道具不能出售");
         }

@@ -13,6 +13,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagRoutes.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/Placeholders.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemMsg.h"
@@ -20,7 +21,6 @@
 #include "client/items/ItemStore.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
-#include "client/shop/ShopSale.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -406,7 +406,7 @@ void onSell() {
     if (item->quality() > 2) {
         PushUI(bagRoutes().sellConfirm(id));
     } else {
-        g_sendMsgSellItem(id);
+        itemStoreHooks().sellItem(id);
     }
     CloseUI_ItemInfoView();
 }

@@ -8,6 +8,7 @@
 #include "client/frame/StateReset.h"
 #include "client/items/BagDialogs.h"
 #include "client/items/BagInfoJumper.h"
+#include "client/items/BagRefresh.h"
 #include "client/items/BagView.h"
 #include "client/items/DropsManager.h"
 #include "client/items/GiftView.h"
@@ -22,6 +23,7 @@
 #include "client/items/WareHouseMsg.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/KitServices.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -110,6 +112,41 @@ void registerItems() {
     addStateReset("source dialogs", resetBagInfoJumpers);
     addStateReset("gift box", resetGiftView);
     addStateReset("role-and-bag screen", resetBagView);
+    // The map switch clears the drop list.
+    mapSwitchHooks().clearDrops = [] { DropsManager::get_instance().delete_itemList(); };
+    // The actors read item templates, draw drop nodes and hand reached drops over.
+    ActorHooks& actors = actorHooks();
+    actors.itemTemplate = [](int64_t templateId) -> std::optional<ItemTemplateLook> {
+        const Item_Base_Data* item = findItemBase(templateId);
+        if (!item) return std::nullopt;
+        return ItemTemplateLook{item->Name, item->ModelID, item->dwMaterialType,
+                                item->Proptypeselection};
+    };
+    actors.addDropNode = [](engine::Node* sender, const netData::stSeeDropItem* item) {
+        engine::Ref<engine::Node> drop = DropItemLayer::create();
+        drop->setTag(1);
+        sender->addChild(drop.get());
+        DropItemLayer::show(drop.get(), item);
+    };
+    actors.forgetDrop = [](const ActorKey& key) {
+        DropsManager& drops = DropsManager::get_instance();
+        drops.send_record.erase(key);
+        drops.cannot_pick_up_1.erase(key);
+    };
+    actors.pickUpDrop = [](const ActorKey& key) { DropsManager::get_instance().can_reach_drop_item(key); };
+    actors.removeDrop = [](int64_t tmpId) { DropsManager::get_instance().delete_itemList(tmpId); };
+    // A money value refreshes the bag's money lines.
+    valueHooks().bagMoney = [] {
+        UpdateUI_BagMoney();
+        UpdateUI_BagWnd_Left();
+    };
+    // The VIP value closes the bag window and the item tip.
+    worldMessageHooks().closeBagWindow = [] {
+        CloseUI_BagWnd();
+        CloseUI_ItemInfoView();
+    };
+    // The warehouse NPC asks for the warehouse.
+    npcClickHooks().warehouse = [] { g_senderMsgOpenWareHouse(0); };
 }
 
 }  // namespace client

@@ -10,12 +10,14 @@
 #include "client/kit/FullScreen.h"
 #include "client/lottery/Blessing.h"
 #include "client/lottery/FaBaoExchange.h"
+#include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/FaBaoMelting.h"
 #include "client/lottery/LuckyDial.h"
 #include "client/lottery/LuckyStar.h"
 #include "client/lottery/PrizePool.h"
 #include "client/lottery/ShanHaiBaoZang.h"
 #include "client/lottery/Zillionaire.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 
@@ -56,6 +58,12 @@ void registerLottery() {
     // No answer comes to a draw sent on a connection that dropped: the draw buttons send again
     // once the role is back.
     onConnection(ConnectionMoment::Lost, [] { ShanHaiBaoZang_State.inFlight = false; });
+    // The world's message module registers the talisman lottery's handlers, and its reset
+    // clears the lottery.
+    worldResetHooks().talismanHandlers = registerFaBaoHandlers;
+    worldResetHooks().talismanLottery = resetFaBaoLottery;
+    // The blessing NPC opens the blessing screen.
+    npcClickHooks().blessingScreen = UI_Lucky_Cat_Main;
 }
 
 }  // namespace client

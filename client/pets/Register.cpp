@@ -17,6 +17,7 @@
 #include "client/pets/PetTables.h"
 #include "client/pets/WingScreens.h"
 #include "client/shop/ShopSale.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 
@@ -95,6 +96,16 @@ void registerPets() {
     // The pet growth screens: the step-up, training and spirit panels, the recruitable pets,
     // the trials and the bond skills.
     registerPetGrowth();
+    // The world's message reset clears the pet frame.
+    worldResetHooks().petHead = resetPetHead;
+    // An actor's look rides the mount's look at its flight level; the main role's pet names
+    // the pet frame.
+    actorHooks().mountLook = [](int64_t rideId, int64_t flyLevel) {
+        return MountsDataManage().getMountsExteId(rideId, flyLevel);
+    };
+    actorHooks().petFrameName = SetPetName;
+    // The pet's health reaches the pet frame.
+    valueHooks().petHealth = UpdateUI_PetHead;
 }
 
 }  // namespace client

@@ -17,6 +17,7 @@
 #include "client/ranks/TitleInfo.h"
 #include "client/ranks/TitleMsg.h"
 #include "client/ranks/TitleView.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -87,6 +88,10 @@ void registerRanks() {
     addStateReset("leaderboard window", resetRankMain);
     addStateReset("older leaderboard", resetRankOld);
     addStateReset("achievement points", resetAchievementPoints);
+    // A player's title plate is the picture of its title.
+    actorHooks().titlePicture = [](int64_t titleId, const ActorKey& tag) {
+        return CTitleInfo::titlePicture(titleId, tag);
+    };
 }
 
 }  // namespace client

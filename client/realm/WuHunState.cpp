@@ -60,23 +60,32 @@ std::optional<int> wuHunAttrOfType(int configType) {
     return std::nullopt;
 }
 
+// The two lists are read side by side, piece by piece, as far as the shorter one goes (the
+// sums read every row of the step table for every page redraw: no piece is copied).
 std::vector<std::pair<int, double>> wuHunRowGrants(const DataRow& row) {
-    const std::vector<std::string> types = Split(inner(row.text("_BaseAddType")), ",");
-    const std::vector<std::string> amounts = Split(inner(row.text("_BaseAddition")), ",");
+    const std::string typesText = row.text("_BaseAddType");
+    const std::string amountsText = row.text("_BaseAddition");
+    std::string_view types = inner(typesText);
+    std::string_view amounts = inner(amountsText);
     std::vector<std::pair<int, double>> out;
-    const size_t pairs = std::min(types.size(), amounts.size());
-    out.reserve(pairs);
-    for (size_t i = 0; i < pairs; ++i) {
-        if (types[i].empty() && amounts[i].empty()) continue;
-        const std::optional<double> type = tonumber(types[i]);
-        const std::optional<double> amount = tonumber(amounts[i]);
-        if (!type || !amount || *type != std::trunc(*type) || std::fabs(*type) > 1e9) {
-            engine::logWarn(kTag, kWuHunStepTable, " row ", row.id, ": grant ", i + 1, " (\"",
-                            types[i], "\", \"", amounts[i],
-                            "\") is not a pair of numbers; left out");
-            continue;
+    for (size_t i = 0;; ++i) {
+        const size_t typeEnd = types.find(',');
+        const size_t amountEnd = amounts.find(',');
+        const std::string_view typeText = types.substr(0, typeEnd);
+        const std::string_view amountText = amounts.substr(0, amountEnd);
+        if (!typeText.empty() || !amountText.empty()) {
+            const std::optional<double> type = tonumber(typeText);
+            const std::optional<double> amount = tonumber(amountText);
+            if (!type || !amount || *type != std::trunc(*type) || std::fabs(*type) > 1e9) {
+                engine::logWarn(kTag, kWuHunStepTable, " row ", row.id, ": grant ", i + 1, " (\"", typeText,
+                                "\", \"", amountText, "\") is not a pair of numbers; left out");
+            } else {
+                out.emplace_back(static_cast<int>(*type), *amount);
+            }
         }
-        out.emplace_back(static_cast<int>(*type), *amount);
+        if (typeEnd == std::string_view::npos || amountEnd == std::string_view::npos) break;
+        types.remove_prefix(typeEnd + 1);
+        amounts.remove_prefix(amountEnd + 1);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/FullScreen.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/FirstPay.h"
@@ -15,9 +16,11 @@
 #include "client/shop/PayUi.h"
 #include "client/shop/SMShop.h"
 #include "client/shop/ShopGoods.h"
+#include "client/shop/ShopRefresh.h"
 #include "client/shop/ShopSale.h"
 #include "client/shop/ShopScreens.h"
 #include "client/shop/VipInfo.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 
@@ -62,6 +65,19 @@ void registerShop() {
         route();
     });
     onConnection(ConnectionMoment::LoginAcceptedLater, CloseUI_VIP_Info);
+    // The map switch closes the mystery shop.
+    mapSwitchHooks().closeMysteryShop = CloseUI_SM_Shop;
+    // The bag window's sell mode, the sell dialog and the item tip sell to the shop.
+    itemStoreHooks().sellItem = g_sendMsgSellItem;
+    // A money value refreshes the mall and the recharge screen; a level-up offers first
+    // recharge.
+    valueHooks().shopMoney = [] {
+        UpdateUI_Shop_Money();
+        UpdateUI_PayUi();
+    };
+    valueHooks().firstRechargeScreen = UI_firstPay;
+    // The VIP value opens the VIP screen.
+    worldMessageHooks().vipScreen = [] { return UI_VIP_Info(); };
 }
 
 }  // namespace client

@@ -17,6 +17,7 @@
 #include "client/skills/SkillOverview.h"
 #include "client/skills/SkillTable.h"
 #include "client/skills/SkillUpgradeDialog.h"
+#include "client/skills/SkillWorldHooks.h"
 #include "client/skills/SpecialSkill.h"
 #include "client/world/Actors.h"
 #include "engine/ui/Widget.h"
@@ -105,6 +106,7 @@ void registerSkillButtons() {
     registerSkillGrowth();
     registerQuickSwitch();
     registerSkillUpgrade();
+    installSkillWorldHooks();
     addStateReset("skill buttons", [] {
         resetSpecialSkill();
         resetSkillBarPanel();

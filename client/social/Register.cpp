@@ -23,6 +23,7 @@
 #include "client/social/FriendsSearch.h"
 #include "client/social/Relations.h"
 #include "client/social/SocialCalls.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -81,6 +82,23 @@ void registerSocial() {
         resetConsignSell();
         resetConsignBuy();
     });
+    // The world's message reset clears the social calls.
+    worldResetHooks().socialCalls = resetSocialCalls;
+    // A yuanbao value refreshes the consignment's yuanbao.
+    valueHooks().consignmentYuanbao = UpdateUI_ConsignBuy_YB;
+    // A notice's chat line is a system line.
+    worldMessageHooks().systemChatLine = [](int64_t type, const std::string& name,
+                                            const std::string& text, int64_t sentAt) {
+        Chat_Msg_Data line;
+        line.Type = type;
+        line.szName = name;
+        line.szChatMsg = text;
+        line.dwSendTime = sentAt;
+        add_new_msg_Sys_p(line);
+    };
+    // The statue NPC shows the viewed player.
+    npcClickHooks().knownRole = [](const std::string& name) { return Get_RoleData_byName(name) != nullptr; };
+    npcClickHooks().roleDetail = Check_Role_Detail;
 }
 
 }  // namespace client

@@ -19,8 +19,10 @@
 #include "client/story/OfflineFights.h"
 #include "client/story/SingleMode.h"
 #include "client/story/StoryHud.h"
+#include "client/story/StoryScreens.h"
 #include "client/story/StoryTalk.h"
 #include "client/story/StoryPictures.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 
@@ -69,6 +71,29 @@ void registerStory() {
     addModules("story", [] { defineModule("src/Main/Story", [] {}); });
     addStateReset("single mode", resetSingleMode);
     addStateReset("offline fights", resetOfflineFights);
+    // The map switch clears the story data, closes the first-quest hint, opens the story's HUD
+    // and starts the prologue.
+    MapSwitchHooks& mapSwitch = mapSwitchHooks();
+    mapSwitch.clearStoryData = g_ClearJuQingData;
+    mapSwitch.closeFirstQuestHint = CloseUI_TipsForFish_JustClose;
+    mapSwitch.openStoryHud = Open_JuQing_UI;
+    mapSwitch.startPrologue = CG_start;
+    // The world's walk asks for the story instance; the main role's cells run the story's
+    // triggers, and a joystick step closes the prologue's hint page.
+    worldStateHooks().inStoryInstance = IsInJuQingFuBen;
+    worldNoticeHooks().mainRoleCell = CheckStory;
+    worldNoticeHooks().closeStoryHint = Close_TIPS_Page;
+    // The main role next to an NPC in story mode.
+    actorHooks().storyNpcReach = Story_Mode_NPC_CLICK;
+    // A cast in offline mode or on the prologue map goes to the prologue's own fights.
+    combatHooks().offlineCast = USESKILL_SINGLE;
+    combatHooks().prologueCast = useSkillInJuQingFuBen;
+    // The entry records the story step.
+    valueHooks().storyStep = Update_SingleStory;
+    // A forced guide step goes to the guide.
+    worldMessageHooks().guideStep = Run_NoobsHelp;
+    // In offline mode an NPC click goes to the story.
+    npcClickHooks().offlineClick = Story_NPC_CLICKEVEN;
 }
 
 }  // namespace client

@@ -17,6 +17,7 @@
 #include "client/treasure/TreasureScreens.h"
 #include "client/treasure/WuXingData.h"
 #include "client/treasure/WuXingMsg.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -91,6 +92,12 @@ void registerTreasure() {
     addStateReset("treasure screens", resetWuXingScreens);
     addStateReset("better treasures", resetBetterTreasure);
     registerFormations();
+    // The world's reset clears the treasure screens' state.
+    worldResetHooks().treasureScreens = resetTreasureScreens;
+    // Status 31000 coming or going refreshes the treasure-slot screen.
+    combatHooks().treasureSlots = UpdateUI_WuXing_Property;
+    // A money value refreshes the five-element shop's spirit stones.
+    valueHooks().fiveElementShopMoney = UpdateUI_WuXing_ShopMoney;
 }
 
 }  // namespace client

@@ -4,16 +4,10 @@
 #include <cstdlib>
 
 #include "client/mapgrid/MapHeader.h"
-#include "client/world/Actors.h"
 #include "client/world/GameScene.h"
-#include "client/world/Movement.h"
-#include "client/world/Routes.h"
-#include "engine/core/Log.h"
 
 namespace client {
 namespace {
-
-constexpr const char* kTag = "world";
 
 // No node lies farther (in either axis) from the start than the number of nodes taken, so the
 // search state needs only the cells within this reach of the start, however large the window.
@@ -220,30 +214,6 @@ MapWindowInput currentMapWindow() {
     const Map_Way_Data* way = Map_Way_System().find(mapId);
     if (!header || !way) return {};
     return {way, header->Width, nullptr};
-}
-
-void Map_AStar(const ActorKey& actor, int64_t goalX, int64_t goalY, bool blockNpcs,
-               bool forceWindow) {
-    const Actor_Data* walker = Player_GetPlayers(actor);
-    if (!walker) {
-        engine::logWarn(kTag, "no actor ", actor, " to plan a walk for");
-        return;
-    }
-    const MapCell from = *walker->LogicPos;
-    if (std::llabs(from.x - goalX) <= kAStarNearCells &&
-        std::llabs(from.y - goalY) <= kAStarNearCells) {
-        forceWindow = true;
-    }
-    if (!forceWindow) {
-        Map_Find_My_Way_BUS(actor, goalX, goalY);
-        return;
-    }
-    MapWindowInput input = currentMapWindow();
-    if (blockNpcs) {
-        const ActorTable& table = Player_GetAllPlayers();
-        input.npcOn = [&table](const MapCell& cell) { return table.npcOn(cell); };
-    }
-    Player_AStar(actor) = windowSearch(input, from, {goalX, goalY});
 }
 
 }  // namespace client

@@ -12,9 +12,9 @@
 //     WindowGrid grid = WindowGrid::fromRows({"#####", "#...#", "#.#.#", "#...#", "#####"});
 //     A_Star_Find(grid, {2, 2}, {4, 4});   // {{4, 4}, {3, 4}, {2, 3}, {2, 2}}: goal first
 //
-// Map_AStar builds the window for an actor: side n − 1 with n = 6 + 2 × max(|dx|, |dy|, 5),
-// the walker at (n/2, n/2); goals more than 7 cells away in either axis go to the waypoint
-// lines unless the window is forced.
+// windowSearch builds the window on the map: side n − 1 with n = 6 + 2 × max(|dx|, |dy|, 5),
+// the walker at (n/2, n/2). It is the one window search of the world: the walk planner
+// (WalkPlan.h) and every leg of the long routes (Routes.h) search through it.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "client/effects/ActorKey.h"
 #include "client/mapgrid/WalkGrid.h"
 
 namespace client {
@@ -79,13 +78,6 @@ struct MapWindowInput {
 // the map answer by the same index arithmetic as on it (64-bit keys); the grid is never read
 // outside its storage.
 std::vector<MapCell> windowSearch(const MapWindowInput& input, MapCell from, MapCell goal);
-
-// Plans a walk of the actor to map cell (goalX, goalY) of the current map and leaves it as the
-// actor's waypoint stack: by the window when the goal is within 7 cells in both axes or the
-// window is forced, else by the waypoint lines. blockNpcs makes the cells NPCs stand on
-// obstacles. Nothing for an unknown actor.
-void Map_AStar(const ActorKey& actor, int64_t goalX, int64_t goalY, bool blockNpcs = false,
-               bool forceWindow = false);
 
 // The current map's window input (its grid and width; no NPCs). way is null while the map has
 // no grid loaded.

@@ -10,10 +10,10 @@
 #include "client/effects/SceneEffects.h"
 #include "client/frame/Timer.h"
 #include "client/kit/Tools.h"
-#include "client/quests/QuestHud.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Layout.h"
@@ -29,8 +29,6 @@ constexpr int kGhostLevel = 1;
 constexpr int kShadowTimerLevel = 3;
 constexpr int kGhostOpacity = 128;
 constexpr float kGhostWidgetSize = 512;
-
-constexpr int64_t kLevelUpCategory = 999;
 
 constexpr double kExpBatch = 0.3;
 constexpr const char* kExpQueueComment = "经验飘字队列";
@@ -233,7 +231,7 @@ void Player_ReLife(const std::optional<ActorKey>& key) {
     Player_setActionState(id, 7);
 }
 
-void Player_LevelUP_Ani() { getMissionAni().push_back({kLevelUpCategory}); }
+void Player_LevelUP_Ani() { worldNoticeHooks().levelUpToast(); }
 
 void g_AddExpLabel(int64_t amount) {
     if (amount <= 0) return;

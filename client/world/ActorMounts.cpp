@@ -11,11 +11,11 @@
 #include "client/effects/Particles.h"
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
-#include "client/items/ItemBase.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapScene.h"
 #include "client/world/PlayerUpdate.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 
@@ -234,7 +234,7 @@ void buildMount(Actor_Data& a) {
 }
 
 void buildFaBao(Actor_Data& a, int64_t itemId, int tag, int slot) {
-    const Item_Base_Data* item = findItemBase(itemId);
+    const std::optional<ItemTemplateLook> item = actorHooks().itemTemplate(itemId);
     if (!item) {
         engine::logWarn(kTag, "actor ", a.id, ": magic weapon ", itemId,
                         " has no row in mydb_item_base_tbl; nothing is drawn");

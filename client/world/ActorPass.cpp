@@ -5,16 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "client/activities/ActivityScreens.h"
 #include "client/frame/ScreenBuilder.h"
-#include "client/items/DropsManager.h"
-#include "client/items/ItemBase.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/Tools.h"
 #include "client/mapgrid/MapHeader.h"
-#include "client/quests/MissionTrack.h"
-#include "client/skills/SkillBar.h"
-#include "client/story/StoryScreens.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
@@ -26,7 +20,7 @@
 #include "client/world/Movement.h"
 #include "client/world/NpcClick.h"
 #include "client/world/PlayerUpdate.h"
-#include "client/world/QuestMarks.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -84,7 +78,7 @@ bool joystickFree(const MapCell& c) {
 }
 
 void removeMoveMarker() {
-    engine::Node* bar = getMainSkillNode();
+    engine::Node* bar = worldStateHooks().skillBarNode();
     if (!bar) return;
     if (engine::Node* marker = bar->getChildByTag(kMoveMarkerTag)) marker->removeFromParent();
 }
@@ -141,17 +135,16 @@ void arrive(const ActorKey& id, Actor_Data& a, const MapPoint& c) {
                 openNpcsNear(*a.LogicPos);
                 break;
             case kCastAction:
-                SendUseSkill(top.y);
+                actorHooks().cast(top.y);
                 break;
             case kFaceAction:
                 Player_SetFaceToFace(id, faceActionTarget(top.y));
                 break;
             case kAutoFightAction:
-                Mission_AutoFight(true, 1, top.y);
+                actorHooks().questAutoFight(true, 1, top.y);
                 break;
             case kDigAction:
-                setbTransOtherMap(false);
-                SendMessage_28_173();
+                actorHooks().treasureDig();
                 break;
             default:
                 engine::logWarn(kTag, "action ", top.x, " on the stack of ", id, " dropped");
@@ -191,7 +184,7 @@ bool stepOther(const ActorKey& key, Actor_Data& a, double k) {
                                   facingOf(static_cast<double>(a.TagLogicPos->x - a.LogicPos->x),
                                            static_cast<double>(a.TagLogicPos->y - a.LogicPos->y)));
         }
-        Player_EndNpcAni_Display();
+        actorHooks().endQuestMarks();
         return true;
     }
     if (a.ActionLevel < 6 || a.Stun != 0) return false;
@@ -354,15 +347,14 @@ void collectAward(std::optional<int> trigger) {
         const int64_t d = std::llabs(data->LogicPos->x - role->LogicPos->x) +
                           std::llabs(data->LogicPos->y - role->LogicPos->y);
         if (d >= 2) continue;
-        const Item_Base_Data* item = findItemBase(data->TableModelID);
+        const std::optional<ItemTemplateLook> item = actorHooks().itemTemplate(data->TableModelID);
         const int64_t category = item ? item->Proptypeselection : 0;
         if (category < 1 || category > 7) continue;
         groups[static_cast<size_t>(category)].push_back(key);
     }
-    DropsManager& drops = DropsManager::get_instance();
     for (int64_t category : kPickOrder) {
         for (const ActorKey& key : groups[static_cast<size_t>(category)]) {
-            drops.can_reach_drop_item(key);
+            actorHooks().pickUpDrop(key);
         }
     }
 }
@@ -374,7 +366,7 @@ void Player_bReachNpc() {
     }
     const Actor_Data* role = Player_GetPlayers();
     if (!role) return;
-    engine::Node* bar = getMainSkillNode();
+    engine::Node* bar = worldStateHooks().skillBarNode();
     auto show = [bar](int tag, bool visible) {
         if (!bar) return;
         if (engine::Node* w = FindWidByTag(bar, tag)) w->setVisible(visible);
@@ -392,9 +384,8 @@ void Player_bReachNpc() {
                           std::llabs(role->LogicPos->y - npc->LogicPos->y) <= 1;
         if (near) {
             s.near = true;
-            setTouchNpcID(npc->TableModelID);
-            setID(key);
-            if (getMoRenDLGNode() || getNewMissionNode() != 0) {
+            actorHooks().npcTouched(npc->TableModelID, key);
+            if (actorHooks().questDialogOpen()) {
                 show(kReachAttackTag, false);
                 continue;
             }
@@ -402,7 +393,7 @@ void Player_bReachNpc() {
                 show(kReachNpcTag, true);
                 show(kReachAttackTag, false);
             }
-            Story_Mode_NPC_CLICK();
+            actorHooks().storyNpcReach();
             return;
         }
         const bool wasNear = s.near;
@@ -417,8 +408,8 @@ void Player_bReachNpc() {
             show(kReachSwipeTag, true);
             show(kReachExtraTag, true);
             show(kReachNpcTag, false);
-            UpdateUI_Main_Skill(true);
-            Change_JB_Skill(std::nullopt, true);
+            actorHooks().skillBar(true);
+            actorHooks().bondSkillButton(std::nullopt, true);
         }
     }
 }

@@ -6,20 +6,15 @@
 #include <string>
 #include <utility>
 
-#include "client/activities/BeastHunt.h"
-#include "client/duels/SiegeFight.h"
 #include "client/effects/ActorAnimation.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Timer.h"
-#include "client/ranks/TitleInfo.h"
-#include "client/realm/RealmTrial.h"
-#include "client/skills/BondSkill.h"
-#include "client/skills/SkillBar.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Text.h"
@@ -192,8 +187,8 @@ void playerNamePlate(Actor_Data& a, engine::Node& sender) {
     const bool nameChanged = a.Last_Name != a.Name || !levelDrawn(a, level);
     if (!(named && nameChanged) && a.Last_nRealmLvl == a.nRealmLvl) return;
     if (isMainRole(a)) {
-        Test_Able_To_Fight_JingJie();
-        Change_JB_Skill();
+        actorHooks().realmTrialDot();
+        actorHooks().bondSkillButton(std::nullopt, false);
     }
     a.Last_Name = a.Name;
     if (a.Attribute) a.Attribute->Last_Level = level;
@@ -228,7 +223,7 @@ void playerClanPlate(Actor_Data& a, engine::Node& sender) {
 }
 
 void playerPkColour(Actor_Data& a, engine::Node& sender) {
-    if (is_ON_WCZB() || a.dwPKValue == a.Last_dwPKValue) return;
+    if (actorHooks().siegeColours() || a.dwPKValue == a.Last_dwPKValue) return;
     a.Last_dwPKValue = a.dwPKValue;
     removeTag(sender, kActorSiegePanelTag);
     if (engine::Text* name = textOf(sender, kActorNamePlateTag))
@@ -242,7 +237,7 @@ void playerTitle(Actor_Data& a, engine::Node& sender) {
     a.Last_TitleID = a.TitleID;
     removeTag(sender, kActorTitleTag);
     if (a.TitleID == 0) return;
-    engine::Ref<engine::Node> title = CTitleInfo::titlePicture(a.TitleID, a.id);
+    engine::Ref<engine::Node> title = actorHooks().titlePicture(a.TitleID, a.id);
     if (!title) {
         engine::logWarn(kTag, "actor ", a.id, ": title ", a.TitleID,
                         " has no picture or animation; no title shown");
@@ -276,7 +271,7 @@ void startBeastCountdown(const Actor_Data& a) {
         const Actor_Data* beast = Player_GetPlayers(key);
         if (!beast || !beast->Sender) return false;
         if (auto* label = dynamic_cast<engine::Text*>(beast->PlayerLeftTimeLabel.get()))
-            label->setString(beastCountdownText(getQiShouDisTime()));
+            label->setString(beastCountdownText(actorHooks().beastSecondsLeft()));
         return true;
     };
     write();
@@ -549,7 +544,7 @@ void Player_UpdatePlates(Actor_Data& actor) {
 void Player_UpdateRings(Actor_Data& actor) {
     engine::Node* sender = actor.Sender.get();
     if (!sender) return;
-    if (GetNowSelectedTar() == actor.id) {
+    if (worldStateHooks().selectedTarget() == actor.id) {
         selectionRing(actor, *sender);
         if (eliteOrBoss(actor)) actor.YiFu_ShaderMode = kRedOutline;
         return;

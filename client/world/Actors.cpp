@@ -4,19 +4,14 @@
 #include <cmath>
 #include <utility>
 
-#include "client/copies/CopyScreens.h"
 #include "client/effects/ActorAnimation.h"
 #include "client/effects/Animation.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/items/DropsManager.h"
-#include "client/items/ItemBase.h"
 #include "client/kit/Tools.h"
 #include "client/mapgrid/CellSets.h"
 #include "client/mapgrid/MapHeader.h"
-#include "client/realm/RealmScreens.h"
-#include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
 #include "client/world/ActorMounts.h"
 #include "client/world/ActorMove.h"
@@ -30,6 +25,7 @@
 #include "client/world/MainRolePos.h"
 #include "client/world/PlayerMsg.h"
 #include "client/world/PlayerUpdate.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -247,7 +243,7 @@ void fillNpc(Actor_Data& a, int64_t key, const CellPos& cell) {
 }
 
 void fillMonster(Actor_Data& a, int64_t key, const CellPos& cell) {
-    setBoss(a.id);
+    actorHooks().realmTrialBoss(a.id);
     a.Type = kActorMonster;
     placeOnCell(a, cell, false);
     const DataRow* row = templateRow(kMonsterTable, key);
@@ -283,15 +279,12 @@ void fillItem(Actor_Data& a, int64_t key, const CellPos& cell,
     a.Type = kActorItem;
     a.Attribute.reset();
     placeOnCell(a, cell, true);
-    if (const Item_Base_Data* item = findItemBase(key)) {
+    if (const std::optional<ItemTemplateLook> item = actorHooks().itemTemplate(key)) {
         a.Name = item->Name;
     } else {
         noTemplate(a.id, "mydb_item_base_tbl", key);
     }
-    engine::Ref<engine::Node> drop = DropItemLayer::create();
-    drop->setTag(1);
-    a.Sender->addChild(drop.get());
-    DropItemLayer::show(drop.get(), itemData);
+    actorHooks().addDropNode(a.Sender.get(), itemData);
 }
 
 void makeStandIn(Actor_Data& a) {
@@ -575,7 +568,9 @@ void Player_Create(const ActorKey& id, int64_t kindArg, std::optional<CellPos> c
                    const netData::stSeeDropItem* itemData) {
     Registry& r = registry();
     const KeyParts parts = splitKey(id);
-    if (Player_GetPlayers(id) && GetNowSelectedTar() == id) SetNowSelectedTar(kNoSelectedTar);
+    if (Player_GetPlayers(id) && worldStateHooks().selectedTarget() == id) {
+        worldStateHooks().selectTarget(std::nullopt);
+    }
     Player_Delete(id);
     if (parts.tmpId) {
         r.serverIds.insert_or_assign(*parts.tmpId, id);
@@ -618,7 +613,7 @@ void Player_Create(const ActorKey& id, int64_t kindArg, std::optional<CellPos> c
     }
     if (a.Type == kActorMonster) {
         const MapInfo_Data* map = currentMap();
-        const bool dropIn = (map && map->nSpecialMark == kDropInMark) || NewMultiFuBen_bMap();
+        const bool dropIn = (map && map->nSpecialMark == kDropInMark) || actorHooks().copyDropInMap();
         if (dropIn) startDropIn(id, at);
         const int mapId = GameScene_GetNowMapID();
         if (kindArg == kTintedTemplate && mapId == kTrialMap) a.Body_Color = kTintColour;
@@ -633,9 +628,7 @@ void Player_Delete(const std::optional<ActorKey>& key) {
     const ActorKey id = key.value_or(Player_GetMainRole());
     Registry& r = registry();
     forgetServerId(id);
-    DropsManager& drops = DropsManager::get_instance();
-    drops.send_record.erase(id);
-    drops.cannot_pick_up_1.erase(id);
+    actorHooks().forgetDrop(id);
     Actor_Data* a = r.actors.find(id);
     if (a) {
         removeFromParent(a->V_Sender);
@@ -652,7 +645,7 @@ void Player_Delete(const std::optional<ActorKey>& key) {
     Del_Player_Texture(id);
     r.actors.erase(id);
     Animation_ForgetOwner(id);
-    if (GetNowSelectedTar() == id) SetNowSelectedTar(kNoSelectedTar);
+    if (worldStateHooks().selectedTarget() == id) worldStateHooks().selectTarget(std::nullopt);
 }
 
 void Player_SetMainRole(const ActorKey& id) {
@@ -837,12 +830,13 @@ void Player_SetVisible(const ActorKey& id, bool visible) {
 
 // The selection itself redraws the new and the previous target.
 void Player_Selected(const std::optional<ActorKey>& key) {
-    SetNowSelectedTar(key.value_or(Player_GetMainRole()));
+    worldStateHooks().selectTarget(key.value_or(Player_GetMainRole()));
 }
 
 void Player_SelectedChanged() {
-    const ActorKey target = GetNowSelectedTar();
-    if (target == kNoSelectedTar) return;
+    const std::optional<ActorKey> selected = worldStateHooks().selectedTarget();
+    if (!selected) return;
+    const ActorKey target = *selected;
     Actor_Data* a = Player_GetPlayers(target);
     if (!a || !a->Sender) return;
     engine::Node* ring = a->Sender->getChildByTag(kMarkerTag);
@@ -908,7 +902,7 @@ void Player_RemoveAll() {
     }
     for (const auto& [key, timer] : r.ringTimers) Timer_Delete(timer);
     r = Registry{};
-    SetNowSelectedTar(kNoSelectedTar);
+    worldStateHooks().selectTarget(std::nullopt);
 }
 
 }  // namespace client

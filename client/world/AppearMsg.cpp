@@ -7,23 +7,16 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_login.pb.h"
-#include "client/activities/ActivityScreens.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceScreens.h"
-#include "client/items/DropsManager.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
 #include "client/mapgrid/CellSets.h"
 #include "client/mapgrid/MapHeader.h"
-#include "client/pets/MountsDataManage.h"
-#include "client/pets/PetHead.h"
-#include "client/quests/QuestHud.h"
-#include "client/realm/RealmScreens.h"
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "client/world/Camera.h"
@@ -32,8 +25,10 @@
 #include "client/world/HudHooks.h"
 #include "client/world/LoginHooks.h"
 #include "client/world/MapLoading.h"
+#include "client/world/MapRules.h"
 #include "client/world/Movement.h"
 #include "client/world/PlayerUpdate.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 
@@ -132,27 +127,13 @@ void createNpc(const netData::stMapCreateCret& msg) {
     finishCreate(key, msg, clientFacing(msg, kActorNPC, a->FaceTo));
 }
 
-// A monster the dreamland's pending clone look names (its template compared as text) wears
-// the clone's suit, weapon and weakened name.
-void dressAsClone(const ActorKey& key) {
-    const std::optional<Dreamland_CloneLook> look = getReadyChangeInfo();
-    Actor_Data* a = Player_GetPlayers(key);
-    if (!look || !a || std::to_string(a->TableModelID) != std::to_string(look->id)) return;
-    if (const auto dress = dreamlandCloneDress(look->sex, look->lev)) {
-        a->YiFu_Ani_ID = dress->first;
-        a->WuQi_Ani_ID = dress->second;
-    }
-    a->Name = "虚弱的" + look->name;
-    Player_Update(key);
-}
-
 void createMonster(const netData::stMapCreateCret& msg) {
     const int64_t templateId = msg.feature().crettypeid();
     if (!Monster_CanCreateAnother(templateId)) return;
     const ActorKey key("Monster-" + std::to_string(msg.dwtmpid()));
     Player_Create(key, templateId, CellPos{msg.ncurx(), msg.ncury()});
     finishCreate(key, msg, clientFacing(msg, kActorMonster, kNoFacing));
-    dressAsClone(key);
+    actorHooks().dressAsClone(key);
 }
 
 void setSpeed(Actor_Data& a, int64_t movespeed) {
@@ -171,7 +152,7 @@ void changeMapShown(const netData::stMainPlayerChangeMap& msg) {
     hud.stopAutoFight();
     hud.updateAutoFightBtn();
     hud.activityVisible(msg.mapid());
-    CloseUI_AcitivityInfo_All();
+    worldNoticeHooks().closeActivityLists();
     const int mapId = msg.mapid();
     const int64_t x = msg.ncurx(), y = msg.ncury();
     Timer_Create(
@@ -278,14 +259,14 @@ void Actor_ApplyFeature(const ActorKey& id, const netData::stCretFeature& f) {
     a->WuQi_ShaderMode = looks.weaponShader;
     a->FM_ID = f.enchtotallev();
     // 2. The mount's look at its flight level, or the mount itself.
-    const int64_t mount = MountsDataManage().getMountsExteId(f.rideid(), f.starlev());
+    const int64_t mount = actorHooks().mountLook(f.rideid(), f.starlev());
     a->FLY_ID = mount != 0 ? mount : f.rideid();
     // 3. Master and pet step; the main role's pet names the pet frame.
     a->MasterName = Return_UTF8_Name(f.szmastername());
     a->StepLevel = f.dwpetlevel();
     if (const Actor_Data* role = Player_GetPlayers();
         role && !a->MasterName.empty() && a->MasterName == role->Name) {
-        SetPetName(a->Name + std::to_string(f.dwpetlevel()) + "阶", f.dwpetlevel());
+        actorHooks().petFrameName(a->Name + std::to_string(f.dwpetlevel()) + "阶", f.dwpetlevel());
     }
     // 4. Clan; the first look of the run synchronises the clan quest.
     a->OnlyID = f.dwonlyid();
@@ -293,7 +274,7 @@ void Actor_ApplyFeature(const ActorKey& id, const netData::stCretFeature& f) {
     a->ClanID = f.clanid();
     if (First_bGameIn) {
         First_bGameIn = false;
-        JiaZuMission_AddorErase();
+        actorHooks().clanQuestSync();
     }
     // 5. The channel's role data and the head's clan help button.
     if (mainRole) {
@@ -360,7 +341,7 @@ void CallBack_2_40_ChangeFeature(const netData::stCretChangeFeature& msg) {
 
 void CallBack_2_3_MapRemove(const netData::stMapRemoveCret& msg) {
     // A drop is forgotten before its actor goes; the pick-up lists go with the actor below.
-    DropsManager::get_instance().delete_itemList(msg.dwtmpid());
+    actorHooks().removeDrop(msg.dwtmpid());
     if (GroundEffect_Remove(msg.dwtmpid())) return;
     Actor_Data* a = findActorByTmpId(msg.dwtmpid());
     if (!a) {

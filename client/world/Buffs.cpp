@@ -11,10 +11,10 @@
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
 #include "client/kit/SysMsg.h"
-#include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "client/world/HudHooks.h"
 #include "client/world/PlayerUpdate.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Layout.h"
@@ -75,7 +75,7 @@ void syncOverlay(engine::Node* layout, const std::vector<std::string>& wanted, c
     const std::set<std::string> present = childNames(layout);
     for (const std::string& name : wanted) {
         if (present.count(name)) continue;
-        engine::Ref<engine::Node> effect = get_spe_skill_eff(kEffectFolder, name, key);
+        engine::Ref<engine::Node> effect = combatHooks().statusEffect(kEffectFolder, name, key);
         if (!effect) {
             engine::logDebug(kTag, "no animation for the status effect ", name);
             continue;
@@ -100,7 +100,7 @@ void Player_BuffAdd(const std::optional<ActorKey>& id, int64_t statusid, int64_t
         engine::logDebug(kTag, "status ", statusid, " for an absent actor ", key);
         return;
     }
-    const DataRow* row = FindBuffByIDandLevel(statusid, lev);
+    const DataRow* row = combatHooks().statusRow(statusid, lev);
     if (!row) {
         engine::logDebug(kTag, "no status row ", statusid, " level ", lev);
         return;
@@ -113,8 +113,8 @@ void Player_BuffAdd(const std::optional<ActorKey>& id, int64_t statusid, int64_t
                                    hundredths, false);
     }
     if (!clientKeeps(*row)) return;
-    if (const std::optional<std::string> once = effectField(*row, "Statuscallonetimeeffects")) {
-        Skill_Play(actor->Sender.get(), key, *once, -1, 0);
+    if (const std::optional<std::string> once = combatHooks().effectField(*row, "Statuscallonetimeeffects")) {
+        combatHooks().playEffect(actor->Sender.get(), key, *once, -1, 0, std::nullopt);
     }
     // The label rises over the main role wherever the status lands.
     showBuffLable(row->integer("nAttackBalanceType"));
@@ -134,7 +134,7 @@ void Player_BuffAdd(const std::optional<ActorKey>& id, int64_t statusid, int64_t
     }
     list.push_back({statusid, lev, residual, master, key, offTime});
     Player_BuffRefresh(key);
-    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) ShowSpecalSkill();
+    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) combatHooks().specialSkill(true);
 }
 
 void Player_BuffSub(const std::optional<ActorKey>& id, int64_t statusid) {
@@ -144,9 +144,9 @@ void Player_BuffSub(const std::optional<ActorKey>& id, int64_t statusid) {
         engine::logDebug(kTag, "status ", statusid, " off an absent actor ", key);
         return;
     }
-    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) HideSpecalSkill();
+    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) combatHooks().specialSkill(false);
     // Whether the client keeps a status is decided by its first level for every level.
-    if (const DataRow* first = FindBuffByIDandLevel(statusid, 1); first && !clientKeeps(*first)) {
+    if (const DataRow* first = combatHooks().statusRow(statusid, 1); first && !clientKeeps(*first)) {
         return;
     }
     std::vector<Actor_Buff_Data>& list = *actor->Buff;
@@ -171,9 +171,9 @@ void Player_BuffRefresh(const std::optional<ActorKey>& id) {
     bool stun = false, limitMove = false;
     int tint = 0;
     for (const Actor_Buff_Data& entry : *actor->Buff) {
-        const DataRow* row = FindBuffByIDandLevel(entry.statusid, entry.lev);
+        const DataRow* row = combatHooks().statusRow(entry.statusid, entry.lev);
         if (!row) continue;
-        if (const std::optional<std::string> effect = effectField(*row, "Statuscalleffects")) {
+        if (const std::optional<std::string> effect = combatHooks().effectField(*row, "Statuscalleffects")) {
             addOnce(row->integer("Effecthierarchyrelationship") == 0 ? front : back, *effect);
         }
         switch (row->integer("nSpecialType")) {
@@ -294,10 +294,10 @@ std::vector<int64_t> CBuffInfo::getBuffList(const std::optional<ActorKey>& id) {
     const Actor_Data* actor = Player_GetPlayers(keyOf(id));
     if (!actor) return list;
     for (const Actor_Buff_Data& entry : *actor->Buff) {
-        const std::optional<int64_t> rowKey = FindBuffIndexByIDandLevel(entry.statusid, entry.lev);
+        const std::optional<int64_t> rowKey = combatHooks().statusRowKey(entry.statusid, entry.lev);
         if (!rowKey) continue;
         list.push_back(*rowKey);
-        if (const DataRow* row = buffRowByKey(*rowKey)) {
+        if (const DataRow* row = combatHooks().statusRowByKey(*rowKey)) {
             buffIconList[*rowKey] =
                 kBuffIconFolder + std::to_string(row->integer("Statusicon")) + ".png";
         }

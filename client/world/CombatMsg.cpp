@@ -11,23 +11,17 @@
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_quest.pb.h"
-#include "client/duels/DuelScreens.h"
 #include "client/effects/Animation.h"
 #include "client/effects/Particles.h"
-#include "client/equip/RoleScreens.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceScreens.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
-#include "client/skills/SkillBar.h"
-#include "client/skills/SkillTable.h"
-#include "client/treasure/TreasureScreens.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/ActorMove.h"
 #include "client/world/ActorPass.h"
@@ -40,6 +34,7 @@
 #include "client/world/MapInfo.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/SkillCast.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -128,7 +123,7 @@ void noticeAttack(const Actor_Data& attacker) {
                                [&](const Attacker& a) { return a.key == attacker.id; });
         const bool known = it != s.recent.end();
         if (s.recent.empty()) s.recent.push_back({attacker.id, now});
-        if (!GetUI_LeiTai_Battle_State()) {
+        if (!combatHooks().arenaBout()) {
             if (!known) {
                 if (std::none_of(s.recent.begin(), s.recent.end(),
                                  [&](const Attacker& a) { return a.key == attacker.id; })) {
@@ -169,7 +164,8 @@ void applyEntry(const Hit& hit, const HitEntry& e) {
     const std::optional<std::string>& first = e.mainBody ? hit.hitEffect : hit.splashEffect;
     const std::optional<std::string>& second = e.mainBody ? hit.splashEffect : hit.hitEffect;
     if (const std::optional<std::string>& effect = first ? first : second) {
-        Skill_Play(target->Sender.get(), target->id, *effect, -1, std::nullopt, hit.attacker);
+        combatHooks().playEffect(target->Sender.get(), target->id, *effect, -1, std::nullopt,
+                                 hit.attacker);
     }
     if (!attacker) return;
     const bool mainTarget = isMainRole(target->id);
@@ -192,12 +188,12 @@ void applyEntry(const Hit& hit, const HitEntry& e) {
         if (attacker->Type == kActorPlayer && Get_FULLSCREEN_UI_OPEN_MODE()) {
             worldHudHooks().fullScreenBeenAttack();
         }
-        const ActorKey selected = GetNowSelectedTar();
-        if (selected == kNoSelectedTar || !Player_GetPlayers(selected)) {
+        const std::optional<ActorKey> selected = worldStateHooks().selectedTarget();
+        if (!selected || !Player_GetPlayers(*selected)) {
             const ActorKey attackerKey = attacker->id;
-            SetNowSelectedTar(attackerKey);
+            worldStateHooks().selectTarget(attackerKey);
             Player_Update(attackerKey);
-            if (selected != kNoSelectedTar) Player_Update(selected);
+            if (selected) Player_Update(*selected);
         }
     }
 }
@@ -264,7 +260,7 @@ void CallBack_7_11(const netData::stFightSeeCast& msg) {
                                      static_cast<double>(y - caster->LogicPos->y));
         Player_SetFaceTo(caster->id, facing);
     }
-    const std::optional<int64_t> skill = FindSkillIndexByIDandLevel(msg.skillid(), msg.lev());
+    const std::optional<int64_t> skill = combatHooks().skillRowKey(msg.skillid(), msg.lev());
     const std::optional<ActorKey> aimed = target ? std::optional(target->id) : std::nullopt;
     if (!isMainRole(caster->id)) Player_UseSkill(caster->id, skill, aimed, x, y, facing);
     // This skill plays for any caster, so another actor's cast of it plays twice.
@@ -273,10 +269,10 @@ void CallBack_7_11(const netData::stFightSeeCast& msg) {
 
 void CallBack_7_9(const netData::stFightSeeAttack& msg) {
     auto hit = std::make_shared<Hit>();
-    if (const std::optional<int64_t> key = FindSkillIndexByIDandLevel(msg.skillid(), msg.skilllev())) {
-        if (const DataRow* row = skillRowByKey(*key)) {
-            hit->hitEffect = effectField(*row, "Skillsarehiteffects");
-            hit->splashEffect = effectField(*row, "Sputteringeffects");
+    if (const std::optional<int64_t> key = combatHooks().skillRowKey(msg.skillid(), msg.skilllev())) {
+        if (const DataRow* row = combatHooks().skillRowByKey(*key)) {
+            hit->hitEffect = combatHooks().effectField(*row, "Skillsarehiteffects");
+            hit->splashEffect = combatHooks().effectField(*row, "Sputteringeffects");
         }
     }
     if (const MapInfo_Data* map = findMapInfo(GameScene_GetNowMapID())) {
@@ -378,7 +374,7 @@ void CallBack_7_12(const netData::stFightSeeStatus& msg) {
         if (caster && !Player_GetPlayers(*caster)) caster.reset();
         Player_BuffAdd(*target, msg.statusid(), msg.lev(), msg.residualtime(), caster);
     }
-    if (msg.statusid() == kTreasureStatus) UpdateUI_WuXing_Property();
+    if (msg.statusid() == kTreasureStatus) combatHooks().treasureSlots();
 }
 
 void CallBack_7_16(const netData::stTargetStatus& msg) {
@@ -400,7 +396,7 @@ void CallBack_7_19(const netData::stFightStatusDissappear& msg) {
         return;
     }
     Player_BuffSub(*key, msg.statusid());
-    if (msg.statusid() == kTreasureStatus) UpdateUI_WuXing_Property();
+    if (msg.statusid() == kTreasureStatus) combatHooks().treasureSlots();
 }
 
 void CallBack_7_17(const netData::stMomentMoveSkillRet& msg) {
@@ -409,7 +405,7 @@ void CallBack_7_17(const netData::stMomentMoveSkillRet& msg) {
         engine::logDebug(kTag, "error:角色", msg.tmpid(), "未找到,无法执行瞬移/跳跃");
         return;
     }
-    const DataRow* row = FindSkillByIDandLevel(msg.skill(), 1);
+    const DataRow* row = combatHooks().skillRow(msg.skill(), 1);
     if (row && row->integer("WhetherTeleport") == 1) {
         Player_PUSH(*key, msg.dstx(), msg.dsty());
     } else {
@@ -464,9 +460,8 @@ void CallBack_7_56(const netData::stBroadCastAddHPMP& msg) {
 }
 
 void CallBack_7_59(const netData::stNoticeClientBoss5ElementChange& msg) {
-    if (getHelloWorld()) CloseUI_Hellow_World();
     const SysMsgRow* row = findSysMsgRow(kElementMsgBase + msg._element());
-    TTT_WuXingInformation(row ? row->CONTENT : std::string());
+    combatHooks().towerElement(row ? row->CONTENT : std::string());
 }
 
 void CallBack_7_89(const netData::stSpecialDot& msg) {
@@ -474,7 +469,7 @@ void CallBack_7_89(const netData::stSpecialDot& msg) {
     if (!key || !Player_GetPlayers(*key)) return;
     const int64_t wing = msg.wingtype();
     if (wing != 60003 && wing != 60004 && wing != 60007) return;
-    if (const DataRow* row = firstSkillRowOf(wing)) {
+    if (const DataRow* row = combatHooks().firstSkillRow(wing)) {
         showBuffLable(row->integer("cSkillPz"), *key);
     }
 }
@@ -520,8 +515,7 @@ void CallBack_9_35(const netData::stPKValueChange& msg) {
         }
         actor->dwPKValue = value;
         Player_Update(key);
-        UpdateUI_BagView_Role();
-        update_property_node();
+        combatHooks().rolePanel();
     }
 }
 

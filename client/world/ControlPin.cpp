@@ -11,14 +11,13 @@
 #include "client/frame/Timer.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/SysMsg.h"
-#include "client/skills/SkillBar.h"
-#include "client/story/StoryScreens.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/MainRolePos.h"
 #include "client/world/Movement.h"
 #include "client/world/TapInput.h"
 #include "client/world/World.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -102,7 +101,7 @@ void step() {
     setRunDir(joystickDirection(d));
     if (engine::Node* knob = s.knob.get()) knob->setPosition(knobAt);
     setUnFightMode();
-    Close_TIPS_Page();
+    worldNoticeHooks().closeStoryHint();
 }
 
 void scheduleStep() {
@@ -145,11 +144,7 @@ bool touchDown(const engine::Touch& touch) {
     scheduleStep();
     s.held = true;
     s.target = kControlPinHeldOpacity;
-    if (engine::Node* bar = getMainSkillNode()) {
-        if (engine::Node* marker = bar->getChildByTag(kSkillBarAutoWalkMarkerTag)) {
-            marker->removeFromParent();
-        }
-    }
+    worldNoticeHooks().removeAutoWalkMarker();
     return true;
 }
 

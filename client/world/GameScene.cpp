@@ -3,10 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "client/activities/ActivityScreens.h"
-#include "client/clan/ClanScreens.h"
-#include "client/copies/CopyScreens.h"
-#include "client/duels/DuelScreens.h"
 #include "client/effects/ResourceNames.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/AmbientSpeech.h"
@@ -16,28 +12,22 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceScreens.h"
-#include "client/items/DropsManager.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/mapgrid/MapHeader.h"
-#include "client/quests/QuestHud.h"
-#include "client/realm/RealmScreens.h"
-#include "client/shop/ShopScreens.h"
-#include "client/skills/SkillBar.h"
-#include "client/story/StoryScreens.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/Camera.h"
 #include "client/world/GroundEffects.h"
 #include "client/world/HudHooks.h"
-#include "client/world/QuestMarks.h"
 #include "client/world/MapInfo.h"
 #include "client/world/MapLoad.h"
 #include "client/world/MapLoading.h"
 #include "client/world/MapScene.h"
+#include "client/world/MapRules.h"
 #include "client/world/MapScreens.h"
 #include "client/world/World.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -115,24 +105,6 @@ void playMapMusic(const MapInfo_Data& row) {
     playMusic(path);
 }
 
-void showSkillBarWidgets(bool firstEntry) {
-    engine::Node* bar = getMainSkillNode();
-    if (!bar) return;
-    auto show = [bar](int tag, bool visible) {
-        if (engine::Node* w = FindWidByTagEx(bar, tag)) w->setVisible(visible);
-    };
-    if (firstEntry) {
-        show(kSkillBarSkillsTag, false);
-    } else {
-        for (int tag : {kSkillBarSkillsTag, kSkillBarSwitchTag, kSkillBarJumpTag,
-                        kSkillBarAttackTag}) {
-            show(tag, true);
-        }
-    }
-    show(kSkillBarNpcTalkTag, false);
-    UpdateUI_Main_Skill(true);
-}
-
 void setMapNode() {
     SceneState& s = scene();
     engine::Node* layer = worldLayer();
@@ -170,11 +142,11 @@ void hudStep(double dt) {
     }
     if (s.npcAcc >= kNpcMarkStep) {
         s.npcAcc = 0;
-        Player_ZhuanJiNpcAni_Display();
+        mapSwitchHooks().npcQuestMarks();
     }
     hud.missionAniUpdate();
     hud.addArrow();
-    Player_AddFingerAni(s.hudAcc);
+    mapSwitchHooks().fingerHint(s.hudAcc);
     s.hudAcc = 0;
 }
 
@@ -219,31 +191,29 @@ bool GameScene_SetMap(int mapId, bool first) {
     const int next = mapId;
     const MapInfo_Data row = *findMapInfo(next);
     WorldHudHooks& hud = worldHudHooks();
+    MapSwitchHooks& feature = mapSwitchHooks();
 
     // Screens of the map being left.
     CloseUI_Map_Current();
-    CloseUI_SM_Shop();
-    CloseUI_FuBen_Fighting();
-    if (next < 8200 || next > 8213) CloseUI_KFFuBen_Fight();
-    if (next != kClanBossMap) CloseUI_JiaZu_BFBoss();
-    CloseUI_JingJie_FuBen();
+    feature.closeMysteryShop();
+    feature.closeInstanceHud();
+    if (next < 8200 || next > 8213) feature.closeCrossServerInstanceHud();
+    if (next != kClanBossMap) feature.closeClanBossHud();
+    feature.closeRealmTrialHud();
     hud.closeComboKill();
-    if (next < 5101 || next > 5103) CloseUI_DreamlandFuben();
-    g_setBaseDataNil();
-    if (next != kSiegeMap && next != kSiegeInnerMap) {
-        CloseUI_WCZB_FightRank();
-        CloseUI_WCZB_Fighting();
-    }
+    if (next < 5101 || next > 5103) feature.closeDreamlandHud();
+    feature.forgetPendingLook();
+    if (next != kSiegeMap && next != kSiegeInnerMap) feature.closeSiegeHuds();
     if (previous == kIdleCityMap && next != kIdleCityMap) hud.closeIdleExpMarkers();
     if (Actor_Data* role = Player_GetPlayers()) role->Last_FLY_ID = -1;
     g_ClearExpLabel();
-    CloseUI_ChallengeBoss();
+    feature.closeBossChallenge();
     if (previous == kPrologueMapID && next == kNoviceMap) {
-        g_ClearJuQingData();
+        feature.clearStoryData();
         askForTheMainCity();
     }
-    CloseUI_TipsForFish_JustClose();
-    if (previous == kMarsTowerMap) PushUI(UI_MarsTower());
+    feature.closeFirstQuestHint();
+    if (previous == kMarsTowerMap) PushUI(feature.marsTowerScreen());
 
     // The new map.
     s.nowMapID = next;
@@ -259,74 +229,63 @@ bool GameScene_SetMap(int mapId, bool first) {
     setMapNode();
     Map_Init();
     Player_InitAll(true);
-    DropsManager::get_instance().delete_itemList();
+    feature.clearDrops();
     playMapMusic(row);
-    if (!b_GameBegin) {
-        showSkillBarWidgets(false);
-    } else {
-        b_GameBegin.reset();
-        showSkillBarWidgets(true);
-    }
+    feature.showSkillBarWidgets(feature.takeFirstEntry());
     hud.setMapName(row.MapName);
     hud.selectUI(next);
 
     // Screens the new map asks for.
     if (row.dwBossRoomMonsterID > 0) {
-        hud.pushBindMap(UI_ChallengeBoss_Info(row.dwBossRoomMonsterID));
+        hud.pushBindMap(feature.bossRoomPanel(row.dwBossRoomMonsterID));
     } else {
-        CloseUI_ChallengeBoss_Info();
+        feature.closeBossRoomPanel();
     }
-    if (row.nSpecialMark == kDemonBurialMark) {
-        DisplayYzUI();
-    } else {
-        HideYzUI();
-    }
+    feature.demonBurialPanel(row.nSpecialMark == kDemonBurialMark);
     Player_SetFaceTo(Player_GetMainRole(), 0);
     if (hud.uiType(next) == kHudModeBattle || next == kSiegeMap || next == kSiegeInnerMap ||
         next == 8003 || next == 9103) {
-        SetVisibleUI_UI_Mission_List(false);
+        feature.hideQuestTracker();
     }
     if (row.nSpecialMark == kBeastHuntMark) {
         const DataTable* instances = findDataTable("mydb_InstanceInfo_tbl");
         const DataRow* instance = instances ? instances->row(next) : nullptr;
         if (instance) {
-            PushUI(UI_QiShou_Display(instance->integer("TimeLong")));
+            PushUI(feature.beastHuntPanel(instance->integer("TimeLong")));
         } else {
             engine::logWarn(kTag, "map ", next, ": no mydb_InstanceInfo_tbl row for its beast hunt");
         }
     } else {
-        CloseUI_QiShou_Display();
+        feature.closeBeastHuntPanel();
     }
     if (next == kSoulBannerMap) {
-        PushUI(UI_Multiplayer_FuBen_Fighting(true, 1000));
+        PushUI(feature.soulBannerHud());
     } else {
-        CloseUI_Multiplayer_FuBen_Fighting();
+        feature.closeSoulBannerHud();
     }
     if (row.nSpecialMark == kNewCopyMark) {
-        PushUI(UI_NewMultiFuBen_Fight(1000));
+        PushUI(feature.newCopyHud());
     } else {
-        CloseUI_NewMultiFuBen_Fight();
+        feature.closeNewCopyHud();
     }
-    if (!first) g_CarnivalKill();
-    Open_JuQing_UI();
+    if (!first) feature.killSpreePanel();
+    feature.openStoryHud();
     hud.bossOptimize(next);
-    if (next == kPrologueMapID) CG_start();
-    g_CheckUI_MarsTowerFightInfo();
+    if (next == kPrologueMapID) feature.startPrologue();
+    feature.checkMarsTowerInfo();
     startTimerEasterEgg();
     hud.tournamentsIcon();
     if (next == kTournamentMap) {
-        SpanServiceCloseAllFunction();
-        PushUI(UI_Tournaments_MainUI());
+        PushUI(feature.enterTournament());
     } else {
-        SpanServiceOpenAllFunction();
-        CloseUI_Tournaments_MainUI();
+        feature.leaveTournament();
     }
     engine::logDebug(kTag, "map ", previous, " -> ", next, first ? " (first entry)" : "");
     return true;
 }
 
 void GameScene_MapLoaded() {
-    g_inMapGetExp(GameScene_GetNowMapID());
+    mapSwitchHooks().idleMapHud(GameScene_GetNowMapID());
     scene().mapLoaded = true;
 }
 

@@ -6,8 +6,8 @@
 #include "client/kit/Tools.h"
 #include "client/mapgrid/CellSets.h"
 #include "client/mapgrid/MapHeader.h"
-#include "client/story/StoryScreens.h"
 #include "client/world/GameScene.h"
+#include "client/world/WorldHooks.h"
 
 namespace client {
 namespace {
@@ -47,7 +47,7 @@ void SendMainRolePos(int64_t x, int64_t y) {
     if (s.safe && *s.safe != safe) pushMsg(safe ? kSafeCellEnterMsg : kSafeCellLeaveMsg);
     s.safe = safe;
     if (s.story) return;
-    CheckStory(x, y);
+    worldNoticeHooks().mainRoleCell(x, y);
     if (s.lastSent.x == x && s.lastSent.y == y) return;
     if (blockedCell(mapId, x, y)) return;
     netData::stCretMove request;

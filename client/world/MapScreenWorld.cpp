@@ -14,12 +14,11 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/StringTools.h"
 #include "client/kit/SysMsg.h"
-#include "client/quests/FlyTo.h"
-#include "client/realm/Reincarnation.h"
 #include "client/world/Actors.h"
 #include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapScreens.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMap.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -131,7 +130,7 @@ void addRollLifeLevelLimit(engine::Widget* button, int areaId) {
     const DataTable* levels = findDataTable("mydb_rolllife_tbl");
     const DataRow* level = levels ? levels->row(need) : nullptr;
     if (!level) return;
-    const std::string_view colour = g_getReincarnateLevel() < need ? g_rich_color.Red : g_rich_color.White;
+    const std::string_view colour = worldStateHooks().reincarnationLevel() < need ? g_rich_color.Red : g_rich_color.White;
     frameServices().richText(text.get(),
                              "</F0,20," + std::string(colour) + ",noneF/>" + level->text("metempsychosis"),
                              "居中", kBadgeWrap);
@@ -181,9 +180,9 @@ void mapAreaFlight(int areaId) {
         return;
     }
     mapScreenAutoFightOff();
-    setMapFly(1);
+    worldNoticeHooks().mapFly(1);
     if (const DataRow* area = areaRow(areaId)) {
-        setMapSelectedID(static_cast<int>(area->integer("DefaultID")));
+        worldNoticeHooks().mapSelected(static_cast<int>(area->integer("DefaultID")));
     } else {
         engine::logError(kLogTag, "area ", areaId, " has no mydb_map_area_tbl row; no map to walk to");
     }

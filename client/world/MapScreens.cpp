@@ -9,7 +9,6 @@
 
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
-#include "client/duels/DuelScreens.h"
 #include "client/effects/Fades.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
@@ -25,8 +24,6 @@
 #include "client/kit/TouchHelpers.h"
 #include "client/mapgrid/MapHeader.h"
 #include "client/mapplace/Spawns.h"
-#include "client/quests/FlyTo.h"
-#include "client/realm/Reincarnation.h"
 #include "client/world/Actors.h"
 #include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
@@ -34,6 +31,7 @@
 #include "client/world/MapScene.h"
 #include "client/world/MapScreenWorld.h"
 #include "client/world/Movement.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMap.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -388,7 +386,7 @@ void queueArrival(const ActorKey& role) {
 }
 
 void walkTo(int route, int64_t x, int64_t y, bool stopShort) {
-    setMissionListNum(route);
+    worldNoticeHooks().questRoute(route);
     const ActorKey role = Player_GetMainRole();
     Player_RunTo(role, x, y, false, true, true, stopShort);
     queueArrival(role);
@@ -412,7 +410,7 @@ void tapRow(MapListTab kind, size_t index, engine::Widget* row) {
             if (index >= state().npcs.size()) return;
             const MapNpcEntry e = state().npcs[index];
             if (flies) {
-                Mission_Change = true;
+                worldNoticeHooks().questChanged();
                 sendFly(kFlyToNpc, e.id);
                 CloseUI_Map_Current();
             } else {
@@ -424,7 +422,7 @@ void tapRow(MapListTab kind, size_t index, engine::Widget* row) {
             if (index >= state().monsters.size()) return;
             const MapMonsterEntry e = state().monsters[index];
             if (flies) {
-                Mission_Change = true;
+                worldNoticeHooks().questChanged();
                 netData::stMomentMove request;
                 request.set_dwmapid(e.MapID);
                 request.set_dwnpcid(0);
@@ -440,7 +438,7 @@ void tapRow(MapListTab kind, size_t index, engine::Widget* row) {
             if (index >= state().gates.size()) return;
             const MapGateEntry e = state().gates[index];
             if (flies) {
-                Mission_Change = true;
+                worldNoticeHooks().questChanged();
                 sendFly(kFlyToGate, e.ID);
                 CloseUI_Map_Current();
             } else {
@@ -521,7 +519,7 @@ void bindControls() {
     s.onTap(kMapCloseTag, CloseUI_Map_Current, {.sound = playButtonSound});
     s.onTap(kMapWorldPageTabTag,
             [] {
-                if (SpanService) {
+                if (worldStateHooks().crossServerMode()) {
                     pushMsg(kCrossServerMsg);
                     return;
                 }
@@ -531,7 +529,7 @@ void bindControls() {
     s.onTap(kMapCurrentTabTag, showCurrentMap, {.sound = playButtonSound});
     s.onTap(kMapWorldMapTabTag, [] {
         setPicture(screen().find(kMapWorldMapTabTag), kViewOn);
-        if (SpanService) {
+        if (worldStateHooks().crossServerMode()) {
             pushMsg(kCrossServerMsg);
             return;
         }
@@ -684,7 +682,7 @@ void initMapGateData() {
     const DataTable* gates = findDataTable("mydb_mapgate_tbl");
     if (!gates) return;
     const int mapId = GameScene_GetNowMapID();
-    const int64_t reincarnation = g_getReincarnateLevel();
+    const int64_t reincarnation = worldStateHooks().reincarnationLevel();
     for (const auto& [id, row] : gates->rows) {
         if (row.integer("SrcMapID") != mapId) continue;
         const int dst = static_cast<int>(row.integer("DstMapID"));
@@ -733,7 +731,7 @@ void pushMonsterToListView() {
 
 void pushMapGateToListView() {
     const int64_t level = mainRoleLevel();
-    const int64_t reincarnation = g_getReincarnateLevel();
+    const int64_t reincarnation = worldStateHooks().reincarnationLevel();
     for (size_t i = 0; i < state().gates.size(); ++i) {
         const MapGateEntry& g = state().gates[i];
         const int64_t r = g.dwEnterRollLifeLv;

@@ -5,21 +5,18 @@
 #include <map>
 #include <string>
 
-#include "client/activities/ActivityScreens.h"
-#include "client/duels/DuelScreens.h"
 #include "client/effects/Animation.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/kit/Tools.h"
-#include "client/skills/SkillBar.h"
-#include "client/story/StoryScreens.h"
-#include "client/world/AStar.h"
+#include "client/world/WalkPlan.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/MainRolePos.h"
 #include "client/world/MapLoad.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
@@ -70,7 +67,7 @@ ActorKey keyOf(const std::optional<ActorKey>& id) { return id.value_or(Player_Ge
 bool isMain(const ActorKey& key) { return key == Player_GetMainRole(); }
 
 void removeMoveMarker() {
-    engine::Node* bar = getMainSkillNode();
+    engine::Node* bar = worldStateHooks().skillBarNode();
     if (!bar) return;
     if (engine::Node* marker = bar->getChildByTag(kMoveMarkerTag)) marker->removeFromParent();
 }
@@ -78,14 +75,14 @@ void removeMoveMarker() {
 // The skill bar's move marker while the main role walks, off the story map, the cross-server
 // map and auto-fight.
 void addMoveMarker() {
-    engine::Node* bar = getMainSkillNode();
+    WorldStateHooks& features = worldStateHooks();
+    engine::Node* bar = features.skillBarNode();
     if (!bar || bar->getChildByTag(kMoveMarkerTag)) return;
-    if (worldHudHooks().isAutoFight() || IsInJuQingFuBen() || SpanService) return;
-    std::string name = kMoveMarkerAnimation;
-    if (getFindWaBaoRoad()) {
-        name = kTreasureMarkerAnimation;
-        setFindWaBaoRoad(false);
+    if (worldHudHooks().isAutoFight() || features.inStoryInstance() || features.crossServerMode()) {
+        return;
     }
+    std::string name = kMoveMarkerAnimation;
+    if (features.takeTreasureDigWalk()) name = kTreasureMarkerAnimation;
     engine::Ref<engine::Node> marker =
         loadAnimation_Plus_s(name, 0.5, 0.5, kMarkerLoops, {}, AnimationOwner(kMoveMarkerTag));
     if (!marker) return;

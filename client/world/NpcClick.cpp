@@ -9,25 +9,16 @@
 #include "about_logic_2.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_trade.pb.h"
-#include "client/activities/ActivityCalls.h"
-#include "client/duels/DuelCalls.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceCalls.h"
-#include "client/instances/InstanceScreens.h"
-#include "client/items/BagRefresh.h"
 #include "client/kit/SysMsg.h"
-#include "client/lottery/LotteryScreens.h"
-#include "client/quests/MissionTrack.h"
-#include "client/quests/QuestServices.h"
-#include "client/social/SocialCalls.h"
-#include "client/story/StoryCalls.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
@@ -35,14 +26,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "world";
-// Memoir quest states and the talk quest kind.
-constexpr int64_t kNotAccepted = 0;
-constexpr int64_t kInProgress = 1;
-constexpr int64_t kDone = 2;
-constexpr int64_t kTalkQuest = 0;
-constexpr int kAcceptMode = 3;
-constexpr int kCompleteMode = 4;
-constexpr int64_t kPeakStage = 3;
 
 int g_offers = 0;
 bool g_tournamentGateOpen = true;
@@ -57,8 +40,8 @@ bool onSkyTowerFloor() {
 
 void showStatue(const std::string& name) {
     if (name.empty() || name == kVacantStatue) return;
-    if (Get_RoleData_byName(name)) {
-        Check_Role_Detail(name);
+    if (npcClickHooks().knownRole(name)) {
+        npcClickHooks().roleDetail(name);
         return;
     }
     netData::stCretViewPlayer view;
@@ -66,7 +49,7 @@ void showStatue(const std::string& name) {
     view.set_szname(Return_ASC(name));
     view.set_dwonlyid(0);
     send_msg(make_cmd(2, 168), view);
-    Timer_Create([name] { Check_Role_Detail(name); }, kStatueDetailDelay, 0.0,
+    Timer_Create([name] { npcClickHooks().roleDetail(name); }, kStatueDetailDelay, 0.0,
                  std::string("查看玩家属性"));
 }
 
@@ -75,22 +58,17 @@ void askBracket() {
     g_tournamentGateOpen = false;
     Timer_Create([] { g_tournamentGateOpen = true; }, kTournamentGateSeconds, 0.0,
                  std::string("一秒后才能执行下一次发送消息"));
-    if (Return_TournamentsMatchTime() == kPeakStage) {
-        setCurMatchType(kPeakStage);
-        SendMsg_30_4(0);
-    } else {
-        SendMsg_30_4(Return_TournamentsRaceArea());
-    }
+    npcClickHooks().askBracket();
 }
 
 void runFunction(int64_t code, const Actor_Data& npc) {
     switch (code) {
-    case 1: PushUI(UI_Main_FuBen_Enter("金币副本", nullptr)); break;
-    case 2: PushUI(UI_Main_FuBen_Enter("经验副本", nullptr)); break;
-    case 3: PushUI(UI_Main_FuBen_Enter("宠物副本", nullptr)); break;
+    case 1: PushUI(npcClickHooks().instanceEntry("金币副本")); break;
+    case 2: PushUI(npcClickHooks().instanceEntry("经验副本")); break;
+    case 3: PushUI(npcClickHooks().instanceEntry("宠物副本")); break;
     case 4: send_msg(make_cmd(2, 24), netData::stQueryGetBossInfo()); break;
-    case 5: PushUI(UI_Main_FuBen(4, true, nullptr)); break;
-    case 6: PushUI(UI_Main_FuBen(1, true, nullptr)); break;
+    case 5: PushUI(npcClickHooks().instanceHub(4)); break;
+    case 6: PushUI(npcClickHooks().instanceHub(1)); break;
     case 7: send_msg(make_cmd(28, 133), netData::stDemonBurialWsatelandPanel_Req()); break;
     case 8:
         if (const FunctionLock lock = worldMsgHudHooks().functionLock(kRankingDuelFunction); !lock.Learned) {
@@ -99,40 +77,14 @@ void runFunction(int64_t code, const Actor_Data& npc) {
             send_msg(make_cmd(7, 70), netData::stQueryRaceUI());
         }
         break;
-    case 9: PushUI(UI_Main_FuBen_Enter("藏宝阁", nullptr)); break;
+    case 9: PushUI(npcClickHooks().instanceEntry("藏宝阁")); break;
     case kNpcStatue: showStatue(npc.Name); break;
-    case 11: g_senderMsgOpenWareHouse(0); break;
-    case 12: PushUI(UI_MarsTower()); break;
-    case 13: PushUI(UI_Lucky_Cat_Main()); break;
+    case 11: npcClickHooks().warehouse(); break;
+    case 12: PushUI(npcClickHooks().towerScreen()); break;
+    case 13: PushUI(npcClickHooks().blessingScreen()); break;
     case kNpcTournament: askBracket(); break;
     default: engine::logDebug(kTag, "NPC ", npc.id, " has function ", code, ", which does nothing");
     }
-}
-
-// The memoir quests that wait for this NPC; each opens its dialog. True when one did.
-bool openMemoirDialogs(const Actor_Data& npc) {
-    const DataTable* memoirs = findDataTable("mydb_MemoirQuest_tbl");
-    if (!memoirs) return false;
-    bool opened = false;
-    for (const Mission_Track_Data& entry : getMissionTotal()) {
-        if (entry.MissionCategory != MemoirLine) continue;
-        const DataRow* row = memoirs->row(entry.nQuestId);
-        if (!row) continue;
-        const int64_t model = npc.TableModelID;
-        int mode = 0;
-        if (entry.MissionState == kNotAccepted && model == row->integer("dwBegNpcID")) {
-            mode = kAcceptMode;
-        } else if (((entry.MissionState == kInProgress && entry.dwQuestType == kTalkQuest) ||
-                    entry.MissionState == kDone) &&
-                   model == row->integer("dwEndNpcID")) {
-            mode = kCompleteMode;
-        }
-        if (mode == 0) continue;
-        UI_New_Mission_Reward(entry, mode, MemoirLine, model,
-                              {npc.TmpId, npc.LogicPos->x, npc.LogicPos->y});
-        opened = true;
-    }
-    return opened;
 }
 
 void visit(const Actor_Data& npc, const Actor_Data& role) {
@@ -141,20 +93,7 @@ void visit(const Actor_Data& npc, const Actor_Data& role) {
     v.set_xdes(static_cast<int32_t>(npc.LogicPos->x));
     v.set_ydes(static_cast<int32_t>(npc.LogicPos->y));
     send_msg(make_cmd(4, 40), v);
-    if (npc.TableModelID == kBountyNpc) setTouchRiChangNpc(true);
-    const int64_t clanNpc = getJiaNpc_Id();
-    if (clanNpc == 0 || npc.TableModelID != clanNpc) return;
-    if (role.ClanID.value_or(0) == 0) {
-        UI_Mission_MoRenDLG(clanNpc);
-        return;
-    }
-    const int64_t status = getJiaZuMisInfo().byQuestStatus;
-    if (status == JiaZuContinue || status == JiaZuEnd) {
-        UI_Mission_MoRenDLG(clanNpc);
-    } else {
-        setTouchJiaZuNpc(true);
-    }
-    SendMsg_9_83();
+    npcClickHooks().visited(npc, role);
 }
 
 }  // namespace
@@ -183,7 +122,7 @@ void NPC_ClickEvent(const ActorKey& actor, bool arrived) {
     role = Player_GetPlayers();
     if (!npc || !role) return;
     if (Test_OffLine_Mode) {
-        Story_NPC_CLICKEVEN(npcKey);
+        npcClickHooks().offlineClick(npcKey);
         return;
     }
     const DataTable* npcs = findDataTable("mydb_npcgen_tbl");
@@ -193,10 +132,10 @@ void NPC_ClickEvent(const ActorKey& actor, bool arrived) {
         return;
     }
     if (row && row->integer("NpcType") == 1) {
-        UI_QiShou_Dia(std::nullopt, npc->TmpId, npc->TableModelID, npc->LogicPos->x, npc->LogicPos->y);
+        npcClickHooks().beastDialog(npc->TmpId, npc->TableModelID, npc->LogicPos->x, npc->LogicPos->y);
         return;
     }
-    if (openMemoirDialogs(*npc)) return;
+    if (npcClickHooks().memoirDialogs(*npc)) return;
     visit(*npc, *role);
 }
 

@@ -1,21 +1,15 @@
 #include "client/world/PlayerMsg.h"
 
 #include "about_logic_1.pb.h"
-#include "client/copies/CopyHud.h"
-#include "client/duels/DuelCalls.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/world/AppearMsg.h"
 #include "client/world/LoginHooks.h"
-#include "client/lottery/FaBaoLottery.h"
-#include "client/pets/PetHead.h"
-#include "client/quests/QuestServices.h"
-#include "client/skills/SkillBar.h"
-#include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/ServerSwitch.h"
 #include "client/world/ValueMsg.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMiscMsg.h"
 #include "engine/core/Error.h"
 
@@ -36,7 +30,7 @@ void loadPlayerMsgModule() {
     registerHandler("CallBack_2_64", CallBack_2_64);
     loadAppearMsgModule();
     registerWorldMiscHandlers();
-    registerFaBaoHandlers();
+    worldResetHooks().talismanHandlers();
 }
 
 void definePlayerMsgModule() {
@@ -56,14 +50,15 @@ void resetPlayerMsg() {
     resetValueMsg();
     resetServerSwitch();
     resetWorldMiscMsg();
-    resetFaBaoLottery();
-    // The least forms these handlers fill.
-    resetSkillList();
-    resetQuestServices();
-    resetSocialCalls();
-    resetPetHead();
-    resetDuelCalls();
-    g_LeftTimeMap = 0;
+    WorldResetHooks& features = worldResetHooks();
+    features.talismanLottery();
+    // The state these handlers fill.
+    features.skillList();
+    features.questServices();
+    features.socialCalls();
+    features.petHead();
+    features.duelCalls();
+    features.idleMapTime();
 }
 
 }  // namespace client

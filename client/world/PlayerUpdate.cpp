@@ -3,16 +3,15 @@
 #include <array>
 #include <unordered_map>
 
-#include "client/activities/TreasureDig.h"
 #include "client/effects/ActorAnimation.h"
 #include "client/effects/Fades.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/StringTools.h"
-#include "client/skills/ActiveWeapon.h"
 #include "client/world/ActorMounts.h"
 #include "client/world/ActorPlates.h"
 #include "client/world/Actors.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 
@@ -116,7 +115,7 @@ void addLayer(Actor_Data& a, const Layer& layer, int64_t model, int action, doub
     // Named for what it shows, which lookups and debug listings read.
     node->setName(name);
     a.Sender->addChild(node.get(),
-                       actorLayerDepth(layer.tag, a.FaceTo, GetNowWeapon() == kWeaponSword),
+                       actorLayerDepth(layer.tag, a.FaceTo, worldStateHooks().swordActive()),
                        layer.tag);
 }
 
@@ -148,7 +147,7 @@ bool poseChanged(const Actor_Data& a) {
 // turns the other layers too; the layers the model steps built are in the new pose already.
 void updatePose(Actor_Data& a, bool changed, double loops, Rebuilt& rebuilt) {
     if (!changed) return;
-    if (a.id == Player_GetMainRole()) UI_BreakWaBao();
+    if (a.id == Player_GetMainRole()) worldNoticeHooks().breakTreasureDig();
     rememberPose(a);
     const int action = shownAction(a);
     for (size_t i = 0; i < kLayers.size(); ++i) {

@@ -5,10 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "client/activities/BeastHunt.h"
-#include "client/duels/SiegeFight.h"
-#include "client/skills/BondSkill.h"
-#include "client/activities/ActivityScreens.h"
 #include "client/effects/AmbientSpeech.h"
 #include "client/effects/SceneEffects.h"
 #include "client/effects/Weather.h"
@@ -22,9 +18,7 @@
 #include "client/mapgrid/MapHeader.h"
 #include "client/world/ActorEffects.h"
 #include "client/effects/ActorLooks.h"
-#include "client/skills/ActiveWeapon.h"
 #include "client/world/ActorMounts.h"
-#include "client/skills/SkillBar.h"
 #include "client/world/ActorChecks.h"
 #include "client/world/ActorMove.h"
 #include "client/world/ActorPass.h"
@@ -36,8 +30,6 @@
 #include "client/world/Buffs.h"
 #include "client/world/CombatMsg.h"
 #include "client/world/SkillCast.h"
-#include "client/skills/SkillTable.h"
-#include "client/treasure/TreasureScreens.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
@@ -54,6 +46,7 @@
 #include "client/world/TeleportCost.h"
 #include "client/world/WaySearch.h"
 #include "client/world/World.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMap.h"
 
 namespace client {
@@ -71,26 +64,6 @@ void registerWorld() {
     actorQueries() = {
         .isMainRole = [](const ActorKey& key) { return key == Player_GetMainRole(); },
         .exists = [](const ActorKey& key) { return Player_GetPlayers(key) != nullptr; },
-    };
-    skillMonsterCount() = [] {
-        int n = 0;
-        for (const auto& [key, a] : Player_GetAllPlayers()) n += a && a->Type == kActorMonster;
-        return n;
-    };
-    skillEffectHooks() = {
-        .shadow =
-            [](const ActorKey& key, double duration, double life, std::optional<double> interval) {
-                Player_Effect_Shadow(key, duration, life, interval);
-            },
-        .shake = [](int amplitude, int frames) { GameScene_Shake(amplitude, frames); },
-        .worldLayer = game_MainLayer_Return,
-        .mainRole = Player_GetMainRole,
-        .specialEffects = [] { return worldHudHooks().showSpecialEffects(); },
-        .enchantLevel = [](const ActorKey& key) -> std::optional<int64_t> {
-            const Actor_Data* a = Player_GetPlayers(key);
-            if (!a) return std::nullopt;
-            return a->FM_ID;
-        },
     };
     // The actor's position in map pixels.
     sceneEffectHooks() = {
@@ -184,8 +157,9 @@ void registerWorld() {
         resetBuffInfo();
         resetSkillCast();
         resetCombatMsg();
-        resetSkillTable();
-        resetTreasureScreens();
+        WorldResetHooks& features = worldResetHooks();
+        features.skillTable();
+        features.treasureScreens();
         CloseUI_Loading_2();
         CloseUI_Chronosphere();
         resetFlyToTips();
@@ -194,15 +168,15 @@ void registerWorld() {
         resetActorMove();
         resetSiegeGates();
         resetNpcClick();
-        resetSkillTargets();
-        resetSkillCasting();
+        features.skillTargets();
+        features.skillCasting();
         resetPlayerMsg();
         SetOffSet(0, 0);
         resetAppearMsg();
     });
     addStateReset("actor drawing", [] {
         resetActorMounts();
-        resetActiveWeapon();
+        worldResetHooks().activeWeapon();
     });
     addStateReset("world map", [] {
         resetMapScreens();
@@ -210,9 +184,10 @@ void registerWorld() {
         TranserManager::reset();
     });
     addStateReset("plates", [] {
-        setWCZBFighting(false);
-        setQiShouDisTime(0);
-        resetBondButtonRedraws();
+        WorldResetHooks& features = worldResetHooks();
+        features.siegeColours();
+        features.beastCountdown();
+        features.bondButtonRedraws();
     });
 }
 

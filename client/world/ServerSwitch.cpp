@@ -15,12 +15,12 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/kit/Tools.h"
-#include "client/skills/AutoFightButton.h"
 #include "client/world/Actors.h"
 #include "client/world/Camera.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoading.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 #include "native/SocketEngine.h"
@@ -106,7 +106,7 @@ void onMap(const netData::stMainPlayerChangeMap& map) {
     Player_InitAll(true);
     Player_SetPos(key, map.ncurx(), map.ncury());
     worldHudHooks().stopAutoFight();
-    UpdateAutoFightBtn();
+    worldNoticeHooks().autoFightButton();
     const int mapId = map.mapid();
     const uint32_t mapTmpId = map.dwtmpid();
     g_state = SwitchState::AwaitLook;

@@ -12,13 +12,12 @@
 #include "client/frame/Timer.h"
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/skills/SkillTable.h"
-#include "client/story/StoryFights.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/Movement.h"
 #include "client/world/PlayerUpdate.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 
@@ -205,7 +204,7 @@ void Player_UseSkill(const std::optional<ActorKey>& caster, std::optional<int64_
     if (!actor) return;
     const bool mainRole = key == Player_GetMainRole();
     if (mainRole) Player_StopMove(key, 0);
-    const DataRow* row = skill ? skillRowByKey(*skill) : nullptr;
+    const DataRow* row = skill ? combatHooks().skillRowByKey(*skill) : nullptr;
     if (!row) {
         engine::logDebug(kTag, "no skill row for the cast of ", key);
         return;
@@ -233,22 +232,25 @@ void Player_UseSkill(const std::optional<ActorKey>& caster, std::optional<int64_
         playEffect("sound/" + std::to_string(sound) + ".wav");
     }
     if (n <= effects.size()) {
-        Skill_Play(actor->Sender.get(), key, effects[n - 1], facing, skill, key);
+        combatHooks().playEffect(actor->Sender.get(), key, effects[n - 1], facing, skill, key);
     }
-    const std::optional<std::string> flight = effectField(*row, "Skillflighteffects");
+    const std::optional<std::string> flight = combatHooks().effectField(*row, "Skillflighteffects");
     const Actor_Data* aim = target ? Player_GetPlayers(*target) : nullptr;
     if (flight && aim) launchProjectile(*actor, *aim, *flight, facing);
     if (flight == kPoisonProjectile && actor->Sender) {
-        engine::Ref<engine::Node> burst = Skill_Duqiu(kPoisonBalls, kPoisonSpeed, kPoisonLength);
-        burst->setAnchorPoint({0.5f, 0.5f});
-        actor->Sender->addChild(burst.get());
+        engine::Ref<engine::Node> burst =
+            combatHooks().poisonBurst(kPoisonBalls, kPoisonSpeed, kPoisonLength);
+        if (burst) {
+            burst->setAnchorPoint({0.5f, 0.5f});
+            actor->Sender->addChild(burst.get());
+        }
     }
     actor->FaceTo = facing;
     Player_Update(key);
 
-    if (Test_OffLine_Mode) USESKILL_SINGLE(caster, skill, target, x, y, facing);
+    if (Test_OffLine_Mode) combatHooks().offlineCast(caster, skill, target, x, y, facing);
     if (GameScene_GetNowMapID() == kPrologueMapID) {
-        useSkillInJuQingFuBen(caster, skill, target, x, y, facing);
+        combatHooks().prologueCast(caster, skill, target, x, y, facing);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "client/effects/SceneEffects.h"
 #include "client/frame/Timer.h"
 #include "client/kit/FullScreen.h"
-#include "client/skills/SkillBar.h"
 #include "client/world/Actors.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
@@ -17,6 +16,7 @@
 #include "client/world/Movement.h"
 #include "client/world/NpcClick.h"
 #include "client/world/TapOffset.h"
+#include "client/world/WorldHooks.h"
 #include "engine/platform/Platform.h"
 
 namespace client {
@@ -145,12 +145,12 @@ bool GameScene_TouchBegan(const engine::Touch& touch) {
             Player_Action_List(role, kArrivalAction, 0);
             addTapMarker(place.point, kTapMarkerTopLevel);
         }
-        setFirstTouchNpcID(pick->tableModelId);
+        worldStateHooks().firstTouchNpc(pick->tableModelId);
     } else {
-        setFirstTouchNpcID(std::nullopt);
+        worldStateHooks().firstTouchNpc(std::nullopt);
     }
-    if (state().forceMove && GetNowSelectedTar() == pick->key) walkTo(role, place);
-    SetNowSelectedTar(pick->key);
+    if (state().forceMove && worldStateHooks().selectedTarget() == pick->key) walkTo(role, place);
+    worldStateHooks().selectTarget(pick->key);
     setUnFightMode();
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/quests/FlyTo.h"
+#include "client/world/WorldHooks.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -43,7 +43,7 @@ void toggle() {
 void confirm() {
     state().remembered = state().ticked;
     CloseUI_FlyTo_Tips();
-    FlyTo_SendMessage();
+    worldNoticeHooks().teleport();
 }
 
 }  // namespace

@@ -3,26 +3,11 @@
 #include "about_fight.pb.h"
 #include "about_logic_1.pb.h"
 #include "about_logic_3.pb.h"
-#include "client/activities/ActivityCalls.h"
-#include "client/equip/FightValManager.h"
-#include "client/equip/RedPoints.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceCalls.h"
-#include "client/items/BagRefresh.h"
-#include "client/pets/PetHead.h"
-#include "client/quests/MissionTrack.h"
-#include "client/quests/QuestServices.h"
-#include "client/shop/ShopRefresh.h"
-#include "client/skills/ActiveWeapon.h"
-#include "client/skills/SkillBar.h"
-#include "client/skills/SkillTable.h"
-#include "client/social/SocialCalls.h"
-#include "client/story/StoryCalls.h"
-#include "client/treasure/TreasureRefresh.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
@@ -30,6 +15,7 @@
 #include "client/world/LoginHooks.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 
@@ -63,35 +49,16 @@ int g_fightScoreTimer = 0;
 bool g_skillListTaken = false;
 
 void refreshMoney() {
-    UpdateUI_BagMoney();
-    UpdateUI_BagWnd_Left();
-    UpdateUI_Shop_Money();
-    UpdateUI_PayUi();
-    UpdateUI_WuXing_ShopMoney();
+    ValueHooks& features = valueHooks();
+    features.bagMoney();
+    features.shopMoney();
+    features.fiveElementShopMoney();
     worldHudHooks().updatePlayerHead();
 }
 
 void refreshActivityDot() {
-    worldMsgHudHooks().functionTipsShow(kDailyActivityTip, CheckRedDot());
-    updateAcitivityElementPanel();
-}
-
-// A level-up while the tracker shows quests: its first row plays the hand-in effect.
-void levelUpTracker() {
-    std::vector<Mission_Track_Data>& quests = getMissionTotal();
-    if (quests.size() == 1) {
-        Mission_Track_Data& only = quests.front();
-        if (only.MissionCategory == BraLine && only.byState == 2) {
-            only.UpdatePlayAni = 1;
-            std::vector<Mission_Track_Data>& rows = getT_MissionItem();
-            if (rows.empty()) rows.resize(1);
-            rows.front() = only;
-            UpdateUI_UI_Mission_List(true);
-        }
-    } else if (quests.size() > 1) {
-        Clear_Ani_ZhiXian();
-        UpdateUI_Mission_Item(1);
-    }
+    worldMsgHudHooks().functionTipsShow(kDailyActivityTip, valueHooks().activityRedDot());
+    valueHooks().activityPanel();
 }
 
 void changeExp(Actor_Data& role, int64_t changed, int64_t finalValue) {
@@ -115,7 +82,7 @@ void changeExp(Actor_Data& role, int64_t changed, int64_t finalValue) {
                             "; no level-up test");
         } else if (changed + at.Exp >= *shownNeed) {
             Player_LevelUP_Ani();
-            levelUpTracker();
+            valueHooks().levelUpTracker();
         }
     }
     g_AddExpLabel(changed);
@@ -128,10 +95,13 @@ void changeLevel(Actor_Data& role, int64_t level) {
     const int64_t old = at.Level;
     if (old != level) {
         loginHooks().levelUp(static_cast<int>(level));
-        if (role.viplvl == 0 && old <= kFirstPayLastLevel && level > kFirstPayLastLevel) PushUI(UI_firstPay());
-        if (old < kClanQuestLevel && level >= kClanQuestLevel) SendMsg_9_83();
-        if (old <= kDreamlandLastLevel && level > kDreamlandLastLevel) g_showDreamlandIcon(true);
-        g_SingleFB_Open2(old, level);
+        ValueHooks& features = valueHooks();
+        if (role.viplvl == 0 && old <= kFirstPayLastLevel && level > kFirstPayLastLevel) {
+            PushUI(features.firstRechargeScreen());
+        }
+        if (old < kClanQuestLevel && level >= kClanQuestLevel) features.clanQuest();
+        if (old <= kDreamlandLastLevel && level > kDreamlandLastLevel) features.dreamlandIcon();
+        features.personalInstances(old, level);
     }
     at.Level = level;
     if (const std::optional<int64_t> need = expNeedOfLevel(level)) {
@@ -140,7 +110,7 @@ void changeLevel(Actor_Data& role, int64_t level) {
         engine::logWarn(kTag, "2-5: no experience need for level ", level, " in mydb_exp_tbl");
     }
     Player_Update(role.id);
-    Add_Limit_Map(GameScene_GetNowMapID());
+    valueHooks().mapWalkLimits(GameScene_GetNowMapID());
     refreshActivityDot();
     WorldMsgHudHooks& hud = worldMsgHudHooks();
     hud.updateKeyEventTips();
@@ -200,7 +170,7 @@ void scheduleFightScore(Actor_Data& role, int64_t score) {
     g_fightScoreTimer = Timer_Create(
         [key, score] {
             g_fightScoreTimer = 0;
-            FightValManager::updateFightPower(score);
+            valueHooks().fightValue(score);
             if (Actor_Data* a = Player_GetPlayers(key); a && a->Attribute) a->Attribute->FightScore = score;
         },
         kFightScoreDelay, 0.0, std::string("延迟更新战力"));
@@ -233,19 +203,19 @@ void CallBack_2_5_ChangeValue(const netData::stCretValueChange& msg) {
         case VCT_NOWEXP: changeExp(*role, msg.changed(), value); break;
         case VCT_NOWGOLD:
             role->dwGold = value;
-            UpdateIntensify_RedPoint();
+            valueHooks().strengthenDot();
             break;
         case VCT_YB:
             role->yb = value;
             loginHooks().balance(value);
-            UpdateUI_ConsignBuy_YB();
+            valueHooks().consignmentYuanbao();
             break;
         case VCT_BINDYB: role->bindyb = value; break;
         case VCT_LEVEL: changeLevel(*role, value); break;
         case VCT_WUHUNCOUNT:
             role->nWuhunMoney = value;
-            UpdateRoleEquip_RedPoint();
-            UpdateEchant_RedPoint();
+            valueHooks().roleEquipDot();
+            valueHooks().enchantDot();
             break;
         case VCT_SPIRITSTONE: role->LingShi = value; break;
         case VCT_PRECIOUSEXP: role->JingHun = value; break;
@@ -288,7 +258,7 @@ void CallBack_2_64(const netData::stCretCharBase& base) {
     }
     TimeManager.SynServerTimeSeconds(base.dwsystemtime());
     g_mergeTime = base.meragezonetime();
-    ChangeWeapon_UI_Main_Skill(static_cast<int>(base.nactiveweaponpos()), true);
+    valueHooks().activeWeapon(static_cast<int>(base.nactiveweaponpos()));
     WorldMsgHudHooks& hud = worldMsgHudHooks();
     hud.setLastLevel(base.dwlevel());
     if (const std::optional<int64_t> need = expNeedOfLevel(base.dwlevel())) {
@@ -299,12 +269,12 @@ void CallBack_2_64(const netData::stCretCharBase& base) {
     }
     if (role) update_blood(role->id);
     // Whatever step the server names, the story instance is not resumed here.
-    Update_SingleStory(999);
+    valueHooks().storyStep(999);
     loginHooks().inWorld(base.dwlevel(), base.dwzhugold());
-    UpdateRoleEquip_RedPoint();
-    UpdateEchant_RedPoint();
-    UpdateIntensify_RedPoint();
-    Add_Limit_Map(GameScene_GetNowMapID());
+    valueHooks().roleEquipDot();
+    valueHooks().enchantDot();
+    valueHooks().strengthenDot();
+    valueHooks().mapWalkLimits(GameScene_GetNowMapID());
 }
 
 void CallBack_2_59_ChangeAbility(const netData::stCertAbility& msg) {
@@ -345,7 +315,7 @@ void CallBack_2_52(const netData::stHealthChange& msg) {
     }
     const Actor_Data* role = Player_GetPlayers();
     if (role && !actor->MasterName.empty() && actor->MasterName == role->Name) {
-        UpdateUI_PetHead(at.HPMax > 0 ? 1.0 - static_cast<double>(now) / static_cast<double>(at.HPMax) : 1.0);
+        valueHooks().petHealth(at.HPMax > 0 ? 1.0 - static_cast<double>(now) / static_cast<double>(at.HPMax) : 1.0);
     }
     update_blood(actor->id);
 }
@@ -379,17 +349,17 @@ void CallBack_2_6(const netData::stSkillInfoClient& msg) {
     }
     role->Attribute->Skill = std::move(skills);
     role->Attribute->petJiBanSkillID = msg.petjbskillid();
-    UpdateUI_Main_Skill(true);
-    Change_JB_Skill();
+    actorHooks().skillBar(true);
+    actorHooks().bondSkillButton(std::nullopt, false);
 }
 
 void CallBack_7_1(const netData::stSkillLearnRet& msg) {
     if (msg.btissuccess() == 0) return;
-    LearnNewSkill_UI_Main_Skill(msg.nskillid(), msg.lev());
+    valueHooks().skillLearnt(msg.nskillid(), msg.lev());
 }
 
 void CallBack_7_237() {
-    CanUseSkillNow = true;
+    valueHooks().skillsReady();
     if (Actor_Data* role = Player_GetPlayers()) role->RunLock = false;
 }
 
@@ -400,12 +370,12 @@ void CallBack_7_7() {
         s.leftMs = 0;
         s.CDType = 0;
     }
-    UpdateUI_Main_Skill(true);
-    Change_JB_Skill();
+    actorHooks().skillBar(true);
+    actorHooks().bondSkillButton(std::nullopt, false);
 }
 
 void CallBack_7_10(const netData::stFightSkillCoolDown& msg) {
-    CanUseSkillNow = true;
+    valueHooks().skillsReady();
     Actor_Data* role = mainRoleWithAttribute("7-10");
     if (!role) return;
     std::vector<Actor_Skill_Data>& skills = role->Attribute->Skill;
@@ -419,7 +389,7 @@ void CallBack_7_10(const netData::stFightSkillCoolDown& msg) {
     if (!cast) return;
     cast->leftMs = msg.dwcoldtime();
     cast->CDType = 0;
-    const DataRow* row = FindSkillByIDandLevel(cast->nID, cast->nLevel);
+    const DataRow* row = combatHooks().skillRow(cast->nID, cast->nLevel);
     const DataTable* groups = findDataTable("mydb_cdTeamTime_tbl");
     const int64_t group = row ? row->integer("CoodDownGroup") : 0;
     const DataRow* groupRow = (row && groups) ? groups->row(group) : nullptr;
@@ -433,7 +403,7 @@ void CallBack_7_10(const netData::stFightSkillCoolDown& msg) {
     const int64_t groupTime = groupRow->integer("nCoolTime");
     for (Actor_Skill_Data& s : skills) {
         if (&s == cast) continue;
-        const DataRow* other = FindSkillByIDandLevel(s.nID, s.nLevel);
+        const DataRow* other = combatHooks().skillRow(s.nID, s.nLevel);
         if (!other || other->integer("CoodDownGroup") > group) continue;
         if (s.leftMs < groupTime) {
             s.leftMs = groupTime;
@@ -441,8 +411,8 @@ void CallBack_7_10(const netData::stFightSkillCoolDown& msg) {
         }
     }
     const bool bond = cast->nSkillBelong == kBondSkillBelong;
-    UpdateUI_Main_Skill(true);
-    if (bond) Change_JB_Skill(msg.skillid());
+    actorHooks().skillBar(true);
+    if (bond) actorHooks().bondSkillButton(msg.skillid(), false);
 }
 
 int64_t Get_MerageZoneTime() { return g_mergeTime; }

@@ -6,14 +6,13 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
-#include "client/instances/InstanceScreens.h"
-#include "client/quests/QuestHud.h"
 #include "client/world/ActorPass.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/MainRolePos.h"
 #include "client/world/TapInput.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -71,14 +70,15 @@ engine::Node* createWorld(int mapId, int x, int y, const ActorKey& roleKey) {
     GameScene_Render();
     WorldHudHooks& hud = worldHudHooks();
     PushUI(hud.playerHead());
-    FUN_OpenRewardUI();
+    worldCreationHooks().offerStageReward();
     if (w.pickupTimer == 0) {
         w.pickupTimer = Timer_Create([] { collectAward(1); }, 0.5, std::nullopt,
                                      std::string("捡东西"));
     }
     if (w.clanItemsTimer == 0) {
-        w.clanItemsTimer = Timer_Create(Update_CheckItemNum, 2.0, std::nullopt,
-                                        std::string("检测家族搜集任务的物品个数"));
+        w.clanItemsTimer =
+            Timer_Create([] { worldCreationHooks().recountClanItems(); }, 2.0, std::nullopt,
+                         std::string("检测家族搜集任务的物品个数"));
     }
     hud.autoAddBM();
     engine::logDebug(kTag, "world created on map ", mapId, " with ", roleKey, " at ", x, ",", y);

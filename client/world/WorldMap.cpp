@@ -15,10 +15,10 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
-#include "client/realm/Reincarnation.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapScreens.h"
+#include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 
@@ -138,7 +138,7 @@ void InitUI_WorldMap() {
 }
 
 void initNeedLev() {
-    const int level = g_getReincarnateLevel();
+    const int level = worldStateHooks().reincarnationLevel();
     for (const WorldMapWorld& world : kWorldMapWorlds) {
         auto* button = screen().need<engine::Widget>(world.btnTag);
         engine::Node* picture = screen().need(world.backImgTag);

@@ -6,9 +6,6 @@
 #include "about_logic_2.pb.h"
 #include "about_logic_4.pb.h"
 #include "about_quest.pb.h"
-#include "client/activities/ActivityCalls.h"
-#include "client/copies/CopyHud.h"
-#include "client/duels/DuelCalls.h"
 #include "client/effects/Animation.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
@@ -18,21 +15,16 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/items/BagRefresh.h"
-#include "client/items/ItemScreens.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
-#include "client/quests/QuestServices.h"
-#include "client/shop/ShopRefresh.h"
-#include "client/social/SocialCalls.h"
-#include "client/story/StoryCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "client/world/GameScene.h"
 #include "client/world/LoginHooks.h"
 #include "client/world/Movement.h"
 #include "client/world/HudHooks.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -75,12 +67,8 @@ std::string formatContent(int id, const std::string& value) {
 }
 
 void addNoticeChatLine(const std::string& text) {
-    Chat_Msg_Data line;
-    line.Type = kSystemChatType;
-    line.szName = kNoticeChatName;
-    line.szChatMsg = text;
-    line.dwSendTime = engine::clock().epochSeconds();
-    add_new_msg_Sys_p(line);
+    worldMessageHooks().systemChatLine(kSystemChatType, kNoticeChatName, text,
+                                       engine::clock().epochSeconds());
 }
 
 }  // namespace
@@ -117,11 +105,7 @@ void CallBack_2_26(const netData::stSendEnterMapErrorInfo& msg) {
 void CallBack_2_11(const netData::stVipLevelYB& msg) {
     if (Actor_Data* role = Player_GetPlayers()) role->viplvl = msg.dwviplevel();
     worldHudHooks().updatePlayerHead();
-    if (missionTrackerWidgetVisible(kMissionListWidget)) {
-        UpdateUI_UI_Mission_List(true);
-    } else if (missionTrackerWidgetVisible(kMissionItemWidget)) {
-        UpdateUI_Mission_Item(1);
-    }
+    worldMessageHooks().vipTracker();
 }
 
 void CallBack_9_36() {}
@@ -132,8 +116,7 @@ void CallBack_2_130(const netData::stSendOffLineEXP& msg) {
 }
 
 void CallBack_2_117(const netData::stNoticeGJTime& msg) {
-    g_LeftTimeMap = msg.timeleft();
-    if (g_LeftTimeMap >= 0) UpdateUI_Multiplayer_FuBen_Fighting();
+    worldMessageHooks().idleMapTime(msg.timeleft());
 }
 
 void CallBack_2_120(const netData::stQueryEnterGJMapRet& msg) {
@@ -150,7 +133,7 @@ void CallBack_26_8(const netData::stSendNoticeMsgToPlayer& msg) {
 }
 
 void CallBack_9_51(const netData::stFuncGuideStep& msg) {
-    if (IsInJuQingFuBen()) {
+    if (worldStateHooks().inStoryInstance()) {
         cclog("收到强引导消息，但剧情副本内屏蔽强引导");
         engine::logInfo(kTag, "9-51: forced guide step ignored on the story map");
         return;
@@ -161,10 +144,10 @@ void CallBack_9_51(const netData::stFuncGuideStep& msg) {
                  std::string(kHoldForGuide));
     worldHudHooks().stopAutoFight();
     CloseAll_UI_List();
-    Run_NoobsHelp(msg.funcid(), msg.step());
+    worldMessageHooks().guideStep(msg.funcid(), msg.step());
 }
 
-void CallBack_2_62() { PushUI(UI_DaoHu_BuyTips_NoYb()); }
+void CallBack_2_62() { PushUI(worldMessageHooks().notEnoughYuanbao()); }
 
 void CallBack_1_51() { PushUI(loginHooks().banNotice()); }
 
@@ -214,15 +197,14 @@ void CallBack_28_45(const netData::stVipActivityValue& msg) {
     if (g_vipValueCount > 0) {
         // The VIP screen is built once a frame, however many value changes arrive.
         markScreenChanged("UI_VIP_Info", [] {
-            PushUI(UI_VIP_Info());
-            CloseUI_BagWnd();
-            CloseUI_ItemInfoView();
+            PushUI(worldMessageHooks().vipScreen());
+            worldMessageHooks().closeBagWindow();
         });
     }
     ++g_vipValueCount;
 }
 
-void CallBack_28_64(const netData::stActiveWaveNotice& msg) { UpdateUI_NextWave(msg.nwave()); }
+void CallBack_28_64(const netData::stActiveWaveNotice& msg) { worldMessageHooks().nextWave(msg.nwave()); }
 
 int vipActivityValueCount() { return g_vipValueCount; }
 

@@ -113,105 +113,7 @@ const std::vector<Exception>& exceptions() {
         // Entering the game: the login road hands over to the HUD and the features.
         {"login", "client/social/FriendsList.h", "entering the world asks for the relation lists"},
         {"login", "client/shop/ShopScreens.h", "a re-entry closes the VIP screen it leaves stale"},
-        // The world and the item store calling the features above them, and the features among
-        // themselves.
-        {"world", "client/shop/ShopScreens.h", "the map switch closes the mystery shop"},
-        {"world", "client/instances/InstanceScreens.h",
-         "the map switch closes and opens the instance, tower and boss-room screens and the "
-         "map hides its decorations on the tower's floor-14 maps; world "
-         "creation offers a pending stage reward"},
-        {"world", "client/clan/ClanScreens.h", "the map switch closes the clan-boss HUD"},
-        {"world", "client/realm/RealmScreens.h",
-         "the map switch closes the realm-trial and dreamland HUDs and forgets a pending look; "
-         "a new monster may become the realm trial's boss, and the 2-2 dresses a new monster in "
-         "the pending clone look"},
-        {"world", "client/realm/Reincarnation.h",
-         "the world map locks the worlds above the player's reincarnation level; the map "
-         "screen colours the reincarnation needs of gates and areas by it"},
-        {"world", "client/duels/DuelScreens.h",
-         "the map switch closes the siege HUDs and enters or leaves cross-server mode; the map "
-         "screen refuses its world page in that mode"},
-        {"world", "client/story/StoryScreens.h",
-         "the map switch clears the story data, closes the first-quest hint and starts the "
-         "prologue; a joystick step closes the prologue's hint page"},
-        {"world", "client/items/DropsManager.h",
-         "the map switch clears the drop list; a drop actor gets its drop node and a removed "
-         "actor leaves the pick-up lists"},
-        {"world", "client/items/ItemBase.h", "a drop actor takes its name from its item template"},
-        {"world", "client/skills/SkillBar.h",
-         "the map switch shows the skill bar's widgets and the demon-burial panel; the actor "
-         "registry selects and clears the skill bar's target; a tap selects the target and a "
-         "joystick touch removes the auto-walk marker; the skill messages write the skill list "
-         "and the button lock"},
-        {"world", "client/quests/QuestHud.h",
-         "the map switch hides the quest tracker and reads the first-entry mark; the frame loop "
-         "runs the finger hint; world creation starts the clan-item recount; the level-up "
-         "effect joins the quest toast queue"},
-        {"world", "client/quests/FlyTo.h",
-         "the teleport cost question's confirm hands over to the quest tracker's teleport; the "
-         "map screen sets the fly flag, the selected map, the list marker and the quest route "
-         "number that the teleport reply and the quest walks read"},
-        {"world", "client/quests/MissionTrack.h",
-         "the quest marks over NPCs follow the tracked quests, the clan quest's NPC and the "
-         "daily bounty ring"},
-        {"world", "client/ranks/TitleInfo.h", "a player's title plate is the picture of its title"},
-        {"world", "client/duels/SiegeFight.h", "the siege colours names, so the plates leave them"},
-        {"world", "client/activities/BeastHunt.h", "the roaming beast's plate counts its time down"},
-        {"world", "client/realm/RealmTrial.h",
-         "the main role's new name, level or realm refreshes the realm trial's dot"},
-        {"world", "client/skills/BondSkill.h",
-         "the main role's new name, level or realm redraws the bond-skill button"},
-        {"world", "client/activities/ActivityScreens.h",
-         "the map switch opens the beast-hunt and kill-spree panels"},
-        {"world", "client/pets/MountsDataManage.h",
-         "an actor's look rides the mount's look at its flight level"},
-        {"world", "client/pets/PetHead.h", "the main role's pet names the HUD's pet frame"},
-        {"world", "client/activities/TreasureDig.h",
-         "a step of the main role breaks a running treasure dig"},
-        {"world", "client/skills/ActiveWeapon.h",
-         "the weapon layer of an actor stands before or behind the body by the active weapon"},
-        {"world", "client/copies/CopyScreens.h",
-         "the map switch opens the copy HUDs; the end of the switch opens the idle-map HUD; "
-         "monsters drop in on the new copies' maps"},
-        {"world", "client/skills/SkillTable.h",
-         "casts, hits and statuses read the skill and status rows and play the skill effects; "
-         "status 10200 shows the special skill"},
-        {"world", "client/story/StoryFights.h",
-         "a cast in offline mode or on the prologue map goes to the prologue's own fights"},
-        {"world", "client/treasure/TreasureScreens.h",
-         "status 31000 coming or going refreshes the treasure-slot screen"},
-        {"world", "client/equip/RoleScreens.h",
-         "a PK value change refreshes the role equipment panel and its attribute page"},
-        {"world", "client/skills/AutoFightButton.h",
-         "the server switch refreshes the auto-fight button for the new cell"},
-        {"world", "client/quests/QuestServices.h",
-         "level-ups redraw the tracker and rebuild the route tree; NPC clicks open quest dialogs "
-         "and mark the bounty and clan NPCs"},
-        {"world", "client/shop/ShopRefresh.h",
-         "value changes refresh the mall and recharge screens and open first recharge and VIP"},
-        {"world", "client/items/BagRefresh.h",
-         "value changes refresh the bag's money lines; the warehouse NPC asks for the warehouse"},
-        {"world", "client/items/ItemScreens.h", "the VIP value closes the bag window"},
-        {"world", "client/treasure/TreasureRefresh.h",
-         "value changes refresh the five-element shop's spirit stones"},
-        {"world", "client/equip/RedPoints.h", "value messages recount the red dots"},
-        {"world", "client/equip/FightValManager.h",
-         "a burst of ability messages shows one fight value"},
-        {"world", "client/social/SocialCalls.h",
-         "notices add system chat lines; the statue NPC shows the viewed player"},
-        {"world", "client/instances/InstanceCalls.h",
-         "level-ups list the personal instances; instance NPCs open the entry dialog and hub"},
-        {"world", "client/activities/ActivityCalls.h",
-         "the activity red dot, the beast-hunt NPC's dialog and the wave countdown"},
-        {"world", "client/story/StoryCalls.h",
-         "the entry records the story step; offline NPC clicks and guide steps go to the story"},
-        {"world", "client/pets/PetHead.h", "the pet's health reaches the pet frame"},
-        {"world", "client/copies/CopyHud.h", "the idle map's time restarts the copy HUD's countdown"},
-        {"world", "client/duels/DuelCalls.h",
-         "the not-enough-yuanbao dialog and the tournament NPC's bracket request"},
-        {"world", "client/lottery/LotteryScreens.h", "the blessing NPC opens the blessing screen"},
-        {"world", "client/lottery/FaBaoLottery.h",
-         "the world's message module registers the talisman lottery's handlers"},
+        // The features among themselves.
         {"lottery", "client/treasure/TreasureRefresh.h",
          "the talisman lottery's watch refreshes the formation button's red dot, and its closing the "
          "formation screen"},
@@ -246,7 +148,6 @@ const std::vector<Exception>& exceptions() {
          "the idle countdown hands the time left to the daily activities' idle row"},
         {"copies", "client/social/ChatFiling.h", "the loot rolls' reports are local lines of the near chat"},
         // A feature and the HUD above it.
-        {"items", "client/hud/MainHud.h", "drops fly to the HUD's bag button"},
         {"events", "client/equip/EquipHub.h", "the function jumps open the equipment hub on its tabs"},
         {"events", "client/realm/RealmScreens.h", "the function jump 13 opens the realm screen"},
         {"events", "client/clan/ClanScreens.h", "the function jump 20 opens the clan or the clan list"},
@@ -350,14 +251,6 @@ const std::vector<Exception>& exceptions() {
         {"shop", "client/duels/DuelCalls.h", "the buy dialog short of yuanbao shows the duels' buy tip"},
         {"shop", "client/equip/EquipTip.h", "the portable shop shows a sold equipment piece in the equipment tip"},
         {"shop", "client/gems/GemScreens.h", "the portable shop shows a sold god weapon in the god-weapon tip"},
-        {"items", "client/hud/AutoState.h",
-         "the drop manager asks auto-fight's state and pick-up filter"},
-        {"items", "client/skills/SkillBar.h",
-         "drops fly to the skill bar's bag widget when the HUD has no bag button"},
-        {"items", "client/equip/BagViewRole.h",
-         "the older role-and-bag screen shows the role equipment panel on its left half"},
-        {"items", "client/realm/WuHunPages.h",
-         "the older role-and-bag screen stacks the older martial-soul pages on its soul tab"},
         {"quests", "client/activities/ActivityCalls.h",
          "the bounty loop refreshes the daily-activity list's ring counter"},
         {"quests", "client/equip/EquipHub.h",
@@ -385,10 +278,6 @@ const std::vector<Exception>& exceptions() {
          "a landed treasure teleport asks for the dig"},
         // The bag and the shop, both ways: the bag sells through the shop, whose reply to the
         // sale reads the item store and redraws the bag window.
-        {"items", "client/shop/ShopSale.h",
-         "the bag window's sell mode, the sell dialog and the item tip sell to the shop"},
-        {"items", "client/duels/DuelPoints.h", "the bag's points row shows the duel points"},
-        {"items", "client/clan/ClanData.h", "the bag's clan row shows the clan contribution"},
         // The clan's screens and what they reach in the other features.
         {"clan", "client/social/SocialCalls.h", "the member menu shows the viewed member's details"},
         {"clan", "client/social/Relations.h",

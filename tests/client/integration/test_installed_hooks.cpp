@@ -1,5 +1,6 @@
-// The hooks that the frame, the kit, the effects, the world and the HUD declare for the layers
-// above them, and the story's, the copies', the lottery's and the events' for the HUD above them, on the client as the program wires it (nothing installed by the test): each is
+// The hooks that the frame, the kit, the effects, the world, the item store and the HUD declare
+// for the layers above them, and the story's, the copies', the lottery's and the events' for the
+// HUD above them, on the client as the program wires it (nothing installed by the test): each is
 // installed, unless its provider is a subsystem not built yet, which the list below names. The
 // list shrinks as those subsystems are built, as the binding test's kNotBuiltYet does.
 #include <gtest/gtest.h>
@@ -23,12 +24,14 @@
 #include "client/hud/PlayerHead.h"
 #include "client/hud/Revive.h"
 #include "client/instances/FuBenFighting.h"
+#include "client/items/ItemStoreHooks.h"
 #include "client/kit/KitServices.h"
 #include "client/lottery/LotteryHud.h"
 #include "client/ranks/TitleInfo.h"
 #include "client/story/StoryHooks.h"
 #include "client/world/HudHooks.h"
 #include "client/world/LoginHooks.h"
+#include "client/world/WorldHooks.h"
 #include "client/world/WorldMsgHooks.h"
 
 using namespace client;
@@ -217,6 +220,195 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
         HOOK(EventHudHooks, eventHudHooks, setServerRankCharge),
         HOOK(EventHudHooks, eventHudHooks, setServerRankSpend),
         HOOK(EventHudHooks, eventHudHooks, guaJiSend),
+
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeMysteryShop),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeInstanceHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeCrossServerInstanceHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeClanBossHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeRealmTrialHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeDreamlandHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, forgetPendingLook),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeSiegeHuds),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeBossChallenge),
+        HOOK(MapSwitchHooks, mapSwitchHooks, clearStoryData),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeFirstQuestHint),
+        HOOK(MapSwitchHooks, mapSwitchHooks, marsTowerScreen),
+        HOOK(MapSwitchHooks, mapSwitchHooks, clearDrops),
+        HOOK(MapSwitchHooks, mapSwitchHooks, showSkillBarWidgets),
+        HOOK(MapSwitchHooks, mapSwitchHooks, takeFirstEntry),
+        HOOK(MapSwitchHooks, mapSwitchHooks, bossRoomPanel),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeBossRoomPanel),
+        HOOK(MapSwitchHooks, mapSwitchHooks, demonBurialPanel),
+        HOOK(MapSwitchHooks, mapSwitchHooks, hideQuestTracker),
+        HOOK(MapSwitchHooks, mapSwitchHooks, beastHuntPanel),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeBeastHuntPanel),
+        HOOK(MapSwitchHooks, mapSwitchHooks, soulBannerHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeSoulBannerHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, newCopyHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, closeNewCopyHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, killSpreePanel),
+        HOOK(MapSwitchHooks, mapSwitchHooks, openStoryHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, startPrologue),
+        HOOK(MapSwitchHooks, mapSwitchHooks, checkMarsTowerInfo),
+        HOOK(MapSwitchHooks, mapSwitchHooks, enterTournament),
+        HOOK(MapSwitchHooks, mapSwitchHooks, leaveTournament),
+        HOOK(MapSwitchHooks, mapSwitchHooks, idleMapHud),
+        HOOK(MapSwitchHooks, mapSwitchHooks, npcQuestMarks),
+        HOOK(MapSwitchHooks, mapSwitchHooks, fingerHint),
+
+        HOOK(WorldCreationHooks, worldCreationHooks, offerStageReward),
+        HOOK(WorldCreationHooks, worldCreationHooks, recountClanItems),
+
+        HOOK(WorldStateHooks, worldStateHooks, skillBarNode),
+        HOOK(WorldStateHooks, worldStateHooks, selectedTarget),
+        HOOK(WorldStateHooks, worldStateHooks, selectTarget),
+        HOOK(WorldStateHooks, worldStateHooks, firstTouchNpc),
+        HOOK(WorldStateHooks, worldStateHooks, crossServerMode),
+        HOOK(WorldStateHooks, worldStateHooks, inStoryInstance),
+        HOOK(WorldStateHooks, worldStateHooks, reincarnationLevel),
+        HOOK(WorldStateHooks, worldStateHooks, swordActive),
+        HOOK(WorldStateHooks, worldStateHooks, takeTreasureDigWalk),
+
+        HOOK(WorldNoticeHooks, worldNoticeHooks, mainRoleCell),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, breakTreasureDig),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, closeStoryHint),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, removeAutoWalkMarker),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, closeActivityLists),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, autoFightButton),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, levelUpToast),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, teleport),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, mapFly),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, mapSelected),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, questRoute),
+        HOOK(WorldNoticeHooks, worldNoticeHooks, questChanged),
+
+        HOOK(ItemStoreHooks, itemStoreHooks, hudHead),
+        HOOK(ItemStoreHooks, itemStoreHooks, skillBar),
+        HOOK(ItemStoreHooks, itemStoreHooks, autoFightRuns),
+        HOOK(ItemStoreHooks, itemStoreHooks, autoCollects),
+        HOOK(ItemStoreHooks, itemStoreHooks, sellItem),
+        HOOK(ItemStoreHooks, itemStoreHooks, duelPoints),
+        HOOK(ItemStoreHooks, itemStoreHooks, clanContribution),
+        HOOK(ItemStoreHooks, itemStoreHooks, rolePanel),
+        HOOK(ItemStoreHooks, itemStoreHooks, soulPages),
+
+        HOOK(WorldResetHooks, worldResetHooks, talismanHandlers),
+        HOOK(WorldResetHooks, worldResetHooks, talismanLottery),
+        HOOK(WorldResetHooks, worldResetHooks, skillList),
+        HOOK(WorldResetHooks, worldResetHooks, questServices),
+        HOOK(WorldResetHooks, worldResetHooks, socialCalls),
+        HOOK(WorldResetHooks, worldResetHooks, petHead),
+        HOOK(WorldResetHooks, worldResetHooks, duelCalls),
+        HOOK(WorldResetHooks, worldResetHooks, idleMapTime),
+        HOOK(WorldResetHooks, worldResetHooks, skillTable),
+        HOOK(WorldResetHooks, worldResetHooks, treasureScreens),
+        HOOK(WorldResetHooks, worldResetHooks, skillTargets),
+        HOOK(WorldResetHooks, worldResetHooks, skillCasting),
+        HOOK(WorldResetHooks, worldResetHooks, activeWeapon),
+        HOOK(WorldResetHooks, worldResetHooks, siegeColours),
+        HOOK(WorldResetHooks, worldResetHooks, beastCountdown),
+        HOOK(WorldResetHooks, worldResetHooks, bondButtonRedraws),
+
+        HOOK(ActorHooks, actorHooks, itemTemplate),
+        HOOK(ActorHooks, actorHooks, addDropNode),
+        HOOK(ActorHooks, actorHooks, forgetDrop),
+        HOOK(ActorHooks, actorHooks, pickUpDrop),
+        HOOK(ActorHooks, actorHooks, removeDrop),
+        HOOK(ActorHooks, actorHooks, realmTrialBoss),
+        HOOK(ActorHooks, actorHooks, copyDropInMap),
+        HOOK(ActorHooks, actorHooks, dressAsClone),
+        HOOK(ActorHooks, actorHooks, mountLook),
+        HOOK(ActorHooks, actorHooks, petFrameName),
+        HOOK(ActorHooks, actorHooks, clanQuestSync),
+        HOOK(ActorHooks, actorHooks, realmTrialDot),
+        HOOK(ActorHooks, actorHooks, bondSkillButton),
+        HOOK(ActorHooks, actorHooks, siegeColours),
+        HOOK(ActorHooks, actorHooks, titlePicture),
+        HOOK(ActorHooks, actorHooks, beastSecondsLeft),
+        HOOK(ActorHooks, actorHooks, cast),
+        HOOK(ActorHooks, actorHooks, questAutoFight),
+        HOOK(ActorHooks, actorHooks, treasureDig),
+        HOOK(ActorHooks, actorHooks, npcTouched),
+        HOOK(ActorHooks, actorHooks, questDialogOpen),
+        HOOK(ActorHooks, actorHooks, storyNpcReach),
+        HOOK(ActorHooks, actorHooks, skillBar),
+        HOOK(ActorHooks, actorHooks, endQuestMarks),
+
+        HOOK(CombatHooks, combatHooks, skillRowKey),
+        HOOK(CombatHooks, combatHooks, skillRow),
+        HOOK(CombatHooks, combatHooks, skillRowByKey),
+        HOOK(CombatHooks, combatHooks, firstSkillRow),
+        HOOK(CombatHooks, combatHooks, statusRowKey),
+        HOOK(CombatHooks, combatHooks, statusRow),
+        HOOK(CombatHooks, combatHooks, statusRowByKey),
+        HOOK(CombatHooks, combatHooks, effectField),
+        HOOK(CombatHooks, combatHooks, playEffect),
+        HOOK(CombatHooks, combatHooks, statusEffect),
+        HOOK(CombatHooks, combatHooks, poisonBurst),
+        HOOK(CombatHooks, combatHooks, specialSkill),
+        HOOK(CombatHooks, combatHooks, offlineCast),
+        HOOK(CombatHooks, combatHooks, prologueCast),
+        HOOK(CombatHooks, combatHooks, arenaBout),
+        HOOK(CombatHooks, combatHooks, treasureSlots),
+        HOOK(CombatHooks, combatHooks, towerElement),
+        HOOK(CombatHooks, combatHooks, rolePanel),
+
+        HOOK(ValueHooks, valueHooks, bagMoney),
+        HOOK(ValueHooks, valueHooks, shopMoney),
+        HOOK(ValueHooks, valueHooks, fiveElementShopMoney),
+        HOOK(ValueHooks, valueHooks, activityRedDot),
+        HOOK(ValueHooks, valueHooks, activityPanel),
+        HOOK(ValueHooks, valueHooks, levelUpTracker),
+        HOOK(ValueHooks, valueHooks, firstRechargeScreen),
+        HOOK(ValueHooks, valueHooks, clanQuest),
+        HOOK(ValueHooks, valueHooks, dreamlandIcon),
+        HOOK(ValueHooks, valueHooks, personalInstances),
+        HOOK(ValueHooks, valueHooks, mapWalkLimits),
+        HOOK(ValueHooks, valueHooks, fightValue),
+        HOOK(ValueHooks, valueHooks, strengthenDot),
+        HOOK(ValueHooks, valueHooks, roleEquipDot),
+        HOOK(ValueHooks, valueHooks, enchantDot),
+        HOOK(ValueHooks, valueHooks, consignmentYuanbao),
+        HOOK(ValueHooks, valueHooks, activeWeapon),
+        HOOK(ValueHooks, valueHooks, storyStep),
+        HOOK(ValueHooks, valueHooks, petHealth),
+        HOOK(ValueHooks, valueHooks, skillLearnt),
+        HOOK(ValueHooks, valueHooks, skillsReady),
+
+        HOOK(WorldMessageHooks, worldMessageHooks, systemChatLine),
+        HOOK(WorldMessageHooks, worldMessageHooks, vipTracker),
+        HOOK(WorldMessageHooks, worldMessageHooks, vipScreen),
+        HOOK(WorldMessageHooks, worldMessageHooks, closeBagWindow),
+        HOOK(WorldMessageHooks, worldMessageHooks, idleMapTime),
+        HOOK(WorldMessageHooks, worldMessageHooks, guideStep),
+        HOOK(WorldMessageHooks, worldMessageHooks, notEnoughYuanbao),
+        HOOK(WorldMessageHooks, worldMessageHooks, nextWave),
+
+        HOOK(NpcClickHooks, npcClickHooks, knownRole),
+        HOOK(NpcClickHooks, npcClickHooks, roleDetail),
+        HOOK(NpcClickHooks, npcClickHooks, askBracket),
+        HOOK(NpcClickHooks, npcClickHooks, instanceEntry),
+        HOOK(NpcClickHooks, npcClickHooks, instanceHub),
+        HOOK(NpcClickHooks, npcClickHooks, towerScreen),
+        HOOK(NpcClickHooks, npcClickHooks, warehouse),
+        HOOK(NpcClickHooks, npcClickHooks, blessingScreen),
+        HOOK(NpcClickHooks, npcClickHooks, beastDialog),
+        HOOK(NpcClickHooks, npcClickHooks, offlineClick),
+        HOOK(NpcClickHooks, npcClickHooks, memoirDialogs),
+        HOOK(NpcClickHooks, npcClickHooks, visited),
+
+
+
+
+
+
+
+
+
+
+
+
+
     };
     // Every member of each struct is in the table above.
     static_assert(hookCount<FrameServices>() == 10);
@@ -236,6 +428,17 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<StoryHudHooks>() == 9);
     static_assert(hookCount<ActivityHudHooks>() == 4);
     static_assert(hookCount<EventHudHooks>() == 13);
+    static_assert(hookCount<MapSwitchHooks>() == 34);
+    static_assert(hookCount<WorldCreationHooks>() == 2);
+    static_assert(hookCount<WorldStateHooks>() == 9);
+    static_assert(hookCount<WorldNoticeHooks>() == 12);
+    static_assert(hookCount<ItemStoreHooks>() == 9);
+    static_assert(hookCount<WorldResetHooks>() == 16);
+    static_assert(hookCount<ActorHooks>() == 24);
+    static_assert(hookCount<CombatHooks>() == 18);
+    static_assert(hookCount<ValueHooks>() == 21);
+    static_assert(hookCount<WorldMessageHooks>() == 8);
+    static_assert(hookCount<NpcClickHooks>() == 12);
 
     std::vector<std::string> missing, early;
     for (const Hook& h : hooks) {

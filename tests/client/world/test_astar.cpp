@@ -15,6 +15,7 @@
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapLoad.h"
+#include "client/world/WalkPlan.h"
 #include "client/world/Movement.h"
 
 using namespace client;

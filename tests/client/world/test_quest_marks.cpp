@@ -5,11 +5,11 @@
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestMarks.h"
 #include "client/support/MapTablesFixture.h"
 #include "client/world/ActorChecks.h"
 #include "client/world/Actors.h"
 #include "client/world/HudHooks.h"
-#include "client/world/QuestMarks.h"
 #include "client/world/World.h"
 
 using namespace client;

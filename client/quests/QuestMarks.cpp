@@ -1,4 +1,4 @@
-#include "client/world/QuestMarks.h"
+#include "client/quests/QuestMarks.h"
 
 #include <charconv>
 #include <optional>
@@ -11,8 +11,6 @@
 #include "engine/core/Log.h"
 
 namespace client {
-
-bool AbleCrossMonster = true;
 
 namespace {
 
@@ -196,8 +194,5 @@ void Mission_Ani(size_t entryIndex, int64_t npcId) {
         ensureMark(node, kQuestEndMarkTag, kMarkReady, height);
     }
 }
-
-// Monsters are crossed for the whole run, so no cell ever holds one in the way.
-bool Player_CheckHasMonster(int64_t, int64_t, bool) { return false; }
 
 }  // namespace client

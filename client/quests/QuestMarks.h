@@ -1,5 +1,5 @@
-// Quest marks over NPCs, kept in line with the tracked quest list, and the monster test of
-// the joystick walk.
+// Quest marks over NPCs, kept in line with the tracked quest list. The world's frame loop and
+// walks draw them through their hooks (WorldHooks.h), which the quests install.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +26,5 @@ void Player_ZhuanJiNpcAni_Display();
 void Player_EndNpcAni_Display();
 // The tag-23 mark of the tracked quest at `entryIndex` over the first NPC of model `npcId`.
 void Mission_Ani(size_t entryIndex, int64_t npcId);
-
-// Monsters never block the main role's walk: true for the whole run.
-extern bool AbleCrossMonster;
-// Whether a monster stands in the way on cell (x, y): false while AbleCrossMonster holds.
-bool Player_CheckHasMonster(int64_t x, int64_t y, bool strict = false);
 
 }  // namespace client

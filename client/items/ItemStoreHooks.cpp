@@ -1,0 +1,10 @@
+#include "client/items/ItemStoreHooks.h"
+
+namespace client {
+
+ItemStoreHooks& itemStoreHooks() {
+    static ItemStoreHooks hooks;
+    return hooks;
+}
+
+}  // namespace client
