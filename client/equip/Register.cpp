@@ -195,7 +195,9 @@ void registerEquip() {
     attachCloseAll("CloseUI_Strengthen2", CloseUI_Strengthen2);
     attachCloseAll("CloseUI_Strengthen2_Material", CloseUI_Strengthen2_Material);
     // The older role-and-bag screen shows the role equipment panel on its left half.
-    itemStoreHooks().rolePanel = [](bool pr) { return pr ? UI_BagView_RolePr() : UI_BagView_Role(); };
+    itemStoreHooks().rolePanel = [](bool pr) {
+        return pr ? UI_BagView_RolePr() : UI_BagView_Role();
+    };
     // A PK value change refreshes the role equipment panel and its attribute page.
     combatHooks().rolePanel = [] {
         UpdateUI_BagView_Role();

@@ -133,7 +133,9 @@ void registerItems() {
         drops.send_record.erase(key);
         drops.cannot_pick_up_1.erase(key);
     };
-    actors.pickUpDrop = [](const ActorKey& key) { DropsManager::get_instance().can_reach_drop_item(key); };
+    actors.pickUpDrop = [](const ActorKey& key) {
+        DropsManager::get_instance().can_reach_drop_item(key);
+    };
     actors.removeDrop = [](int64_t tmpId) { DropsManager::get_instance().delete_itemList(tmpId); };
     // A money value refreshes the bag's money lines.
     valueHooks().bagMoney = [] {

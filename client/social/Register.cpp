@@ -97,7 +97,9 @@ void registerSocial() {
         add_new_msg_Sys_p(line);
     };
     // The statue NPC shows the viewed player.
-    npcClickHooks().knownRole = [](const std::string& name) { return Get_RoleData_byName(name) != nullptr; };
+    npcClickHooks().knownRole = [](const std::string& name) {
+        return Get_RoleData_byName(name) != nullptr;
+    };
     npcClickHooks().roleDetail = Check_Role_Detail;
 }
 

@@ -613,7 +613,8 @@ void Player_Create(const ActorKey& id, int64_t kindArg, std::optional<CellPos> c
     }
     if (a.Type == kActorMonster) {
         const MapInfo_Data* map = currentMap();
-        const bool dropIn = (map && map->nSpecialMark == kDropInMark) || actorHooks().copyDropInMap();
+        const bool dropIn =
+            (map && map->nSpecialMark == kDropInMark) || actorHooks().copyDropInMap();
         if (dropIn) startDropIn(id, at);
         const int mapId = GameScene_GetNowMapID();
         if (kindArg == kTintedTemplate && mapId == kTrialMap) a.Body_Color = kTintColour;

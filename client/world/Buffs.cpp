@@ -113,7 +113,8 @@ void Player_BuffAdd(const std::optional<ActorKey>& id, int64_t statusid, int64_t
                                    hundredths, false);
     }
     if (!clientKeeps(*row)) return;
-    if (const std::optional<std::string> once = combatHooks().effectField(*row, "Statuscallonetimeeffects")) {
+    if (const std::optional<std::string> once =
+            combatHooks().effectField(*row, "Statuscallonetimeeffects")) {
         combatHooks().playEffect(actor->Sender.get(), key, *once, -1, 0, std::nullopt);
     }
     // The label rises over the main role wherever the status lands.
@@ -134,7 +135,9 @@ void Player_BuffAdd(const std::optional<ActorKey>& id, int64_t statusid, int64_t
     }
     list.push_back({statusid, lev, residual, master, key, offTime});
     Player_BuffRefresh(key);
-    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) combatHooks().specialSkill(true);
+    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) {
+        combatHooks().specialSkill(true);
+    }
 }
 
 void Player_BuffSub(const std::optional<ActorKey>& id, int64_t statusid) {
@@ -144,9 +147,12 @@ void Player_BuffSub(const std::optional<ActorKey>& id, int64_t statusid) {
         engine::logDebug(kTag, "status ", statusid, " off an absent actor ", key);
         return;
     }
-    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) combatHooks().specialSkill(false);
+    if (statusid == kSpecialSkillStatus && key == Player_GetMainRole()) {
+        combatHooks().specialSkill(false);
+    }
     // Whether the client keeps a status is decided by its first level for every level.
-    if (const DataRow* first = combatHooks().statusRow(statusid, 1); first && !clientKeeps(*first)) {
+    if (const DataRow* first = combatHooks().statusRow(statusid, 1);
+        first && !clientKeeps(*first)) {
         return;
     }
     std::vector<Actor_Buff_Data>& list = *actor->Buff;
@@ -173,7 +179,8 @@ void Player_BuffRefresh(const std::optional<ActorKey>& id) {
     for (const Actor_Buff_Data& entry : *actor->Buff) {
         const DataRow* row = combatHooks().statusRow(entry.statusid, entry.lev);
         if (!row) continue;
-        if (const std::optional<std::string> effect = combatHooks().effectField(*row, "Statuscalleffects")) {
+        if (const std::optional<std::string> effect =
+                combatHooks().effectField(*row, "Statuscalleffects")) {
             addOnce(row->integer("Effecthierarchyrelationship") == 0 ? front : back, *effect);
         }
         switch (row->integer("nSpecialType")) {

@@ -269,7 +269,8 @@ void CallBack_7_11(const netData::stFightSeeCast& msg) {
 
 void CallBack_7_9(const netData::stFightSeeAttack& msg) {
     auto hit = std::make_shared<Hit>();
-    if (const std::optional<int64_t> key = combatHooks().skillRowKey(msg.skillid(), msg.skilllev())) {
+    if (const std::optional<int64_t> key =
+            combatHooks().skillRowKey(msg.skillid(), msg.skilllev())) {
         if (const DataRow* row = combatHooks().skillRowByKey(*key)) {
             hit->hitEffect = combatHooks().effectField(*row, "Skillsarehiteffects");
             hit->splashEffect = combatHooks().effectField(*row, "Sputteringeffects");

@@ -130,7 +130,8 @@ void addRollLifeLevelLimit(engine::Widget* button, int areaId) {
     const DataTable* levels = findDataTable("mydb_rolllife_tbl");
     const DataRow* level = levels ? levels->row(need) : nullptr;
     if (!level) return;
-    const std::string_view colour = worldStateHooks().reincarnationLevel() < need ? g_rich_color.Red : g_rich_color.White;
+    const std::string_view colour =
+        worldStateHooks().reincarnationLevel() < need ? g_rich_color.Red : g_rich_color.White;
     frameServices().richText(text.get(),
                              "</F0,20," + std::string(colour) + ",noneF/>" + level->text("metempsychosis"),
                              "居中", kBadgeWrap);

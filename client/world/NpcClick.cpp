@@ -132,7 +132,8 @@ void NPC_ClickEvent(const ActorKey& actor, bool arrived) {
         return;
     }
     if (row && row->integer("NpcType") == 1) {
-        npcClickHooks().beastDialog(npc->TmpId, npc->TableModelID, npc->LogicPos->x, npc->LogicPos->y);
+        npcClickHooks().beastDialog(npc->TmpId, npc->TableModelID, npc->LogicPos->x,
+                                    npc->LogicPos->y);
         return;
     }
     if (npcClickHooks().memoirDialogs(*npc)) return;

@@ -315,7 +315,8 @@ void CallBack_2_52(const netData::stHealthChange& msg) {
     }
     const Actor_Data* role = Player_GetPlayers();
     if (role && !actor->MasterName.empty() && actor->MasterName == role->Name) {
-        valueHooks().petHealth(at.HPMax > 0 ? 1.0 - static_cast<double>(now) / static_cast<double>(at.HPMax) : 1.0);
+        valueHooks().petHealth(
+            at.HPMax > 0 ? 1.0 - static_cast<double>(now) / static_cast<double>(at.HPMax) : 1.0);
     }
     update_blood(actor->id);
 }

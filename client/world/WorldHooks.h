@@ -259,7 +259,9 @@ struct CombatHooks {
     // The effect or projectile a row's field names: its text, or the decimal text of a
     // number; "0" and the empty text are none.
     std::function<std::optional<std::string>(const DataRow& row, const std::string& field)>
-        effectField = [](const DataRow&, const std::string&) { return std::optional<std::string>(); };
+        effectField = [](const DataRow&, const std::string&) {
+            return std::optional<std::string>();
+        };
     // A skill effect on an actor's node (direction -1: as the owner faces), a status effect's
     // node, and the poison-ball burst's node.
     std::function<void(engine::Node* actorNode, const ActorKey& owner, const std::string& effect,

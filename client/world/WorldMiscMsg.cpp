@@ -204,7 +204,9 @@ void CallBack_28_45(const netData::stVipActivityValue& msg) {
     ++g_vipValueCount;
 }
 
-void CallBack_28_64(const netData::stActiveWaveNotice& msg) { worldMessageHooks().nextWave(msg.nwave()); }
+void CallBack_28_64(const netData::stActiveWaveNotice& msg) {
+    worldMessageHooks().nextWave(msg.nwave());
+}
 
 int vipActivityValueCount() { return g_vipValueCount; }
 
