@@ -86,12 +86,14 @@ inline constexpr int64_t kBladeFlashEnchantCap = 2000;
 void Skill_Play(engine::Node* actorNode, const ActorKey& owner, const std::string& effect,
                 int direction, std::optional<int64_t> skill = std::nullopt,
                 std::optional<ActorKey> attacker = std::nullopt);
-// How many monsters are on the map: the world installs it; unset, none.
+// How many monsters are on the map, which the skills' world hooks count from the world's
+// actors; unset, none.
 std::function<int()>& skillMonsterCount();
 inline constexpr int kCrowdedMonsters = 40;
 
-// What the effects need of the world, which installs it; unset, effects show without
-// afterimages, shake or screen overlay, and no attacker is known.
+// What the effects need of the world, which the skills' world hooks (SkillWorldHooks.cpp) fill
+// from it; unset, effects show without afterimages, shake or screen overlay, and no attacker
+// is known.
 struct SkillEffectHooks {
     // Afterimages of an actor: duration, ghost life, interval (nothing: every frame).
     std::function<void(const ActorKey&, double, double, std::optional<double>)> shadow =
