@@ -13,11 +13,8 @@
 #include "client/activities/DailyActivityTable.h"
 #include "client/activities/DayActivities.h"
 #include "client/activities/WorldEventInfo.h"
-#include "client/copies/NewCopyList.h"
-#include "client/copies/RoomList.h"
-#include "client/copies/RoomScreen.h"
-#include "client/duels/ArenaMain.h"
-#include "client/duels/SiegeMain.h"
+#include "client/copies/CopyScreens.h"
+#include "client/duels/DuelScreens.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenStack.h"
@@ -27,7 +24,7 @@
 #include "client/pets/PetScreens.h"
 #include "client/quests/QuestCalls.h"
 #include "client/quests/FlyTo.h"
-#include "client/realm/DreamlandScreens.h"
+#include "client/realm/RealmScreens.h"
 #include "engine/core/Log.h"
 
 namespace client {

@@ -10,7 +10,7 @@
 #include "client/activities/DailyActivityList.h"
 #include "client/activities/DailyActivityTable.h"
 #include "client/activities/WorldBattle.h"
-#include "client/clan/JiaZuInfo.h"
+#include "client/clan/ClanScreens.h"
 #include "client/duels/DuelCalls.h"
 #include "client/frame/Binding.h"
 #include "client/frame/BuildConfig.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -28,13 +29,6 @@ inline constexpr int kBeastVipMsg = 380112, kBeastClosedMsg = 380113, kBeastOnWa
 // Seconds left before the roaming beasts leave (never below 0).
 int64_t getQiShouDisTime();
 void setQiShouDisTime(int64_t seconds);
-
-// The beast hunt's challenges: what the screen shows as used and the period's maximum.
-struct QiShouCounts {
-    int64_t QiShou_UsedNum = 0;
-    int64_t QiShou_TotalNum = 0;
-};
-QiShouCounts& QiShou_Num();
 
 // Set by the kill, cleared when the fight panel closes or the player leaves after the kill.
 bool getComplete_FuBen();

@@ -13,7 +13,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
 #include "client/kit/RichText.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 

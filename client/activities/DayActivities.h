@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
+
 namespace client {
 
 struct DayActivity_Entry {
@@ -54,9 +56,6 @@ void sendActMsg_BeastHuntRestTime();
 // Takes the player to the feature a daily-list type names (a screen, a request or the NPC),
 // then closes the daily activity list; an unknown type shows that it is not made.
 void g_OpenPanel_huoyue(int64_t dwType);
-// Runs the go-to of the daily-list entry (the lowest id) whose timeHuodong is the index; nothing,
-// and an open list stays, when no entry names it.
-void g_OpenLimitAcitity(int64_t index);
 
 // The list and the first-snapshot flag back to their start values.
 void resetDayActivities();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -22,7 +23,7 @@ struct FavorableCommentState {
 inline constexpr int kCommentRefusedBase = 97000;
 int g_Favorable_Comment_State();
 
-engine::Node* UI_FavorableComment();
+// The opener UI_FavorableComment is in ActivityCalls.h.
 void InitUI_FavorableComment();
 void UpdateUI_FavorableComment();
 void CloseUI_FavorableComment();

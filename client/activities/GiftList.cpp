@@ -18,7 +18,7 @@
 #include "client/items/BagCell.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/RichText.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"

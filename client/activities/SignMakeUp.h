@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -17,8 +18,6 @@ struct BackSignCounts {
     int64_t max = 0;
 };
 
-// Stores the month's counts and rewrites an open dialog.
-void g_updateBackSign(int64_t used, int64_t max);
 const BackSignCounts& backSignCounts();
 
 engine::Node* UI_Encouragement_SignIn2();

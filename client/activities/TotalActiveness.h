@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -47,10 +48,9 @@ struct ActivenessState {
 };
 const ActivenessState& activenessState();
 
-engine::Node* UI_AcitivityInfo_All();
+// The screen's opener and close are in ActivityCalls.h.
 void InitUI_AcitivityInfo_All();
 void UpdateUI_AcitivityInfo_All();
-void CloseUI_AcitivityInfo_All();
 void SetVisibleUI_AcitivityInfo_All(bool visible);
 std::optional<bool> GetVisibleUI_AcitivityInfo_All();
 bool g_ActivityAll_RedDot();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -26,11 +27,9 @@ bool digBreakFlag();
 // walk's move marker.
 bool getFindWaBaoRoad();
 void setFindWaBaoRoad(bool on);
-// Whether the fly to the spot changed maps.
-bool getbTransOtherMap();
+// Sets whether the fly to the spot changed maps (getbTransOtherMap and SendMessage_28_173 are
+// in ActivityCalls.h).
 void setbTransOtherMap(bool on);
-// 28-173 for the bag item of the selected map; nothing (and 380131) without one.
-void SendMessage_28_173();
 
 engine::Node* UI_Begin_WaBao(int64_t templateId, int retval);
 void CloseUI_Begin_WaBao();

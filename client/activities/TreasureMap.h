@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -37,14 +38,11 @@ std::optional<int> treasureSlotOf(int64_t templateId);
 extern std::optional<int64_t> Last_Item64IdNumPuTong;
 extern std::optional<int64_t> Last_Item64IdNumGaoJi;
 
+// The treasure-map screen's opener UI_FindTreasure and treasureMapBusy are in ActivityCalls.h.
 // The treasure-map screen's root, null while it is closed.
 engine::Node* getFindTreasureNode();
-engine::Node* UI_FindTreasure();
 // The dig screen's root (layout "寻宝02"), null while no dig screen shows.
 engine::Node* getBeginWaBaoNode();
-// Whether a treasure-map tap must wait: the treasure-map screen is open, or a dig runs (the
-// dig screen is open with its progress panel showing).
-bool treasureMapBusy();
 void CloseUI_FindTreasure();
 
 engine::Node* UI_UI_Treasure_Reward(const std::string& itemsText);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -20,14 +21,9 @@ struct Welfare_TabEntry {
 // The tabs still in the hall, in display order.
 const std::vector<Welfare_TabEntry>& welfareTabs();
 
-// Opens the hall on a tab (1 when none) and gives its root for PushUI; null while it is open.
-// Unless keepTab, the first of the tabs 1 to 7 with a dot is shown instead (1 when none has).
-// onClose runs when the hall closes.
-engine::Node* UI_Encouragement(std::optional<int> tab = std::nullopt, bool keepTab = false,
-                               std::function<void()> onClose = nullptr);
+// The hall's opener UI_Encouragement and its close are in ActivityCalls.h.
 void InitUI_Encouragement(int tab, bool keepTab);
 void UpdateUI_Encouragement();
-void CloseUI_Encouragement();
 void SetVisibleUI_Encouragement(bool visible);
 std::optional<bool> GetVisibleUI_Encouragement();
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -85,12 +86,8 @@ int64_t localMidnight(const LocalDate& date);
 
 // -1 sends the daily-charge claim 28-47, any other type the claim 28-8.
 void send_getReward(int type, int64_t index);
-// 28-10: 0 today, 1 one missed day, 2 every day still allowed.
-void send_Sign(int signType);
-// Whether today is signed; true until a sign-in mask has arrived.
-bool g_IsSignToday();
-// The sign button of today's signable cell while the calendar shows it, else null.
-engine::Node* g_GetSignCurNode();
+// The sign-in request send_Sign and the queries g_IsSignToday and g_GetSignCurNode are in
+// ActivityCalls.h.
 // Recomputes the tab dots (from the message when given, the daily-charge rows when not, and
 // the funds dot when given), copies them into the hall's tabs and lights 52087.
 void update_RedDot_Encouragement(const netData::stIconPrizeUpdateMsg* message, std::optional<bool> fundsDot);

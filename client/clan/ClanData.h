@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "about_clan_3.pb.h"
+#include "engine/math/Geometry.h"
 
 namespace netData {
 class stCertSendOneMemberMsgRet;
@@ -178,5 +179,10 @@ JiaZuData& Player_JiaZu_Data();
 
 // The lists and the record back to their load values (the state reset).
 void resetJiaZuData();
+
+// The colour of an item's quality, as the clan shop and the consignment dialog name items
+// (ItemColor.cpp): the template's nQuality: 1 green, 2 blue, 3 purple, 4 orange, 5 red; anything else (and a
+// template without a row) white.
+engine::Color3B Item_Color(int64_t templateId);
 
 }  // namespace client

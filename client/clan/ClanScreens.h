@@ -3,10 +3,12 @@
 // Each close function closes its screen when it is open and does nothing otherwise.
 #pragma once
 
-#include "engine/node/Node.h"
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "engine/node/Node.h"
 
 namespace client {
 
@@ -49,5 +51,20 @@ void CloseUI_JiaZu_Shop();
 engine::Node* getJiaZuShopMainNode();
 const std::vector<JiaZu_ShopPanel>& getJiaZuItemList();
 void JiaZu_Shop_RedrawList(const std::vector<JiaZu_ShopPanel>& panels);
+
+// The info tab's siege badge (JiaZuInfo.h): the city siege's state, set by the day-activity
+// snapshot and notices, which then redraw the badge.
+void setWCZBbOpen(bool flag);
+void Update_JiaZu_WCZB();
+
+// Closes the clan main window (JiaZuMain.h).
+void CloseUI_JiaZu_Main();
+
+// The clan's two-button confirmation (JiaZuSure.h): a rich-text question (the caller builds the
+// markup) with OK and cancel, each closing the dialog first and then running the caller's
+// function. Null while a dialog is open (the open one keeps its text and functions); either
+// function may be empty. The caller pushes the root.
+engine::Node* UI_JiaZu_SURE(const std::string& text, std::function<void()> onOk = nullptr,
+                            std::function<void()> onCancel = nullptr);
 
 }  // namespace client

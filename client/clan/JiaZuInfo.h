@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "client/clan/ClanScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -45,11 +46,6 @@ std::string last_BuffTime(int64_t seconds);
 int64_t secondsToLocalMidnight();
 // The gain label beside a fortune segment, fading out over 2 s.
 void AddFortuneNum_Sprite(engine::Node* segment, int64_t gain);
-
-// The city siege's state, set by the day-activity snapshot and notices, which then redraw the
-// badge.
-void setWCZBbOpen(bool flag);
-void Update_JiaZu_WCZB();
 
 void CallBack_6_29(const netData::stCertSendClanMsgRet& msg);
 void CallBack_6_36(const netData::stCretSendSocialToGameSvr& msg);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/clan/ClanScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 
@@ -36,7 +37,6 @@ void InitUI_JiaZu_Main();
 // Shows a tab: 1 to 8 into the content panel, 9 pushes the clan list over the window.
 void JiaZu_Main_CurDisplay(int id);
 void UpdateUI_JiaZu_Main();
-void CloseUI_JiaZu_Main();
 void SetVisibleUI_JiaZu_Main(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_Main();
 // The tab button item "帮派界面23", one clone per tab.

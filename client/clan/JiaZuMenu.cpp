@@ -15,7 +15,6 @@
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/social/Relations.h"
 #include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 

@@ -8,14 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "client/clan/ClanScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// Null while a dialog is open (the open one keeps its text and functions); either function
-// may be empty. The caller pushes the root.
-engine::Node* UI_JiaZu_SURE(const std::string& text, std::function<void()> onOk = nullptr,
-                            std::function<void()> onCancel = nullptr);
 void InitUI_JiaZu_SURE();
 void UpdateUI_JiaZu_SURE();
 void CloseUI_JiaZu_SURE();

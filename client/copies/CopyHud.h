@@ -12,36 +12,16 @@
 
 #include "about_activities_3.pb.h"
 #include "about_activities_4.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {
-
-// What the HUD layer gives the copies' HUDs; the HUD installs these when it registers (until
-// then: auto-fight off and nothing done).
-struct CopyHudHooks {
-    std::function<bool()> isAutoFight = [] { return false; };
-    // Switches auto-fight on or off.
-    std::function<void()> toggleAutoFight = [] {};
-    // Stops auto-fight when it runs.
-    std::function<void()> stopAutoFight = [] {};
-    // Starts auto-fight with four times the visible size as its area (the new copies' HUD calls
-    // it only while auto-fight is off).
-    std::function<void()> autoFightWide = [] {};
-    // Whether auto-fight still sees a drop it may pick up.
-    std::function<bool()> canGetDropItem = [] { return false; };
-    // Opens the settings screen on its basic tab.
-    std::function<void()> openSettings = [] {};
-};
-CopyHudHooks& copyHudHooks();
 
 inline constexpr int kSoulBannerMapId = 6041;
 inline constexpr int kIdleTimeMsg = 380103;
 inline constexpr int kCopyEndOnlyMsg = 380190;
 inline constexpr int kReEnterMsgBase = 154000;
 inline constexpr double kAutoExitSeconds = 30;
-
-// Seconds of idle time left today (2-117 sets it; the idle countdown lowers it).
-extern int64_t g_LeftTimeMap;
 
 // The wave record of 28-98 in soul-banner mode; without one (the idle time's 2-117) the idle
 // mode restarts its countdown and the soul-banner mode changes nothing. Nothing while closed.

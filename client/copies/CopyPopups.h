@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/copies/CopyScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -26,8 +27,6 @@ std::optional<bool> GetVisibleUI_Multiplayer_FuBen_Drop();
 // The rows the open list holds (for tests).
 const std::vector<std::vector<int64_t>>& dropListRows();
 
-// The revive popup for the killer's name: revives at the revive point (7-13 {2}) after 10 s.
-engine::Node* UI_Multiplayer_FuBen_FightTips(const std::string& killerName);
 void InitUI_Multiplayer_FuBen_FightTips();
 void UpdateUI_Multiplayer_FuBen_FightTips();
 void CloseUI_Multiplayer_FuBen_FightTips();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "about_activities_4.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/world/Actors.h"
 #include "engine/node/Node.h"
 
@@ -31,11 +32,6 @@ void UpdateUI_NewMultiFuBen_Fight(const netData::stMultiplayerCopyInfo& info);
 // No caller in the client: the HUD's show-or-hide pair as the screen modules have it.
 void SetVisibleUI_NewMultiFuBen_Fight(bool shown);
 std::optional<bool> GetVisibleUI_NewMultiFuBen_Fight();
-
-// The skill bar's auto-fight button passes its new state to both (through autoRunDrivers):
-// walk armed, and the engage flag without which the HUD leaves the role alone.
-void setbTemp(bool flag);
-void setbNewFuBenSpecialMark(bool flag);
 
 // Starts the direction arrow and the automatic play; nothing off a kind-27 map.
 void NewMultiFuBen_AutoFight();

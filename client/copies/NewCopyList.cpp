@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "about_equip.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/copies/NewCopies.h"
 #include "client/copies/NewMultiplyInfo.h"
-#include "client/copies/NewMultiplyTimes.h"
 #include "client/copies/NewRoomScreen.h"
 #include "client/copies/RoomCalls.h"
 #include "client/copies/RoomCreate.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "about_activities_4.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
@@ -57,9 +58,6 @@ int newMultiplyFramedRow();
 // Whether the player belongs to a new copy room (the room screen sets it).
 bool getbNewHaveRoom();
 void setbNewHaveRoom(bool flag);
-
-// The lobby: the copy list when the player has no room, else the room screen as last built.
-void Player_bHaveNewMultiply_Room();
 
 // The copy list. UI_ returns the root for PushUI, nothing while open.
 engine::Node* UI_UI_NewMultiply_FuBen();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/copies/CopyScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 
@@ -23,8 +24,6 @@ struct NewMultiplyRuleRow {
 // T_Dsc: one row, its text empty at start-up; the popup's close leaves the last text.
 const std::vector<NewMultiplyRuleRow>& newMultiplyRuleTable();
 
-// The popup with the text, for PushUI; nothing while it is open.
-engine::Node* UI_NewMultiply_Info(const std::string& text);
 void InitUI_NewMultiply_Info(const std::string& text);
 void CloseUI_NewMultiply_Info();
 void UpdateUI_NewMultiply_Info();

@@ -1,6 +1,6 @@
 #include "client/copies/NewMultiplyRule.h"
 
-#include "client/duels/DaoHuInfo.h"
+#include "client/duels/DuelCalls.h"
 
 namespace client {
 namespace {

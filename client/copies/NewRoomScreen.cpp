@@ -6,7 +6,7 @@
 #include "client/copies/NewCopyList.h"
 #include "client/copies/RoomCreate.h"
 #include "client/copies/RoomScreen.h"
-#include "client/duels/ActionPlayer.h"
+#include "client/duels/DuelCalls.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "about_activities_3.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Layout.h"
@@ -39,8 +40,6 @@ inline constexpr int kJoinErrBase = 116000;
 // The tag of the countdown text Click_CD puts on a button.
 inline constexpr int kClickCdTextTag = 1000;
 
-// The room list screen. UI_ returns the root for PushUI, nothing (and sends nothing) while open.
-engine::Node* UI_Multiplayer_FuBen_Enter();
 void InitUI_Multiplayer_FuBen_Enter();
 void UpdateUI_Multiplayer_FuBen_Enter();
 void CloseUI_Multiplayer_FuBen_Enter();
@@ -66,9 +65,6 @@ int roomEntryCount();
 // when no member is marked.
 std::optional<std::string> roomLeaderName(const PBSingleKFRoomInfo& room);
 
-// The in-room flag: true whenever the room screen opens; false on leave, an accepted start, an
-// own leave notice and CloseMultiplayer_HomeUI.
-bool getbHaveRoom();
 void setbHaveRoom(bool flag);
 
 // A button's cooldown: grey and untouchable, the label hidden, a red countdown text (tag 1000)

@@ -9,7 +9,7 @@
 #include "client/copies/NewCopies.h"
 #include "client/copies/RoomCreate.h"
 #include "client/copies/RoomList.h"
-#include "client/duels/ActionPlayer.h"
+#include "client/duels/DuelCalls.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"

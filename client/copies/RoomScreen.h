@@ -10,6 +10,7 @@
 #include <string>
 
 #include "about_activities_3.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/frame/ScreenSlot.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
@@ -23,9 +24,6 @@ inline constexpr int kRoomSlots = 3;
 // The tag of the member model in a slot's frame.
 inline constexpr int kRoomModelTag = 111;
 
-// Opens the room screen; the record may be absent (the members held from the last record).
-// The root for PushUI, nothing while open.
-engine::Node* UI_Multiplayer_FuBen_Home(bool isLeader, const netData::PBSingleKFRoomInfo* roomInfo = nullptr);
 void InitUI_Multiplayer_FuBen_Home();
 // The condition label shows the score; the stored condition stays.
 void UpdateUI_Multiplayer_FuBen_Home(int64_t score);
@@ -37,8 +35,6 @@ std::optional<bool> GetVisibleUI_Multiplayer_FuBen_Home();
 void CloseMultiplayer_HomeUI();
 // The room screen's root, none while closed.
 engine::Node* getMultiplayerNode();
-// Whether the player leads the room (the leader argument of the last opening).
-bool getbMuster();
 
 // A room notice on the open screen.
 void UpdateUI_AddMember(const netData::PBSingleKFRoomInfo& room);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "client/duels/DuelCalls.h"
 #include "client/effects/ActorKey.h"
 #include "engine/node/Node.h"
 
@@ -24,15 +25,5 @@ WingHalves CalculateWinId(int64_t sex, int64_t wingCode);
 // A layer's shader mode: 0 the plain look, 1 to 5 the pulsing outline of that colour, 6 to 10
 // of colour mode - 5, others leave the look as it is.
 void applyDuelShader(engine::Node* node, int mode);
-
-// Puts the looping animation "Role_Action/" + id + "/" + id + suffix + "/A" + direction, with
-// its centre as anchor and owner as its owner key, into a new holder at (x, y) of parent at
-// zOrder (a child of parent under the tag is removed first, and the holder takes the tag).
-// shaderMode: 0 the plain look, 1 to 5 the pulsing outline of that colour, 6 to 10 of colour
-// mode - 5, others unchanged. The part ("衣服", "武器", "翅膀L", "翅膀R") changes nothing.
-// Returns the holder; nothing without a parent.
-engine::Node* Action_Player(engine::Node* parent, int64_t animationId, int actionIndex, int direction,
-                            const ActorKey& owner, float x, float y, int zOrder, const std::string& part,
-                            int shaderMode, std::optional<int> tag);
 
 }  // namespace client

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/duels/DuelScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -52,8 +53,6 @@ void SetVisibleUI_LeiTai_DJS(bool visible);
 std::optional<bool> GetVisibleUI_LeiTai_DJS();
 
 engine::Node* UI_LeiTai_Batter();
-// True while the bout timer is open.
-bool GetUI_LeiTai_Battle_State();
 void InitUI_LeiTai_Batter();
 void UpdateUI_LeiTai_Batter();
 void CloseUI_LeiTai_Batter();
@@ -67,7 +66,6 @@ void CloseUI_LeiTai_Result();
 void SetVisibleUI_LeiTai_Result(bool visible);
 std::optional<bool> GetVisibleUI_LeiTai_Result();
 
-engine::Node* UI_LeiTai_Giveup();
 void InitUI_LeiTai_Giveup();
 void UpdateUI_LeiTai_Giveup();
 void CloseUI_LeiTai_Giveup();

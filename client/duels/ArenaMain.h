@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/duels/DuelScreens.h"
 #include "engine/node/Node.h"
 #include "engine/node/Ref.h"
 
@@ -61,7 +62,7 @@ const ArenaCarousel& arenaCarousel();
 std::optional<int64_t> arenaShownGrade();
 std::optional<int64_t> arenaShownBand();
 
-engine::Node* UI_LeiTai_Main();
+// UI_LeiTai_Main is in DuelScreens.h.
 void InitUI_LeiTai_Main();
 void CloseUI_LeiTai_Main();
 // Nothing to redraw on its own.

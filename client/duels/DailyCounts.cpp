@@ -1,8 +1,7 @@
 #include "client/duels/DailyCounts.h"
 
 #include "about_logic_2.pb.h"
-#include "client/activities/BeastHunt.h"
-#include "client/activities/SignMakeUp.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/frame/Registry.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/InstanceCalls.h"

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "client/duels/DuelCalls.h"
+
 namespace netData {
 class stVipDayTimes;
 }  // namespace netData
@@ -25,12 +27,10 @@ struct DaoHuBuyTips {
 // kind a list does not reach reads 0. Redraws no duel screen and shows no message.
 void CallBack_2_15(const netData::stVipDayTimes& msg);
 
-// The duel challenges used today; setDaohuUseTime adds n (an accepted challenge counts before
-// the next 2-15 replaces the figure).
-int64_t getDaohuUseTime();
+// setDaohuUseTime adds n to the duel challenges used today (getDaohuUseTime, with
+// getDaohuBuyTime in DuelCalls.h): an accepted challenge counts before the next 2-15 replaces
+// the figure.
 void setDaohuUseTime(int64_t n);
-// The duel tries bought today.
-int64_t getDaohuBuyTime();
 const DaoHuBuyTips& getDaoHu_BuyTips();
 
 // The ask-before-buying flag of the purchase confirmation: 1 asks, -1 buys at once. 1 at

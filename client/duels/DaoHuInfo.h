@@ -6,12 +6,13 @@
 
 #include <functional>
 
+#include "client/duels/DuelCalls.h"
+
 namespace client {
 
 inline constexpr const char* kDaoHuInfoModule = "res/UIEditor/Code/DaoHu_Info";
 
-// The definition in force; empty before either module has loaded.
-extern std::function<void(bool enabled)> CloseTouch_List;
+// The definition in force, CloseTouch_List, is declared in DuelCalls.h.
 
 // The duel help's definition: whether the help popup's list takes touches (scrolling).
 void DaoHu_Info_CloseTouch_List(bool enabled);

@@ -1,10 +1,15 @@
-// The duels' services to the world's messages and NPC clicks: the not-enough-yuanbao dialog
-// and the tournament's state and bracket request (TournamentCalls.cpp, TournamentBracket.cpp).
+// The duels' services to the world's messages, the NPC clicks and the other subsystems: the
+// not-enough-yuanbao dialog, the tournament's state and bracket request (TournamentCalls.cpp,
+// TournamentBracket.cpp), the day's duel counts, the siege's next opening, the help lists'
+// touch switch and the showcase's role model.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
+#include "client/effects/ActorKey.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -34,5 +39,27 @@ void resetDuelCalls();
 void Tournaments_DisIcon(engine::Node* headRoot, bool visible);
 // Asks for the city-siege master clan (7-36; SiegeMain.cpp).
 void Order_WCZB();
+
+// The duel challenges used today and the duel tries bought today (DailyCounts.cpp).
+int64_t getDaohuUseTime();
+int64_t getDaohuBuyTime();
+
+// The help lists' touch switch that the duel help and the multiplayer rules popup both define
+// (DaoHuInfo.h): the definition in force; empty before either module has loaded.
+extern std::function<void(bool enabled)> CloseTouch_List;
+
+// The server second at which the city siege opens next (SiegeMain.cpp).
+int64_t Get_NextOpenTime();
+
+// The duel showcase's role model (ActionPlayer.cpp), which the multiplayer rooms stand too:
+// puts the looping animation "Role_Action/" + id + "/" + id + suffix + "/A" + direction, with
+// its centre as anchor and owner as its owner key, into a new holder at (x, y) of parent at
+// zOrder (a child of parent under the tag is removed first, and the holder takes the tag).
+// shaderMode: 0 the plain look, 1 to 5 the pulsing outline of that colour, 6 to 10 of colour
+// mode - 5, others unchanged. The part ("衣服", "武器", "翅膀L", "翅膀R") changes nothing.
+// Returns the holder; nothing without a parent.
+engine::Node* Action_Player(engine::Node* parent, int64_t animationId, int actionIndex, int direction,
+                            const ActorKey& owner, float x, float y, int zOrder, const std::string& part,
+                            int shaderMode, std::optional<int> tag);
 
 }  // namespace client

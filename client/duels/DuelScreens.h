@@ -38,4 +38,11 @@ int64_t getTiaoZhanNum();
 int64_t getTotalTiaoZhanNum();
 engine::Node* UI_LeiTai_Main();
 
+// The arena bout's give-up question (ArenaBout.cpp).
+engine::Node* UI_LeiTai_Giveup();
+// True while the city-siege fight HUD is open (SiegeFight.cpp).
+bool is_ON_WCZB();
+// The city-siege screen (SiegeMain.cpp).
+engine::Node* UI_WCZB_Main();
+
 }  // namespace client

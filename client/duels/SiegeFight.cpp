@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "about_fight_2.pb.h"
-#include "client/clan/JiaZuSure.h"
+#include "client/clan/ClanScreens.h"
 #include "client/duels/DuelScreens.h"
 #include "client/duels/DuelsScreenSlots.h"
 #include "client/duels/SiegeMain.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/duels/DuelScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -55,9 +56,8 @@ const std::vector<WCZB_RankPlace>& siegeRankPlaces();
 bool siegePanelShown();
 bool siegeRankShown();
 
-// True while the city-siege fight HUD is open.
-bool is_ON_WCZB();
-// Sets what is_ON_WCZB answers: the fight HUD's opening and close, and the world's reset.
+// is_ON_WCZB (DuelScreens.h) is true while the fight HUD is open; this sets what it answers:
+// the fight HUD's opening and close, and the world's reset.
 void setWCZBFighting(bool open);
 
 engine::Node* UI_WCZB_Fighting();

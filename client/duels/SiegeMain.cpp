@@ -6,7 +6,7 @@
 #include "about_fight_2.pb.h"
 #include "about_logic_1.pb.h"
 #include "client/activities/ActivityCalls.h"
-#include "client/clan/JiaZuMain.h"
+#include "client/clan/ClanScreens.h"
 #include "client/duels/ArenaData.h"
 #include "client/duels/DuelCalls.h"
 #include "client/duels/DuelsScreenSlots.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "client/duels/DuelCalls.h"
+#include "client/duels/DuelScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -63,13 +65,11 @@ struct WCZB_DATA {
 };
 
 WCZB_DATA& Get_WCZBDATA();
-int64_t Get_NextOpenTime();
 void Set_WCZB_GIFT_GET();
 void Set_WCZB_NEXT();
 // Whether the last refresh found the siege running.
 bool siegeRunning();
 
-engine::Node* UI_WCZB_Main();
 void InitUI_WCZB_Main();
 void UpdateUI_WCZB_Main();
 void CloseUI_WCZB_Main();

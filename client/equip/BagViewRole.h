@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/equip/EquipCalls.h"
 #include "client/equip/RoleScreens.h"
 #include "client/items/ItemStore.h"
 #include "client/world/Actors.h"
@@ -70,8 +71,6 @@ engine::Ref<engine::Node> UI_BagView_RolePr(std::optional<std::vector<Item_Data>
 void InitUI_BagView_Role();
 // UpdateUI_BagView_Role and update_property_node: RoleScreens.h.
 void CloseUI_BagView_Role();
-// The red dot of the fashion button, while the panel is open.
-void AddShiZhuangRedTips();
 // The panel's root, or nothing while closed.
 engine::Node* g_getRolePage();
 // The attribute page's container while the panel and its page are open, else nothing.

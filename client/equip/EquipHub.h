@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "client/equip/EquipCalls.h"
 #include "client/items/ItemStore.h"
 #include "client/world/Actors.h"
 #include "engine/node/Node.h"
@@ -80,23 +81,11 @@ const HubSlot* equipHubSlot(int fn);
 // The slot function id that shows a worn kind, or nothing (talisman, fashion).
 std::optional<int> equipHubSlotOfKind(int kind);
 
-// Opens the hub on a tab (a name of the tab table; any other name or none: equipment);
-// otherItems and otherPlayer show another player on the role tab; openedSlots are outlined on
-// the equipment tab; onClose runs after the hub has closed; slotFnId is the slot to select.
-// Nothing, and nothing changes, while the hub is open.
-engine::Node* UI_Equip_Develop(const std::string& tab = {},
-                               std::optional<std::vector<Item_Data>> otherItems = std::nullopt,
-                               std::optional<Actor_Data> otherPlayer = std::nullopt,
-                               const std::vector<int>& openedSlots = {},
-                               std::function<void()> onClose = nullptr,
-                               std::optional<int> slotFnId = std::nullopt);
 void InitUI_Equip_Develop(const std::string& tab, const std::vector<int>& openedSlots,
                           std::optional<int> slotFnId);
-void CloseUI_Equip_Develop();
 void UpdateUI_Equip_Develop();
 void SetVisibleUI_Equip_Develop(bool visible);
 std::optional<bool> GetVisibleUI_Equip_Develop();
-engine::Node* getEquipDevelopNode();
 
 // The current tab and the selected slot, nothing when none.
 std::optional<HubTab> equipHubTab();
@@ -118,16 +107,12 @@ int equipHubAutoChoice();
 // Selects a slot (none: the selected one); force renders a slot that is already selected.
 void update_SelectEquip(std::optional<int> slot, bool force = false);
 
-// Marks the slots of the list as new (every slot of the table but 51).
-void g_EquipOpen_RetDot(const std::vector<int>& ids);
 // The slots whose new mark is set, and whether some mark waits to be seen.
 const std::set<int>& equipSlotNewMarks();
 bool equipHubNewPending();
 // The aggregation's part on the open hub: the tab marks of the flags.
 void drawEquipHubTabMarks();
 
-// Acts as a tap on the hub's reincarnation tab.
-void g_btn_11548_click();
 // The handlers of the intensify button and the close button.
 std::function<void()> getButtonClick_QiangHua();
 std::function<void()> getButtonClick_Click();

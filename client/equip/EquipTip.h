@@ -9,7 +9,7 @@
 // builds it anew. A bag treasure whose element is worn opens as a pair: the worn one on the
 // left without buttons, the bag one on the right with them.
 //
-// Also here: utf8len and utf8sub, the character length and substring of UTF-8 text.
+// The tip's constructor and its arguments, and utf8len and utf8sub, are in EquipCalls.h.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/equip/EquipCalls.h"
 #include "client/items/ItemStore.h"
 #include "engine/node/Node.h"
 
@@ -50,27 +51,6 @@ inline constexpr float kEquipTipWidth = 373;
 inline constexpr float kEquipTipContentLimit = 340;
 inline constexpr float kEquipTipPairGap = 180;
 
-// What the caller asks of the tip (the constructor's arguments 2 to 8).
-struct EquipTipArgs {
-    // Argument 2: true, no buttons.
-    std::optional<bool> noButtons;
-    // Argument 3: false, a bag item gets the lock mode; true or absent, the ordinary buttons
-    // and the comparison.
-    std::optional<bool> lockMode;
-    // Argument 4: argument 1 is a template id.
-    bool templateMode = false;
-    // Argument 5: the record is outside the main role's item store.
-    bool external = false;
-    // Argument 7 = 1: no comparison.
-    bool single = false;
-    // Argument 8: the icon shows the sell mark.
-    bool sellMark = false;
-};
-
-// The layer holding the tip (or the pair), for the caller to push; null when a template id has
-// no item row.
-engine::Node* UI_EquipmentInfoNew_Item(const Item_Data& record, const EquipTipArgs& args = {});
-engine::Node* UI_EquipmentInfoNew_Item(int64_t templateId, const EquipTipArgs& args);
 void InitUI_EquipmentInfoNew(const Item_Data& record);
 void UpdateUI_EquipmentInfoNew();
 void CloseUI_EquipmentInfoNew();
@@ -98,12 +78,6 @@ struct EquipTipView {
 };
 const std::vector<EquipTipView>& equipTipViews();
 engine::Node* equipTipLayer();
-
-// The number of UTF-8 characters (a character's length follows from its lead byte; a lead
-// byte promising more bytes than remain ends the walk at the end).
-int utf8len(std::string_view s);
-// count characters from character first (from 1); fewer at the end, "" from beyond it.
-std::string utf8sub(std::string_view s, int first, int count);
 
 // The tip's install into the item tap routing.
 void installEquipmentTipRoute();

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "client/equip/EquipCalls.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -60,9 +61,6 @@ void UpdateUI_Equip_XiLian1(int part, int slot, int64_t level, int64_t attribute
 void CloseUI_Equip_XiLian1();
 void SetVisibleUI_Equip_XiLian1(bool shown);
 std::optional<bool> GetVisibleUI_Equip_XiLian1();
-// The roll button (2636) and the overwrite button (9584) for the guide; null while closed.
-engine::Widget* GetXilianWid_Equip_XiLian1();
-engine::Widget* GetFUgaiWid_Equip_XiLian1();
 // The pending flag (a preview has arrived and is not resolved yet).
 void setStat_PreRequest(bool pending);
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "client/equip/EquipCalls.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 
@@ -21,11 +22,6 @@ namespace client {
 inline constexpr const char* kStrengthenLayout = "变强04";
 inline constexpr const char* kStrengthenMaterialLayout = "变强07";
 inline constexpr const char* kStrengthenOldLayout = "变强01";
-
-// The fight value of one growth system: 0 the role's total, 1 worn equipment, 2 treasures,
-// 3 skill stars, 4 martial soul, 5 pets, 6 realm, 7 formations, 8 wings, 9 mounts,
-// 10 enchanting; any other kind 0.
-int64_t GetFightValue_TypeSystem(int kind);
 
 // The rating band 1 (above the recommendation) to 6 of a current value against a recommended
 // one, and the ratio it is read from (0.001 when both are 0; a positive value against 0 rates
@@ -36,7 +32,6 @@ int strengthenBand(double ratio);
 // level; 0 when none does (a range that does not read matches no level, with a log line).
 int64_t strengthenRecommended(int64_t mainId, int64_t level);
 
-engine::Node* UI_Strengthen2();
 void InitUI_Strengthen2();
 void UpdateUI_Strengthen2();
 void CloseUI_Strengthen2();

@@ -16,6 +16,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "client/equip/EquipCalls.h"
+
 namespace netData {
 class stSendInitXL;
 }  // namespace netData
@@ -58,10 +60,6 @@ void CallBack_20_77(const netData::stSendInitXL& msg);
 // The level of slot index0 + 1 of the part; 0 when an argument is missing or the slot has no
 // level.
 int64_t EquipXiLianLev_New(std::optional<int64_t> part, std::optional<int64_t> index0);
-// The name of slot index0 + 1 of the part (builds the indexes); "" when there is no cost row.
-std::string EquipXiLianName(int64_t part, int64_t index0);
-// The template of the first worn equipment of the part; nothing when none is worn there.
-std::optional<int64_t> EquipBaseIDByPart(int64_t part);
 
 // The refine data module's load: the indexes empty again and CallBack_20_77 registered by
 // name, for the game entry to bind.

@@ -14,9 +14,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"
-#include "client/lottery/LuckyStar.h"
-#include "client/lottery/PrizePool.h"
-#include "client/lottery/Zillionaire.h"
+#include "client/lottery/LotteryScreens.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 

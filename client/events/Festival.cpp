@@ -7,8 +7,8 @@
 #include <string>
 
 #include "client/events/EventOrders.h"
-#include "client/events/FestivalParts.h"
 #include "client/events/FestivalEvents.h"
+#include "client/events/FestivalParts.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/FrameRedraw.h"
@@ -18,7 +18,7 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/AutoListViewHandler.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -5,11 +5,13 @@
 //
 // Ids below 500 are functions of the HUD's unlock list and open only once learned; ids 990 to
 // 999 are targets of their own. True means the id acted (a screen pushed, a request sent, a
-// message shown): the caller may close itself.
+// message shown): the caller may close itself. g_OpenFunctionByFunID is in EventScreens.h.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+
+#include "client/events/EventScreens.h"
 
 namespace client {
 
@@ -28,11 +30,5 @@ inline constexpr int kJumpBountyNpc = 25;
 // The daily bounty NPC that jump 25 teleports to.
 inline constexpr int64_t kBountyNpc = 51076;
 inline constexpr int kJumpTreasureMap = 995;
-
-// Acts on the function (sub: a tab or variant; absent or 0 counts as 1) and reports true.
-// False, doing nothing, for an absent id, for an id below 500 that the unlock table does not
-// hold, for a locked id below 500 (after its lock message), and for 1, 2, 21, 24 and every id
-// the table does not name.
-bool g_OpenFunctionByFunID(std::optional<int> funId, std::optional<int> sub = std::nullopt);
 
 }  // namespace client

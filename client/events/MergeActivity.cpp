@@ -18,7 +18,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/Dialogs.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "client/world/Actors.h"
 #include "client/world/ValueMsg.h"
 #include "engine/core/Log.h"

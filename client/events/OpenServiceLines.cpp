@@ -17,7 +17,7 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"

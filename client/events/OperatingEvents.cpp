@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "client/activities/WelfareHall.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/effects/NodeLooks.h"
 #include "client/events/EventCells.h"
 #include "client/events/EventOrders.h"
@@ -23,8 +23,8 @@
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/RichText.h"
 #include "client/kit/Tools.h"
-#include "client/lottery/PrizePool.h"
-#include "client/shop/PayUi.h"
+#include "client/lottery/LotteryScreens.h"
+#include "client/shop/ShopScreens.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

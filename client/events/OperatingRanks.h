@@ -11,6 +11,7 @@
 
 #include "about_activities_2.pb.h"
 #include "client/events/EventData.h"
+#include "client/events/EventScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/ranks/RankData.h"
 #include "engine/node/Node.h"
@@ -33,7 +34,6 @@ inline constexpr int kTierLabel = 3, kTierName = 4, kTierAmount = 5, kTierNote =
 // What the preview shows over its own image.
 inline constexpr int kRankPreviewChild = 50;
 
-engine::Node* UI_Rank_Charge();
 void InitUI_Rank_Charge();
 void UpdateSelfCharge(int64_t total);
 void g_update_ChargeDetailed(const netData::stQueryDetailOAInfo_RET& msg);
@@ -41,7 +41,6 @@ void CloseUI_Rank_Charge();
 void SetVisibleUI_Rank_Charge(bool visible);
 std::optional<bool> GetVisibleUI_Rank_Charge();
 
-engine::Node* UI_Rank_Shopping();
 void InitUI_Rank_Shopping();
 void UpdateSelfShopping(int64_t total);
 void g_getPlayerSpendInfo(const netData::stQueryDetailOAInfo_RET& msg);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "about_activities_2.pb.h"
+#include "client/events/EventScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 
@@ -14,8 +15,6 @@ namespace client {
 
 inline constexpr const char* kServerRankLayout = "全服排行榜01";
 
-// Switched off: returns nothing and does nothing.
-engine::Node* UI_ServerRank(int family);
 // The screen behind the switch, for a family (12 or 13; anything else counts as 12); the root
 // for PushUI, nothing while it is open.
 engine::Node* InitUI_ServerRank(int family);

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "client/equip/EquipHub.h"
-#include "client/equip/EquipTip.h"
+#include "client/equip/EquipCalls.h"
 #include "client/equip/FvCalc.h"
 #include "client/equip/TipText.h"
 #include "client/frame/Colors.h"

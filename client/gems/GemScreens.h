@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/node/Node.h"
 
@@ -35,5 +36,9 @@ void g_getSuperEquipObtainStaus();
 // The gem inlay tab as the equipment hub embeds it as its gem page, and its close.
 engine::Node* UI_Gem_Main();
 void CloseUI_Gem_Main();
+
+// The picture of a fashion (SuperEquipScreens.cpp): "res/img/flag/" + model id + ".png", 204033
+// showing 203033's.
+std::string superEquipPicture(int64_t modelId);
 
 }  // namespace client

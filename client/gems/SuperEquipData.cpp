@@ -7,7 +7,7 @@
 
 #include "about_pet_2.pb.h"
 #include "about_pet_3.pb.h"
-#include "client/equip/BagViewRole.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/gems/GemScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 
@@ -46,9 +47,6 @@ inline constexpr int kFashionLevelPanelTag = 73301, kFashionLevelTitleTag = 7330
 inline constexpr int kFashionResolvePanelTag = 73601, kFashionResolveGridTag = 73602,
                      kFashionResolveFashionTag = 73603, kFashionResolveMaterialTag = 73604,
                      kFashionResolveButtonTag = 73605;
-
-// The picture of a fashion: "res/img/flag/" + model id + ".png", 204033 showing 203033's.
-std::string superEquipPicture(int64_t modelId);
 
 // ---- the fashion screen ----
 

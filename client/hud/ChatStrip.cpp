@@ -11,7 +11,7 @@
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestServices.h"
 #include "client/quests/QuestCalls.h"
-#include "client/social/ChatRow.h"
+#include "client/social/SocialCalls.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "client/hud/HudCalls.h"
 #include "client/hud/MainHud.h"
 #include "client/kit/RichText.h"
-#include "client/lottery/LuckyDial.h"
+#include "client/lottery/LotteryScreens.h"
 
 namespace client {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "client/activities/TreasureMap.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/duels/TournamentCalls.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"

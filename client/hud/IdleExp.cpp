@@ -6,7 +6,6 @@
 
 #include "about_logic_4.pb.h"
 #include "about_trade.pb.h"
-#include "client/copies/CopyHud.h"
 #include "client/copies/CopyScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"

@@ -20,7 +20,7 @@
 #include "client/realm/RealmScreens.h"
 #include "client/shop/ShopScreens.h"
 #include "client/skills/SkillCalls.h"
-#include "client/treasure/TreasureScreens.h"
+#include "client/treasure/TreasureCalls.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"

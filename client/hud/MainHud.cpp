@@ -31,6 +31,7 @@
 #include "client/login/LoginCalls.h"
 #include "client/quests/QuestHud.h"
 #include "client/shop/ShopRefresh.h"
+#include "client/shop/ShopScreens.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/SocialCalls.h"

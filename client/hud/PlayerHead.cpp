@@ -5,8 +5,7 @@
 
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
-#include "client/equip/EquipHub.h"
-#include "client/equip/Strengthen.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"

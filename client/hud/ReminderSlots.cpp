@@ -5,7 +5,7 @@
 #include <string>
 
 #include "about_activities.pb.h"
-#include "client/activities/DayActivities.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/duels/DuelScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
@@ -16,7 +16,7 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/RichText.h"
 #include "client/quests/QuestCalls.h"
-#include "client/treasure/BetterTreasure.h"
+#include "client/treasure/TreasureCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/MapInfo.h"
 #include "client/world/WorldMsgHooks.h"

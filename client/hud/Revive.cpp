@@ -7,7 +7,6 @@
 #include "about_fight.pb.h"
 #include "client/duels/DuelCalls.h"
 #include "client/duels/DuelScreens.h"
-#include "client/duels/SiegeFight.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"

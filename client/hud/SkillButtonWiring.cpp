@@ -1,8 +1,8 @@
 #include "client/hud/SkillButtonWiring.h"
 
+#include "client/copies/CopyScreens.h"
 #include "client/duels/DuelScreens.h"
-#include "client/equip/EquipHub.h"
-#include "client/copies/NewCopyHud.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/AutoFight.h"
 #include "client/instances/InstanceScreens.h"

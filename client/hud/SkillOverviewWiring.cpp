@@ -15,7 +15,7 @@
 #include "client/pets/PetScreens.h"
 #include "client/skills/SkillOverviewHooks.h"
 #include "client/treasure/DeployInfo.h"
-#include "client/treasure/TreasureScreens.h"
+#include "client/treasure/TreasureCalls.h"
 #include "engine/core/Log.h"
 
 namespace client {

@@ -11,7 +11,7 @@
 #include "client/hud/BuffView.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillBar.h"
-#include "client/social/RoleMenu.h"
+#include "client/social/SocialCalls.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"

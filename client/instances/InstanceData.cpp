@@ -4,10 +4,11 @@
 #include <map>
 
 #include "about_equip.pb.h"
-#include "client/copies/NewMultiplyTimes.h"
+#include "client/copies/CopyScreens.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
+#include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/instances/InstanceCalls.h"
@@ -18,7 +19,6 @@
 #include "client/kit/Dialogs.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/frame/ScreenSlot.h"
 #include "client/world/Actors.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"

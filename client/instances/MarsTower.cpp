@@ -5,7 +5,7 @@
 
 #include "about_equip.pb.h"
 #include "about_pet_3.pb.h"
-#include "client/copies/NewMultiplyInfo.h"
+#include "client/copies/CopyScreens.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"

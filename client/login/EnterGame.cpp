@@ -24,7 +24,7 @@
 #include "client/login/ServerSelect.h"
 #include "client/shop/ShopScreens.h"
 #include "client/skills/SkillCalls.h"
-#include "client/social/FriendsList.h"
+#include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/ControlPin.h"
 #include "client/world/GameScene.h"

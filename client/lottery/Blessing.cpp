@@ -14,7 +14,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/lottery/FaBaoLooks.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/core/Log.h"
 
 namespace client {

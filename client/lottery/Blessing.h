@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/lottery/LotteryScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -29,7 +30,6 @@ inline constexpr int kNoIncenseLeftMsg = 185005, kNoTributeLeftMsg = 186005;
 // The day's recharge is short of a tribute: the question that leads to the recharge screen.
 inline constexpr int kTributeRechargeMsg = 380231;
 
-engine::Node* UI_Lucky_Cat_Main();
 void InitUI_Lucky_Cat_Main();
 void UpdateUI_Lucky_Cat_Main();
 void CloseUI_Lucky_Cat_Main();

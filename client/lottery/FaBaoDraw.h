@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "client/lottery/LotteryScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -32,10 +33,6 @@ inline constexpr int kFaBaoLotteryFunction = 31;
 inline constexpr int kFBNoTicketMsg = 69004;
 inline constexpr int kFBBagFullMsg = 69006;
 
-// Opens the lottery on `tab` (1 lottery, 2 melting, 3 exchange; none or another number: 1) and
-// returns its root; nothing when it is open or while the talisman lottery is locked (the
-// unlock table's message shows).
-engine::Node* UI_FaBao_Lottery(std::optional<int> tab = std::nullopt);
 void InitUI_FaBao_Lottery();
 // The refresh; with fromTab the screen first takes that tab as current and switches to the
 // melting tab. Nothing while closed.

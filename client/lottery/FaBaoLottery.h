@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/lottery/LotteryScreens.h"
+
 namespace netData {
 class stFBPrizeInfo;
 class stFBQueryDo_Ret;
@@ -55,8 +57,6 @@ void CallBack_28_57(const netData::stQueryFBRL_Ret& msg);
 void CallBack_28_12(const netData::stFBCreamChange& msg);
 void CallBack_28_59(const netData::stExchangeFB_RET& msg);
 
-// Whether the "Bronze" or the "Gold" draw is free now; any other kind is not.
-bool g_isFreeLottery(const std::string& kind);
 // Single gold draws left before the guaranteed purple talisman: 10 - (goldTimes mod 10).
 int64_t faBaoPityLeft();
 

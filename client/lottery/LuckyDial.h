@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/kit/ListViewPlus.h"
+#include "client/lottery/LotteryScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -71,13 +72,6 @@ struct LuckyDial_Row {
     int64_t gold = 0;
     int type = 1;
 };
-// One type-20 ranking entry as the ranking reply hands it over: its place, the role's name
-// (UTF-8) and its points.
-struct LuckyDial_RankData {
-    int64_t rank = 0;
-    std::string name;
-    int64_t gold = 0;
-};
 // One won item.
 struct LuckyDial_Item {
     int64_t itemid = 0;
@@ -91,14 +85,10 @@ void UpdateUI_LuckyDial();
 void CloseUI_LuckyDial();
 void SetVisibleUI_LuckyDial(bool on);
 std::optional<bool> GetVisibleUI_LuckyDial();
-void UpdateUI_LuckyDialRank(const std::vector<LuckyDial_RankData>& list);
 // The last list handed over, open or not (tests).
 const std::vector<LuckyDial_RankData>& luckyDialRankList();
 
-// Records whether the lucky-dial event is open (true until the HUD says otherwise).
-void g_ActivityIsOpen(bool open);
 bool luckyDialOpen();
-void resetLuckyDial();
 // Asks for the remembered spin kind and disables the three spin buttons.
 void sendLuckyMsg();
 // The pointer back at 0 degrees (while open).

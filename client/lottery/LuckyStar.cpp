@@ -18,7 +18,7 @@
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/lottery/LotteryHud.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/lottery/LotteryScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -56,10 +57,7 @@ void CallBack_28_216(const netData::stQueryGetLuckStarPrize_Ret& msg);
 
 // Lucky star 2's row: the lowest row id of kind 67, or nothing.
 std::optional<int64_t> luckyStar2Row();
-engine::Node* UI_LuckyStar2();
 void InitUI_LuckyStar2();
-void UpdateUI_LuckyStar2(const netData::stQueryDetailOAInfo_RET* detail);
-void CloseUI_LuckyStar2();
 void SetVisibleUI_LuckyStar2(bool visible);
 std::optional<bool> GetVisibleUI_LuckyStar2();
 engine::Node* luckyStar2Root();

@@ -23,7 +23,7 @@
 #include "client/kit/TouchHelpers.h"
 #include "client/lottery/LotteryHud.h"
 #include "client/lottery/LotteryText.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"

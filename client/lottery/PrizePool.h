@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/lottery/LotteryScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -40,14 +41,10 @@ int64_t prizeOf(int64_t share, int64_t pool);
 // The last pool a detail gave.
 extern int64_t nDBIndexValue;
 
-engine::Node* UI_Lottery_Activity(const netData::stLeftRedDot& message);
 void InitUI_Lottery_Activity(const netData::stLeftRedDot& message);
 void UpdateUI_Lottery_Activity();
-void CloseUI_Lottery_Activity();
 void SetVisibleUI_Lottery_Activity(bool on);
 std::optional<bool> GetVisibleUI_Lottery_Activity();
-void g_update_LotteryDetailed(const netData::stQueryDetailOAInfo_RET& detail);
-void updateRedDot_Lottery(const std::vector<int64_t>& values);
 void CallBack_28_220(const netData::stQueryGetBigComposePrize_Ret& msg);
 
 // The open wheel's root, its row, its masks (32 elements each, or empty) and the seconds left.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/kit/ListViewPlus.h"
+#include "client/lottery/LotteryScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -77,7 +78,6 @@ struct ZillionaireRecord {
 ZillionaireRecord& Zillionaire_State();
 void resetZillionaireState();
 
-int64_t getZillionaireLevel();
 void setZillionaireLevel(int64_t board);
 int64_t getTodayBuyDiceTime();
 int64_t getCanBuyDiceTime();
@@ -85,8 +85,7 @@ int64_t getTodayBuyWishTime();
 int64_t getCanBuyWishTime();
 int64_t getCurBuyTime();
 
-// 27-1 (state requested first) and 27-3.
-void SendMsg_27_1();
+// 27-3 (27-1, SendMsg_27_1, and the board's opener and close are in LotteryScreens.h).
 void SendMsg_27_3(int operateType, int64_t itempos, int64_t itemid);
 void CallBack_27_2(const netData::stBigRichInfo_Ret& msg);
 void CallBack_27_4(const netData::stQueryBigRichOperate_Ret& msg);
@@ -104,10 +103,8 @@ inline constexpr int kZilBackground = 2, kZilClose = 3, kZilThrow = 4, kZilBuyDi
 // Children the screen puts on its holders.
 inline constexpr int kZilMarkerTag = 7001, kZilPrizeTag = 7002, kZilPrizeEffectTag = 7003, kZilRollTag = 7004;
 
-// The board screen.
-engine::Node* UI_Activity_Zillionaire();
+// The board screen's refresh.
 void UpdateUI_Activity_Zillionaire();
-void CloseUI_Activity_Zillionaire();
 void SetVisibleUI_Activity_Zillionaire(bool visible);
 std::optional<bool> GetVisibleUI_Activity_Zillionaire();
 // The next-board, throw and previous-board buttons together.

@@ -17,7 +17,7 @@
 
 #include <unordered_map>
 #include "client/quests/QuestCalls.h"
-#include "client/shop/PayUi.h"
+#include "client/shop/ShopScreens.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"

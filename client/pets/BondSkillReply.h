@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "client/pets/PetCalls.h"
+
 namespace netData {
 class stUpgradeJBSkillRet;
 class stPetJBSkillUpdate;
@@ -21,8 +23,7 @@ void CallBack_19_26(const netData::stPetJBSkillUpdate& msg);
 // Handler of 19-28: a code other than 0 shows system message 41000 + code, 0 redraws the bond
 // skills screen; then the listener, when set, gets the code.
 void CallBack_19_28(const netData::stUpgradeJBSkillRet& ret);
-// Told the code of every 19-28.
-std::function<void(int code)>& bondSkillUpgradeListener();
+// bondSkillUpgradeListener, told the code of every 19-28, is in PetCalls.h.
 // Registers the handlers under their names (the pets' registration calls it).
 void registerBondSkillReply();
 

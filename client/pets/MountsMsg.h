@@ -11,11 +11,12 @@
 
 #include "about_pet.pb.h"
 #include "about_pet_2.pb.h"
+#include "client/pets/PetCalls.h"
 
 namespace client {
 
-// Senders: each sends its request and returns; none checks or remembers anything.
-void g_sendMsgGetMounts(int64_t rideid);                                 // 19-33
+// Senders: each sends its request and returns; none checks or remembers anything (19-33,
+// g_sendMsgGetMounts, is in PetCalls.h).
 void g_sendMsgChangMounts(int64_t rideid, int64_t ridestatus);           // 19-35
 void g_sendMsgUpMountsLev(int64_t rideid, int64_t itemid, int64_t count);  // 19-37
 void g_sendMsgUpMountsLevStrong(int64_t rideid);                         // 19-39

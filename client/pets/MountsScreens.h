@@ -11,21 +11,20 @@
 #include <vector>
 
 #include "client/pets/MountsDataManage.h"
+#include "client/pets/PetScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// The list (UI_Mounts_Main, declared with the pet screens): its refresh, close and visibility.
+// The list (UI_Mounts_Main and its close, declared with the pet screens): its refresh, close and visibility.
 void InitUI_Mounts_Main();
 void UpdateUI_Mounts_Main();
-void CloseUI_Mounts_Main();
 void SetVisibleUI_Mounts_Main(bool visible);
 std::optional<bool> GetVisibleUI_Mounts_Main();
 // The mount the list shows as selected, -1 none (tests and the guide).
 int64_t mountsMainSelected();
 
-// The detail hub of a mount: nothing while open or without a record.
-engine::Node* UI_Mounts_Detail(const MountRecord& mount);
+// The detail hub (UI_Mounts_Detail, declared with the pet screens).
 void InitUI_Mounts_Detail();
 void UpdateUI_Mounts_Detail();
 // Closes the advance, level-up, flight and star panels, then the detail.

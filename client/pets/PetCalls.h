@@ -95,4 +95,10 @@ void loadPetMsgModule();
 // Nothing pending, no revive entry (the state reset).
 void resetPetCalls();
 
+// Told the code of every bond-skill upgrade reply, 19-28 (BondSkillReply.cpp).
+std::function<void(int code)>& bondSkillUpgradeListener();
+
+// Asks to ride a mount (19-33, MountsMsg.cpp); its reply rides it at once (19-35).
+void g_sendMsgGetMounts(int64_t rideid);
+
 }  // namespace client

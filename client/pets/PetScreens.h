@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/pets/MountsDataManage.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -170,5 +171,10 @@ const std::vector<std::string>& petScreenCalls();
 // Adds a call to petScreenCalls (the pet list's refresh and close report theirs too).
 void notePetScreenCall(std::string call);
 void resetPetScreens();
+
+// Closes the mount list (MountsMain.cpp; MountsScreens.h holds the rest of its functions).
+void CloseUI_Mounts_Main();
+// The detail hub of a mount (MountsDetail.cpp): nothing while open or without a record.
+engine::Node* UI_Mounts_Detail(const MountRecord& mount);
 
 }  // namespace client

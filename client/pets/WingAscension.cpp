@@ -21,7 +21,7 @@
 #include "client/pets/PetCalls.h"
 #include "client/pets/WingCommon.h"
 #include "client/pets/WingScreens.h"
-#include "client/social/FriendsAsk.h"
+#include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"

@@ -7,7 +7,7 @@
 #include "about_logic_2.pb.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/effects/NodeLooks.h"
-#include "client/equip/EquipHub.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -20,9 +20,8 @@
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
 #include "client/realm/RealmScreens.h"
-#include "client/realm/WuHunScreen.h"
 #include "client/skills/SkillCalls.h"
-#include "client/treasure/TreasureScreens.h"
+#include "client/treasure/TreasureCalls.h"
 #include "engine/core/Log.h"
 
 namespace client {

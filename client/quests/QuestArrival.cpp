@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "client/activities/TreasureDig.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemBase.h"

@@ -8,7 +8,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Registry.h"
-#include "client/lottery/LuckyDial.h"
+#include "client/lottery/LotteryScreens.h"
 #include "client/ranks/RankScreens.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"

@@ -7,7 +7,7 @@
 
 #include "about_logic_3.pb.h"
 #include "client/duels/DuelPoints.h"
-#include "client/equip/Strengthen.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/Commands.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"

@@ -13,7 +13,7 @@
 #include "client/ranks/RankData.h"
 #include "client/ranks/RankOld.h"
 #include "client/ranks/RankRow.h"
-#include "client/social/RoleMenu.h"
+#include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "client/kit/RichTextSafety.h"
 #include "client/ranks/RankData.h"
 #include "client/ranks/RankMain.h"
-#include "client/social/RoleMenu.h"
+#include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"

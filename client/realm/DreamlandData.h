@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "client/realm/RealmData.h"
+
 namespace client {
 
 // The fixed values of the mode.
@@ -91,9 +93,7 @@ bool dreamlandIsFightMap(int mapId);
 // A progress update: the model set from one 2-138, the progress screen redrawn and the level
 // path handed the scene, the node less one and the event.
 void updateDreamlandData(int scene, int level, int times, int eventId, int64_t nextTime);
-int g_getLeftTimes();
 int g_returnSceneID();
-bool g_ifInDreamlandFuben();
 // Stores the pending clone look (getReadyChangeInfo and g_setBaseDataNil, the world's calls,
 // are in RealmScreens.h).
 void setReadyChangeInfo(Dreamland_CloneLook look);

@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "client/realm/DreamlandData.h"
+#include "client/realm/RealmScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// The door: nothing below the opening level, the progress screen once a scene is chosen, else
-// the scene choice.
-engine::Node* UI_Dreamland();
 void InitUI_Dreamland();
 void UpdateUI_Dreamland();
 void CloseUI_Dreamland();

@@ -82,4 +82,19 @@ bool isRealmWithPage(int64_t realm);
 
 void resetRealmState();
 
+// The dreamland's tries left and whether the role is in the dreamland's instance
+// (DreamlandData.cpp).
+int g_getLeftTimes();
+bool g_ifInDreamlandFuben();
+
+// The realm side's shares of the role's fight value, as the growth guide rates them
+// (RealmFight.cpp): the fight value of the martial soul's completed steps and the realm power
+// of the reached bonuses.
+int64_t g_GetWuHunFightValue();
+int64_t Get_MainRole_JingJieFV();
+
+// Locks and unlocks an item against smelting (WuHunLock.cpp).
+void wuHunSetLock(int64_t id);
+void wuHunUnLock(int64_t id);
+
 }  // namespace client

@@ -1,4 +1,3 @@
-#include "client/realm/RealmFight.h"
 
 #include "client/realm/RealmData.h"
 

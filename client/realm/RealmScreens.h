@@ -1,5 +1,6 @@
-// The realm screens as the world's map switch reaches them: each close function closes its
-// screen when it is open and does nothing otherwise.
+// The realm screens as the world's map switch and the other subsystems reach them: each close
+// function closes its screen when it is open and does nothing otherwise. The realm model and
+// its queries are in RealmData.h.
 #pragma once
 
 #include <functional>
@@ -47,5 +48,16 @@ void CloseUI_newWuHun();
 // The reincarnation page (layout "转生01"); nothing while open.
 engine::Node* UI_Reincarnate();
 void CloseUI_Reincarnate();
+
+// The martial-soul screen's root, or null while closed.
+engine::Node* getNewWuHunNode();
+
+// The dreamland's door (DreamlandScreens.cpp): nothing below the opening level, the progress
+// screen once a scene is chosen, else the scene choice.
+engine::Node* UI_Dreamland();
+
+// True while the realm-trial HUD is open (RealmTrial.cpp; the revive views send a town revive
+// at once then).
+bool Is_In_JingJieFuBen();
 
 }  // namespace client

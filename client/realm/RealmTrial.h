@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "client/realm/RealmScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -31,8 +32,6 @@ void UpdateUI_JingJie_FuBen();
 // CloseUI_JingJie_FuBen is declared in RealmScreens.h, where the map switch reaches it.
 void SetVisibleUI_JingJie_FuBen(bool visible);
 std::optional<bool> GetVisibleUI_JingJie_FuBen();
-// True while the HUD is open (the revive views send a town revive at once then).
-bool Is_In_JingJieFuBen();
 // The trial boss's key, 0 without one.
 ActorKey getBoss();
 // The welcome box for PushUI when none exists; nothing otherwise.

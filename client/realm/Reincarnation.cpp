@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "about_pet_3.pb.h"
-#include "client/equip/EquipHub.h"
+#include "client/equip/EquipCalls.h"
 #include "client/equip/RoleScreens.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/realm/RealmData.h"
+
 namespace netData {
 class stLockItemWuHun;
 class stUnlockItemWuHun;
@@ -19,8 +21,6 @@ namespace client {
 const std::vector<int64_t>& tGetWuHunLocalLockList();
 bool wuHunIsLocked(int64_t id);
 
-void wuHunSetLock(int64_t id);
-void wuHunUnLock(int64_t id);
 // Asks for the list (18-15 sent empty).
 void wuHunGetAllLockItem();
 

@@ -7,7 +7,7 @@
 
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
-#include "client/equip/EquipHub.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"

@@ -140,8 +140,6 @@ void InitUI_newWuHun();
 void UpdateUI_newWuHun();
 void SetVisibleUI_newWuHun(bool visible);
 std::optional<bool> GetVisibleUI_newWuHun();
-// The root, or null while closed.
-engine::Node* getNewWuHunNode();
 
 // The parts of the open screen (null while closed).
 NewWuHunProcessInfoClass* newWuHunProcessPart();

@@ -9,7 +9,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/StringTools.h"
 #include "client/kit/SysMsg.h"
-#include "client/realm/RealmFight.h"
+#include "client/realm/RealmData.h"
 #include "client/realm/WuHunScreen.h"
 #include "engine/core/Log.h"
 

@@ -85,7 +85,7 @@ int64_t wuHunAppearanceLevel();
 int64_t wuHunMoneyHeld();
 
 // Power of the completed steps (wuHunPowerOf(dwID - 1)); 0 without state or dwID.
-// Declared in RealmFight.h.
+// Declared in RealmData.h too.
 int64_t g_GetWuHunFightValue();
 
 // Sends the empty upgrade request 18-23.

@@ -9,17 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "client/shop/ShopScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {
-
-// The kinds of goods the buy dialog sells.
-struct ShopTypes {
-    int SM_SHOP = 0;  // the mystery shop: an item template id
-    int SS_SHOP = 1;  // the portable shop: a key of mydb_Shop_tbl
-    int SHOP = 2;     // the mall: a goods id of mydb_ShopMall_tbl
-};
-inline constexpr ShopTypes g_shopType{};
 
 inline constexpr const char* kPShopTable = "mydb_Shop_tbl";
 inline constexpr int kBuyStepOk = -1;
@@ -36,13 +29,7 @@ inline constexpr double kBuyHoldDelay = 0.6, kBuyHoldRepeat = 0.1;
 // The icon of a cost type; null for a code without one.
 const char* buyCostIcon(int64_t costType);
 
-// Opens the dialog and gives its root for PushUI. Nothing while one is open, without a kind or
-// an id, or when a missing value must be looked up and the id has no row.
-engine::Node* UI_ConvenienceBuy(std::optional<int> shopType, std::optional<int64_t> id,
-                                std::optional<std::string> name = std::nullopt,
-                                std::optional<int64_t> price = std::nullopt,
-                                std::optional<int64_t> costType = std::nullopt,
-                                std::optional<int64_t> maxCount = std::nullopt);
+// The opener UI_ConvenienceBuy is in ShopScreens.h.
 void InitUI_ConvenienceBuy();
 void UpdateUI_ConvenienceBuy();
 void CloseUI_ConvenienceBuy();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/shop/ShopRefresh.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -26,14 +27,12 @@ inline constexpr int kFirstPayClose = 3, kFirstPayAction = 4, kFirstPayRechargeF
 // The item cell inside a reward holder.
 inline constexpr int kFirstPayCellTag = 1;
 
-// The state, 0, 1 or 2.
-int g_getFirstRechargeStatus();
+// The state g_getFirstRechargeStatus and the opener UI_firstPay are in ShopScreens.h, the HUD
+// hook firstPayHudHooks in ShopRefresh.h.
 // Stores n as the state; nothing is refreshed. Nothing in the client calls it (28-139 and the
 // granted claim set the state themselves); a test seam.
 void g_setFirstRechargeStatusN(int n);
 
-// Opens the gift screen and gives its root for PushUI; null while it is open.
-engine::Node* UI_firstPay();
 void InitUI_firstPay();
 void UpdateUI_firstPay();
 void CloseUI_firstPay();
@@ -42,13 +41,6 @@ std::optional<bool> GetVisibleUI_firstPay();
 
 void CallBack_28_16(const netData::stApplyFirstChongZhiRet& msg);
 void CallBack_28_139(const netData::stNoticePopupFirstCZPanel& msg);
-
-// What the gift asks of the HUD: its first-recharge button follows the state. The HUD
-// installs it when it registers.
-struct FirstPayHudHooks {
-    std::function<void()> g_upDateFirstPay = [] {};
-};
-FirstPayHudHooks& firstPayHudHooks();
 
 void resetFirstPay();
 // The module "res/UIEditor/Code/firstPay": registers the two handlers for the route table.

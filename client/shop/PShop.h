@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/items/ItemMsg.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -50,7 +51,7 @@ public:
     std::optional<Repurchase_Data> sold;
 };
 
-engine::Node* UI_PShop();
+// The opener UI_PShop is in ShopScreens.h.
 void InitUI_PShop();
 // Paints the open shop; a list given replaces the buy-back list first. Nothing while closed.
 void UpdateUI_PShop(const std::vector<Repurchase_Data>* list = nullptr);

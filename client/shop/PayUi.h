@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/shop/ShopRefresh.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -81,12 +82,11 @@ struct PayRecord {
     std::optional<int64_t> nStatus;  // none past the status list
 };
 
-engine::Node* UI_PayUi();
+// The opener UI_PayUi and GetVisibleUI_PayUi are in ShopScreens.h, UpdateUI_PayUi in
+// ShopRefresh.h.
 void InitUI_PayUi();
-void UpdateUI_PayUi();
 void CloseUI_PayUi();
 void SetVisibleUI_PayUi(bool visible);
-std::optional<bool> GetVisibleUI_PayUi();
 
 // 2-73: the recharge record; from the third of the run on, 380090 with the last price.
 void CallBack_2_73(const netData::stYBRechargeInfo& msg);

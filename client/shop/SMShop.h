@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/kit/ListViewPlus.h"
+#include "client/shop/ShopScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -53,8 +54,7 @@ void CallBack_4_121(const netData::stSMShopBuyItem_Ret& msg);
 engine::Node* UI_SM_Shop();
 void InitUI_SM_Shop();
 void UpdateUI_SM_Shop();
-// Tears the list down and removes the shop; the close button and every map change.
-void CloseUI_SM_Shop();
+// Its close, CloseUI_SM_Shop, is in ShopScreens.h.
 
 // The list-item module of the shop's rows of two cells.
 ListView_ItemFUNs ListView_SM_ShopItem();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "client/shop/ShopScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -49,12 +50,9 @@ inline constexpr int kVipGiftCellTag = 1, kVipAnimationTag = 77, kVipClaimGlowTa
                      kVipPointerTag = 79, kVipHeldTipTag = 80;
 inline constexpr float kVipBarWidth = 524;
 
-// Opens the VIP screen (an open one is closed first) and gives its root for PushUI; a level
-// other than 0 is preselected.
-engine::Node* UI_VIP_Info(int64_t level = 0);
+// The opener UI_VIP_Info and its close are in ShopScreens.h.
 void InitUI_VIP_Info();
 void UpdateUI_VIP_Info();
-void CloseUI_VIP_Info();
 void SetVisibleUI_VIP_Info(bool visible);
 std::optional<bool> GetVisibleUI_VIP_Info();
 

@@ -17,6 +17,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/pets/PetCalls.h"
+#include "client/pets/PetDataManage.h"
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/SkillCast.h"
 #include "client/skills/SkillGrowth.h"

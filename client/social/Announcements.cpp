@@ -4,7 +4,7 @@
 
 #include "about_logic_2.pb.h"
 #include "client/duels/TournamentCalls.h"
-#include "client/equip/EquipLookups.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"

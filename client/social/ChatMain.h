@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "client/social/SocialCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -40,7 +41,6 @@ inline constexpr int kChatCrossServerTabMsg = 380232, kChatMaskedNearMsg = 38015
                      kChatSecondItemMsg = 380007, kChatBusyMsg = 380228, kChatNoWalkMsg = 380041;
 inline constexpr const char* kChatSecondItemText = "不能添加更多道具";
 
-engine::Node* UI_Chat_Main();
 void InitUI_Chat_Main();
 // full: the full refresh; otherwise the partial refresh the store runs after a new line.
 void UpdateUI_Chat_Main(bool full = false);

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "client/effects/NodeLooks.h"
-#include "client/equip/EquipTip.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"

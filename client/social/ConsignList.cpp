@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "client/clan/ItemColor.h"
+#include "client/clan/ClanData.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/Registry.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "client/social/SocialCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -17,12 +18,6 @@ constexpr const char* kFriendsAskLayout = "好友界面12";
 constexpr int kFriendsAskText = 18876, kFriendsAskBox = 23628, kFriendsAskTick = 15092, kFriendsAskOk = 14936,
               kFriendsAskCancel = 47996;
 
-// A kind of question: a number or a text, the two never equal.
-using FriendsAskKind = std::variant<int64_t, std::string>;
-
-// The dialog's root, or nothing: while it is open (the question is dropped), and when the
-// kind's flag is on (onOk then runs at once).
-engine::Node* UI_Friends_Ask(const std::string& richText, std::function<void()> onOk, const FriendsAskKind& kind);
 void InitUI_Friends_Ask();
 void UpdateUI_Friends_Ask();
 void CloseUI_Friends_Ask();

@@ -1,4 +1,4 @@
-#include "client/social/FriendsList.h"
+#include "client/social/SocialCalls.h"
 
 #include "about_relation.pb.h"
 #include "client/frame/Commands.h"

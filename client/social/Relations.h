@@ -73,22 +73,12 @@ const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
 // The seconds left of a name's tracking window as the friends window's tick computed them.
 void setTrackingTimeLeft(const std::string& name, int64_t seconds);
 
-// Sends the relation request 10-3 (type 0 a friend) for the name; a friend request also marks
-// the name as requested in the player search.
-void Applay_Add_Relationship(const std::string& name, int64_t onlyId, int type);
 // Takes the name off a list (10-53).
 void Delete_Relationship(int type, const std::string& name, uint64_t onlyId);
 
-// Lookups over lists 0 to 3, each from its first row; the first row of the name answers.
-int64_t get_sex_by_name(const std::string& name);     // 1 without a row
-int64_t get_online_by_name(const std::string& name);  // 1 without a row
-int64_t get_dwid_by_name(const std::string& name);    // 0 without a row
 int get_page_by_name(const std::string& name);        // 4 without a row
 int64_t get_jj_by_name(const std::string& name);      // 0 without a row
 int64_t get_lvl_by_name(const std::string& name);     // 0 without a row
-
-// Opens the friends window on a private talk with the name (the window's, FriendsCalls.cpp).
-void Friends_CmtWith_Someone(const std::string& name);
 
 // The enemy tracking requests (2-178): the free refresh, the paid tracking and the hunt; the
 // last two cost 10 yuanbao and are refused below that.

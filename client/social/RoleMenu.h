@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "client/social/SocialCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -27,10 +28,6 @@ constexpr int kDeleteFriendName = 90501, kDeleteFriendClan = 90502, kDeleteFrien
               kDeleteFriendOk = 90504, kDeleteFriendCancel = 90505;
 // The friend or stranger menu's kinds.
 constexpr int kFriendMenuFriend = 0, kFriendMenuStranger = 4;
-
-// Opens the menu of the name's relation (the list given, else its first list) and asks for its
-// details; "系统" and the main role's own name open nothing.
-void Open_Role_Relationship_OrderList(const std::string& name, std::optional<int> list = std::nullopt);
 
 engine::Node* UI_FriendsAndStranger(int kind, const std::string& name);
 void InitUI_FriendsAndStranger();
@@ -59,7 +56,5 @@ void UpdateUI_Delete_Friends_Cfm();
 void CloseUI_Delete_Friends_Cfm();
 void SetVisibleUI_Delete_Friends_Cfm(bool visible);
 std::optional<bool> GetVisibleUI_Delete_Friends_Cfm();
-
-void resetRoleMenu();
 
 }  // namespace client

@@ -1,6 +1,6 @@
 #include "client/social/SocialCalls.h"
 
-#include "client/equip/EquipHub.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"

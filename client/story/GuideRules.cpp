@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
-#include "client/equip/EquipXiLian.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
@@ -24,8 +25,6 @@
 #include "client/items/ItemScreens.h"
 #include "client/kit/RichText.h"
 #include "client/pets/MountsDataManage.h"
-#include "client/pets/MountsMsg.h"
-#include "client/pets/MountsScreens.h"
 #include "client/pets/PetCalls.h"
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetScreens.h"

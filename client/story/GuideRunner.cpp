@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "about_quest_1.pb.h"
+#include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"

@@ -11,16 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include "client/treasure/TreasureCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
-
-// Why the better-treasure check runs (the better-equipment check's values).
-inline constexpr struct {
-    int PickUp = 1;
-    int LvUp = 2;
-    int Login = 3;
-} ENUM_FABAO_REP_SRC;
 
 // Layouts and tags of the two popups.
 inline constexpr const char* kReplacePopupLayout = "获得至宝02";
@@ -45,21 +39,9 @@ inline constexpr int kEmptyPower = 50225;
 inline constexpr int kEmptyWear = 50226;
 inline constexpr int kEmptyClose = 50227;
 
-// LvUp or Login: a rescan one second later (each call its own timer). PickUp: the check of
-// that one item at once.
-void zhiBaoCanMosaic(int source, std::optional<int64_t> itemId = std::nullopt);
-// The HUD's reminder was tapped: the id leaves the reminders and the candidates, then its
-// popup opens if the treasure is still better.
-void faBaoRepTipsNN(int64_t itemId);
 // With a popup open for the item: it leaves the candidates, the others are posted again and
 // the popup closes. Nothing otherwise.
 void zhiBaoTipsDelWid(int64_t itemId);
-
-// How the reminders reach the HUD, which installs both: the tapped one taken away
-// (UpdateKeyEvent_Tips(4, id, false)), and any post: an id added (on) or removed, or with
-// clearAll the whole treasure queue emptied.
-std::function<void(int64_t itemId)>& betterTreasureReminderGone();
-std::function<void(int64_t itemId, bool on, bool clearAll)>& betterTreasureReminderPost();
 
 // One open popup.
 struct BetterTreasurePopup {

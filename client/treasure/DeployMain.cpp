@@ -18,7 +18,6 @@
 #include "client/kit/FullScreen.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/skills/SkillCalls.h"
 #include "client/skills/SkillTable.h"

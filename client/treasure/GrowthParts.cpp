@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/equip/EquipTip.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemDefs.h"

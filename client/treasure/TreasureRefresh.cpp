@@ -1,6 +1,6 @@
 #include "client/treasure/TreasureRefresh.h"
 
-#include "client/lottery/FaBaoLottery.h"
+#include "client/lottery/LotteryScreens.h"
 #include "client/treasure/DeployInfo.h"
 
 namespace client {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/frame/ScreenSlot.h"
+#include "client/treasure/TreasureCalls.h"
 #include "client/treasure/WuXingData.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Layout.h"
@@ -99,8 +100,6 @@ inline constexpr int kWuXingSkillOutsideMsg = 380147;
 // How every treasure screen's slot logs: under "treasure", naming the layout of a missing widget.
 SlotOptions wuXingSlotOptions(const char* layout);
 
-// Main screen. Opens on tab (1 without one) and returns the root for PushUI; null when open.
-engine::Node* UI_WuXingMain(std::optional<int> tab = std::nullopt);
 void InitUI_WuXingMain(std::optional<int> tab);
 void UpdateUI_WuXingMain();
 void CloseUI_WuXingMain();
@@ -117,14 +116,9 @@ engine::Node* hostedWuXingTab();
 // Slots tab.
 engine::Node* UI_WuXing_Property();
 void InitUI_WuXing_Property();
-// The four passes; nothing while closed. Every slot sync, the attach mask, the take-off and
-// wear replies, the chooser's confirm and the world's bagua status call it.
-void UpdateUI_WuXing_Property();
 void CloseUI_WuXing_Property();
 void SetVisibleUI_WuXing_Property(bool visible);
 std::optional<bool> GetVisibleUI_WuXing_Property();
-// Opens the quick bag of slot 1 to 5, or says there is nothing to wear.
-void g_openZhiBaoBag(int slot);
 // How many times UpdateUI_WuXing_Property was called (diagnostics), and back to 0.
 int wuXingPropertyUpdates();
 void resetTreasureScreens();
@@ -134,7 +128,6 @@ int wuXingBlinkStep();
 
 // Quick bag for wearing.
 engine::Node* UI_WuXing_BagPutOn(std::optional<int> slot);
-void UpdateUI_WuXing_BagPutOn();
 void CloseUI_WuXing_BagPutOn();
 void SetVisibleUI_WuXing_BagPutOn(bool visible);
 std::optional<bool> GetVisibleUI_WuXing_BagPutOn();
@@ -203,9 +196,5 @@ void resetWuXingScreens();
 void resetWuXingMainState();
 void resetWuXingPropertyState();
 void resetWuXingSkillState();
-
-// The formation main screen for PushUI; nothing while it is open or while function 17 is
-// locked (its lock message shows). onClose runs after the screen has closed.
-engine::Node* UI_DeployMain(std::function<void()> onClose);
 
 }  // namespace client

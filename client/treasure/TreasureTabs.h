@@ -12,6 +12,7 @@
 
 #include "client/items/ItemStore.h"
 #include "client/shop/ShopGoods.h"
+#include "client/treasure/TreasureCalls.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -402,14 +403,10 @@ void UpdateUI_WuXing_Sublimation();
 void CloseUI_WuXing_Sublimation();
 void SetVisibleUI_WuXing_Sublimation(bool visible);
 std::optional<bool> GetVisibleUI_WuXing_Sublimation();
-// The main treasure (nothing when none, also after the close); choosing it again does nothing.
-std::optional<int64_t> g_GetSubMainId();
-void g_SetSunMainId(std::optional<int64_t> id);
 // The material places 1 to 4 (index 0 to 3), a removed material leaving its place empty.
 std::array<std::optional<int64_t>, 4> g_GetDeputyId();
 // The number of filled places.
 int G_GetTableNum(const std::array<std::optional<int64_t>, 4>& places);
-void g_SetDeputyId(int64_t id);
 // The locks 1 to 3 (tests).
 std::array<bool, 3> sublimationLocks();
 void resetSublimationState();
@@ -421,13 +418,9 @@ inline constexpr struct {
 } Sub_Bag_Type;
 engine::Node* UI_WuXing_SubBag(std::optional<int> mode, std::optional<int64_t> mainId);
 void InitUI_WuXing_SubBag();
-// Refills the bag from the candidates now; closes it when none is left.
-void UpdateUI_WuXing_SubBag();
 void CloseUI_WuXing_SubBag();
 void SetVisibleUI_WuXing_SubBag(bool visible);
 std::optional<bool> GetVisibleUI_WuXing_SubBag();
-// The open bag's mode; nothing while it is closed.
-std::optional<int> g_GetSubBagType();
 // The ids the open bag offers (empty while closed).
 std::vector<int64_t> subBagCandidates();
 engine::Node* getWuXingSubBagNode();

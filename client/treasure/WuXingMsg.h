@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/items/ItemStore.h"
+#include "client/treasure/TreasureCalls.h"
 
 namespace netData {
 class stQueryPreciousEat_Ret;
@@ -51,8 +52,6 @@ void sendMsg_equipSublimation(int64_t mainId, const std::vector<int64_t>& materi
                               const std::vector<int>& lockTypes);
 // 18-35: attach (1) or detach (0) the slot of an element.
 void sendMsg_FuTi(int element, int putOn);
-// 3-71: takes the worn treasure off.
-void sendMsg_equipPutOffZB(int64_t itemId);
 
 void CallBack_18_25(const netData::stQueryPreciousEat_Ret& reply);
 void CallBack_18_34(const netData::stQueryPreciousEvo_Ret& reply);

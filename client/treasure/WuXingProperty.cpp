@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/effects/NodeLooks.h"
-#include "client/equip/EquipTip.h"
+#include "client/equip/EquipCalls.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "about_equip.pb.h"
+#include "client/copies/CopyScreens.h"
 #include "client/copies/NewCopies.h"
 #include "client/copies/NewMultiplyInfo.h"
-#include "client/copies/NewMultiplyTimes.h"
 #include "client/copies/RoomCreate.h"
 #include "client/copies/RoomList.h"
 #include "client/kit/HelpPage.h"

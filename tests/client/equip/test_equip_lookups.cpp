@@ -2,7 +2,7 @@
 // equipment look-ups.
 #include <gtest/gtest.h>
 
-#include "client/equip/EquipLookups.h"
+#include "client/equip/EquipCalls.h"
 
 using namespace client;
 

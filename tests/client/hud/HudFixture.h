@@ -17,6 +17,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/lottery/Zillionaire.h"
+#include "client/shop/FirstPay.h"
 #include "client/shop/ShopRefresh.h"
 #include "client/support/MapTablesFixture.h"
 #include "client/world/Actors.h"

@@ -11,6 +11,7 @@
 #include "client/equip/FightValManager.h"
 #include "client/hud/CombatHud.h"
 #include "client/lottery/FaBaoLottery.h"
+#include "client/lottery/FaBaoRewards.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/skills/SkillBar.h"
 #include "client/social/SocialCalls.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "RealmFixture.h"
-#include "client/realm/RealmFight.h"
+#include "client/realm/RealmData.h"
 #include "client/realm/RealmHooks.h"
 #include "client/realm/RealmTrial.h"
 

@@ -6,7 +6,7 @@
 
 #include "WuHunFixture.h"
 #include "client/items/ItemStore.h"
-#include "client/realm/RealmFight.h"
+#include "client/realm/RealmData.h"
 #include "client/realm/WuHunLock.h"
 
 using namespace client;

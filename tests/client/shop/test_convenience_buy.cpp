@@ -9,6 +9,7 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/items/BagCell.h"
 #include "client/shop/ConvenienceBuy.h"
+#include "client/shop/SMShop.h"
 #include "client/shop/ShopScreens.h"
 #include "client/support/LaidText.h"
 #include "engine/ui/Text.h"
