@@ -10,7 +10,7 @@
 #include "client/items/ItemScreens.h"
 #include "client/pets/PetScreens.h"
 #include "client/quests/QuestHud.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/story/StoryCalls.h"
 #include "client/world/ActorEffects.h"
 #include "client/world/Actors.h"

@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 
@@ -113,7 +113,6 @@ const std::vector<int64_t>& KJFS_SUB_choices();
 void pressKJFSChoice(int n);
 void g_press_btn_KJFS_7276();
 
-// What the bar asks of the HUD, which installs it: the shop icon and the first-pay icon
 // The three modules, the revive listener of the pet-died message and the state reset.
 void registerQuickSwitch();
 // Folded, no offset, no countdown, nothing built (the state reset).
