@@ -23,9 +23,8 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetScreens.h"
-#include "client/quests/ClanQuests.h"
+#include "client/quests/QuestCalls.h"
 #include "client/quests/FlyTo.h"
-#include "client/quests/QuestArrival.h"
 #include "client/realm/RealmScreens.h"
 #include "engine/core/Log.h"
 

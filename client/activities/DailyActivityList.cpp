@@ -21,7 +21,7 @@
 #include "client/frame/Storage.h"
 #include "client/frame/StringTools.h"
 #include "client/instances/InstanceData.h"
-#include "client/instances/SingleFBOpen.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/items/ItemIcons.h"
 #include "client/items/ItemTips.h"
 #include "client/kit/FullScreen.h"

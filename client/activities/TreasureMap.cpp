@@ -23,7 +23,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/FlyTo.h"
-#include "client/quests/MissionItem.h"
+#include "client/quests/QuestCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"

@@ -4,7 +4,7 @@
 #include "client/activities/ActivityCalls.h"
 #include "client/frame/Registry.h"
 #include "client/instances/InstanceData.h"
-#include "client/instances/SingleFuBen.h"
+#include "client/instances/InstanceCalls.h"
 #include "engine/core/Log.h"
 
 namespace client {

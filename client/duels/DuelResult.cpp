@@ -10,7 +10,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemIcons.h"
 #include "client/kit/RichText.h"
-#include "client/quests/NpcQuestDialog.h"
+#include "client/quests/QuestCalls.h"
 #include "engine/ui/ImageView.h"
 
 namespace client {

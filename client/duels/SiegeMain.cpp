@@ -21,7 +21,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/RedDots.h"
+#include "client/hud/HudCalls.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/world/ActorEffects.h"

@@ -10,7 +10,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/Tournament.h"
+#include "client/hud/HudCalls.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
 #include "engine/core/Log.h"

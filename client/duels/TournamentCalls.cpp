@@ -16,7 +16,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/Tournament.h"
+#include "client/hud/HudCalls.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/world/Actors.h"

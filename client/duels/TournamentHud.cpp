@@ -12,7 +12,7 @@
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/Tournament.h"
+#include "client/hud/HudCalls.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/world/Actors.h"

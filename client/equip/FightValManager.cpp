@@ -8,7 +8,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/PlayerHead.h"
+#include "client/hud/HudCalls.h"
 #include "client/kit/Tools.h"
 #include "client/world/Actors.h"
 #include "engine/action/Action.h"

@@ -16,7 +16,7 @@
 #include "client/gems/RuneScreens.h"
 #include "client/gems/RuneWords.h"
 #include "client/shop/CommonShopManager.h"
-#include "client/skills/SkillUpgradeDialog.h"
+#include "client/skills/SkillCalls.h"
 #include "client/world/ValueMsg.h"
 #include "client/frame/Reconnect.h"
 #include "client/items/ItemRefresh.h"

@@ -15,7 +15,7 @@
 #include "client/items/ItemStore.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/Ticker.h"
-#include "client/skills/SkillUpgradeDialog.h"
+#include "client/skills/SkillCalls.h"
 #include "client/world/Actors.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"

@@ -4,8 +4,5 @@
 // the background music follows the music switch and the weather follows the weather flag.
 #pragma once
 
-namespace client {
+#include "client/hud/HudCalls.h"
 
-void g_InitBasicSeting();
-
-}  // namespace client

@@ -10,7 +10,7 @@
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestServices.h"
-#include "client/quests/TrackerAnims.h"
+#include "client/quests/QuestCalls.h"
 #include "client/social/SocialCalls.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Layout.h"

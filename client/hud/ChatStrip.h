@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "client/hud/HudCalls.h"
 #include "client/social/SocialCalls.h"
 #include "engine/node/Node.h"
 
@@ -34,17 +35,6 @@ void startHudChatStrip();
 // The strip's node (null before its first line), and how many lines wait.
 engine::Node* hudChatStripNode();
 size_t hudChatWaiting();
-
-// The tracker row (from 1) that is to play the new-quest effect, -1 for none; and the index of
-// the main-line quest whose row was flagged. The tracker rows clear them once played.
-extern int64_t ChanSheng_TeXiao;
-extern int64_t Zhu_TeXiaoIndex;
-// An accepted quest: name is the toast text, offset its extra height (nothing: 0), category
-// the quest kind (nothing for a plain acceptance), trackerRow where it was inserted; quiet
-// skips the toast.
-void PHead_AcceptMission(const std::string& name, std::optional<int64_t> offset = std::nullopt,
-                         std::optional<int64_t> category = std::nullopt,
-                         std::optional<int64_t> trackerRow = std::nullopt, bool quiet = false);
 
 void resetChatStrip();
 

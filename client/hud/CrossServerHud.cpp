@@ -10,9 +10,9 @@
 #include "client/hud/FunctionMenu.h"
 #include "client/hud/IdleExp.h"
 #include "client/hud/MainHud.h"
-#include "client/quests/MissionList.h"
+#include "client/quests/QuestCalls.h"
 #include "client/skills/SkillBar.h"
-#include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillCalls.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/Widget.h"
 

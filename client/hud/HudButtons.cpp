@@ -32,14 +32,14 @@
 #include "client/items/ItemScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/login/FullDownload.h"
+#include "client/login/LoginCalls.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/pets/PetScreens.h"
 #include "client/ranks/RankScreens.h"
 #include "client/realm/RealmScreens.h"
 #include "client/shop/ShopRefresh.h"
 #include "client/shop/ShopScreens.h"
-#include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillCalls.h"
 #include "client/social/SocialCalls.h"
 #include "client/story/StoryCalls.h"
 #include "client/treasure/TreasureCalls.h"
@@ -88,7 +88,7 @@ ButtonState& buttons() {
     return s;
 }
 
-engine::Node* hudWidget(int tag) {
+engine::Node* headWidget(int tag) {
     engine::Node* root = getPlayerHeadNode();
     return root ? FindWidByTag(root, tag) : nullptr;
 }
@@ -113,12 +113,12 @@ void operatingEventsButton() {
 }
 
 void chatButton() {
-    if (engine::Node* chat = hudWidget(kChat)) chat->setColor(kWhite);
+    if (engine::Node* chat = headWidget(kChat)) chat->setColor(kWhite);
     open(UI_Chat_Main());
 }
 
 void prologueExitButton() {
-    if (engine::Node* exit = hudWidget(kPrologueExit)) exit->setVisible(false);
+    if (engine::Node* exit = headWidget(kPrologueExit)) exit->setVisible(false);
     SendSevers_SingleStory_IsFinished();
 }
 
@@ -190,7 +190,7 @@ void runHandler(int tag, const Handler& h) {
     // The function-menu button plays its own sound.
     if (h.sound) playButtonSound();
     if (h.glowOff) {
-        engine::Node* button = hudWidget(tag);
+        engine::Node* button = headWidget(tag);
         FUN_Shader_Close(button);
         FUN_Shader_Shine_WithAni(button, false);
     }
@@ -212,7 +212,7 @@ void bind(engine::Node* root, int tag) {
 void bagButton(engine::Widget* touched) {
     playButtonSound();
     FUN_Shader_Close(touched);
-    FUN_Shader_Shine_WithAni(hudWidget(kBag), false);
+    FUN_Shader_Shine_WithAni(headWidget(kBag), false);
     open(UI_BagWnd());
 }
 
@@ -243,7 +243,7 @@ void bindHudCornerButtons(engine::Node* root) {
 
 bool runHudButton(int tag) {
     if (tag == kBag) {
-        bagButton(dynamic_cast<engine::Widget*>(hudWidget(kBag)));
+        bagButton(dynamic_cast<engine::Widget*>(headWidget(kBag)));
         return true;
     }
     auto it = handlers().find(tag);
@@ -276,8 +276,8 @@ void HudPotionButton(int phase) {
 }
 
 void HudSecondRowToggle() {
-    auto* toggle = dynamic_cast<engine::Widget*>(hudWidget(kSecondRow));
-    engine::Node* first = hudWidget(kEquipment);
+    auto* toggle = dynamic_cast<engine::Widget*>(headWidget(kSecondRow));
+    engine::Node* first = headWidget(kEquipment);
     if (!toggle || !first) return;
     toggle->setTouchEnabled(false);
     engine::stopAllActions(toggle);
@@ -285,7 +285,7 @@ void HudSecondRowToggle() {
     const engine::Vec2 gather = first->getPosition();
     std::map<int, engine::Vec2> laidOut(functionMenuLayout().begin(), functionMenuLayout().end());
     for (int tag : kSecondRowButtons) {
-        engine::Node* button = hudWidget(tag);
+        engine::Node* button = headWidget(tag);
         if (!button) continue;
         auto at = laidOut.find(tag);
         const engine::Vec2 to =
@@ -299,7 +299,7 @@ void HudSecondRowToggle() {
                 buttons().secondRowOut = goingOut;
                 if (!goingOut) {
                     for (int t : kSecondRowButtons) {
-                        if (engine::Node* b = hudWidget(t)) b->setVisible(false);
+                        if (engine::Node* b = headWidget(t)) b->setVisible(false);
                     }
                 }
                 if (auto* t = dynamic_cast<engine::Widget*>(handle.get())) t->setTouchEnabled(true);

@@ -5,7 +5,9 @@
 // animations and the buttons registered for the novice guide.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -88,5 +90,49 @@ void registerHudGuideButtons();
 // The strip's state as at load: these entry points, the red dots, the reminder slots, the
 // preview, the chat strip, the tournament button and the help call.
 void resetHudStrip();
+
+// Applies the player's stored display settings (the accepted login calls it).
+void g_InitBasicSeting();
+
+// The tracker row (from 1) that is to play the new-quest effect, -1 for none; and the index of
+// the main-line quest whose row was flagged. The tracker rows clear them once played.
+extern int64_t ChanSheng_TeXiao;
+extern int64_t Zhu_TeXiaoIndex;
+// An accepted quest: name is the toast text, offset its extra height (nothing: 0), category
+// the quest kind (nothing for a plain acceptance), trackerRow where it was inserted; quiet
+// skips the toast.
+void PHead_AcceptMission(const std::string& name, std::optional<int64_t> offset = std::nullopt,
+                         std::optional<int64_t> category = std::nullopt,
+                         std::optional<int64_t> trackerRow = std::nullopt, bool quiet = false);
+
+// The idle-map dialog, for PushUI.
+engine::Node* UI_GuaJiSend();
+
+// Refreshes the HUD's full-content download button. The button is built hidden and stays
+// hidden, so this returns at once without any effect.
+void updateGameDownLoad();
+
+// Shows the absolute fight value, centred on x 189 of 62831.
+void Player_Head_FV_Update(int64_t fightValue);
+
+// Shows (on) or hides the dot of a HUD widget. Before the HUD exists the latest request of a
+// tag waits in one retry every 2 s; a tag the built HUD lacks is dropped with a log line.
+void Function_Tips_Show(int tag, bool on);
+
+// Reminder kinds.
+inline constexpr int kTipsGuideQuest = 1, kTipsBoss = 2, kTipsActivity = 3, kTipsTreasure = 4;
+// A report: on adds, off removes; extra is the boss type for kind 2, and for kind 4 with on
+// false anything but 0 empties the whole treasure queue. Redraws the slots (not for a repeated
+// add of kinds 1, 3 and 4).
+void UpdateKeyEvent_Tips(int kind, int64_t id, bool on, int64_t extra = 0);
+
+// 2-165 (enter the battle server) and 2-166 (leave it), nType 0.
+void Send_Msg_2_165();
+void Send_Msg_2_166();
+// The tournament's race round and match type as the duels subsystem's messages report them.
+void setPlayerHeadRaceType(int64_t round);
+void setPlayerHeadMatchType(int64_t type);
+// Redraws the tournament button.
+void PlayerHead_TournamentsIconDisplay();
 
 }  // namespace client

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "client/hud/HudCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -51,7 +52,6 @@ inline constexpr int kOffLineGainTextTag = 32113;
 inline constexpr int kOffLineGainButtonTag = 50011;
 inline constexpr int kOffLineGainMsg = 210000;
 
-engine::Node* UI_GuaJiSend();
 void InitUI_GuaJiSend();
 void UpdateUI_GuaJiSend();
 void CloseUI_GuaJiSend();

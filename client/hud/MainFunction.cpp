@@ -19,7 +19,7 @@
 #include "client/pets/PetScreens.h"
 #include "client/realm/RealmScreens.h"
 #include "client/shop/ShopScreens.h"
-#include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillCalls.h"
 #include "client/treasure/TreasureCalls.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"

@@ -71,9 +71,6 @@ void g_setFirstPayVisibleB(bool visible);
 void g_upDateFirstPay();
 // What a tap on the function-menu button does.
 void g_Btn_12397_Click();
-// Refreshes the HUD's full-content download button. The button is built hidden and stays
-// hidden, so this returns at once without any effect.
-void updateGameDownLoad();
 
 // The laid-out positions of the ten function-menu buttons as the last build recorded them,
 // line 1 first (skills, clan, five elements, god weapon, war mount, then equipment, pets,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "client/hud/ExpBar.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/MainUi.h"
 #include "client/hud/QuestCues.h"   // the toast and arrow steps
@@ -30,8 +31,6 @@ void UI_PlayerHeader_Init();
 // The refresh after a change of the main role's record: first-charge and comment buttons,
 // VIP digits, level at size 23, fight value, portrait and name. Nothing without the HUD root.
 void UpdateUI_Player_Head();
-// Shows the absolute fight value, centred on x 189 of 62831.
-void Player_Head_FV_Update(int64_t fightValue);
 // Makes the portrait by sex and writes the name without its bracketed server prefix, once
 // per HUD build.
 void PlayerHead_ChangeHead();

@@ -11,7 +11,7 @@
 #include "client/frame/Timer.h"
 #include "client/hud/MainHud.h"
 #include "client/quests/MissionTrack.h"
-#include "client/quests/QuestTables.h"
+#include "client/quests/QuestCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/Camera.h"
 #include "client/world/GameScene.h"

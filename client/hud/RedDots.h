@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/events/OperatingDays.h"
+#include "client/hud/HudCalls.h"
 
 namespace client {
 
@@ -22,9 +23,6 @@ inline constexpr int kOperatingEvents = 54914;
 // A request made before the HUD exists is tried again after this many seconds.
 inline constexpr double kRedDotRetrySeconds = 2;
 
-// Shows (on) or hides the dot of a HUD widget. Before the HUD exists the latest request of a
-// tag waits in one retry every 2 s; a tag the built HUD lacks is dropped with a log line.
-void Function_Tips_Show(int tag, bool on);
 // The state last asked for a tag (after the operating-events rule), or nothing.
 std::optional<bool> functionTipShown(int tag);
 // Shows or hides menu dot n on the main-menu button; nothing without the HUD.

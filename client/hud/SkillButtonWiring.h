@@ -1,4 +1,4 @@
-// The answers of the skill bar's extra buttons (skills/SkillButtonHooks.h), installed when the
+// The answers of the skill bar's extra buttons (skills/SkillHooks.h), installed when the
 // HUD registers.
 #pragma once
 

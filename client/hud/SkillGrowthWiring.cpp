@@ -1,7 +1,7 @@
 #include "client/hud/SkillGrowthWiring.h"
 
 #include "client/hud/FunctionMenu.h"
-#include "client/skills/SkillGrowthHooks.h"
+#include "client/skills/SkillHooks.h"
 
 namespace client {
 namespace {

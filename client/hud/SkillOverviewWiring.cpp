@@ -13,7 +13,7 @@
 #include "client/items/ItemStore.h"
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetScreens.h"
-#include "client/skills/SkillOverviewHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/treasure/DeployInfo.h"
 #include "client/treasure/TreasureCalls.h"
 #include "engine/core/Log.h"

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "client/hud/HudCalls.h"
+
 namespace netData {
 class stQueryEnterBS;
 }
@@ -22,17 +24,9 @@ inline constexpr int kJoinRingTag = 6;
 inline constexpr int64_t kTournamentLevel = 80;
 inline constexpr double kHelpCooldownSeconds = 30;
 
-// 2-165 (enter the battle server) and 2-166 (leave it), nType 0.
-void Send_Msg_2_165();
-void Send_Msg_2_166();
 // The 2-165 reply: system message 192000 + code; code 0 closes the tournament main screen.
 void CallBack_2_165(const netData::stQueryEnterBS& reply);
 
-// The tournament's race round and match type as the duels subsystem's messages report them.
-void setPlayerHeadRaceType(int64_t round);
-void setPlayerHeadMatchType(int64_t type);
-// Redraws the tournament button.
-void PlayerHead_TournamentsIconDisplay();
 // The stage caption's texts; a blank for an unknown type or round.
 std::string tournamentPrefix(int64_t matchType);
 std::string tournamentRoundText(int64_t round);

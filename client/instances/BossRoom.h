@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "client/instances/InstanceScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -69,8 +70,6 @@ engine::Node* getChallengeBossInfoNode();
 std::optional<bool> challengeBossInfoSlidIn();
 // The refresh line: true "Boss已刷新", false "下次刷新时间:" and the text.
 void setRefreshCurBoss(std::optional<bool> alive, const std::string& text = {});
-// Slides an open panel out, then hides (true) or shows the slide toggle.
-void UIBossInfo_MoveRight(bool hideToggle);
 
 void loadBossRoomModule();
 void resetBossRoom();

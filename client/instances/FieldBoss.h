@@ -10,6 +10,8 @@
 #include <string>
 
 #include "client/instances/InstanceData.h"
+#include "client/instances/InstanceHooks.h"
+#include "client/instances/InstanceScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -21,7 +23,6 @@ class stBossBorithNoticeGoCheck;
 namespace client {
 
 inline constexpr const char* kBossListLayout = "挑战BOSS01";
-inline constexpr const char* kBossTable = "mydb_Boss_tbl";
 inline constexpr const char* kBossModule = "res/UIEditor/Code/instances/4-16";
 
 // The list's widgets.
@@ -43,14 +44,6 @@ struct ChallengeBoss_Status {
     engine::NodeHandle bossBlock;
 };
 
-// What the field bosses and the wasteland ask of the HUD, installed by it when it registers.
-struct BossHudHooks {
-    // UpdateKeyEvent_Tips(kind, id, on, type) of the HUD's reminder slots.
-    std::function<void(int kind, int64_t id, bool on, int64_t type)> keyEventTips =
-        [](int, int64_t, bool, int64_t) {};
-};
-BossHudHooks& bossHudHooks();
-
 // The reminder slots' kind of boss entries and its two types.
 inline constexpr int kBossTipsKind = 2;
 inline constexpr int64_t kFieldBossTips = 1, kWastelandBossTips = 2;
@@ -62,8 +55,6 @@ int64_t challengeBossSelected();
 void setChallengeBossSelected(int64_t bossId);
 std::optional<int64_t> challengeBossPending();
 
-// The list, for PushUI; nothing while it is open. A boss id with a table row selects it.
-engine::Node* UI_ChallengeBoss(std::optional<int64_t> bossId = std::nullopt);
 void InitUI_ChallengeBoss(std::optional<int64_t> bossId);
 // Recounts the selected boss's entry items and redraws the count (the items' refresh).
 void UpdateUI_ChallengeBoss();
@@ -74,9 +65,6 @@ engine::Node* getChallengeBossNode();
 // The selected boss's entry items in the bag, as last counted.
 int64_t challengeBossHave();
 
-// Keeps the boss to select when it has a row and asks for the bosses' state (2-24).
-void g_OpenBossPanel(int64_t bossId);
-
 void CallBack_2_25(const netData::stQueryGetBossInfoRet& msg);
 void CallBack_2_27(const netData::stSendCurBoosRoomInfo& msg);
 void CallBack_22_12(const netData::stBossBorithNoticeGoCheck& msg);
@@ -84,6 +72,5 @@ void CallBack_22_12(const netData::stBossBorithNoticeGoCheck& msg);
 // The boss tables' fields, declared once.
 void declareBossTable();
 void loadFieldBossModule();
-void resetFieldBoss();
 
 }  // namespace client

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/instances/InstanceScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -96,7 +97,6 @@ struct KFFuBenRecord {
 KFFuBenRecord& getKFFuBen();
 int64_t kfFightSecondsLeft();
 engine::Node* UI_KFFuBen_Fight(const netData::stQueryEnterForbidArea_Ret& reply);
-engine::Node* getKFFuBenFight_MainNode();
 void CallBack_2_128(const netData::stForbidAreaLeftTime& msg);
 void Update_FuBenTime();
 void CallBack_2_131(const netData::stForbidSecDamage& msg);

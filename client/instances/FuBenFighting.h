@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "client/instances/InstanceHooks.h"
+#include "client/instances/InstanceScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -47,44 +49,11 @@ inline constexpr int kFightBadgeIcon = 10311, kFightBadgeValue = 10312, kFightSi
 inline constexpr int kExitPointerTag = 7;
 inline constexpr int kTowerBadgeTag = 1;
 
-// What the instance HUD asks of the main HUD.
-struct InstanceHudHooks {
-    std::function<engine::Node*()> openComboCounter = [] { return nullptr; };
-    std::function<void(int count, double seconds)> updateComboCounter = [](int, double) {};
-    std::function<std::optional<int>()> comboMultiplier = [] { return std::nullopt; };
-    // AutoFight(scale) toggles auto-fight (scale above 1 widens its search area).
-    std::function<void(double scale)> autoFight = [](double) {};
-    std::function<bool()> autoFightRuns = [] { return false; };
-    // A drop near the main role can still be picked up (the story map's walk waits for it).
-    std::function<bool()> canGetDropItem = [] { return false; };
-    // The player head's buff view and its width.
-    std::function<std::optional<std::pair<engine::Node*, float>>()> buffView = [] {
-        return std::optional<std::pair<engine::Node*, float>>();
-    };
-    // Where the HUD's activity button stands, (0, 0) without the HUD: the unlock popup's cards
-    // fly there.
-    std::function<std::pair<float, float>()> activityPos = [] { return std::pair<float, float>{0, 0}; };
-    // Whether the HUD exists; its forbidden-area icon and the icon's label (null without the
-    // HUD); the packing of its top row after a button is shown or hidden; the server's feature
-    // switch (Php_Fun_Limit).
-    std::function<bool()> hudExists = [] { return false; };
-    std::function<engine::Node*()> forbiddenAreaIcon = [] { return nullptr; };
-    std::function<engine::Node*()> forbiddenAreaLabel = [] { return nullptr; };
-    std::function<void()> sortTopRow = [] {};
-    std::function<int64_t()> featureSwitch = [] { return int64_t{11}; };
-};
-InstanceHudHooks& instanceHudHooks();
-
 engine::Node* UI_FuBen_Fighting(std::optional<double> seconds = std::nullopt);
 void InitUI_FuBen_Fighting();
 void UpdateUI_FuBen_Fighting();
 std::optional<bool> GetVisibleUI_FuBen_Fighting();
-// (true, nothing) in an instance that is not personal; (false, whole seconds left) in a
-// personal one; (false, nothing) with the HUD closed.
-std::pair<bool, std::optional<int64_t>> Is_In_FuBen();
 void LeaveTips();
-void setBTmp(bool flag);
-void setSpecialMark(bool flag);
 int getTTT_degree();
 double get_tttAllTime();
 // Sets the first-start mark by hand; nothing in the client calls it (the HUD sets the mark as

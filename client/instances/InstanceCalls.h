@@ -76,4 +76,16 @@ int fuBenTripsCount();
 bool fuBenTripsPress(bool ok);
 void resetFuBenTrips();
 
+// 2-15's seventh counts: stored, passed to the sweep screen and the open entry screen's line
+// redrawn.
+void g_updateSingleFB_Times(int64_t used, int64_t max);
+
+// The war-god tower's page state: the challenges left, the best floor and its time.
+std::optional<int64_t> getLeftChallengeCount();
+int64_t getTopFloor();
+std::optional<int64_t> getTopFloorTime();
+
+// Whether the unlock popup's new-instances flag is up (g_SetSingleFB_Clicked2 clears it).
+bool g_GetSingleFB_IsOpen2();
+
 }  // namespace client

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace netData {
@@ -136,5 +138,35 @@ void CallBack_20_4(const netData::stQueryCopyEnter_Ret& msg);
 // Makes the page records as the module's load does, and registers its handlers by name.
 void loadInstanceData();
 void resetInstanceData();
+
+// One boss row of the demon-burial wasteland, as the wasteland panel (28-134) and the skill
+// bar's side list (28-135) build them.
+struct YZ_BossEntry {
+    int status = 0;  // 1 alive, 0 not refreshed; rows of other states are not built
+    int64_t bossID = 0;
+    std::string b_Killer;  // "可击杀" for status 1, "未刷新" for status 0
+    // The last killer (panel rows), "暂无" when the server names none.
+    std::string killerName;
+    // The refresh moment in seconds since 1970 (side-list rows of status 0).
+    std::optional<int64_t> refreshTime;
+};
+
+inline constexpr const char* kYZAliveText = "可击杀";
+inline constexpr const char* kYZWaitingText = "未刷新";
+
+// The personal instances' rows, and their progress.
+inline constexpr int64_t kFirstPersonalRow = 1001;
+inline constexpr int64_t kLastPersonalRow = 4999;
+struct SingleFB_Progress {
+    int64_t ccnt = 0;
+    bool firstP = false;
+};
+// The personal progress by row id (entries used today, first clear made).
+const std::map<int64_t, SingleFB_Progress>& g_Getcpinfos();
+// The day's extra entries: used and allowed today (0 and 0 until 2-15).
+std::pair<int64_t, int64_t> g_GetSingleTicket();
+
+// The field bosses' table.
+inline constexpr const char* kBossTable = "mydb_Boss_tbl";
 
 }  // namespace client

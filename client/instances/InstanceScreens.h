@@ -1,11 +1,15 @@
-// The screens of the instances, towers and boss challenges as the login road, the
-// reconnection and the world's map switch reach them: each close function closes its screen
-// when it is open and does nothing otherwise; each constructor returns the root for PushUI.
+// The screens of the instances, towers and boss challenges as the other subsystems reach them
+// (the login road, the reconnection, the HUD, the world's map switch): each close function
+// closes its screen when it is open and does nothing otherwise; each constructor returns the
+// root for PushUI.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "client/kit/ListViewPlus.h"
 #include "client/world/MapRules.h"
 #include "engine/node/Node.h"
 
@@ -58,5 +62,44 @@ const std::string& lastWuXingInformation();
 // HUD's forbidden-area icon 3719 with its countdown by the stored deadline (ForbiddenStages).
 engine::Node* UI_KF_FuBen_Main();
 void FUN_OpenKFIcon();
+
+// The instances' start countdown: without force the first call after each opening of the
+// instance HUD shows nothing; a call while one runs does nothing. Its close removes what remains
+// of it, which ends it (DaoJiShi).
+void ShowDaoJiShi_5(bool force = false);
+void CloseDaoJiShi_5();
+
+// Slides an open boss-room panel out, then hides (true) or shows the slide toggle (BossRoom).
+void UIBossInfo_MoveRight(bool hideToggle);
+
+// The boss challenge list, for PushUI; nothing while it is open. A boss id with a table row
+// selects it. g_OpenBossPanel keeps the boss to select when it has a row and asks for the
+// bosses' state (2-24). The reset empties the list's state (FieldBoss).
+engine::Node* UI_ChallengeBoss(std::optional<int64_t> bossId = std::nullopt);
+void g_OpenBossPanel(int64_t bossId);
+void resetFieldBoss();
+
+// The forbidden area's fight HUD root, or null (ForbiddenFight).
+engine::Node* getKFFuBenFight_MainNode();
+
+// The instance HUD: (true, nothing) in an instance that is not personal; (false, whole seconds
+// left) in a personal one; (false, nothing) with the HUD closed. setBTmp and setSpecialMark are
+// two of its auto-run drivers (FuBenFighting).
+std::pair<bool, std::optional<int64_t>> Is_In_FuBen();
+void setBTmp(bool flag);
+void setSpecialMark(bool flag);
+
+// Whether the war-god tower's fight HUD is open (a death there revives in town at once).
+bool isInMarsTower();
+
+// Shows or hides the sky tower's fight HUD (SkyTower).
+void SetVisibleUI_TTT_Fight(bool visible);
+
+// The wasteland boss field of a zone, for PushUI; the skill bar's side-list rows and the
+// redraw of one; the exit question, for PushUI (Wasteland).
+engine::Node* UI_YZ_Land(int zone);
+ListView_ItemFUNs ListView_YZ_LandListItem();
+bool UpdateUI_YZ_LandListItem(int index);
+engine::Node* UI_YZ_Exit();
 
 }  // namespace client

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/instances/InstanceCalls.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 
@@ -50,10 +51,7 @@ struct MarsTower_FloorEntry {
 };
 
 // The getters of the page state.
-std::optional<int64_t> getLeftChallengeCount();
 std::optional<int64_t> getRank();
-int64_t getTopFloor();
-std::optional<int64_t> getTopFloorTime();
 int64_t getOpenTopFloor();
 int64_t returnRewardFloor();
 std::vector<std::vector<int>> getAwardInfo();

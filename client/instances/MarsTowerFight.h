@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/instances/InstanceScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -36,8 +37,6 @@ void CloseUI_MarsTowerFightInfo();
 void SetVisibleUI_MarsTowerFightInfo(bool visible);
 std::optional<bool> GetVisibleUI_MarsTowerFightInfo();
 engine::Node* getMarsTowerFightNode();
-// Whether the HUD is open (a death there revives in town at once).
-bool isInMarsTower();
 // The result stamps first to last, each after the one before; the overlay for PushUI.
 engine::Node* MarsTowerFightResult(bool success, int first, int last, std::function<void()> onDone = nullptr);
 engine::Node* marsTowerStampOverlay();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/instances/InstanceCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -24,7 +25,6 @@ inline constexpr int kSOFirstCard = 61750;
 
 // The normal rows (but 1001) whose LimitLevel L has oldLevel < L <= newLevel.
 std::vector<int64_t> singleRowsOpenedBetween(int64_t oldLevel, int64_t newLevel);
-bool g_GetSingleFB_IsOpen2();
 engine::Node* UI_SingleFB_Open2(const std::vector<int64_t>& ids);
 void InitUI_SingleFB_Open2(const std::vector<int64_t>& ids);
 void UpdateUI_SingleFB_Open2();

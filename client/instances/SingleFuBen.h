@@ -12,6 +12,8 @@
 #include <optional>
 #include <utility>
 
+#include "client/instances/InstanceCalls.h"
+#include "client/instances/InstanceData.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -21,18 +23,10 @@ class stQuickBuyItem;
 
 namespace client {
 
-inline constexpr int64_t kFirstPersonalRow = 1001;
-inline constexpr int64_t kLastPersonalRow = 4999;
 // Whether a personal row id is a normal (last digit 1) or a hard (last digit 2) mode.
 inline constexpr bool isPersonalNormal(int64_t id) { return id % 10 == 1; }
 inline constexpr bool isPersonalHard(int64_t id) { return id % 10 == 2; }
 
-struct SingleFB_Progress {
-    int64_t ccnt = 0;
-    bool firstP = false;
-};
-// The personal progress by row id (entries used today, first clear made).
-const std::map<int64_t, SingleFB_Progress>& g_Getcpinfos();
 // Fills the map without a 7-65 (a test seam: the hub's and the HUD's tests start from it).
 void setCpinfos(std::map<int64_t, SingleFB_Progress> infos);
 // 7-65: the map replaced by the message's records plus an empty record for every personal row
@@ -54,12 +48,6 @@ struct SingleTicketsBought {
     int64_t sinceHub = 0;
 };
 const SingleTicketsBought& singleTicketsBought();
-
-// The day's extra entries: used and allowed today (0 and 0 until 2-15).
-std::pair<int64_t, int64_t> g_GetSingleTicket();
-// 2-15's seventh counts: stored, passed to the sweep screen and the open entry screen's line
-// redrawn.
-void g_updateSingleFB_Times(int64_t used, int64_t max);
 
 // The first clear of the row last entered from the entry screen: 1 when none was entered or
 // it has no record.

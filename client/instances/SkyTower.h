@@ -56,7 +56,6 @@ engine::Node* UI_TTT_Fight();
 void InitUI_TTT_Fight();
 void UpdateUI_TTT_Fight();
 void CloseUI_TTT_Fight();
-void SetVisibleUI_TTT_Fight(bool visible);
 std::optional<bool> GetVisibleUI_TTT_Fight();
 engine::Node* getTTTFight_Node();
 // True while the overlord panel stands at its home place.

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "client/instances/YZBossEntry.h"
+#include "client/instances/InstanceScreens.h"
+#include "client/instances/InstanceData.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"
 
@@ -51,7 +52,6 @@ std::string yzZoneRange(int zone);
 // The realm name of a monster level, or nothing outside 1 to 400.
 std::optional<std::string> yzLevelBand(int64_t level);
 
-engine::Node* UI_YZ_Land(int zone);
 void InitUI_YZ_Land(int zone);
 void UpdateUI_YZ_Land();
 void SetVisibleUI_YZ_Land(bool visible);
@@ -72,16 +72,11 @@ void SetDataUI_YZ_LandItem(const ListData& data, std::optional<int> mode, std::o
                            std::optional<float> gap);
 bool UpdateUI_YZ_LandItem(int index);
 void CloseUI_YZ_LandItem();
-// The skill bar's side-list rows.
-ListView_ItemFUNs ListView_YZ_LandListItem();
 engine::Widget* UI_YZ_LandListItem(int index, bool circular = false);
 void SetDataUI_YZ_LandListItem(const ListData& data, std::optional<int> mode,
                                std::optional<int> perRow, std::optional<float> gap);
-bool UpdateUI_YZ_LandListItem(int index);
 void CloseUI_YZ_LandListItem();
 
-// The exit question.
-engine::Node* UI_YZ_Exit();
 void InitUI_YZ_Exit();
 void UpdateUI_YZ_Exit();
 void CloseUI_YZ_Exit();

@@ -136,4 +136,12 @@ void defineChannelModules();
 // aggregator object (tests).
 void resetChannelBridge();
 
+// The channel payment (its module is ChannelPay). The item name given to the channels: the
+// ingot count followed by "元宝" (6 yuan: "60元宝").
+std::string payItemName(int price);
+// Hands a recharge of `price` whole yuan to the channel: 易接, 安智, 39, 华为, 征游, 九度, 木蚂蚁
+// and 腾讯; any other channel does nothing. A failed call of 安智, 39 and 木蚂蚁 shows system
+// message 54003 with "SDK_Pay & " + price + "调用失败：" + the failure code.
+void SDK_Pay(int price);
+
 }  // namespace client

@@ -23,7 +23,7 @@
 #include "client/login/Roles.h"
 #include "client/login/ServerSelect.h"
 #include "client/shop/ShopScreens.h"
-#include "client/skills/AutoFightButton.h"
+#include "client/skills/SkillCalls.h"
 #include "client/social/SocialCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/ControlPin.h"

@@ -11,7 +11,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/hud/MainHud.h"
+#include "client/hud/HudCalls.h"
 #include "client/items/BagCell.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/frame/Commands.h"
+#include "client/login/LoginCalls.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 
@@ -53,9 +54,6 @@ extern int g_downloadResourceNum;
 extern int g_downloadResourceTotal;
 extern bool isdownLoadOver;
 
-// The download screen: nothing when it is open or on an iPhone or iPad; otherwise the joystick
-// goes off, the layout is built, initialised and refreshed, and its root returned for PushUI.
-engine::Node* UI_gameNextVersion();
 // Each does nothing while the screen is closed.
 void InitUI_gameNextVersion();
 // Refills the reward cells, then applies the state rules (installed, downloaded, downloading).
@@ -71,9 +69,6 @@ engine::Node* g_getGameNextVersionUI();
 std::optional<int> g_getActionGot();
 bool g_getisDownLod();
 
-// The prompt: nothing when it is open, when the download screen is closed, or before the
-// download has finished; otherwise its root for PushUI.
-engine::Node* UI_gameOut();
 void InitUI_gameOut();
 void UpdateUI_gameOut();
 void CloseUI_gameOut();

@@ -16,7 +16,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
-#include "client/hud/BasicSetting.h"
+#include "client/hud/HudCalls.h"
 #include "client/login/Channel.h"
 #include "client/login/LoginScreen.h"
 #include "client/login/LoginSettings.h"

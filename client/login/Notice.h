@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "client/login/LoginCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -45,7 +46,6 @@ NoticeSource noticeSource();
 engine::Node* UI_ShowNotice(bool force = false);
 void InitUI_ShowNotice();
 void UpdateUI_ShowNotice();
-void CloseUI_ShowNotice();
 void SetVisibleUI_ShowNotice(bool show);
 std::optional<bool> GetVisibleUI_ShowNotice();
 // The root of the open notice, or null.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/kit/ListViewPlus.h"
+#include "client/login/LoginCalls.h"
 #include "client/login/ServerSelect.h"
 #include "engine/node/Node.h"
 
@@ -47,10 +48,8 @@ engine::Node* UI_ServerList(std::optional<ServerList> first = std::nullopt,
                             std::optional<ServerList> second = std::nullopt);
 void InitUI_ServerList();
 void UpdateUI_ServerList();
-void CloseUI_ServerList();
 void SetVisibleUI_ServerList(bool show);
 std::optional<bool> GetVisibleUI_ServerList();
-engine::Node* getServerListMainNode();
 
 // The page shown (1 or 2); 2 at start.
 void setSerListPage(int page);

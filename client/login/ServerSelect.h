@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "client/login/LoginCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -40,19 +41,6 @@ inline constexpr int kServerSelectVersionTag = 30317;
 inline constexpr int kServerSelectDebugButtonTags[4] = {30321, 30322, 30323, 30324};
 // The account box that channel "无" adds to the account button.
 inline constexpr int kServerSelectAccountBoxTag = 11111;
-
-// One server of a list. index is the entry number (the JSON member name).
-struct ServerEntry {
-    int index = 0;
-    std::string name;
-    std::string ip;
-    int port = 0;
-    int64_t id = 0;
-    // 1 and 2: open; 3: under maintenance (entering refused).
-    int state = 0;
-    // The server's feature switch (Php_Fun_Limit); nothing when absent or not a number.
-    std::optional<int64_t> iother;
-};
 
 // Entry n of a list is element n - 1.
 using ServerList = std::vector<ServerEntry>;
@@ -97,26 +85,17 @@ void ServerUI_setAllVisible(bool show);
 // Whether the five controls are shown (false while the screen is closed).
 bool serverUiVisible();
 
-// The account to log in with.
+// The account to log in with (getAccout reads it).
 void setAccout(const std::string& account);
-const std::string& getAccout();
 
 // The lists as they arrived (nothing until then).
 const std::optional<ServerList>& getServerList();
 const std::optional<ServerList>& getServerListEx();
-// A copy of the entry entered last (an empty entry before the first).
-const ServerEntry& getServerListInfo();
-// The page (1 or 2) of the current server.
-int Get_NowSer_Page();
 // The current entry number in that page's list.
 int Get_NowSer_Entry();
 // The root of the open screen, or null.
 engine::Node* getServerListNode();
 inline engine::Node* serverSelectRoot() { return getServerListNode(); }
-
-// The feature switch of the entered server: 1 or 11 open the consignment market, 10 or 11
-// show the cross-server instance icon. 11 until a server is entered.
-extern int64_t Php_Fun_Limit;
 
 // The recent servers of a page after entering entry (two slots, most recent first, entry
 // numbers compared as text).

@@ -16,7 +16,7 @@
 #include "client/lottery/Zillionaire.h"
 
 #include <unordered_map>
-#include "client/quests/NpcQuestDialog.h"
+#include "client/quests/QuestCalls.h"
 #include "client/shop/ShopScreens.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"

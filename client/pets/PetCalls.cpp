@@ -18,7 +18,7 @@
 #include "client/pets/PetHudHooks.h"
 #include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"
-#include "client/skills/BondSkill.h"
+#include "client/skills/SkillCalls.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"

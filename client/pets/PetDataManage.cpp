@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "client/pets/PetTables.h"
-#include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillCalls.h"
 #include "engine/core/Log.h"
 
 namespace client {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "client/quests/QuestScreenHooks.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 
@@ -53,9 +54,6 @@ std::optional<std::string> zjCompleteCardPicture(int64_t biographyId);
 // The tracker's single row the card flies from: when set, what it gives (tests stand a row in);
 // otherwise widget 42561 of the tracker panel (getMissionListNode).
 std::function<engine::Node*()>& zjCompleteTrackerRow();
-// The HUD's player-head panel, which the HUD installs; a flight whose step finds it gone closes
-// the card at once. Not installed: the flights do not look.
-std::function<engine::Node*()>& zjCompleteHeadPanel();
 
 // Whether the card flies (false: it stands at the centre), and whether a tap or the 2 s timer
 // would close it now (tests and the pictures).

@@ -10,7 +10,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/instances/FieldBoss.h"
+#include "client/instances/InstanceScreens.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/kit/SysMsg.h"
 #include "client/quests/BiographyCard.h"

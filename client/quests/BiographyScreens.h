@@ -11,6 +11,7 @@
 
 #include "client/kit/ListViewPlus.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -53,8 +54,6 @@ inline constexpr int kBioPopCountdownTag = 58622;
 // The biography whose card carries the hint button and bubble.
 inline constexpr int64_t kHintBiography = 3;
 
-// The list.
-engine::Node* UI_Biography();
 void InitUI_Biography();
 void UpdateUI_Biography();
 void CloseUI_Biography();

@@ -6,7 +6,7 @@
 #include "client/activities/ActivityCalls.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
-#include "client/hud/ReminderSlots.h"
+#include "client/hud/HudCalls.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestArrival.h"
 #include "client/quests/QuestNpcs.h"

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "client/quests/QuestCalls.h"
+
 namespace netData {
 class stNewLoopQuestRet;
 class stBranchQuestInfo;
@@ -24,10 +26,6 @@ enum BountyState : int64_t {
     BountyNoRingLeft = 4
 };
 
-// The ring counter of the daily-activity list: the current ring (0 at start) and the ring
-// count (10 at start); the list greys the bounty out when the first is greater.
-int64_t getRiChang_surplusNum();
-int64_t getRiChang_totalCirNum();
 // Whether the next 9-57 in the taken state walks to the ring's monster.
 bool bountyWalkPending();
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestCalls.h"
 
 namespace netData {
 class stClanQuestInfoPB;
@@ -39,12 +40,6 @@ void DisPlay_JiaZuMission();
 void Exit_JiaZuMission();
 // The first clan NPC in view carrying one of the quest marks 100, 101, 102 loses that mark.
 void Clear_Ani_JiaZuNpc();
-// For the daily-activity list: whether the player takes clan quests (level 60 and a clan);
-// fills the record's ring numbers (0 of 20) when it answers false below level 60, or without a
-// clan while the record is empty.
-bool Ret_HaveJiaZuClan();
-// The daily-activity list's go button: teleports to the clan NPC and clicks it on arrival.
-void Click_GoBtn_MRBZ();
 
 // The clan quest requests: claim (9-81 with the ring's group), accept (9-84), and hand in the
 // collected items (9-88, only for a collect ring's entry).

@@ -20,8 +20,7 @@
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestTables.h"
 #include "client/realm/RealmScreens.h"
-#include "client/skills/Breakthrough.h"
-#include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillCalls.h"
 #include "client/treasure/TreasureCalls.h"
 #include "engine/core/Log.h"
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "client/quests/QuestCalls.h"
+
 namespace client {
 
 // What a guide quest opens.
@@ -53,10 +55,6 @@ std::optional<int> guideEquipSlot(int64_t questType);
 // The timed tab of the daily activity list ("限时活动").
 inline constexpr int kTimedActivityTab = 3;
 inline constexpr int kNoRecruitedPetMsg = 380071;
-
-// Opens the screen that serves the branch guide quest (nothing for a quest without a row or a
-// name outside the table).
-void PushYinDaoUI(int64_t questId);
 
 // The pet whose detail the pet quests open: the recruited fighting pet with the highest pet
 // number; nothing when none is recruited.

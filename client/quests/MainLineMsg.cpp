@@ -5,7 +5,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
-#include "client/hud/ChatStrip.h"
+#include "client/hud/HudCalls.h"
 #include "client/quests/MissionItem.h"
 #include "client/quests/QuestHud.h"
 #include "client/quests/QuestNpcs.h"

@@ -14,6 +14,7 @@
 
 #include "client/quests/MissionTrack.h"
 #include "client/quests/NpcQuestDialog.h"
+#include "client/quests/QuestCalls.h"
 
 namespace netData {
 class stQuestLogin;
@@ -55,11 +56,6 @@ void CallBack_9_3(const netData::stQuestDoing& msg);
 void CallBack_9_4(const netData::stQuestFinish& msg);
 void CallBack_9_17(const netData::stQuestDialogRet& msg);
 void CallBack_9_19();
-
-// Run once after the single-mode prologue: when quest 108 arrived meanwhile, walks from map
-// 1004 to the first tracked quest's target and clicks the NPC there, and hides the skill bar's
-// skills and NPC button.
-void First_Login_Game();
 
 // Registers the handlers (the quest message module's load).
 void loadMainLineMsgs();

@@ -13,6 +13,7 @@
 #include "client/kit/ListViewPlus.h"
 #include "client/quests/MissionRows.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestCalls.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -31,15 +32,6 @@ enum MissionRowTag : int {
     kRowIdleTag = 44667,
 };
 
-// What the next successful quest teleport does on arrival.
-enum TouchAction : int64_t {
-    TouchNone = -1,
-    TouchClickNpc = 1,   // click the NPC standing at the target
-    TouchQuestFight = 2, // start the quest fight of the touched entry
-    TouchDig = 3         // send the treasure dig (set by the treasure-map screen)
-};
-int64_t getTouchNpcOrMonster();
-void setTouchNpcOrMonster(int64_t action);
 // The tracked row (counted from 1, as the tracker numbers its rows) the pending action applies
 // to; -1 at load.
 int64_t getTouchIndex();

@@ -14,7 +14,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/hud/FunctionMenu.h"
-#include "client/hud/IdleExp.h"
+#include "client/hud/HudCalls.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"

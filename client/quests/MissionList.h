@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "client/quests/QuestCalls.h"
+#include "client/quests/QuestScreenHooks.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -56,8 +58,6 @@ enum MissionListTag : int {
 inline constexpr float kTrackerOffScreenY = -3000;
 inline constexpr double kTrackerSlideSpeed = 2000;
 
-// The panel's root (null before it is built), the same as getMissionListNode.
-engine::Node* g_getMissionMainNode();
 // A widget of the panel; null before it is built or without that widget.
 engine::Node* missionListWidget(int tag);
 // Expanded (true) or slid out by the toggle.
@@ -82,14 +82,6 @@ void CallBack_2_58(const netData::stChangeStrong& msg);
 void CallBack_2_252(const netData::stCretUserConfig& msg);
 // Flag i (from 1) is bit i - 1 of the last 2-252; all false before one.
 const std::array<bool, 32>& missionUserConfig();
-
-// What the mail and settings buttons open; set by the subsystems that own those screens.
-// Unset, a press only logs.
-struct MissionListScreens {
-    std::function<void()> mail;
-    std::function<void()> settings;
-};
-MissionListScreens& missionListScreens();
 
 // The tracker's module load: the 2-58 and 2-252 handlers and the guide buttons.
 void loadMissionListModule();

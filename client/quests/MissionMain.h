@@ -18,6 +18,7 @@
 
 #include "client/kit/ListViewPlus.h"
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestCalls.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 #include "engine/node/Ref.h"
@@ -38,13 +39,6 @@ inline constexpr int kMissionLogStunMsg = 200048;
 inline constexpr int kClanNotAcceptedMsg = 385201;
 inline constexpr int kBountyNotAcceptedMsg = 385202;
 
-// Opens the log; null when it is open already. index: a position in the tracked list, kind
-// its tab; without index the last main-line entry is selected on the main tab (none: no
-// selection and the tab of the last close). With questId the first entry carrying it wins over
-// index. A position past the list's end selects nothing.
-engine::Node* UI_MissionMain(std::optional<int64_t> index = std::nullopt,
-                             std::optional<int64_t> kind = std::nullopt,
-                             std::optional<int64_t> questId = std::nullopt);
 void InitUI_MissionMain(int64_t index, int64_t kind);
 void UpdateUI_MissionMain(int64_t index, int64_t kind);
 void CloseUI_MissionMain();

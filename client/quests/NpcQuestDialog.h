@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "client/quests/MissionTrack.h"
+#include "client/quests/QuestCalls.h"
 #include "client/quests/QuestServices.h"
 #include "engine/node/Node.h"
 #include "engine/node/Ref.h"
@@ -110,12 +111,6 @@ std::function<bool()>& missionGuideStepShowing();
 // centred on x = 115); false, logged, for an NPC without a row of mydb_npcgen_tbl.
 bool showNpcPortrait(engine::Node* portrait, engine::Node* name, int64_t npcId);
 
-// Fills slot slotTag of parent: icon, the count label (not for a count of 0 or 1, nor with
-// hideCount) and the name label under it (lower when the name is wider than 120).
-void Change_Layout(engine::Node* parent, int slotTag, engine::Node* icon, int64_t count,
-                   const std::optional<std::string>& name, bool hideCount = false);
-// 12345 → "1万", 100000000 → "1亿"; below 10000 the number itself.
-std::string Change_Num(int64_t n);
 // The looping hand-in effect "Effect_Action/44072" centred on the button (tag 8).
 void Add_Ani_CompleteButton(engine::Node* button);
 // The animation of that name, played `loops` times (negative: without end), at the centre of

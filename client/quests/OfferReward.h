@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/kit/ListViewPlus.h"
+#include "client/quests/QuestCalls.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -68,9 +69,6 @@ void CallBack_9_53(const netData::stWantedQuestReward& msg);
 // Sends 9-53 to claim a tier.
 void SendMsg_9_53(int64_t tierValue);
 
-// Tier list "每日悬赏01": null while function 53 is locked (its message shows) or the list is
-// open. Counts as a full-screen screen while open.
-engine::Node* UI_OfferReward();
 void InitUI_OfferReward();
 void UpdateUI_OfferReward();
 void CloseUI_OfferReward();

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "client/quests/QuestCalls.h"
 #include "engine/node/Ref.h"
 #include "engine/ui/ImageView.h"
 
@@ -30,15 +31,6 @@ void startQuestArrival();
 // Whether an arrival check or a Mission_bFight map check is still waiting.
 bool questArrivalWaiting();
 
-// Clicks the NPC next to the role once it has landed. With a flag: after 3 s when mapId is not
-// the current map, else after 0.5 s. Without one: for the touched entry, after 1.5 s when its
-// target NPC is on another map, else after 0.5 s; nothing for an unknown row or another kind.
-void Mission_ClickNpc(std::optional<bool> flag = std::nullopt,
-                      std::optional<int64_t> mapId = std::nullopt);
-// Teleports the main role to an NPC's place (its mydb_npcgen_tbl row) and clicks it on
-// arrival: 2-141, then Mission_ClickNpc(true, its map). False, sending nothing, without the
-// NPC's row (npcPlace logs it).
-bool teleportToNpc(int64_t npcId);
 // Clicks, as arrived, every NPC within one cell of the main role in both directions, and sets
 // the pending action to -1 for each. None: nothing changes.
 void Mission_FlyTouchNpc();

@@ -36,4 +36,16 @@ struct QuestScreenHooks {
 
 QuestScreenHooks& questScreenHooks();
 
+// The HUD's player-head panel, which the HUD installs; a flight whose step finds it gone closes
+// the card at once. Not installed: the flights do not look.
+std::function<engine::Node*()>& zjCompleteHeadPanel();
+
+// What the mail and settings buttons open; set by the subsystems that own those screens.
+// Unset, a press only logs.
+struct MissionListScreens {
+    std::function<void()> mail;
+    std::function<void()> settings;
+};
+MissionListScreens& missionListScreens();
+
 }  // namespace client

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "client/frame/DataTables.h"
+#include "client/quests/QuestCalls.h"
 
 namespace client {
 
@@ -31,8 +32,6 @@ void defineQuestTableModules();
 
 // The text of a string id (mydb_String_tbl's DialogContent); empty when the id has no row.
 std::string questString(int64_t stringId);
-// The row of a table, or null when the table is not loaded or has no such row.
-const DataRow* questRow(const std::string& table, int64_t id);
 // A number field that may have been written as a text of digits ("60002"); fallback otherwise.
 int64_t questNumber(const DataRow& row, const std::string& field, int64_t fallback = 0);
 
@@ -64,7 +63,5 @@ struct MonsterListHead {
     std::optional<std::string> second;
 };
 MonsterListHead MisList_MonsterProcess(const std::optional<std::string>& listText);
-// The first monster's id as a number; nothing when the list names none.
-std::optional<int64_t> firstQuestMonster(const std::optional<std::string>& listText);
 
 }  // namespace client

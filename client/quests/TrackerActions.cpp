@@ -8,7 +8,7 @@
 #include "client/activities/ActivityScreens.h"
 #include "client/frame/Commands.h"
 #include "client/hud/AutoFight.h"
-#include "client/instances/FieldBoss.h"
+#include "client/instances/InstanceScreens.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "client/quests/QuestCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -29,10 +30,6 @@ engine::Node* playTrackerEffect(engine::Node* widget, const std::string& name, d
                                 std::optional<engine::Vec2> at = std::nullopt,
                                 engine::Vec2 anchor = {0.5f, 0.5f});
 
-// A new main quest while one quest is tracked: the main line's automatic walk (level reached,
-// teleport allowed, the quest's AutoFindRoad set) and the start burst on the single row, also
-// on the toggle while collapsed.
-void NewMission_Ani();
 // A tracked quest reached its goal: the single row's burst (unless noRowBurst), the toggle's
 // while collapsed, and the HUD's quest-complete banner. Nothing while the tracker is not built.
 void CompleteMission_Ani(bool noRowBurst = false);
@@ -47,15 +44,6 @@ void Delete_AllAni(engine::Node* widget);
 void startStrongerPointer();
 engine::Node* strongerPointer();
 
-// The bounty button's red dot and the mail button's unread mark.
-void g_OfferRewardRedDot(bool on);
-void g_MailShake(bool on);
-
-// What the novice guide presses and paints: a press on the single row, and the single row's
-// title and progress for a fresh main quest.
-void Click_42561_Btns();
-std::string Mission_List_Clone_Words_1();
-std::string Mission_List_Clone_Words_2();
 // Registers the single row and its teleport button with the guide.
 void registerTrackerGuideButtons();
 
@@ -67,13 +55,8 @@ void CloseUI_OfferReward_Tips();
 void SetVisibleUI_OfferReward_Tips(bool visible);
 std::optional<bool> GetVisibleUI_OfferReward_Tips();
 
-// The tracker's list view (null while it is not built) and the new-main-quest call of the
-// list mode: the main line's automatic walk, and the toggle's burst while collapsed.
-engine::Node* getMissionItemNode();
-void MissionItem_Ani(engine::Node* node, size_t row);
 // How often each ran since the last reset (tests).
 int newMissionAnimations();
 int missionItemAnimations();
-void resetTrackerAnims();
 
 }  // namespace client

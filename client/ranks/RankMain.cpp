@@ -13,7 +13,6 @@
 #include "client/frame/ScreenStack.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
-#include "client/instances/MarsTower.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/kit/RichText.h"

@@ -12,7 +12,7 @@
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
-#include "client/instances/MarsTower.h"
+#include "client/instances/InstanceCalls.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/SysMsg.h"
 #include "client/ranks/RankData.h"

@@ -11,7 +11,7 @@
 #include "client/realm/DreamlandScreens.h"
 #include "client/realm/RealmHooks.h"
 #include "client/realm/RealmScreens.h"
-#include "client/skills/SkillBarPanel.h"
+#include "client/skills/SkillCalls.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/PlayerUpdate.h"

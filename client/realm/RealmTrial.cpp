@@ -14,7 +14,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/instances/DaoJiShi.h"
+#include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/realm/RealmData.h"

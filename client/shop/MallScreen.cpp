@@ -23,7 +23,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/quests/NpcQuestDialog.h"
+#include "client/quests/QuestCalls.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/PayUi.h"
 #include "client/shop/ShopRefresh.h"

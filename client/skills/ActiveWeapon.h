@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -27,8 +28,6 @@ class stActiveWeaponChange;
 
 namespace client {
 
-inline constexpr int kWeaponSword = 1;
-inline constexpr int kWeaponStaff = 3;
 // The two weapon positions of the equipment.
 inline constexpr int kSwordWeaponPos = 10;
 inline constexpr int kStaffWeaponPos = 11;
@@ -42,24 +41,14 @@ inline constexpr int64_t kStaffWeaponModel = 61005;
 // The transform-skill button of the bar, hidden by every switch.
 inline constexpr int kTransformSkillButtonTag = 40612;
 
-// The active weapon: 1 the sword, 3 the staff (the sword until a switch).
-extern int WeaponType;
 // Seconds left of the switch cooldown; the skill bar's countdown lowers it.
 extern double WeaponChangeCD;
 // 1 until the first switch applied in the run.
 extern int FirstWeaponInit;
 
-int GetNowWeapon();
 // The main role has reached the level at which the switch opens (row 2 of
 // mydb_FunctionOpen_tbl); false without that row.
 bool weaponSwitchUnlocked();
-
-// Applies a switch: activePos 10 the sword, 11 the staff (another value leaves the weapon);
-// silent: no tip, banner or switch cast; toggle: the other weapon, whatever activePos says.
-void ChangeWeapon_UI_Main_Skill(int activePos, bool silent = false, bool toggle = false);
-// The same without the HUD banner.
-void ChangeWeapon_UI_Main_Skill_SpecialWithoutShake(int activePos, bool silent = false,
-                                                    bool toggle = false);
 
 // The server's 3-27: a refusal shows 25000 + its code, else the switch is applied.
 void CallBack_3_27(const netData::stActiveWeaponChange& reply);
@@ -69,7 +58,6 @@ void bindWeaponChangeReply();
 // The bar's switch button 31015 in a touch phase (it acts on the release), and its press as
 // if released (the prologue).
 void pressWeaponSwitch(int phase);
-void g_31015_Click();
 // A button of the weapon-change widget (14216 or 62183) in a touch phase; widget zooms.
 void pressWeaponWidgetButton(int tag, int phase, engine::Node* widget);
 

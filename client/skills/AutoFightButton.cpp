@@ -3,7 +3,7 @@
 #include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillButtons.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/Widget.h"

@@ -4,14 +4,12 @@
 // auto-fight (with the wide leash on the maps that ask for it) and tells the instance HUDs.
 #pragma once
 
+#include "client/skills/SkillCalls.h"
+
 namespace client {
 
-inline constexpr int kAutoFightButtonTag = 26092;
 inline constexpr int kAutoFightAnimationTag = 999999;
 
-// Refreshes the button for the current map and the auto-fight state; the shown state is kept
-// without a bar too.
-void UpdateAutoFightBtn();
 // Whether the current map allows the button.
 bool autoFightButtonShown();
 // The button's release.

@@ -6,7 +6,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillBar.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillButtons.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"

@@ -7,15 +7,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/skills/SkillCalls.h"
+
 namespace client {
 
 inline constexpr int kBondSkillButtonTag = 31747;
 // The level from which a bond skill can be set.
 inline constexpr int64_t kBondSkillLevel = 40;
 
-// Redraws the button for the skill (nothing: the main role's petJiBanSkillID); noCooldown
-// skips the cooldown wipe. Nothing without a bar.
-void Change_JB_Skill(std::optional<int64_t> skillId = std::nullopt, bool noCooldown = false);
 // One touch phase on the button (0 down, 1 moved, 2 up, 3 cancelled): every phase zooms the
 // button, the release casts.
 void pressBondSkill(int phase);

@@ -19,7 +19,7 @@
 #include "client/skills/ActiveWeapon.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillOverview.h"
-#include "client/skills/SkillOverviewHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillTable.h"
 #include "client/story/GuideButtons.h"
 #include "client/world/Actors.h"

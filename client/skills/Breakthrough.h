@@ -19,6 +19,7 @@
 #include <optional>
 #include <utility>
 
+#include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -63,17 +64,12 @@ inline constexpr int kDialogItemCountTag = 46592;
 // The breakthrough material's resource kind (SkillUpgrade of g_BagInfoType).
 inline constexpr int kSkillUpgradeResource = 211;
 
-// The current specialization levels.
-int64_t getSwordLevel();
-int64_t getStaffLevel();
 // Staff level, then sword level.
 std::pair<int64_t, int64_t> g_GetSkillBreakThrougLevel();
 // The mydb_skill_tbl keys of the staff and the sword specialization skills at their levels
 // (nothing for a side whose rows are missing).
 std::pair<std::optional<int64_t>, std::optional<int64_t>> g_GetSkillBreakThrougID();
 
-// The overview: its root for PushUI, null while open or without its layout.
-engine::Node* UI_new_All_Skill_1(std::function<void()> onClose = nullptr);
 void InitUI_new_All_Skill_1();
 void UpdateUI_new_All_Skill_1();
 // Closes it, then runs onClose and the open-service hook; nothing while closed.
@@ -81,9 +77,6 @@ void CloseUI_new_All_Skill_1();
 void SetVisibleUI_new_All_Skill_1(bool visible);
 std::optional<bool> GetVisibleUI_new_All_Skill_1();
 
-// The dialogs for the given current level; null when refused or open.
-engine::Node* UI_SwordUp(std::optional<int64_t> level);
-engine::Node* UI_StaffUp(std::optional<int64_t> level);
 void InitUI_SwordUp();
 void InitUI_StaffUp();
 void UpdateUI_SwordUp();

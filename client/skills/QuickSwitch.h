@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+#include "client/skills/SkillHooks.h"
+#include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -65,16 +67,12 @@ void UpdateUI_KuaiJieFangShi();
 void CloseUI_KuaiJieFangShi();
 void SetVisibleUI_KuaiJieFangShi(bool visible);
 std::optional<bool> GetVisibleUI_KuaiJieFangShi();
-// The frame's root, null while it is not built.
-engine::Node* Get_KUAIJIEFANGSHI();
 engine::Node* KuaiJieFangShi_getMainNode();
 // 0 folded, 1 open.
 int KuaiJieFangShi_getState();
 // The slide offset in pixels, 0 to 143.
 float KuaiJieFangShi_getOffset();
 
-// Act as a release on the fold button; nothing while the frame is not built.
-void g_press_btn_KJFS_50330();
 void Change_UI_KJFS_Main();
 // Open the sub-list on pets, bond skills or weapons; nothing while the frame is not built.
 void Add_PetList_UI_KJFS();
@@ -114,14 +112,6 @@ const std::vector<int64_t>& KJFS_SUB_choices();
 // then the fold.
 void pressKJFSChoice(int n);
 void g_press_btn_KJFS_7276();
-
-// What the bar asks of the HUD, which installs it: the shop icon and the first-pay icon
-// hidden while the bar is open (online). Unset: nothing.
-struct QuickSwitchHudHooks {
-    std::function<void(bool)> shopIcon;
-    std::function<void(bool)> firstPayIcon;
-};
-QuickSwitchHudHooks& quickSwitchHudHooks();
 
 // The three modules, the revive listener of the pet-died message and the state reset.
 void registerQuickSwitch();

@@ -14,7 +14,7 @@
 #include "client/kit/ListViewPlus.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/skills/SkillBar.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillButtons.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "client/instances/YZBossEntry.h"
+#include "client/instances/InstanceData.h"
+#include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -34,7 +35,6 @@ inline constexpr int kDebugLineTag = 30241;
 // The map kind of the wasteland maps.
 inline constexpr int64_t kWastelandMapKind = 36;
 
-
 void CallBack_28_135(const netData::stDemonBurialWastelandRightInfo& msg);
 // The side panel's bosses: alive (status 1) or waiting for their refresh (status 0).
 const std::vector<YZ_BossEntry>& skillBarBossRows();
@@ -49,9 +49,6 @@ void YZHY_MENU_IS_OPEND();
 void slideSkillBarPanel();
 bool skillBarPanelShown();
 
-// The call icons; at most one shows.
-void g_showDreamlandIcon(bool show);
-void g_showPetPraIcon(bool show);
 bool dreamlandIconShown();
 bool petPraIconShown();
 void tapDreamlandIcon();

@@ -12,7 +12,7 @@
 #include "client/skills/QuickSwitch.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillOverview.h"
 #include "client/skills/SkillTable.h"

@@ -26,20 +26,15 @@
 
 #include "client/effects/ActorKey.h"
 #include "client/mapgrid/WalkGrid.h"
+#include "client/skills/SkillCalls.h"
 #include "engine/input/Input.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-// The selected target: an actor key, 0 for none (at start and after a clear).
-inline const ActorKey kNoSelectedTar{int64_t{0}};
+// The selected target (kNoSelectedTar, of SkillCalls.h, for none).
 ActorKey GetNowSelectedTar();
-// Selects an actor (kNoSelectedTar clears), moves the level label and redraws both actors.
-void SetNowSelectedTar(const ActorKey& key);
 
-// Casts the skill level of a mydb_skill_tbl row key. Refusals show their system message or
-// stop silently; a row key without a row casts nothing.
-void SendUseSkill(int64_t rowKey);
 // The row keys SendUseSkill was asked to cast, the oldest first (the last 64; tests).
 const std::vector<int64_t>& usedSkills();
 

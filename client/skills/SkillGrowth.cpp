@@ -31,7 +31,7 @@
 #include "client/kit/TouchHelpers.h"
 #include "client/pets/PetCalls.h"
 #include "client/shop/ShopScreens.h"
-#include "client/skills/SkillGrowthHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillPopups.h"
 #include "client/skills/SkillTable.h"
 #include "client/story/GuideButtons.h"

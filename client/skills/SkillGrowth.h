@@ -24,6 +24,7 @@
 #include "client/frame/DataTables.h"
 #include "client/skills/Breakthrough.h"  // the overview and the specialization levels
 #include "client/skills/QuickSwitch.h"   // the quick-switch bar's fold button
+#include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -32,9 +33,6 @@ class stUpGradeSkillValueRet;
 
 namespace client {
 
-// Opens the star-up screen and returns its root for PushUI; onClose runs after the closing
-// that follows. Null (the earlier callback kept) while it is open or its layout is missing.
-engine::Node* UI_Skill_LVUP(std::function<void()> onClose = nullptr);
 // The opening steps: the delayed sound, the copies, the staff tab at slot 1, the red dot.
 void InitUI_Skill_LVUP();
 // Redraws the tab buttons and the current tab's skill buttons.
@@ -47,7 +45,6 @@ void update_Skill_UI(engine::Node* button, std::optional<int> slot);
 void CloseUI_Skill_LVUP();
 void SetVisibleUI_Skill_LVUP(bool visible);
 std::optional<bool> GetVisibleUI_Skill_LVUP();
-engine::Node* getSkillLvUpNode();
 // The star-up button's touch handler (phase 0..3).
 std::function<void(int phase)> getClickButton_SkillUp();
 // Presses of the star-up and one-key buttons as their touch handlers run them on release.
@@ -58,8 +55,6 @@ void pressSkillOneKey();
 const DataRow* LearnSkillByIDAndLevel(int64_t id, int64_t level);
 // Handler of 7-28, the star-up result.
 void CallBack_7_28(const netData::stUpGradeSkillValueRet& ret);
-// The star fight value of the main role's sword and staff skills.
-int64_t Get_Skill_FV();
 // The star fight value of one skill at a stage with stars lit: every star of the earlier
 // stages and the first `stars` of this one; 0 when the stage has no row.
 int64_t skillStarFightValue(int64_t skillId, int64_t stage, int64_t stars);
@@ -75,7 +70,6 @@ struct SkillStarCopy {
     int64_t nSkillGradevalue = 0;
 };
 const SkillStarCopy* skillStarCopy(int64_t id);
-
 
 // Modules, the reset and the bond reply's listener of the growth screens.
 void registerSkillGrowth();

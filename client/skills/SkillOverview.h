@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "client/kit/ListViewPlus.h"
-#include "client/skills/SkillOverviewHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "engine/node/Node.h"
 
 namespace client {

@@ -10,7 +10,7 @@
 #include "client/kit/RichText.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
-#include "client/skills/SkillGrowthHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillTable.h"
 #include "engine/core/Log.h"
 #include "engine/node/Scale9Sprite.h"

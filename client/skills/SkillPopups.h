@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -28,8 +29,6 @@ float skillInfoTextHeight();
 // the caller to show; null while the view exists.
 engine::Node* Show_SkillInfo(int64_t rowKey);
 void Close_SkillInfo();
-// Shows Show_SkillInfo(rowKey) over the game scene, without a snapshot.
-void Item_ClickEvent_SkillInfo(int64_t rowKey);
 
 // The star-limit popup: kind 0 the sword, 1 the staff. Null while open.
 engine::Node* UI_Skill_Info(int kind);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "client/frame/DataTables.h"
+#include "client/skills/SkillCalls.h"
 #include "engine/node/Node.h"
 #include "engine/node/Ref.h"
 
@@ -63,13 +64,6 @@ inline constexpr int kUpgradeItemIconBackTag = 37968;
 inline constexpr int kUpgradeItemLevelBackTag = 7471;
 inline constexpr int kUpgradeItemLevelTag = 25959;
 
-// The global player record: the role's bound gold, which nothing in the running game sets,
-// and the rune currency, set from each 2-5 of value type 10 by the rune words' listener.
-struct PlayerDataRecord {
-    int64_t dwBindGold = 0;
-    int64_t soulblood = 0;
-};
-extern PlayerDataRecord Player_Data;
 // The main role's class as the learn-config rows' Job names it. No message names the class
 // yet (the record's job stays 0): 1 unless set (tests set it).
 int64_t mainRoleJob();

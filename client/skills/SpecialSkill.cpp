@@ -4,7 +4,7 @@
 #include "client/frame/Timer.h"
 #include "client/kit/SysMsg.h"
 #include "client/skills/SkillBar.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillButtons.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"

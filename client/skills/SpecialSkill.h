@@ -4,6 +4,8 @@
 // up. One hide timer at a time: a second show restarts it, a hide cancels it.
 #pragma once
 
+#include "client/skills/SkillCalls.h"
+
 namespace client {
 
 inline constexpr int kSpecialSkillButtonTag = 40612;
@@ -12,8 +14,6 @@ inline constexpr int kTransformSkill = 110200;
 // Nothing without a bar or without a skill in slot 2.
 void ShowSpecalSkill();
 void HideSpecalSkill();
-// Whether the transform button is up; when it is, it is pressed for auto-fight first.
-bool Can_Use_NuLongZhan();
 // The button's release; forAutoFight leaves the automatic attack running.
 void pressSpecialSkill(bool forAutoFight = false);
 

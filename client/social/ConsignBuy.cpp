@@ -26,7 +26,7 @@
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/login/ServerSelect.h"
+#include "client/login/LoginCalls.h"
 #include "client/social/ChatHooks.h"
 #include "client/social/ConsignSell.h"
 #include "client/world/Actors.h"

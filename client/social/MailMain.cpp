@@ -14,7 +14,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/quests/TrackerAnims.h"
+#include "client/quests/QuestCalls.h"
 #include "client/social/FriendRows.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"

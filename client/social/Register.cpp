@@ -5,7 +5,7 @@
 #include "client/frame/StateReset.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/FullScreen.h"
-#include "client/quests/MissionList.h"
+#include "client/quests/QuestScreenHooks.h"
 #include "client/social/Announcements.h"
 #include "client/social/ChatFiling.h"
 #include "client/social/ChatMain.h"

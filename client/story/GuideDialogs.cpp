@@ -5,7 +5,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
-#include "client/quests/TrackerAnims.h"
+#include "client/quests/QuestCalls.h"
 #include "client/story/StoryScreens.h"
 
 namespace client {

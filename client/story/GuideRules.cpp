@@ -28,7 +28,7 @@
 #include "client/pets/PetCalls.h"
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetScreens.h"
-#include "client/quests/TrackerAnims.h"
+#include "client/quests/QuestCalls.h"
 #include "client/story/GuideButtons.h"
 #include "client/story/GuideRunner.h"
 #include "client/story/Prologue.h"

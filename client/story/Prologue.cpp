@@ -11,7 +11,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/quests/QuestHud.h"
-#include "client/skills/ActiveWeapon.h"
+#include "client/skills/SkillCalls.h"
 #include "client/skills/SkillBar.h"
 #include "client/story/Overlays.h"
 #include "client/story/PrologueScenes.h"

@@ -17,7 +17,7 @@
 #include "client/frame/Timer.h"
 #include "client/kit/RichText.h"
 #include "client/kit/Tools.h"
-#include "client/skills/ActiveWeapon.h"
+#include "client/skills/SkillCalls.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillTable.h"
 #include "client/story/Overlays.h"

@@ -1,8 +1,11 @@
-// The prologue's and the guide's services to the world's messages and NPC clicks.
+// The prologue's, the story instances' and the guide's services to the other subsystems: the
+// story map and prologue step, the guide's steps, the end of single mode, the story chains and
+// the story HUD's driver flags.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "client/effects/ActorKey.h"
@@ -30,5 +33,22 @@ bool Is_NoobsHelp();
 
 // Ends single mode: the HUD and the role restored, offline mode off, 2-95 with step 999.
 void SendSevers_SingleStory_IsFinished();
+
+// The instance kind whose maps play story rows besides the story instances' (44), and the arrow
+// over the main role that points to a wave's place, which the instance HUD shows too.
+inline constexpr int kStoryRowsInstanceKind = 38;
+inline constexpr int kStoryArrowTag = 456123;
+inline constexpr const char* kStoryArrowImage = "res/img/Ani/direction.png";
+
+// Plays the chain that starts at row id; with endFlag the pass screen opens at its end.
+// Nothing without an id or off the maps of kinds 44 and 38.
+void startCG(std::optional<int64_t> cgGroupId, bool endFlag = false);
+// The story HUD's auto-run driver's flags, all true at start and kept across instances.
+void setJuQingSpecialMark(bool on);
+void setJuQinfTmp(bool on);
+
+// The story flag: true while a chain plays.
+void g_setIsCGPlaying(bool playing);
+bool g_isCGPlaying();
 
 }  // namespace client

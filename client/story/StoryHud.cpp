@@ -24,7 +24,7 @@
 #include "client/frame/Timer.h"
 #include "client/kit/RichText.h"
 #include "client/kit/Tools.h"
-#include "client/quests/MissionList.h"
+#include "client/quests/QuestCalls.h"
 #include "client/quests/QuestHud.h"
 #include "client/story/Prologue.h"
 #include "client/story/StoryHooks.h"

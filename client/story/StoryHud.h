@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "client/story/StoryCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -24,15 +25,12 @@ class stQuestCopyRet;
 namespace client {
 
 inline constexpr int kStoryInstanceKind = 44;
-inline constexpr int kStoryRowsInstanceKind = 38;
 
 // The HUD's widgets.
 inline constexpr int kStoryHudTimeTag = 14370;
 inline constexpr int kStoryHudWaveTag = 35770;
 inline constexpr int kStoryHudMonsterTag = 3556;
 inline constexpr int kStoryHudLeaveTag = 26370;
-inline constexpr int kStoryArrowTag = 456123;
-inline constexpr const char* kStoryArrowImage = "res/img/Ani/direction.png";
 // The pass screen's widgets.
 inline constexpr int kStoryPassTextTag = 59389;
 inline constexpr int kStoryPassGlowTag = 56701;
@@ -56,18 +54,12 @@ std::string juQingCountdownText(double seconds);
 void CallBack_9_61(const netData::stQuestCopyInfo& msg);
 void CallBack_9_55(const netData::stQuestCopyRet& msg);
 
-// Plays the chain that starts at row id; with endFlag the pass screen opens at its end.
-// Nothing without an id or off the maps of kinds 44 and 38.
-void startCG(std::optional<int64_t> cgGroupId, bool endFlag = false);
 // The steps of the chain that startCG last started.
 void changeCameraToPos();
 void pushAnotherTalk();
 void c_c_t_p();
 void changeCameraToPlayer();
 
-// The driver's flags, all true at start and kept across instances.
-void setJuQingSpecialMark(bool on);
-void setJuQinfTmp(bool on);
 bool juQingDriverSwitch();
 bool juQingFightMark();
 bool juQingFollowArm();

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "client/effects/ActorKey.h"
+#include "client/story/StoryCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
@@ -39,10 +40,6 @@ inline constexpr const char* kTalkSkipImage = "res/UIEditor/zerarurezudare/mainU
 inline constexpr const char* kTalkBubbleImage = "res/UIEditor/zerarurezudare/mainUI/duihua.png";
 inline constexpr double kTalkAutoClose = 10;
 inline constexpr double kMonsterTalkSeconds = 4;
-
-// The story flag: true while a chain plays.
-void g_setIsCGPlaying(bool playing);
-bool g_isCGPlaying();
 
 // Open a talk window and return its root for PushUI; null while a window is open (the talk
 // and its continuation are dropped). A portrait of 1 shows the player's portrait and name.

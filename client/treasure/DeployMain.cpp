@@ -19,7 +19,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/lottery/LotteryScreens.h"
-#include "client/skills/SkillPopups.h"
+#include "client/skills/SkillCalls.h"
 #include "client/skills/SkillTable.h"
 #include "client/treasure/DeployLayout.h"
 #include "client/treasure/DeployParts.h"

@@ -11,7 +11,7 @@
 #include "client/kit/ListViewPlus.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
-#include "client/skills/SkillPopups.h"
+#include "client/skills/SkillCalls.h"
 #include "client/skills/SkillTable.h"
 #include "client/treasure/DeployLayout.h"
 #include "client/treasure/DeployMsg.h"

@@ -4,7 +4,7 @@
 
 #include "about_equip.pb.h"
 #include "client/frame/Modules.h"
-#include "client/skills/SkillOverviewHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/support/FrameFixture.h"
 #include "client/treasure/DeployInfo.h"
 #include "engine/platform/Files.h"

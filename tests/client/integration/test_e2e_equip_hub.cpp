@@ -19,7 +19,7 @@
 #include "client/hud/HudTags.h"
 #include "client/hud/RedDots.h"
 #include "client/items/ItemStore.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/world/Actors.h"
 #include "e2e_fixture.h"
 #include "engine/ui/Text.h"

@@ -15,7 +15,7 @@
 #include "client/pets/PetDataManage.h"
 #include "client/pets/PetPractice.h"
 #include "client/pets/PetScreens.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/support/NodeText.h"
 #include "client/world/Actors.h"
 #include "e2e_fixture.h"

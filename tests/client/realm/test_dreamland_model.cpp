@@ -7,7 +7,7 @@
 #include "client/realm/RealmHooks.h"
 #include "client/realm/RealmScreens.h"
 #include "client/hud/Revive.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/frame/CodePage.h"
 #include "client/world/PlayerUpdate.h"
 

@@ -12,7 +12,7 @@
 #include "client/frame/Layout.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillOverview.h"
-#include "client/skills/SkillOverviewHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "SkillBarFixture.h"

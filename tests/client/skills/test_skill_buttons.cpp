@@ -22,7 +22,7 @@
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillTable.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillButtons.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillBarPanel.h"

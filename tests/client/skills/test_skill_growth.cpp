@@ -18,7 +18,7 @@
 #include "client/frame/Modules.h"
 #include "client/pets/BondSkillReply.h"
 #include "client/skills/SkillGrowth.h"
-#include "client/skills/SkillGrowthHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillPopups.h"
 #include "client/story/GuideButtons.h"
 #include "engine/ui/Text.h"

@@ -8,7 +8,7 @@
 #include "SkillBarFixture.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
-#include "client/skills/SkillGrowthHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/skills/SkillPopups.h"
 #include "client/support/TapWidget.h"
 #include "engine/ui/Layout.h"

@@ -3,7 +3,7 @@
 #include "StoryInstanceFixture.h"
 #include "client/frame/Commands.h"
 #include "client/kit/RichTextSafety.h"
-#include "client/skills/SkillButtonHooks.h"
+#include "client/skills/SkillHooks.h"
 #include "client/world/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ImageView.h"

@@ -1,4 +1,4 @@
-#include "client/skills/SkillOverviewHooks.h"
+#include "client/skills/SkillHooks.h"
 
 namespace client {
 
