@@ -101,15 +101,6 @@ const PublicHeaders& publicHeaders() {
     return list;
 }
 
-// The feature folders whose public headers are not listed yet: the HUD still includes any of
-// their headers, and the other features reach them through named exceptions. Listing a folder's
-// public headers strikes it here.
-const std::set<std::string>& foldersWithoutPublicHeaders() {
-    static const std::set<std::string> list = {
-    };
-    return list;
-}
-
 // Where a folder includes a header it could not by the rule: the header is the other
 // subsystem's service to it.
 struct Exception {
@@ -172,12 +163,11 @@ bool isSchemaHeader(const std::string& header) {
 // The tables the rule reads: the real ones, or a small set of a case.
 struct Tables {
     const PublicHeaders& publicHeaders;
-    const std::set<std::string>& withoutPublicHeaders;
     const std::vector<Exception>& exceptions;
 };
 
 Tables clientTables() {
-    return {publicHeaders(), foldersWithoutPublicHeaders(), exceptions()};
+    return {publicHeaders(), exceptions()};
 }
 
 bool isPublic(const Tables& tables, const std::string& header) {
@@ -197,12 +187,15 @@ std::optional<std::string> brokenWithoutExceptions(const Tables& tables, const s
     if (other < own && !featuresAndHud) return std::nullopt;
     if (other == own || featuresAndHud) {
         if (isPublic(tables, header)) return std::nullopt;
-        // Until a feature lists its public headers, the HUD above it includes any of them.
-        if (own == Layer::Hud && tables.withoutPublicHeaders.count(to)) return std::nullopt;
         return "client/" + from + " meets client/" + to + " only through its public headers, and " +
                fileName(header) + " is not one of them";
     }
     return "client/" + to + " is of a higher layer than client/" + from;
+}
+
+// Whether a folder of the world or the item store includes a feature's or the HUD's header.
+bool callsUpward(Layer own, Layer other) {
+    return (own == Layer::World || own == Layer::Items) && (other == Layer::Features || other == Layer::Hud);
 }
 
 // Why an include of a file of client/ breaks the rules; nothing when it keeps them.
@@ -224,6 +217,9 @@ std::optional<std::string> ruleBroken(const Tables& tables, const Include& inc) 
     if (other == folders.end()) return "client/" + to + " has no layer in the layer table";
     auto broken = brokenWithoutExceptions(tables, from, own->second, inc.header, other->second);
     if (!broken) return std::nullopt;
+    // What the world and the item store ask of a feature or the HUD always has a hook to go
+    // through: no exception opens such an include.
+    if (callsUpward(own->second, other->second)) return broken;
     for (const Exception& e : tables.exceptions) {
         if (e.from == from && e.header == inc.header) return std::nullopt;
     }
@@ -270,22 +266,16 @@ TEST(IncludeLayers, EveryPublicHeaderIsAHeaderOfItsFolder) {
     const auto& folders = clientFolders();
     for (const auto& [folder, headers] : publicHeaders()) {
         EXPECT_TRUE(folders.count(folder)) << "client/" << folder << " has no layer";
-        EXPECT_FALSE(foldersWithoutPublicHeaders().count(folder))
-            << "client/" << folder << " lists its public headers; strike it from the waiting list";
         for (const std::string& name : headers) {
             EXPECT_TRUE(name.ends_with(".h") && name.find('/') == std::string::npos &&
                         fs::is_regular_file(root / "client" / folder / name))
                 << "client/" << folder << "/" << name << " is not a header of client/" << folder;
         }
     }
-    // The features and the HUD list their public headers, or wait to.
+    // The features and the HUD list their public headers.
     for (const auto& [folder, layer] : folders) {
         if (layer != Layer::Features && layer != Layer::Hud) continue;
-        EXPECT_TRUE(publicHeaders().count(folder) || foldersWithoutPublicHeaders().count(folder))
-            << "client/" << folder << " lists no public headers";
-    }
-    for (const std::string& folder : foldersWithoutPublicHeaders()) {
-        EXPECT_TRUE(folders.count(folder)) << "client/" << folder << " has no layer";
+        EXPECT_TRUE(publicHeaders().count(folder)) << "client/" << folder << " lists no public headers";
     }
 }
 
@@ -339,18 +329,17 @@ TEST(IncludeLayers, ThePlatformStandInsKnowNothingOfTheGame) {
 }
 
 TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
-    // A small set of tables: duels and hud list their public headers, pets does not yet.
+    // A small set of tables: duels, hud and mapgrid list their public headers, pets lists none.
     const PublicHeaders offered = {
         {"duels", {"DuelCalls.h"}},
         {"hud", {"HudCalls.h"}},
         {"mapgrid", {"MapTableSet.h"}},
     };
-    const std::set<std::string> waiting = {"pets"};
     const std::vector<Exception> named = {
         {"world", "client/duels/DuelScreens.h", "a hook that is not there yet"},
-        {"duels", "client/pets/PetScreens.h", "a folder without public headers"},
+        {"duels", "client/pets/PetScreens.h", "a header no public one can stand for"},
     };
-    const Tables tables{offered, waiting, named};
+    const Tables tables{offered, named};
     struct Case {
         const char* file;
         const char* header;
@@ -396,20 +385,20 @@ TEST(IncludeLayers, TheRulesCatchWhatTheyForbid) {
         {"client/mapplace/Spawns.cpp", "client/mapgrid/MapTableSet.h", true},
         {"client/mapplace/Spawns.cpp", "client/mapgrid/WalkGrid.h", false},
         {"client/world/Map.cpp", "client/mapgrid/WalkGrid.h", true},
-        // A named exception opens its one include; a folder still without public headers is
-        // open to the HUD and to the features only through exceptions.
-        {"client/world/Map.cpp", "client/duels/DuelScreens.h", true},
+        // A named exception opens its one include, but never one of the world or the item
+        // store into a feature or the HUD: those go through hooks.
+        {"client/world/Map.cpp", "client/duels/DuelScreens.h", false},
         {"client/items/Bag.cpp", "client/duels/DuelScreens.h", false},
         {"client/duels/Arena.cpp", "client/pets/PetScreens.h", true},
         {"client/duels/Arena.cpp", "client/pets/PetCalls.h", false},
-        {"client/hud/MainHud.cpp", "client/pets/PetScreens.h", true},
+        {"client/hud/MainHud.cpp", "client/pets/PetScreens.h", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!ruleBroken(tables, {c.file, 1, c.header}), c.allowed) << c.file << " " << c.header;
     }
     // An exception the rule allows anyway is refused as not needed.
     EXPECT_TRUE(allowedWithoutException(tables, {"lottery", "client/duels/DuelCalls.h", ""}));
-    EXPECT_TRUE(allowedWithoutException(tables, {"hud", "client/pets/PetScreens.h", ""}));
+    EXPECT_FALSE(allowedWithoutException(tables, {"hud", "client/pets/PetScreens.h", ""}));
     EXPECT_FALSE(allowedWithoutException(tables, {"world", "client/duels/DuelCalls.h", ""}));
     EXPECT_FALSE(allowedWithoutException(tables, {"lottery", "client/duels/DuelScreens.h", ""}));
 }
