@@ -117,13 +117,6 @@ bool bagHolds(int64_t item, int64_t count) {
 
 }  // namespace
 
-int64_t CPetDataManage::getPetFight(const AttrMap* attrs) {
-    if (!attrs) return 0;
-    std::map<int, double> values;
-    for (const auto& [code, value] : *attrs) values.emplace(code, static_cast<double>(value));
-    return getPetFight(&values);
-}
-
 AttrMap CPetDataManage::spiritBonus(const Pet_Data& pet) const {
     const DataRow* row = getPetLingXiuBaseInfo(&pet);
     if (!row) return {};
