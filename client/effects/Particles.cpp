@@ -238,6 +238,8 @@ engine::Ref<engine::Node> create(bool depth, const std::string& name, ParticleCa
                                  std::optional<double> interval = std::nullopt) {
     engine::Ref<engine::Layout> node = engine::Layout::create();
     node->setTouchEnabled(false);
+    // The particles are plain sprites that change every frame: drawn together.
+    node->setBatchedChildren(true);
     const int level = module().level;
     if (level == 0) return node;
     const Particle_Preset* preset = Get_Particle(name);

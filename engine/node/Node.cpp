@@ -119,7 +119,13 @@ void Node::addChild(Node* child, int localZOrder) {
     child->localZ_ = localZOrder;
     child->arrival_ = g_nextArrival++;
     child->markWorldDirty();
-    orderDirty_ = true;
+    // It arrived last, so it draws after every child of its z-order or below: a child that
+    // comes in on top of the order (a new particle) joins it without a sort.
+    if (!orderDirty_ && (drawOrder_.empty() || drawOrder_.back()->localZ_ <= localZOrder)) {
+        drawOrder_.push_back(child);
+    } else {
+        orderDirty_ = true;
+    }
     ++g_treeGeneration;
     if (running_) child->setRunningRecursive(true);
 }
@@ -135,7 +141,15 @@ void Node::detachChildAt(size_t index, bool cleanup) {
     child->parent_ = nullptr;
     child->markWorldDirty();
     children_.erase(it);
-    orderDirty_ = true;
+    // The rest keep their order.
+    if (!orderDirty_) {
+        auto drawn = std::find(drawOrder_.begin(), drawOrder_.end(), child.get());
+        if (drawn != drawOrder_.end()) {
+            drawOrder_.erase(drawn);
+        } else {
+            orderDirty_ = true;
+        }
+    }
     ++g_treeGeneration;
 }
 
@@ -325,6 +339,7 @@ void Node::copyPropertiesFrom(const Node& o) {
     }
     localZ_ = o.localZ_;
     program_ = o.program_;
+    batchedChildren_ = o.batchedChildren_;
 }
 
 void Node::cloneChildrenInto(Node& copy) const {

@@ -51,8 +51,9 @@ public:
     Node* getParent() const { return parent_; }
     // Children sorted for drawing: local z, then order of arrival.
     std::vector<Node*> childrenInDrawOrder() const;
-    // The same list, kept between calls and sorted again only after the children or their
-    // z-orders changed. Valid until the next change of the children.
+    // The same list, kept between calls: a child that leaves is taken out of it and one that
+    // arrives on top of the order is put at its end; it is sorted again only after a z-order
+    // changed or a child arrived below the top. Valid until the next change of the children.
     const std::vector<Node*>& drawOrder() const;
 
     // Properties. What moves, turns or scales the node marks its transforms for recomputing.
@@ -107,6 +108,13 @@ public:
     int getLocalZOrder() const { return localZ_; }
     uint64_t orderOfArrival() const { return arrival_; }
 
+    // Says the children are particles: many plain sprites that change every frame. A drawing
+    // backend may then draw them in one pass over the children, building their quads together
+    // instead of visiting each as a node of its own; what shows is the same. A child that is
+    // not a plain sprite is still visited as a node.
+    void setBatchedChildren(bool on) { batchedChildren_ = on; }
+    bool batchedChildren() const { return batchedChildren_; }
+
     // In the running scene or not.
     bool isRunning() const { return running_; }
     virtual void onEnter();
@@ -153,6 +161,11 @@ public:
     };
     BackendData* backendData() const { return backendData_.get(); }
     void setBackendData(std::unique_ptr<BackendData> data) const { backendData_ = std::move(data); }
+    // A few bits a drawing backend keeps on the node itself (which kind of drawn thing it is,
+    // found once), read with the node's own fields instead of from a block of its own; 0 until
+    // the backend sets them.
+    uint32_t backendBits() const { return backendBits_; }
+    void setBackendBits(uint32_t bits) const { backendBits_ = bits; }
 
 protected:
     virtual Ref<Node> createCloneInstance() const { return make<Node>(); }
@@ -180,7 +193,8 @@ private:
     // a node already marked.
     void markWorldDirty() const;
 
-    uint64_t id_;
+    // What drawing reads comes first, so that a node's first few cache lines hold it; what
+    // only lookups and bookkeeping read comes last.
     int refCount_ = 1;
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
@@ -193,21 +207,24 @@ private:
     int opacity_ = 255;
     Color3B color_;
     bool visible_ = true;
-    int tag_ = -1;
-    std::string name_;
+    mutable uint32_t backendBits_ = 0;
     int localZ_ = 0;
-    uint64_t arrival_ = 0;
     bool running_ = false;
-    std::any userData_;
-    std::shared_ptr<ShaderProgram> program_;
-    mutable Affine local_;
-    mutable Affine world_;
-    mutable uint64_t worldVersion_ = 0;
+    bool batchedChildren_ = false;
     mutable bool localDirty_ = true;
     mutable bool worldDirty_ = true;
     mutable bool orderDirty_ = true;
+    std::shared_ptr<ShaderProgram> program_;
+    mutable Affine local_;
+    mutable Affine world_;
     mutable std::vector<Node*> drawOrder_;
     mutable std::unique_ptr<BackendData> backendData_;
+    uint64_t id_;
+    mutable uint64_t worldVersion_ = 0;
+    uint64_t arrival_ = 0;
+    int tag_ = -1;
+    std::string name_;
+    std::any userData_;
 };
 
 // Looks a live node up by id; null when it no longer exists.

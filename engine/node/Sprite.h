@@ -88,12 +88,12 @@ protected:
 
 private:
     TexturePtr texture_;
-    std::string file_;
     Rect rect_;
     BlendFunc blend_;
     bool flipX_ = false;
     bool flipY_ = false;
     bool placeholder_ = false;
+    std::string file_;
 };
 
 }  // namespace engine

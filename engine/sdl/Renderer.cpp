@@ -85,6 +85,8 @@ Glyphs::Area glyphArea(const Textures& textures) {
 // What the renderer keeps on a node: which of the drawn kinds it is, found once.
 constexpr unsigned kWidget = 1, kGrid = 2, kRenderTexture = 4, kRadial = 8, kSprite = 16,
                    kNineSlice = 32, kLayout = 64, kText = 128, kTextAtlas = 256;
+// Set with the kinds once they are found (a plain node is of none of them).
+constexpr unsigned kFound = 1u << 31;
 
 bool sameTransform(const Affine& x, const Affine& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
@@ -99,8 +101,6 @@ uint64_t g_nextRenderer = 1;
 }  // namespace
 
 struct Renderer::NodeCache : Node::BackendData {
-    // Which of the drawn kinds the node is, found once.
-    unsigned kind = 0;
     // The last quad of a plain sprite without a program, with everything it was made from: a
     // sprite that did not change draws it again instead of building it anew.
     struct SpriteQuad {
@@ -124,19 +124,25 @@ struct Renderer::NodeCache : Node::BackendData {
 Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
     if (auto* cache = static_cast<NodeCache*>(node.backendData())) return *cache;
     auto made = std::make_unique<NodeCache>();
-    const Node* n = &node;
-    made->kind = (dynamic_cast<const Widget*>(n) ? kWidget : 0u) |
-                 (dynamic_cast<const GridNode*>(n) ? kGrid : 0u) |
-                 (dynamic_cast<const RenderTexture*>(n) ? kRenderTexture : 0u) |
-                 (dynamic_cast<const RadialProgress*>(n) ? kRadial : 0u) |
-                 (dynamic_cast<const Sprite*>(n) ? kSprite : 0u) |
-                 (dynamic_cast<const Scale9Sprite*>(n) ? kNineSlice : 0u) |
-                 (dynamic_cast<const Layout*>(n) ? kLayout : 0u) |
-                 (dynamic_cast<const Text*>(n) ? kText : 0u) |
-                 (dynamic_cast<const TextAtlas*>(n) ? kTextAtlas : 0u);
     NodeCache& cache = *made;
     node.setBackendData(std::move(made));
     return cache;
+}
+
+unsigned Renderer::kindOf(const Node& node) {
+    if (const uint32_t bits = node.backendBits()) return bits & ~kFound;
+    const Node* n = &node;
+    const unsigned kind = (dynamic_cast<const Widget*>(n) ? kWidget : 0u) |
+                          (dynamic_cast<const GridNode*>(n) ? kGrid : 0u) |
+                          (dynamic_cast<const RenderTexture*>(n) ? kRenderTexture : 0u) |
+                          (dynamic_cast<const RadialProgress*>(n) ? kRadial : 0u) |
+                          (dynamic_cast<const Sprite*>(n) ? kSprite : 0u) |
+                          (dynamic_cast<const Scale9Sprite*>(n) ? kNineSlice : 0u) |
+                          (dynamic_cast<const Layout*>(n) ? kLayout : 0u) |
+                          (dynamic_cast<const Text*>(n) ? kText : 0u) |
+                          (dynamic_cast<const TextAtlas*>(n) ? kTextAtlas : 0u);
+    node.setBackendBits(kind | kFound);
+    return kind;
 }
 
 Renderer::Renderer()
@@ -243,7 +249,7 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     // are placed by what they are drawn under.
     const Affine world =
         inTree ? node->nodeToWorldTransform() : parentWorld * node->nodeToParentTransform();
-    const unsigned kind = cacheOf(*node).kind;
+    const unsigned kind = kindOf(*node);
     const bool clip = (kind & kWidget) && static_cast<Widget*>(node)->isClippingEnabled();
     if (clip && !pushClip(world, node->getContentSize())) return;  // nothing of it shows
     if ((kind & kGrid) && static_cast<GridNode*>(node)->grid()) {
@@ -252,30 +258,110 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
         return;
     }
     const std::vector<Node*>& children = node->drawOrder();
+    size_t below = 0;
+    while (below < children.size() && children[below]->getLocalZOrder() < 0) ++below;
+    const bool together = node->batchedChildren();
+    visitChildren(children, 0, below, world, inTree, together);
+    drawContent(*node, world, inherited);
+    visitChildren(children, below, children.size(), world, inTree, together);
+    if (clip) popClip();
+}
+
+void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, size_t to,
+                             const Affine& world, bool inTree, bool together) {
     // The walk waits on memory more than it computes: while one child is drawn, the one after
     // it is asked for, and what the renderer keeps on the next.
-    auto ahead = [&children](size_t next) {
-        if (next < children.size()) {
+    auto ahead = [&children, to](size_t next) {
+        if (next < to) {
             const char* at = reinterpret_cast<const char*>(children[next]);
             for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
         }
-        if (next >= 1 && next - 1 < children.size()) {
-            __builtin_prefetch(children[next - 1]->backendData());
+        if (next >= 1 && next - 1 < to) __builtin_prefetch(children[next - 1]->backendData());
+    };
+    // Particles cost little each once their sprite is at hand: ask further ahead for them,
+    // and only for the lines drawing reads (the node's first ones and the sprite's own).
+    auto aheadTogether = [&children, to](size_t next) {
+        if (next >= to) return;
+        const char* at = reinterpret_cast<const char*>(children[next]);
+        for (size_t offset : {size_t{0}, size_t{64}, size_t{128}, sizeof(Node), sizeof(Node) + 48}) {
+            __builtin_prefetch(at + offset);
         }
     };
-    ahead(0);
-    ahead(1);
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+    if (together) {
+        constexpr size_t kReach = 6;
+        for (size_t i = from; i < from + kReach; ++i) aheadTogether(i);
+        for (size_t i = from; i < to; ++i) {
+            aheadTogether(i + kReach);
+            Node* child = children[i];
+            if (drawTogether(*child, world)) continue;
+            endTogether();
+            visit(child, world, {}, inTree);
+        }
+        endTogether();
+        return;
+    }
+    ahead(from);
+    ahead(from + 1);
+    for (size_t i = from; i < to; ++i) {
         ahead(i + 2);
         visit(children[i], world, {}, inTree);
     }
-    drawContent(*node, world, inherited);
-    for (; i < children.size(); ++i) {
-        ahead(i + 2);
-        visit(children[i], world, {}, inTree);
+}
+
+bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
+    if (!child.isVisible()) return true;
+    // Only a plain sprite: no children, no program, no nine-slice, no stand-in box.
+    if (kindOf(child) != kSprite || child.getChildrenCount() != 0 ||
+        child.getShaderProgram()) {
+        return false;
     }
-    if (clip) popClip();
+    auto& sprite = static_cast<Sprite&>(child);
+    if (sprite.isPlaceholder()) return false;
+    const GlTexture* t = sprite.getTexture() ? drawable(*sprite.getTexture()) : nullptr;
+    if (!t) return true;  // a plain sprite from a missing file shows nothing
+    // The world transform as the node would keep it: its parent's times its own.
+    const Affine world = parentWorld * sprite.nodeToParentTransform();
+    State state;
+    Vertex corners[4];
+    if (!spriteQuad(sprite, *t, world, colorOf(sprite), nullptr, state, corners)) return true;
+    // Wholly outside the design area, nothing of it shows.
+    const Rect& area = target_.box.design;
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vertex& v : corners) {
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+    if (maxX < area.minX() || minX > area.maxX() || maxY < area.minY() || minY > area.maxY()) {
+        return true;
+    }
+    // A run holds one state, and no more quads than one upload may index.
+    constexpr size_t kRunQuads = 1024;
+    if (together_.open &&
+        (!(together_.state == state) || together_.state.additive != state.additive ||
+         together_.vertices.size() >= kRunQuads * 4)) {
+        endTogether();
+    }
+    if (!together_.open) {
+        together_.open = true;
+        together_.state = state;
+    }
+    const auto base = static_cast<unsigned short>(together_.vertices.size());
+    together_.vertices.insert(together_.vertices.end(), std::begin(corners), std::end(corners));
+    for (unsigned short k : {0, 1, 2, 0, 2, 3}) {
+        together_.indices.push_back(static_cast<unsigned short>(base + k));
+    }
+    return true;
+}
+
+void Renderer::endTogether() {
+    if (!together_.open) return;
+    together_.open = false;
+    // One primitive for the run: it joins a draw only where nothing drawn after that draw
+    // overlaps any of its quads, so the order of what overlaps stays the tree's.
+    emit(together_.state, together_.vertices.data(), together_.vertices.size(),
+         together_.indices.data(), together_.indices.size());
+    together_.vertices.clear();
+    together_.indices.clear();
 }
 
 void Renderer::drawGrid(GridNode& node, const Affine& world) {
@@ -335,7 +421,7 @@ void Renderer::drawContent(Node& node, const Affine& world, const Inherited& inh
     Rgba color = colorOf(node) * inherited.tint;
     ShaderProgram* program =
         node.getShaderProgram() ? node.getShaderProgram().get() : inherited.program;
-    const unsigned kind = cacheOf(node).kind;
+    const unsigned kind = kindOf(node);
     if (kind & kRenderTexture) {
         auto* target = static_cast<RenderTexture*>(&node);
         const GlTexture* t = target->getTexture() ? drawable(*target->getTexture()) : nullptr;
@@ -360,7 +446,7 @@ void Renderer::drawWidget(Widget& widget, const Affine& world, const Inherited& 
     ShaderProgram* program =
         widget.getShaderProgram() ? widget.getShaderProgram().get() : inherited.program;
     Size size = widget.getContentSize();
-    const unsigned kind = cacheOf(widget).kind;
+    const unsigned kind = kindOf(widget);
     if (auto* layout = (kind & kLayout) ? static_cast<Layout*>(&widget) : nullptr;
         layout && layout->getBackGroundColorType() == Layout::BackGroundColorType::Solid) {
         Color3B c = layout->getBackGroundColor();
@@ -405,7 +491,7 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     const GlTexture* t = sprite.getTexture() ? drawable(*sprite.getTexture()) : nullptr;
     if (!t) return;  // a plain sprite from a missing file shows nothing
     NodeCache& cache = cacheOf(sprite);
-    auto* nine = (cache.kind & kNineSlice) ? static_cast<Scale9Sprite*>(&sprite) : nullptr;
+    auto* nine = (kindOf(sprite) & kNineSlice) ? static_cast<Scale9Sprite*>(&sprite) : nullptr;
     NodeCache::SpriteQuad& kept = cache.sprite;
     const Rect rect = sprite.getTextureRect();
     // A plain sprite drawn as it was the last time: the same quad.
@@ -439,45 +525,32 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     } else {
         kept.renderer = 0;
     }
-    BlendFunc blend = sprite.getBlendFunc();
-    forPicture(*t, color, blend);
-    Rect used = rect;
     if (nine) {
+        BlendFunc blend = sprite.getBlendFunc();
+        forPicture(*t, color, blend);
+        Rect used = rect;
         for (const Scale9Sprite::Slice& slice : nine->slices()) used = spanning(used, slice.source);
-    }
-    const Source from = sourceOf(*sprite.getTexture(), *t, program, used);
-    State state = stateFor(from.id, program, blend);
-    float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
-    auto uvOf = [&](Rect src) {
-        Uv uv{from.frame.u(src.minX() / tw), from.frame.v(src.minY() / th),
-              from.frame.u(src.maxX() / tw), from.frame.v(src.maxY() / th)};
-        if (sprite.isFlippedX()) std::swap(uv.u0, uv.u1);
-        if (sprite.isFlippedY()) std::swap(uv.v0, uv.v1);
-        return uv;
-    };
-    if (nine) {
+        const Source from = sourceOf(*sprite.getTexture(), *t, program, used);
+        State state = stateFor(from.id, program, blend);
+        float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
         Size size = sprite.getContentSize();
         for (const Scale9Sprite::Slice& slice : nine->slices()) {
             Rect dest = slice.dest;
             // A flipped nine-slice mirrors its pieces as well as their pictures.
             if (sprite.isFlippedX()) dest.origin.x = size.width - dest.maxX();
             if (sprite.isFlippedY()) dest.origin.y = size.height - dest.maxY();
-            quad(state, world, dest, uvOf(slice.source), color);
+            Rect src = slice.source;
+            Uv uv{from.frame.u(src.minX() / tw), from.frame.v(src.minY() / th),
+                  from.frame.u(src.maxX() / tw), from.frame.v(src.maxY() / th)};
+            if (sprite.isFlippedX()) std::swap(uv.u0, uv.u1);
+            if (sprite.isFlippedY()) std::swap(uv.v0, uv.v1);
+            quad(state, world, dest, uv, color);
         }
         return;
     }
-    Rect shown = rect;
-    if (!program && t->coverage && zeroKeepsTarget(state.blend)) {
-        // Only the part of the frame with anything in it: the same picture, fewer pixels.
-        std::optional<Rect> visible = t->coverage->visibleIn(rect);
-        if (!visible) return;
-        shown = *visible;
-    }
-    const Rect dest{sprite.isFlippedX() ? rect.maxX() - shown.maxX() : shown.minX() - rect.minX(),
-                    sprite.isFlippedY() ? shown.minY() - rect.minY() : rect.maxY() - shown.maxY(),
-                    shown.size.width, shown.size.height};
+    State state;
     Vertex corners[4];
-    quadVertices(world, dest, uvOf(shown), color, corners);
+    if (!spriteQuad(sprite, *t, world, color, program, state, corners)) return;
     if (keepable) {
         kept.drawn = true;
         kept.state = state;
@@ -485,6 +558,32 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     }
     static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
     emit(state, corners, 4, kQuad, 6);
+}
+
+bool Renderer::spriteQuad(Sprite& sprite, const GlTexture& t, const Affine& world, Rgba color,
+                          ShaderProgram* program, State& state, Vertex* corners) {
+    BlendFunc blend = sprite.getBlendFunc();
+    forPicture(t, color, blend);
+    const Rect rect = sprite.getTextureRect();
+    const Source from = sourceOf(*sprite.getTexture(), t, program, rect);
+    state = stateFor(from.id, program, blend);
+    float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
+    Rect shown = rect;
+    if (!program && t.coverage && zeroKeepsTarget(state.blend)) {
+        // Only the part of the frame with anything in it: the same picture, fewer pixels.
+        std::optional<Rect> visible = t.coverage->visibleIn(rect);
+        if (!visible) return false;
+        shown = *visible;
+    }
+    Uv uv{from.frame.u(shown.minX() / tw), from.frame.v(shown.minY() / th),
+          from.frame.u(shown.maxX() / tw), from.frame.v(shown.maxY() / th)};
+    if (sprite.isFlippedX()) std::swap(uv.u0, uv.u1);
+    if (sprite.isFlippedY()) std::swap(uv.v0, uv.v1);
+    const Rect dest{sprite.isFlippedX() ? rect.maxX() - shown.maxX() : shown.minX() - rect.minX(),
+                    sprite.isFlippedY() ? shown.minY() - rect.minY() : rect.maxY() - shown.maxY(),
+                    shown.size.width, shown.size.height};
+    quadVertices(world, dest, uv, color, corners);
+    return true;
 }
 
 void Renderer::drawRadial(Node& node, const Affine& world, Rgba color, ShaderProgram* program) {

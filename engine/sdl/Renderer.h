@@ -108,6 +108,8 @@ private:
     // What the renderer keeps on a node between frames (Renderer.cpp).
     struct NodeCache;
     static NodeCache& cacheOf(const Node& node);
+    // Which of the drawn kinds the node is (bits of Renderer.cpp), found once and kept on it.
+    static unsigned kindOf(const Node& node);
     struct Target {
         GLuint framebuffer = 0;
         int width = 0, height = 0;
@@ -126,9 +128,22 @@ private:
     // inTree: the node hangs in the tree under what it is drawn under (not a grid's child
     // drawn into the grid's picture, nor a widget's renderer).
     void visit(Node* node, const Affine& parentWorld, const Inherited& inherited, bool inTree);
+    // Children [from, to) of a node, each visited, or drawn together when the node batches
+    // its children.
+    void visitChildren(const std::vector<Node*>& children, size_t from, size_t to,
+                       const Affine& world, bool inTree, bool together);
+    // A child of a batching node drawn as one of the run's quads; false when it is not a plain
+    // sprite, to be visited as a node instead.
+    bool drawTogether(Node& child, const Affine& parentWorld);
+    // Hands the run's quads over as one primitive.
+    void endTogether();
     void drawContent(Node& node, const Affine& world, const Inherited& inherited);
     void drawWidget(Widget& widget, const Affine& world, const Inherited& inherited);
     void drawSprite(Sprite& sprite, const Affine& world, Rgba color, ShaderProgram* program);
+    // The one quad of a sprite that is not a nine-slice, and its state; false when nothing of
+    // it shows.
+    bool spriteQuad(Sprite& sprite, const GlTexture& t, const Affine& world, Rgba color,
+                    ShaderProgram* program, State& state, Vertex* corners);
     void drawRadial(Node& node, const Affine& world, Rgba color, ShaderProgram* program);
     void drawText(const Text& label, const Affine& world, Rgba color, ShaderProgram* program);
     void drawPlaceholder(const std::string& file, Size size, const Affine& world, Rgba color,
@@ -214,6 +229,13 @@ private:
     int cellsWide_ = 0, cellsHigh_ = 0;
     Rect cellArea_;
     std::vector<unsigned short> uploadIndices_;
+    // The quads of the children of a batching node, gathered while they share a state.
+    struct Together {
+        bool open = false;
+        State state;
+        std::vector<Vertex> vertices;
+        std::vector<unsigned short> indices;
+    } together_;
     Uploaded uploadedVertices_;
     Uploaded uploadedIndices_;
     Target target_;

@@ -163,6 +163,27 @@ TEST(Node, KeptDrawOrderFollowsNewChildrenAndZChanges) {
     b->removeFromParent();
     EXPECT_EQ(root->drawOrder(), (std::vector<Node*>{c.get(), a.get()}));
     EXPECT_EQ(root->drawOrder(), root->childrenInDrawOrder());
+    // Children coming and going as particles do: on top of the order, at the top's z-order,
+    // below it, and leaving from the middle; the kept order is the sorted one after each.
+    std::vector<Ref<Node>> more;
+    auto add = [&](int z) {
+        more.push_back(Node::create());
+        root->addChild(more.back().get(), z);
+        EXPECT_EQ(root->drawOrder(), root->childrenInDrawOrder()) << "after adding at z " << z;
+    };
+    add(3);
+    add(5);
+    add(5);
+    add(4);
+    add(9);
+    more[1]->removeFromParent();
+    EXPECT_EQ(root->drawOrder(), root->childrenInDrawOrder()) << "after a removal";
+    add(9);
+    c->removeFromParent();
+    more.back()->removeFromParent();
+    add(-2);
+    EXPECT_EQ(root->drawOrder(), root->childrenInDrawOrder());
+    EXPECT_EQ(root->drawOrder().front(), more.back().get());
 }
 
 TEST(Node, CloneCopiesPropertiesAndChildrenNotUserData) {

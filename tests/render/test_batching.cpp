@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
@@ -281,4 +282,77 @@ TEST_F(render_batching, AFrameAfterAChangeDrawsTheChangeAndWhatStoodStill) {
     // A renderer that never drew the scene draws the same picture.
     sdl::Renderer fresh;
     EXPECT_TRUE(fresh.renderImage(scene.get(), {0, 0, 128, 64}, 128, 64).rgba == second.rgba);
+}
+
+TEST_F(render_batching, ChildrenDrawnTogetherShowWhatTheyShowDrawnOneByOne) {
+    // A node of particles: overlapping plain and additive sprites of two pictures, turned,
+    // scaled, flipped and faded, one hidden, one off the design area, one below the node's
+    // own content, and among them children that are not plain sprites (one with a look of
+    // its own, one with a child), which break the run; a sprite outside the node is drawn
+    // over all of it. Drawn together and one by one, the pictures are the same.
+    const std::string a = rendertest::saveAsset("together-a.png", patchPicture());
+    const std::string b = rendertest::saveAsset(
+        "together-b.png", rendertest::solid(12, 12, {40, 200, 255, 200}));
+    Ref<Node> particles = Node::create();
+    particles->setPosition(10, 6);
+    particles->setRotation(8);
+    scene->addChild(particles.get());
+    struct Placed {
+        const std::string* file;
+        float x, y, scale, rotation;
+        bool additive, flip, hidden;
+        int z, opacity;
+    };
+    const Placed placed[] = {
+        {&a, 0, 0, 1, 0, false, false, false, 0, 255},
+        {&b, 6, 4, 1.5f, 20, true, false, false, 0, 180},
+        {&a, 10, 2, 0.8f, -35, false, true, false, 0, 120},
+        {&b, 14, 6, 1, 0, false, false, true, 0, 255},
+        {&a, 300, 0, 1, 0, false, false, false, 0, 255},
+        {&b, 4, 8, 2, 45, true, true, false, -1, 90},
+        {&a, 20, 0, 1.2f, 10, false, false, false, 0, 255},
+        {&b, 24, 3, 1, 0, true, false, false, 0, 255},
+        {&a, 28, 5, 1, 0, false, false, false, 0, 200},
+    };
+    std::vector<Ref<Sprite>> made;
+    for (const Placed& p : placed) {
+        Ref<Sprite> s = Sprite::create(*p.file);
+        s->setAnchorPoint({0, 0});
+        s->setPosition(p.x, p.y);
+        s->setScale(p.scale);
+        s->setRotation(p.rotation);
+        s->setFlippedX(p.flip);
+        s->setVisible(!p.hidden);
+        s->setOpacity(p.opacity);
+        s->setColor({255, 220, 200});
+        if (p.additive) s->setBlendFunc(BlendFunc::additive());
+        particles->addChild(s.get(), p.z);
+        made.push_back(s);
+    }
+    made[2]->setShaderProgram(
+        ShaderProgram::create("src/effect3D/VS_CLOSE_LL.fx", "src/effect3D/PS_TEST_NEIGHBOUR.fx"));
+    Ref<Sprite> carried = Sprite::create(b);
+    carried->setPosition(3, 3);
+    made[6]->addChild(carried.get());
+    Ref<Sprite> over = Sprite::create(a);
+    over->setAnchorPoint({0, 0});
+    over->setPosition(26, 8);
+    scene->addChild(over.get());
+
+    const Image oneByOne = render(128, 64);
+    particles->setBatchedChildren(true);
+    const Image together = render(128, 64);
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 128; ++x) drawn += together.at(x, y) != Color4B{0, 0, 0, 255};
+    }
+    EXPECT_GT(drawn, 400) << "the particles are drawn";
+    EXPECT_TRUE(together.rgba == oneByOne.rgba);
+    // A change to one particle shows in the next frame drawn together.
+    made[0]->setPosition(60, 30);
+    particles->setBatchedChildren(false);
+    const Image movedOneByOne = render(128, 64);
+    particles->setBatchedChildren(true);
+    EXPECT_TRUE(render(128, 64).rgba == movedOneByOne.rgba);
+    EXPECT_FALSE(movedOneByOne.rgba == oneByOne.rgba);
 }
