@@ -49,6 +49,7 @@ void Glyphs::clearAtlas() {
 }
 
 void Glyphs::forget() {
+    ++generation_;
     glyphs_.clear();
     penX_ = penY_ = rowHeight_ = 0;
     clearAtlas();
@@ -107,6 +108,7 @@ bool Glyphs::pack(int width, int height, Rect& out) {
         glyphs_.clear();
         penX_ = penY_ = rowHeight_ = 0;
         ++resets_;
+        ++generation_;
     }
     out = {static_cast<float>(penX_), static_cast<float>(penY_), static_cast<float>(width),
            static_cast<float>(height)};

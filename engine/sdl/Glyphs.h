@@ -67,6 +67,9 @@ public:
     float v(float y) const { return (static_cast<float>(area_.y) + y) / area_.pageSide; }
     // How often the atlas filled up and started again.
     int resets() const { return resets_; }
+    // Changes whenever glyphs laid out before may have moved in the atlas (it started again
+    // or was emptied).
+    uint64_t generation() const { return generation_; }
 
 private:
     struct Face;
@@ -102,6 +105,7 @@ private:
     Area area_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
     int resets_ = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine::sdl

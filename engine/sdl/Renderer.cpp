@@ -119,6 +119,20 @@ struct Renderer::NodeCache : Node::BackendData {
         State state;
         Vertex corners[4];
     } sprite;
+    // The glyphs of a label as they were last laid out, in the label's own space, with what
+    // the layout was made from: a label whose text, font and placing did not change lays
+    // them out again from here instead of from the fonts.
+    struct TextGlyphs {
+        uint64_t renderer = 0;  // the renderer that laid them out; 0: none yet
+        uint64_t glyphs = 0;    // the glyph atlas's generation then
+        uint64_t fonts = 0;     // the fonts' generation then
+        std::string font;
+        int size = 0;
+        std::vector<std::string> lines;
+        std::vector<Vec2> origins;
+        std::vector<std::pair<Rect, Uv>> laid;
+    };
+    std::unique_ptr<TextGlyphs> text;
 };
 
 Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
@@ -662,12 +676,37 @@ void Renderer::drawText(const Text& label, const Affine& world, Rgba color,
     Color4B tc = label.getTextColor();
     Rgba c = Rgba{tc.r / 255.0f, tc.g / 255.0f, tc.b / 255.0f, tc.a / 255.0f} * color;
     State state = stateFor(glyphs_.texture(), program, BlendFunc::alpha());
+    NodeCache& cache = cacheOf(label);
+    if (!cache.text) cache.text = std::make_unique<NodeCache::TextGlyphs>();
+    NodeCache::TextGlyphs& kept = *cache.text;
+    const std::vector<std::string>& lines = label.lines();
+    bool same = kept.renderer == serial_ && kept.glyphs == glyphs_.generation() &&
+                kept.fonts == fonts().generation() && kept.size == label.getFontSize() &&
+                kept.font == label.getFontName() && kept.lines == lines;
+    for (size_t i = 0; same && i < lines.size(); ++i) same = kept.origins[i] == label.lineOrigin(i);
+    if (same) {
+        for (const auto& [dest, uv] : kept.laid) quad(state, world, dest, uv, c);
+        return;
+    }
+    kept.renderer = 0;
+    kept.laid.clear();
+    const uint64_t generation = glyphs_.generation();
     glyphs_.layText(label, [&](const Rect& dest, const Glyphs::Glyph& g) {
-        quad(state, world, dest,
-             {glyphs_.u(g.atlas.minX()), glyphs_.v(g.atlas.minY()), glyphs_.u(g.atlas.maxX()),
-              glyphs_.v(g.atlas.maxY())},
-             c);
+        const Uv uv{glyphs_.u(g.atlas.minX()), glyphs_.v(g.atlas.minY()),
+                    glyphs_.u(g.atlas.maxX()), glyphs_.v(g.atlas.maxY())};
+        kept.laid.emplace_back(dest, uv);
+        quad(state, world, dest, uv, c);
     });
+    // Kept only when the atlas did not start again in the middle of the layout.
+    if (glyphs_.generation() != generation) return;
+    kept.renderer = serial_;
+    kept.glyphs = generation;
+    kept.fonts = fonts().generation();
+    kept.font = label.getFontName();
+    kept.size = label.getFontSize();
+    kept.lines = lines;
+    kept.origins.clear();
+    for (size_t i = 0; i < lines.size(); ++i) kept.origins.push_back(label.lineOrigin(i));
 }
 
 void Renderer::drawPlaceholder(const std::string& file, Size size, const Affine& world, Rgba color,

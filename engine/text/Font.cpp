@@ -82,6 +82,7 @@ Fonts::~Fonts() {
 void Fonts::setDefaultFontPath(const std::string& path) {
     defaultOverride_ = path;
     pathByName_.clear();
+    ++generation_;
 }
 
 std::string Fonts::defaultFontPath() {

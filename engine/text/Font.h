@@ -34,6 +34,8 @@ public:
     std::string defaultFontPath();
     // The font file a name measures with; empty when there is none.
     std::string resolve(const std::string& name);
+    // Changes whenever the font a name resolves to may have changed (a new default font).
+    uint64_t generation() const { return generation_; }
 
     // Width of the widest line and height of all lines ('\n' breaks lines); 0 x 0 for "".
     TextExtent measure(const std::string& font, int pixelSize, std::string_view text);
@@ -70,6 +72,7 @@ private:
     std::unordered_map<std::string, std::string> pathByName_;
     std::unordered_map<Key, float, KeyHash> advances_;
     std::string defaultOverride_;
+    uint64_t generation_ = 0;
     std::string defaultFound_;
     bool searched_ = false;
 };

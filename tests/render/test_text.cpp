@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
@@ -88,4 +90,48 @@ TEST_F(render_text, DrawnInkFillsTheMeasuredWidthAndNoMore) {
     EXPECT_GT(right - left, box.width * 0.85f);  // the ink spans nearly all of the advance
     EXPECT_GE(top, 60 - 10 - static_cast<int>(box.height) - 1);
     EXPECT_LE(bottom, 60 - 10);
+}
+
+TEST_F(render_text, ALabelDrawnAgainAfterAChangeShowsWhatAFreshDrawingShows) {
+    // A label drawn, then changed in a way its glyphs depend on, then drawn again: the frame
+    // equals one drawn by a renderer that never saw the label; unchanged, it draws the same.
+    sdl::Glyphs& glyphs = backend->renderer().glyphs();
+    struct Change {
+        const char* what;
+        std::function<void(Text&)> apply;
+        bool looksTheSame = false;
+    };
+    const Change changes[] = {
+        {"nothing", [](Text&) {}, true},
+        {"the text", [](Text& l) { l.setString("Other words 另一行"); }},
+        {"a letter", [](Text& l) { l.setString("Hello 你好\nsecond lime"); }},
+        {"the size", [](Text& l) { l.setFontSize(22); }},
+        {"the alignment", [](Text& l) { l.setTextHorizontalAlignment(TextHAlignment::Right); }},
+        {"the area", [](Text& l) { l.setTextAreaSize({60, 0}); }},
+        // Other glyphs packed first: the label's land elsewhere in the atlas.
+        {"the atlas emptied",
+         [&glyphs](Text&) {
+             glyphs.forget();
+             glyphs.layLine("Arial", 30, "XYZ其他", {0, 0}, [](auto&&...) {});
+         },
+         true},
+        // A default font that cannot be read: the label's glyphs are gone.
+        {"the default font", [](Text&) { fonts().setDefaultFontPath("elsewhere/none.ttc"); }},
+    };
+    for (const Change& c : changes) {
+        scene->removeAllChildren();
+        Ref<Text> label = Text::create("Hello 你好\nsecond line", "Arial", 16);
+        label->setTextAreaSize({200, 0});
+        label->setAnchorPoint({0, 0});
+        label->setPosition(4, 4);
+        scene->addChild(label.get());
+        const rendertest::Image first = render(240, 80);
+        c.apply(*label);
+        const rendertest::Image again = render(240, 80);
+        sdl::Renderer fresh;
+        EXPECT_TRUE(fresh.renderImage(scene.get(), {0, 0, 240, 80}, 240, 80).rgba == again.rgba)
+            << c.what;
+        EXPECT_EQ(first.rgba == again.rgba, c.looksTheSame) << c.what;
+        fonts().setDefaultFontPath("");
+    }
 }
