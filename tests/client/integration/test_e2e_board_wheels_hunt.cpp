@@ -217,7 +217,11 @@ TEST_F(BoardWheelsHuntTest, TheWheelDrawsAndBothStarsClaimWithTheirHudCaptions) 
 
 TEST_F(BoardWheelsHuntTest, TheHuntFliesIsRefusedFightsClaimsAndLeaves) {
     ASSERT_NO_FATAL_FAILURE(enter());
-    ASSERT_TRUE(until([] { return QiShou_Num().QiShou_TotalNum == 10 && Player_GetPlayers("NPC-90501"); }));
+    // The beast comes in one message and its rest time in the next.
+    ASSERT_TRUE(until([] {
+        return QiShou_Num().QiShou_TotalNum == 10 && Player_GetPlayers("NPC-90501") &&
+               getQiShouDisTime() > 0;
+    }));
     const int64_t rest = getQiShouDisTime();
     EXPECT_GT(rest, 0);
     // The beast's plate shows the rest time that 28-170 started.

@@ -242,13 +242,15 @@ TEST_F(BossChallengesEndToEndTest, TheWastelandRefusesThenLetsThePlayerInWhereTh
     ASSERT_EQ(skillBarBossListBuilds(), 1);
     EXPECT_EQ(skillBarBossRows()[0].bossID, 423601);
     EXPECT_EQ(skillBarBossRows()[2].bossID, 423602) << "the waiting one last";
-    auto* list = dynamic_cast<engine::ListView*>(skillBarWidget(kYzListTag));
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->getItems().size(), 3u);
+    // The list makes its rows over the frames after the rows came; it is looked up after each
+    // wait.
+    auto sideList = [] { return dynamic_cast<engine::ListView*>(skillBarWidget(kYzListTag)); };
+    ASSERT_TRUE(until([&] { return sideList() && sideList()->getItems().size() == 3u; }));
     run(0.5);
 
     // A row's button walks the role to its boss, talking to what stands there on arrival.
-    tap(FindWidByTagEx(list->getItems()[0], kYZSideButton));
+    ASSERT_TRUE(sideList() && !sideList()->getItems().empty());
+    tap(FindWidByTagEx(sideList()->getItems()[0], kYZSideButton));
     const WayStack& way = Player_AStar(Player_GetMainRole());
     ASSERT_FALSE(way.empty()) << "the walk to 423601's cell";
     EXPECT_EQ(way.front().x, kArrivalAction);

@@ -63,7 +63,9 @@ TEST_F(DropsEndToEndTest, EachAnswerToAPickUpIsFollowed) {
 
     standBeside(kNotMine);
     ASSERT_TRUE(until([this] { return requestsFor(kNotMine) >= 3; }));
-    EXPECT_TRUE(DropsManager::get_instance().cannot_pick_up_1.contains("Item-81103"));
+    // The peer has the requests; its refusals come on its own thread, frames later.
+    EXPECT_TRUE(until(
+        [] { return DropsManager::get_instance().cannot_pick_up_1.contains("Item-81103"); }));
     EXPECT_TRUE(known(kNotMine));
 
     standBeside(kProtected);

@@ -27,12 +27,17 @@ constexpr int64_t kFrostSword = 5000004201;
 constexpr int64_t kMetalBook = 5000004202;
 constexpr int64_t kRings = 5000004204;
 constexpr int64_t kIronSword = 5000004210;
+constexpr int64_t kWornTreasure = 5000004212;
 
 class EquipmentEndToEndTest : public e2e::ClientPeerTest {
 protected:
     void enter() {
         ASSERT_NO_FATAL_FAILURE(enterWorld("equipment.json"));
-        ASSERT_TRUE(until([] { return Item_GetItem(kIronSword, std::nullopt, true) != nullptr; }));
+        // The entry's lists come one message each: the worn treasures' list is the last.
+        ASSERT_TRUE(until([] {
+            return Item_GetItem(kIronSword, std::nullopt, true) != nullptr &&
+                   Item_GetItem(kWornTreasure, std::nullopt, true) != nullptr;
+        }));
         ASSERT_TRUE(until([] { return !loadingRoot(); }));
         keepShown({24001, 24003, kFastWearDoneMsg});
     }

@@ -165,13 +165,17 @@ TEST_F(FormationsEndToEndTest, InlaysActivationAndUpgradeFollowTheReplies) {
     ASSERT_TRUE(until([] { return formation(10002).itemPos[4] == 1; }));
 
     // All five inlaid: activation, the update first, then the reply.
-    engine::Node* root = at(game(), kDeployUpActivate)->getParent()->getParent();
-    tap(at(root, kDeployUpActivate));
+    // The pane is looked up after each wait.
+    auto pane = [] {
+        engine::Node* activate = at(game(), kDeployUpActivate);
+        return activate ? activate->getParent()->getParent() : nullptr;
+    };
+    tap(at(pane(), kDeployUpActivate));
     ASSERT_TRUE(peerGot(cmd(18, 20)));
     ASSERT_TRUE(until([] { return formation(10002).nLevel == 1; }));
-    run(0.2);
-    EXPECT_TRUE(visible(at(root, kDeployUpUpgrade)));
-    EXPECT_FALSE(visible(at(root, kDeployUpActivate)));
+    // The reply comes after the update, frames later on a slow machine: the buttons follow it.
+    ASSERT_TRUE(until([&] { return visible(at(pane(), kDeployUpUpgrade)); })) << "the reply";
+    EXPECT_FALSE(visible(at(pane(), kDeployUpActivate)));
     EXPECT_EQ(formation(10002).itemPos, (std::array<int, 5>{0, 0, 0, 0, 0}));
 
     // The next inlay is answered silently, the one after refused; the next 18-20 refused too.

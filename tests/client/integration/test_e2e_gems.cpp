@@ -152,17 +152,23 @@ TEST_F(GodWeaponsEndToEndTest, TheOverviewsSlotTakesOffAndTheIntensifyPaneRaises
     ASSERT_TRUE(GetVisibleUI_GodWeaponIntensify().value_or(false));
     EXPECT_EQ(godIntensifyView().worn, std::vector<int64_t>{kWornHelm});
     godIntensifyTapCell(1);
-    tap(godIntensifyWidget(kGodIntenButtonTag));
+    // The button locks for a second from the tap, whenever the answer comes: a slow peer can
+    // answer after the lock is over, so the lock is read at the tap and after the second.
+    auto intensifyButton = [] {
+        return dynamic_cast<engine::Widget*>(godIntensifyWidget(kGodIntenButtonTag));
+    };
+    ASSERT_TRUE(intensifyButton());
+    tap(intensifyButton());
+    const double tappedAt = clock.now();
+    EXPECT_FALSE(intensifyButton()->isTouchEnabled()) << "locked for a second";
     ASSERT_TRUE(peerGot(cmd(18, 53)));
     auto sent = lastBody<netData::stQueryGodWeaponStrength>(cmd(18, 53));
     EXPECT_EQ(sent.equippos(), 3);
     EXPECT_FALSE(sent.isuseyb());
     ASSERT_TRUE(until([] { return getStrLevByPos(3) == 2; }));
     EXPECT_TRUE(shown(190000));
-    auto* button = dynamic_cast<engine::Widget*>(godIntensifyWidget(kGodIntenButtonTag));
-    EXPECT_FALSE(button->isTouchEnabled()) << "locked for a second";
-    run(1.1);
-    EXPECT_TRUE(button->isTouchEnabled());
+    ASSERT_TRUE(until([&] { return intensifyButton() && intensifyButton()->isTouchEnabled(); }, 5));
+    EXPECT_GT(clock.now() - tappedAt, 0.99) << "unlocked a second after the tap";
     tap(godIntensifyWidget(kGodIntenIngotTag));
     tap(godIntensifyWidget(kGodIntenButtonTag));
     ASSERT_TRUE(peerGot(cmd(18, 53), 2));

@@ -49,10 +49,11 @@ protected:
         }
         return rows;
     }
+    // Selects a tab and waits until the peer has its detail request. The peer answers on a
+    // thread of its own, so the detail may come frames later: each step waits for what it reads.
     void select(int64_t row) {
         selectOperatingTab(row);
         ASSERT_TRUE(until([this, row] { return !askedRows().empty() && askedRows().back() == row; }));
-        run(0.3);
     }
 
 private:
@@ -131,6 +132,8 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     // The special packs: pack 5 bought; buying pack 1.
     ASSERT_NO_FATAL_FAILURE(select(107));
     ASSERT_TRUE(GetVisibleUI_TeHui_Part().value_or(false));
+    ASSERT_TRUE(until([] { return operatingView().claimed && (*operatingView().claimed)[5] == 1; }))
+        << "the detail of the special packs";
     drawOperatingPack(5);
     EXPECT_TRUE(shows(teHuiWidget(kTeHuiBought)));
     drawOperatingPack(1);
@@ -169,8 +172,7 @@ TEST_F(OperatingEventsEndToEndTest, PreviewScreenPagesResetRankingsAndTitles) {
     CloseUI_Rank_Charge();
     tapTopRowButton(hudtag::kRankCharge);
     ASSERT_TRUE(until([] { return GetVisibleUI_Rank_Charge().has_value(); }));
-    ASSERT_TRUE(until([this] { return peer_->messages(cmd(22, 4)).size() >= 2; }));
-    run(0.5);
+    ASSERT_TRUE(until([this] { return log.count("22-5 of type 21 is marked invalid") == 1; }));
     EXPECT_EQ(text(rankChargeWidget(kRankOwnRank)), "当前排名:2");
     EXPECT_EQ(text(FindWidByTag(rankChargeTier(1), kTierName, kRankTierLayout)), "剑无痕");
     CloseUI_Rank_Charge();

@@ -57,7 +57,9 @@ TEST_F(LoadingScreenEntryTest, TheLoadingScreenOpensOpaqueHoldsAndClosesOnItsOwn
     EXPECT_FALSE(loadingRoot());
 
     // No 2-9 while the base values have not come; 2-64 comes three seconds after the entry's
-    // requests and 2-9 answers it.
+    // requests and 2-9 answers it. The peer reads on a thread of its own: the entry's request
+    // may still be on its way.
+    EXPECT_TRUE(peerGot(cmd(28, 133)));
     EXPECT_EQ(peer_->messages(cmd(28, 133)).size(), 1u);
     EXPECT_TRUE(peer_->messages(cmd(2, 9)).empty());
     EXPECT_FALSE(GameScene_IsMapLoaded());
