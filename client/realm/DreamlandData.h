@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/realm/RealmData.h"
+#include "client/realm/RealmScreens.h"
 
 namespace client {
 
@@ -51,15 +52,6 @@ struct Dreamland_Data {
     int64_t nextAddTimes = kDreamlandRefillSeconds;
     // The five states of the last 2-143 in chest order (0 nothing to claim); empty before it.
     std::vector<int> chestStates;
-};
-
-// The pending look of a clone: at most one, replaced by each 2-137, dropped at a map change.
-struct Dreamland_CloneLook {
-    int64_t id = 0;
-    std::string name;
-    int sex = 0;
-    int64_t lev = 0;
-    int64_t realm = 0;  // carried, not read
 };
 
 // One card of 2-142 and one reward of 2-157.

@@ -3,14 +3,25 @@
 // its queries are in RealmData.h.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "client/effects/ActorKey.h"
-#include "client/realm/DreamlandData.h"
 #include "engine/node/Node.h"
 
 namespace client {
+
+// The pending look of a clone: at most one, replaced by each 2-137, dropped at a map change.
+struct Dreamland_CloneLook {
+    int64_t id = 0;
+    std::string name;
+    int sex = 0;
+    int64_t lev = 0;
+    int64_t realm = 0;  // carried, not read
+};
+
 
 // The realm-trial HUD: removed with its welcome box, then the realm main screen pushed to turn
 // to the current realm's page.
