@@ -62,9 +62,13 @@ double threadMs() {
 // A captured picture holds its colours already multiplied by their coverage (what was drawn
 // over the cleared target blended that way). Drawn as such, with the node's colour multiplied
 // by its opacity too, its translucent parts keep their brightness instead of losing it twice.
+Renderer::Rgba premultiplied(const Renderer::Rgba& color) {
+    return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
 void forPicture(const GlTexture& texture, Renderer::Rgba& color, BlendFunc& blend) {
     if (!texture.framebuffer) return;  // an image file: straight alpha
-    color = {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+    color = premultiplied(color);
     if (blend.src == BlendFactor::SrcAlpha) blend.src = BlendFactor::One;
 }
 
@@ -302,6 +306,7 @@ void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, si
         }
     };
     if (together) {
+        together_.faceKept = false;
         constexpr size_t kReach = 6;
         for (size_t i = from; i < from + kReach; ++i) aheadTogether(i);
         for (size_t i = from; i < to; ++i) {
@@ -310,6 +315,8 @@ void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, si
             if (drawTogether(*child, world)) continue;
             endTogether();
             visit(child, world, {}, inTree);
+            // What the child drew may have drawn into another target, or run of its own.
+            together_.faceKept = false;
         }
         endTogether();
         return;
@@ -331,13 +338,29 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
     }
     auto& sprite = static_cast<Sprite&>(child);
     if (sprite.isPlaceholder()) return false;
-    const GlTexture* t = sprite.getTexture() ? drawable(*sprite.getTexture()) : nullptr;
-    if (!t) return true;  // a plain sprite from a missing file shows nothing
+    Together& run = together_;
+    const Texture* texture = sprite.getTexture().get();
+    if (!run.faceKept || run.texture != texture || !(run.rect == sprite.getTextureRect()) ||
+        !(run.blend == sprite.getBlendFunc()) || run.flipX != sprite.isFlippedX() ||
+        run.flipY != sprite.isFlippedY()) {
+        run.gl = texture ? drawable(*sprite.getTexture()) : nullptr;
+        run.faceKept = true;
+        run.texture = texture;
+        run.rect = sprite.getTextureRect();
+        run.blend = sprite.getBlendFunc();
+        run.flipX = sprite.isFlippedX();
+        run.flipY = sprite.isFlippedY();
+        run.face = run.gl ? spriteFace(sprite, *run.gl, nullptr) : Face{};
+    }
+    // A plain sprite from a missing file shows nothing, nor one whose frame is empty.
+    if (!run.face.shows) return true;
     // The world transform as the node would keep it: its parent's times its own.
     const Affine world = parentWorld * sprite.nodeToParentTransform();
-    State state;
+    Rgba color = colorOf(sprite);
+    if (run.gl->framebuffer) color = premultiplied(color);
+    const State state = run.face.state;
     Vertex corners[4];
-    if (!spriteQuad(sprite, *t, world, colorOf(sprite), nullptr, state, corners)) return true;
+    quadVertices(world, run.face.dest, run.face.uv, color, corners);
     // Wholly outside the design area, nothing of it shows.
     const Rect& area = target_.box.design;
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
@@ -574,29 +597,40 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     emit(state, corners, 4, kQuad, 6);
 }
 
-bool Renderer::spriteQuad(Sprite& sprite, const GlTexture& t, const Affine& world, Rgba color,
-                          ShaderProgram* program, State& state, Vertex* corners) {
+Renderer::Face Renderer::spriteFace(Sprite& sprite, const GlTexture& t, ShaderProgram* program) {
+    Rgba unused;
     BlendFunc blend = sprite.getBlendFunc();
-    forPicture(t, color, blend);
+    forPicture(t, unused, blend);
     const Rect rect = sprite.getTextureRect();
     const Source from = sourceOf(*sprite.getTexture(), t, program, rect);
-    state = stateFor(from.id, program, blend);
+    Face face;
+    face.state = stateFor(from.id, program, blend);
     float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
     Rect shown = rect;
-    if (!program && t.coverage && zeroKeepsTarget(state.blend)) {
+    if (!program && t.coverage && zeroKeepsTarget(face.state.blend)) {
         // Only the part of the frame with anything in it: the same picture, fewer pixels.
         std::optional<Rect> visible = t.coverage->visibleIn(rect);
-        if (!visible) return false;
+        if (!visible) return face;
         shown = *visible;
     }
-    Uv uv{from.frame.u(shown.minX() / tw), from.frame.v(shown.minY() / th),
-          from.frame.u(shown.maxX() / tw), from.frame.v(shown.maxY() / th)};
-    if (sprite.isFlippedX()) std::swap(uv.u0, uv.u1);
-    if (sprite.isFlippedY()) std::swap(uv.v0, uv.v1);
-    const Rect dest{sprite.isFlippedX() ? rect.maxX() - shown.maxX() : shown.minX() - rect.minX(),
-                    sprite.isFlippedY() ? shown.minY() - rect.minY() : rect.maxY() - shown.maxY(),
-                    shown.size.width, shown.size.height};
-    quadVertices(world, dest, uv, color, corners);
+    face.shows = true;
+    face.uv = {from.frame.u(shown.minX() / tw), from.frame.v(shown.minY() / th),
+               from.frame.u(shown.maxX() / tw), from.frame.v(shown.maxY() / th)};
+    if (sprite.isFlippedX()) std::swap(face.uv.u0, face.uv.u1);
+    if (sprite.isFlippedY()) std::swap(face.uv.v0, face.uv.v1);
+    face.dest = {sprite.isFlippedX() ? rect.maxX() - shown.maxX() : shown.minX() - rect.minX(),
+                 sprite.isFlippedY() ? shown.minY() - rect.minY() : rect.maxY() - shown.maxY(),
+                 shown.size.width, shown.size.height};
+    return face;
+}
+
+bool Renderer::spriteQuad(Sprite& sprite, const GlTexture& t, const Affine& world, Rgba color,
+                          ShaderProgram* program, State& state, Vertex* corners) {
+    const Face face = spriteFace(sprite, t, program);
+    if (!face.shows) return false;
+    if (t.framebuffer) color = premultiplied(color);
+    state = face.state;
+    quadVertices(world, face.dest, face.uv, color, corners);
     return true;
 }
 

@@ -87,6 +87,10 @@ private:
         unsigned char additive = 0;  // the blended program's a_additive: 255 (1.0) adds
         unsigned char padding[3] = {};
     };
+    // Texture rectangle in normalised coordinates, v from the image's top.
+    struct Uv {
+        float u0, v0, u1, v1;
+    };
     // What a renderer node takes from its widget.
     struct Inherited {
         Rgba tint;
@@ -140,6 +144,16 @@ private:
     void drawContent(Node& node, const Affine& world, const Inherited& inherited);
     void drawWidget(Widget& widget, const Affine& world, const Inherited& inherited);
     void drawSprite(Sprite& sprite, const Affine& world, Rgba color, ShaderProgram* program);
+    // What a sprite that is not a nine-slice draws, apart from its place and colour: its
+    // state and the rectangle and texture part of its quad (only the part of the frame with
+    // anything in it), or nothing at all.
+    struct Face {
+        bool shows = false;
+        State state;
+        Rect dest;
+        Uv uv;
+    };
+    Face spriteFace(Sprite& sprite, const GlTexture& t, ShaderProgram* program);
     // The one quad of a sprite that is not a nine-slice, and its state; false when nothing of
     // it shows.
     bool spriteQuad(Sprite& sprite, const GlTexture& t, const Affine& world, Rgba color,
@@ -150,10 +164,6 @@ private:
                          ShaderProgram* program);
     void fill(Rect rect, const Affine& world, Rgba color, ShaderProgram* program);
 
-    // Texture rectangle in normalised coordinates, v from the image's top.
-    struct Uv {
-        float u0, v0, u1, v1;
-    };
     using Scissor = std::array<int, 4>;  // x, y, width, height in framebuffer pixels
     // What one GL draw call draws: indices with one state, and where they go in the upload.
     struct Command {
@@ -235,6 +245,15 @@ private:
         State state;
         std::vector<Vertex> vertices;
         std::vector<unsigned short> indices;
+        // The face of the last sprite of the run and what it was made from: the next sprite
+        // of the same picture, part, blending and flips has the same one.
+        bool faceKept = false;
+        const Texture* texture = nullptr;
+        const GlTexture* gl = nullptr;
+        Rect rect;
+        BlendFunc blend;
+        bool flipX = false, flipY = false;
+        Face face;
     } together_;
     Uploaded uploadedVertices_;
     Uploaded uploadedIndices_;

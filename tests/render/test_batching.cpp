@@ -293,6 +293,11 @@ TEST_F(render_batching, ChildrenDrawnTogetherShowWhatTheyShowDrawnOneByOne) {
     const std::string a = rendertest::saveAsset("together-a.png", patchPicture());
     const std::string b = rendertest::saveAsset(
         "together-b.png", rendertest::solid(12, 12, {40, 200, 255, 200}));
+    // On grey, so that added and blended pictures differ.
+    Ref<Sprite> backdrop = Sprite::create(
+        rendertest::saveAsset("together-grey.png", rendertest::solid(128, 64, {70, 70, 70, 255})));
+    backdrop->setAnchorPoint({0, 0});
+    scene->addChild(backdrop.get());
     Ref<Node> particles = Node::create();
     particles->setPosition(10, 6);
     particles->setRotation(8);
@@ -313,6 +318,12 @@ TEST_F(render_batching, ChildrenDrawnTogetherShowWhatTheyShowDrawnOneByOne) {
         {&a, 20, 0, 1.2f, 10, false, false, false, 0, 255},
         {&b, 24, 3, 1, 0, true, false, false, 0, 255},
         {&a, 28, 5, 1, 0, false, false, false, 0, 200},
+        // Sprites of one picture one after another, each differing from the one before only
+        // in its flip, its blending, or (below) its part of the picture.
+        {&a, 40, 10, 1, 0, false, false, false, 0, 255},
+        {&a, 46, 12, 1, 0, false, true, false, 0, 255},
+        {&a, 52, 14, 1, 0, true, true, false, 0, 255},
+        {&a, 58, 16, 1, 0, true, true, false, 0, 255},
     };
     std::vector<Ref<Sprite>> made;
     for (const Placed& p : placed) {
@@ -331,6 +342,7 @@ TEST_F(render_batching, ChildrenDrawnTogetherShowWhatTheyShowDrawnOneByOne) {
     }
     made[2]->setShaderProgram(
         ShaderProgram::create("src/effect3D/VS_CLOSE_LL.fx", "src/effect3D/PS_TEST_NEIGHBOUR.fx"));
+    made[12]->setTextureRect({16, 3, 12, 10});
     Ref<Sprite> carried = Sprite::create(b);
     carried->setPosition(3, 3);
     made[6]->addChild(carried.get());
@@ -344,7 +356,7 @@ TEST_F(render_batching, ChildrenDrawnTogetherShowWhatTheyShowDrawnOneByOne) {
     const Image together = render(128, 64);
     int drawn = 0;
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 128; ++x) drawn += together.at(x, y) != Color4B{0, 0, 0, 255};
+        for (int x = 0; x < 128; ++x) drawn += together.at(x, y) != Color4B{70, 70, 70, 255};
     }
     EXPECT_GT(drawn, 400) << "the particles are drawn";
     EXPECT_TRUE(together.rgba == oneByOne.rgba);
