@@ -361,16 +361,7 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
     const State state = run.face.state;
     Vertex corners[4];
     quadVertices(world, run.face.dest, run.face.uv, color, corners);
-    // Wholly outside the design area, nothing of it shows.
-    const Rect& area = target_.box.design;
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vertex& v : corners) {
-        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-    }
-    if (maxX < area.minX() || minX > area.maxX() || maxY < area.minY() || minY > area.maxY()) {
-        return true;
-    }
+    if (outsideDesign(boxOf(corners, 4))) return true;
     // A run holds one state, and no more quads than one upload may index.
     constexpr size_t kRunQuads = 1024;
     if (together_.open &&
@@ -510,9 +501,7 @@ void Renderer::drawWidget(Widget& widget, const Affine& world, const Inherited& 
             for (const TextAtlas::Glyph& g : glyphs) {
                 Rect s = g.source;
                 quad(state, world, {g.origin.x, g.origin.y, s.size.width, s.size.height},
-                     {from.frame.u(s.minX() / w), from.frame.v(s.minY() / h),
-                      from.frame.u(s.maxX() / w), from.frame.v(s.maxY() / h)},
-                     color);
+                     partUv(from.frame, s, w, h, false, false), color);
             }
         }
     }
@@ -576,12 +565,10 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
             // A flipped nine-slice mirrors its pieces as well as their pictures.
             if (sprite.isFlippedX()) dest.origin.x = size.width - dest.maxX();
             if (sprite.isFlippedY()) dest.origin.y = size.height - dest.maxY();
-            Rect src = slice.source;
-            Uv uv{from.frame.u(src.minX() / tw), from.frame.v(src.minY() / th),
-                  from.frame.u(src.maxX() / tw), from.frame.v(src.maxY() / th)};
-            if (sprite.isFlippedX()) std::swap(uv.u0, uv.u1);
-            if (sprite.isFlippedY()) std::swap(uv.v0, uv.v1);
-            quad(state, world, dest, uv, color);
+            quad(state, world, dest,
+                 partUv(from.frame, slice.source, tw, th, sprite.isFlippedX(),
+                        sprite.isFlippedY()),
+                 color);
         }
         return;
     }
@@ -614,10 +601,7 @@ Renderer::Face Renderer::spriteFace(Sprite& sprite, const GlTexture& t, ShaderPr
         shown = *visible;
     }
     face.shows = true;
-    face.uv = {from.frame.u(shown.minX() / tw), from.frame.v(shown.minY() / th),
-               from.frame.u(shown.maxX() / tw), from.frame.v(shown.maxY() / th)};
-    if (sprite.isFlippedX()) std::swap(face.uv.u0, face.uv.u1);
-    if (sprite.isFlippedY()) std::swap(face.uv.v0, face.uv.v1);
+    face.uv = partUv(from.frame, shown, tw, th, sprite.isFlippedX(), sprite.isFlippedY());
     face.dest = {sprite.isFlippedX() ? rect.maxX() - shown.maxX() : shown.minX() - rect.minX(),
                  sprite.isFlippedY() ? shown.minY() - rect.minY() : rect.maxY() - shown.maxY(),
                  shown.size.width, shown.size.height};
@@ -660,11 +644,8 @@ void Renderer::drawRadial(Node& node, const Affine& world, Rgba color, ShaderPro
                       from.frame.v((rect.minY() + fy * h) / th), c);
     };
     if (std::fabs(sweep) >= 360) {
-        Uv uv{from.frame.u(rect.minX() / tw), from.frame.v(rect.minY() / th),
-              from.frame.u(rect.maxX() / tw), from.frame.v(rect.maxY() / th)};
-        if (sprite->isFlippedX()) std::swap(uv.u0, uv.u1);
-        if (sprite->isFlippedY()) std::swap(uv.v0, uv.v1);
-        quad(state, m, {0, 0, w, h}, uv, c);
+        quad(state, m, {0, 0, w, h},
+             partUv(from.frame, rect, tw, th, sprite->isFlippedX(), sprite->isFlippedY()), c);
         return;
     }
 
@@ -849,22 +830,37 @@ Renderer::Source Renderer::sourceOf(Texture& texture, const GlTexture& gl, Shade
     return id ? Source{id, {}} : Source{gl.id, gl.frame};
 }
 
+Renderer::Uv Renderer::partUv(const TextureFrame& frame, Rect part, float width, float height,
+                              bool flipX, bool flipY) {
+    Uv uv{frame.u(part.minX() / width), frame.v(part.minY() / height),
+          frame.u(part.maxX() / width), frame.v(part.maxY() / height)};
+    if (flipX) std::swap(uv.u0, uv.u1);
+    if (flipY) std::swap(uv.v0, uv.v1);
+    return uv;
+}
+
+Renderer::Box Renderer::boxOf(const Vertex* vertices, size_t count) {
+    Box box{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
+    for (size_t i = 1; i < count; ++i) {
+        box.minX = std::min(box.minX, vertices[i].x), box.maxX = std::max(box.maxX, vertices[i].x);
+        box.minY = std::min(box.minY, vertices[i].y), box.maxY = std::max(box.maxY, vertices[i].y);
+    }
+    return box;
+}
+
+bool Renderer::outsideDesign(const Box& box) const {
+    const Rect& area = target_.box.design;
+    return box.maxX < area.minX() || box.minX > area.maxX() || box.maxY < area.minY() ||
+           box.minY > area.maxY();
+}
+
 void Renderer::emit(const State& state, const Vertex* vertices, size_t vertexCount,
                     const unsigned short* indices, size_t indexCount) {
     if (vertexCount == 0 || indexCount == 0) return;
-    float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
-    for (size_t i = 1; i < vertexCount; ++i) {
-        minX = std::min(minX, vertices[i].x), maxX = std::max(maxX, vertices[i].x);
-        minY = std::min(minY, vertices[i].y), maxY = std::max(maxY, vertices[i].y);
-    }
-    // Wholly outside the design area, nothing of it shows (a box that is not a number is
-    // drawn: it compares false to everything).
-    const Rect& area = target_.box.design;
-    if (maxX < area.minX() || minX > area.maxX() || maxY < area.minY() || minY > area.maxY()) {
-        return;
-    }
+    const Box box = boxOf(vertices, vertexCount);
+    if (outsideDesign(box)) return;
     if (vertices_.size() + vertexCount > kMaxVertices) flush();
-    Command& command = commandFor(state, minX, minY, maxX, maxY);
+    Command& command = commandFor(state, box.minX, box.minY, box.maxX, box.maxY);
     auto base = static_cast<unsigned short>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     if (state.additive) {

@@ -154,6 +154,18 @@ private:
         Uv uv;
     };
     Face spriteFace(Sprite& sprite, const GlTexture& t, ShaderProgram* program);
+    // The texture part of a rectangle of a picture of width x height pixels, in a frame of its
+    // texture, mirrored by the flips.
+    static Uv partUv(const TextureFrame& frame, Rect part, float width, float height, bool flipX,
+                     bool flipY);
+    // The screen box of a primitive's vertices.
+    struct Box {
+        float minX, minY, maxX, maxY;
+    };
+    static Box boxOf(const Vertex* vertices, size_t count);
+    // Wholly outside the design area, nothing of it shows (a box that is not a number is
+    // not outside: it compares false to everything).
+    bool outsideDesign(const Box& box) const;
     // The one quad of a sprite that is not a nine-slice, and its state; false when nothing of
     // it shows.
     bool spriteQuad(Sprite& sprite, const GlTexture& t, const Affine& world, Rgba color,
