@@ -266,8 +266,12 @@ std::vector<client::ActorKey> populateDrawnWorld() {
 namespace {
 
 // The world frame drawn with 300 actors: walking (each walker sets out every 30 frames toward
-// a cell near it) or standing (nobody is sent anywhere; what animates by itself still does).
-void drawWorldFrames(benchmark::State& state, bool walking) {
+// a cell near it), idle (nobody is sent anywhere; what animates by itself, the particles and
+// the actors' own animations, still does) or standing still (nothing is updated between the
+// frames: a frame where nothing moves).
+enum class WorldMotion { Walking, Idle, Still };
+void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
+    const bool walking = motion == WorldMotion::Walking;
     using WallClock = std::chrono::steady_clock;
     // The window builds its programs from the shipped resources.
     files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
@@ -283,7 +287,7 @@ void drawWorldFrames(benchmark::State& state, bool walking) {
         mainQueue().drain();
         window->draw(Director::instance().runningScene());
     }
-    std::vector<double> ms, cpu, mainCpu, walk, submit;
+    std::vector<double> ms, cpu, mainCpu, walk, submit, walked;
     double calls = 0, binds = 0;
     for (auto _ : state) {
         if (walking && ms.size() % 30 == 0) {
@@ -295,7 +299,7 @@ void drawWorldFrames(benchmark::State& state, bool walking) {
                                      false, true, true);
             }
         }
-        w.frame();
+        if (motion != WorldMotion::Still) w.frame();
         const auto start = WallClock::now();
         const double cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const double mainStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
@@ -306,6 +310,8 @@ void drawWorldFrames(benchmark::State& state, bool walking) {
         mainCpu.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart);
         walk.push_back(window->renderer().walkMs());
         submit.push_back(window->renderer().submitMs());
+        walked.push_back(window->renderer().nodesWalked());
+        walked.push_back(window->renderer().nodesWalked());
         calls += window->renderer().drawCalls();
         binds += window->renderer().textureBinds();
     }
@@ -324,6 +330,12 @@ void drawWorldFrames(benchmark::State& state, bool walking) {
     // buffer uploads and draw calls.
     state.counters["walk_ms"] = median(walk);
     state.counters["submit_ms"] = median(submit);
+    // The nodes the walk visits; the rest of the tree is handed over as the frame before drew
+    // it.
+    state.counters["nodes_walked"] = median(walked);
+    // The nodes the walk visits; the rest of the tree is handed over as the frame before drew
+    // it.
+    state.counters["nodes_walked"] = median(walked);
     state.counters["draw_calls"] = calls / frames;
     state.counters["texture_binds"] = binds / frames;
 }
@@ -331,12 +343,19 @@ void drawWorldFrames(benchmark::State& state, bool walking) {
 }  // namespace
 
 static void BM_WorldFrame300ActorsDrawn(benchmark::State& state) {
-    drawWorldFrames(state, true);
+    drawWorldFrames(state, WorldMotion::Walking);
 }
 BENCHMARK(BM_WorldFrame300ActorsDrawn)->Iterations(120)->Unit(benchmark::kMillisecond);
 
-// The same 300 actors standing where they were put: a frame where nothing moves.
+// The same 300 actors where they were put, with their particles and animations running.
+static void BM_WorldFrame300ActorsIdle(benchmark::State& state) {
+    drawWorldFrames(state, WorldMotion::Idle);
+}
+BENCHMARK(BM_WorldFrame300ActorsIdle)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The same 300 actors standing where they were put, drawn again with nothing updated: a frame
+// where nothing moves.
 static void BM_WorldFrame300ActorsStanding(benchmark::State& state) {
-    drawWorldFrames(state, false);
+    drawWorldFrames(state, WorldMotion::Still);
 }
 BENCHMARK(BM_WorldFrame300ActorsStanding)->Iterations(120)->Unit(benchmark::kMillisecond);

@@ -30,6 +30,7 @@ GridNode::Grid& GridNode::makeGrid(int columns, int rows) {
         }
     }
     grid_ = std::move(g);
+    markDrawChanged();
     record_.steps = 0;
     return *grid_;
 }

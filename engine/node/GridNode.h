@@ -44,7 +44,10 @@ public:
     static Ref<GridNode> create() { return make<GridNode>(); }
 
     // The area the grid covers, in the node's coordinates; unset: the window's size.
-    void setGridArea(Rect area) { area_ = area; }
+    void setGridArea(Rect area) {
+        markDrawChanged();
+        area_ = area;
+    }
     Rect gridArea() const;
 
     // A grid of columns x rows undistorted tiles over the area (at least 1 x 1); the grid the
@@ -53,7 +56,10 @@ public:
     // The grid, or null when the node draws plainly.
     const Grid* grid() const { return grid_ ? &*grid_ : nullptr; }
     Grid* grid() { return grid_ ? &*grid_ : nullptr; }
-    void clearGrid() { grid_.reset(); }
+    void clearGrid() {
+        if (grid_) markDrawChanged();
+        grid_.reset();
+    }
 
     Record& record() { return record_; }
     const Record& record() const { return record_; }

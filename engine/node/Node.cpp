@@ -15,6 +15,7 @@ namespace {
 uint64_t g_nextId = 1;
 uint64_t g_nextArrival = 1;
 uint64_t g_treeGeneration = 1;
+uint64_t g_drawStamp = 1;
 
 std::unordered_map<uint64_t, Node*>& registry() {
     static std::unordered_map<uint64_t, Node*> r;
@@ -88,6 +89,40 @@ size_t liveNodeCount() { return registry().size(); }
 
 uint64_t treeGeneration() { return g_treeGeneration; }
 
+uint64_t drawStamp() { return g_drawStamp; }
+uint64_t advanceDrawStamp() { return ++g_drawStamp; }
+
+const Node* Node::drawnUnder() const {
+    if (parent_) return parent_;
+    return drawOwner_ ? findNodeById(drawOwner_) : nullptr;
+}
+
+void Node::markDrawChanged() const {
+    // A node already stamped now has its ancestors stamped now as well, up to the first that
+    // batches its children: every stamping goes on up to the root, to such a node or to one
+    // stamped now. What lies below a batching node is drawn anew with it each frame, so the
+    // subtrees above it keep what they drew around it.
+    const uint64_t now = g_drawStamp;
+    for (const Node* n = this; n && n->drawChanged_ != now; n = n->drawnUnder()) {
+        n->drawChangedBefore_ = n->drawChanged_;
+        n->drawChanged_ = now;
+        if (n->batchedChildren_) break;
+    }
+}
+
+void Node::setBatchedChildren(bool on) {
+    if (on == batchedChildren_) return;
+    // Whether the node is drawn anew inside what its ancestors keep changes with it.
+    markDrawChanged();
+    if (const Node* above = drawnUnder()) above->markDrawChanged();
+    batchedChildren_ = on;
+}
+
+void Node::setDrawOwner(const Node* owner) {
+    drawOwner_ = owner ? owner->id() : 0;
+    markDrawChanged();
+}
+
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
@@ -126,6 +161,7 @@ void Node::addChild(Node* child, int localZOrder) {
     } else {
         orderDirty_ = true;
     }
+    markDrawChanged();
     ++g_treeGeneration;
     if (running_) child->setRunningRecursive(true);
 }
@@ -150,6 +186,7 @@ void Node::detachChildAt(size_t index, bool cleanup) {
             orderDirty_ = true;
         }
     }
+    markDrawChanged();
     ++g_treeGeneration;
 }
 
@@ -211,12 +248,31 @@ const std::vector<Node*>& Node::drawOrder() const {
     return drawOrder_;
 }
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+void Node::setOpacity(int opacity) {
+    opacity = std::clamp(opacity, 0, 255);
+    setDrawn(opacity_, opacity);
+}
+
+void Node::setColor(Color3B c) { setDrawn(color_, c); }
+
+void Node::setVisible(bool v) { setDrawn(visible_, v); }
+
+void Node::setContentSize(Size s) {
+    if (!(s == contentSize_)) markDrawChanged();
+    setField(contentSize_, s);
+}
+
+void Node::setShaderProgram(std::shared_ptr<ShaderProgram> program) {
+    setDrawn(program_, std::move(program));
+}
 
 void Node::setLocalZOrder(int z) {
     if (z != localZ_) {
         ++g_treeGeneration;
-        if (parent_) parent_->orderDirty_ = true;
+        if (parent_) {
+            parent_->orderDirty_ = true;
+            parent_->markDrawChanged();
+        }
     }
     localZ_ = z;
 }
@@ -319,6 +375,7 @@ bool Node::isVisibleInTree() const {
 
 void Node::copyPropertiesFrom(const Node& o) {
     transformChanged();
+    markDrawChanged();
     position_ = o.position_;
     anchor_ = o.anchor_;
     contentSize_ = o.contentSize_;
@@ -335,7 +392,10 @@ void Node::copyPropertiesFrom(const Node& o) {
     name_ = o.name_;
     if (localZ_ != o.localZ_) {
         ++g_treeGeneration;
-        if (parent_) parent_->orderDirty_ = true;
+        if (parent_) {
+            parent_->orderDirty_ = true;
+            parent_->markDrawChanged();
+        }
     }
     localZ_ = o.localZ_;
     program_ = o.program_;

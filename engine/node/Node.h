@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -66,7 +67,8 @@ public:
     void setPositionY(float y) { setField(position_.y, y); }
     void setAnchorPoint(Vec2 a) { setField(anchor_, a); }
     Vec2 getAnchorPoint() const { return anchor_; }
-    virtual void setContentSize(Size s) { setField(contentSize_, s); }
+    // The size also places what the node draws (a nine-slice's pieces, a background).
+    virtual void setContentSize(Size s);
     Size getContentSize() const { return contentSize_; }
     void setScale(float s) { setScale(s, s); }
     void setScale(float sx, float sy) {
@@ -96,9 +98,9 @@ public:
     // 0-255, for this node only: children keep their own opacity.
     virtual void setOpacity(int opacity);
     int getOpacity() const { return opacity_; }
-    virtual void setColor(Color3B c) { color_ = c; }
+    virtual void setColor(Color3B c);
     Color3B getColor() const { return color_; }
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v);
     bool isVisible() const { return visible_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -111,8 +113,10 @@ public:
     // Says the children are particles: many plain sprites that change every frame. A drawing
     // backend may then draw them in one pass over the children, building their quads together
     // instead of visiting each as a node of its own; what shows is the same. A child that is
-    // not a plain sprite is still visited as a node.
-    void setBatchedChildren(bool on) { batchedChildren_ = on; }
+    // not a plain sprite is still visited as a node. Such a node changes every frame: a change
+    // below it stamps it (drawChangedAt) but not its ancestors, and a backend that keeps what
+    // a subtree drew draws it anew inside what it keeps of the subtree around it.
+    void setBatchedChildren(bool on);
     bool batchedChildren() const { return batchedChildren_; }
 
     // In the running scene or not.
@@ -127,7 +131,7 @@ public:
     const std::any& userData() const { return userData_; }
 
     // The shader program this node wears (applies to this node only, not its children).
-    void setShaderProgram(std::shared_ptr<ShaderProgram> program) { program_ = std::move(program); }
+    void setShaderProgram(std::shared_ptr<ShaderProgram> program);
     const std::shared_ptr<ShaderProgram>& getShaderProgram() const { return program_; }
 
     // Transforms. Both are kept: the node's own until it moves, turns or scales, the world
@@ -167,6 +171,23 @@ public:
     uint32_t backendBits() const { return backendBits_; }
     void setBackendBits(uint32_t bits) const { backendBits_ = bits; }
 
+    // Changes to what is drawn, for a backend that keeps what a subtree drew between frames.
+    // A change to what a node draws, to its children or their order, or to where a child
+    // stands under it stamps the node and every ancestor with the current drawing stamp
+    // (drawStamp()); a node drawn outside the tree for another (a widget's renderer) stamps
+    // that owner instead of a parent; stamping goes no higher than a node that batches its
+    // children. A subtree whose root carries a stamp older than the one of the frame that drew
+    // it draws as it did then, but for the root's own world transform and for what the nodes
+    // in it that batch their children draw now.
+    uint64_t drawChangedAt() const { return drawChanged_; }
+    // The stamp of the node's change before the last one.
+    uint64_t drawChangedBefore() const { return drawChangedBefore_; }
+    // What this node draws changed: stamps it and its ancestors.
+    void markDrawChanged() const;
+    // The node is drawn for owner (null: for none), outside the tree; the owner is held by
+    // its id, so a renderer that outlives its widget stamps nothing.
+    void setDrawOwner(const Node* owner);
+
 protected:
     virtual Ref<Node> createCloneInstance() const { return make<Node>(); }
     virtual void copyPropertiesFrom(const Node& other);
@@ -174,6 +195,12 @@ protected:
 
     // Marks this node and its subtree as in the running scene or not.
     void setRunningRecursive(bool running);
+    // Sets a field of what the node draws; a new value stamps the change.
+    template <typename T, typename V>
+    void setDrawn(T& field, V&& value) {
+        if (!(field == value)) markDrawChanged();
+        field = std::forward<V>(value);
+    }
 
 private:
     void detachChildAt(size_t index, bool cleanup);
@@ -183,11 +210,15 @@ private:
         field = value;  // a zero keeps the sign it is given
         if (!same) transformChanged();
     }
-    // This node's own transform changed: it and the world transforms below it are stale.
+    // This node's own transform changed: it and the world transforms below it are stale, and
+    // what the node above it draws changed (the node stands elsewhere under it).
     void transformChanged() {
         localDirty_ = true;
         markWorldDirty();
+        if (const Node* above = drawnUnder()) above->markDrawChanged();
     }
+    // The node whose drawing holds this one's: the parent, or the owner of a renderer.
+    const Node* drawnUnder() const;
     // Marks the world transforms of the node and its subtree stale. A stale node's subtree is
     // all stale (a world transform is only computed after its parent's), so marking stops at
     // a node already marked.
@@ -215,6 +246,8 @@ private:
     mutable bool worldDirty_ = true;
     mutable bool orderDirty_ = true;
     std::shared_ptr<ShaderProgram> program_;
+    mutable uint64_t drawChanged_ = 0;
+    mutable uint64_t drawChangedBefore_ = 0;
     mutable Affine local_;
     mutable Affine world_;
     mutable std::vector<Node*> drawOrder_;
@@ -225,6 +258,7 @@ private:
     int tag_ = -1;
     std::string name_;
     std::any userData_;
+    uint64_t drawOwner_ = 0;  // the id of the node this one is drawn for; 0: none
 };
 
 // Looks a live node up by id; null when it no longer exists.
@@ -234,6 +268,10 @@ Node* findNodeById(uint64_t id);
 uint64_t treeGeneration();
 // How many nodes exist now (for leak checks in tests).
 size_t liveNodeCount();
+// The drawing stamp that changes are stamped with now (see Node::drawChangedAt); a drawing
+// backend moves it on at the start of each frame it draws, and gets the frame's stamp.
+uint64_t drawStamp();
+uint64_t advanceDrawStamp();
 
 // A weak handle: the id of a node, turned back into the node or nothing without touching
 // freed memory.

@@ -85,6 +85,7 @@ std::vector<Scale9Sprite::Slice> Scale9Sprite::slices() const {
 void Scale9Sprite::copyPropertiesFrom(const Node& other) {
     Sprite::copyPropertiesFrom(other);
     const auto& o = static_cast<const Scale9Sprite&>(other);
+    markDrawChanged();
     capInsets_ = o.capInsets_;
     scale9_ = o.scale9_;
     sizeSet_ = o.sizeSet_;

@@ -27,7 +27,7 @@ public:
 
     // Cap insets in the texture rectangle's pixels: x and y are the left and top caps, width
     // and height the stretching centre. An empty rectangle means the centre third.
-    void setCapInsets(Rect insets) { capInsets_ = insets; }
+    void setCapInsets(Rect insets) { setDrawn(capInsets_, insets); }
     Rect getCapInsets() const { return capInsets_; }
 
     // The size the slices fill; the same as the content size.
@@ -36,7 +36,7 @@ public:
     void setContentSize(Size size) override;
 
     // Off: the texture rectangle is stretched over the content size as one piece.
-    void setScale9Enabled(bool enabled) { scale9_ = enabled; }
+    void setScale9Enabled(bool enabled) { setDrawn(scale9_, enabled); }
     bool isScale9Enabled() const { return scale9_; }
 
     // What the renderer draws: source rectangles of the texture and where they go in the

@@ -42,6 +42,7 @@ Ref<Sprite> Sprite::createWithTexture(TexturePtr texture, Rect rect) {
 
 bool Sprite::setTexture(const std::string& path) {
     TexturePtr texture = textureCache().addImage(path);
+    if (texture != texture_ || placeholder_) markDrawChanged();
     placeholder_ = false;
     file_ = path;
     if (!texture) {
@@ -59,6 +60,7 @@ void Sprite::setTexture(TexturePtr texture) {
 }
 
 void Sprite::setTexture(TexturePtr texture, Rect rect) {
+    if (texture != texture_ || placeholder_) markDrawChanged();
     texture_ = std::move(texture);
     file_.clear();
     placeholder_ = false;
@@ -66,11 +68,18 @@ void Sprite::setTexture(TexturePtr texture, Rect rect) {
 }
 
 void Sprite::setTextureRect(Rect rect) {
-    rect_ = rect;
+    setDrawn(rect_, rect);
     onTextureRectChanged();
 }
 
+void Sprite::setBlendFunc(BlendFunc f) { setDrawn(blend_, f); }
+
+void Sprite::setFlippedX(bool flipped) { setDrawn(flipX_, flipped); }
+
+void Sprite::setFlippedY(bool flipped) { setDrawn(flipY_, flipped); }
+
 void Sprite::showPlaceholder(const std::string& file, Size size) {
+    markDrawChanged();
     texture_.reset();
     file_ = file;
     placeholder_ = true;
@@ -96,6 +105,7 @@ std::string Sprite::describe() const {
 void Sprite::copyPropertiesFrom(const Node& other) {
     Node::copyPropertiesFrom(other);
     const auto& o = static_cast<const Sprite&>(other);
+    markDrawChanged();
     texture_ = o.texture_;
     file_ = o.file_;
     rect_ = o.rect_;

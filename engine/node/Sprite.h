@@ -63,12 +63,12 @@ public:
     void setTextureRect(Rect rect);
     Rect getTextureRect() const { return rect_; }
 
-    void setBlendFunc(BlendFunc f) { blend_ = f; }
-    void setBlendFunc(BlendFactor src, BlendFactor dst) { blend_ = {src, dst}; }
+    void setBlendFunc(BlendFunc f);
+    void setBlendFunc(BlendFactor src, BlendFactor dst) { setBlendFunc(BlendFunc{src, dst}); }
     BlendFunc getBlendFunc() const { return blend_; }
 
-    void setFlippedX(bool flipped) { flipX_ = flipped; }
-    void setFlippedY(bool flipped) { flipY_ = flipped; }
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
 

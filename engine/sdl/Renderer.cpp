@@ -12,6 +12,7 @@
 #include "engine/node/RenderTexture.h"
 #include "engine/node/Scale9Sprite.h"
 #include "engine/sdl/ShaderInterface.h"
+#include "engine/shader/ShaderProgram.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Layout.h"
@@ -137,6 +138,8 @@ struct Renderer::NodeCache : Node::BackendData {
         std::vector<std::pair<Rect, Uv>> laid;
     };
     std::unique_ptr<TextGlyphs> text;
+    // What the node's subtree drew the last time it was walked, when all of it could be kept.
+    Drawn drawn;
 };
 
 Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
@@ -186,6 +189,12 @@ Renderer::~Renderer() {
 
 void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     const double start = threadMs();
+    frameStamp_ = advanceDrawStamp();
+    // A capture draws into a picture that a node shows: what it draws is not kept.
+    keeps_ = keepingOn_ && clearAlpha >= 1;
+    keeping_ = nullptr;
+    nodesWalked_ = 0;
+    subtreesKept_ = 0;
     target_ = target;
     drawCalls_ = 0;
     textureBinds_ = 0;
@@ -261,6 +270,12 @@ void Renderer::drawTree(Node* root) {
 
 void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inherited,
                      bool inTree) {
+    // A node that batches its children changes every frame: it holds its place in what is kept
+    // around it, and is drawn anew each time (even when hidden now: it may show the next).
+    if (inTree && keeping_ && node->batchedChildren()) {
+        drawLive(node);
+        return;
+    }
     if (!node->isVisible()) return;
     // In the tree the node's kept world transform is the parent's times its own; a grid's
     // children (drawn in the grid's coordinates) and a widget's renderers (outside the tree)
@@ -268,12 +283,53 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     const Affine world =
         inTree ? node->nodeToWorldTransform() : parentWorld * node->nodeToParentTransform();
     const unsigned kind = kindOf(*node);
+    const bool keeps = keeps_ && inTree;
+    // A node that changed in each of the last two frames will change again: what it draws is
+    // neither looked for nor kept (keeping it would only cost).
+    const bool hot =
+        node->drawChangedAt() + 1 == frameStamp_ && node->drawChangedBefore() + 2 == frameStamp_;
+    NodeCache* cache = keeps && !hot ? &cacheOf(*node) : nullptr;
+    if (cache && drawKept(*node, cache->drawn, world)) {
+        ++subtreesKept_;
+        return;
+    }
+    ++nodesWalked_;
     const bool clip = (kind & kWidget) && static_cast<Widget*>(node)->isClippingEnabled();
+    const bool grid = (kind & kGrid) && static_cast<GridNode*>(node)->grid();
+    // A clip is cut from the frame's boxes as they are now, a grid's picture is drawn anew
+    // each frame and a render target's picture changes with nothing in the tree: a subtree
+    // holding one is walked each frame.
+    const bool keepable = !clip && !grid && !(kind & kRenderTexture);
+    if (!keepable) {
+        keepNothing();
+        if (cache) cache->drawn.stamp = 0;
+    }
     if (clip && !pushClip(world, node->getContentSize())) return;  // nothing of it shows
-    if ((kind & kGrid) && static_cast<GridNode*>(node)->grid()) {
+    if (grid) {
         drawGrid(*static_cast<GridNode*>(node), world);
         if (clip) popClip();
         return;
+    }
+    // What the subtree draws now is kept for the frames after. One that could not be kept
+    // whole the last time (a clip in it, a picture not there yet) is tried again only once it
+    // changed, or a while after: until then keeping it would only cost.
+    Keeping own;
+    constexpr uint64_t kRetryFrames = 30;
+    if (cache && keepable &&
+        (cache->drawn.partAt == 0 || node->drawChangedAt() >= cache->drawn.partAt ||
+         frameStamp_ >= cache->drawn.partAt + kRetryFrames)) {
+        Drawn& drawn = cache->drawn;
+        drawn.stamp = 0;
+        drawn.renderer = serial_;
+        drawn.from = sourcesNow();
+        drawn.partAt = 0;
+        drawn.world = world;
+        drawn.vertices.clear();
+        drawn.indices.clear();
+        drawn.primitives.clear();
+        own.drawn = &drawn;
+        own.outer = keeping_;
+        keeping_ = &own;
     }
     const std::vector<Node*>& children = node->drawOrder();
     size_t below = 0;
@@ -283,6 +339,127 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     drawContent(*node, world, inherited);
     visitChildren(children, below, children.size(), world, inTree, together);
     if (clip) popClip();
+    if (own.drawn) {
+        keeping_ = own.outer;
+        Drawn& drawn = *own.drawn;
+        // Kept only if nothing it was drawn from changed on the way (the glyph atlas filling
+        // up, say).
+        const bool whole = own.whole && drawn.from == sourcesNow();
+        if (whole) drawn.stamp = frameStamp_;
+        if (!whole) {
+            drawn.partAt = frameStamp_;
+            drawn.vertices.clear();
+            drawn.indices.clear();
+            drawn.primitives.clear();
+            keepNothing();
+        } else if (keeping_ && keeping_->whole) {
+            for (const Primitive& p : drawn.primitives) keep(*keeping_->drawn, drawn, p);
+        }
+    }
+}
+
+Renderer::Sources Renderer::sourcesNow() const {
+    return {glyphs_.generation(), shaders_.generation(), ShaderProgram::uniformsGeneration(),
+            fonts().generation(), Texture::handlesReplaced()};
+}
+
+void Renderer::drawLive(Node* node) {
+    if (keeping_ && keeping_->whole) {
+        Primitive hole;
+        hole.live = node;
+        keeping_->drawn->primitives.push_back(hole);
+    }
+    // What it draws goes into no subtree kept around it.
+    Keeping* const outer = keeping_;
+    keeping_ = nullptr;
+    visit(node, Affine{}, {}, true);
+    keeping_ = outer;
+}
+
+bool Renderer::drawKept(const Node& node, Drawn& drawn, const Affine& world) {
+    if (drawn.stamp == 0 || drawn.renderer != serial_ || node.drawChangedAt() >= drawn.stamp ||
+        !(drawn.from == sourcesNow())) {
+        return false;
+    }
+    // Turned or scaled, the subtree is drawn anew; only moved, what it drew moves with it.
+    if (world.a != drawn.world.a || world.b != drawn.world.b || world.c != drawn.world.c ||
+        world.d != drawn.world.d) {
+        return false;
+    }
+    drawAgain(drawn, world.tx - drawn.world.tx, world.ty - drawn.world.ty);
+    return true;
+}
+
+void Renderer::drawAgain(const Drawn& drawn, float dx, float dy) {
+    const bool moved = dx != 0 || dy != 0;
+    // The nodes drawn anew in it are each far from the rest in memory: asked for at once,
+    // they arrive together instead of one after the other.
+    for (const Primitive& p : drawn.primitives) {
+        if (!p.live) continue;
+        const char* at = reinterpret_cast<const char*>(p.live);
+        for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
+    }
+    for (const Primitive& p : drawn.primitives) {
+        if (p.live) {
+            drawLive(p.live);
+            continue;
+        }
+        const Vertex* vertices = &drawn.vertices[p.firstVertex];
+        Box box = p.box;
+        if (moved) {
+            moved_.assign(vertices, vertices + p.vertexCount);
+            for (Vertex& v : moved_) v.x += dx, v.y += dy;
+            vertices = moved_.data();
+            // Rounding keeps the order of the coordinates: the moved box is the box moved.
+            box = {box.minX + dx, box.minY + dy, box.maxX + dx, box.maxY + dy};
+        }
+        emit(p.state, box, vertices, p.vertexCount, &drawn.indices[p.firstIndex], p.indexCount);
+    }
+}
+
+void Renderer::keep(Drawn& into, const State& state, const Vertex* vertices, size_t vertexCount,
+                    const unsigned short* indices, size_t indexCount) {
+    // A primitive of the same state as the one kept just before it joins that one: handed
+    // over, the two go to the batching as one, whose box spans both. That box may overlap
+    // what neither does, and then the pair starts a draw of its own where each might have
+    // joined an earlier one; what shows is the same, since the two keep their order and
+    // nothing that overlaps either is drawn out of order.
+    constexpr size_t kJoinedVertices = 4096;
+    if (!into.primitives.empty()) {
+        Primitive& last = into.primitives.back();
+        if (!last.live && last.state == state && last.state.additive == state.additive &&
+            last.vertexCount + vertexCount <= kJoinedVertices) {
+            const auto base = static_cast<unsigned short>(last.vertexCount);
+            into.vertices.insert(into.vertices.end(), vertices, vertices + vertexCount);
+            for (size_t i = 0; i < indexCount; ++i) {
+                into.indices.push_back(static_cast<unsigned short>(base + indices[i]));
+            }
+            last.vertexCount += static_cast<uint32_t>(vertexCount);
+            last.indexCount += static_cast<uint32_t>(indexCount);
+            // The box the batching would find over all the vertices, found from the last one.
+            last.box = grown(last.box, vertices, vertexCount);
+            return;
+        }
+    }
+    Primitive p{state, static_cast<uint32_t>(into.vertices.size()),
+                static_cast<uint32_t>(vertexCount), static_cast<uint32_t>(into.indices.size()),
+                static_cast<uint32_t>(indexCount), nullptr, boxOf(vertices, vertexCount)};
+    into.vertices.insert(into.vertices.end(), vertices, vertices + vertexCount);
+    into.indices.insert(into.indices.end(), indices, indices + indexCount);
+    into.primitives.push_back(p);
+}
+
+void Renderer::keep(Drawn& into, const Drawn& from, const Primitive& p) {
+    if (p.live) {
+        into.primitives.push_back(p);
+        return;
+    }
+    keep(into, p.state, &from.vertices[p.firstVertex], p.vertexCount, &from.indices[p.firstIndex],
+         p.indexCount);
+}
+
+void Renderer::keepNothing() {
+    for (Keeping* k = keeping_; k; k = k->outer) k->whole = false;
 }
 
 void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, size_t to,
@@ -397,8 +574,13 @@ void Renderer::drawGrid(GridNode& node, const Affine& world) {
     const int w = static_cast<int>(std::lround(area.size.width));
     const int h = static_cast<int>(std::lround(area.size.height));
     if (w <= 0 || h <= 0) return;
-    // The children into a picture of the grid area, in the grid node's own coordinates.
+    // The children into a picture of the grid area, in the grid node's own coordinates; none
+    // of it is kept.
     flush();
+    const bool outerKeeps = keeps_;
+    Keeping* const outerKeeping = keeping_;
+    keeps_ = false;
+    keeping_ = nullptr;
     const Target outer = target_;
     float outerProjection[16];
     std::copy(std::begin(projection_), std::end(projection_), outerProjection);
@@ -420,6 +602,8 @@ void Renderer::drawGrid(GridNode& node, const Affine& world) {
     std::copy(std::begin(outerProjection), std::end(outerProjection), projection_);
     clips_ = std::move(outerClips);
     opaqueTarget_ = outerOpaque;
+    keeps_ = outerKeeps;
+    keeping_ = outerKeeping;
     glBindFramebuffer(GL_FRAMEBUFFER, outer.framebuffer);
     useViewport(outer);
 
@@ -772,7 +956,9 @@ void Renderer::fill(Rect rect, const Affine& world, Rgba color, ShaderProgram* p
 
 const GlTexture* Renderer::drawable(Texture& texture) {
     const GlTexture* t = textures_.image(texture);
-    if (t && t->framebuffer && t->framebuffer == target_.framebuffer) return nullptr;
+    if (t && t->framebuffer && t->framebuffer == target_.framebuffer) t = nullptr;
+    // What shows nothing now may show once it is captured: not kept.
+    if (!t) keepNothing();
     return t;
 }
 
@@ -840,8 +1026,12 @@ Renderer::Uv Renderer::partUv(const TextureFrame& frame, Rect part, float width,
 }
 
 Renderer::Box Renderer::boxOf(const Vertex* vertices, size_t count) {
-    Box box{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
-    for (size_t i = 1; i < count; ++i) {
+    return grown({vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y}, vertices + 1,
+                 count - 1);
+}
+
+Renderer::Box Renderer::grown(Box box, const Vertex* vertices, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
         box.minX = std::min(box.minX, vertices[i].x), box.maxX = std::max(box.maxX, vertices[i].x);
         box.minY = std::min(box.minY, vertices[i].y), box.maxY = std::max(box.maxY, vertices[i].y);
     }
@@ -857,7 +1047,15 @@ bool Renderer::outsideDesign(const Box& box) const {
 void Renderer::emit(const State& state, const Vertex* vertices, size_t vertexCount,
                     const unsigned short* indices, size_t indexCount) {
     if (vertexCount == 0 || indexCount == 0) return;
-    const Box box = boxOf(vertices, vertexCount);
+    emit(state, boxOf(vertices, vertexCount), vertices, vertexCount, indices, indexCount);
+}
+
+void Renderer::emit(const State& state, const Box& box, const Vertex* vertices,
+                    size_t vertexCount, const unsigned short* indices, size_t indexCount) {
+    // Kept before it is left out: moved, it may show.
+    if (keeping_ && keeping_->whole) {
+        keep(*keeping_->drawn, state, vertices, vertexCount, indices, indexCount);
+    }
     if (outsideDesign(box)) return;
     if (vertices_.size() + vertexCount > kMaxVertices) flush();
     Command& command = commandFor(state, box.minX, box.minY, box.maxX, box.maxY);
@@ -866,9 +1064,10 @@ void Renderer::emit(const State& state, const Vertex* vertices, size_t vertexCou
     if (state.additive) {
         for (size_t i = base; i < vertices_.size(); ++i) vertices_[i].additive = 255;
     }
-    for (size_t i = 0; i < indexCount; ++i) {
-        command.indices.push_back(static_cast<unsigned short>(base + indices[i]));
-    }
+    const size_t first = command.indices.size();
+    command.indices.resize(first + indexCount);
+    unsigned short* out = command.indices.data() + first;
+    for (size_t i = 0; i < indexCount; ++i) out[i] = static_cast<unsigned short>(base + indices[i]);
 }
 
 Renderer::Command& Renderer::commandFor(const State& state, float minX, float minY, float maxX,
@@ -896,13 +1095,23 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
     if (!(minY == minY && maxY == maxY)) y0 = 0, y1 = cellsHigh_ - 1;
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, cellsWide_ - 1), y1 = std::min(y1, cellsHigh_ - 1);
+    const CommandKey key{state, clips_.empty() ? nullptr : clips_.back()};
+    if (commandCount_ > 0 && lastChosen_ + 1 == commandCount_ && key == lastKey_) {
+        // The same state as the primitive before, whose command is the newest: nothing drawn
+        // after it can lie in between, so this one joins it too (as the search below finds).
+        const int chosen = static_cast<int>(lastChosen_);
+        for (int y = y0; y <= y1; ++y) {
+            int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
+            for (int x = x0; x <= x1; ++x) row[x] = chosen;
+        }
+        return commands_[lastChosen_];
+    }
     // The last command that drew anything this box may overlap.
     int after = -1;
     for (int y = y0; y <= y1; ++y) {
         const int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
         for (int x = x0; x <= x1; ++x) after = std::max(after, row[x]);
     }
-    const CommandKey key{state, clips_.empty() ? nullptr : clips_.back()};
     size_t chosen = 0;
     auto last = lastCommand_.find(key);
     if (last != lastCommand_.end() && static_cast<int>(last->second) >= after) {
@@ -920,6 +1129,8 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
         int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
         for (int x = x0; x <= x1; ++x) row[x] = std::max(row[x], static_cast<int>(chosen));
     }
+    lastKey_ = key;
+    lastChosen_ = chosen;
     return commands_[chosen];
 }
 
@@ -1046,6 +1257,7 @@ void Renderer::flush() {
     vertices_.clear();
     for (size_t i = 0; i < commandCount_; ++i) commands_[i].indices.clear();
     commandCount_ = 0;
+    lastChosen_ = std::numeric_limits<size_t>::max();
     lastCommand_.clear();
     cellsWide_ = cellsHigh_ = 0;
     submitMs_ += threadMs() - start;

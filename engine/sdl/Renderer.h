@@ -8,10 +8,16 @@
 // a labelled placeholder box. Clipping widgets cut their subtree to their box (scissor).
 // The frame's vertices go to GL in one upload of the span that differs from what the buffer
 // holds, and a plain sprite that did not change since the last frame (the same picture, part,
-// colour and world transform) draws the quad it made then. Quads with the same texture,
-// program object, blend function and clip are drawn together: a quad joins the last draw of its state unless
-// something drawn after that draw overlaps it (a grid of the design area remembers the last
-// draw that touched each of its cells), so what overlaps keeps the tree's order exactly and
+// colour and world transform) draws the quad it made then. A subtree where nothing changed
+// since it was last drawn (the node's drawing stamp, Node::drawChangedAt) hands over what it
+// drew then without being walked: the same primitives in the same order, moved along with
+// the subtree's root when only that moved, and with what the nodes in it that batch their
+// children (particles) draw now, drawn anew in their place; one that changes frame after
+// frame keeps nothing, and neither does one with a clip, a grid or a render target in it.
+// Quads with the same texture, program object, blend function and clip are drawn together: a
+// quad joins the last draw of its state unless something drawn after that draw overlaps it
+// (a grid of the design area remembers the last draw that touched each of its cells), so
+// what overlaps keeps the tree's order exactly and
 // only what does not overlap is drawn out of it. Small pictures share atlas pages (Textures),
 // so sprites of different pictures batch too. Quads wholly outside the design area are left
 // out: nothing of them would show.
@@ -22,6 +28,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -73,6 +80,13 @@ public:
     // buffer uploads and the draw calls, with what the GL driver does inside them).
     double walkMs() const { return walkMs_; }
     double submitMs() const { return submitMs_; }
+    // The nodes the last frame, picture or capture walked, and the subtrees it drew as they
+    // were kept without walking them.
+    int nodesWalked() const { return nodesWalked_; }
+    int subtreesKept() const { return subtreesKept_; }
+    // Whether frames and pictures keep what subtrees draw for the frames after (on from the
+    // start); off, every frame walks the whole tree.
+    void setKeeping(bool on) { keepingOn_ = on; }
 
     // A colour as the shaders get it: 0 to 1, straight alpha.
     struct Rgba {
@@ -114,6 +128,60 @@ private:
     static NodeCache& cacheOf(const Node& node);
     // Which of the drawn kinds the node is (bits of Renderer.cpp), found once and kept on it.
     static unsigned kindOf(const Node& node);
+    // The screen box of a primitive's vertices.
+    struct Box {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+    // What a subtree drew: its primitives in drawing order, each a state with its vertices and
+    // the indices into them, as the root's world transform placed them, or a node in it that
+    // batches its children, drawn anew in its place (live).
+    struct Primitive {
+        State state;
+        uint32_t firstVertex = 0, vertexCount = 0;
+        uint32_t firstIndex = 0, indexCount = 0;
+        Node* live = nullptr;
+        Box box;  // of the vertices
+    };
+    // What else a subtree is drawn from, by the generations of each: the glyph atlas, the
+    // programs, the uniforms programs set, the fonts and the textures' backend objects.
+    struct Sources {
+        uint64_t glyphs = 0, shaders = 0, uniforms = 0, fonts = 0, textures = 0;
+        bool operator==(const Sources&) const = default;
+    };
+    Sources sourcesNow() const;
+    struct Drawn {
+        uint64_t renderer = 0;  // the renderer that drew it
+        uint64_t stamp = 0;     // the drawing stamp of the frame that drew it; 0: nothing kept
+        uint64_t partAt = 0;    // the stamp of the frame that could keep only part of it
+        Sources from;
+        Affine world;
+        std::vector<Vertex> vertices;
+        std::vector<unsigned short> indices;
+        std::vector<Primitive> primitives;
+    };
+    // A subtree being kept while it is drawn: what it drew so far goes into drawn, and whether
+    // all of it could be kept; the subtree around it, if kept too, is outer.
+    struct Keeping {
+        Drawn* drawn = nullptr;
+        Keeping* outer = nullptr;
+        bool whole = true;
+    };
+    // Draws what the node's subtree drew the last time if nothing in it changed since and its
+    // root stands as it did then, or only moved; false: the subtree is to be walked.
+    bool drawKept(const Node& node, Drawn& drawn, const Affine& world);
+    // Draws a kept subtree's primitives again, moved by (dx, dy) (and so keeps them in what is
+    // kept around it).
+    void drawAgain(const Drawn& drawn, float dx, float dy);
+    // Adds a primitive to what a kept subtree drew.
+    static void keep(Drawn& into, const State& state, const Vertex* vertices, size_t vertexCount,
+                     const unsigned short* indices, size_t indexCount);
+    // Adds a primitive of another kept subtree (a node drawn live stays one).
+    static void keep(Drawn& into, const Drawn& from, const Primitive& p);
+    // Nothing of what is being drawn now can be kept (a clip, a grid, a render target).
+    void keepNothing();
+    // A node that batches its children, drawn anew wherever it is met: what is kept around it
+    // holds its place, not what it draws.
+    void drawLive(Node* node);
     struct Target {
         GLuint framebuffer = 0;
         int width = 0, height = 0;
@@ -158,11 +226,9 @@ private:
     // texture, mirrored by the flips.
     static Uv partUv(const TextureFrame& frame, Rect part, float width, float height, bool flipX,
                      bool flipY);
-    // The screen box of a primitive's vertices.
-    struct Box {
-        float minX, minY, maxX, maxY;
-    };
     static Box boxOf(const Vertex* vertices, size_t count);
+    // The box grown by more vertices, as boxOf goes on over them.
+    static Box grown(Box box, const Vertex* vertices, size_t count);
     // Wholly outside the design area, nothing of it shows (a box that is not a number is
     // not outside: it compares false to everything).
     bool outsideDesign(const Box& box) const;
@@ -208,6 +274,9 @@ private:
     // Adds a primitive: its vertices and its triangles' indices into them.
     void emit(const State& state, const Vertex* vertices, size_t vertexCount,
               const unsigned short* indices, size_t indexCount);
+    // The same, with the box of its vertices found already.
+    void emit(const State& state, const Box& box, const Vertex* vertices, size_t vertexCount,
+              const unsigned short* indices, size_t indexCount);
     // The command the primitive of that screen box joins, made when none may take it.
     Command& commandFor(const State& state, float minX, float minY, float maxX, float maxY);
     Vertex vertex(const Affine& world, Vec2 p, float u, float v, Rgba color) const;
@@ -246,6 +315,9 @@ private:
     std::vector<Command> commands_;  // the first commandCount_ are this batch's
     size_t commandCount_ = 0;
     std::unordered_map<CommandKey, size_t, CommandKeyHash> lastCommand_;
+    // The command the last primitive joined and its key (none after a flush).
+    CommandKey lastKey_;
+    size_t lastChosen_ = static_cast<size_t>(-1);
     // The design area in cells of kCellSide units: the last command that drew on each, or -1.
     std::vector<int> cellCommand_;
     int cellsWide_ = 0, cellsHigh_ = 0;
@@ -267,6 +339,7 @@ private:
         bool flipX = false, flipY = false;
         Face face;
     } together_;
+    std::vector<Vertex> moved_;  // a kept primitive's vertices, moved
     Uploaded uploadedVertices_;
     Uploaded uploadedIndices_;
     Target target_;
@@ -278,6 +351,14 @@ private:
     int textureBinds_ = 0;
     double walkMs_ = 0;
     double submitMs_ = 0;
+    // The drawing stamp of this frame, and whether it keeps what subtrees draw (a frame or a
+    // picture; not a capture, nor a grid's picture of its children).
+    uint64_t frameStamp_ = 0;
+    int nodesWalked_ = 0;
+    int subtreesKept_ = 0;
+    bool keeps_ = false;
+    bool keepingOn_ = true;
+    Keeping* keeping_ = nullptr;  // the innermost subtree being kept; null: none
     // Whether the target's coverage ends up full whatever is drawn (it was cleared opaque),
     // so that plain nodes may draw with the blended program.
     bool opaqueTarget_ = false;

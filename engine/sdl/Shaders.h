@@ -63,9 +63,12 @@ public:
     // Drops every pair tried so far, as if none had been: the default pair is built again at
     // once (as the renderer does when it starts) and the next draw of any other program object
     // builds its pair again from the files there are then. Objects bound to a dropped pair bind
-    // again when next drawn. Callers keep no program from before it (the renderer holds none
-    // between frames). Returns the new default program, null when it does not build.
+    // again when next drawn. Callers keep no program from before it (what the renderer keeps
+    // between frames is tied to generation()). Returns the new default program, null when it
+    // does not build.
     const Program* forget();
+    // Counts forget(): a program got before the last one is gone.
+    uint64_t generation() const { return generation_; }
 
     // Where a shader file of that name ships; empty for names outside the resource folder.
     static std::string shippedPath(const std::string& name);

@@ -3,6 +3,22 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+uint64_t g_uniformsGeneration = 1;
+
+}  // namespace
+
+uint64_t ShaderProgram::uniformsGeneration() { return g_uniformsGeneration; }
+
+void ShaderProgram::setUniformFloat(const std::string& name, float value) {
+    auto [at, added] = floats_.try_emplace(name, value);
+    if (added) {
+        ++g_uniformsGeneration;
+    } else {
+        at->second = value;
+    }
+}
 
 ShaderProgram::ShaderProgram(std::string vertexFile, std::string fragmentFile)
     : vertexFile_(std::move(vertexFile)), fragmentFile_(std::move(fragmentFile)) {
@@ -28,6 +44,7 @@ std::optional<float> ShaderProgram::uniformFloat(const std::string& name) const 
 }
 
 void ShaderProgram::setUniformTexture(const std::string& name, TexturePtr texture) {
+    if (uniformTexture(name) != texture) ++g_uniformsGeneration;
     if (texture) {
         textures_[name] = std::move(texture);
     } else {

@@ -5,6 +5,7 @@
 // the backend slot.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,7 +35,7 @@ public:
     int attributeLocation(const std::string& name) const;
     const std::map<std::string, int>& attributes() const { return attributes_; }
 
-    void setUniformFloat(const std::string& name, float value) { floats_[name] = value; }
+    void setUniformFloat(const std::string& name, float value);
     std::optional<float> uniformFloat(const std::string& name) const;
     const std::map<std::string, float>& floatUniforms() const { return floats_; }
 
@@ -42,6 +43,11 @@ public:
     void setUniformTexture(const std::string& name, TexturePtr texture);
     TexturePtr uniformTexture(const std::string& name) const;
     const std::map<std::string, TexturePtr>& textureUniforms() const { return textures_; }
+
+    // Changes whenever any program gains or loses a uniform, or a texture of one changes: what
+    // a backend decided from which uniforms a program sets holds while it stays the same (a
+    // uniform's new value changes nothing of it).
+    static uint64_t uniformsGeneration();
 
     void setBackendHandle(std::shared_ptr<void> handle) { backend_ = std::move(handle); }
     const std::shared_ptr<void>& backendHandle() const { return backend_; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,14 +27,22 @@ public:
         return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
     }
 
-    void setBackendHandle(std::shared_ptr<void> handle) { backend_ = std::move(handle); }
+    void setBackendHandle(std::shared_ptr<void> handle) {
+        if (backend_) ++handlesReplaced_;
+        backend_ = std::move(handle);
+    }
     const std::shared_ptr<void>& backendHandle() const { return backend_; }
+    // Counts the backend objects replaced by others (a second backend drew the texture, or a
+    // render target changed size): what a backend kept of a texture's object from before is
+    // good while it stays the same. Main thread only.
+    static uint64_t handlesReplaced() { return handlesReplaced_; }
 
 private:
     std::string key_;
     int width_;
     int height_;
     std::shared_ptr<void> backend_;
+    inline static uint64_t handlesReplaced_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

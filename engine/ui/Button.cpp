@@ -21,6 +21,10 @@ Button::Button()
     adaptsToContent_ = true;
     setTouchEnabled(true);
     title_->setAnchorPoint({0.5f, 0.5f});
+    for (Node* r : {static_cast<Node*>(normal_.get()), static_cast<Node*>(pressed_.get()),
+                    static_cast<Node*>(disabled_.get()), static_cast<Node*>(title_.get())}) {
+        ownRenderer(r);
+    }
 }
 
 Ref<Button> Button::create(const std::string& normal, const std::string& pressed,
@@ -119,6 +123,10 @@ void Button::copyPropertiesFrom(const Node& other) {
     pressed_ = cloneRenderer(o.pressed_);
     disabled_ = cloneRenderer(o.disabled_);
     title_ = cloneRenderer(o.title_);
+    for (Node* r : {static_cast<Node*>(normal_.get()), static_cast<Node*>(pressed_.get()),
+                    static_cast<Node*>(disabled_.get()), static_cast<Node*>(title_.get())}) {
+        ownRenderer(r);
+    }
 }
 
 }  // namespace engine

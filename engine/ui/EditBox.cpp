@@ -14,6 +14,7 @@ constexpr const char* kBullet = "\xE2\x97\x8F";  // U+25CF
 EditBox::EditBox() : label_(Text::create()) {
     setTouchEnabled(true);
     label_->setTextVerticalAlignment(TextVAlignment::Center);
+    ownRenderer(label_.get());
     refreshLabel();
 }
 
@@ -24,6 +25,7 @@ Ref<EditBox> EditBox::create(Size size, const std::string& backgroundFile) {
 Ref<EditBox> EditBox::create(Size size, Ref<Scale9Sprite> background) {
     Ref<EditBox> box = make<EditBox>();
     box->background_ = std::move(background);
+    box->ownRenderer(box->background_.get());
     box->setContentSize(size);
     return box;
 }
@@ -167,6 +169,8 @@ void EditBox::copyPropertiesFrom(const Node& other) {
     placeholderColor_ = o.placeholderColor_;
     background_ = cloneRenderer(o.background_);
     label_ = cloneRenderer(o.label_);
+    ownRenderer(background_.get());
+    ownRenderer(label_.get());
 }
 
 }  // namespace engine

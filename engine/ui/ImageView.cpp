@@ -5,6 +5,7 @@ namespace engine {
 ImageView::ImageView() : renderer_(Scale9Sprite::create()) {
     adaptsToContent_ = true;
     renderer_->setScale9Enabled(false);
+    ownRenderer(renderer_.get());
 }
 
 Ref<ImageView> ImageView::create(const std::string& path) {
@@ -40,6 +41,7 @@ void ImageView::copyPropertiesFrom(const Node& other) {
     const auto& o = static_cast<const ImageView&>(other);
     file_ = o.file_;
     renderer_ = cloneRenderer(o.renderer_);
+    ownRenderer(renderer_.get());
 }
 
 }  // namespace engine

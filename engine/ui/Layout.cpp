@@ -10,7 +10,10 @@ Ref<Layout> Layout::create(Size size) {
     return l;
 }
 
-void Layout::setBackGroundColorOpacity(int opacity) { bgOpacity_ = std::clamp(opacity, 0, 255); }
+void Layout::setBackGroundColorOpacity(int opacity) {
+    opacity = std::clamp(opacity, 0, 255);
+    setDrawn(bgOpacity_, opacity);
+}
 
 void Layout::setBackGroundImage(const std::string& path) {
     if (path.empty()) {
@@ -19,12 +22,14 @@ void Layout::setBackGroundImage(const std::string& path) {
     }
     bgFile_ = path;
     bgImage_ = Scale9Sprite::create();
+    ownRenderer(bgImage_.get());
     bgImage_->setCapInsets(bgCapInsets_);
     bgImage_->loadFile(path);
     layoutBackGround();
 }
 
 void Layout::removeBackGroundImage() {
+    if (bgImage_) markDrawChanged();
     bgFile_.clear();
     bgImage_.reset();
 }
@@ -80,6 +85,7 @@ void Layout::copyPropertiesFrom(const Node& other) {
     bgScale9_ = o.bgScale9_;
     bgCapInsets_ = o.bgCapInsets_;
     bgImage_ = cloneRenderer(o.bgImage_);
+    ownRenderer(bgImage_.get());
 }
 
 }  // namespace engine

@@ -18,12 +18,12 @@ public:
     static Ref<Layout> create() { return make<Layout>(); }
     static Ref<Layout> create(Size size);
 
-    void setClippingEnabled(bool enabled) { clipping_ = enabled; }
+    void setClippingEnabled(bool enabled) { setDrawn(clipping_, enabled); }
     bool isClippingEnabled() const override { return clipping_; }
 
-    void setBackGroundColorType(BackGroundColorType type) { colorType_ = type; }
+    void setBackGroundColorType(BackGroundColorType type) { setDrawn(colorType_, type); }
     BackGroundColorType getBackGroundColorType() const { return colorType_; }
-    void setBackGroundColor(Color3B color) { bgColor_ = color; }
+    void setBackGroundColor(Color3B color) { setDrawn(bgColor_, color); }
     Color3B getBackGroundColor() const { return bgColor_; }
     void setBackGroundColorOpacity(int opacity);
     int getBackGroundColorOpacity() const { return bgOpacity_; }

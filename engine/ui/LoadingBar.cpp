@@ -10,6 +10,7 @@ namespace engine {
 LoadingBar::LoadingBar() : bar_(Scale9Sprite::create()) {
     adaptsToContent_ = true;
     bar_->setScale9Enabled(false);
+    ownRenderer(bar_.get());
 }
 
 Ref<LoadingBar> LoadingBar::create(const std::string& path, float percent) {
@@ -28,12 +29,13 @@ void LoadingBar::loadTexture(const std::string& path) {
 }
 
 void LoadingBar::setDirection(Direction direction) {
-    direction_ = direction;
+    setDrawn(direction_, direction);
     layoutBar();
 }
 
 void LoadingBar::setPercent(float percent) {
-    percent_ = std::isnan(percent) ? 0.0f : std::clamp(percent, 0.0f, 100.0f);
+    percent = std::isnan(percent) ? 0.0f : std::clamp(percent, 0.0f, 100.0f);
+    setDrawn(percent_, percent);
     layoutBar();
 }
 
@@ -83,6 +85,7 @@ void LoadingBar::copyPropertiesFrom(const Node& other) {
     percent_ = o.percent_;
     fullRect_ = o.fullRect_;
     bar_ = cloneRenderer(o.bar_);
+    ownRenderer(bar_.get());
 }
 
 }  // namespace engine

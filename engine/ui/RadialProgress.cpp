@@ -16,15 +16,19 @@ Ref<RadialProgress> RadialProgress::create(Ref<Sprite> sprite) {
 }
 
 void RadialProgress::setSprite(Ref<Sprite> sprite) {
+    markDrawChanged();
     sprite_ = std::move(sprite);
     if (!sprite_) return;
+    // Drawn by this node, outside the tree: its changes are this node's.
+    sprite_->setDrawOwner(this);
     sprite_->setAnchorPoint({0, 0});
     sprite_->setPosition(0, 0);
     setContentSize(sprite_->getContentSize());
 }
 
 void RadialProgress::setPercentage(float percent) {
-    percent_ = std::isnan(percent) ? 0.0f : std::clamp(percent, 0.0f, 100.0f);
+    percent = std::isnan(percent) ? 0.0f : std::clamp(percent, 0.0f, 100.0f);
+    setDrawn(percent_, percent);
 }
 
 std::string RadialProgress::describe() const {
@@ -41,6 +45,7 @@ void RadialProgress::copyPropertiesFrom(const Node& other) {
     if (o.sprite_) {
         Ref<Node> copy = o.sprite_->clone();
         sprite_ = Ref<Sprite>(static_cast<Sprite*>(copy.get()));
+        sprite_->setDrawOwner(this);
     }
     percent_ = o.percent_;
     reverse_ = o.reverse_;

@@ -21,10 +21,10 @@ public:
     // Clamped to 0-100; NaN counts as 0.
     void setPercentage(float percent);
     float getPercentage() const { return percent_; }
-    void setReverseDirection(bool reverse) { reverse_ = reverse; }
+    void setReverseDirection(bool reverse) { setDrawn(reverse_, reverse); }
     bool isReverseDirection() const { return reverse_; }
     // The sweep's centre, as a fraction of the size.
-    void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
+    void setMidpoint(Vec2 midpoint) { setDrawn(midpoint_, midpoint); }
     Vec2 getMidpoint() const { return midpoint_; }
     // Degrees revealed, positive clockwise.
     float sweepDegrees() const { return (reverse_ ? -3.6f : 3.6f) * percent_; }

@@ -18,24 +18,26 @@ Ref<Text> Text::create(const std::string& text, const std::string& font, int fon
 }
 
 void Text::setString(const std::string& text) {
-    text_ = text;
+    setDrawn(text_, text);
     relayout();
 }
 
 size_t Text::getStringLength() const { return utf8::length(text_); }
 
 void Text::setFontName(const std::string& font) {
-    font_ = font.empty() ? kDefaultFont : font;
+    const std::string name = font.empty() ? kDefaultFont : font;
+    setDrawn(font_, name);
     relayout();
 }
 
 void Text::setFontSize(int size) {
-    fontSize_ = size;
+    setDrawn(fontSize_, size);
     relayout();
 }
 
 void Text::setTextAreaSize(Size area) {
-    area_ = {std::max(0.0f, area.width), std::max(0.0f, area.height)};
+    area = {std::max(0.0f, area.width), std::max(0.0f, area.height)};
+    setDrawn(area_, area);
     relayout();
 }
 

@@ -33,14 +33,14 @@ public:
     const std::string& getFontName() const { return font_; }
     void setFontSize(int size);
     int getFontSize() const { return fontSize_; }
-    void setTextColor(Color4B color) { textColor_ = color; }
+    void setTextColor(Color4B color) { setDrawn(textColor_, color); }
     Color4B getTextColor() const { return textColor_; }
 
     void setTextAreaSize(Size area);
     Size getTextAreaSize() const { return area_; }
-    void setTextHorizontalAlignment(TextHAlignment a) { hAlign_ = a; }
+    void setTextHorizontalAlignment(TextHAlignment a) { setDrawn(hAlign_, a); }
     TextHAlignment getTextHorizontalAlignment() const { return hAlign_; }
-    void setTextVerticalAlignment(TextVAlignment a) { vAlign_ = a; }
+    void setTextVerticalAlignment(TextVAlignment a) { setDrawn(vAlign_, a); }
     TextVAlignment getTextVerticalAlignment() const { return vAlign_; }
 
     // The text's own extent: its widest line by the height of all its lines.

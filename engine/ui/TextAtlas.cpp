@@ -16,6 +16,7 @@ Ref<TextAtlas> TextAtlas::create(const std::string& text, const std::string& cha
 
 void TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
                             int itemHeight, const std::string& startChar) {
+    markDrawChanged();
     file_ = charMapFile;
     itemWidth_ = std::max(0, itemWidth);
     itemHeight_ = std::max(0, itemHeight);
@@ -25,7 +26,7 @@ void TextAtlas::setProperty(const std::string& text, const std::string& charMapF
 }
 
 void TextAtlas::setString(const std::string& text) {
-    text_ = text;
+    setDrawn(text_, text);
     updateSizeFromContent();
 }
 

@@ -22,7 +22,7 @@ void Widget::setSwallowTouches(bool swallow) {
 void Widget::cancelPress() {
     if (!pressed_) return;
     pressCancelled_ = true;
-    highlighted_ = false;
+    setHighlighted(false);
 }
 
 bool Widget::hitTest(Vec2 worldPoint) const {
@@ -59,7 +59,7 @@ bool Widget::onTouchBegan(const Touch& touch) {
     pressed_ = true;
     pressCancelled_ = false;
     touchId_ = touch.id;
-    highlighted_ = true;
+    setHighlighted(true);
     propagateTouch(kTouchBegan, this, touch);
     fireTouchEvent(kTouchBegan);
     return true;
@@ -68,8 +68,8 @@ bool Widget::onTouchBegan(const Touch& touch) {
 void Widget::onTouchMoved(const Touch& touch) {
     if (!pressed_ || touch.id != touchId_) return;
     NodeCallbackGuard hold(this);
-    highlighted_ =
-        !pressCancelled_ && hitTest(touch.location) && isInsideClippingAncestors(touch.location);
+    setHighlighted(!pressCancelled_ && hitTest(touch.location) &&
+                   isInsideClippingAncestors(touch.location));
     propagateTouch(kTouchMoved, this, touch);
     fireTouchEvent(kTouchMoved);
 }
@@ -80,7 +80,7 @@ void Widget::onTouchEnded(const Touch& touch) {
     bool inside =
         !pressCancelled_ && hitTest(touch.location) && isInsideClippingAncestors(touch.location);
     pressed_ = false;
-    highlighted_ = false;
+    setHighlighted(false);
     propagateTouch(kTouchEnded, this, touch);
     if (inside) onReleasedInside();
     fireTouchEvent(inside ? kTouchEnded : kTouchCancelled);
@@ -90,7 +90,7 @@ void Widget::onTouchCancelled(const Touch& touch) {
     if (!pressed_ || touch.id != touchId_) return;
     NodeCallbackGuard hold(this);
     pressed_ = false;
-    highlighted_ = false;
+    setHighlighted(false);
     propagateTouch(kTouchCancelled, this, touch);
     fireTouchEvent(kTouchCancelled);
 }
@@ -109,6 +109,14 @@ void Widget::fireTouchEvent(int phase) {
     NodeCallbackGuard hold(this);
     TouchCallback callback = touchCallback_;  // the callback may replace itself
     guarded("widget touch", [&] { callback(this, phase); });
+}
+
+void Widget::setEnabled(bool enabled) { setDrawn(enabled_, enabled); }
+
+void Widget::setHighlighted(bool highlighted) { setDrawn(highlighted_, highlighted); }
+
+void Widget::ownRenderer(Node* renderer) {
+    if (renderer) renderer->setDrawOwner(this);
 }
 
 void Widget::setContentSize(Size size) {

@@ -27,7 +27,7 @@ public:
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     bool isTouchEnabled() const { return touchEnabled_; }
     // A disabled widget takes no touches.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     // A widget that takes a touch keeps it from the listeners below it (on by default).
     void setSwallowTouches(bool swallow);
@@ -43,7 +43,7 @@ public:
     bool hasTouchEventListener() const { return static_cast<bool>(touchCallback_); }
 
     // Pressed look: on while a touch that began here stays inside.
-    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    void setHighlighted(bool highlighted);
     bool isHighlighted() const { return highlighted_; }
     // A touch that began on this widget is down.
     bool isPressed() const { return pressed_; }
@@ -101,6 +101,8 @@ protected:
     void updateSizeFromContent();
     // Sets the size without fixing it.
     void applySize(Size size);
+    // A renderer of this widget: its changes are changes to what the widget draws.
+    void ownRenderer(Node* renderer);
     // After the content size changed, to lay the renderers out.
     virtual void onSizeChanged() {}
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/node/Node.h"
 #include "support/EngineFixture.h"
@@ -148,6 +150,62 @@ TEST(Node, KeptTransformsFollowEveryChangeAboveAndOfTheNode) {
     // A clone's copied properties place it at once.
     Ref<Node> copy = leaf->clone();
     EXPECT_EQ(copy->convertToWorldSpace({0, 0}), Vec2(1, 2));
+}
+
+TEST(Node, ChangesStampTheNodeAndItsAncestorsOnlyWhenSomethingChanges) {
+    Ref<Node> top = Node::create(), middle = Node::create(), leaf = Node::create();
+    Ref<Node> owned = Node::create();  // drawn for leaf, outside the tree
+    Ref<Node> kid = Node::create();
+    top->addChild(middle.get());
+    middle->addChild(leaf.get());
+    owned->setDrawOwner(leaf.get());
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool leafStamped;  // false: only what is above the leaf (it stands elsewhere in it)
+    };
+    const std::vector<Case> cases = {
+        {"colour", [&] { leaf->setColor({1, 2, 3}); }, true},
+        {"opacity", [&] { leaf->setOpacity(7); }, true},
+        {"hidden", [&] { leaf->setVisible(false); }, true},
+        {"size", [&] { leaf->setContentSize({3, 4}); }, true},
+        {"a child", [&] { if (!kid->getParent()) leaf->addChild(kid.get()); }, true},
+        {"the child gone", [&] { kid->removeFromParent(); }, true},
+        {"a renderer's colour", [&] { owned->setColor({9, 9, 9}); }, true},
+        {"moved", [&] { leaf->setPosition(5, 5); }, false},
+        {"scaled", [&] { leaf->setScale(2); }, false},
+        {"turned", [&] { leaf->setRotation(10); }, false},
+        {"anchored", [&] { leaf->setAnchorPoint({1, 1}); }, false},
+        {"reordered", [&] { leaf->setLocalZOrder(4); }, false},
+    };
+    for (const Case& c : cases) {
+        advanceDrawStamp();
+        const uint64_t now = drawStamp();
+        c.apply();
+        EXPECT_EQ(top->drawChangedAt(), now) << c.change;
+        EXPECT_EQ(middle->drawChangedAt(), now) << c.change;
+        EXPECT_EQ(leaf->drawChangedAt() == now, c.leafStamped) << c.change;
+        // The same again in a later frame changes nothing.
+        advanceDrawStamp();
+        c.apply();
+        EXPECT_LT(top->drawChangedAt(), drawStamp()) << c.change << ", again";
+    }
+    // The stamp before the last one tells a node that changes frame after frame.
+    advanceDrawStamp();
+    leaf->setColor({4, 4, 4});
+    const uint64_t first = drawStamp();
+    advanceDrawStamp();
+    leaf->setColor({5, 5, 5});
+    EXPECT_EQ(leaf->drawChangedBefore(), first);
+    // A renderer whose owner is gone stamps nothing, and a node taken out of the tree no
+    // longer stamps its old parent.
+    leaf->removeFromParent();
+    advanceDrawStamp();
+    leaf->setColor({6, 6, 6});
+    EXPECT_LT(middle->drawChangedAt(), drawStamp());
+    leaf.reset();
+    owned->setColor({1, 1, 1});
+    EXPECT_EQ(owned->drawChangedAt(), drawStamp());
 }
 
 TEST(Node, KeptDrawOrderFollowsNewChildrenAndZChanges) {
