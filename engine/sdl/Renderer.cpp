@@ -399,7 +399,32 @@ void Renderer::drawAgain(const Drawn& drawn, float dx, float dy) {
         const char* at = reinterpret_cast<const char*>(p.live);
         for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
     }
-    for (const Primitive& p : drawn.primitives) {
+    const size_t count = drawn.primitives.size();
+    for (size_t i = 0; i < count; ++i) {
+        // What the primitive three ahead reads: its first vertices, or what the renderer
+        // keeps on the node drawn anew there. The replay waits on memory, not on work.
+        if (i + 3 < count) {
+            const Primitive& ahead = drawn.primitives[i + 3];
+            if (!ahead.live) {
+                const char* at = reinterpret_cast<const char*>(&drawn.vertices[ahead.firstVertex]);
+                for (size_t line = 0; line < 4 * 64; line += 64) __builtin_prefetch(at + line);
+            } else if (const Node::BackendData* kept = ahead.live->backendData()) {
+                const char* at = reinterpret_cast<const char*>(kept);
+                for (size_t line = 0; line < sizeof(NodeCache); line += 64) {
+                    __builtin_prefetch(at + line);
+                }
+            }
+        }
+        // And, for the node drawn anew two ahead, what it kept (asked for a step ago).
+        if (i + 2 < count && drawn.primitives[i + 2].live) {
+            if (const auto* kept =
+                    static_cast<const NodeCache*>(drawn.primitives[i + 2].live->backendData())) {
+                __builtin_prefetch(kept->drawn.primitives.data());
+                __builtin_prefetch(kept->drawn.vertices.data());
+                __builtin_prefetch(kept->drawn.indices.data());
+            }
+        }
+        const Primitive& p = drawn.primitives[i];
         if (p.live) {
             drawLive(p.live);
             continue;
