@@ -311,7 +311,6 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
         walk.push_back(window->renderer().walkMs());
         submit.push_back(window->renderer().submitMs());
         walked.push_back(window->renderer().nodesWalked());
-        walked.push_back(window->renderer().nodesWalked());
         calls += window->renderer().drawCalls();
         binds += window->renderer().textureBinds();
     }
@@ -330,9 +329,6 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
     // buffer uploads and draw calls.
     state.counters["walk_ms"] = median(walk);
     state.counters["submit_ms"] = median(submit);
-    // The nodes the walk visits; the rest of the tree is handed over as the frame before drew
-    // it.
-    state.counters["nodes_walked"] = median(walked);
     // The nodes the walk visits; the rest of the tree is handed over as the frame before drew
     // it.
     state.counters["nodes_walked"] = median(walked);

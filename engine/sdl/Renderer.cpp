@@ -140,6 +140,9 @@ struct Renderer::NodeCache : Node::BackendData {
     std::unique_ptr<TextGlyphs> text;
     // What the node's subtree drew the last time it was walked, when all of it could be kept.
     Drawn drawn;
+    // The drawing stamp of the kept frame the node was the root of: a node made where a
+    // drawn root was has none, however its stamp reads.
+    uint64_t frame = 0;
 };
 
 Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
@@ -201,19 +204,75 @@ void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     submitMs_ = 0;
     opaqueTarget_ = clearAlpha >= 1;
     clips_.clear();
-    clipBoxes_.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, target.width, target.height);
     glClearColor(0, 0, 0, clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT);
-
     useViewport(target);
+
+    frameDrawnAgain_ = keeps_ && root && drawLastFrame(target, *root);
+    if (frameDrawnAgain_) {
+        glDisable(GL_SCISSOR_TEST);
+        walkMs_ = std::max(0.0, threadMs() - start - submitMs_);
+        return;
+    }
+    // What is drawn now replaces what the buffers held.
+    lastFrame_.stamp = 0;
+    clipBoxes_.clear();
+    frameWhole_ = keeps_ && root;
+    submissions_ = 0;
+    batchingMet_.clear();
+    const Sources from = sourcesNow();
     drawTree(root);
     flush();
     clips_.clear();
     glDisable(GL_SCISSOR_TEST);
+    if (frameWhole_ && submissions_ <= 1 && sourcesNow() == from) {
+        lastFrame_.stamp = frameStamp_;
+        lastFrame_.root = root;
+        lastFrame_.world = rootWorld(*root);
+        lastFrame_.target = target;
+        lastFrame_.from = from;
+        lastFrame_.batching.swap(batchingMet_);
+        lastFrame_.draws.swap(draws_);
+        // The draws point at the clip boxes, which move along with the swap.
+        lastFrame_.clips.swap(clipBoxes_);
+        cacheOf(*root).frame = frameStamp_;
+    }
     walkMs_ = std::max(0.0, threadMs() - start - submitMs_);
+}
+
+Affine Renderer::rootWorld(const Node& root) {
+    return root.getParent() ? root.getParent()->nodeToWorldTransform() : Affine{};
+}
+
+bool Renderer::drawLastFrame(const Target& target, const Node& root) {
+    const LastFrame& last = lastFrame_;
+    if (last.stamp == 0 || last.root != &root) return false;
+    // The framebuffer itself does not matter: a frame or a picture that keeps what it draws
+    // never draws into a texture that its tree shows (a picture's is made for it), and the
+    // draws hold nothing of it. Its size and design area place everything.
+    const Letterbox& a = target.box;
+    const Letterbox& b = last.target.box;
+    if (target.width != last.target.width || target.height != last.target.height ||
+        target.topDown != last.target.topDown || a.x != b.x || a.y != b.y || a.width != b.width ||
+        a.height != b.height || a.scale != b.scale || !(a.design == b.design)) {
+        return false;
+    }
+    const auto* cache = static_cast<const NodeCache*>(root.backendData());
+    if (!cache || cache->frame != last.stamp || root.drawChangedAt() >= last.stamp) return false;
+    if (!(sourcesNow() == last.from) || !sameTransform(rootWorld(root), last.world)) return false;
+    // In the order the walk met them: a node that batches its children and was taken out of
+    // the tree since stamped the node it hung under, met before it, so no node is read once
+    // gone.
+    for (const Node* node : last.batching) {
+        if (node->drawChangedAt() >= last.stamp) return false;
+    }
+    const double start = threadMs();
+    submit(last.draws);
+    submitMs_ += threadMs() - start;
+    return true;
 }
 
 void Renderer::useViewport(const Target& target) {
@@ -272,9 +331,13 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
                      bool inTree) {
     // A node that batches its children changes every frame: it holds its place in what is kept
     // around it, and is drawn anew each time (even when hidden now: it may show the next).
-    if (inTree && keeping_ && node->batchedChildren()) {
-        drawLive(node);
-        return;
+    if (inTree && node->batchedChildren()) {
+        if (keeping_) {
+            drawLive(node);
+            return;
+        }
+        // Its changes stop at it: the frame kept as a whole asks it too.
+        if (frameWhole_) batchingMet_.push_back(node);
     }
     if (!node->isVisible()) return;
     // In the tree the node's kept world transform is the parent's times its own; a grid's
@@ -289,6 +352,9 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     const bool hot =
         node->drawChangedAt() + 1 == frameStamp_ && node->drawChangedBefore() + 2 == frameStamp_;
     NodeCache* cache = keeps && !hot ? &cacheOf(*node) : nullptr;
+    // Nor is the frame kept as a whole then: the next one walks the tree again and keeps what
+    // it can, so that the first change after a pause walks what changed, not all of it.
+    if (keeps && hot) frameWhole_ = false;
     if (cache && drawKept(*node, cache->drawn, world)) {
         ++subtreesKept_;
         return;
@@ -303,6 +369,9 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     if (!keepable) {
         keepNothing();
         if (cache) cache->drawn.stamp = 0;
+        // A clip's box is cut once and kept with the frame; a grid's and a render target's
+        // pictures are drawn anew.
+        if (grid || (kind & kRenderTexture)) frameWhole_ = false;
     }
     if (clip && !pushClip(world, node->getContentSize())) return;  // nothing of it shows
     if (grid) {
@@ -983,7 +1052,10 @@ const GlTexture* Renderer::drawable(Texture& texture) {
     const GlTexture* t = textures_.image(texture);
     if (t && t->framebuffer && t->framebuffer == target_.framebuffer) t = nullptr;
     // What shows nothing now may show once it is captured: not kept.
-    if (!t) keepNothing();
+    if (!t) {
+        keepNothing();
+        frameWhole_ = false;
+    }
     return t;
 }
 
@@ -1178,7 +1250,7 @@ Renderer::State Renderer::stateFor(GLuint texture, ShaderProgram* program, Blend
     return {texture, own ? program : nullptr, gl, blend};
 }
 
-void Renderer::apply(const Command& c, const Command* before) {
+void Renderer::apply(const Draw& c, const Draw* before) {
     const Shaders::Program* p = c.state.program;
     bool newProgram = !before || p != before->state.program;
     if (newProgram) {
@@ -1242,42 +1314,24 @@ void Renderer::applyValues(const Shaders::Program& p, ShaderProgram* object) {
 void Renderer::flush() {
     const double start = threadMs();
     uploadIndices_.clear();
+    draws_.clear();
     for (size_t i = 0; i < commandCount_; ++i) {
-        Command& c = commands_[i];
-        c.first = uploadIndices_.size();
+        const Command& c = commands_[i];
+        // Without the default program nothing draws.
+        if (c.state.program && !c.indices.empty()) {
+            draws_.push_back({c.state, c.clip, uploadIndices_.size(), c.indices.size()});
+        }
         uploadIndices_.insert(uploadIndices_.end(), c.indices.begin(), c.indices.end());
     }
     if (!uploadIndices_.empty()) {
+        ++submissions_;
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         upload(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(Vertex),
                uploadedVertices_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         upload(GL_ELEMENT_ARRAY_BUFFER, uploadIndices_.data(),
                uploadIndices_.size() * sizeof(unsigned short), uploadedIndices_);
-        glEnableVertexAttribArray(kAttributePosition);
-        glEnableVertexAttribArray(kAttributeTexCoord);
-        glEnableVertexAttribArray(kAttributeColor);
-        glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              offsetOf(offsetof(Vertex, x)));
-        glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              offsetOf(offsetof(Vertex, u)));
-        glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              offsetOf(offsetof(Vertex, r)));
-        glEnableVertexAttribArray(kAttributeAdditive);
-        glVertexAttribPointer(kAttributeAdditive, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              offsetOf(offsetof(Vertex, additive)));
-        glActiveTexture(GL_TEXTURE0);
-        const Command* before = nullptr;
-        for (size_t i = 0; i < commandCount_; ++i) {
-            const Command& c = commands_[i];
-            // Without the default program nothing draws.
-            if (!c.state.program || c.indices.empty()) continue;
-            apply(c, before);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indices.size()), GL_UNSIGNED_SHORT,
-                           offsetOf(c.first * sizeof(unsigned short)));
-            ++drawCalls_;
-            before = &c;
-        }
+        submit(draws_);
     }
     vertices_.clear();
     for (size_t i = 0; i < commandCount_; ++i) commands_[i].indices.clear();
@@ -1286,6 +1340,32 @@ void Renderer::flush() {
     lastCommand_.clear();
     cellsWide_ = cellsHigh_ = 0;
     submitMs_ += threadMs() - start;
+}
+
+void Renderer::submit(const std::vector<Draw>& draws) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kAttributePosition);
+    glEnableVertexAttribArray(kAttributeTexCoord);
+    glEnableVertexAttribArray(kAttributeColor);
+    glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          offsetOf(offsetof(Vertex, x)));
+    glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          offsetOf(offsetof(Vertex, u)));
+    glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          offsetOf(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(kAttributeAdditive);
+    glVertexAttribPointer(kAttributeAdditive, 1, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          offsetOf(offsetof(Vertex, additive)));
+    glActiveTexture(GL_TEXTURE0);
+    const Draw* before = nullptr;
+    for (const Draw& d : draws) {
+        apply(d, before);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_SHORT,
+                       offsetOf(d.first * sizeof(unsigned short)));
+        ++drawCalls_;
+        before = &d;
+    }
 }
 
 void Renderer::upload(GLenum target, const void* data, size_t bytes, Uploaded& last) {

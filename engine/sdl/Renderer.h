@@ -14,6 +14,8 @@
 // the subtree's root when only that moved, and with what the nodes in it that batch their
 // children (particles) draw now, drawn anew in their place; one that changes frame after
 // frame keeps nothing, and neither does one with a clip, a grid or a render target in it.
+// A frame where nothing in the tree changed (clips included, not grids or render targets)
+// makes the last frame's draw calls again without walking it.
 // Quads with the same texture, program object, blend function and clip are drawn together: a
 // quad joins the last draw of its state unless something drawn after that draw overlaps it
 // (a grid of the design area remembers the last draw that touched each of its cells), so
@@ -84,6 +86,9 @@ public:
     // were kept without walking them.
     int nodesWalked() const { return nodesWalked_; }
     int subtreesKept() const { return subtreesKept_; }
+    // Whether the last frame or picture made the draw calls of the one before again, as
+    // nothing it was drawn from had changed, without walking the tree.
+    bool frameDrawnAgain() const { return frameDrawnAgain_; }
     // Whether frames and pictures keep what subtrees draw for the frames after (on from the
     // start); off, every frame walks the whole tree.
     void setKeeping(bool on) { keepingOn_ = on; }
@@ -191,6 +196,8 @@ private:
 
     // Clears the target (black, of that alpha) and draws the tree into it.
     void paint(const Target& target, Node* root, float clearAlpha);
+    // Where the root stands: its ancestors' transform.
+    static Affine rootWorld(const Node& root);
     // The viewport and projection of the target's design area.
     void useViewport(const Target& target);
     void drawTree(Node* root);
@@ -243,13 +250,37 @@ private:
     void fill(Rect rect, const Affine& world, Rgba color, ShaderProgram* program);
 
     using Scissor = std::array<int, 4>;  // x, y, width, height in framebuffer pixels
-    // What one GL draw call draws: indices with one state, and where they go in the upload.
+    // What one GL draw call draws: indices with one state.
     struct Command {
         State state;
         const Scissor* clip = nullptr;
         std::vector<unsigned short> indices;
-        size_t first = 0;
     };
+    // A draw call as it goes to GL: its state and clip, and its indices' place in the upload.
+    struct Draw {
+        State state;
+        const Scissor* clip = nullptr;
+        size_t first = 0, count = 0;
+    };
+    // A frame whose draw calls can be made again as they were, with the buffers holding what
+    // they draw, if nothing it was drawn from changed: the tree (its root's drawing stamp
+    // and those of the nodes in it that batch their children, whose changes stop at them),
+    // where the root stands, the sources, and the target's size and design area. A frame
+    // with a grid, a render target or a picture not there yet in it, or drawn in more than
+    // one submission, is not kept.
+    struct LastFrame {
+        uint64_t stamp = 0;  // the drawing stamp of the frame; 0: none kept
+        const Node* root = nullptr;
+        Affine world;
+        Target target;
+        Sources from;
+        std::vector<const Node*> batching;  // in the order the walk met them
+        std::vector<Draw> draws;
+        std::deque<Scissor> clips;  // the draws' clip boxes
+    };
+    // Draws the last frame again if it is kept and still shows what the tree would draw on
+    // that target; false: the tree is to be walked.
+    bool drawLastFrame(const Target& target, const Node& root);
     struct CommandKey {
         State state;
         const Scissor* clip = nullptr;
@@ -286,6 +317,8 @@ private:
     State stateFor(GLuint texture, ShaderProgram* program, BlendFunc blend);
     // Draws what was gathered so far.
     void flush();
+    // Makes the draw calls, with the buffers holding what they draw.
+    void submit(const std::vector<Draw>& draws);
     // What a GL buffer holds: a copy of its bytes, and its size.
     struct Uploaded {
         std::vector<unsigned char> bytes;
@@ -295,7 +328,7 @@ private:
     // holds.
     void upload(GLenum target, const void* data, size_t bytes, Uploaded& last);
     // Sets what the command needs that differs from the one drawn before (null: the first).
-    void apply(const Command& command, const Command* before);
+    void apply(const Draw& draw, const Draw* before);
     // Gives the program the object's uniform values (null: none), each texture on a unit of
     // its own, and puts what an earlier object of the same pair set back to 0.
     void applyValues(const Shaders::Program& program, ShaderProgram* object);
@@ -358,6 +391,14 @@ private:
     int subtreesKept_ = 0;
     bool keeps_ = false;
     bool keepingOn_ = true;
+    LastFrame lastFrame_;
+    // Of the frame being drawn: whether it can be kept as a whole so far, the submissions
+    // that drew, and the nodes met that batch their children.
+    bool frameWhole_ = false;
+    bool frameDrawnAgain_ = false;
+    int submissions_ = 0;
+    std::vector<const Node*> batchingMet_;
+    std::vector<Draw> draws_;  // of the last submission
     Keeping* keeping_ = nullptr;  // the innermost subtree being kept; null: none
     // Whether the target's coverage ends up full whatever is drawn (it was cleared opaque),
     // so that plain nodes may draw with the blended program.

@@ -4,11 +4,13 @@
 // the scene for the first time shows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/node/GridNode.h"
 #include "engine/node/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -71,14 +73,20 @@ protected:
         std::function<void()> apply;
     };
     // Each change in turn: the frame after it shows what a renderer drawing the scene for the
-    // first time shows, and the frame after that, with nothing changed, the same again.
+    // first time shows, and once nothing changes, a frame is the draw calls of one before it
+    // made again and shows the same.
     void expectEachShows(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             c.apply();
             const Image drawn = render(128, 64);
             EXPECT_EQ(differing(drawn, fresh()), 0) << c.change;
+            // The second renderer gave the pictures backend objects of its own: the next frame
+            // makes them anew (and is not kept whole), the one after is kept.
+            render(128, 64);
+            render(128, 64);
             const Image again = render(128, 64);
-            EXPECT_EQ(differing(again, drawn), 0) << c.change << ", kept";
+            EXPECT_TRUE(backend->renderer().frameDrawnAgain()) << c.change;
+            EXPECT_EQ(differing(again, drawn), 0) << c.change << ", drawn again";
         }
     }
     // What a renderer that walks the whole tree every frame draws.
@@ -105,7 +113,7 @@ TEST_F(render_kept, AFrameWhereNothingChangedWalksNoNode) {
     const Image first = render(128, 64);
     const Image second = render(128, 64);
     EXPECT_EQ(backend->renderer().nodesWalked(), 0);
-    EXPECT_EQ(backend->renderer().subtreesKept(), 1) << "the scene, whole";
+    EXPECT_TRUE(backend->renderer().frameDrawnAgain());
     EXPECT_TRUE(second.rgba == first.rgba);
     // One sprite moved: its parent is walked again, the others it holds are handed over.
     group->getChildren()[2]->setPositionX(45);
@@ -248,4 +256,59 @@ TEST_F(render_kept, APictureAnotherRendererDrewIsLookedUpAgain) {
     const Image drawn = render(128, 64);
     EXPECT_GT(backend->renderer().nodesWalked(), 0);
     EXPECT_EQ(differing(drawn, other), 0);
+}
+
+TEST_F(render_kept, AFrameWithAClipWhereNothingChangedIsDrawnAgainUntilSomethingDoes) {
+    Ref<Layout> window = Layout::create({40, 30});
+    window->setPosition(10, 10);
+    window->setClippingEnabled(true);
+    scene->addChild(window.get());
+    Ref<Sprite> inside = sprite(window.get(), -6, 20);  // past the clip's left and top
+    Ref<Node> emitter = Node::create();
+    emitter->setBatchedChildren(true);
+    window->addChild(emitter.get());
+    std::vector<Ref<Sprite>> particles;
+    for (int i = 0; i < 3; ++i) particles.push_back(sprite(emitter.get(), 20.0f + 8.0f * i, 4));
+    Ref<Text> label = Text::create("ab", "", 12);
+    label->setPosition(80, 30);
+    scene->addChild(label.get());
+    render(128, 64);
+    render(128, 64);
+    const Image again = render(128, 64);
+    EXPECT_TRUE(backend->renderer().frameDrawnAgain());
+    EXPECT_EQ(backend->renderer().nodesWalked(), 0);
+    EXPECT_EQ(differing(again, fresh()), 0);
+    const std::vector<Case> cases = {
+        {"clip moved", [&] { window->setPosition(14, 8); }},
+        {"clip resized", [&] { window->setContentSize({30, 20}); }},
+        {"clip off", [&] { window->setClippingEnabled(false); }},
+        {"clip on", [&] { window->setClippingEnabled(true); }},
+        {"clipped sprite moved", [&] { inside->setPosition(-2, 12); }},
+        {"particle moved", [&] { particles[1]->setPosition(24, 9); }},
+        {"particle faded", [&] { particles[0]->setOpacity(90); }},
+        {"emitter hidden", [&] { emitter->setVisible(false); }},
+        {"emitter shown", [&] { emitter->setVisible(true); }},
+        {"particle removed", [&] { particles[2]->removeFromParent(); }},
+        {"text", [&] { label->setString("abc"); }},
+    };
+    expectEachShows(cases);
+}
+
+TEST_F(render_kept, AFrameWithAGridIsWalkedEachTime) {
+    // An action moves a grid's tiles without the tree knowing: the grid's picture is drawn
+    // anew, and the frame around it is never made again as it was.
+    Ref<GridNode> grid = GridNode::create();
+    grid->setGridArea({0, 0, 64, 64});
+    sprite(grid.get(), 10, 10);
+    scene->addChild(grid.get());
+    grid->makeGrid(1, 1);
+    render(128, 64);
+    render(128, 64);
+    render(128, 64);
+    EXPECT_FALSE(backend->renderer().frameDrawnAgain());
+    for (std::array<Vec2, 4>* corners : {&grid->grid()->at(0, 0).corners}) {
+        for (Vec2& corner : *corners) corner.x += 30;
+    }
+    const Image drawn = render(128, 64);
+    EXPECT_EQ(differing(drawn, walkedWhole()), 0);
 }
