@@ -314,6 +314,12 @@ const Affine& Node::nodeToParentTransform() const {
     // position, then rotation (clockwise) with skews, then scale, then the anchor offset.
     float ax = anchor_.x * contentSize_.width;
     float ay = anchor_.y * contentSize_.height;
+    if (rotationX_ == 0 && rotationY_ == 0 && skewX_ == 0 && skewY_ == 0) {
+        // Neither turned nor skewed (most nodes, every particle): the product below, whose
+        // other terms are exact ones and zeros.
+        local_ = {scaleX_, 0, 0, scaleY_, position_.x + scaleX_ * -ax, position_.y + scaleY_ * -ay};
+        return local_;
+    }
     float rx = radians(rotationX_);
     float ry = radians(rotationY_);
     // Clockwise rotation in a y-up system.
