@@ -511,8 +511,8 @@ void Renderer::drawAgain(const Drawn& drawn, float dx, float dy) {
     }
 }
 
-void Renderer::keep(Drawn& into, const State& state, const Vertex* vertices, size_t vertexCount,
-                    const unsigned short* indices, size_t indexCount) {
+void Renderer::keep(Drawn& into, const State& state, const Box& box, const Vertex* vertices,
+                    size_t vertexCount, const unsigned short* indices, size_t indexCount) {
     // A primitive of the same state as the one kept just before it joins that one: handed
     // over, the two go to the batching as one, whose box spans both. That box may overlap
     // what neither does, and then the pair starts a draw of its own where each might have
@@ -531,13 +531,13 @@ void Renderer::keep(Drawn& into, const State& state, const Vertex* vertices, siz
             last.vertexCount += static_cast<uint32_t>(vertexCount);
             last.indexCount += static_cast<uint32_t>(indexCount);
             // The box the batching would find over all the vertices, found from the last one.
-            last.box = grown(last.box, vertices, vertexCount);
+            last.box = grown(last.box, box, vertices, vertexCount);
             return;
         }
     }
     Primitive p{state, static_cast<uint32_t>(into.vertices.size()),
                 static_cast<uint32_t>(vertexCount), static_cast<uint32_t>(into.indices.size()),
-                static_cast<uint32_t>(indexCount), nullptr, boxOf(vertices, vertexCount)};
+                static_cast<uint32_t>(indexCount), nullptr, box};
     into.vertices.insert(into.vertices.end(), vertices, vertices + vertexCount);
     into.indices.insert(into.indices.end(), indices, indices + indexCount);
     into.primitives.push_back(p);
@@ -548,8 +548,8 @@ void Renderer::keep(Drawn& into, const Drawn& from, const Primitive& p) {
         into.primitives.push_back(p);
         return;
     }
-    keep(into, p.state, &from.vertices[p.firstVertex], p.vertexCount, &from.indices[p.firstIndex],
-         p.indexCount);
+    keep(into, p.state, p.box, &from.vertices[p.firstVertex], p.vertexCount,
+         &from.indices[p.firstIndex], p.indexCount);
 }
 
 void Renderer::keepNothing() {
@@ -558,30 +558,44 @@ void Renderer::keepNothing() {
 
 void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, size_t to,
                              const Affine& world, bool inTree, bool together) {
-    // The walk waits on memory more than it computes: while one child is drawn, the one after
-    // it is asked for, and what the renderer keeps on the next.
-    auto ahead = [&children, to](size_t next) {
-        if (next < to) {
-            const char* at = reinterpret_cast<const char*>(children[next]);
-            for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
-        }
-        if (next >= 1 && next - 1 < to) __builtin_prefetch(children[next - 1]->backendData());
+    // The walk waits on memory more than it computes, and the nodes are far apart in it. What
+    // drawing reads of the next few children is read for all of them first, with nothing
+    // waiting on any of it, so that their misses overlap instead of coming one after the
+    // other; those children are then drawn from the cache. A few at a time: what was read for
+    // many would leave the cache before they were drawn.
+    constexpr size_t kAtOnce = 32;
+    auto read = [](const void* at, size_t offset) {
+        (void)static_cast<const volatile char*>(at)[offset];
     };
-    // Particles cost little each once their sprite is at hand: ask further ahead for them,
-    // and only for the lines drawing reads (the node's first ones and the sprite's own).
-    auto aheadTogether = [&children, to](size_t next) {
-        if (next >= to) return;
-        const char* at = reinterpret_cast<const char*>(children[next]);
-        for (size_t offset : {size_t{0}, size_t{64}, size_t{128}, sizeof(Node), sizeof(Node) + 48}) {
-            __builtin_prefetch(at + offset);
+    // Particles, many and small: the node's first lines and the sprite's own. A sprite's lines
+    // are read once its kind is known (the node's lines tell it), so that nothing is read
+    // past the end of a child that is no sprite.
+    auto readParticles = [&](size_t first, size_t end) {
+        constexpr size_t kNodeLines[] = {0, 64, 128, 191};
+        constexpr size_t kSpriteLines[] = {sizeof(Node), sizeof(Node) + 63};
+        static_assert(sizeof(Node) > 191 && sizeof(Sprite) > sizeof(Node) + 63);
+        for (size_t i = first; i < end; ++i) {
+            for (size_t offset : kNodeLines) read(children[i], offset);
+        }
+        for (size_t i = first; i < end; ++i) {
+            if (!(kindOf(*children[i]) & kSprite)) continue;
+            for (size_t offset : kSpriteLines) read(children[i], offset);
+        }
+    };
+    // Any node: all of it, and the first line of what the renderer keeps on it.
+    auto readNodes = [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i) {
+            for (size_t offset = 0; offset < sizeof(Node); offset += 64) read(children[i], offset);
+            read(children[i], sizeof(Node) - 1);
+        }
+        for (size_t i = first; i < end; ++i) {
+            if (const Node::BackendData* kept = children[i]->backendData()) read(kept, 0);
         }
     };
     if (together) {
         together_.faceKept = false;
-        constexpr size_t kReach = 6;
-        for (size_t i = from; i < from + kReach; ++i) aheadTogether(i);
         for (size_t i = from; i < to; ++i) {
-            aheadTogether(i + kReach);
+            if ((i - from) % kAtOnce == 0) readParticles(i, std::min(to, i + kAtOnce));
             Node* child = children[i];
             if (drawTogether(*child, world)) continue;
             endTogether();
@@ -592,10 +606,8 @@ void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, si
         endTogether();
         return;
     }
-    ahead(from);
-    ahead(from + 1);
     for (size_t i = from; i < to; ++i) {
-        ahead(i + 2);
+        if ((i - from) % kAtOnce == 0) readNodes(i, std::min(to, i + kAtOnce));
         visit(children[i], world, {}, inTree);
     }
 }
@@ -1135,6 +1147,19 @@ Renderer::Box Renderer::grown(Box box, const Vertex* vertices, size_t count) {
     return box;
 }
 
+Renderer::Box Renderer::grown(Box box, const Box& theirs, const Vertex* vertices, size_t count) {
+    // A box that is a number holds what going over its vertices would add: the two joined
+    // give the same. One that is not was begun from a first vertex that is not, which going
+    // over them leaves out: they are gone over.
+    if (!(theirs.minX == theirs.minX && theirs.minY == theirs.minY && theirs.maxX == theirs.maxX &&
+          theirs.maxY == theirs.maxY)) {
+        return grown(box, vertices, count);
+    }
+    box.minX = std::min(box.minX, theirs.minX), box.maxX = std::max(box.maxX, theirs.maxX);
+    box.minY = std::min(box.minY, theirs.minY), box.maxY = std::max(box.maxY, theirs.maxY);
+    return box;
+}
+
 bool Renderer::outsideDesign(const Box& box) const {
     const Rect& area = target_.box.design;
     return box.maxX < area.minX() || box.minX > area.maxX() || box.maxY < area.minY() ||
@@ -1151,7 +1176,7 @@ void Renderer::emit(const State& state, const Box& box, const Vertex* vertices,
                     size_t vertexCount, const unsigned short* indices, size_t indexCount) {
     // Kept before it is left out: moved, it may show.
     if (keeping_ && keeping_->whole) {
-        keep(*keeping_->drawn, state, vertices, vertexCount, indices, indexCount);
+        keep(*keeping_->drawn, state, box, vertices, vertexCount, indices, indexCount);
     }
     if (outsideDesign(box)) return;
     if (vertices_.size() + vertexCount > kMaxVertices) flush();

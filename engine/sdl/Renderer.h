@@ -178,8 +178,8 @@ private:
     // kept around it).
     void drawAgain(const Drawn& drawn, float dx, float dy);
     // Adds a primitive to what a kept subtree drew.
-    static void keep(Drawn& into, const State& state, const Vertex* vertices, size_t vertexCount,
-                     const unsigned short* indices, size_t indexCount);
+    static void keep(Drawn& into, const State& state, const Box& box, const Vertex* vertices,
+                     size_t vertexCount, const unsigned short* indices, size_t indexCount);
     // Adds a primitive of another kept subtree (a node drawn live stays one).
     static void keep(Drawn& into, const Drawn& from, const Primitive& p);
     // Nothing of what is being drawn now can be kept (a clip, a grid, a render target).
@@ -236,6 +236,8 @@ private:
     static Box boxOf(const Vertex* vertices, size_t count);
     // The box grown by more vertices, as boxOf goes on over them.
     static Box grown(Box box, const Vertex* vertices, size_t count);
+    // The same, with the box of those vertices found already.
+    static Box grown(Box box, const Box& theirs, const Vertex* vertices, size_t count);
     // Wholly outside the design area, nothing of it shows (a box that is not a number is
     // not outside: it compares false to everything).
     bool outsideDesign(const Box& box) const;
