@@ -106,6 +106,12 @@ uint64_t g_nextRenderer = 1;
 }  // namespace
 
 struct Renderer::NodeCache : Node::BackendData {
+    // What the node's subtree drew the last time it was walked, when all of it could be kept.
+    // First: a subtree handed over reads this part alone.
+    Drawn drawn;
+    // The drawing stamp of the kept frame the node was the root of: a node made where a
+    // drawn root was has none, however its stamp reads.
+    uint64_t frame = 0;
     // The last quad of a plain sprite without a program, with everything it was made from: a
     // sprite that did not change draws it again instead of building it anew.
     struct SpriteQuad {
@@ -138,11 +144,6 @@ struct Renderer::NodeCache : Node::BackendData {
         std::vector<std::pair<Rect, Uv>> laid;
     };
     std::unique_ptr<TextGlyphs> text;
-    // What the node's subtree drew the last time it was walked, when all of it could be kept.
-    Drawn drawn;
-    // The drawing stamp of the kept frame the node was the root of: a node made where a
-    // drawn root was has none, however its stamp reads.
-    uint64_t frame = 0;
 };
 
 Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
@@ -582,14 +583,25 @@ void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, si
             for (size_t offset : kSpriteLines) read(children[i], offset);
         }
     };
-    // Any node: all of it, and the first line of what the renderer keeps on it.
+    // Any node: all of it, and what a subtree handed over reads of what the renderer keeps
+    // on it (its first lines).
+    constexpr size_t kKeptLines = sizeof(Node::BackendData) + sizeof(Drawn);
     auto readNodes = [&](size_t first, size_t end) {
         for (size_t i = first; i < end; ++i) {
             for (size_t offset = 0; offset < sizeof(Node); offset += 64) read(children[i], offset);
             read(children[i], sizeof(Node) - 1);
         }
         for (size_t i = first; i < end; ++i) {
-            if (const Node::BackendData* kept = children[i]->backendData()) read(kept, 0);
+            if (const Node::BackendData* kept = children[i]->backendData()) {
+                for (size_t offset = 0; offset < kKeptLines; offset += 64) read(kept, offset);
+            }
+        }
+        for (size_t i = first; i < end; ++i) {
+            const auto* cache = static_cast<const NodeCache*>(children[i]->backendData());
+            if (!cache || cache->drawn.primitives.empty()) continue;
+            read(cache->drawn.primitives.data(), 0);
+            read(cache->drawn.vertices.data(), 0);
+            read(cache->drawn.indices.data(), 0);
         }
     };
     if (together) {
@@ -644,7 +656,8 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
     const State state = run.face.state;
     Vertex corners[4];
     quadVertices(world, run.face.dest, run.face.uv, color, corners);
-    if (outsideDesign(boxOf(corners, 4))) return true;
+    const Box box = boxOf(corners, 4);
+    if (outsideDesign(box)) return true;
     // A run holds one state, and no more quads than one upload may index.
     constexpr size_t kRunQuads = 1024;
     if (together_.open &&
@@ -655,6 +668,9 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
     if (!together_.open) {
         together_.open = true;
         together_.state = state;
+        together_.box = box;
+    } else {
+        together_.box = grown(together_.box, box, corners, 4);
     }
     const auto base = static_cast<unsigned short>(together_.vertices.size());
     together_.vertices.insert(together_.vertices.end(), std::begin(corners), std::end(corners));
@@ -669,7 +685,7 @@ void Renderer::endTogether() {
     together_.open = false;
     // One primitive for the run: it joins a draw only where nothing drawn after that draw
     // overlaps any of its quads, so the order of what overlaps stays the tree's.
-    emit(together_.state, together_.vertices.data(), together_.vertices.size(),
+    emit(together_.state, together_.box, together_.vertices.data(), together_.vertices.size(),
          together_.indices.data(), together_.indices.size());
     together_.vertices.clear();
     together_.indices.clear();

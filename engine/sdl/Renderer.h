@@ -362,6 +362,7 @@ private:
     struct Together {
         bool open = false;
         State state;
+        Box box;  // of the vertices
         std::vector<Vertex> vertices;
         std::vector<unsigned short> indices;
         // The face of the last sprite of the run and what it was made from: the next sprite
