@@ -198,7 +198,6 @@ void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     keeps_ = keepingOn_ && clearAlpha >= 1;
     keeping_ = nullptr;
     nodesWalked_ = 0;
-    subtreesKept_ = 0;
     target_ = target;
     drawCalls_ = 0;
     textureBinds_ = 0;
@@ -356,10 +355,7 @@ void Renderer::visit(Node* node, const Affine& parentWorld, const Inherited& inh
     // Nor is the frame kept as a whole then: the next one walks the tree again and keeps what
     // it can, so that the first change after a pause walks what changed, not all of it.
     if (keeps && hot) frameWhole_ = false;
-    if (cache && drawKept(*node, cache->drawn, world)) {
-        ++subtreesKept_;
-        return;
-    }
+    if (cache && drawKept(*node, cache->drawn, world)) return;
     ++nodesWalked_;
     const bool clip = (kind & kWidget) && static_cast<Widget*>(node)->isClippingEnabled();
     const bool grid = (kind & kGrid) && static_cast<GridNode*>(node)->grid();

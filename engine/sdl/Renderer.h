@@ -82,10 +82,9 @@ public:
     // buffer uploads and the draw calls, with what the GL driver does inside them).
     double walkMs() const { return walkMs_; }
     double submitMs() const { return submitMs_; }
-    // The nodes the last frame, picture or capture walked, and the subtrees it drew as they
-    // were kept without walking them.
+    // The nodes the last frame, picture or capture walked (the rest it drew as they were kept,
+    // without walking them).
     int nodesWalked() const { return nodesWalked_; }
-    int subtreesKept() const { return subtreesKept_; }
     // Whether the last frame or picture made the draw calls of the one before again, as
     // nothing it was drawn from had changed, without walking the tree.
     bool frameDrawnAgain() const { return frameDrawnAgain_; }
@@ -391,7 +390,6 @@ private:
     // picture; not a capture, nor a grid's picture of its children).
     uint64_t frameStamp_ = 0;
     int nodesWalked_ = 0;
-    int subtreesKept_ = 0;
     bool keeps_ = false;
     bool keepingOn_ = true;
     LastFrame lastFrame_;

@@ -123,10 +123,6 @@ void Button::copyPropertiesFrom(const Node& other) {
     pressed_ = cloneRenderer(o.pressed_);
     disabled_ = cloneRenderer(o.disabled_);
     title_ = cloneRenderer(o.title_);
-    for (Node* r : {static_cast<Node*>(normal_.get()), static_cast<Node*>(pressed_.get()),
-                    static_cast<Node*>(disabled_.get()), static_cast<Node*>(title_.get())}) {
-        ownRenderer(r);
-    }
 }
 
 }  // namespace engine

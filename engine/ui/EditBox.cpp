@@ -169,8 +169,6 @@ void EditBox::copyPropertiesFrom(const Node& other) {
     placeholderColor_ = o.placeholderColor_;
     background_ = cloneRenderer(o.background_);
     label_ = cloneRenderer(o.label_);
-    ownRenderer(background_.get());
-    ownRenderer(label_.get());
 }
 
 }  // namespace engine

@@ -41,7 +41,6 @@ void ImageView::copyPropertiesFrom(const Node& other) {
     const auto& o = static_cast<const ImageView&>(other);
     file_ = o.file_;
     renderer_ = cloneRenderer(o.renderer_);
-    ownRenderer(renderer_.get());
 }
 
 }  // namespace engine

@@ -85,7 +85,6 @@ void Layout::copyPropertiesFrom(const Node& other) {
     bgScale9_ = o.bgScale9_;
     bgCapInsets_ = o.bgCapInsets_;
     bgImage_ = cloneRenderer(o.bgImage_);
-    ownRenderer(bgImage_.get());
 }
 
 }  // namespace engine

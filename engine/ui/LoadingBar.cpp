@@ -85,7 +85,6 @@ void LoadingBar::copyPropertiesFrom(const Node& other) {
     percent_ = o.percent_;
     fullRect_ = o.fullRect_;
     bar_ = cloneRenderer(o.bar_);
-    ownRenderer(bar_.get());
 }
 
 }  // namespace engine

@@ -103,6 +103,15 @@ protected:
     void applySize(Size size);
     // A renderer of this widget: its changes are changes to what the widget draws.
     void ownRenderer(Node* renderer);
+    // A deep copy of a renderer node of another widget (for clone()), as a renderer of this
+    // one; null for null.
+    template <class T>
+    Ref<T> cloneRenderer(const Ref<T>& renderer) {
+        if (!renderer) return nullptr;
+        Ref<Node> copy = renderer->clone();
+        ownRenderer(copy.get());
+        return Ref<T>(static_cast<T*>(copy.get()));
+    }
     // After the content size changed, to lay the renderers out.
     virtual void onSizeChanged() {}
 
@@ -123,13 +132,5 @@ private:
     bool pressCancelled_ = false;
     int touchId_ = 0;
 };
-
-// A deep copy of a renderer node of a widget (for clone()); null for null.
-template <class T>
-Ref<T> cloneRenderer(const Ref<T>& renderer) {
-    if (!renderer) return nullptr;
-    Ref<Node> copy = renderer->clone();
-    return Ref<T>(static_cast<T*>(copy.get()));
-}
 
 }  // namespace engine
