@@ -15,6 +15,8 @@ struct Letterbox {
     int height = 0;
     float scale = 1;  // framebuffer pixels per design pixel
 
+    bool operator==(const Letterbox&) const = default;
+
     // Fits the design area into a framebuffer of the given pixels.
     static Letterbox fit(Rect design, int framebufferWidth, int framebufferHeight);
 

@@ -253,11 +253,8 @@ bool Renderer::drawLastFrame(const Target& target, const Node& root) {
     // The framebuffer itself does not matter: a frame or a picture that keeps what it draws
     // never draws into a texture that its tree shows (a picture's is made for it), and the
     // draws hold nothing of it. Its size and design area place everything.
-    const Letterbox& a = target.box;
-    const Letterbox& b = last.target.box;
     if (target.width != last.target.width || target.height != last.target.height ||
-        target.topDown != last.target.topDown || a.x != b.x || a.y != b.y || a.width != b.width ||
-        a.height != b.height || a.scale != b.scale || !(a.design == b.design)) {
+        target.topDown != last.target.topDown || !(target.box == last.target.box)) {
         return false;
     }
     const auto* cache = static_cast<const NodeCache*>(root.backendData());
