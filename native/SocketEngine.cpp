@@ -39,18 +39,19 @@ std::chrono::steady_clock::duration toDuration(double seconds) {
         std::chrono::duration<double>(seconds < 0 ? 0 : seconds));
 }
 
-// One connection. Everything but `open_` and `answer()` is touched on the worker thread only.
+// One connection. Everything but `open_` is touched on the worker thread only. `settled` is
+// told the connect's answer once, on the worker, before anything is read.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(asio::io_context& io, uint64_t generation, uint32_t maxBody, KeepAlive keepAlive,
-               std::weak_ptr<MainSide> main)
+               std::weak_ptr<MainSide> main, std::function<void(bool)> settled)
         : keepAlive_(keepAlive),
           socket_(io),
           resolver_(io),
           deadline_(io),
-          inbound_(maxBody, generation, std::move(main)) {}
+          inbound_(maxBody, generation, std::move(main)),
+          answerTo_(std::move(settled)) {}
 
-    std::future<bool> answer() { return answer_.get_future(); }
     bool isOpen() const { return open_.load(); }
 
     // Resolves the host when it is not a numeric address and tries each endpoint in turn,
@@ -114,27 +115,41 @@ private:
         if (!ok) {
             engine::logWarn(kTag, "connect to ", target_, " failed: ", reason);
             shutDown();
-            answer_.set_value(false);
+            tell(false);
             return;
         }
         asio::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
         turnOnKeepAlive();
         open_ = true;
-        answer_.set_value(true);
+        tell(true);
         startRead();
     }
 
-    // Keep-alive with the settings' timing; a system that refuses an option leaves its own
-    // value, with a line.
+    void tell(bool ok) {
+        auto settled = std::move(answerTo_);
+        answerTo_ = nullptr;
+        if (settled) settled(ok);
+    }
+
+    // Keep-alive with the settings' timing, and the same bound for sent data that the other
+    // side does not acknowledge: the system sends no probe while such data waits, and would
+    // otherwise retransmit it for many minutes before giving up. A system that refuses an
+    // option leaves its own value, with a line.
     void turnOnKeepAlive() {
+        const int fd = socket_.native_handle();
+        const unsigned int userTimeoutMs = keepAlive_.boundSeconds() * 1000u;
+        if (setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &userTimeoutMs, sizeof userTimeoutMs) !=
+            0) {
+            engine::logWarn(kTag, "time-out for unacknowledged data of ", userTimeoutMs,
+                            " ms on ", target_, " refused");
+        }
         asio::error_code ec;
         socket_.set_option(asio::socket_base::keep_alive(true), ec);
         if (ec) {
             engine::logWarn(kTag, "keep-alive on ", target_, " refused: ", ec.message());
             return;
         }
-        const int fd = socket_.native_handle();
         const std::pair<int, int> options[] = {{TCP_KEEPIDLE, keepAlive_.idleSeconds},
                                                {TCP_KEEPINTVL, keepAlive_.intervalSeconds},
                                                {TCP_KEEPCNT, keepAlive_.probes}};
@@ -163,6 +178,17 @@ public:
             if (getsockopt(fd, IPPROTO_TCP, name, field, &size) != 0) return std::nullopt;
         }
         return k;
+    }
+
+    // The bound on unacknowledged sent data, in milliseconds (worker thread).
+    std::optional<unsigned int> userTimeoutInUse() {
+        if (!socket_.is_open()) return std::nullopt;
+        unsigned int ms = 0;
+        socklen_t size = sizeof ms;
+        if (getsockopt(socket_.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &ms, &size) != 0) {
+            return std::nullopt;
+        }
+        return ms;
     }
 
 private:
@@ -223,7 +249,7 @@ private:
     tcp::resolver resolver_;
     asio::steady_timer deadline_;
     Inbound inbound_;
-    std::promise<bool> answer_;
+    std::function<void(bool)> answerTo_;
     std::atomic<bool> open_{false};
     bool settled_ = false;
     bool closed_ = false;
@@ -241,6 +267,11 @@ struct SocketEngine::Impl {
     std::thread worker;
     std::shared_ptr<MainSide> main = std::make_shared<MainSide>();
     std::shared_ptr<Connection> current;
+    // The connect whose answer is still on its way to the main thread (connectAsync), with
+    // what runs then; its generation is 0 when none is.
+    std::shared_ptr<Connection> attempt;
+    uint64_t attemptGeneration = 0;
+    std::function<void(bool)> attemptDone;
     SocketSettings settings;
     uint64_t lastGeneration = 0;
 
@@ -281,13 +312,55 @@ struct SocketEngine::Impl {
         finished.wait();
     }
 
-    // Closes the live connection without a report; what it left in the main-thread queue is
-    // discarded from now on.
+    // Closes the live connection and drops a connect under way, without a report; what they
+    // left in the main-thread queue is discarded from now on.
     void closeCurrent() {
         main->liveGeneration = 0;
-        if (!current) return;
-        auto conn = std::move(current);
-        onWorker([&] { conn->close(); });
+        attemptGeneration = 0;
+        attemptDone = nullptr;
+        for (auto* slot : {&current, &attempt}) {
+            if (!*slot) continue;
+            auto conn = std::move(*slot);
+            onWorker([&] { conn->close(); });
+        }
+    }
+
+    // A refused address or port fails before any connection is made.
+    bool refused(const std::string& address, int port) const {
+        if (port <= 0 || port > 65535) {
+            engine::logWarn(kTag, "connect to ", address, ":", port, " failed: bad port");
+            return true;
+        }
+        if (settings.allowServer && !settings.allowServer(address, port)) {
+            engine::logWarn(kTag, "connect to ", address, ":", port,
+                            " failed: not an allowed server");
+            return true;
+        }
+        return false;
+    }
+
+    void becomeLive(std::shared_ptr<Connection> conn, uint64_t generation,
+                    const std::string& address, int port) {
+        current = std::move(conn);
+        main->liveGeneration = generation;
+        engine::logInfo(kTag, "connected to ", address, ":", port);
+    }
+
+    // Main thread: the answer of the asynchronous connect `generation`, unless a later call
+    // replaced it.
+    void answerAttempt(uint64_t generation, bool ok, const std::string& address, int port) {
+        if (generation == 0 || generation != attemptGeneration) return;
+        auto conn = std::move(attempt);
+        auto done = std::move(attemptDone);
+        attemptGeneration = 0;
+        attemptDone = nullptr;
+        if (ok && conn) {
+            becomeLive(std::move(conn), generation, address, port);
+        } else if (conn) {
+            // Let go on the worker, where the failed connection was shut down.
+            asio::post(io, [conn = std::move(conn)] {});
+        }
+        if (done) done(ok);
     }
 };
 
@@ -314,20 +387,15 @@ void SocketEngine::stop_service() { impl_->stop(); }
 bool SocketEngine::connect(const std::string& address, int port) {
     Impl& m = *impl_;
     m.closeCurrent();
-    if (port <= 0 || port > 65535) {
-        engine::logWarn(kTag, "connect to ", address, ":", port, " failed: bad port");
-        return false;
-    }
-    if (m.settings.allowServer && !m.settings.allowServer(address, port)) {
-        engine::logWarn(kTag, "connect to ", address, ":", port, " failed: not an allowed server");
-        return false;
-    }
+    if (m.refused(address, port)) return false;
     start_service();
     auto timeout = toDuration(m.settings.connectTimeoutSeconds);
     uint64_t generation = ++m.lastGeneration;
-    auto conn = std::make_shared<Connection>(m.io, generation, m.settings.maxBodyBytes,
-                                             m.settings.keepAlive, m.main);
-    auto answer = conn->answer();
+    auto answerPromise = std::make_shared<std::promise<bool>>();
+    auto answer = answerPromise->get_future();
+    auto conn = std::make_shared<Connection>(
+        m.io, generation, m.settings.maxBodyBytes, m.settings.keepAlive, m.main,
+        [answerPromise](bool ok) { answerPromise->set_value(ok); });
     asio::post(m.io, [conn, host = hostOf(address), port, timeout] {
         conn->start(host, static_cast<uint16_t>(port), timeout);
     });
@@ -340,11 +408,40 @@ bool SocketEngine::connect(const std::string& address, int port) {
         asio::post(m.io, [conn] { conn->close(); });
         return false;
     }
-    m.current = std::move(conn);
-    m.main->liveGeneration = generation;
-    engine::logInfo(kTag, "connected to ", address, ":", port);
+    m.becomeLive(std::move(conn), generation, address, port);
     return true;
 }
+
+void SocketEngine::connectAsync(const std::string& address, int port,
+                                std::function<void(bool connected)> done) {
+    Impl& m = *impl_;
+    m.closeCurrent();
+    const uint64_t generation = ++m.lastGeneration;
+    m.attemptGeneration = generation;
+    m.attemptDone = std::move(done);
+    Impl* impl = &m;
+    std::weak_ptr<MainSide> alive = m.main;
+    // Posted to the main thread, so that the answer comes on a later frame in every case.
+    auto answerLater = [impl, alive, generation, address, port](bool ok) {
+        engine::mainQueue().post([impl, alive, generation, address, port, ok] {
+            if (alive.expired()) return;
+            impl->answerAttempt(generation, ok, address, port);
+        });
+    };
+    if (m.refused(address, port)) {
+        answerLater(false);
+        return;
+    }
+    start_service();
+    auto timeout = toDuration(m.settings.connectTimeoutSeconds);
+    m.attempt = std::make_shared<Connection>(m.io, generation, m.settings.maxBodyBytes,
+                                             m.settings.keepAlive, m.main, answerLater);
+    asio::post(m.io, [conn = m.attempt, host = hostOf(address), port, timeout] {
+        conn->start(host, static_cast<uint16_t>(port), timeout);
+    });
+}
+
+bool SocketEngine::connecting() const { return impl_->attemptGeneration != 0; }
 
 void SocketEngine::send(const SMessage& message) {
     auto& conn = impl_->current;
@@ -371,6 +468,13 @@ std::optional<KeepAlive> SocketEngine::keepAliveInUse() const {
     std::optional<KeepAlive> k;
     impl_->onWorker([&] { k = impl_->current->keepAliveInUse(); });
     return k;
+}
+
+std::optional<unsigned int> SocketEngine::userTimeoutInUse() const {
+    if (!isConnected()) return std::nullopt;
+    std::optional<unsigned int> ms;
+    impl_->onWorker([&] { ms = impl_->current->userTimeoutInUse(); });
+    return ms;
 }
 
 void SocketEngine::setMessageSink(std::function<void(const SMessage&)> sink) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <linux/filter.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -101,6 +102,16 @@ public:
         while (fill(deadline)) {
         }
         return closedByClient_;
+    }
+
+    // From now on the peer's system drops every segment the client sends, unseen: nothing is
+    // read, acknowledged or answered, keep-alive probes included, as on a link that went dead.
+    // A socket filter of the peer's own connection does it, with no privilege needed.
+    bool goSilent() {
+        if (client_ < 0) return false;
+        sock_filter dropAll = BPF_STMT(BPF_RET | BPF_K, 0);
+        sock_fprog program{1, &dropAll};
+        return ::setsockopt(client_, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0;
     }
 
     void dropClient() {

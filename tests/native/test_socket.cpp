@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -55,9 +57,10 @@ protected:
 
     static SocketEngine& net() { return SocketEngine::getInstance(); }
 
-    // Runs frames until done() holds, for at most two seconds of real time.
-    bool until(const std::function<bool()>& done) {
-        auto deadline = WallClock::now() + std::chrono::seconds(2);
+    // Runs frames until done() holds, for at most `seconds` of real time.
+    bool until(const std::function<bool()>& done, double seconds = 2) {
+        auto deadline = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
+                                               std::chrono::duration<double>(seconds));
         for (;;) {
             frames(1);
             if (done()) return true;
@@ -139,6 +142,32 @@ TEST_F(Socket, AnOpenConnectionProbesItsPeerWithTheSettingsKeepAlive) {
     EXPECT_EQ(net().keepAliveInUse(), (native::KeepAlive{30, 7, 4}));
 }
 
+// A link that goes dead counts as lost after the keep-alive's bound (shortened here to 2 s),
+// whether it stood idle or the player sent something during the outage that is never
+// acknowledged: the system sends no probe while sent data waits, so that case needs its own
+// bound, the same one.
+TEST_F(Socket, ADeadLinkIsLostAfterTheKeepAliveBoundIdleOrWithDataUnacknowledged) {
+    native::SocketSettings s = net().settings();
+    s.keepAlive = {1, 1, 1};
+    net().setSettings(s);
+    for (bool sent : {false, true}) {
+        SCOPED_TRACE(sent ? "sent during the outage" : "idle");
+        errors = 0;
+        LoopbackPeer peer;
+        link(peer);
+        EXPECT_EQ(net().userTimeoutInUse(), 2000u);
+        ASSERT_TRUE(peer.goSilent());
+        const auto start = WallClock::now();
+        if (sent) net().send(message(513, "a tap"));
+        // The bound and a margin for the system's timers; without the bound for sent data
+        // the retransmissions would go on for many minutes.
+        ASSERT_TRUE(until([&] { return errors == 1; }, 6)) << "the dead link was not noticed";
+        const double took = std::chrono::duration<double>(WallClock::now() - start).count();
+        EXPECT_GT(took, 1.5);
+        EXPECT_FALSE(net().isConnected());
+    }
+}
+
 TEST_F(Socket, ConnectsToEveryAddressForm) {
     struct Case {
         const char* address;
@@ -185,6 +214,78 @@ TEST_F(Socket, FailedConnectOnlyAnswersFalse) {
     }
     frames(3);
     EXPECT_EQ(engine::mainQueue().pending(), 0u);
+    EXPECT_EQ(errors, 0);
+}
+
+// An asynchronous connect answers on the main thread on a later frame, never within the call;
+// the frames go on while a server that does not answer runs the time-out out.
+TEST_F(Socket, AnAsynchronousConnectAnswersOnALaterFrame) {
+    LoopbackPeer peer;
+    LoopbackPeer refusing(AF_INET, LoopbackPeer::Mode::Refuse);
+    LoopbackPeer stalling(AF_INET, LoopbackPeer::Mode::Stall);
+    ASSERT_TRUE(peer.ok() && refusing.ok() && stalling.ok());
+    struct Case {
+        const char* name;
+        int port;
+        bool connects;
+    };
+    for (const Case& c : {Case{"refused", refusing.port(), false}, Case{"bad port", 0, false},
+                          Case{"no answer", stalling.port(), false},
+                          Case{"accepted", peer.port(), true}}) {
+        SCOPED_TRACE(c.name);
+        std::optional<bool> answer;
+        bool onMain = false;
+        net().connectAsync("127.0.0.1", c.port, [&](bool ok) {
+            answer = ok;
+            onMain = std::this_thread::get_id() == mainThread;
+        });
+        EXPECT_FALSE(answer.has_value()) << "answered within the call";
+        EXPECT_TRUE(net().connecting());
+        int framesWaiting = 0;
+        ASSERT_TRUE(until([&] { return answer.has_value() || (++framesWaiting, false); }));
+        EXPECT_EQ(*answer, c.connects);
+        EXPECT_TRUE(onMain);
+        EXPECT_FALSE(net().connecting());
+        EXPECT_EQ(net().isConnected(), c.connects);
+        // The time-out of 0.5 s ran out on the worker while the frames went on.
+        if (std::string(c.name) == "no answer") {
+            EXPECT_GT(framesWaiting, 10);
+        }
+    }
+    ASSERT_TRUE(peer.accept());
+    net().send(message(7, "async"));
+    auto frame = peer.readFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->body, "async");
+    EXPECT_EQ(errors, 0);
+}
+
+// An attempt replaced before its answer (a connect elsewhere, a stop) never answers, and its
+// connection, made or not, never becomes the live one.
+TEST_F(Socket, AnAsynchronousConnectReplacedBeforeItsAnswerNeverAnswers) {
+    for (const char* way : {"connect elsewhere", "stop_service"}) {
+        SCOPED_TRACE(way);
+        LoopbackPeer first, second;
+        int answers = 0;
+        net().connectAsync("127.0.0.1", first.port(), [&](bool) { ++answers; });
+        ASSERT_TRUE(first.accept()) << "the worker connects without the main thread";
+        ASSERT_TRUE(posted(1));  // the answer waits for the frame
+        if (std::string(way) == "stop_service") {
+            net().stop_service();
+        } else {
+            link(second);
+        }
+        EXPECT_FALSE(net().connecting());
+        EXPECT_TRUE(first.waitClosed());
+        frames(5);
+        EXPECT_EQ(answers, 0);
+        EXPECT_EQ(net().isConnected(), std::string(way) != "stop_service");
+        first.sendFrame(3, "stale");
+        frames(5);
+        EXPECT_TRUE(received.empty());
+        net().stop_service();
+        net().start_service();
+    }
     EXPECT_EQ(errors, 0);
 }
 
