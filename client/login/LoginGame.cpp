@@ -222,6 +222,27 @@ void onPreLoginRet() {
     awaitLoginReply({make_cmd(1, 4), make_cmd(1, 11)});
 }
 
+// The login server's connect answered: pre-login, or the reconnection's next step.
+void connectAnswered(const std::string& ip, int port, bool connected) {
+    setIpv6(ip);
+    if (!connected) {
+        engine::logWarn(kTag, "connect to the login server ", ip, ":", port, " failed");
+        Try_reconnect();
+        return;
+    }
+    netData::stUserPreLogin preLogin;
+    preLogin.set_dwcheckcode(loginSecrets().clientCheckCode);
+    preLogin.set_fclientver(0);
+    send_msg(make_cmd(1, 1), preLogin);
+    bindMsg(1, 2, onPreLoginRet, {"onPreLoginRet", "login"});
+    bindByName(1, 51);
+    bindByName(2, 214);
+    bindByName(2, 215);
+    bindByName(2, 96);
+    bindByName(28, 64);
+    awaitLoginReply({make_cmd(1, 2)});
+}
+
 }  // namespace
 
 void Login_Game(std::optional<std::string> ip, std::optional<int> port,
@@ -242,25 +263,13 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
     native::SocketEngine& socket = native::SocketEngine::getInstance();
     socket.stop_service();
     socket.start_service();
-    const bool connected = socket.connect(g_record.ip, g_record.port);
-    setIpv6(g_record.ip);
-    if (!connected) {
-        engine::logWarn(kTag, "connect to the login server ", g_record.ip, ":", g_record.port,
-                        " failed");
-        Try_reconnect();
-        return;
-    }
-    netData::stUserPreLogin preLogin;
-    preLogin.set_dwcheckcode(loginSecrets().clientCheckCode);
-    preLogin.set_fclientver(0);
-    send_msg(make_cmd(1, 1), preLogin);
-    bindMsg(1, 2, onPreLoginRet, {"onPreLoginRet", "login"});
-    bindByName(1, 51);
-    bindByName(2, 214);
-    bindByName(2, 215);
-    bindByName(2, 96);
-    bindByName(28, 64);
-    awaitLoginReply({make_cmd(1, 2)});
+    // The connect waits on the socket's worker, so that frames go on (the reconnect spinner
+    // turns) while a server that does not answer runs the time-out out; a later login or a
+    // stop of the socket drops this attempt's answer.
+    socket.connectAsync(g_record.ip, g_record.port, [ip = g_record.ip, port = g_record.port](
+                                                        bool connected) {
+        connectAnswered(ip, port, connected);
+    });
 }
 
 const LoginConnectionRecord& loginConnectionRecord() { return g_record; }

@@ -114,6 +114,23 @@ public:
         return ::setsockopt(client_, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0;
     }
 
+    // From now on a connect to the listener gets no answer, as to a server that went silent:
+    // its accept queue is made full.
+    bool stall() {
+        sockaddr_storage addr{};
+        socklen_t len = sizeof addr;
+        if (listen_ < 0 || ::listen(listen_, 0) != 0 ||
+            ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+            return false;
+        }
+        for (int& fd : fillers_) {
+            if (fd >= 0) continue;
+            fd = ::socket(addr.ss_family, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&addr), len);
+        }
+        return true;
+    }
+
     void dropClient() {
         if (client_ >= 0) ::close(client_);
         client_ = -1;

@@ -178,9 +178,10 @@ TEST_F(ReconnectTest, FourthFailedConnectGivesUpWithTheFailureDialog) {
     for (int attempt = 1; attempt <= 4; ++attempt) {
         run(waits[attempt - 1] - 0.1);
         EXPECT_EQ(reconnectAttempts(), attempt - 1) << "attempt " << attempt << " came early";
-        // Frame by frame from here, so each wait is measured from the attempt before it.
-        for (int frame = 0; frame < 12 && reconnectAttempts() < attempt; ++frame) frames(1);
-        ASSERT_EQ(reconnectAttempts(), attempt) << "attempt " << attempt << " came late";
+        // Frame by frame from here, so each wait is measured from the attempt before it; the
+        // refused connect answers on a frame soon after.
+        ASSERT_TRUE(until([&] { return reconnectAttempts() >= attempt; }));
+        ASSERT_EQ(reconnectAttempts(), attempt);
         if (attempt < 4) {
             EXPECT_TRUE(GetVisibleUI_Reconnect().has_value());
             EXPECT_FALSE(netErrorShown());
@@ -196,6 +197,27 @@ TEST_F(ReconnectTest, FourthFailedConnectGivesUpWithTheFailureDialog) {
     EXPECT_FALSE(engine::Director::instance().hasEnded());
     tap(FindWidByTagEx(game(), 23470));
     EXPECT_TRUE(engine::Director::instance().hasEnded()) << "confirming ends the game";
+}
+
+// The attempt to a login server that went silent waits on the socket's worker: the frames go
+// on and the spinner turns while the connect runs its time-out out, which then counts as one
+// failed attempt with the next one 5 s later.
+TEST_F(ReconnectTest, FramesGoOnWhileAnAttemptToASilentServerTimesOut) {
+    LoopbackPeer peer;
+    logIn(peer);
+    drop(peer);
+    ASSERT_TRUE(peer.stall());
+    run(3.05);
+    ASSERT_TRUE(net().connecting()) << "the attempt did not start or did not wait";
+    const float angle = reconnectSpinnerAngle();
+    int framesWaiting = 0;
+    ASSERT_TRUE(until([&] { return reconnectAttempts() == 1 || (++framesWaiting, false); }));
+    // The time-out is 0.5 s here; the frames run no faster than the real time.
+    EXPECT_GT(framesWaiting, 10);
+    EXPECT_NE(reconnectSpinnerAngle(), angle);
+    EXPECT_TRUE(GetVisibleUI_Reconnect().value_or(false));
+    EXPECT_FALSE(netErrorShown());
+    EXPECT_EQ(timersNamed("重连"), 1);
 }
 
 TEST_F(ReconnectTest, NoWorldOrPrologueShowsTheDialogAtOnce) {
@@ -218,6 +240,7 @@ TEST_F(ReconnectTest, RefusedFirstLoginOnTheLoginScreenShowsTheDialog) {
     ASSERT_TRUE(refusing.ok());
     GameScene_SetNowMapID(0);
     Login_Game("127.0.0.1", refusing.port(), "tester", "secret");
+    ASSERT_TRUE(until([] { return !net().connecting(); }));
     EXPECT_EQ(getIpv6(), "127.0.0.1") << "the address is kept whatever the outcome";
     EXPECT_TRUE(netErrorShown());
     EXPECT_EQ(reconnectAttempts(), 0);
@@ -274,9 +297,9 @@ TEST_F(ReconnectTest, FailedConnectReplacesAPendingReconnection) {
     EXPECT_EQ(reconnectAttempts(), 1);
     run(4.9);
     EXPECT_EQ(reconnectAttempts(), 1);
-    // The record holds no address, so the login fails again at once.
+    // The record holds no address, so the login's connect fails again at once.
     run(0.15);
-    EXPECT_EQ(reconnectAttempts(), 2);
+    ASSERT_TRUE(until([] { return reconnectAttempts() == 2; }));
 }
 
 TEST_F(ReconnectTest, FailureDialogIsFinal) {

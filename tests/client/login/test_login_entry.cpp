@@ -85,6 +85,7 @@ protected:
     void reEnter(uint32_t tmpId, int map, int x, int y) {
         socket.clear();
         Login_Game();
+        connectAnswered();
         answerPreLogin();
         answerLogin({"云中君"});
         answerSelect();
@@ -277,6 +278,7 @@ TEST_F(LoginEntryTest, AnswersInTimeEndTheWaitsAndInTheWorldASilentReEntryIsAFai
 
     // The connection dropped; the reconnection logs in again, and the game server is silent.
     Login_Game();
+    connectAnswered();
     answerPreLogin();
     answerLogin({"云中君"});
     answerSelect();
@@ -297,6 +299,7 @@ TEST_F(LoginEntryTest, ReconnectionsWhoseGameServerStaysSilentGiveUpAfterFour) {
     // Each reconnection: the login server lets the account in, the game server is silent
     // after 1-5; the next one logs in when its timer fires.
     auto silentGameServer = [this](int attempt) {
+        connectAnswered();
         answerPreLogin();
         answerLogin({"云中君"});
         answerSelect();

@@ -284,12 +284,14 @@ TEST_F(LoginExchangeTest, TheScreensReplaceTheServerAndAccountTheReconnectionReu
     testsupport::LoopbackPeer second;
     login("first");
     Login_Game("127.0.0.1", second.port(), std::string("second"));
+    connectAnswered();
     EXPECT_EQ(loginConnectionRecord().port, second.port());
     EXPECT_EQ(loginConnectionRecord().account, "second");
 
     // In the world the record stands, whatever is passed.
     GameScene_SetNowMapID(1001);
     Login_Game("127.0.0.1", server.port(), std::string("third"));
+    connectAnswered();
     EXPECT_EQ(loginConnectionRecord().port, second.port());
     EXPECT_EQ(loginConnectionRecord().account, "second");
     EXPECT_EQ(socket.count(make_cmd(1, 1)), 3);
@@ -323,6 +325,7 @@ TEST_F(LoginExchangeTest, TheLoginButtonUsesTheDeveloperTableOrTheLanPrefix) {
     engine::input().tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
     EXPECT_EQ(loginConnectionRecord().port, server.port());
     EXPECT_EQ(loginConnectionRecord().account, "stored2");
+    connectAnswered();
     answerPreLogin();
     EXPECT_EQ(socket.last<netData::stPhoneLogin>(make_cmd(1, 53)).zoneidphp(), 4);
 

@@ -98,7 +98,13 @@ protected:
     void login(const std::string& account = "tester") {
         const int before = socket.count(client::make_cmd(1, 1));
         client::Login_Game("127.0.0.1", server.port(), account);
+        connectAnswered();
         ASSERT_EQ(socket.count(client::make_cmd(1, 1)), before + 1) << "the connect failed";
+    }
+    // Frames until the login's connect has answered: it waits on the socket's worker and its
+    // answer comes on a later frame.
+    void connectAnswered() {
+        ASSERT_TRUE(until([] { return !net().connecting(); })) << "the connect did not answer";
     }
     // The login server's side up to the account login's reply.
     void answerPreLogin() { socket.feed(client::make_cmd(1, 2), netData::stUserRetPreLogin()); }
