@@ -898,6 +898,9 @@ inline bool drawRoadPictures(const std::filesystem::path& res) {
              ellipse(i, 8, 7, 3, 3, {255, 170, 160, 255});
              return i;
          }()},
+        // The spinner of the reconnect screen, which every player meets when the link drops,
+        // and of the waiting screen.
+        {ui / "zerarurezudare/tongyong/jiazai.png", spinner(80, {250, 220, 140, 255})},
         // The NPC quest dialog: its panel, the portrait's frame, the reward cells, the title
         // line and the portrait of the demo's quest NPC.
         {ui / "varkanshouyou/renwujiequ/renwu_di.png", panel(900, 260, {44, 34, 28, 240})},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/frame/Reconnect.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemScreens.h"
 #include "client/login/Logo.h"
@@ -96,6 +97,13 @@ TEST_F(RoadArtTest, EveryScreenFromTheLogoToTheWorldDrawsItsImages) {
     run(3);
     expectDrawn("the world: its ground, the HUD with its buttons, bars and frames, the skill "
                 "bar, the joystick, the chat strip and the quest tracker");
+
+    // The reconnect screen, over the world as a dropped link brings it.
+    PushUI(UI_Reconnect());
+    ASSERT_TRUE(GetVisibleUI_Reconnect().has_value());
+    frames(2);
+    expectDrawn("the reconnect screen and its spinner");
+    CloseUI_Reconnect();
 
     tap(FindWidByTagEx(getPlayerHeadNode(), hudtag::kBag));
     ASSERT_TRUE(until([] { return getBagWndNode() != nullptr; }));
