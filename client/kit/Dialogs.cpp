@@ -118,7 +118,10 @@ engine::Node* UI_Tips_SingleOK(const std::string& text, std::function<void()> on
     if (!widget) {
         engine::logError(kTag, "layout \"", kNoticeLayout, "\" has no text widget ", kNoticeText);
     } else if (richTextLoaded()) {
-        MMR_EditRichText_Plus(widget, text, {}, std::nullopt, std::nullopt, kNoticeWidth);
+        // Hung from the label's top edge, so that the lines fill the label downwards and stay
+        // clear of the OK button under it.
+        MMR_EditRichText_Plus(widget, text, {}, 0, widget->getContentSize().height,
+                              kNoticeWidth);
     } else if (auto* label = dynamic_cast<engine::Text*>(widget)) {
         label->setFontSize(kPlainFontSize);
         label->setString(text);

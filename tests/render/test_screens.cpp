@@ -1,6 +1,7 @@
 // The client's own screens drawn by the window backend and compared with the stored pictures:
-// the login screen at two visible sizes and with an account typed, the four message box styles
-// and a rich-text sample.
+// the login screen at two visible sizes and with an account typed, the four message box styles,
+// a rich-text sample and the one-button notice as the connection failure and the version gate
+// show it.
 // Each is built through the client's functions on the frame as the headless client tests set
 // it up (a device store of the test's own, the shipped layout table, the game scene running);
 // the shipped images are absent, so their widgets show as labelled placeholder boxes.
@@ -15,14 +16,18 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Layout.h"
+#include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/Startup.h"
 #include "client/frame/Timer.h"
+#include "client/kit/Dialogs.h"
 #include "client/kit/MsgBox.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
+#include "client/kit/Tools.h"
 #include "client/login/LoginScreen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -170,6 +175,29 @@ TEST_F(render_pictures, EachMessageBoxStyle) {
         ASSERT_NE(sysTipsBoxRoot(c.style), nullptr);
         frames(1);
         rendertest::expectPicture(c.picture, renderRunningVisible());
+    }
+}
+
+// The one-button notice with its two users' texts: the lines hang in the text label above the
+// OK button.
+TEST_F(render_pictures, TheNoticeOfTheConnectionFailureAndOfTheVersionGate) {
+    struct Case {
+        const char* text;
+        const char* picture;
+    };
+    const Case cases[] = {{kNetErrorText, "notice_connection_failure"},
+                          {kVersionGateText, "notice_version_gate"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ClientFrame frame({960, 640});
+        defineSystemToolsModule();
+        ASSERT_TRUE(require(kRichTextModule));
+        engine::Node* notice = UI_Tips_SingleOK(c.text);
+        ASSERT_NE(notice, nullptr);
+        PushUI(notice);
+        frames(1);
+        rendertest::expectPicture(c.picture, renderRunningVisible());
+        CloseUI_Tips_SingleOK();
     }
 }
 

@@ -2,6 +2,7 @@
 // confirm dialog with its box, and the waiting spinner, driven by taps and frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,10 +11,12 @@
 
 #include "client/support/FrameFixture.h"
 #include "client/frame/Layout.h"
+#include "client/frame/Reconnect.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
+#include "client/frame/Startup.h"
 #include "client/frame/Timer.h"
 #include "client/kit/Dialogs.h"
 #include "client/kit/Tools.h"
@@ -107,6 +110,37 @@ TEST_F(DialogsTest, NoticeTextIsPlainUntilTheKitHasLoaded) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "");
     EXPECT_NE(label->getChildByTag(1001), nullptr) << "laid out as rich text";
+}
+
+// The notice's lines fill its text label from the label's top edge down and stay clear of the
+// OK button under it: the connection-failure text (two lines of size 22) and the version
+// gate's (two lines) alike.
+TEST_F(DialogsTest, NoticeTextHangsInsideItsLabelAboveTheOkButton) {
+    defineSystemToolsModule();
+    ASSERT_TRUE(require("src/tools/SystemTools"));
+    for (const char* text : {kNetErrorText, kVersionGateText}) {
+        SCOPED_TRACE(text);
+        engine::Node* root = UI_Tips_SingleOK(text);
+        ASSERT_NE(root, nullptr);
+        PushUI(root);
+        engine::Node* label = FindWidByTag(root, 47977);
+        ASSERT_NE(label, nullptr);
+        engine::Node* lines = label->getChildByTag(1001);
+        ASSERT_NE(lines, nullptr);
+        ASSERT_GE(lines->getChildrenCount(), 2u);
+        float top = -1e9f, bottom = 1e9f;
+        for (const auto& piece : lines->getChildren()) {
+            const engine::Rect box = piece->worldBoundingBox();
+            top = std::max(top, box.maxY());
+            bottom = std::min(bottom, box.minY());
+        }
+        const engine::Rect labelBox = label->worldBoundingBox();
+        const engine::Rect button = FindWidByTag(root, 23470)->worldBoundingBox();
+        EXPECT_LE(top, labelBox.maxY() + 0.5f) << "the text rises out of its label";
+        EXPECT_GE(bottom, labelBox.minY() - 0.5f) << "the text hangs below its label";
+        EXPECT_GT(bottom, button.maxY()) << "the text lies over the OK button";
+        CloseUI_Tips_SingleOK();
+    }
 }
 
 TEST_F(DialogsTest, OnlyTheNoticesOkButtonClicks) {
