@@ -28,21 +28,26 @@ public:
         Stall,   // the accept queue is full: a connect gets no answer
     };
 
-    // A server on 127.0.0.1 or ::1 on a free port.
-    explicit LoopbackPeer(int family = AF_INET, Mode mode = Mode::Listen) {
+    // A server on 127.0.0.1 or ::1 on a free port, or on the given one (a port another server
+    // has just given up).
+    explicit LoopbackPeer(int family = AF_INET, Mode mode = Mode::Listen, int port = 0) {
         listen_ = ::socket(family, SOCK_STREAM, 0);
         if (listen_ < 0) return;
+        const int reuse = 1;
+        ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         sockaddr_storage addr{};
         socklen_t len = 0;
         if (family == AF_INET6) {
             auto* a = reinterpret_cast<sockaddr_in6*>(&addr);
             a->sin6_family = AF_INET6;
             a->sin6_addr = in6addr_loopback;
+            a->sin6_port = htons(static_cast<uint16_t>(port));
             len = sizeof(sockaddr_in6);
         } else {
             auto* a = reinterpret_cast<sockaddr_in*>(&addr);
             a->sin_family = AF_INET;
             a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            a->sin_port = htons(static_cast<uint16_t>(port));
             len = sizeof(sockaddr_in);
         }
         if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||

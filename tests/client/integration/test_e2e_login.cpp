@@ -2,6 +2,8 @@
 // relation lists, and the branches the servers can take on the way.
 #include "about_login.pb.h"
 #include "e2e_fixture.h"
+#include "native/LoopbackPeer.h"
+#include "native/SocketEngine.h"
 
 using namespace client;
 using e2e::cmd;
@@ -211,6 +213,32 @@ TEST_F(LoginRoadTest, ADroppedConnectionInTheWorldLogsInAgainAndReEnters) {
     EXPECT_FALSE(netErrorShown());
     EXPECT_EQ(Player_GetAllPlayers().size(), 1u);
     EXPECT_EQ(Player_GetPlayers()->Name, "云中君");
+}
+
+// The servers go away in the world and the login server's port stops answering connects: the
+// reconnection's attempt waits on the socket's worker, so the frames go on and the spinner
+// turns until the connect times out, which counts as one failed attempt.
+TEST_F(LoginRoadTest, AnAttemptToASilentLoginServerKeepsTheFramesComing) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("run-demo.json"));
+    native::SocketEngine& socket = native::SocketEngine::getInstance();
+    native::SocketSettings settings = socket.settings();
+    settings.connectTimeoutSeconds = 0.5;
+    socket.setSettings(settings);
+    const int loginPort = at().login.port;
+    peer_->stop();
+    // On the login server's port before the first attempt: its connects get no answer.
+    testsupport::LoopbackPeer silent(AF_INET, testsupport::LoopbackPeer::Mode::Stall, loginPort);
+    ASSERT_TRUE(silent.ok());
+    ASSERT_TRUE(until([] { return GetVisibleUI_Reconnect().has_value(); }));
+    ASSERT_TRUE(until([&socket] { return socket.connecting(); }));
+    EXPECT_EQ(reconnectAttempts(), 0);
+    const float angle = reconnectSpinnerAngle();
+    int framesWaiting = 0;
+    ASSERT_TRUE(until([&] { return reconnectAttempts() == 1 || (++framesWaiting, false); }));
+    EXPECT_GT(framesWaiting, 10);
+    EXPECT_NE(reconnectSpinnerAngle(), angle);
+    EXPECT_TRUE(GetVisibleUI_Reconnect().value_or(false));
+    EXPECT_TRUE(reconnectPending()) << "the next attempt 5 s later";
 }
 
 }  // namespace
