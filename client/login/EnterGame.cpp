@@ -190,22 +190,8 @@ void onReLoginRet(const std::string& displayName, const netData::stUserReLoginRe
     awaitLoginReply({make_cmd(2, 1)});
 }
 
-}  // namespace
-
-void EnterGame(const std::string& name, const std::string& addressText, int port) {
-    g_entryEnded = false;
-    g_reLoginAnswers = 0;
-    const std::string displayName = Return_UTF8_Name(name);
-    native::SocketEngine& socket = native::SocketEngine::getInstance();
-    socket.stop_service();
-    socket.start_service();
-    const std::string& host = getIpv6();
-    if (!socket.connect(host, port)) {
-        engine::logWarn(kTag, "connect to the game server at ", host, ":", port, " (named ",
-                        addressText, ") failed");
-        pushMsg(kUnreachableMsg, std::string(kUnreachableText));
-        return;
-    }
+// Connected to the game server: the game login 1-5 and the wait for its answer.
+void logInToGameServer(const std::string& displayName) {
     netData::stUserReLoginGameSvr login;
     copyReLoginRecord(Game_stUserReLoginGameSvr, login);
     SDK_NEED_INFO_DATA.roleId = Game_stUserReLoginGameSvr.dwUserOnlyId;
@@ -231,6 +217,29 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
                 }),
             {"onReLoginRet", "login"});
     awaitLoginReply({make_cmd(1, 6)});
+}
+
+}  // namespace
+
+void EnterGame(const std::string& name, const std::string& addressText, int port) {
+    g_entryEnded = false;
+    g_reLoginAnswers = 0;
+    const std::string displayName = Return_UTF8_Name(name);
+    native::SocketEngine& socket = native::SocketEngine::getInstance();
+    socket.stop_service();
+    socket.start_service();
+    const std::string host = getIpv6();
+    // The connect waits on the socket's worker and answers on a later frame, so that the
+    // frames go on while a game server that does not answer runs the time-out out.
+    socket.connectAsync(host, port, [displayName, host, addressText, port](bool connected) {
+        if (!connected) {
+            engine::logWarn(kTag, "connect to the game server at ", host, ":", port, " (named ",
+                            addressText, ") failed");
+            pushMsg(kUnreachableMsg, std::string(kUnreachableText));
+            return;
+        }
+        logInToGameServer(displayName);
+    });
 }
 
 void wait_entergame(bool force) {

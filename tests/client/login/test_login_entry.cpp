@@ -379,6 +379,7 @@ TEST_F(LoginEntryTest, AnUnreachableGameServerShowsMessage100AndStays) {
     netData::stUserSelPlayerRet ret;
     ret.set_port(closed.port());
     socket.feed(make_cmd(1, 8), ret);
+    connectAnswered();
     EXPECT_EQ(socket.count(make_cmd(1, 5)), 0);
     EXPECT_EQ(tips(100), std::vector<std::string>{"服务器维护中..."});
 }

@@ -127,6 +127,8 @@ protected:
         ret.set_gamesvr_id_type(5);
         ret.set_dwuseronlyid(9007199254740993LL);
         socket.feed(client::make_cmd(1, 8), ret);
+        // The entry's connect to the game server, when the answer started one.
+        connectAnswered();
     }
 
     // The tips of a system message waiting at the screen's centre (every row of the login road
