@@ -141,8 +141,8 @@ private:
         const unsigned int userTimeoutMs = keepAlive_.boundSeconds() * 1000u;
         if (setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &userTimeoutMs, sizeof userTimeoutMs) !=
             0) {
-            engine::logWarn(kTag, "time-out for unacknowledged data of ", userTimeoutMs,
-                            " ms on ", target_, " refused");
+            engine::logWarn(kTag, "time-out for unacknowledged data of ", userTimeoutMs, " ms on ",
+                            target_, " refused");
         }
         asio::error_code ec;
         socket_.set_option(asio::socket_base::keep_alive(true), ec);

@@ -266,10 +266,10 @@ void Login_Game(std::optional<std::string> ip, std::optional<int> port,
     // The connect waits on the socket's worker, so that frames go on (the reconnect spinner
     // turns) while a server that does not answer runs the time-out out; a later login or a
     // stop of the socket drops this attempt's answer.
-    socket.connectAsync(g_record.ip, g_record.port, [ip = g_record.ip, port = g_record.port](
-                                                        bool connected) {
-        connectAnswered(ip, port, connected);
-    });
+    socket.connectAsync(g_record.ip, g_record.port,
+                        [ip = g_record.ip, port = g_record.port](bool connected) {
+                            connectAnswered(ip, port, connected);
+                        });
 }
 
 const LoginConnectionRecord& loginConnectionRecord() { return g_record; }

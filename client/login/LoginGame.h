@@ -3,8 +3,9 @@
 // lost connection.
 //
 // connect (its answer comes on a later frame: the frames, the reconnect spinner with them, go
-// on while a server that does not answer runs the connect time-out out); 1-1 pre-login; on 1-2 the account login 1-53 (the check string and its keyed
-// digest, the channel and zone numbers); 1-11 keeps the login token; on 1-4 an error code ends
+// on while a server that does not answer runs the connect time-out out); 1-1 pre-login; on
+// 1-2 the account login 1-53 (the check string and its keyed digest, the channel and zone
+// numbers); 1-11 keeps the login token; on 1-4 an error code ends
 // the game through the connection-failure dialog, success closes the reconnection's screens
 // (Connected_Succ; the attempt count starts again once the game server has let the role in)
 // and enters with the first listed role or opens role creation. Only the

@@ -229,9 +229,9 @@ TEST_F(Socket, AnAsynchronousConnectAnswersOnALaterFrame) {
         int port;
         bool connects;
     };
-    for (const Case& c : {Case{"refused", refusing.port(), false}, Case{"bad port", 0, false},
-                          Case{"no answer", stalling.port(), false},
-                          Case{"accepted", peer.port(), true}}) {
+    for (const Case& c :
+         {Case{"refused", refusing.port(), false}, Case{"bad port", 0, false},
+          Case{"no answer", stalling.port(), false}, Case{"accepted", peer.port(), true}}) {
         SCOPED_TRACE(c.name);
         std::optional<bool> answer;
         bool onMain = false;
