@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/clan/ClanScreens.h"
 #include "client/kit/ListViewPlus.h"
 
 namespace netData {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "client/clan/ClanScreens.h"
 #include "client/clan/JiaZuHouseLists.h"
 #include "client/kit/ListViewPlus.h"
 

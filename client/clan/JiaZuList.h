@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "client/clan/ClanScreens.h"
 #include "client/clan/JiaZuApply.h"
 
 namespace netData {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/clan/ClanScreens.h"
 #include "client/kit/ListViewPlus.h"
 
 namespace netData {

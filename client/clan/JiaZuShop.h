@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/clan/ClanScreens.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/math/Geometry.h"
 

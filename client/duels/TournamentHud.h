@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "client/duels/DuelScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {

@@ -1,7 +1,7 @@
 // Light sweeps, blooms, pulses on skeletal displays, screen captures, the critical-hit flash,
 // the whirl over repeated captures and grid distortions: effect looks beside the state marks
 // of NodeLooks.h, on the same look targets and rules (ShaderRegistry.h). Nothing in the
-// screens or the world uses them yet; they are complete looks for the effects to come.
+// screens or the world uses them; each is a complete look of its own.
 //
 // Sweeps run from an engine scheduler entry every frame and call their end callback once at
 // their bound; a target that wears another program ends them silently. Static programs go on

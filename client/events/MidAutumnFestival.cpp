@@ -283,6 +283,10 @@ void showPage() {
             break;
         default: break;
     }
+    // The layout's own pages (the list and the login days) are hidden with the tabs' pages,
+    // whether or not a tab has drawn them yet, so that only the selected tab's page shows.
+    eventShow(page().find(kList), false);
+    eventShow(page().find(kPanel), false);
     for (MidTab& t : s.tabs) eventShow(t.mainNode.get(), false);
     eventShow(tab->mainNode.get(), true);
 }
@@ -317,7 +321,9 @@ void prepareLayout() {
     }
     if (auto* image = page().find<engine::Widget>(kDayImages[2])) image->setTouchEnabled(false);
     for (int i = 0; i < 4; ++i) eventShow(page().need(kFestivalDays + i), false);
+    // The list and the login days show only as the page of a tab of their kind.
     eventShow(page().need(kList), false);
+    eventShow(page().need(kPanel), false);
 }
 
 // --- Moon cakes ---

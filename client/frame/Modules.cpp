@@ -49,7 +49,7 @@ public:
         out_.push_back(kScreens + name);
         return *this;
     }
-    // `count` screens of a subsystem whose modules are not built yet.
+    // `count` numbered slots of a subsystem's modules, numbered on from the step's earlier ones.
     Step& screens(const std::string& folder, int count) {
         int& n = placeholders_[folder];
         for (int i = 0; i < count; ++i) {
@@ -677,7 +677,8 @@ void addModules(std::string subsystem, std::function<void()> define) {
 void defineClientModules() {
     const std::set<std::string> paths = everyRequestedPath();
     {
-        // Nothing to do yet, apart from what the module requests in turn.
+        // Nothing to do but what the module requests in turn, unless a later definition
+        // replaces it.
         ModuleDefiner definer("empty");
         for (const std::string& path : paths) {
             defineModule(path, [path] { requireNested(path); });

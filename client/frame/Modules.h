@@ -1,12 +1,13 @@
 // The client's modules in the module registry: every path that the entry, the main module and
 // the 17 loader steps request, with the load function of each. A module that does work when
 // it loads (a data table, bindings, a global that a later module redefines) runs it; a module
-// with nothing to do yet loads as a no-op; a path no one defined is an error of require().
+// with nothing to do when it loads is a no-op; a path no one defined is an error of require().
 //
-// The loader steps request their modules in a fixed order (loaderStepRequests). Screens whose
-// modules are not built yet hold their request slot under "res/UIEditor/Code/<folder>/<step>-<n>",
-// <folder> being the subsystem that owns the screen; a screen module that is built takes its
-// slot under its own name.
+// The loader steps request their modules in a fixed order (loaderStepRequests). A screen module
+// requested by its own name takes its slot under that name; the others of a step take numbered
+// slots "res/UIEditor/Code/<folder>/<step>-<n>", <folder> being the subsystem that owns them.
+// A subsystem defines the numbered slots its modules stand in (the HUD strip at hud/4-12, the
+// chat window at social/4-1, ...); a numbered slot that no subsystem defines loads as a no-op.
 #pragma once
 
 #include <functional>

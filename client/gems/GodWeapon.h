@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/gems/GemScreens.h"
 #include "client/gems/GodWeaponData.h"
 #include "client/kit/ListViewPlus.h"
 #include "engine/node/Node.h"

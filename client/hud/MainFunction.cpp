@@ -128,7 +128,7 @@ const std::map<int, std::function<void()>>& actions() {
         {33400, notMade},
         {44361, [] { push(UI_DeployMain(nullptr)); }},
         {kMainFunctionToggleTag, toggle},
-        // The developer message test is not built; the button does nothing.
+        // Nothing opens the developer message test screen: the button only logs its name.
         {56721, [] { engine::logDebug(kTag, "UI_msgTest"); }},
         {64706, [] {}},
     };

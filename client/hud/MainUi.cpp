@@ -22,7 +22,7 @@ constexpr int kEventMap = 1;
 
 int g_selected = 0;
 
-// The hooks of the buff button's place on event maps and elsewhere; nothing to move yet.
+// The hooks of the buff button's place on event maps and elsewhere: they move nothing.
 void PlayerHead_SetBuffBtnPosBattle() {}
 void PlayerHead_SetBuffBtnPosNormal() {}
 

@@ -66,8 +66,8 @@ struct ReviveInstance {
     int64_t secondsLeft = 0;
 };
 
-// The places the dialog asks about that other subsystems own. Installed when those are built;
-// each says "not there" until then.
+// The places the dialog asks about that other subsystems own, installed by the client's wiring
+// (hud/Register.cpp, app/Wiring.cpp); each says "not there" before it is installed.
 struct RevivePlaces {
     std::function<std::optional<ReviveInstance>()> instance = [] {
         return std::optional<ReviveInstance>();

@@ -47,7 +47,7 @@ int64_t marsTowerTimeLeft();
 int64_t marsTowerMonstersLeft();
 bool marsTowerPassed();
 
-// The challenge reward screen (layout "战神塔07"), which nothing in the client opens yet: the
+// The challenge reward screen (layout "战神塔07"), which nothing in the client opens: the
 // {itemid, itemcount} entries in its three slots, its claim (by itself 10 s after opening).
 inline constexpr const char* kMarsTowerChallengeAwardLayout = "战神塔07";
 inline constexpr int kChallengeAwardLight = 61761, kChallengeAwardClaim = 61762, kChallengeAwardSlot1 = 61763;

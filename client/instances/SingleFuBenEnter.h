@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/instances/InstanceCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {

@@ -130,7 +130,7 @@ std::optional<int> bagInfoJumperKind(int dialog);
 // the route logs the target and opens nothing.
 using BagJumperTargetRoute = std::function<void(std::string_view target, std::string_view arg)>;
 BagJumperTargetRoute& bagJumperTargetRoute();
-// The least form's route (what tests put back).
+// The route before the wiring installs one (what tests put back).
 BagJumperTargetRoute leastTargetRoute();
 
 // What the panels with conditions ask of other subsystems; the wiring installs them. An entry

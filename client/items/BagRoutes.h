@@ -2,8 +2,8 @@
 // question, compose, batch use), which are the bag's own (BagDialogs.h) and open by default,
 // and those of other subsystems: the portable shop, the screens that consume special items,
 // the gem and god-weapon tips and the function lock of the refine stones. Each of these is an
-// entry that the client's wiring installs (app/BagWiring.cpp); until
-// then, and after resetBagRoutes, it logs what it would open and opens nothing. The older bag
+// entry that the client's wiring installs (app/BagWiring.cpp); before it does (tests of the bag
+// alone), and after resetBagRoutes, it logs what it would open and opens nothing. The older bag
 // screen's close is the bag's own too. Tests put their own entries in.
 #pragma once
 
@@ -48,7 +48,7 @@ struct BagRoutes {
 };
 
 BagRoutes& bagRoutes();
-// Every entry back to its least form (tests).
+// Every entry back to its uninstalled form (tests).
 void resetBagRoutes();
 
 }  // namespace client

@@ -92,11 +92,11 @@ ScreenSlot& page() {
 EquipmentTipRoute leastRoute() {
     return {
         .item = [](const Item_Data& item, bool, bool) -> engine::Node* {
-            engine::logInfo(kTag, "equipment tip of item ", item.id, ": not built yet");
+            engine::logInfo(kTag, "equipment tip of item ", item.id, ": no route installed");
             return nullptr;
         },
         .model = [](int64_t templateId) -> engine::Node* {
-            engine::logInfo(kTag, "equipment tip of template ", templateId, ": not built yet");
+            engine::logInfo(kTag, "equipment tip of template ", templateId, ": no route installed");
             return nullptr;
         },
     };

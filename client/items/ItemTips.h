@@ -82,7 +82,8 @@ struct EquipmentTipRoute {
     std::function<engine::Node*(const Item_Data& item, bool noButtons, bool showSellMark)> item;
     std::function<engine::Node*(int64_t templateId)> model;
 };
-// Until the equipment side installs its tip, both log what they would show and return null.
+// Before the equipment side installs its tip (tests of the tip alone), both log what they
+// would show and return null.
 EquipmentTipRoute& equipmentTipRoute();
 // Back to those (tests).
 void resetEquipmentTipRoute();

@@ -34,7 +34,8 @@ int fullScreenCount();
 void CloseAll_UI_List();
 struct CloseAllEntry {
     std::string_view name;
-    // Null while nothing is attached (the screen's subsystem is not built yet).
+    // Null while nothing is attached: before the screen's subsystem registers, and for a name
+    // that no screen answers to (CloseUI_Friends_add).
     void (*close)();
 };
 // The list CloseAll_UI_List runs, in its order.

@@ -247,7 +247,7 @@ void wait_entergame(bool force) {
         engine::logWarn(kTag, "the entry ended on a map that could not be loaded: no 2-9");
         return;
     }
-    // The HUD's prologue-skip button is hidden here once the HUD has one; it has none yet.
+    // The HUD's prologue-skip button (50454) is not touched here: only its own tap hides it.
     if (!force) {
         if (!g_loadedMark) return;
         g_loadedMark = false;

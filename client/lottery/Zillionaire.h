@@ -199,6 +199,11 @@ engine::Widget* zillShopRow(int index);
 
 // The second list-item module of the shop's form, on "神秘商店05": its rows draw nothing.
 ListView_ItemFUNs ListView_Zillionaire_ShopItem();
+engine::Widget* UI_Zillionaire_ShopItem(int index, bool circular = false);
+void CloseUI_Zillionaire_ShopItem();
+void SetDataUI_Zillionaire_ShopItem(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                    std::optional<float> gap);
+bool UpdateUI_Zillionaire_ShopItem(int index);
 
 // Widgets of "大富翁03" (its four slots are kZRewardSlot1 ..).
 inline constexpr int kZRewardClaim = 3, kZRewardCountdown = 4, kZRewardSlot1 = 11;

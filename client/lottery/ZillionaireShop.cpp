@@ -269,7 +269,17 @@ void SetDataUI_Zill_ShopItem(const ListData& data, std::optional<int> mode, std:
 bool UpdateUI_Zill_ShopItem(int index) { return rowModule().update(index); }
 engine::Widget* zillShopRow(int index) { return rowModule().cachedRow(index); }
 
-ListView_ItemFUNs ListView_Zillionaire_ShopItem() { return emptyRowModule().functions(); }
+engine::Widget* UI_Zillionaire_ShopItem(int index, bool circular) { return emptyRowModule().create(index, circular); }
+void CloseUI_Zillionaire_ShopItem() { emptyRowModule().close(); }
+void SetDataUI_Zillionaire_ShopItem(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                                    std::optional<float> gap) {
+    emptyRowModule().setData(data, mode, perRow, gap);
+}
+bool UpdateUI_Zillionaire_ShopItem(int index) { return emptyRowModule().update(index); }
+ListView_ItemFUNs ListView_Zillionaire_ShopItem() {
+    return {UI_Zillionaire_ShopItem, CloseUI_Zillionaire_ShopItem, SetDataUI_Zillionaire_ShopItem,
+            UpdateUI_Zillionaire_ShopItem};
+}
 
 engine::Node* UI_Zillionaire_Reward(int64_t index, std::optional<int> source) {
     if (reward().isOpen()) return nullptr;

@@ -59,8 +59,8 @@ inline constexpr int kNoRecruitedPetMsg = 380071;
 // The pet whose detail the pet quests open: the recruited fighting pet with the highest pet
 // number; nothing when none is recruited.
 std::optional<int64_t> guideChosenPet();
-// The least forms' record of the pet screens asked for: the pet number of the last detail
-// screen (nothing before one) and the count of bond-skill screens.
+// The record of the pet screens the guide asked for: the pet number of the last detail screen
+// (nothing before one) and the count of bond-skill screens.
 std::optional<int64_t> guidePetDetailAsked();
 int guideJiBanAsked();
 void resetGuideQuests();

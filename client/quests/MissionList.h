@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "client/quests/QuestCalls.h"
+#include "client/quests/QuestHud.h"
 #include "client/quests/QuestScreenHooks.h"
 #include "engine/node/Node.h"
 

@@ -305,11 +305,14 @@ void InitUI_AchieveAccomplish() {
         MMR_EditRichText_Plus(line,
                               labelOf("条件：", g_rich_color.PaleGold) + labelOf(achieveCondition(shown), g_rich_color.Green),
                               kLeft, std::nullopt, std::nullopt, kConditionWidth);
-    if (engine::Node* line = popup().need(kAVPopupReward))
+    // A reward item the item table does not know leaves the whole reward line empty.
+    if (engine::Node* line = popup().need(kAVPopupReward)) {
+        const std::optional<std::string> reward = achieveRewardText(shown);
         MMR_EditRichText_Plus(line,
-                              labelOf("奖励：", g_rich_color.PaleGold) +
-                                  labelOf(achieveRewardText(shown).value_or(""), g_rich_color.Green),
+                              reward ? labelOf("奖励：", g_rich_color.PaleGold) + labelOf(*reward, g_rich_color.Green)
+                                     : std::string(),
                               kLeft, std::nullopt, std::nullopt, kRewardWidth);
+    }
 }
 void UpdateUI_AchieveAccomplish() { InitUI_AchieveAccomplish(); }
 void CloseUI_AchieveAccomplish() { popup().close(); }

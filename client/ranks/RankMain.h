@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/frame/ScreenSlot.h"
+#include "client/ranks/RankScreens.h"
 #include "engine/node/Node.h"
 
 namespace client {

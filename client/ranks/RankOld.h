@@ -104,10 +104,26 @@ CLIENT_RANK_OLD_PAGE(Rank_MT)      // 40 "总排行榜11": tower floor and time
 #undef CLIENT_RANK_OLD_PAGE
 
 // The three row modules: "总排行榜05" (clan or the tower floor, then fight score, level or
-// tower time), "总排行榜05擂台" (merit, arena grade) and "总排行榜06" (the ranked value).
+// tower time), "总排行榜05擂台" (merit, arena grade) and "总排行榜06" (the ranked value):
+// each one's table and its four functions, as the list calls them.
 ListView_ItemFUNs ListView_R_And_L_Item();
+engine::Widget* UI_R_And_L_Item(int index, bool circular);
+void CloseUI_R_And_L_Item();
+void SetDataUI_R_And_L_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                            std::optional<float> spacing);
+bool UpdateUI_R_And_L_Item(int index);
 ListView_ItemFUNs ListView_R_And_L_LeiTai();
+engine::Widget* UI_R_And_L_LeiTai(int index, bool circular);
+void CloseUI_R_And_L_LeiTai();
+void SetDataUI_R_And_L_LeiTai(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing);
+bool UpdateUI_R_And_L_LeiTai(int index);
 ListView_ItemFUNs ListView_Rank_DAOHULIST();
+engine::Widget* UI_Rank_DAOHULIST(int index, bool circular);
+void CloseUI_Rank_DAOHULIST();
+void SetDataUI_Rank_DAOHULIST(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing);
+bool UpdateUI_Rank_DAOHULIST(int index);
 
 // The own columns and the row columns as the older window writes them.
 std::string rankOldOwnClan();

@@ -131,9 +131,32 @@ OldRows& listRows() {
 
 }  // namespace
 
-ListView_ItemFUNs ListView_R_And_L_Item() { return itemRows().module.functions(); }
-ListView_ItemFUNs ListView_R_And_L_LeiTai() { return arenaRows().module.functions(); }
-ListView_ItemFUNs ListView_Rank_DAOHULIST() { return listRows().module.functions(); }
+engine::Widget* UI_R_And_L_Item(int index, bool circular) { return itemRows().module.create(index, circular); }
+void CloseUI_R_And_L_Item() { itemRows().module.close(); }
+void SetDataUI_R_And_L_Item(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                            std::optional<float> spacing) {
+    itemRows().module.setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_R_And_L_Item(int index) { return itemRows().module.update(index); }
+ListView_ItemFUNs ListView_R_And_L_Item() { return {UI_R_And_L_Item, CloseUI_R_And_L_Item, SetDataUI_R_And_L_Item, UpdateUI_R_And_L_Item}; }
+
+engine::Widget* UI_R_And_L_LeiTai(int index, bool circular) { return arenaRows().module.create(index, circular); }
+void CloseUI_R_And_L_LeiTai() { arenaRows().module.close(); }
+void SetDataUI_R_And_L_LeiTai(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing) {
+    arenaRows().module.setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_R_And_L_LeiTai(int index) { return arenaRows().module.update(index); }
+ListView_ItemFUNs ListView_R_And_L_LeiTai() { return {UI_R_And_L_LeiTai, CloseUI_R_And_L_LeiTai, SetDataUI_R_And_L_LeiTai, UpdateUI_R_And_L_LeiTai}; }
+
+engine::Widget* UI_Rank_DAOHULIST(int index, bool circular) { return listRows().module.create(index, circular); }
+void CloseUI_Rank_DAOHULIST() { listRows().module.close(); }
+void SetDataUI_Rank_DAOHULIST(const ListData& data, std::optional<int> mode, std::optional<int> perRow,
+                              std::optional<float> spacing) {
+    listRows().module.setData(data, mode, perRow, spacing);
+}
+bool UpdateUI_Rank_DAOHULIST(int index) { return listRows().module.update(index); }
+ListView_ItemFUNs ListView_Rank_DAOHULIST() { return {UI_Rank_DAOHULIST, CloseUI_Rank_DAOHULIST, SetDataUI_Rank_DAOHULIST, UpdateUI_Rank_DAOHULIST}; }
 
 std::string rankOldArenaGrade(int64_t merit) {
     const std::optional<ArenaGrade> grade = arenaGradeAbove(merit);

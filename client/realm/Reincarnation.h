@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/realm/RealmScreens.h"
 #include "engine/node/Node.h"
 
 namespace netData {

@@ -84,7 +84,7 @@ private:
 
 void InitUI_Shop(int tab);
 void CloseUI_Shop();
-// The usual pair of every screen; nothing in the client calls them yet.
+// The usual pair of every screen; nothing in the client calls them.
 void SetVisibleUI_Shop(bool visible);
 std::optional<bool> GetVisibleUI_Shop();
 

@@ -65,7 +65,7 @@ inline constexpr int kUpgradeItemLevelBackTag = 7471;
 inline constexpr int kUpgradeItemLevelTag = 25959;
 
 // The main role's class as the learn-config rows' Job names it. No message names the class
-// yet (the record's job stays 0): 1 unless set (tests set it).
+// (the record's job stays 0): 1 unless set (tests set it).
 int64_t mainRoleJob();
 void setMainRoleJob(int64_t job);
 

@@ -1,7 +1,7 @@
 // The teleport cost question "传送花费": a check box (its mark 33783 is also its touch area),
 // cancel (25312) and confirm (57073). Confirm remembers whether the box was ticked and hands
 // over to the quest tracker's teleport of the first tracked quest; the dialog sends nothing
-// itself. One dialog at a time; nothing in the client opens it yet.
+// itself. One dialog at a time; nothing in the client opens it.
 #pragma once
 
 namespace engine {

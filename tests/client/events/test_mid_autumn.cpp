@@ -3,6 +3,10 @@
 // the ranking's sub-tabs, brackets and market, and the cards through a prize and a pass.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "FestivalEventsFixture.h"
 #include "about_logic_3.pb.h"
 #include "client/frame/FrameRedraw.h"
@@ -10,6 +14,7 @@
 #include "client/events/MidAutumnEvents.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/ListViewPlus.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 
 using namespace client;
@@ -100,6 +105,83 @@ TEST_F(MidAutumnTest, TabsAreSortedAndTheFirstSelectedWithItsPageAndRequests) {
     CloseUI_MidAutumnFestival();
     EXPECT_FALSE(GetVisibleUI_MidAutumnRank().has_value());
     EXPECT_FALSE(byName("Img_CakeBg"));
+}
+
+// Every kind of tab the screen can be given, alone and mixed, and every switch from one to
+// another: only the selected tab's page shows, the login days included before a login tab
+// has drawn them; a kind without a page shows its title, time and description alone.
+TEST_F(MidAutumnTest, OnlyTheSelectedTabsPageShowsForEveryKindAndEverySwitch) {
+    // The sample rows with one of kind 68 added: 61 moon cakes (69), 62 exchanges (70), 63 login
+    // days (73), 64 ranking (71), 66 card game (72), 67 (96) and 68 (68) with no page.
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/config/mydb_huodongzhu_tbl.json");
+    std::string rows((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(rows.find_last_of('}'), std::string::npos);
+    rows.erase(rows.find_last_of('}'));
+    rows += R"(, "68": {"ntype": 10, "displayId": 68, "sortId": 7, "nActivityType": 68, "strBtnPath": "zq_btn_68",
+        "strTitlePath": "zq_title_68", "text1": "月下赏桂。", "dureTime": 7, "dbindex": 0}})";
+    std::ofstream(update_ / "res" / "config" / "mydb_huodongzhu_tbl.json") << rows;
+    loadEventTables();
+
+    const int kinds[] = {61, 62, 63, 64, 66, 67, 68};
+    // What is on screen of each page: the node and every node above it shown.
+    auto onScreen = [](engine::Node* node) {
+        if (!node) return false;
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    };
+    auto pages = [&](engine::Node* root) {
+        std::map<std::string, bool> on;
+        on["cakes"] = onScreen(byName("Img_CakeBg"));
+        on["list"] = onScreen(under(root, 81150));
+        on["days"] = onScreen(under(root, 81110));
+        on["rank"] = onScreen(byName("Img_RankBg"));
+        on["fight"] = onScreen(byName("Img_FightBg"));
+        return on;
+    };
+    auto only = [](const char* page) {
+        std::map<std::string, bool> on{{"cakes", false}, {"list", false}, {"days", false}, {"rank", false}, {"fight", false}};
+        if (page) on[page] = true;
+        return on;
+    };
+    const std::map<int, const char*> pageOf{{61, "cakes"}, {62, "list"}, {63, "days"}, {64, "rank"},
+                                           {66, "fight"}, {67, nullptr}, {68, nullptr}};
+
+    // Each kind alone.
+    for (int row : kinds) {
+        engine::Node* root = open(opening(10, {{row, 1, 0}}));
+        ASSERT_TRUE(root) << row;
+        frames(1);
+        EXPECT_EQ(pages(root), only(pageOf.at(row))) << "row " << row << " alone";
+        if (!pageOf.at(row)) {
+            EXPECT_TRUE(onScreen(under(root, 81106))) << "the title of row " << row;
+            EXPECT_EQ(dynamic_cast<engine::ImageView*>(under(root, 81106))->getFile(),
+                      "res/UIEditor/zerarurezudare/huodong/zq_title_" + std::to_string(row == 67 ? 96 : 68) + ".png");
+            EXPECT_FALSE(testsupport::laidWords(under(root, 81104)).empty()) << "the time of row " << row;
+            EXPECT_FALSE(testsupport::laidWords(under(root, 81105)).empty()) << "the description of row " << row;
+        }
+        CloseUI_MidAutumnFestival();
+    }
+
+    // All of them, from each to each.
+    engine::Node* root = open(opening(10, {{61, 1, 0}, {62, 1, 0}, {63, 1, 0}, {64, 1, 0}, {66, 1, 0}, {67, 1, 0}, {68, 1, 0}}));
+    ASSERT_TRUE(root);
+    auto* column = dynamic_cast<engine::ListView*>(under(root, 81102));
+    ASSERT_EQ(column->getItems().size(), 7u);
+    std::map<int, engine::Widget*> button;
+    for (engine::Widget* b : column->getItems()) button[std::stoi(b->getName())] = b;
+    ASSERT_EQ(button.size(), 7u);
+    for (int from : kinds) {
+        for (int to : kinds) {
+            if (from == to) continue;
+            tapOn(button[from]);
+            ASSERT_EQ(midAutumnView().selectedTab, from);
+            EXPECT_EQ(pages(root), only(pageOf.at(from))) << "row " << from;
+            tapOn(button[to]);
+            ASSERT_EQ(midAutumnView().selectedTab, to);
+            EXPECT_EQ(pages(root), only(pageOf.at(to))) << "row " << to << " after " << from;
+        }
+    }
 }
 
 TEST_F(MidAutumnTest, MoonCakeCountsEnableTheirButtonsAndRefusalsShowTheirMessage) {

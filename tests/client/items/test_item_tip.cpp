@@ -385,7 +385,7 @@ TEST_F(TipRoutesTest, EverySpecialRouteReachesItsTarget) {
         log.clear();
         press(kTipUse);
         EXPECT_EQ(log.count(c.target), 1);
-        EXPECT_EQ(log.count("not built yet"), 0) << "no route left at its least form";
+        EXPECT_EQ(log.count("no route installed"), 0) << "no route left uninstalled";
         ++id;
     }
     // A fashion item opens the fashion screen itself.

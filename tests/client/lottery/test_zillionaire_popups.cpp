@@ -4,8 +4,11 @@
 
 #include "BoardFixture.h"
 #include "client/items/BagCell.h"
+#include "client/kit/ListViewPlus.h"
 #include "client/support/LaidText.h"
+#include "native/GameDirector.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 using namespace client;
@@ -161,6 +164,24 @@ TEST_F(ZillionairePopupsTest, TheWellShowsItsBoardsPrizesWishesAndItsRewardTakes
     EXPECT_FALSE(holder->getChildByTag(kTreviIconTag)) << "no row: no icon";
     tap(at(treviRoot(), kTreviDim));
     EXPECT_FALSE(GetVisibleUI_Activity_Trevi().has_value());
+}
+
+// The second module of the shop's form answers by its own forms for the rows its table made:
+// copies of "神秘商店05" that draw nothing, closed through the table.
+TEST_F(ZillionairePopupsTest, TheSecondShopRowModuleAnswersByItsOwnForms) {
+    engine::Ref<engine::ListView> list = engine::ListView::create();
+    list->setContentSize({600, 400});
+    native::GameDirector::getInstance().get_game_scene()->addChild(list.get());
+    MMR_ListView_Plus(list.get(), ListView_Zillionaire_ShopItem, 1, ListData(std::vector<int>(2)));
+    frames(2);
+    ASSERT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(UI_Zillionaire_ShopItem(1), list->getItems()[0]);
+    EXPECT_EQ(UI_Zillionaire_ShopItem(2), list->getItems()[1]);
+    EXPECT_TRUE(FindWidgetByName(list->getItems()[0], "Plan_Row"));
+    EXPECT_TRUE(UpdateUI_Zillionaire_ShopItem(2));
+    Cls_MMR_ListView(list.get());
+    EXPECT_FALSE(UpdateUI_Zillionaire_ShopItem(2)) << "closed through its table";
+    list->removeFromParent();
 }
 
 }  // namespace

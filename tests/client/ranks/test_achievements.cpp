@@ -153,6 +153,12 @@ TEST_F(AchievementsTest, ThePopupsTapOpensTheWindowAtItsGroupAndNoPopupShowsOver
     update(target(702, BeReceived));
     EXPECT_FALSE(GetVisibleUI_AchieveAccomplish().has_value());
     EXPECT_EQ(UI_AchieveAccomplish(target(999, Accomplish)), nullptr);
+    // A reward item the item table does not know: the reward line stays empty, label and all.
+    update(target(702, Accomplish));
+    ASSERT_TRUE(GetVisibleUI_AchieveAccomplish().value_or(false));
+    EXPECT_FALSE(laidWords(popupPart(kAVPopupCondition)).empty());
+    EXPECT_EQ(laidWords(popupPart(kAVPopupReward)), "");
+    EXPECT_EQ(textOf(popupPart(kAVPopupReward)), "");
 }
 
 TEST_F(AchievementsTest, TheWindowShowsTheGroupsRowsAndClaimsThem) {

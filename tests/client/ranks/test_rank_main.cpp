@@ -285,4 +285,37 @@ TEST_F(RankMainTest, TheOlderBoardKeepsOwnRanksAndItsCountdownAndShowsNothing) {
     EXPECT_EQ(rankOldShownType(), 9);
 }
 
+// Each of the older board's three row modules answers by its own forms for the rows its table
+// made in a list: the same row widgets, redrawn and closed.
+TEST_F(RankMainTest, TheOlderBoardsRowModulesAnswerByTheirOwnForms) {
+    struct Module {
+        ListView_ItemFUNs (*table)();
+        engine::Widget* (*create)(int, bool);
+        bool (*update)(int);
+        const char* layout;
+    };
+    const Module modules[] = {{ListView_R_And_L_Item, UI_R_And_L_Item, UpdateUI_R_And_L_Item, kRankOldItemLayout},
+                              {ListView_R_And_L_LeiTai, UI_R_And_L_LeiTai, UpdateUI_R_And_L_LeiTai, kRankOldArenaItemLayout},
+                              {ListView_Rank_DAOHULIST, UI_Rank_DAOHULIST, UpdateUI_Rank_DAOHULIST, kRankOldListItemLayout}};
+    std::vector<Rank_ListData> rows(2);
+    rows[0].rank = 1;
+    rows[0].szName = "甲";
+    rows[1].rank = 2;
+    rows[1].szName = "乙";
+    for (const Module& m : modules) {
+        engine::Ref<engine::ListView> list = engine::ListView::create();
+        list->setContentSize({680, 400});
+        game->addChild(list.get());
+        MMR_ListView_Plus(list.get(), m.table, 1, ListData(rows));
+        frames(2);
+        ASSERT_EQ(list->getItems().size(), 2u) << m.layout;
+        EXPECT_EQ(m.create(1, false), list->getItems()[0]) << m.layout;
+        EXPECT_EQ(m.create(2, false), list->getItems()[1]) << m.layout;
+        EXPECT_TRUE(m.update(2)) << m.layout;
+        Cls_MMR_ListView(list.get());
+        EXPECT_FALSE(m.update(2)) << m.layout << ": closed through its table";
+        list->removeFromParent();
+    }
+}
+
 }  // namespace
