@@ -9,6 +9,7 @@
 #include "about_activities.pb.h"
 #include "about_activities_2.pb.h"
 #include "about_logic_1.pb.h"
+#include "about_logic_3.pb.h"
 #include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/CarnivalKill.h"
@@ -21,6 +22,7 @@
 #include "client/instances/InstanceCalls.h"
 #include "client/support/NodeText.h"
 #include "client/world/GameScene.h"
+#include "support/LogCapture.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -171,6 +173,56 @@ TEST_F(WorldEventsTest, TheSpiritStoneRankingShowsNotRankedAndTheInvasionNone) {
     EXPECT_TRUE(rankRows().empty());
     notice(3, false);
     EXPECT_EQ(actBattleKind(), 0) << "a closing notice closes the panel";
+}
+
+// A ranking longer than the panel keeps is cut to its first 100 lines, once logged; the own
+// place and value stay as the message gives them (the points ranking's found over all of it).
+TEST_F(WorldEventsTest, ALongRankingKeepsAndDrawsItsFirstHundredLines) {
+    constexpr int kSent = 1000;
+    testsupport::LogCapture log;
+    GameScene_SetNowMapID(1001);
+    show(UI_ActBattleView(9));
+    netData::stBossRoomRank boss;
+    boss.set_myrankno(700);
+    boss.mutable_myinfo()->set_szname(Return_ASC(activitiestest::kMe));
+    boss.mutable_myinfo()->set_damage(42);
+    for (int i = 0; i < kSent; ++i) {
+        auto* p = boss.add_playersinfo();
+        p->set_szname(Return_ASC("甲" + std::to_string(i + 1)));
+        p->set_damage(kSent - i);
+    }
+    socket.feed(make_cmd(2, 104), boss);
+    std::vector<std::string> rows = rankRows();
+    ASSERT_EQ(rows.size(), 101u) << "the header and 100 lines";
+    EXPECT_EQ(rows[100], "100甲100901");
+    EXPECT_EQ(text(kBattleOwnPlace), "当前排名：700");
+    EXPECT_EQ(text(kBattleOwnValue), "积累伤害：42");
+    EXPECT_EQ(log.count("2-104: 1000 players"), 1);
+
+    show(UI_ActBattleView(2));
+    netData::stJSBattleInfo points;
+    points.set__mypoint(7);
+    points.set_lefttime(100);
+    // Points rising with the message order, the own line at points 500: place 500 once sorted.
+    for (int i = 0; i < kSent; ++i) {
+        auto* e = points.add_infos();
+        e->set_szname(Return_ASC(i == 500 ? activitiestest::kMe : "乙" + std::to_string(i)));
+        e->set__point(i);
+    }
+    socket.feed(make_cmd(28, 60), points);
+    rows = rankRows();
+    ASSERT_EQ(rows.size(), 101u);
+    EXPECT_EQ(rows[1], "1乙999999") << "sorted before it is cut";
+    EXPECT_EQ(rows[100], "100乙900900");
+    EXPECT_EQ(text(kBattleOwnPlace), "当前排名：500");
+    EXPECT_EQ(text(kBattleOwnValue), "本次活动积分：7");
+    EXPECT_EQ(log.count("28-60: 1000 players"), 1);
+
+    // Exactly 100 lines are no fault.
+    points.mutable_infos()->DeleteSubrange(100, kSent - 100);
+    socket.feed(make_cmd(28, 60), points);
+    EXPECT_EQ(rankRows().size(), 101u);
+    EXPECT_EQ(log.count("players in the points ranking"), 1);
 }
 
 TEST_F(WorldEventsTest, TheNextWaveNoticeCountsWavesAndWaits) {
