@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ActivitiesFixture.h"
 #include "about_activities.pb.h"
@@ -18,7 +19,10 @@
 #include "client/activities/WorldEventInfo.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Layout.h"
+#include "client/frame/NumberText.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
+#include "client/frame/Timer.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/support/NodeText.h"
 #include "client/world/GameScene.h"
@@ -53,6 +57,12 @@ protected:
         socket.feed(make_cmd(28, 166), m);
     }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5) + 1); }
+    // How many frame timers of the comment run.
+    static int timersNamed(const std::string& comment) {
+        int n = 0;
+        for (const auto& [id, t] : Timer_GetAllInfo()) n += t.cinfo.ends_with("注释" + comment);
+        return n;
+    }
     static std::vector<std::string> rankRows() {
         std::vector<std::string> out;
         auto* list = dynamic_cast<engine::ListView*>(widget(kBattleRankList));
@@ -337,6 +347,79 @@ TEST_F(WorldEventsTest, TheCarnivalPanelFollowsTheEventAndTheMapAndCountsDown) {
     EXPECT_FALSE(GetVisibleUI_Carnival_Kill2());
     seconds(2);
     EXPECT_NEAR(carnivalFigures().timeLeft, 61, 0.2) << "the countdown outlives the panel";
+}
+
+// The carnival's countdown from the longest time the server can send runs with the panel
+// closed, ends at 0, and ends with the client's state reset.
+TEST_F(WorldEventsTest, TheCarnivalCountdownRunsToZeroOrToTheReset) {
+    constexpr uint32_t kLongest = std::numeric_limits<uint32_t>::max();
+    netData::stSendKPInfo info;
+    info.set_dwlefttime(kLongest);
+    info.set_dwtargetcnt(5);
+    socket.feed(make_cmd(28, 171), info);
+    seconds(3.1);
+    EXPECT_NEAR(carnivalFigures().timeLeft, kLongest - 3.0, 0.1);
+    EXPECT_EQ(timersNamed("杀敌狂欢倒计时"), 1);
+    info.set_dwlefttime(2);
+    socket.feed(make_cmd(28, 171), info);
+    seconds(3.1);
+    EXPECT_EQ(carnivalFigures().timeLeft, 0);
+    EXPECT_EQ(timersNamed("杀敌狂欢倒计时"), 0) << "ended at 0";
+
+    info.set_dwlefttime(kLongest);
+    socket.feed(make_cmd(28, 171), info);
+    const size_t before = Timer_GetAllInfo().size();
+    resetClientState();
+    EXPECT_EQ(timersNamed("杀敌狂欢倒计时"), 0);
+    EXPECT_EQ(carnivalFigures().timeLeft, 0);
+    EXPECT_LT(Timer_GetAllInfo().size(), before);
+}
+
+// The invasion's time message of the longest times: the panel's countdown and the notice's two
+// timers count on while they are open and end with the notice and the panel, or with the
+// client's state reset.
+TEST_F(WorldEventsTest, TheInvasionCountdownsEndWithTheirPanelsOrTheReset) {
+    constexpr uint32_t kLongest = std::numeric_limits<uint32_t>::max();
+    const char* const kTimers[] = {"活动倒计时", "倒计时", "下一波怪物倒计时"};
+    auto running = [&] {
+        std::vector<int> out;
+        for (const char* name : kTimers) out.push_back(timersNamed(name));
+        return out;
+    };
+    netData::stMonCityTime m;
+    m.set_dwlefttime(kLongest);
+    m.set_leftnum(3);
+    m.set_totalnum(9);
+    m.set_dwnextwave(kLongest);
+    for (int closing = 0; closing < 3; ++closing) {
+        SCOPED_TRACE(closing);
+        show(UI_ActBattleView(3));
+        socket.feed(make_cmd(28, 177), m);
+        // Two firings of the 1 s timers, a frame past each second.
+        seconds(2.1);
+        EXPECT_EQ(running(), (std::vector<int>{1, 1, 1}));
+        EXPECT_EQ(text(kBattleCountdown), Return_BigTime_All(kLongest - 3.0));
+        EXPECT_EQ(text(kWaveCount), std::to_string(int64_t{kLongest} - 2));
+        EXPECT_NEAR(*nextWaveEventLeft(), kLongest - 2.0, 0.1);
+        if (closing == 0) {
+            // The notice closes first: its timers end; the panel's runs on.
+            CloseUI_NextWave();
+            seconds(1.1);
+            EXPECT_EQ(running(), (std::vector<int>{1, 0, 0}));
+            EXPECT_FALSE(nextWaveEventLeft());
+            CloseUI_ActBattleView();
+        } else if (closing == 1) {
+            CloseUI_ActBattleView();
+        } else {
+            resetClientState();
+            EXPECT_EQ(running(), (std::vector<int>{0, 0, 0}));
+            EXPECT_FALSE(nextWaveEventLeft());
+            return;
+        }
+        seconds(1.1);
+        EXPECT_EQ(running(), (std::vector<int>{0, 0, 0}));
+        EXPECT_FALSE(nextWaveEventLeft());
+    }
 }
 
 }  // namespace
