@@ -282,6 +282,12 @@ TEST_F(BeastHuntTest, TheRestCountdownRunsToZeroOrToTheResetAndThePlateShowsAtMo
     seconds(3.1);
     EXPECT_EQ(getQiShouDisTime(), int64_t{std::numeric_limits<uint32_t>::max()} - 3);
     EXPECT_EQ(restTimers(), 1);
+    // Frames of 0.4 s fire the 1 s countdown at 1.2, 2.4, 3.6, 4.8 and 6 s: five firings, six
+    // seconds off.
+    m.set_dwlefttime(600);
+    CallBack_28_170(m);
+    frames(15, 0.4f);
+    EXPECT_EQ(getQiShouDisTime(), 594);
     m.set_dwlefttime(2);
     CallBack_28_170(m);
     seconds(3.1);
