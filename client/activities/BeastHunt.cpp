@@ -21,6 +21,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/items/BagCell.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
@@ -272,10 +273,7 @@ void claimAward() { send_msg(make_cmd(28, 169), netData::stGetKBAward()); }
 // passed, counted from the seconds the timer hands over (a second and a frame's overshoot), so
 // a long rest keeps time with the server's instead of losing a second a minute.
 void restTick(double seconds) {
-    g_hunt.restCarry += seconds;
-    const double whole = std::floor(g_hunt.restCarry + 1e-9);
-    g_hunt.restCarry -= whole;
-    setQiShouDisTime(std::max<int64_t>(g_hunt.restSeconds - static_cast<int64_t>(whole), 0));
+    setQiShouDisTime(std::max<int64_t>(g_hunt.restSeconds - takeWholeSeconds(g_hunt.restCarry, seconds), 0));
 }
 
 }  // namespace
