@@ -7,7 +7,8 @@
 //   count (9-47);
 // - one 0.5 s countdown tick of the timed tab over 10, 50 and 200 counting cells;
 // - one next opening over seven listed days of twelve windows;
-// - a damage ranking (2-104) of 20, 100 and 500 players into the open battle panel;
+// - a damage ranking (2-104) of 20, 100, 500 and 100,000 players into the open battle panel,
+//   and a points ranking (28-60) of 100 and 100,000 (both keep and draw their first 100 lines);
 // - one countdown tick of the demon turmoil's panel with its boss notice;
 // - the carnival's switch over 50 level brackets, its panel open on the bracket's map.
 #include <benchmark/benchmark.h>
@@ -226,7 +227,26 @@ void BM_ActBattleRank2_104(benchmark::State& state) {
     state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_2_104(msg); }) / 1000;
     if (!GetVisibleUI_ActBattleView().value_or(false)) state.SkipWithError("the battle panel is not open");
 }
-BENCHMARK(BM_ActBattleRank2_104)->Arg(20)->Arg(100)->Arg(500);
+BENCHMARK(BM_ActBattleRank2_104)->Arg(20)->Arg(100)->Arg(500)->Arg(100000);
+
+void BM_ActBattleRank28_60(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    DayActivities d;
+    GameScene_SetNowMapID(1001);
+    d.push(UI_ActBattleView(2));
+    netData::stJSBattleInfo msg;
+    msg.set__mypoint(5000);
+    msg.set_lefttime(600);
+    // Points in rising order, so the sort moves every line; the own line in the middle.
+    for (int i = 0; i < n; ++i) {
+        auto* e = msg.add_infos();
+        e->set_szname(i == n / 2 ? "Player-1" : "player" + std::to_string(i));
+        e->set__point(i);
+    }
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_60(msg); }) / 1000;
+    if (!GetVisibleUI_ActBattleView().value_or(false)) state.SkipWithError("the battle panel is not open");
+}
+BENCHMARK(BM_ActBattleRank28_60)->Arg(100)->Arg(100000);
 
 void BM_ActBattleTick(benchmark::State& state) {
     DayActivities d;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityHudHooks.h"
@@ -119,25 +120,46 @@ ActBattle_RankData bossRoomRank(const netData::stBossRoomRank& msg) {
     ActBattle_RankData data;
     if (msg.has_myrankno()) data.myRankNo = msg.myrankno();
     data.myInfo = rankLine(msg.myinfo());
-    data.playersInfo.reserve(static_cast<size_t>(msg.playersinfo_size()));
-    for (const auto& p : msg.playersinfo()) data.playersInfo.push_back(rankLine(p));
+    const size_t sent = static_cast<size_t>(msg.playersinfo_size());
+    const size_t kept = std::min(sent, kActBattleRankRows);
+    if (kept < sent) {
+        engine::logWarn(kTag, "2-104: ", sent, " players in the damage ranking; the first ", kept, " are kept");
+    }
+    data.playersInfo.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) data.playersInfo.push_back(rankLine(msg.playersinfo(static_cast<int>(i))));
     return data;
 }
 
 ActBattle_RankData jsBattleRank(const netData::stJSBattleInfo& msg, const std::string& myName) {
     ActBattle_RankData data;
     data.myInfo = {myName, msg._mypoint()};
-    for (const auto& info : msg.infos()) {
-        if (!info.has_szname()) continue;
-        data.playersInfo.push_back({Return_UTF8_Name(info.szname()), info._point()});
+    // The named entries by their place in the message, sorted by points with equal points in
+    // message order; names are converted only for the lines kept and while the own place is
+    // looked for.
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(msg.infos_size()));
+    for (int i = 0; i < msg.infos_size(); ++i) {
+        if (msg.infos(i).has_szname()) order.push_back(i);
     }
-    std::stable_sort(data.playersInfo.begin(), data.playersInfo.end(),
-                     [](const ActBattle_RankLine& a, const ActBattle_RankLine& b) {
-                         return a.damage > b.damage;
-                     });
-    for (size_t i = 0; i < data.playersInfo.size(); ++i) {
-        if (data.playersInfo[i].szName == myName) {
-            data.myRankNo = static_cast<int64_t>(i) + 1;
+    std::stable_sort(order.begin(), order.end(),
+                     [&msg](int a, int b) { return msg.infos(a)._point() > msg.infos(b)._point(); });
+    const size_t kept = std::min(order.size(), kActBattleRankRows);
+    if (kept < order.size()) {
+        engine::logWarn(kTag, "28-60: ", order.size(), " players in the points ranking; the first ", kept,
+                        " are kept");
+    }
+    data.playersInfo.reserve(kept);
+    for (size_t place = 0; place < order.size(); ++place) {
+        const netData::JSBattleRankInfo& info = msg.infos(order[place]);
+        if (place < kept) {
+            data.playersInfo.push_back({Return_UTF8_Name(info.szname()), info._point()});
+            if (!data.myRankNo && data.playersInfo.back().szName == myName) {
+                data.myRankNo = static_cast<int64_t>(place) + 1;
+            }
+        } else if (data.myRankNo) {
+            break;
+        } else if (Return_UTF8_Name(info.szname()) == myName) {
+            data.myRankNo = static_cast<int64_t>(place) + 1;
             break;
         }
     }

@@ -3,6 +3,7 @@
 // binds by name.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "about_activities_2.pb.h"
@@ -27,7 +28,9 @@ void CallBack_28_60(const netData::stJSBattleInfo& msg);
 // The records the two rankings make: names converted from the server's code page (the own name
 // of the points ranking is the main role's, already UTF-8), the points ranking sorted highest
 // first (equal points keep the message order) and its own place that of the first line bearing
-// the own name.
+// the own name, found over the whole sorted list. Each keeps at most the first
+// kActBattleRankRows lines; a longer list is the server's fault and is cut, with one log line.
+inline constexpr size_t kActBattleRankRows = 100;
 ActBattle_RankData bossRoomRank(const netData::stBossRoomRank& msg);
 ActBattle_RankData jsBattleRank(const netData::stJSBattleInfo& msg, const std::string& myName);
 

@@ -21,6 +21,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/items/BagCell.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemBase.h"
@@ -73,6 +74,9 @@ std::string run(int size, std::string_view colour, const std::string& text) {
 
 struct HuntState {
     int64_t restSeconds = 0;
+    // The part of a second that the rest countdown's firings handed over beyond the whole
+    // seconds already taken off.
+    double restCarry = 0;
     int restTimer = 0;
     bool complete = false;
     QiShouTarget target;
@@ -265,8 +269,11 @@ void drawRewardCountdown() {
 
 void claimAward() { send_msg(make_cmd(28, 169), netData::stGetKBAward()); }
 
-void restTick() {
-    setQiShouDisTime(std::max<int64_t>(g_hunt.restSeconds - 1, 0));
+// One firing of the 1 s rest countdown: the rest time falls by the whole seconds that have
+// passed, counted from the seconds the timer hands over (a second and a frame's overshoot), so
+// a long rest keeps time with the server's instead of losing a second a minute.
+void restTick(double seconds) {
+    setQiShouDisTime(std::max<int64_t>(g_hunt.restSeconds - takeWholeSeconds(g_hunt.restCarry, seconds), 0));
 }
 
 }  // namespace
@@ -593,10 +600,11 @@ void CallBack_28_169(const netData::stGetKBAward& msg) {
 
 void CallBack_28_170(const netData::stSendKBRestTime& msg) {
     setQiShouDisTime(msg.dwlefttime());
+    g_hunt.restCarry = 0;
     Timer_Delete(g_hunt.restTimer);
     g_hunt.restTimer = Timer_Create(
-        [](double) {
-            restTick();
+        [](double seconds) {
+            restTick(seconds);
             if (g_hunt.restSeconds > 0) return true;
             g_hunt.restTimer = 0;
             return false;

@@ -41,7 +41,6 @@ struct Dig {
     int64_t templateId = 0;
     int retval = 0;
     double elapsed = 0;
-    int step = 0;
 };
 Dig& dig() {
     static Dig d;
@@ -95,8 +94,10 @@ void finish() {
     }
 }
 
-// One 0.05 s step of the bar; false ends the step timer.
-bool tick() {
+// One firing of the bar's 0.05 s timer, which hands over the seconds since its last firing
+// (its interval and the frame's overshoot): the bar follows the time dug, whatever the frame
+// rate. False ends the timer.
+bool tick(double seconds) {
     Dig& d = dig();
     if (!digScreen().isOpen()) return false;
     if (d.breakFlag) {
@@ -106,8 +107,7 @@ bool tick() {
         closeLater(kCloseAfter);
         return false;
     }
-    ++d.step;
-    d.elapsed = kStep * d.step;
+    d.elapsed += seconds;
     const double rate = d.templateId == kAdvancedMap ? kAdvancedRate : kOrdinaryRate;
     const double full = kDigBarWidth / rate;
     if (d.elapsed + 1e-9 >= full) {
@@ -152,7 +152,6 @@ engine::Node* UI_Begin_WaBao(int64_t templateId, int retval) {
     d.templateId = templateId;
     d.retval = retval;
     d.elapsed = 0;
-    d.step = 0;
     d.breakFlag = false;
     if (engine::Node* holder = digScreen().need(kDigIcon)) {
         if (engine::Ref<engine::ImageView> icon = Item_GetSender_ModelID(templateId, true)) {

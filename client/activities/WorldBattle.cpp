@@ -1,10 +1,12 @@
 #include "client/activities/WorldBattle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "about_fight_2.pb.h"
 #include "client/activities/ActivityCalls.h"
+#include "client/activities/ActivityMsg.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/DayActivities.h"
 #include "client/activities/NextWave.h"
@@ -249,7 +251,9 @@ void UpdateUI_ActBattleView(const ActBattle_RankData& rankData) {
     }
     if (!list) return;
     list->pushBackCustomItem(rankRow("排名", "玩家名称", stones ? "积分" : "积累伤害", g_color.PaleGold).get());
-    for (size_t i = 0; i < rankData.playersInfo.size(); ++i) {
+    // The records are cut where they are made; the panel draws no more than they keep either way.
+    const size_t rows = std::min(rankData.playersInfo.size(), kActBattleRankRows);
+    for (size_t i = 0; i < rows; ++i) {
         const int64_t rank = static_cast<int64_t>(i) + 1;
         const ActBattle_RankLine& line = rankData.playersInfo[i];
         const bool mine = rankData.myRankNo && *rankData.myRankNo == rank;

@@ -8,6 +8,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/kit/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -42,9 +43,11 @@ void startCopyTime(ScreenSlot& slot, int& timer, int textTag, int64_t seconds) {
     slot.deleteTimer(timer);
     timer = 0;
     if (*left <= 0) return;
+    auto carry = std::make_shared<double>(0);
     timer = slot.timer(
-        [left, draw](double) {
-            *left -= 1;
+        [left, draw, carry](double seconds) {
+            // The whole seconds passed, so the count keeps time at any frame rate.
+            *left -= takeWholeSeconds(*carry, seconds);
             draw();
             return *left > 0;
         },

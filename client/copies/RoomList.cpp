@@ -324,10 +324,13 @@ void clickCooldown(engine::Widget* button, double seconds, engine::Node* label,
     const engine::Size size = button->getContentSize();
     text->setPosition({size.width / 2, size.height / 2});
     text->setTextColor({g_color.Red.r, g_color.Red.g, g_color.Red.b, 255});
-    // Counted in tenths, so fifty steps of 0.1 s end a 5-s count exactly.
-    auto tenths = std::make_shared<int64_t>(std::llround(seconds * 10));
-    auto showLeft = [tenths](engine::Text* t) {
-        t->setString(std::to_string(*tenths <= 0 ? 0 : (*tenths + 9) / 10));
+    // The time left, lowered by the seconds each firing of the 0.1 s timer hands over (its
+    // interval and the frame's overshoot), so a 5-s count takes 5 s at any frame rate. The
+    // ceiling shown forgives a sum's rounding.
+    constexpr double kRounding = 1e-9;
+    auto left = std::make_shared<double>(seconds);
+    auto showLeft = [left](engine::Text* t) {
+        t->setString(std::to_string(*left <= kRounding ? 0 : static_cast<int64_t>(std::ceil(*left - kRounding))));
     };
     showLeft(text.get());
     button->addChild(text.get());
@@ -342,16 +345,16 @@ void clickCooldown(engine::Widget* button, double seconds, engine::Node* label,
         holderHandle(holder);
     auto id = std::make_shared<int>(0);
     *id = Timer_Create(
-        [=](double) {
+        [=](double elapsed) {
             auto* b = dynamic_cast<engine::Widget*>(buttonHandle.get());
             auto* t = dynamic_cast<engine::Text*>(textHandle.get());
             if (!b || !t || (holder && !holderHandle.hasParent())) {
                 Timer_Delete(*id);
                 return;
             }
-            *tenths -= 1;
+            *left -= elapsed;
             showLeft(t);
-            if (*tenths > 0) return;
+            if (*left > kRounding) return;
             t->removeFromParent();
             if (engine::Node* l = labelHandle.get()) l->setVisible(true);
             FUN_Shader_Close(b);

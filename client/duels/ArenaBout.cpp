@@ -19,6 +19,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/hud/HudCalls.h"
 #include "client/kit/RichText.h"
 #include "client/world/Actors.h"
@@ -46,6 +47,8 @@ struct BoutState {
     int64_t kind = 0;
     int64_t merit = 0;
     int waitSeconds = 0;
+    // The part of a second the wait count's firings handed over beyond whole seconds.
+    double waitCarry = 0;
     int waitTimer = 0;
     bool effect = false;
 };
@@ -131,10 +134,12 @@ void InitUI_LeiTai_Compele() {
         },
         "擂台匹配旋转", ScreenSlot::TimerEnd::NextTick);
     bout().waitSeconds = 0;
+    bout().waitCarry = 0;
     drawWaitCount();
     bout().waitTimer = waitPage().timer(
-        [] {
-            ++bout().waitSeconds;
+        [](double seconds) {
+            // The whole seconds passed, so the count keeps time at any frame rate.
+            bout().waitSeconds += static_cast<int>(takeWholeSeconds(bout().waitCarry, seconds));
             drawWaitCount();
         },
         1.0, std::nullopt, "擂台匹配计时");

@@ -15,6 +15,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/hud/HudCalls.h"
 #include "client/kit/RichText.h"
 #include "client/quests/QuestHud.h"
@@ -47,6 +48,8 @@ struct FightState {
     bool rankShown = true;
     float panelX = 0;
     int countdown = 0;
+    // The part of a second the countdown's firings handed over beyond whole seconds.
+    double countdownCarry = 0;
     int slide = 0;
 };
 FightState& state() {
@@ -80,12 +83,15 @@ void drawTimes() {
     }
 }
 
-void countdownTick() {
+// One firing of the 1 s countdown: the whole seconds passed, so the times keep time at any
+// frame rate.
+void countdownTick(double seconds) {
     WCZB_Fight& f = state().fight;
+    const int64_t passed = takeWholeSeconds(state().countdownCarry, seconds);
     const bool holder = !f.ClanName.empty();
-    ++f.StayTime;
-    f.EndTime = holder ? f.EndTime - 1 : 0;
-    f.OwnTime = holder ? f.OwnTime + 1 : 0;
+    f.StayTime += passed;
+    f.EndTime = holder ? f.EndTime - passed : 0;
+    f.OwnTime = holder ? f.OwnTime + passed : 0;
     drawTimes();
 }
 
@@ -177,6 +183,7 @@ void UpdateUI_WCZB_Fighting() {
     FightState& st = state();
     hudPage().deleteTimer(st.countdown);
     st.countdown = 0;
+    st.countdownCarry = 0;
     if (!hudPage().isOpen()) return;
     if (auto* holder = hudPage().need<engine::Text>(kHolder)) {
         if (st.fight.ClanName.empty()) {

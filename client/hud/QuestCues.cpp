@@ -216,10 +216,12 @@ bool PlayerHead_NewMissionSprite(const Mission_Ani_Data& entry, engine::Node* pa
     const engine::NodeHandle holder(parent);
     auto elapsed = std::make_shared<double>(0);
     Timer_Create(
-        [holder, elapsed]() {
+        [holder, elapsed](double seconds) {
             engine::Node* p = holder.get();
             if (!p) return false;
-            *elapsed += kCaptionTick;
+            // The seconds since the last firing, which the timer hands over: the caption stays
+            // its 1.2 s whatever the frame rate.
+            *elapsed += seconds;
             if (*elapsed < kCaptionSeconds - 1e-9) return true;
             p->removeChildByTag(kToastCaptionTag);
             return false;

@@ -13,6 +13,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/instances/ForbiddenArea.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
@@ -51,6 +52,8 @@ ScreenSlot& preview() {
 struct State {
     KFFuBenRecord record;
     int64_t secondsLeft = 30;
+    // The part of a second the time's firings handed over beyond whole seconds.
+    double secondsCarry = 0;
     int timeTimer = 0;
     int claimStage = 0;
     std::vector<int> icons;
@@ -151,10 +154,12 @@ void Update_FuBenTime() {
     State& s = state();
     setLine(kKFLineTime, Return_BigTime_All(static_cast<double>(s.secondsLeft)));
     hud().deleteTimer(s.timeTimer);
+    s.secondsCarry = 0;
     s.timeTimer = hud().timer(
-        [](double) {
+        [](double seconds) {
             State& st = state();
-            --st.secondsLeft;
+            // The whole seconds passed, so the count keeps time at any frame rate.
+            st.secondsLeft -= takeWholeSeconds(st.secondsCarry, seconds);
             if (st.secondsLeft >= 0) {
                 setLine(kKFLineTime, Return_BigTime_All(static_cast<double>(st.secondsLeft)));
                 return true;

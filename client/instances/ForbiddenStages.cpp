@@ -17,6 +17,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/instances/BagCells.h"
 #include "client/instances/BossText.h"
 #include "client/instances/ForbiddenArea.h"
@@ -52,6 +53,8 @@ struct State {
     int64_t endTime = 0;
     int64_t deadline = 0;
     int64_t left = 10;
+    // The part of a second the deadline countdown's firings handed over beyond whole seconds.
+    double leftCarry = 0;
     int currentIndex = 0, notGotPrizeIndex = 0, isHighPrize = 0;
     int next = 1, shown = 1;
     int countdown = 0;
@@ -310,9 +313,11 @@ void Display_KFFuBen(int stage) {
     s.deadline = s.endTime - kDay * (kEventDays - stageInteger(stage, "timelimit"));
     s.left = s.deadline - engine::clock().epochSeconds();
     page().deleteTimer(s.countdown);
+    s.leftCarry = 0;
     s.countdown = page().timer(
-        [stage](double) {
-            --state().left;
+        [stage](double seconds) {
+            // The whole seconds passed, so the count keeps time at any frame rate.
+            state().left -= takeWholeSeconds(state().leftCarry, seconds);
             drawDeadline(stage);
             return true;
         },

@@ -14,6 +14,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/instances/BossText.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
@@ -56,6 +57,8 @@ ScreenSlot& overlaySlot() {
 struct FightState {
     int countdown = kCountdownStart;
     int64_t timeLeft = kTimeStart, monstersLeft = 0;
+    // The part of a second the time's firings handed over beyond whole seconds.
+    double timeCarry = 0;
     bool passed = false, sword = false;
     int timeTimer = 0;
 };
@@ -109,9 +112,10 @@ void takeWarningSword() {
     }
 }
 
-bool tickTime() {
+bool tickTime(double seconds) {
     FightState& s = state();
-    s.timeLeft -= 1;
+    // The whole seconds passed, so the count keeps time at any frame rate.
+    s.timeLeft -= takeWholeSeconds(s.timeCarry, seconds);
     if (s.timeLeft < 0) {
         s.timeLeft = 0;
         drawTime();
@@ -141,7 +145,8 @@ bool tickTime() {
 }
 
 void startTimeTimer() {
-    state().timeTimer = page().timer([](double) { return tickTime(); }, 1, std::nullopt, "战神塔剩余时间");
+    state().timeCarry = 0;
+    state().timeTimer = page().timer([](double seconds) { return tickTime(seconds); }, 1, std::nullopt, "战神塔剩余时间");
 }
 
 bool tickCountdown() {

@@ -93,9 +93,10 @@ void nextFloor() {
     button->setTouchEnabled(false);
     state().nextFloorLock = 0;
     page().timer(
-        [](double) {
+        [](double seconds) {
             State& s = state();
-            s.nextFloorLock += kNextFloorTick;
+            // The seconds the timer hands over, so the lock lasts 1.2 s at any frame rate.
+            s.nextFloorLock += seconds;
             if (s.nextFloorLock < kNextFloorLock - 1e-9) return true;
             s.nextFloorLock = 0;
             if (auto* b = page().find<engine::Widget>(kTTTNextFloor)) b->setTouchEnabled(true);

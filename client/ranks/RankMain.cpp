@@ -1,5 +1,7 @@
 #include "client/ranks/RankMain.h"
 
+#include <memory>
+
 #include "about_fight.pb.h"
 #include "about_logic_3.pb.h"
 #include "client/duels/DuelPoints.h"
@@ -11,6 +13,7 @@
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/FullScreen.h"
@@ -159,10 +162,12 @@ void showRankTabs(ScreenSlot& slot, int firstTab, int type) {
 void startRankRefreshCountdown(ScreenSlot& slot, int64_t& left, int button, int caption, int number) {
     greyRefresh(slot, button, caption, true);
     if (engine::Node* n = slot.need(number)) n->setVisible(false);
+    auto carry = std::make_shared<double>(0);
     slot.timer(
-        [&slot, &left, button, caption, number] {
+        [&slot, &left, button, caption, number, carry](double seconds) {
             if (!slot.isOpen()) return false;
-            --left;
+            // The whole seconds passed, so the lock keeps time at any frame rate.
+            left -= takeWholeSeconds(*carry, seconds);
             auto* shown = slot.need<engine::Text>(number);
             if (left <= 0) {
                 if (shown) shown->setVisible(false);

@@ -11,6 +11,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/realm/DreamlandData.h"
 #include "client/realm/DreamlandParts.h"
@@ -67,6 +68,8 @@ struct Arrow {
 
 struct State {
     int refillTimer = 0;
+    // The part of a second the refill countdown's firings handed over beyond whole seconds.
+    double refillCarry = 0;
     int breathTimer = 0;
     std::array<int, kDreamlandChests> shakeTimers{};
     Arrow left, right;
@@ -110,15 +113,17 @@ void drawRefill() {
     }
     d.nextAddTimes = std::max<int64_t>(0, d.timePoint - engine::clock().epochSeconds());
     writeRefill(d.nextAddTimes);
+    state().refillCarry = 0;
     state().refillTimer = page().timer(
-        [] {
+        [](double seconds) {
             Dreamland_Data& m = dreamlandData();
             if (m.nextAddTimes - 1 < 0) {
                 writeRefill(0);
                 state().refillTimer = 0;
                 return false;
             }
-            --m.nextAddTimes;
+            // The whole seconds passed, so the count keeps time at any frame rate.
+            m.nextAddTimes = std::max<int64_t>(0, m.nextAddTimes - takeWholeSeconds(state().refillCarry, seconds));
             writeRefill(m.nextAddTimes);
             return true;
         },

@@ -1,5 +1,6 @@
 #include "client/world/ActorPlates.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -515,9 +516,11 @@ engine::Color3B pkNameColour(int64_t graytime, int64_t pkValue) {
 std::string realmBadgePath(int64_t realm) { return levelPicture(realm == 15 ? 14 : realm); }
 
 std::string beastCountdownText(int64_t secondsLeft) {
-    const int64_t s = secondsLeft < 0 ? 0 : secondsLeft;
+    // Two-digit minutes: an hour or more reads as the most they show.
+    constexpr int64_t kMostShown = 59 * 60 + 59;
+    const int64_t s = std::clamp<int64_t>(secondsLeft, 0, kMostShown);
     char text[64];
-    std::snprintf(text, sizeof text, "%02lld分%02lld秒后离开", static_cast<long long>(s / 60 % 60),
+    std::snprintf(text, sizeof text, "%02lld分%02lld秒后离开", static_cast<long long>(s / 60),
                   static_cast<long long>(s % 60));
     return text;
 }

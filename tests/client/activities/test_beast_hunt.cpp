@@ -3,6 +3,8 @@
 // dialog with its cells, countdown claim and answers, and the one rest-time countdown.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "about_activities_2.pb.h"
 #include "about_activities_4.pb.h"
 #include "about_logic_1.pb.h"
@@ -15,8 +17,10 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StateReset.h"
+#include "client/frame/Timer.h"
 #include "client/shop/ShopFixture.h"
 #include "client/support/LaidText.h"
+#include "client/world/ActorPlates.h"
 #include "client/world/GameScene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -261,6 +265,49 @@ TEST_F(BeastHuntTest, OneRestCountdownRunsFromEachRestTime) {
     socket.clear();
     huntOpen(false);
     EXPECT_EQ(socket.count(make_cmd(28, 170)), 0);
+}
+
+// The rest countdown from the longest time the server can send runs with every screen closed,
+// ends at 0, and ends with the client's state reset; the plates show what their two-digit
+// minutes cannot as 59分59秒.
+TEST_F(BeastHuntTest, TheRestCountdownRunsToZeroOrToTheResetAndThePlateShowsAtMostItsLargest) {
+    auto restTimers = [] {
+        int n = 0;
+        for (const auto& [id, t] : Timer_GetAllInfo()) n += t.cinfo.ends_with("注释奇兽休息倒计时");
+        return n;
+    };
+    netData::stSendKBRestTime m;
+    m.set_dwlefttime(std::numeric_limits<uint32_t>::max());
+    CallBack_28_170(m);
+    seconds(3.1);
+    EXPECT_EQ(getQiShouDisTime(), int64_t{std::numeric_limits<uint32_t>::max()} - 3);
+    EXPECT_EQ(restTimers(), 1);
+    // Frames of 0.4 s fire the 1 s countdown at 1.2, 2.4, 3.6, 4.8 and 6 s: five firings, six
+    // seconds off.
+    m.set_dwlefttime(600);
+    CallBack_28_170(m);
+    frames(15, 0.4f);
+    EXPECT_EQ(getQiShouDisTime(), 594);
+    m.set_dwlefttime(2);
+    CallBack_28_170(m);
+    seconds(3.1);
+    EXPECT_EQ(getQiShouDisTime(), 0);
+    EXPECT_EQ(restTimers(), 0) << "ended at 0";
+
+    m.set_dwlefttime(std::numeric_limits<uint32_t>::max());
+    CallBack_28_170(m);
+    resetClientState();
+    EXPECT_EQ(restTimers(), 0);
+    EXPECT_EQ(getQiShouDisTime(), 0);
+    seconds(2.1);
+    EXPECT_EQ(getQiShouDisTime(), 0);
+
+    for (auto [seconds, text] : {std::pair<int64_t, const char*>{0, "00分00秒后离开"}, {309, "05分09秒后离开"},
+                                 {3599, "59分59秒后离开"}, {3600, "59分59秒后离开"}, {7384, "59分59秒后离开"},
+                                 {int64_t{std::numeric_limits<uint32_t>::max()}, "59分59秒后离开"},
+                                 {-4, "00分00秒后离开"}}) {
+        EXPECT_EQ(beastCountdownText(seconds), text) << seconds;
+    }
 }
 
 }  // namespace

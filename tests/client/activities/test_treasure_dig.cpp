@@ -136,38 +136,81 @@ TEST_F(TreasureDigTest, TheBarFillsInFiveSecondsThenEndsTheDigAndABreakKeepsTheS
     EXPECT_TRUE(showed(kDigRefusedMsg));
     EXPECT_FALSE(getBeginWaBaoNode());
 
-    // Frames a little over 0.05 s: one step of the bar each.
+    // At 60 frames a second the 0.05 s timer fires every third or fourth frame.
     ret.set_retval(1);
     CallBack_28_174(ret);
     ASSERT_TRUE(getBeginWaBaoNode());
-    frames(30, 0.06f);
-    EXPECT_NEAR(widget(kDigBar, "寻宝02")->getContentSize().width, 68.8f * 1.5f, 0.01f);
+    frames(90);
+    EXPECT_NEAR(widget(kDigBar, "寻宝02")->getContentSize().width, 68.8f * 1.5f, 68.8f * 0.07f);
     UI_BreakWaBao();
     EXPECT_TRUE(digBreakFlag());
-    frames(1, 0.06f);
-    EXPECT_FALSE(digBreakFlag()) << "the step took the break";
+    frames(4);
+    EXPECT_FALSE(digBreakFlag()) << "the next firing took the break";
     EXPECT_EQ(socket.count(make_cmd(28, 175)), 0);
     EXPECT_EQ(getWaBao()[0].state, 1) << "an interrupted dig keeps its spot";
-    frames(34, 0.06f);
+    frames(124);
     EXPECT_FALSE(getBeginWaBaoNode()) << "closed 2 s after the break";
 
     ret.set_retval(4);
     CallBack_28_174(ret);
     CallBack_28_174(ret);
-    frames(99, 0.06f);
+    frames(294);
     EXPECT_EQ(socket.count(make_cmd(28, 175)), 0);
-    frames(1, 0.06f);
+    frames(10);
     EXPECT_FLOAT_EQ(widget(kDigBar, "寻宝02")->getContentSize().width, kDigBarWidth);
     EXPECT_EQ(socket.last<netData::stEndTreasureRet>(make_cmd(28, 175)).tmpid(), kMapItem) << "bit for bit";
     EXPECT_EQ(socket.count(make_cmd(28, 175)), 1) << "a second 28-174 opened no second dig";
     EXPECT_EQ(getWaBao()[0].state, 0);
     UI_BreakWaBao();
-    frames(34, 0.06f);
-    ASSERT_TRUE(getBeginWaBaoNode()) << "a step after the bar is full undoes nothing";
+    frames(125);
+    ASSERT_TRUE(getBeginWaBaoNode()) << "a move after the bar is full undoes nothing";
     EXPECT_TRUE(widget(kDigEnding, "寻宝02")->isVisible()) << "ending 4 shows its panel after 2 s";
     EXPECT_FALSE(widget(kDigProgressPanel, "寻宝02")->isVisible());
-    frames(84, 0.06f);
+    frames(305);
     EXPECT_FALSE(getBeginWaBaoNode());
+}
+
+// The bar follows the time dug, whatever the frame rate: half its width at half the dig's
+// length, and full (with the end sent) at its length, 5 s for the ordinary map and 8 s for the
+// advanced one.
+TEST_F(TreasureDigTest, TheBarKeepsTimeAtEveryFrameRate) {
+    constexpr int64_t kAdvancedItem = 0x7100000000000062;
+    Item_Data& advanced = Item_Create(kAdvancedItem, kAdvancedMap);
+    advanced.btLocation = LOC.BAG;
+    advanced.dwCount = 1;
+    struct Case {
+        int64_t map, item;
+        double seconds;
+        float dt;
+    };
+    for (const Case& c : {Case{kOrdinaryMap, kMapItem, 5, 1.0f / 60}, Case{kOrdinaryMap, kMapItem, 5, 1.0f / 30},
+                          Case{kOrdinaryMap, kMapItem, 5, 0.06f}, Case{kOrdinaryMap, kMapItem, 5, 1.0f / 144},
+                          Case{kAdvancedMap, kAdvancedItem, 8, 1.0f / 60}, Case{kAdvancedMap, kAdvancedItem, 8, 0.06f},
+                          Case{kAdvancedMap, kAdvancedItem, 8, 0.1f}}) {
+        SCOPED_TRACE(testing::Message() << c.map << " at " << c.dt << " s a frame");
+        const size_t sent = socket.count(make_cmd(28, 175));
+        PushUI(UI_Begin_WaBao(c.map, 1));
+        ASSERT_TRUE(getBeginWaBaoNode());
+        // The timer fires on the frame at or past each 0.05 s, so the bar may lag by an interval
+        // and a frame, and by one frame more where the clock's rounding leaves a sum just short.
+        const double late = 0.05 + 2 * static_cast<double>(c.dt);
+        const double rate = kDigBarWidth / c.seconds;
+        double t = 0;
+        auto until = [&](double when) {
+            const int n = static_cast<int>((when - t) / c.dt);
+            frames(n, c.dt);
+            t += n * static_cast<double>(c.dt);
+        };
+        until(c.seconds / 2);
+        EXPECT_NEAR(widget(kDigBar, "寻宝02")->getContentSize().width, kDigBarWidth / 2, rate * late);
+        until(c.seconds - c.dt);
+        EXPECT_EQ(socket.count(make_cmd(28, 175)), sent) << "the end comes at the dig's length, not before";
+        until(c.seconds + late);
+        EXPECT_EQ(socket.count(make_cmd(28, 175)), sent + 1);
+        EXPECT_EQ(socket.last<netData::stEndTreasureRet>(make_cmd(28, 175)).tmpid(), c.item);
+        EXPECT_FLOAT_EQ(widget(kDigBar, "寻宝02")->getContentSize().width, kDigBarWidth);
+        CloseUI_Begin_WaBao();
+    }
 }
 
 TEST_F(TreasureDigTest, TheRewardPopupCountsDownAndFliesItsItemsOnce) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ActivitiesFixture.h"
 #include "about_activities.pb.h"
 #include "about_activities_2.pb.h"
 #include "about_logic_1.pb.h"
+#include "about_logic_3.pb.h"
 #include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/CarnivalKill.h"
@@ -17,10 +19,14 @@
 #include "client/activities/WorldEventInfo.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Layout.h"
+#include "client/frame/NumberText.h"
+#include "client/frame/StateReset.h"
 #include "client/frame/TimeManager.h"
+#include "client/frame/Timer.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/support/NodeText.h"
 #include "client/world/GameScene.h"
+#include "support/LogCapture.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -51,6 +57,12 @@ protected:
         socket.feed(make_cmd(28, 166), m);
     }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5) + 1); }
+    // How many frame timers of the comment run.
+    static int timersNamed(const std::string& comment) {
+        int n = 0;
+        for (const auto& [id, t] : Timer_GetAllInfo()) n += t.cinfo.ends_with("注释" + comment);
+        return n;
+    }
     static std::vector<std::string> rankRows() {
         std::vector<std::string> out;
         auto* list = dynamic_cast<engine::ListView*>(widget(kBattleRankList));
@@ -173,6 +185,56 @@ TEST_F(WorldEventsTest, TheSpiritStoneRankingShowsNotRankedAndTheInvasionNone) {
     EXPECT_EQ(actBattleKind(), 0) << "a closing notice closes the panel";
 }
 
+// A ranking longer than the panel keeps is cut to its first 100 lines, once logged; the own
+// place and value stay as the message gives them (the points ranking's found over all of it).
+TEST_F(WorldEventsTest, ALongRankingKeepsAndDrawsItsFirstHundredLines) {
+    constexpr int kSent = 1000;
+    testsupport::LogCapture log;
+    GameScene_SetNowMapID(1001);
+    show(UI_ActBattleView(9));
+    netData::stBossRoomRank boss;
+    boss.set_myrankno(700);
+    boss.mutable_myinfo()->set_szname(Return_ASC(activitiestest::kMe));
+    boss.mutable_myinfo()->set_damage(42);
+    for (int i = 0; i < kSent; ++i) {
+        auto* p = boss.add_playersinfo();
+        p->set_szname(Return_ASC("甲" + std::to_string(i + 1)));
+        p->set_damage(kSent - i);
+    }
+    socket.feed(make_cmd(2, 104), boss);
+    std::vector<std::string> rows = rankRows();
+    ASSERT_EQ(rows.size(), 101u) << "the header and 100 lines";
+    EXPECT_EQ(rows[100], "100甲100901");
+    EXPECT_EQ(text(kBattleOwnPlace), "当前排名：700");
+    EXPECT_EQ(text(kBattleOwnValue), "积累伤害：42");
+    EXPECT_EQ(log.count("2-104: 1000 players"), 1);
+
+    show(UI_ActBattleView(2));
+    netData::stJSBattleInfo points;
+    points.set__mypoint(7);
+    points.set_lefttime(100);
+    // Points rising with the message order, the own line at points 500: place 500 once sorted.
+    for (int i = 0; i < kSent; ++i) {
+        auto* e = points.add_infos();
+        e->set_szname(Return_ASC(i == 500 ? activitiestest::kMe : "乙" + std::to_string(i)));
+        e->set__point(i);
+    }
+    socket.feed(make_cmd(28, 60), points);
+    rows = rankRows();
+    ASSERT_EQ(rows.size(), 101u);
+    EXPECT_EQ(rows[1], "1乙999999") << "sorted before it is cut";
+    EXPECT_EQ(rows[100], "100乙900900");
+    EXPECT_EQ(text(kBattleOwnPlace), "当前排名：500");
+    EXPECT_EQ(text(kBattleOwnValue), "本次活动积分：7");
+    EXPECT_EQ(log.count("28-60: 1000 players"), 1);
+
+    // Exactly 100 lines are no fault.
+    points.mutable_infos()->DeleteSubrange(100, kSent - 100);
+    socket.feed(make_cmd(28, 60), points);
+    EXPECT_EQ(rankRows().size(), 101u);
+    EXPECT_EQ(log.count("players in the points ranking"), 1);
+}
+
 TEST_F(WorldEventsTest, TheNextWaveNoticeCountsWavesAndWaits) {
     EXPECT_FALSE(UI_NextWave(29, 10)) << "the last 30 s open nothing";
     EXPECT_FALSE(nextWaveEventLeft());
@@ -285,6 +347,79 @@ TEST_F(WorldEventsTest, TheCarnivalPanelFollowsTheEventAndTheMapAndCountsDown) {
     EXPECT_FALSE(GetVisibleUI_Carnival_Kill2());
     seconds(2);
     EXPECT_NEAR(carnivalFigures().timeLeft, 61, 0.2) << "the countdown outlives the panel";
+}
+
+// The carnival's countdown from the longest time the server can send runs with the panel
+// closed, ends at 0, and ends with the client's state reset.
+TEST_F(WorldEventsTest, TheCarnivalCountdownRunsToZeroOrToTheReset) {
+    constexpr uint32_t kLongest = std::numeric_limits<uint32_t>::max();
+    netData::stSendKPInfo info;
+    info.set_dwlefttime(kLongest);
+    info.set_dwtargetcnt(5);
+    socket.feed(make_cmd(28, 171), info);
+    seconds(3.1);
+    EXPECT_NEAR(carnivalFigures().timeLeft, kLongest - 3.0, 0.1);
+    EXPECT_EQ(timersNamed("杀敌狂欢倒计时"), 1);
+    info.set_dwlefttime(2);
+    socket.feed(make_cmd(28, 171), info);
+    seconds(3.1);
+    EXPECT_EQ(carnivalFigures().timeLeft, 0);
+    EXPECT_EQ(timersNamed("杀敌狂欢倒计时"), 0) << "ended at 0";
+
+    info.set_dwlefttime(kLongest);
+    socket.feed(make_cmd(28, 171), info);
+    const size_t before = Timer_GetAllInfo().size();
+    resetClientState();
+    EXPECT_EQ(timersNamed("杀敌狂欢倒计时"), 0);
+    EXPECT_EQ(carnivalFigures().timeLeft, 0);
+    EXPECT_LT(Timer_GetAllInfo().size(), before);
+}
+
+// The invasion's time message of the longest times: the panel's countdown and the notice's two
+// timers count on while they are open and end with the notice and the panel, or with the
+// client's state reset.
+TEST_F(WorldEventsTest, TheInvasionCountdownsEndWithTheirPanelsOrTheReset) {
+    constexpr uint32_t kLongest = std::numeric_limits<uint32_t>::max();
+    const char* const kTimers[] = {"活动倒计时", "倒计时", "下一波怪物倒计时"};
+    auto running = [&] {
+        std::vector<int> out;
+        for (const char* name : kTimers) out.push_back(timersNamed(name));
+        return out;
+    };
+    netData::stMonCityTime m;
+    m.set_dwlefttime(kLongest);
+    m.set_leftnum(3);
+    m.set_totalnum(9);
+    m.set_dwnextwave(kLongest);
+    for (int closing = 0; closing < 3; ++closing) {
+        SCOPED_TRACE(closing);
+        show(UI_ActBattleView(3));
+        socket.feed(make_cmd(28, 177), m);
+        // Two firings of the 1 s timers, a frame past each second.
+        seconds(2.1);
+        EXPECT_EQ(running(), (std::vector<int>{1, 1, 1}));
+        EXPECT_EQ(text(kBattleCountdown), Return_BigTime_All(kLongest - 3.0));
+        EXPECT_EQ(text(kWaveCount), std::to_string(int64_t{kLongest} - 2));
+        EXPECT_NEAR(*nextWaveEventLeft(), kLongest - 2.0, 0.1);
+        if (closing == 0) {
+            // The notice closes first: its timers end; the panel's runs on.
+            CloseUI_NextWave();
+            seconds(1.1);
+            EXPECT_EQ(running(), (std::vector<int>{1, 0, 0}));
+            EXPECT_FALSE(nextWaveEventLeft());
+            CloseUI_ActBattleView();
+        } else if (closing == 1) {
+            CloseUI_ActBattleView();
+        } else {
+            resetClientState();
+            EXPECT_EQ(running(), (std::vector<int>{0, 0, 0}));
+            EXPECT_FALSE(nextWaveEventLeft());
+            return;
+        }
+        seconds(1.1);
+        EXPECT_EQ(running(), (std::vector<int>{0, 0, 0}));
+        EXPECT_FALSE(nextWaveEventLeft());
+    }
 }
 
 }  // namespace

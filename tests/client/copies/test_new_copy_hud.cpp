@@ -176,6 +176,9 @@ TEST_F(NewCopyHudTest, OpensWithItsTextsStartsAutoFightOnABottingMapAndCloseRese
     EXPECT_EQ(text(kMonstersText), "6");
     EXPECT_EQ(text(kTimeText), Return_BigTime_All(120)) << "the time restarts";
     EXPECT_EQ(newCopyHudState().monstersLeft, 6);
+    // Frames of 0.4 s fire the copy's 1 s countdown five times in 6 s: six seconds off.
+    frames(15, 0.4f);
+    EXPECT_EQ(text(kTimeText), Return_BigTime_All(114));
 
     CloseUI_NewMultiFuBen_Fight();
     EXPECT_EQ(getNewMultiFightNode(), nullptr);

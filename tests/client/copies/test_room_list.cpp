@@ -258,6 +258,14 @@ TEST_F(RoomListTest, QuickJoinCoolsDownFiveSecondsThenTakesTouchesAgain) {
     EXPECT_TRUE(w(kQuickJoinLabel)->isVisible());
     EXPECT_TRUE(wears(button, ShaderKey::Close));
 
+    // Frames of 0.03 s fire the 0.1 s timer every fourth frame: the count still takes 5 s.
+    tap(button);
+    frames(140, 0.03f);
+    EXPECT_EQ(count(), "1") << "0.8 s left at 4.2 s";
+    frames(30, 0.03f);
+    EXPECT_EQ(button->getChildByTag(kClickCdTextTag), nullptr) << "over by 5.1 s";
+    EXPECT_TRUE(button->isTouchEnabled());
+
     // Closing the list during a count ends it.
     const engine::Ref<engine::Widget> held(button);
     tap(button);

@@ -44,6 +44,9 @@ TEST_F(ArenaBoutTest, WaitCountsUpAndCancelStopsTheSearch) {
     EXPECT_EQ(shownText(kWaitCount), "00分59秒");
     seconds(1);
     EXPECT_EQ(shownText(kWaitCount), "01分00秒");
+    // Frames of 0.4 s fire the 1 s count five times in 6 s: six seconds on.
+    frames(15, 0.4f);
+    EXPECT_EQ(shownText(kWaitCount), "01分06秒");
     EXPECT_NE(arenaCarousel().timer, 0);
     tap(kCancel);
     EXPECT_EQ(socket.count(make_cmd(28, 164)), 1);

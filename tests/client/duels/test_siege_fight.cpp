@@ -59,6 +59,9 @@ TEST_F(SiegeFightTest, WithoutAHolderTheTimesStayAtZeroAndTheWinIsWhole) {
     seconds(2);
     EXPECT_EQ(shownText(kStayTime), "33秒");
     EXPECT_EQ(shownText(kOwnTime), "0秒");
+    // Frames of 0.4 s fire the 1 s countdown five times in 6 s: six seconds on.
+    frames(15, 0.4f);
+    EXPECT_EQ(shownText(kStayTime), "39秒");
 }
 
 TEST_F(SiegeFightTest, WithAHolderTheTimesRunAndTheEndGoesBelowZero) {

@@ -115,6 +115,12 @@ TEST_F(QuestCuesTest, ACaptionGoesAfterOnePointTwoSecondsAndOtherCategoriesShowN
     EXPECT_TRUE(caption());
     frames(30);
     EXPECT_FALSE(caption()) << "gone after 1.2 s";
+    // Frames of 0.03 s fire its 0.1 s timer every fourth frame: still 1.2 s, not twelve firings.
+    PlayerHead_NewMissionSprite({.category = 0, .MissionName = "m"}, overlay_.get());
+    frames(39, 0.03f);
+    EXPECT_TRUE(caption()) << "1.17 s";
+    frames(6, 0.03f);
+    EXPECT_FALSE(caption()) << "1.35 s";
     EXPECT_FALSE(PlayerHead_NewMissionSprite({}, nullptr));
 }
 

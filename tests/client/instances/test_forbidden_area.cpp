@@ -126,6 +126,9 @@ TEST_F(ForbiddenAreaTest, TheScreenAsksFirstAndShowsTheDueStageOnTheReply) {
                                                    "(倒计时结束前通关可获得价值200元宝的超级奖励)");
     frames(1, 1.01f);
     EXPECT_EQ(getKFLeftTime(), left - 1);
+    // Frames of 0.4 s fire the 1 s countdown five times in 6 s: six seconds off.
+    frames(15, 0.4f);
+    EXPECT_EQ(getKFLeftTime(), left - 7);
 
     notice(14, later, 14);
     EXPECT_EQ(kfShownStage(), 14) << "stage 15 read as 14";
@@ -224,6 +227,10 @@ TEST_F(ForbiddenAreaTest, TheStageHudFollowsTimeAndDamageAndAClaimInsideLeavesTh
     time.set_leftsec(100);
     CallBack_2_128(time);
     frames(3, 1.01f);
+    EXPECT_EQ(texts(under(hudRoot, kKFLineTime)), Return_BigTime_All(97));
+    // Frames of 0.4 s fire the 1 s countdown five times in 6 s: six seconds off.
+    frames(15, 0.4f);
+    EXPECT_EQ(texts(under(hudRoot, kKFLineTime)), Return_BigTime_All(91));
     time.set_leftsec(1);
     CallBack_2_128(time);
     EXPECT_EQ(texts(under(hudRoot, kKFLineTime)), Return_BigTime_All(1));

@@ -112,6 +112,9 @@ TEST_F(MarsTowerFightTest, LeavingBeforeThePassAsksAndTheTimeStopsAtZeroUntilANe
     timeLeft(30);
     seconds(1);
     EXPECT_EQ(marsTowerTimeLeft(), 29) << "a new time starts the time again";
+    // Frames of 0.4 s fire the 1 s timer five times in 6 s: six seconds off.
+    frames(15, 0.4f);
+    EXPECT_EQ(marsTowerTimeLeft(), 23);
 }
 
 }  // namespace

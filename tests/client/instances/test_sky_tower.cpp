@@ -78,14 +78,20 @@ TEST_F(SkyTowerTest, APortalOnShowsTheClearedBannerAndOffersTheNextFloorBelowTwe
     tap(nextButton());
     tap(nextButton());
     EXPECT_EQ(socket.count(make_cmd(20, 81)), 1);
-    // One tick a frame.
-    frames(11, 0.11f);
+    // One tick a frame: 1.1 s, then 1.21 s.
+    frames(10, 0.11f);
     tap(nextButton());
     EXPECT_EQ(socket.count(make_cmd(20, 81)), 1);
     frames(1, 0.11f);
     EXPECT_TRUE(dynamic_cast<engine::Widget*>(nextButton())->isTouchEnabled());
     tap(nextButton());
     EXPECT_EQ(socket.count(make_cmd(20, 81)), 2);
+    // Frames of 0.03 s fire the 0.1 s lock every fourth frame: it still lasts 1.2 s, not twelve
+    // firings.
+    frames(39, 0.03f);
+    EXPECT_FALSE(dynamic_cast<engine::Widget*>(nextButton())->isTouchEnabled()) << "1.17 s";
+    frames(6, 0.03f);
+    EXPECT_TRUE(dynamic_cast<engine::Widget*>(nextButton())->isTouchEnabled()) << "1.35 s";
     CloseUI_FuBen_Fighting();
     EXPECT_EQ(getHelloWorld(), nullptr) << "the banner goes with the panel";
 

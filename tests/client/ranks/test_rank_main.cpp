@@ -255,6 +255,16 @@ TEST_F(RankMainTest, GoToLeavesForTheTargetAndClosesTheBoardEvenWhenItRefuses) {
     EXPECT_FALSE(GetVisibleUI_RankMain().has_value());
 }
 
+// Frames of 0.4 s fire the lock's 1 s timer five times in 6 s: it still counts six seconds.
+TEST_F(RankMainTest, TheRefreshLockKeepsTimeAtLowFrameRates) {
+    open();
+    frames(15, 0.4f);
+    EXPECT_EQ(textOf(w(kRMCountdown)), "4");
+    // The firing at 10.8 s is the first past the tenth second.
+    frames(12, 0.4f);
+    EXPECT_TRUE(dynamic_cast<engine::Widget*>(w(kRMRefresh))->isTouchEnabled()) << "10.8 s";
+}
+
 TEST_F(RankMainTest, TheOlderBoardKeepsOwnRanksAndItsCountdownAndShowsNothing) {
     EXPECT_EQ(rankOldOwnRank(0), kRankNotRanked) << "before any 22-7";
     netData::stQueryMyRank_Ret ranks;

@@ -118,6 +118,10 @@ TEST_F(DreamlandScreensTest, TheRefillLineCountsDownToTheNextAttempt) {
     EXPECT_NE(textIn(kProgress, 57212).find("01:02:04后增加1次挑战次数"), std::string::npos)
         << textIn(kProgress, 57212);
     EXPECT_EQ(textIn(kProgress, 57211), "29/30");
+    // Frames of 0.4 s fire the 1 s countdown five times in 6 s: six seconds off.
+    frames(15, 0.4f);
+    EXPECT_NE(textIn(kProgress, 57212).find("01:01:58后增加1次挑战次数"), std::string::npos)
+        << textIn(kProgress, 57212);
     for (int times : {30, 31}) {
         info(1, 3, times, 13, now + 3725);
         EXPECT_EQ(textIn(kProgress, 57212), "自动增长历险次数已达上限") << times;

@@ -340,7 +340,7 @@ TEST_F(ActorPlatesTest, NpcsCarryTheirHeadIconsAndStatuesTheirOwnHeights) {
 
 TEST_F(ActorPlatesTest, ARoamingBeastCountsDownUntilItLeaves) {
     EXPECT_EQ(beastCountdownText(309), "05分09秒后离开");
-    EXPECT_EQ(beastCountdownText(3661), "01分01秒后离开") << "whole minutes modulo 60";
+    EXPECT_EQ(beastCountdownText(3661), "59分59秒后离开") << "an hour or more: the most two-digit minutes show";
     EXPECT_EQ(beastCountdownText(-4), "00分00秒后离开");
 
     setQiShouDisTime(309);
