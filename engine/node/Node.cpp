@@ -214,12 +214,18 @@ void Node::removeAllChildren(bool cleanup) {
     while (!children_.empty()) {
         lastFirst.clear();
         for (auto c = children_.rbegin(); c != children_.rend(); ++c) lastFirst.push_back(c->get());
+        // Held until all are told: what one is told may take a later one away and free it.
+        const std::vector<Ref<Node>> held(lastFirst.begin(), lastFirst.end());
         detachChildren(lastFirst, 0, cleanup);
     }
 }
 
 void Node::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+    // Held until all are told: what one is told may take a later one away and free it. Those
+    // no one else holds are freed afterwards, in the order given.
+    std::vector<Ref<Node>> held(children.begin(), children.end());
     for (size_t next = 0; next < children.size();) next = detachChildren(children, next, cleanup);
+    for (Ref<Node>& node : held) node.reset();
 }
 
 size_t Node::detachChildren(const std::vector<Node*>& children, size_t from, bool cleanup) {

@@ -410,6 +410,20 @@ TEST_F(RemovalLog, WhatAnExitDoesToItsSiblingsIsKept) {
     EXPECT_EQ(parent->getChildren()[0].get(), late.get());
     EXPECT_EQ(parent->drawOrder(), parent->childrenInDrawOrder());
 
+    // Leaving, a node takes away a later one of those given, which the parent alone held:
+    // that one is told once, by its own removal, and passed over after.
+    heard.clear();
+    auto f = hooked(parent.get(), 7);
+    Node* g = hooked(parent.get(), 8).get();
+    f->exit = [&] {
+        heard.push_back("exit 7");
+        g->removeFromParent();
+    };
+    parent->removeChildren({f.get(), g});
+    EXPECT_EQ(heard, (std::vector<std::string>{"exit 7", "exit 8", "cleanup 8", "cleanup 7"}));
+    ASSERT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(parent->getChildren()[0].get(), late.get());
+
     // Removing all: the last child first, and what an exit brings in goes next.
     heard.clear();
     auto d = hooked(parent.get(), 4), e = hooked(parent.get(), 5);
