@@ -1,10 +1,12 @@
 // The recycling lists: scrolling a 10,000-row list through its whole length, half a row a
 // frame, with the frame-timer engine (one whole frame each step) and with the handler that
-// reacts to scroll events. Times are per whole scroll.
+// reacts to scroll events. Times are per whole scroll. Then clearing a list of range(0) rows.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "benchmarks/BenchEngine.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -153,5 +156,40 @@ void BM_ScrollAutoListViewThroughTenThousandRows(benchmark::State& state) {
     state.counters["steps"] = steps;
 }
 BENCHMARK(BM_ScrollAutoListViewThroughTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// Clearing a list of range(0) rows in the running scene, each a row with a label, as a
+// ranking screen does before it shows a new message: the rows removed (with cleanup) and
+// freed. The time is of removeAllItems alone.
+void BM_ClearList(benchmark::State& state) {
+    World w;
+    const auto rows = static_cast<int>(state.range(0));
+    double elapsed = 0;
+    for (auto _ : state) {
+        Ref<ListView> list = makeList(w.scene.get());
+        list->setLayoutOnChange(false);
+        for (int i = 0; i < rows; ++i) {
+            Ref<Layout> row = Layout::create({300, kRowHeight});
+            row->setTag(i);
+            row->addChild(Text::create(std::to_string(i), "Arial", 20).get());
+            list->pushBackCustomItem(row.get());
+        }
+        const auto start = std::chrono::steady_clock::now();
+        list->removeAllItems();
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        elapsed += took;
+        state.SetIterationTime(took);
+        benchmark::DoNotOptimize(list->getItemCount());
+        list->removeFromParent();
+    }
+    state.counters["clear_ms"] = elapsed * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ClearList)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -115,17 +115,18 @@ bool toTap(const std::string& text, std::vector<Options::Tap>& out) {
 
 // "N:TEXT" types at frame N; a bare "TEXT" the frame after the last tap given before it (the
 // tap that focused the box), or after the first frame.
-bool toTyping(const std::string& text, const std::vector<Options::Tap>& taps,
+bool toTyping(const std::string& text, const std::vector<Options::Tap>& taps, bool replacing,
               std::vector<Options::Typing>& out) {
     const size_t colon = text.find(':');
     int frame = 0;
     if (colon != std::string::npos && colon > 0 && toInt(text.substr(0, colon), frame)) {
         if (frame < 0) return false;
-        out.push_back({static_cast<uint64_t>(frame), text.substr(colon + 1), std::nullopt});
+        out.push_back(
+            {static_cast<uint64_t>(frame), text.substr(colon + 1), std::nullopt, replacing});
     } else if (!taps.empty() && taps.back().widgetTag) {
-        out.push_back({0, text, taps.size() - 1});
+        out.push_back({0, text, taps.size() - 1, replacing});
     } else {
-        out.push_back({taps.empty() ? 1 : taps.back().frame + 1, text, std::nullopt});
+        out.push_back({taps.empty() ? 1 : taps.back().frame + 1, text, std::nullopt, replacing});
     }
     return !out.back().text.empty();
 }
@@ -156,7 +157,10 @@ std::string usageText() {
            "                     before it\n"
            "  --type [N:]TEXT    after frame N, type TEXT into the focused edit box (without\n"
            "                     N: the frame after the last --tap before it); may be given\n"
-           "                     more than once. --tap and --type work with --headless too\n"
+           "                     more than once; TEXT goes after what the box holds\n"
+           "  --retype [N:]TEXT  as --type, but the box is emptied first, so that it holds\n"
+           "                     TEXT alone (not after a saved account). --tap, --type and\n"
+           "                     --retype work with --headless too\n"
            "  --services http=HOST:PORT,login=HOST:PORT\n"
            "                     where the local HTTP services and login server answer, either\n"
            "                     or both (default http=127.0.0.1:8080,login=127.0.0.1:8001)\n"
@@ -216,8 +220,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             }
         } else if (a == "--tap") {
             if (!value(v) || !toTap(v, o.taps)) return "--tap needs FRAME:X,Y or @TAG[+FRAMES][:X,Y]";
-        } else if (a == "--type") {
-            if (!value(v) || !toTyping(v, o.taps, o.typing)) return "--type needs [FRAME:]TEXT";
+        } else if (a == "--type" || a == "--retype") {
+            if (!value(v) || !toTyping(v, o.taps, a == "--retype", o.typing)) {
+                return a + " needs [FRAME:]TEXT";
+            }
         } else if (a == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, o.logLevel)) {
                 return "--log-level needs trace, debug, info, warn, error or off";

@@ -40,11 +40,13 @@ struct Options {
     };
     std::vector<Tap> taps;
     // Text to type into the focused edit box at the end of a frame (scripted runs); after a
-    // waiting tap, in the frame after that tap.
+    // waiting tap, in the frame after that tap. Replacing, the box is emptied first (as by
+    // backspaces), so that it holds the text alone whatever it held before (a saved account).
     struct Typing {
         uint64_t frame = 0;
         std::string text;
         std::optional<size_t> afterTap;  // the waiting tap it follows, by its place in taps
+        bool replacing = false;
     };
     std::vector<Typing> typing;
     LocalServices services;  // where the local services answer; unset: the shipped defaults

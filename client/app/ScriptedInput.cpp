@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/node/Node.h"
+#include "engine/ui/EditBox.h"
 
 namespace client {
 namespace {
@@ -18,6 +19,22 @@ engine::Node* shownWidget(engine::Node* node, int tag) {
         if (engine::Node* found = shownWidget(child.get(), tag)) return found;
     }
     return nullptr;
+}
+
+// Empties the focused edit box as the player would, a backspace a character, so that what is
+// typed next is all it holds.
+void emptyFocusedBox() {
+    for (;;) {
+        auto* box = dynamic_cast<engine::EditBox*>(
+            engine::findNodeById(engine::input().textFocusOwner()));
+        if (!box || box->getText().empty()) return;
+        const engine::NodeHandle held(box);
+        const size_t before = box->getText().size();
+        engine::input().injectBackspace();
+        box = dynamic_cast<engine::EditBox*>(held.get());
+        // The box went away or took no backspace: nothing more to empty.
+        if (!box || box->getText().size() >= before) return;
+    }
 }
 
 engine::Vec2 middleOf(const engine::Node* widget) {
@@ -47,7 +64,9 @@ void ScriptedInput::afterFrame(uint64_t frame) {
     const std::optional<size_t> ran = std::exchange(justRan_, std::nullopt);
     for (const Options::Typing& typing : typing_) {
         const bool due = typing.afterTap ? ran && *typing.afterTap == *ran : typing.frame == frame;
-        if (due) engine::input().injectText(typing.text);
+        if (!due) continue;
+        if (typing.replacing) emptyFocusedBox();
+        engine::input().injectText(typing.text);
     }
     if (waitingDone()) return;
     const Options::Tap& tap = waiting_[next_];

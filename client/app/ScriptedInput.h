@@ -1,5 +1,6 @@
-// The scripted input of a run (--tap and --type): taps and typing at fixed frames, and taps
-// that wait for a state, so that a script runs the same on a slow machine as on a fast one.
+// The scripted input of a run (--tap, --type and --retype): taps and typing at fixed frames,
+// and taps that wait for a state, so that a script runs the same on a slow machine as on a
+// fast one.
 // The program calls afterFrame at the end of every frame.
 //
 //     ScriptedInput script(options.taps, options.typing);

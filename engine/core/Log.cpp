@@ -82,17 +82,31 @@ bool startRunLogFile(const std::string& path, int kept) {
     {
         std::lock_guard lock(g_mutex);
         if (g_file.is_open()) g_file.close();
+        std::string failed;  // why the logs could not move up; empty when they did
         for (int n = kept - 1; n >= 1; --n) {
             const fs::path from = n == 1 ? fs::path(path) : numbered(n - 1);
             if (!fs::exists(from, ec)) continue;
             fs::rename(from, numbered(n), ec);
             if (ec) {
-                std::fprintf(stderr, "[warn] log: %s could not become %s: %s\n",
-                             from.c_str(), numbered(n).c_str(), ec.message().c_str());
+                failed = from.string() + " could not become " + numbered(n).string() + ": " +
+                         ec.message();
+                std::fprintf(stderr, "[warn] log: %s\n", failed.c_str());
+                // Moving the newer ones up would put them over the one that stayed.
+                break;
             }
         }
-        if (kept <= 1) fs::remove(path, ec);
-        g_file.open(path, std::ios::trunc);
+        if (failed.empty()) {
+            if (kept <= 1) fs::remove(path, ec);
+            g_file.open(path, std::ios::trunc);
+        } else {
+            // The last run's log stays where it is, and this run's lines follow it.
+            g_file.open(path, std::ios::app);
+            if (g_file.is_open()) {
+                g_file << timestamp() << " [warn] log: the logs of earlier runs could not move up ("
+                       << failed << "); this run's lines follow the last run's" << '\n';
+                g_file.flush();
+            }
+        }
         if (g_file.is_open()) return true;
     }
     std::fprintf(stderr, "[warn] log: the log file %s cannot be opened; the run logs to the "

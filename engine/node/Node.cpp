@@ -208,7 +208,71 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    while (!children_.empty()) detachChildAt(children_.size() - 1, cleanup);
+    // The last child first, as one by one: a child that an exit brings in comes last, so it
+    // goes next.
+    std::vector<Node*> lastFirst;
+    while (!children_.empty()) {
+        lastFirst.clear();
+        for (auto c = children_.rbegin(); c != children_.rend(); ++c) lastFirst.push_back(c->get());
+        // Held until all are told: what one is told may take a later one away and free it.
+        const std::vector<Ref<Node>> held(lastFirst.begin(), lastFirst.end());
+        detachChildren(lastFirst, 0, cleanup);
+    }
+}
+
+void Node::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+    // Held until all are told: what one is told may take a later one away and free it. Those
+    // no one else holds are freed afterwards, in the order given.
+    std::vector<Ref<Node>> held(children.begin(), children.end());
+    for (size_t next = 0; next < children.size();) next = detachChildren(children, next, cleanup);
+    for (Ref<Node>& node : held) node.reset();
+}
+
+size_t Node::detachChildren(const std::vector<Node*>& children, size_t from, bool cleanup) {
+    // Each is told first, in turn, while the tree stays whole; then all leave at once, so
+    // that clearing a long list costs one pass instead of a search and a shift per child.
+    // What one is told may change the children (take a sibling away, bring one in): those
+    // told so far leave then, before the next is told, as they would have one by one.
+    struct Leaving {
+        Ref<Node> node;  // keeps it alive until detached completely
+        uint64_t arrival;
+    };
+    std::vector<Leaving> leaving;
+    leaving.reserve(children.size() - from);
+    const size_t count = children_.size();
+    const Node* last = count ? children_.back().get() : nullptr;
+    size_t next = from;
+    while (next < children.size()) {
+        Node* child = children[next++];
+        // One removed (or moved) by what an earlier one was told is passed over.
+        if (!child || child->parent_ != this) continue;
+        leaving.push_back({Ref<Node>(child), child->arrival_});
+        if (child->running_) child->setRunningRecursive(false);
+        if (cleanup) notifyCleanupOfTree(*child);
+        if (children_.size() != count || (count && children_.back().get() != last)) break;
+    }
+    // One removed and added again by what it was told arrived anew: it stays.
+    size_t gone = 0;
+    for (const Leaving& l : leaving) {
+        Node* child = l.node.get();
+        if (child->parent_ != this || child->arrival_ != l.arrival) continue;
+        child->parent_ = nullptr;
+        child->markWorldDirty();
+        ++gone;
+    }
+    if (gone > 0) {
+        // The rest keep their order.
+        std::erase_if(children_, [this](const Ref<Node>& c) { return c->parent_ != this; });
+        if (!orderDirty_) {
+            std::erase_if(drawOrder_, [this](const Node* n) { return n->parent_ != this; });
+            if (drawOrder_.size() != children_.size()) orderDirty_ = true;
+        }
+        markDrawChanged();
+        ++g_treeGeneration;
+    }
+    // Those no one else holds are freed in the order given.
+    for (Leaving& l : leaving) l.node.reset();
+    return next;
 }
 
 void Node::removeFromParent(bool cleanup) {

@@ -44,6 +44,10 @@ public:
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
+    // Removes these children (distinct nodes), each told in turn as removeChild tells it, in
+    // the order given; one that is no longer a child when its turn comes is passed over. They
+    // leave the children and the draw order together afterwards, in one pass over each.
+    void removeChildren(const std::vector<Node*>& children, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
@@ -204,6 +208,9 @@ protected:
 
 private:
     void detachChildAt(size_t index, bool cleanup);
+    // Removes children[from...] as removeChildren does, up to one whose removal changed the
+    // children otherwise; returns where to go on from.
+    size_t detachChildren(const std::vector<Node*>& children, size_t from, bool cleanup);
     template <typename T>
     void setField(T& field, const T& value) {
         const bool same = field == value;

@@ -185,6 +185,14 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
         close();
         return OpenResult::Unusable;
     }
+    // SQLite meets a file it may not write with a read-only handle rather than an error, and
+    // with the companion files of a crashed run beside it every step below may still pass:
+    // such a store is opened as read-only, not as a writable one whose every write fails.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file is read-only";
+        close();
+        return OpenResult::Failed;
+    }
     // WAL with full syncing: a commit is on disk when the write returns, and a crash in the
     // middle of a write leaves the previous contents intact.
     bool ok = schema == Schema::Ours && exec(db_, "PRAGMA journal_mode=WAL", reason) &&

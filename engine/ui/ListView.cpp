@@ -64,7 +64,9 @@ void ListView::removeLastItem() { removeItem(static_cast<int>(getItemCount()) - 
 void ListView::removeFirstItem() { removeItem(0); }
 
 void ListView::removeAllItems() {
-    for (Widget* item : getItems()) item->removeFromParent();
+    // In list order, as one by one, but in one pass over the inner container's children.
+    const std::vector<Widget*> items = getItems();
+    getInnerContainer()->removeChildren(std::vector<Node*>(items.begin(), items.end()));
     items_.clear();
     changed();
 }

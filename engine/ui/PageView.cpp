@@ -37,7 +37,8 @@ void PageView::removePage(Widget* page) {
 void PageView::removePageAtIndex(int index) { removePage(getPage(index)); }
 
 void PageView::removeAllPages() {
-    for (Widget* page : getPages()) page->removeFromParent();
+    const std::vector<Widget*> pages = getPages();
+    getInnerContainer()->removeChildren(std::vector<Node*>(pages.begin(), pages.end()));
     layoutPages();
 }
 

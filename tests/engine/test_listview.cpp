@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/debug/TreeDump.h"
 #include "engine/input/Input.h"
+#include "engine/node/NodeHooks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -335,6 +337,59 @@ TEST_F(ListViewTest, ItemsComeAndGoByIndexAndByOtherMeans) {
     EXPECT_TRUE(isListView(list.get()));
     EXPECT_FALSE(isListView(extra.get()));
     EXPECT_FALSE(isListView(nullptr));
+}
+
+// Clearing a list or a page view tells each item what removing it alone tells it (the exits
+// of its subtree, then its cleanup), in list order rather than the inner container's; what
+// the container holds besides the items stays.
+TEST_F(ListViewTest, ClearingTellsEachItemInListOrderAndKeepsTheRest) {
+    std::vector<std::string> heard;
+    const int hooks = addNodeHooks(
+        {[&](Node& n) { heard.push_back("cleanup " + std::to_string(n.getTag())); }, {}});
+    struct Unhook {
+        int handle;
+        ~Unhook() { removeNodeHooks(handle); }
+    } unhook{hooks};
+    struct ExitLog : Node {
+        std::function<void()> fn;
+        void onExit() override { fn(); }
+    };
+    auto row = [&](int tag) {
+        Ref<Layout> r = Layout::create(Size(200, 50));
+        r->setTag(tag);
+        auto watch = make<ExitLog>();
+        watch->setTag(10 * tag);
+        watch->fn = [&heard, tag] { heard.push_back("exit " + std::to_string(10 * tag)); };
+        r->addChild(watch.get());
+        return r;
+    };
+    const std::vector<std::string> told{"exit 30", "cleanup 3", "cleanup 30", "exit 10",
+                                        "cleanup 1", "cleanup 10", "exit 20", "cleanup 2",
+                                        "cleanup 20"};
+
+    Ref<ListView> list = makeList(ScrollDirection::Vertical, {200, 300});
+    for (int tag : {1, 2}) list->pushBackCustomItem(row(tag).get());
+    list->insertCustomItem(row(3).get(), 0);  // list order 3 1 2, children 1 2 3
+    Ref<Node> other = Node::create();
+    list->getInnerContainer()->addChild(other.get());
+    heard.clear();
+    list->removeAllItems();
+    EXPECT_EQ(heard, told);
+    EXPECT_TRUE(list->getItems().empty());
+    ASSERT_EQ(list->getInnerContainer()->getChildrenCount(), 1u);
+    EXPECT_EQ(list->getInnerContainer()->getChildren()[0].get(), other.get());
+    EXPECT_EQ(list->getInnerContainer()->drawOrder(),
+              list->getInnerContainer()->childrenInDrawOrder());
+
+    Ref<PageView> pages = PageView::create();
+    pages->setContentSize({200, 300});
+    scene->addChild(pages.get());
+    for (int tag : {1, 2}) pages->addPage(row(tag).get());
+    pages->insertPage(row(3).get(), 0);
+    heard.clear();
+    pages->removeAllPages();
+    EXPECT_EQ(heard, told);
+    EXPECT_TRUE(pages->getPages().empty());
 }
 
 TEST_F(ListViewTest, AClonedListHasTheSameItemsInOrderAndNoCallbacks) {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/node/Node.h"
+#include "engine/node/NodeHooks.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -323,4 +325,117 @@ TEST_F(RunningState, ANodeThatChangesTheTreeFromItsOwnEnterOrExitLeavesItConsist
     EXPECT_EQ(b->getParent(), nullptr);
     EXPECT_FALSE(b->isRunning());
     EXPECT_FALSE(kid->isRunning());
+}
+
+// What each removed node hears, in order: "exit <tag>" as it leaves the running scene (its
+// children first) and "cleanup <tag>" for each node of its subtree.
+class RemovalLog : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        hooks = addNodeHooks({[this](Node& n) { heard.push_back("cleanup " + tagOf(n)); }, {}});
+    }
+    void TearDown() override {
+        removeNodeHooks(hooks);
+        EngineFixture::TearDown();
+    }
+    static std::string tagOf(const Node& n) { return std::to_string(n.getTag()); }
+    Ref<HookedNode> hooked(Node* parent, int tag) {
+        auto n = make<HookedNode>();
+        n->setTag(tag);
+        n->exit = [this, raw = n.get()] { heard.push_back("exit " + tagOf(*raw)); };
+        parent->addChild(n.get());
+        return n;
+    }
+    std::vector<std::string> heard;
+    int hooks = 0;
+};
+
+TEST_F(RemovalLog, ManyChildrenLeaveInTheOrderGivenEachToldAsWhenRemovedAlone) {
+    Ref<Node> parent = Node::create();
+    scene->addChild(parent.get());
+    std::vector<Ref<HookedNode>> kids;
+    for (int tag : {1, 2, 3, 4}) kids.push_back(hooked(parent.get(), tag));
+    hooked(kids[1].get(), 20);  // a grandchild
+    kids[0]->setLocalZOrder(5);
+    (void)parent->drawOrder();
+
+    // The same nodes removed one by one, for what they are told.
+    Ref<Node> alone = Node::create();
+    scene->addChild(alone.get());
+    std::vector<Ref<HookedNode>> twins;
+    for (int tag : {3, 1, 2}) twins.push_back(hooked(alone.get(), tag));
+    hooked(twins[2].get(), 20);
+    heard.clear();
+    for (auto& t : twins) t->removeFromParent();
+    const std::vector<std::string> oneByOne = heard;
+    EXPECT_EQ(oneByOne, (std::vector<std::string>{"exit 3", "cleanup 3", "exit 1", "cleanup 1",
+                                                  "exit 20", "exit 2", "cleanup 2", "cleanup 20"}));
+
+    heard.clear();
+    parent->removeChildren({kids[2].get(), kids[0].get(), kids[1].get()});
+    EXPECT_EQ(heard, oneByOne);
+    ASSERT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(parent->getChildren()[0].get(), kids[3].get());
+    EXPECT_EQ(parent->drawOrder(), parent->childrenInDrawOrder());
+    for (int i : {0, 1, 2}) {
+        EXPECT_EQ(kids[static_cast<size_t>(i)]->getParent(), nullptr);
+        EXPECT_FALSE(kids[static_cast<size_t>(i)]->isRunning());
+    }
+    EXPECT_TRUE(kids[3]->isRunning());
+
+    // Without cleanup only the exits; a node that is not a child is passed over.
+    heard.clear();
+    Ref<Node> stranger = Node::create();
+    parent->removeChildren({stranger.get(), kids[3].get()}, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"exit 4"}));
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(RemovalLog, WhatAnExitDoesToItsSiblingsIsKept) {
+    Ref<Node> parent = Node::create();
+    scene->addChild(parent.get());
+    auto a = hooked(parent.get(), 1), b = hooked(parent.get(), 2), c = hooked(parent.get(), 3);
+    Ref<Node> late = Node::create();
+    // Leaving, a takes c with it, before c's turn, and brings a newcomer in.
+    a->exit = [&] {
+        heard.push_back("exit 1");
+        c->removeFromParent();
+        parent->addChild(late.get());
+    };
+    parent->removeChildren({a.get(), b.get(), c.get()});
+    EXPECT_EQ(heard, (std::vector<std::string>{"exit 1", "exit 3", "cleanup 3", "cleanup 1",
+                                               "exit 2", "cleanup 2"}));
+    ASSERT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(parent->getChildren()[0].get(), late.get());
+    EXPECT_EQ(parent->drawOrder(), parent->childrenInDrawOrder());
+
+    // Leaving, a node takes away a later one of those given, which the parent alone held:
+    // that one is told once, by its own removal, and passed over after.
+    heard.clear();
+    auto f = hooked(parent.get(), 7);
+    Node* g = hooked(parent.get(), 8).get();
+    f->exit = [&] {
+        heard.push_back("exit 7");
+        g->removeFromParent();
+    };
+    parent->removeChildren({f.get(), g});
+    EXPECT_EQ(heard, (std::vector<std::string>{"exit 7", "exit 8", "cleanup 8", "cleanup 7"}));
+    ASSERT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(parent->getChildren()[0].get(), late.get());
+
+    // Removing all: the last child first, and what an exit brings in goes next.
+    heard.clear();
+    auto d = hooked(parent.get(), 4), e = hooked(parent.get(), 5);
+    Ref<Node> later = Node::create();
+    later->setTag(6);
+    d->exit = [&] {
+        heard.push_back("exit 4");
+        parent->addChild(later.get());
+    };
+    parent->removeAllChildren();
+    EXPECT_EQ(heard, (std::vector<std::string>{"exit 5", "cleanup 5", "exit 4", "cleanup 4",
+                                               "cleanup 6", "cleanup -1"}));
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(later->getParent(), nullptr);
 }

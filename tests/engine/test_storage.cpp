@@ -260,6 +260,54 @@ TEST_F(StorageTest, AStoreInAReadOnlyFolderIsReadAndEachWriteRefusedWithALine) {
     EXPECT_EQ(store.getString("account"), "player01") << "nothing was lost";
 }
 
+// A file left write-protected by a crashed run, its write-ahead log and shared-memory file
+// still beside it in a writable folder: SQLite opens it with a read-only handle that passes
+// every check, and the store must take it as read-only, with one line saying so, and refuse
+// each write as such. Root writes to any file, so the store is used by a child that runs as
+// nobody.
+TEST_F(StorageTest, AWriteProtectedFileLeftByACrashIsOpenedReadOnly) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            KeyValueStore store(path_);
+            store.setString("account", "player01");
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(fs::exists(path_ + "-wal"));
+    ASSERT_TRUE(fs::exists(path_ + "-shm"));
+    const auto everyone = fs::perms::owner_read | fs::perms::owner_write |
+                          fs::perms::group_read | fs::perms::group_write |
+                          fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(dir_, everyone | fs::perms::owner_exec | fs::perms::group_exec |
+                              fs::perms::others_exec);
+    fs::permissions(path_ + "-wal", everyone);
+    fs::permissions(path_ + "-shm", everyone);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+            testsupport::LogCapture log;
+            KeyValueStore store(path_);
+            const bool readOnly = store.open() && store.isReadOnly();
+            const bool read = store.getString("account") == "player01";
+            const bool refused = !store.setString("account", "other") && !store.remove("account");
+            const bool said =
+                log.count(path_ + " cannot be written (the file is read-only; its folder is "
+                                  "writable)") == 1 &&
+                log.count(path_ + " is not writable (its folder is writable); it was opened "
+                                  "read-only") == 2 &&
+                log.count("failed") == 0;
+            _exit(readOnly ? read ? refused ? said ? 0 : 7 : 6 : 5 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+    KeyValueStore store(path_);
+    EXPECT_EQ(store.getString("account"), "player01") << "nothing was lost";
+    EXPECT_FALSE(store.isReadOnly());
+    EXPECT_TRUE(store.setString("account", "player02"));
+}
+
 TEST_F(StorageTest, AStoreThatCannotOpenReadsEmptyAndRefusesWritesWithoutCrashing) {
     // A regular file where the store's folder should be.
     std::ofstream(dir_ / "blocker") << "x";

@@ -85,6 +85,17 @@ TEST(Options, TypingAtItsFrameOrAfterTheTapThatFocusedTheBox) {
     EXPECT_EQ(o.typing[1].text, "云中君");
     EXPECT_EQ(o.typing[2].frame, 900u);
     EXPECT_EQ(o.typing[2].text, "a:b");
+    for (const auto& t : o.typing) EXPECT_FALSE(t.replacing);
+
+    // Retyping is placed as typing is, and empties the box first.
+    Options r;
+    ASSERT_FALSE(parseOptions({"--tap", "@40207+10", "--retype", "demo01", "--retype", "5:x"}, r));
+    ASSERT_EQ(r.typing.size(), 2u);
+    EXPECT_EQ(r.typing[0].afterTap, 0u);
+    EXPECT_EQ(r.typing[0].text, "demo01");
+    EXPECT_TRUE(r.typing[0].replacing);
+    EXPECT_EQ(r.typing[1].frame, 5u);
+    EXPECT_TRUE(r.typing[1].replacing);
 }
 
 TEST(Options, AWindowWhereThereIsADisplayOrAScreenshotIsWanted) {
@@ -151,6 +162,9 @@ TEST(Options, RejectsBadInput) {
         {"--type", ""},
         {"--type", "5:"},
         {"--type", "-5:abc"},
+        {"--retype"},
+        {"--retype", ""},
+        {"--retype", "5:"},
     };
     for (const auto& args : bad) {
         Options o;
