@@ -9,6 +9,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -329,7 +330,11 @@ void CallBack_28_186(const netData::stQueryTreasureOperate_Ret& msg) {
         return;
     }
     storeWins(msg.otherinfo(), msg.myiteminfo());
-    InitUI_ShanHaiBaoZang(nullptr, msg.daycount());
+    // The count and the wins are taken now; the open screen draws them once a frame.
+    if (page().isOpen()) {
+        st().daycount = msg.daycount();
+        markScreenChanged("InitUI_ShanHaiBaoZang", [] { InitUI_ShanHaiBaoZang(nullptr, std::nullopt); });
+    }
     std::vector<ShanHaiBaoZang_Item> items;
     for (const netData::stBaseItemInfo& item : msg.mygetitems()) {
         if (!item.has_itemid() || !item.has_itemcount()) {
