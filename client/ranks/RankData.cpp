@@ -2,11 +2,13 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 #include "about_logic_3.pb.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/ranks/RankScreens.h"
@@ -73,6 +75,21 @@ void handToLuckyDial(const netData::stQueryRank_Ret& msg) {
     UpdateUI_LuckyDialRank(list);
 }
 
+// The event screen that shows a list of the type, from the stored list.
+void drawRanks(int type) {
+    auto it = store().find(type);
+    if (it == store().end()) return;
+    const Stored& stored = it->second;
+    const std::optional<int64_t> ownRank =
+        stored.own ? std::optional<int64_t>(stored.list[*stored.own].rank) : std::nullopt;
+    switch (type) {
+        case Rank_Type::RechargeEvent: UpdateUI_Rank_Charge(stored.list, ownRank); break;
+        case Rank_Type::SpendingEvent: UpdateUI_Rank_Shopping(stored.list, ownRank); break;
+        case Rank_Type::MidAutumn: UpdateUI_MidAutumnRank(stored.list, ownRank); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 const std::vector<Rank_ListData>& getRankList(int type) {
@@ -118,15 +135,9 @@ void CallBack_22_5(const netData::stQueryRank_Ret& msg) {
             }
         }
     }
-    const std::optional<int64_t> ownRank =
-        stored.own ? std::optional<int64_t>(stored.list[*stored.own].rank) : std::nullopt;
-    switch (type) {
-        case Rank_Type::RechargeEvent: UpdateUI_Rank_Charge(stored.list, ownRank); break;
-        case Rank_Type::SpendingEvent: UpdateUI_Rank_Shopping(stored.list, ownRank); break;
-        case Rank_Type::MidAutumn: UpdateUI_MidAutumnRank(stored.list, ownRank); break;
-        default: break;
-    }
-    UpdateUI_RankMain();
+    // The list is taken now; the screens that show it redraw once a frame.
+    markScreenChanged("CallBack_22_5." + std::to_string(type), [type] { drawRanks(type); });
+    markScreenChanged("UpdateUI_RankMain", [] { UpdateUI_RankMain(); });
 }
 
 void loadRankStoreModule() { registerHandler("CallBack_22_5", CallBack_22_5); }
