@@ -191,8 +191,6 @@ void drawTimeRanges() {
 
 // --- Row forms ---------------------------------------------------------------------------
 
-std::string lineName(const OALine& line) { return std::string(kEventLineTable) + " line " + std::to_string(line.id); }
-
 const OADetailInfo* detailOf(const OALine& line) {
     const State& s = state();
     const OA_TabData* tab = s.selected ? tabOf(*s.selected) : nullptr;
