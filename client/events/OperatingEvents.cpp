@@ -667,7 +667,9 @@ void g_update_OperatingDetailed(const netData::stQueryDetailOAInfo_RET& msg) {
         // Every detail is taken at once; the screen draws the last of them once a frame.
         markScreenChanged("g_update_OperatingDetailed", drawDetail);
     }
-    worldMsgHudHooks().functionTipsShow(kOperatingHudButton, anyTabDotted());
+    // The HUD button's dot, too, follows the tabs once a frame.
+    markScreenChanged("operatingHudDot",
+                      [] { worldMsgHudHooks().functionTipsShow(kOperatingHudButton, anyTabDotted()); });
 }
 
 void updateRedDot_Operating(const std::vector<int64_t>& values) {
