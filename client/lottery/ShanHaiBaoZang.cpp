@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "about_activities_2.pb.h"
 #include "client/effects/NodeLooks.h"
@@ -117,16 +118,31 @@ const char* frameImage(int quality) {
     return kFrameImages[quality];
 }
 
+// The others' names of the last list, as sent and converted.
+std::vector<std::pair<std::string, std::string>>& lastNames() {
+    static std::vector<std::pair<std::string, std::string>> names;
+    return names;
+}
+
 void storeWins(const google::protobuf::RepeatedPtrField<netData::stOtherPlayerTreasureInfo>& others,
                const google::protobuf::RepeatedField<int32_t>& mine) {
+    std::vector<std::pair<std::string, std::string>>& last = lastNames();
+    std::vector<std::pair<std::string, std::string>> next;
     st().others.clear();
     for (const auto& win : others) {
         if (!win.has_itemid() || !win.has_name()) {
             engine::logWarn(kTag, "a treasure win of another player lacks its item or name; it is left out");
             continue;
         }
-        st().others.push_back({win.itemid(), Return_UTF8_Name(win.name())});
+        // A name the last list sent at the same place keeps its conversion: a burst of one
+        // list converts its names once.
+        const size_t at = next.size();
+        std::string name =
+            at < last.size() && last[at].first == win.name() ? last[at].second : Return_UTF8_Name(win.name());
+        st().others.push_back({win.itemid(), name});
+        next.emplace_back(win.name(), std::move(name));
     }
+    last = std::move(next);
     st().mine.assign(mine.begin(), mine.end());
 }
 
@@ -579,6 +595,7 @@ void loadShanHaiBaoZangModule() {
 
 void resetShanHaiBaoZang() {
     ShanHaiBaoZang_State = ShanHaiBaoZangData();
+    lastNames().clear();
     screens() = Screens();
 }
 
