@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "about_logic_3.pb.h"
 #include "client/events/EventScreens.h"
@@ -24,6 +26,9 @@ constexpr const char* kPhoneClan = "ForPhone";
 struct Stored {
     std::vector<Rank_ListData> list;
     std::optional<size_t> own;
+    // The rows' names and clan names as the server sent them, beside their converted forms
+    // in the list.
+    std::vector<std::pair<std::string, std::string>> sent;
 };
 
 std::map<int, Stored>& store() {
@@ -41,12 +46,14 @@ std::string clanNameOf(const std::string& wire) {
     return name.empty() || name == kPhoneClan ? kNoClanName : name;
 }
 
-Rank_ListData rowOf(const netData::stHumanRankInfo& e, int64_t rank, int type) {
+// The row; a row whose names the last list sent at the same place (`same`) keeps their
+// conversions, so that a burst of one list converts its names once.
+Rank_ListData rowOf(const netData::stHumanRankInfo& e, int64_t rank, int type, const Rank_ListData* same) {
     Rank_ListData r;
     r.rank = rank;
     r.typs = type;
-    r.szName = Return_UTF8_Name(e.szname());
-    r.szClanName = clanNameOf(e.szclanname());
+    r.szName = same ? same->szName : Return_UTF8_Name(e.szname());
+    r.szClanName = same ? same->szClanName : clanNameOf(e.szclanname());
     r.dwLevel = e.dwlevel();
     r.dwCombatScore = e.dwcombatscore();
     r.btIsOnline = e.btisonline();
@@ -121,10 +128,19 @@ void CallBack_22_5(const netData::stQueryRank_Ret& msg) {
         return;
     }
     Stored& stored = store()[type];
-    stored.list.clear();
-    stored.list.reserve(static_cast<size_t>(msg.info_size()));
-    int64_t rank = 0;
-    for (const netData::stHumanRankInfo& e : msg.info()) stored.list.push_back(rowOf(e, ++rank, type));
+    std::vector<Rank_ListData> list;
+    std::vector<std::pair<std::string, std::string>> sent;
+    list.reserve(static_cast<size_t>(msg.info_size()));
+    sent.reserve(static_cast<size_t>(msg.info_size()));
+    for (const netData::stHumanRankInfo& e : msg.info()) {
+        const size_t at = list.size();
+        const bool same = at < stored.sent.size() && at < stored.list.size() &&
+                          stored.sent[at].first == e.szname() && stored.sent[at].second == e.szclanname();
+        list.push_back(rowOf(e, static_cast<int64_t>(at) + 1, type, same ? &stored.list[at] : nullptr));
+        sent.emplace_back(e.szname(), e.szclanname());
+    }
+    stored.list = std::move(list);
+    stored.sent = std::move(sent);
 
     stored.own.reset();
     if (const Actor_Data* me = Player_GetPlayers()) {

@@ -91,6 +91,13 @@ TEST_F(RankDataTest, ABurstOfAnswersIsStoredAtOnceAndRedrawnOnceAtTheFrame) {
     EXPECT_TRUE(isScreenMarkedChanged("CallBack_22_5.21"));
     runMarkedRedraws();
     EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_RankMain"));
+    // The same name with another clan at the same place: both read anew.
+    answer(21, true, {{"甲", "青云", 1}});
+    answer(21, true, {{"甲", "ForPhone", 1}});
+    EXPECT_EQ(getRankList(21).at(0).szClanName, kNoClanName);
+    answer(21, true, {{"甲", "青云", 1}, {"乙", "", 1}});
+    EXPECT_EQ(getRankList(21).at(0).szClanName, "青云");
+    EXPECT_EQ(names(21), (std::vector<std::string>{"1甲", "2乙"}));
 }
 
 TEST_F(RankDataTest, AnInvalidAnswerKeepsTheStoreButTheLuckyDialTakesEveryTypeTwenty) {
