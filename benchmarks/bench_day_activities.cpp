@@ -3,8 +3,8 @@
 //
 // - opening the daily activity list over 50, 200 and 800 entries;
 // - a day-activity snapshot (9-49) of 16, 64 and 256 entries with the list open on its timed tab;
-// - an activeness message (9-46) of 50, 200 and 800 counts with the list open, and one changed
-//   count (9-47);
+// - an activeness message (9-46) of 50, 200 and 800 counts with the list open, one changed
+//   count (9-47), and a 9-47 of 200 and of 100,000 entries over the 200 entries' ids;
 // - one 0.5 s countdown tick of the timed tab over 10, 50 and 200 counting cells;
 // - one next opening over seven listed days of twelve windows;
 // - a damage ranking (2-104) of 20, 100, 500 and 100,000 players into the open battle panel,
@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "about_logic_3.pb.h"
@@ -177,6 +178,27 @@ void BM_Activeness9_47(benchmark::State& state) {
     if (!daily || g_GetHuoyueNums().empty()) state.SkipWithError("no daily entry took the count");
 }
 BENCHMARK(BM_Activeness9_47);
+
+// A 9-47 of `n` entries naming the 200 entries' ids in turn, with the list open on its daily
+// tab: each id's visited date is read once and its cell drawn once, however often it comes.
+void BM_Activeness9_47Entries(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    DayActivities d(200);
+    CallBack_9_46(counts(200, 0));
+    d.push(UI_AcitivityInfo(kActivityTabDaily));
+    std::vector<int32_t> ids;
+    for (const DataRow* row : dailyActivityRows()) ids.push_back(static_cast<int32_t>(row->id));
+    netData::stFreshHuoYueDuInfo msg;
+    for (int i = 0; i < n && !ids.empty(); ++i) {
+        auto* info = msg.add_huoyueduinfo();
+        info->set_nid(ids[static_cast<size_t>(i) % ids.size()]);
+        info->set_ncomnums(1 + i % 3);
+    }
+    msg.set_nrewardlog(1);
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_9_47(msg); }) / 1000;
+    if (ids.size() < 200 || g_GetHuoyueNums().empty()) state.SkipWithError("the entries did not take the counts");
+}
+BENCHMARK(BM_Activeness9_47Entries)->Arg(200)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_LimitTimeTick(benchmark::State& state) {
     const int cells = static_cast<int>(state.range(0));

@@ -11,7 +11,10 @@
 // - opening the lucky wheel with its twelve prizes;
 // - a frame of the treasure draw: its wheel turning and its ten quality frames pulsing;
 // - a 28-186 of 50 others' and 50 own wins and ten items into the open treasure draw: the
-//   lists replaced, the screen redrawn and the result popup opened.
+//   lists replaced, the screen redrawn and the result popup opened;
+// - 1,000 copies in one frame against one, with their screens open: the treasure draw's 28-186,
+//   the talisman lottery's 28-48 and the blessing's 28-232;
+// - the lucky star's 28-213 of 5 entries and of 100,000 entries all for slot 1, opening it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,6 +24,8 @@
 
 #include "about_activities.pb.h"
 #include "about_activities_2.pb.h"
+#include "about_activities_5.pb.h"
+#include "benchmarks/BenchBursts.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -30,12 +35,14 @@
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
+#include "client/lottery/Blessing.h"
 #include "client/lottery/FaBaoDraw.h"
 #include "client/lottery/FaBaoExchange.h"
 #include "client/lottery/FaBaoLottery.h"
 #include "client/lottery/FaBaoMelting.h"
 #include "client/lottery/FaBaoRewards.h"
 #include "client/lottery/LuckyDial.h"
+#include "client/lottery/LuckyStar.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
@@ -124,7 +131,10 @@ void BM_ShanHai28_186(benchmark::State& state) {
     }
     double us = 0;
     for (auto _ : state) {
-        us += benchtiming::micros([&] { CallBack_28_186(msg); });
+        us += benchtiming::micros([&] {
+            CallBack_28_186(msg);
+            runMarkedRedraws();
+        });
         state.PauseTiming();
         CloseUI_ShanHaiBaoZang02();
         state.ResumeTiming();
@@ -135,6 +145,28 @@ void BM_ShanHai28_186(benchmark::State& state) {
     if (!others || others->getItemCount() != kWins) state.SkipWithError("the others' wins are not listed");
 }
 BENCHMARK(BM_ShanHai28_186)->Unit(benchmark::kMillisecond);
+
+// The same reply a thousand times in one frame: the popup opens with the first and stays open.
+void BM_ShanHai28_186Burst(benchmark::State& state) {
+    TreasureScreen screen;
+    netData::stQueryTreasureOperate_Ret msg;
+    msg.set_thecode(0);
+    msg.set_daycount(40);
+    const std::string name = Return_ASC("逍遥子");
+    for (int i = 0; i < 50; ++i) {
+        auto* o = msg.add_otherinfo();
+        o->set_itemid(kPrizes[i % 10]);
+        o->set_name(name);
+        msg.add_myiteminfo(kPrizes[(i + 3) % 10]);
+    }
+    msg.add_mygetitems()->set_itemid(kPrizes[0]);
+    msg.mutable_mygetitems(0)->set_itemcount(1);
+    CallBack_28_186(msg);
+    runMarkedRedraws();
+    benchbursts::burstCounters(state, [&] { CallBack_28_186(msg); });
+    if (!shanHaiRoot()) state.SkipWithError("the treasure draw is not open");
+}
+BENCHMARK(BM_ShanHai28_186Burst);
 
 // The talismans the melting tab lists, one of each quality 1 to 4, and their fragments.
 constexpr int64_t kTalismans[] = {9070001, 9070002, 9070003, 9070004, 9070101, 9070102, 9070103, 9070104};
@@ -246,6 +278,71 @@ void BM_FaBaoLotteryFrame(benchmark::State& state) {
     state.counters["frame_us"] = benchtiming::meanMicros(state, [&] { screen.frames(1); });
 }
 BENCHMARK(BM_FaBaoLotteryFrame);
+
+void BM_FaBao28_48Burst(benchmark::State& state) {
+    TalismanScreen screen;
+    screen.open(1);
+    screen.frames(2);
+    if (!faBaoLotteryRoot()) state.SkipWithError("the lottery did not open");
+    netData::stFBPrizeInfo m;
+    const auto now = static_cast<int32_t>(engine::clock().epochSeconds());
+    m.set_todayfreetime(2);
+    m.set_lastfreetime(now - 10);
+    m.set_freecdtime(600);
+    m.set_lastfreeybtime(now - 10);
+    m.set_freecdybtime(7200);
+    m.set_oneyb(100);
+    m.set_tenyb(900);
+    m.set_toolitem(11107);
+    m.set_daymax(100000);
+    m.set_fbcream(120);
+    m.set_totalybsingletime(13);
+    benchbursts::burstCounters(state, [&] { CallBack_28_48(m); });
+}
+BENCHMARK(BM_FaBao28_48Burst);
+
+void BM_Blessing28_232Burst(benchmark::State& state) {
+    BenchScreen client;
+    loadSysMsgTable();
+    loadDataTable(kEnterTreasureTable);
+    addBenchMainRole(60);
+    if (engine::Node* root = UI_Lucky_Cat_Main()) client.scene->addChild(root);
+    if (!GetVisibleUI_Lucky_Cat_Main().value_or(false)) state.SkipWithError("the blessing screen did not open");
+    netData::stAskBlessingInfo_Ret m;
+    m.set_burntimes(1);
+    m.set_paytimes(1);
+    m.set_dayrechargeyb(60);
+    benchbursts::burstCounters(state, [&] { CallBack_28_232(m); });
+    CloseUI_Lucky_Cat_Main();
+}
+BENCHMARK(BM_Blessing28_232Burst);
+
+// 28-213 of `entries` items, all for slot 1 but the first five, which fill the five slots:
+// the screen opens with five cells whatever the count. Each opening is closed untimed.
+void BM_LuckyStar28_213(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    BenchScreen client;
+    native::GameDirector::getInstance().run_game_scene();
+    loadItemBaseTable();
+    netData::stLuckStarUIBack msg;
+    msg.set_needrechargeyb(980);
+    for (int i = 0; i < entries; ++i) {
+        auto* e = msg.add_iteminfos();
+        e->set_itemid(kPrizes[i % 10]);
+        e->set_itemcount(1);
+        e->set_index(i < kStarSlots ? i + 1 : 1);
+    }
+    double us = 0;
+    for (auto _ : state) {
+        us += benchtiming::micros([&] { CallBack_28_213(msg); });
+        state.PauseTiming();
+        if (!luckyStarRoot()) state.SkipWithError("the lucky star did not open");
+        CloseUI_LuckyStar();
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = us / static_cast<double>(state.iterations()) / 1000;
+}
+BENCHMARK(BM_LuckyStar28_213)->Arg(5)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Each result is a fresh ten-draw into the open screen, replayed in place; the frames run until
 // the burst has put up the halo.

@@ -2,13 +2,14 @@
 // thread, over tables grown with generated rows:
 //
 // - opening the operating screen from a 28-128 of 10, 40 and 160 tabs, each kind's day stored;
-// - a 28-130 for the selected exchange tab of 8 and 32 lines, with its redraw and scroll;
+// - a 28-130 for the selected exchange tab of 8 and 32 lines, with its redraw and scroll, and
+//   1,000 of them in one frame against one;
 // - the daily reset (28-178) with the operating and open-service screens open;
 // - a marker tap of the continuous recharge redrawing a day;
 // - a 22-5 of 50, 200 and 1,000 rows of type 21 with the recharge ranking open over 20 tiers;
 // - opening the recharge ranking over 20 tiers with a title preview;
 // - a 2-156 of 100, 1,000 and 5,000 titles over a title table of as many rows, with the
-//   portrait dot's check;
+//   portrait dot's check and the frame's redraw;
 // - one title's power; one waiting tick of the upcoming-event preview's check.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "about_activities_5.pb.h"
 #include "about_logic_3.pb.h"
 #include "about_logic_5.pb.h"
+#include "benchmarks/BenchBursts.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -29,6 +31,7 @@
 #include "client/events/OperatingPages.h"
 #include "client/events/OperatingRanks.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/Storage.h"
@@ -162,10 +165,23 @@ void BM_OperatingDetail(benchmark::State& state) {
     const int64_t selected = operatingView().selected.value_or(0);
     const netData::stQueryDetailOAInfo_RET detail = detailOf(selected, lines);
     CallBack_28_130(detail);
+    runMarkedRedraws();
     if (!operatingScrolledTo()) state.SkipWithError("the detail was not applied");
-    state.counters["detail_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_130(detail); }) / 1000;
+    state.counters["detail_ms"] = benchtiming::meanMicros(state, [&] {
+                                      CallBack_28_130(detail);
+                                      runMarkedRedraws();
+                                  }) / 1000;
 }
 BENCHMARK(BM_OperatingDetail)->Arg(8)->Arg(32);
+
+void BM_OperatingDetailBurst(benchmark::State& state) {
+    OperatingScreen screen(4, 32);
+    screen.open(familyOf(4));
+    const netData::stQueryDetailOAInfo_RET detail = detailOf(operatingView().selected.value_or(0), 32);
+    benchbursts::burstCounters(state, [&] { CallBack_28_130(detail); });
+    if (!operatingScrolledTo()) state.SkipWithError("the detail was not applied");
+}
+BENCHMARK(BM_OperatingDetailBurst);
 
 void BM_DailyReset(benchmark::State& state) {
     OperatingScreen screen(10, 32);
@@ -203,6 +219,7 @@ void BM_ContinueRechargeDay(benchmark::State& state) {
     info->set_isopen(1);
     screen.open(msg);
     CallBack_28_130(detailOf(kContinueRow, 5));
+    runMarkedRedraws();
     if (continueRechargeCurrentDay() != 3) state.SkipWithError("the page is not on day 3");
     int64_t day = 1;
     state.counters["day_us"] = benchtiming::meanMicros(state, [&] { continueRechargeShowDay(day++ % 5 + 1); });
@@ -228,9 +245,13 @@ void BM_Rank22_5(benchmark::State& state) {
     if (engine::Node* root = UI_Rank_Charge()) screen.scene->addChild(root);
     const netData::stQueryRank_Ret msg = rankingOf(rows);
     CallBack_22_5(msg);
+    runMarkedRedraws();
     if (rankChargeView().tiers->size() != static_cast<size_t>(kTiers) || !getRankOwnRow(Rank_Type::RechargeEvent))
         state.SkipWithError("the ranking did not take the answer");
-    state.counters["answer_ms"] = benchtiming::meanMicros(state, [&] { CallBack_22_5(msg); }) / 1000;
+    state.counters["answer_ms"] = benchtiming::meanMicros(state, [&] {
+                                      CallBack_22_5(msg);
+                                      runMarkedRedraws();
+                                  }) / 1000;
 }
 BENCHMARK(BM_Rank22_5)->Arg(50)->Arg(200)->Arg(1000);
 
@@ -285,10 +306,14 @@ void BM_Title2_156(benchmark::State& state) {
         t->set_nplayertitletime(i % 4 ? 0 : 3600);
     }
     CallBack_2_156(msg);
+    runMarkedRedraws();
     if (!TitleInfoManage || TitleInfoManage->getTitleInfo().size() < static_cast<size_t>(titles) ||
         !TitleInfoManage->getCanGetTitle())
         state.SkipWithError("the model did not take the titles");
-    state.counters["titles_ms"] = benchtiming::meanMicros(state, [&] { CallBack_2_156(msg); }) / 1000;
+    state.counters["titles_ms"] = benchtiming::meanMicros(state, [&] {
+                                      CallBack_2_156(msg);
+                                      runMarkedRedraws();
+                                  }) / 1000;
     titleHeadEffectHook() = nullptr;
 }
 BENCHMARK(BM_Title2_156)->Arg(100)->Arg(1000)->Arg(5000);

@@ -1,30 +1,38 @@
 // The leaderboard, the target achievements and the title window on the main thread:
 //
-// - a 22-5 of 100 and 500 rows into the open leaderboard, with its redraw;
+// - a 22-5 of 100 and 500 rows into the open leaderboard, with its redraw, and 1,000 answers
+//   of 100 rows in one frame against one;
 // - opening the leaderboard on the total fight score;
 // - a 9-74 of 100 and 1,000 targets over a target table grown to that size, with the sort;
 // - the achievement window's refresh over 1,000 targets;
-// - the title window's update over 300 titles, and one tick of its time-left function.
+// - the title window's update over 300 titles, and one tick of its time-left function;
+// - 1,000 of each title message (2-76, 2-148, 2-150, 2-156 of 300 titles) in one frame against
+//   one, with the window open and the title plate's effect.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
 #include "about_logic_3.pb.h"
+#include "about_logic_5.pb.h"
 #include "about_quest.pb.h"
+#include "benchmarks/BenchBursts.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/TimeManager.h"
+#include "client/hud/PlayerHead.h"
 #include "client/ranks/AchieveInfo.h"
 #include "client/ranks/AchieveView.h"
 #include "client/ranks/RankData.h"
 #include "client/ranks/RankMain.h"
 #include "client/ranks/RankScreens.h"
 #include "client/ranks/TitleInfo.h"
+#include "client/ranks/TitleMsg.h"
 #include "client/ranks/TitleView.h"
 #include "client/world/Actors.h"
 
@@ -61,10 +69,23 @@ void BM_RankMain22_5(benchmark::State& state) {
     if (engine::Node* root = UI_RankMain(Rank_Type::FightScore)) screen.scene->addChild(root);
     const netData::stQueryRank_Ret msg = rankingOf(static_cast<int>(state.range(0)));
     CallBack_22_5(msg);
+    runMarkedRedraws();
     if (!getRankOwnRow(Rank_Type::FightScore)) state.SkipWithError("the own row was not found");
-    state.counters["reply_ms"] = benchtiming::meanMicros(state, [&] { CallBack_22_5(msg); }) / 1000;
+    state.counters["reply_ms"] = benchtiming::meanMicros(state, [&] {
+                                     CallBack_22_5(msg);
+                                     runMarkedRedraws();
+                                 }) / 1000;
 }
 BENCHMARK(BM_RankMain22_5)->Arg(100)->Arg(500);
+
+void BM_RankMain22_5Burst(benchmark::State& state) {
+    RankScreen screen;
+    if (engine::Node* root = UI_RankMain(Rank_Type::FightScore)) screen.scene->addChild(root);
+    const netData::stQueryRank_Ret msg = rankingOf(100);
+    benchbursts::burstCounters(state, [&] { CallBack_22_5(msg); });
+    if (!getRankOwnRow(Rank_Type::FightScore)) state.SkipWithError("the own row was not found");
+}
+BENCHMARK(BM_RankMain22_5Burst);
 
 void BM_RankMainOpen(benchmark::State& state) {
     RankScreen screen;
@@ -184,5 +205,37 @@ void BM_TitleTimeTick(benchmark::State& state) {
     state.counters["tick_us"] = benchtiming::meanMicros(state, [] { countTitleTimeLimit(); });
 }
 BENCHMARK(BM_TitleTimeTick);
+
+// The title messages by their command: 2-76 (a wear answer), 2-148 and 2-156 (300 titles each),
+// 2-150 (an activation answer).
+void BM_TitleBurst(benchmark::State& state) {
+    TitleScreen screen;
+    titleHeadEffectHook() = PlayerHead_AddHeadEffect;
+    if (engine::Node* root = UI_TitleView(std::nullopt)) screen.scene->addChild(root);
+    if (!GetVisibleUI_TitleView()) state.SkipWithError("the window did not open");
+    netData::stEquipTitleRet wear;
+    wear.set_bycode(netData::stEquipTitleRet::em_succ);
+    wear.set_bused(true);
+    netData::stRefreshChangedTitle changed;
+    netData::stSendAllPlayerTitleData all;
+    for (const Title_Data& t : TitleInfoManage->titleInfoList) {
+        if (!wear.titleid() && t.emState == ETS_GOT) wear.set_titleid(static_cast<int32_t>(t.titleId));
+        for (netData::stPlayerTitle* p : {changed.add_titles(), all.add_sttitles()}) {
+            p->set_nplayertitleid(static_cast<int32_t>(t.titleId));
+            p->set_emstate(t.emState);
+            p->set_nplayertitletime(90000);
+        }
+    }
+    netData::stActivePlayerTitle active;
+    active.set_bycode(0);
+    switch (state.range(0)) {
+        case 76: benchbursts::burstCounters(state, [&] { CallBack_2_76(wear); }); break;
+        case 148: benchbursts::burstCounters(state, [&] { CallBack_2_148(changed); }); break;
+        case 150: benchbursts::burstCounters(state, [&] { CallBack_2_150(active); }); break;
+        default: benchbursts::burstCounters(state, [&] { CallBack_2_156(all); }); break;
+    }
+    titleHeadEffectHook() = nullptr;
+}
+BENCHMARK(BM_TitleBurst)->Arg(76)->Arg(148)->Arg(150)->Arg(156);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "client/activities/ActivityCalls.h"
@@ -375,6 +376,14 @@ void CallBack_9_46(const netData::stSendHuoYueDuInfo& msg) {
 
 void CallBack_9_47(const netData::stFreshHuoYueDuInfo& msg) {
     ListState& s = state();
+    // The entries' last counts, each id once: the device store and the open tab's cells are
+    // reached once an id however often the message names it.
+    struct Seen {
+        int64_t count = 0;
+        bool counted = false;
+    };
+    std::vector<int64_t> order;
+    std::unordered_map<int64_t, Seen> seen;
     for (const auto& e : msg.huoyueduinfo()) {
         const DataRow* row = dailyActivityRow(e.nid());
         if (!row) continue;
@@ -383,22 +392,33 @@ void CallBack_9_47(const netData::stFreshHuoYueDuInfo& msg) {
         const int64_t old = it == s.counts.end() ? 0 : it->second;
         s.total += row->integer("dwRewardVal") * (count - old);
         s.counts[e.nid()] = count;
+        auto [at, added] = seen.try_emplace(e.nid());
+        if (added) order.push_back(e.nid());
+        at->second.count = count;
+        at->second.counted = at->second.counted || count > 0;
+    }
+    const bool open = page().isOpen();
+    const VisitedToday visited;
+    for (const int64_t id : order) {
+        const Seen& entry = seen[id];
+        const int64_t count = entry.count;
         // The visited date goes to the device once a day: a key already holding today's date
-        // is not written again.
-        if (count > 0 && !activityVisitedToday(e.nid())) markActivityVisited(e.nid());
+        // is not written again. Any entry of the id with a count marks it.
+        if (entry.counted && !visited(id)) markActivityVisited(id);
+        const DataRow* row = dailyActivityRow(id);
         const int64_t tab = row->integer("dwAttach");
-        if (page().isOpen() && tab == s.current) {
+        if (open && tab == s.current) {
             const Rows& rows = s.tabs[static_cast<size_t>(tabIndex(static_cast<int>(tab)))];
             for (size_t r = 0; r < rows.size(); ++r) {
                 for (int c = 0; c < 2; ++c) {
                     const auto& cell = rows[r].cells[static_cast<size_t>(c)];
-                    if (cell && cell->index == e.nid()) updateStat(static_cast<int>(r) + 1, c + 1, count);
+                    if (cell && cell->index == id) updateStat(static_cast<int>(r) + 1, c + 1, count);
                 }
             }
         }
     }
     s.mask = msg.nrewardlog();
-    if (page().isOpen()) drawProgress();
+    if (open) drawProgress();
 }
 
 void CallBack_9_68(const netData::stGetDailyRewardsRet& msg) {

@@ -19,6 +19,9 @@ class PBSingleKFRoomInfo;
 
 namespace client {
 
+// The map kind (nSpecialMark) of the new multiplayer copies.
+inline constexpr int kNewCopyMapMark = 27;
+
 // The soul-banner copy's HUD (isFlagCopy) or the idle maps' HUD; leftSeconds, when given, caps
 // the auto-exit countdown (the last value stays otherwise).
 engine::Node* UI_Multiplayer_FuBen_Fighting(bool isFlagCopy, std::optional<int> leftSeconds = std::nullopt);

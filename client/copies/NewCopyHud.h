@@ -12,16 +12,15 @@
 
 #include "about_activities_4.pb.h"
 #include "client/copies/CopyScreens.h"
+#include "client/quests/QuestHud.h"
 #include "client/world/Actors.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-inline constexpr int kNewCopyMapMark = 27;
-// The direction arrow's tag on the role's sprite (the story and instance HUDs use it for theirs)
-// and the main HUD's quest arrow's.
+// The direction arrow's tag on the role's sprite (the story and instance HUDs use it for theirs;
+// the main HUD's quest arrow's is kQuestArrowTag).
 inline constexpr int kDirectionArrowTag = 456123;
-inline constexpr int kQuestArrowTag = 666;
 inline constexpr const char* kDirectionArrowImage = "res/img/Ani/direction.png";
 inline constexpr double kNewCopyNearCells = 10;
 inline constexpr double kNewCopyArrowNear = 4;

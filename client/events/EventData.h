@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/events/EventOrders.h"
 
 namespace client {
 
@@ -34,7 +35,6 @@ inline constexpr struct {
 inline constexpr int kOAFamilyCount = 13;
 
 inline constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
-inline constexpr const char* kEventLineTable = "mydb_huodongzi_tbl";
 inline constexpr const char* kServerOAValueTable = "mydb_ServerOAValue_tbl";
 // The folder of the rows' and lines' pictures ("res/UIEditor/zerarurezudare/huodong/" + name + ".png").
 inline constexpr const char* kEventImageFolder = "res/UIEditor/zerarurezudare/huodong/";
@@ -72,6 +72,10 @@ struct OALine {
     int64_t OAIndex = 0;                 // its server-wide stock counter
     int64_t RankinglistType = 0, ExhibitionID = 0;
 };
+// A line's name in log lines: its table and id.
+inline std::string lineName(const OALine& line) {
+    return std::string(kEventLineTable) + " line " + std::to_string(line.id);
+}
 
 // Declares the three tables' fields (the loader's table modules call it before they load).
 void declareEventTables();

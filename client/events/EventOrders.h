@@ -9,6 +9,9 @@
 
 namespace client {
 
+// The table of the event rows' lines.
+inline constexpr const char* kEventLineTable = "mydb_huodongzi_tbl";
+
 // 28-37 with the family id.
 void g_OrderActivity(int64_t mainid);
 // 28-129 with the family id and the event row.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/story/StoryCalls.h"
 #include "engine/node/Node.h"
 
 namespace netData {
@@ -22,7 +23,6 @@ inline constexpr int kPreviewClose = 23501, kPreviewPrev = 23502, kPreviewNext =
 // entered) from level 20 on.
 inline constexpr double kPreviewCheckSeconds = 5;
 inline constexpr int kPreviewLevel = 20;
-inline constexpr int kPrologueMap = 8500;
 
 void CallBack_28_235(const netData::stOANoticeInfo& msg);
 

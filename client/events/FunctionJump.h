@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "client/events/EventScreens.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 
@@ -27,8 +28,7 @@ inline constexpr int kJumpMall = 998;
 inline constexpr int kJumpEnchant = 999;
 inline constexpr int kMallSpiritStoneShop = 5;
 inline constexpr int kJumpBountyNpc = 25;
-// The daily bounty NPC that jump 25 teleports to.
-inline constexpr int64_t kBountyNpc = 51076;
+// Jump 25 teleports to the daily bounty NPC, kBountyNpc.
 inline constexpr int kJumpTreasureMap = 995;
 
 }  // namespace client

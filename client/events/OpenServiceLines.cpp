@@ -85,8 +85,6 @@ void richText(engine::Node* label, const std::string& text, float width) {
     if (label) MMR_EditRichText_Plus(label, text, {}, std::nullopt, std::nullopt, width);
 }
 
-std::string lineName(const OALine& line) { return std::string(kEventLineTable) + " line " + std::to_string(line.id); }
-
 // The slots first .. first + count - 1 emptied, then one cell per pair in slot order.
 void fillSlots(engine::Widget* item, const char* layout, int first, int count, const OALine& line) {
     for (int n = 0; n < count; ++n) clearEventCell(part(item, layout, first + n));

@@ -15,6 +15,7 @@
 #include "client/events/OpenService.h"
 #include "client/events/OperatingPages.h"
 #include "client/frame/Colors.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -98,6 +99,8 @@ struct State {
     std::unique_ptr<AutoListViewHandler<size_t>> tabList;
     std::unique_ptr<AutoListViewHandler<const OALine*>> rowList;
     std::optional<int> scrolledTo;
+    // The tab whose detail came since the screen last drew one.
+    std::optional<int64_t> detailTab;
 };
 
 State& state() {
@@ -187,8 +190,6 @@ void drawTimeRanges() {
 }
 
 // --- Row forms ---------------------------------------------------------------------------
-
-std::string lineName(const OALine& line) { return std::string(kEventLineTable) + " line " + std::to_string(line.id); }
 
 const OADetailInfo* detailOf(const OALine& line) {
     const State& s = state();
@@ -545,6 +546,31 @@ void placePages() {
     });
 }
 
+// The detail's redraw: the header always, and the content, the jump to the first claimable
+// line and the tab list when a detail of the selected tab came since the last one.
+void drawDetail() {
+    if (!page().isOpen()) return;
+    State& s = state();
+    drawValueLabel();
+    drawTimeRanges();
+    const std::optional<int64_t> tabId = s.detailTab;
+    s.detailTab.reset();
+    if (!tabId || s.selected != tabId || !tabOf(*tabId)) return;
+    int first = 1;
+    for (int n = 1; n <= kOAMaxLines; ++n) {
+        if (s.claimable[static_cast<size_t>(n)] == 1 && s.claimed[static_cast<size_t>(n)] != 1) {
+            first = n;
+            break;
+        }
+    }
+    showContent(false);
+    if (s.rowList && page().find(kOperatingRows) && page().find(kOperatingRows)->isVisible()) {
+        s.rowList->jump_to_item(first);
+        s.scrolledTo = first;
+    }
+    refreshTabList();
+}
+
 bool anyTabDotted() {
     return std::any_of(state().tabs.begin(), state().tabs.end(), [](const OA_TabData& t) { return t.hasdot == 1; });
 }
@@ -625,8 +651,6 @@ void g_update_OperatingDetailed(const netData::stQueryDetailOAInfo_RET& msg) {
     if (page().isOpen()) {
         const OAEventRow* row = selectedRow();
         if (row && !isRechargeGiftKind(row->nActivityType) && row->dbindex == 1) s.dayCount = s.dbindexvalue;
-        drawValueLabel();
-        drawTimeRanges();
         if (s.selected && msg.subid() == *s.selected) {
             if (OA_TabData* tab = tabOf(msg.subid())) {
                 tab->subinfos.clear();
@@ -637,23 +661,15 @@ void g_update_OperatingDetailed(const netData::stQueryDetailOAInfo_RET& msg) {
                 tab->awardedBit = maskOf(msg.awardedbit());
                 tab->canAwardBit = maskOf(msg.canawardbit());
                 takeFlags(*tab);
-                int first = 1;
-                for (int n = 1; n <= kOAMaxLines; ++n) {
-                    if (s.claimable[static_cast<size_t>(n)] == 1 && s.claimed[static_cast<size_t>(n)] != 1) {
-                        first = n;
-                        break;
-                    }
-                }
-                showContent(false);
-                if (s.rowList && page().find(kOperatingRows) && page().find(kOperatingRows)->isVisible()) {
-                    s.rowList->jump_to_item(first);
-                    s.scrolledTo = first;
-                }
-                refreshTabList();
+                s.detailTab = tab->mainid;
             }
         }
+        // Every detail is taken at once; the screen draws the last of them once a frame.
+        markScreenChanged("g_update_OperatingDetailed", drawDetail);
     }
-    worldMsgHudHooks().functionTipsShow(kOperatingHudButton, anyTabDotted());
+    // The HUD button's dot, too, follows the tabs once a frame.
+    markScreenChanged("operatingHudDot",
+                      [] { worldMsgHudHooks().functionTipsShow(kOperatingHudButton, anyTabDotted()); });
 }
 
 void updateRedDot_Operating(const std::vector<int64_t>& values) {

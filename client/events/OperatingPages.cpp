@@ -73,8 +73,6 @@ int flagOf(const OperatingFlags& flags, int64_t day) {
     return day >= 1 && day <= kOAMaxLines ? flags[static_cast<size_t>(day)] : 0;
 }
 
-std::string lineName(const OALine& line) { return std::string(kEventLineTable) + " line " + std::to_string(line.id); }
-
 const OALine* lineOfDay(int64_t tabId, int64_t subId) {
     for (const OALine* line : linesOfRow(tabId))
         if (line->subId == subId) return line;

@@ -91,8 +91,6 @@ std::unique_ptr<AutoListViewHandler<const OALine*>>& chargeList() {
 }
 ReleaseHook g_chargeListRelease([] { chargeList().reset(); });
 
-std::string lineName(const OALine& line) { return std::string(kEventLineTable) + " line " + std::to_string(line.id); }
-
 const OAEventRow* familyRow(int family) {
     for (const OAEventRow& row : eventRows())
         if (row.ntype == family) return &row;
@@ -282,7 +280,7 @@ engine::Node* construct(RankScreen& s, void (*close)(), void (*init)()) {
     if (s.slot.isOpen()) return nullptr;
     engine::Layout* root = s.slot.open("the ranking screen does not open");
     if (!root) return nullptr;
-    s.slot.onTap(kRankClose, close);
+    s.slot.onTap(kRankEventClose, close);
     init();
     return root;
 }

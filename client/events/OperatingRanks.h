@@ -26,7 +26,7 @@ inline constexpr const char* kRankChargeLayout = "充值排行榜01";
 inline constexpr const char* kRankShoppingLayout = "消费排行榜01";
 inline constexpr const char* kRankTierLayout = "消费排行榜02";
 // The screens' widgets (both layouts).
-inline constexpr int kRankClose = 3, kRankDescription = 4, kRankTitle = 5, kRankOwnRank = 6, kRankOwnTotal = 7,
+inline constexpr int kRankEventClose = 3, kRankDescription = 4, kRankTitle = 5, kRankOwnRank = 6, kRankOwnTotal = 7,
                      kRankPeriod = 8, kRankPreview = 9, kRankFightLabel = 10, kRankFightValue = 11, kRankList = 12;
 // A tier item's widgets.
 inline constexpr int kTierLabel = 3, kTierName = 4, kTierAmount = 5, kTierNote = 6, kTierHolder1 = 7,

@@ -13,7 +13,6 @@ namespace client {
 inline constexpr int kToastEffectTag = 666;
 inline constexpr int kLevelUpEffectTag = 667;
 inline constexpr int kToastCaptionTag = 111;
-inline constexpr int kQuestArrowTag = 666;
 inline constexpr int kWeaponBannerTag = 99999;
 
 // Toast categories beyond the quest kinds.

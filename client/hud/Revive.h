@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "client/copies/CopyScreens.h"
 #include "client/world/HudHooks.h"
 #include "engine/node/Node.h"
 
@@ -49,8 +50,7 @@ inline constexpr int kReviveCountdownNewCopy = 10;
 inline constexpr int kReviveCountdownMasked = 5;
 inline constexpr int kRevivePrice = 20;
 inline constexpr int64_t kReviveFreeBelowLevel = 60;
-// The map kind of the new multiplayer copies, and the x of the on-the-spot button there.
-inline constexpr int64_t kNewCopyMapMark = 27;
+// The x of the on-the-spot button on the new multiplayer copies' maps (kNewCopyMapMark).
 inline constexpr float kNewCopyHereButtonX = 153;
 // The forbidden-area floors and the old multiplayer copy's map.
 inline constexpr int kForbiddenFloorFirst = 8200;

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/world/NpcClick.h"
 #include "engine/node/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -148,7 +149,6 @@ struct BagJumperServices {
 BagJumperServices& bagJumperServices();
 inline constexpr int kBountyFunction = 25;
 inline constexpr int kDuelFunction = 15;
-inline constexpr int64_t kBountyNpc = 51076;
 inline constexpr int kNoClanMsg = 380003;
 inline constexpr int kEventNotOpenMsg = 380138;
 inline constexpr int kFestivalClosedMsg = 380201;

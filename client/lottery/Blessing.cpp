@@ -5,6 +5,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/frame/ScreenSlot.h"
@@ -221,7 +222,7 @@ void CallBack_28_232(const netData::stAskBlessingInfo_Ret& msg) {
     c.paytimes = msg.paytimes();
     c.dayrechargeyb = msg.dayrechargeyb();
     engine::logDebug(kTag, "blessing counts: incense ", c.burntimes, ", tribute ", c.paytimes);
-    UpdateUI_Lucky_Cat_Main();
+    if (page().isOpen()) markScreenChanged("UpdateUI_Lucky_Cat_Main", UpdateUI_Lucky_Cat_Main);
 }
 
 void CallBack_28_234(const netData::stAskBurnIncenseBlessing_Ret& msg) {

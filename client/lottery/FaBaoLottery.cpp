@@ -4,6 +4,7 @@
 
 #include "about_activities.pb.h"
 #include "about_activities_4.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
@@ -70,7 +71,9 @@ void CallBack_28_48(const netData::stFBPrizeInfo& msg) {
     f.fbcream = msg.fbcream();
     f.fbcreamday = msg.fbcreamday();
     f.goldTimes = msg.totalybsingletime();
-    UpdateUI_FaBao_Lottery();
+    // The open screen redraws, and restarts its countdowns, once a frame however many come.
+    if (GetVisibleUI_FaBao_Lottery().has_value())
+        markScreenChanged("UpdateUI_FaBao_Lottery", [] { UpdateUI_FaBao_Lottery(); });
     TimeManager.AddSchedulerFunction(kFaBaoTipsFunction, addTips);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/events/EventOrders.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/lottery/LotteryScreens.h"
 #include "engine/node/Node.h"
@@ -25,7 +26,6 @@ namespace client {
 
 inline constexpr const char* kLuckConfigTable = "mydb_luck_config_tbl";
 inline constexpr const char* kLuckyPointTable = "mydb_luckyzp_tbl";
-inline constexpr const char* kEventLineTable = "mydb_huodongzi_tbl";
 inline constexpr const char* kLuckyDialRowLayout = "幸运转盘02";
 inline constexpr const char* kLuckyDialRewardLayout = "山海宝藏02";
 // The rank rewards' lines of mydb_huodongzi_tbl.

@@ -1,6 +1,7 @@
 #include "client/lottery/LuckyStar.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -27,9 +28,11 @@ namespace {
 
 constexpr const char* kTag = "lottery";
 constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
-constexpr const char* kEventLineTable = "mydb_huodongzi_tbl";
 constexpr int kMaskBits = 32;
 constexpr double kStar2Tick = 0.5;
+// The longest time the HUD caption shows, 99天23时59分: a longer time left is counted down from
+// there, so the countdown ends within a hundred days whatever the server sends.
+constexpr int64_t kStar2LongestSeconds = 100 * 86400 - 1;
 
 struct Stars {
     bool claimable = false;
@@ -114,13 +117,30 @@ engine::Node* UI_LuckyStar(const LuckStarItems& iteminfos, int64_t needrechargey
 void InitUI_LuckyStar(const LuckStarItems& iteminfos, int64_t needrechargeyb) {
     if (!star().isOpen()) return;
     setAmount(star(), needrechargeyb);
+    // One entry a slot: the first valid one for it; the reading stops once every slot has one.
+    std::array<bool, kStarSlots> filled{};
+    int slotsLeft = kStarSlots;
+    size_t invalid = 0, repeated = 0;
     for (const LuckStarItem& e : iteminfos) {
+        if (slotsLeft == 0) break;
         if (!e.itemid || !e.itemcount || !e.index || *e.index < 1 || *e.index > kStarSlots) {
-            engine::logWarn(kTag, "a lucky star item without its item, count or slot 1..", kStarSlots, "; skipped");
+            ++invalid;
             continue;
         }
+        bool& slot = filled[static_cast<size_t>(*e.index - 1)];
+        if (slot) {
+            ++repeated;
+            continue;
+        }
+        slot = true;
+        --slotsLeft;
         putCell(star(), static_cast<int>(*e.index), *e.itemid, *e.itemcount);
     }
+    if (invalid > 0)
+        engine::logWarn(kTag, invalid, " lucky star items without their item, count or slot 1..", kStarSlots,
+                        "; skipped");
+    if (repeated > 0)
+        engine::logWarn(kTag, repeated, " lucky star items for a slot that has one already; skipped");
     swapStarButtons();
 }
 
@@ -229,7 +249,10 @@ engine::Node* luckyStar2Root() { return star2().root(); }
 
 void CallBack_28_236(const netData::stOALuckStarInfo& msg) {
     if (msg.lefttime() <= 0) return;
-    g_stars.star2Seconds = msg.lefttime();
+    if (msg.lefttime() > kStar2LongestSeconds)
+        engine::logInfo(kTag, "28-236 gives ", msg.lefttime(), " s left; the countdown starts from ",
+                        kStar2LongestSeconds);
+    g_stars.star2Seconds = static_cast<double>(std::min<int64_t>(msg.lefttime(), kStar2LongestSeconds));
     Timer_Delete(g_stars.star2Timer);
     g_stars.star2Timer = Timer_Create(
         [](double dt) {
@@ -253,7 +276,11 @@ void loadLuckyStarModule() {
     registerHandler("CallBack_28_236", CallBack_28_236);
 }
 
-// The frame's reset has ended every timer already: the countdown's id is only forgotten.
-void resetLuckyStars() { g_stars = Stars(); }
+// The countdown ends with the state, whether or not the frame's reset has ended it already
+// (timer ids are never reused, so the delete cannot reach another timer).
+void resetLuckyStars() {
+    Timer_Delete(g_stars.star2Timer);
+    g_stars = Stars();
+}
 
 }  // namespace client

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "about_activities_2.pb.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -116,16 +118,31 @@ const char* frameImage(int quality) {
     return kFrameImages[quality];
 }
 
+// The others' names of the last list, as sent and converted.
+std::vector<std::pair<std::string, std::string>>& lastNames() {
+    static std::vector<std::pair<std::string, std::string>> names;
+    return names;
+}
+
 void storeWins(const google::protobuf::RepeatedPtrField<netData::stOtherPlayerTreasureInfo>& others,
                const google::protobuf::RepeatedField<int32_t>& mine) {
+    std::vector<std::pair<std::string, std::string>>& last = lastNames();
+    std::vector<std::pair<std::string, std::string>> next;
     st().others.clear();
     for (const auto& win : others) {
         if (!win.has_itemid() || !win.has_name()) {
             engine::logWarn(kTag, "a treasure win of another player lacks its item or name; it is left out");
             continue;
         }
-        st().others.push_back({win.itemid(), Return_UTF8_Name(win.name())});
+        // A name the last list sent at the same place keeps its conversion: a burst of one
+        // list converts its names once.
+        const size_t at = next.size();
+        std::string name =
+            at < last.size() && last[at].first == win.name() ? last[at].second : Return_UTF8_Name(win.name());
+        st().others.push_back({win.itemid(), name});
+        next.emplace_back(win.name(), std::move(name));
     }
+    last = std::move(next);
     st().mine.assign(mine.begin(), mine.end());
 }
 
@@ -329,7 +346,11 @@ void CallBack_28_186(const netData::stQueryTreasureOperate_Ret& msg) {
         return;
     }
     storeWins(msg.otherinfo(), msg.myiteminfo());
-    InitUI_ShanHaiBaoZang(nullptr, msg.daycount());
+    // The count and the wins are taken now; the open screen draws them once a frame.
+    if (page().isOpen()) {
+        st().daycount = msg.daycount();
+        markScreenChanged("InitUI_ShanHaiBaoZang", [] { InitUI_ShanHaiBaoZang(nullptr, std::nullopt); });
+    }
     std::vector<ShanHaiBaoZang_Item> items;
     for (const netData::stBaseItemInfo& item : msg.mygetitems()) {
         if (!item.has_itemid() || !item.has_itemcount()) {
@@ -574,6 +595,7 @@ void loadShanHaiBaoZangModule() {
 
 void resetShanHaiBaoZang() {
     ShanHaiBaoZang_State = ShanHaiBaoZangData();
+    lastNames().clear();
     screens() = Screens();
 }
 

@@ -10,6 +10,9 @@
 
 namespace client {
 
+// The main HUD's quest arrow's tag.
+inline constexpr int kQuestArrowTag = 666;
+
 // Shows the quest tracker (at y 0) or moves it off the screen (y -3000); on a boss-room map
 // it stays invisible, and while other players' names are masked it stays off the screen.
 void SetVisibleUI_UI_Mission_List(bool visible);

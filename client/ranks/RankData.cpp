@@ -2,11 +2,15 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "about_logic_3.pb.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/ranks/RankScreens.h"
@@ -22,6 +26,9 @@ constexpr const char* kPhoneClan = "ForPhone";
 struct Stored {
     std::vector<Rank_ListData> list;
     std::optional<size_t> own;
+    // The rows' names and clan names as the server sent them, beside their converted forms
+    // in the list.
+    std::vector<std::pair<std::string, std::string>> sent;
 };
 
 std::map<int, Stored>& store() {
@@ -39,12 +46,14 @@ std::string clanNameOf(const std::string& wire) {
     return name.empty() || name == kPhoneClan ? kNoClanName : name;
 }
 
-Rank_ListData rowOf(const netData::stHumanRankInfo& e, int64_t rank, int type) {
+// The row; a row whose names the last list sent at the same place (`same`) keeps their
+// conversions, so that a burst of one list converts its names once.
+Rank_ListData rowOf(const netData::stHumanRankInfo& e, int64_t rank, int type, const Rank_ListData* same) {
     Rank_ListData r;
     r.rank = rank;
     r.typs = type;
-    r.szName = Return_UTF8_Name(e.szname());
-    r.szClanName = clanNameOf(e.szclanname());
+    r.szName = same ? same->szName : Return_UTF8_Name(e.szname());
+    r.szClanName = same ? same->szClanName : clanNameOf(e.szclanname());
     r.dwLevel = e.dwlevel();
     r.dwCombatScore = e.dwcombatscore();
     r.btIsOnline = e.btisonline();
@@ -71,6 +80,21 @@ void handToLuckyDial(const netData::stQueryRank_Ret& msg) {
     for (const netData::stHumanRankInfo& e : msg.info())
         list.push_back({++rank, Return_UTF8_Name(e.szname()), e.dwgold()});
     UpdateUI_LuckyDialRank(list);
+}
+
+// The event screen that shows a list of the type, from the stored list.
+void drawRanks(int type) {
+    auto it = store().find(type);
+    if (it == store().end()) return;
+    const Stored& stored = it->second;
+    const std::optional<int64_t> ownRank =
+        stored.own ? std::optional<int64_t>(stored.list[*stored.own].rank) : std::nullopt;
+    switch (type) {
+        case Rank_Type::RechargeEvent: UpdateUI_Rank_Charge(stored.list, ownRank); break;
+        case Rank_Type::SpendingEvent: UpdateUI_Rank_Shopping(stored.list, ownRank); break;
+        case Rank_Type::MidAutumn: UpdateUI_MidAutumnRank(stored.list, ownRank); break;
+        default: break;
+    }
 }
 
 }  // namespace
@@ -104,10 +128,19 @@ void CallBack_22_5(const netData::stQueryRank_Ret& msg) {
         return;
     }
     Stored& stored = store()[type];
-    stored.list.clear();
-    stored.list.reserve(static_cast<size_t>(msg.info_size()));
-    int64_t rank = 0;
-    for (const netData::stHumanRankInfo& e : msg.info()) stored.list.push_back(rowOf(e, ++rank, type));
+    std::vector<Rank_ListData> list;
+    std::vector<std::pair<std::string, std::string>> sent;
+    list.reserve(static_cast<size_t>(msg.info_size()));
+    sent.reserve(static_cast<size_t>(msg.info_size()));
+    for (const netData::stHumanRankInfo& e : msg.info()) {
+        const size_t at = list.size();
+        const bool same = at < stored.sent.size() && at < stored.list.size() &&
+                          stored.sent[at].first == e.szname() && stored.sent[at].second == e.szclanname();
+        list.push_back(rowOf(e, static_cast<int64_t>(at) + 1, type, same ? &stored.list[at] : nullptr));
+        sent.emplace_back(e.szname(), e.szclanname());
+    }
+    stored.list = std::move(list);
+    stored.sent = std::move(sent);
 
     stored.own.reset();
     if (const Actor_Data* me = Player_GetPlayers()) {
@@ -118,15 +151,9 @@ void CallBack_22_5(const netData::stQueryRank_Ret& msg) {
             }
         }
     }
-    const std::optional<int64_t> ownRank =
-        stored.own ? std::optional<int64_t>(stored.list[*stored.own].rank) : std::nullopt;
-    switch (type) {
-        case Rank_Type::RechargeEvent: UpdateUI_Rank_Charge(stored.list, ownRank); break;
-        case Rank_Type::SpendingEvent: UpdateUI_Rank_Shopping(stored.list, ownRank); break;
-        case Rank_Type::MidAutumn: UpdateUI_MidAutumnRank(stored.list, ownRank); break;
-        default: break;
-    }
-    UpdateUI_RankMain();
+    // The list is taken now; the screens that show it redraw once a frame.
+    markScreenChanged("CallBack_22_5." + std::to_string(type), [type] { drawRanks(type); });
+    markScreenChanged("UpdateUI_RankMain", [] { UpdateUI_RankMain(); });
 }
 
 void loadRankStoreModule() { registerHandler("CallBack_22_5", CallBack_22_5); }

@@ -6,6 +6,7 @@
 #include "about_logic_5.pb.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/frame/ScreenStack.h"
@@ -28,14 +29,20 @@ void headEffect() {
     if (titleHeadEffectHook()) titleHeadEffectHook()();
 }
 
+// The title screen and the title plate's effect follow the titles once a frame, however many
+// title messages come in it.
+void redrawTitles(bool plate) {
+    markScreenChanged("UpdateUI_TitleView", [] { UpdateUI_TitleView(); });
+    if (plate) markScreenChanged("titleHeadEffect", headEffect);
+}
+
 template <class Repeated>
 void applyTitles(const Repeated& titles) {
     std::vector<const netData::stPlayerTitle*> list;
     list.reserve(static_cast<size_t>(titles.size()));
     for (const netData::stPlayerTitle& t : titles) list.push_back(&t);
     if (TitleInfoManage) TitleInfoManage->updateTitleInfo(list);
-    UpdateUI_TitleView();
-    headEffect();
+    redrawTitles(true);
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ void CallBack_2_76(const netData::stEquipTitleRet& msg) {
     if (msg.bycode() != netData::stEquipTitleRet::em_succ)
         return pushRefused(kTitleWearRefusedBase, msg.bycode());
     if (TitleInfoManage) TitleInfoManage->updateTitleUseState(msg.titleid(), msg.bused());
-    UpdateUI_TitleView();
+    redrawTitles(false);
 }
 
 void CallBack_2_77(const netData::stNoticeSingleTitleDown& msg) {
@@ -72,8 +79,7 @@ void CallBack_2_156(const netData::stSendAllPlayerTitleData& msg) { applyTitles(
 
 void CallBack_2_150(const netData::stActivePlayerTitle& msg) {
     if (msg.bycode() != 0) return pushRefused(kTitleActivateRefusedBase, msg.bycode());
-    UpdateUI_TitleView();
-    headEffect();
+    redrawTitles(true);
 }
 
 void Title_RegisterMsg() {

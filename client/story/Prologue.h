@@ -16,11 +16,11 @@
 
 #include "about_quest_1.pb.h"
 #include "client/mapgrid/WalkGrid.h"
+#include "client/story/StoryCalls.h"
 #include "engine/node/Node.h"
 
 namespace client {
 
-inline constexpr int kPrologueMap = 8500;
 inline constexpr int kPrologueHideSlots = 6;
 
 // The module state of the prologue.

@@ -13,6 +13,8 @@
 namespace client {
 
 inline constexpr int kStoryMapId = 8500;
+// The prologue's map: the story's.
+inline constexpr int kPrologueMap = kStoryMapId;
 
 // Records the single-mode step (SingleMode.h); 999 starts nothing, another step begins
 // single mode: the save, offline mode on and the offline tick.

@@ -186,6 +186,25 @@ TEST_F(DailyListTest, AChangeMovesTheTotalByItsDeltaMarksTheDayAndRedrawsTheCell
     EXPECT_NE(textUnder(FindWidByTag(item, kRowCellCount)).find("已获得活跃:5"), std::string::npos);
 }
 
+TEST_F(DailyListTest, AnIdNamedOftenInOneChangeCountsItsLastEntryAndIsMarkedOnce) {
+    open(kActivityTabDaily);
+    netData::stFreshHuoYueDuInfo m;
+    for (int n = 0; n < 10000; ++n) {
+        auto* e = m.add_huoyueduinfo();
+        e->set_nid(11);
+        e->set_ncomnums(n == 0 ? 4 : n % 2);
+    }
+    auto* last = m.add_huoyueduinfo();
+    last->set_nid(11);
+    last->set_ncomnums(3);
+    socket.feed(make_cmd(9, 47), m);
+    EXPECT_EQ(activenessTotal(), 3) << "the deltas sum to the last count";
+    EXPECT_TRUE(activityVisitedToday(11)) << "an entry with a count marks the day";
+    engine::Widget* item = UI_AcitivityInfo_Element(2, false);
+    ASSERT_TRUE(item);
+    EXPECT_NE(textUnder(FindWidByTag(item, kRowCellCount)).find("已获得活跃:3"), std::string::npos);
+}
+
 TEST_F(DailyListTest, TheRedDotFollowsLevelVisitsAndOpenTimedActivities) {
     // Level 1: nothing is open to the player.
     role(1);

@@ -14,6 +14,7 @@
 #include "client/events/OperatingEvents.h"
 #include "client/events/OperatingPages.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Storage.h"
@@ -90,6 +91,10 @@ protected:
         int begin = 0, days = 7;
     };
     void detail(const Detail& d) {
+        CallBack_28_130(detailMessage(d));
+        frames(2);
+    }
+    netData::stQueryDetailOAInfo_RET detailMessage(const Detail& d) const {
         netData::stQueryDetailOAInfo_RET m;
         m.set_thecode(0);
         m.set_mainid(2);
@@ -101,8 +106,7 @@ protected:
         m.set_begintime(d.begin ? d.begin : static_cast<int32_t>(today));
         m.set_duretime(d.days);
         for (int n : d.awardedTimes) m.add_infos()->set_nawardedtime(n);
-        CallBack_28_130(m);
-        frames(2);
+        return m;
     }
     std::vector<int> askedRows() const { return testsupport::sentDetailAsks(socket, 2); }
     std::vector<std::pair<int, int>> claims() const { return testsupport::sentClaims(socket); }
@@ -255,6 +259,21 @@ TEST_F(OperatingEventsTest, ExchangeRowsShowFiveRewardsTheirCostsAndWhatIsLeft) 
     EXPECT_EQ(text(row(3, 9, kExchange)), "0");
     EXPECT_FALSE(shows(row(3, 10, kExchange)));
     EXPECT_TRUE(shows(row(3, 11, kExchange)));
+}
+
+TEST_F(OperatingEventsTest, ABurstOfDetailsIsTakenWholeAndDrawnOnceAtTheFrame) {
+    open({{101, 1, 0}});
+    const netData::stQueryDetailOAInfo_RET claimable = detailMessage({.row = 101, .can = 0b100, .awardedTimes = {0, 1, 0}});
+    for (int n = 0; n < 999; ++n) CallBack_28_130(claimable);
+    CallBack_28_130(detailMessage({.row = 101, .awarded = 0b100, .can = 0b100, .awardedTimes = {0, 1, 1}}));
+    EXPECT_EQ((*operatingView().claimed)[3], 1) << "every detail is taken at once";
+    EXPECT_TRUE(isScreenMarkedChanged("g_update_OperatingDetailed"));
+    EXPECT_FALSE(shows(row(3, 11, kExchange))) << "the screen waits for the frame";
+    frames(1);
+    EXPECT_FALSE(isScreenMarkedChanged("g_update_OperatingDetailed"));
+    EXPECT_TRUE(shows(row(3, 11, kExchange))) << "the last detail drawn";
+    EXPECT_EQ(text(row(3, 9, kExchange)), "0");
+    EXPECT_EQ(text(row(2, 9, kExchange)), "2");
 }
 
 TEST_F(OperatingEventsTest, RechargeGiftNotesAndGoalProgressByState) {

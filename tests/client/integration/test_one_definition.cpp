@@ -1,4 +1,4 @@
-// One definition per class name. Every program links the whole client with the platform
+// One definition per class name, and one per header constant, variable and inline function. Every program links the whole client with the platform
 // stand-ins, so a class, struct, union or enum defined at namespace scope under one qualified
 // name in two files is two definitions of one type: the linker keeps one copy of their inline
 // members (a vector's growth among them) and the other file's code runs on the wrong layout.
@@ -214,6 +214,178 @@ std::vector<Definition> definitionsOf(const std::string& code) {
     return out;
 }
 
+// The namespace-scope constants, variables and inline functions one header's code defines,
+// by qualified name (a function's with its parameter types, so that overloads stay apart). Two
+// headers defining one of them cannot both be included, and a constant kept in two places
+// drifts. Templates and out-of-line members are left out; so are declarations (extern, a
+// function without its body) and whatever a function's or a class's body holds.
+std::vector<Definition> headerEntitiesOf(const std::string& code) {
+    const std::vector<Token> tokens = tokensOf(code);
+    struct Scope {
+        bool named;          // a named or linkage namespace
+        std::string prefix;  // its qualified name
+        bool endsStatement;  // a namespace or function body: its "}" ends the statement
+    };
+    std::vector<Scope> scopes{{true, "", true}};
+    std::vector<Definition> out;
+    auto isName = [](const std::string& t) {
+        return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
+    };
+    // The top-level tokens of [from, to): brackets of all three kinds count as one group,
+    // kept as their opening token.
+    auto topLevel = [&](size_t from, size_t to) {
+        std::vector<size_t> at;
+        int depth = 0;
+        for (size_t k = from; k < to; ++k) {
+            const std::string& t = tokens[k].text;
+            if (t == "(" || t == "[" || t == "{") {
+                if (depth++ == 0) at.push_back(k);
+            } else if (t == ")" || t == "]" || t == "}") {
+                --depth;
+            } else if (depth == 0) {
+                at.push_back(k);
+            }
+        }
+        return at;
+    };
+    auto skipped = [](const std::string& first) {
+        return first == "using" || first == "typedef" || first == "template" || first == "friend" ||
+               first == "extern" || first == "static_assert" || first == "namespace";
+    };
+    // A variable: the name before the first top-level "=", or before a brace initialiser, or
+    // after a type's body.
+    auto variableOf = [&](size_t from, size_t to) -> std::string {
+        if (from >= to || skipped(tokens[from].text)) return {};
+        const std::vector<size_t> top = topLevel(from, to);
+        const bool afterBody = top.size() >= 2 && tokens[top[top.size() - 2]].text == "{" && isName(tokens[top.back()].text);
+        for (size_t n = 0; n < top.size(); ++n) {
+            const std::string& t = tokens[top[n]].text;
+            // A type's body: only a variable named after it.
+            if (isTagKeyword(t)) return afterBody ? tokens[top.back()].text : std::string();
+            if (t == "(") return {};  // a function's declaration
+            if (t == "=" || (t == "{" && n > 0 && isName(tokens[top[n - 1]].text))) {
+                size_t m = n;
+                while (m > 0 && tokens[top[m - 1]].text == "[") --m;
+                if (m == 0 || !isName(tokens[top[m - 1]].text)) return {};
+                if (m >= 2 && tokens[top[m - 2]].text == "::") return {};  // a member defined outside
+                return tokens[top[m - 1]].text;
+            }
+        }
+        return afterBody ? tokens[top.back()].text : std::string();
+    };
+    // An inline function: its name and parameter types, or "".
+    auto functionOf = [&](size_t from, size_t to) -> std::string {
+        if (from >= to || skipped(tokens[from].text)) return {};
+        const std::vector<size_t> top = topLevel(from, to);
+        bool isInline = false;
+        for (size_t n = 0; n < top.size(); ++n) {
+            const std::string& t = tokens[top[n]].text;
+            if (t == "inline" || t == "constexpr") isInline = true;
+            if (t == "=") return {};
+            if (t != "(") continue;
+            if (!isInline || n == 0 || !isName(tokens[top[n - 1]].text)) return {};
+            if (n >= 2 && (tokens[top[n - 2]].text == "::" || tokens[top[n - 2]].text == "operator")) return {};
+            // The parameters' types: each parameter without its default and its name.
+            std::string signature;
+            std::vector<std::string> parameter;
+            int depth = 0;
+            bool inDefault = false;
+            auto flush = [&] {
+                if (parameter.size() >= 2 && isName(parameter.back()) && parameter[parameter.size() - 2] != "::")
+                    parameter.pop_back();
+                for (const std::string& p : parameter) signature += p + " ";
+                parameter.clear();
+                inDefault = false;
+            };
+            for (size_t k = top[n] + 1; k < to; ++k) {
+                const std::string& p = tokens[k].text;
+                if (p == "(" || p == "<" || p == "[" || p == "{") ++depth;
+                if (p == ")" || p == ">" || p == "]" || p == "}") {
+                    if (depth-- == 0) break;
+                }
+                if (depth == 0 && p == ",") {
+                    flush();
+                    signature += ", ";
+                    continue;
+                }
+                if (depth == 0 && p == "=") inDefault = true;
+                if (!inDefault) parameter.push_back(p);
+            }
+            flush();
+            return tokens[top[n - 1]].text + "(" + signature + ")";
+        }
+        return {};
+    };
+    size_t start = 0;
+    int parens = 0;  // open parentheses of the namespace-scope statement
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& t = tokens[i].text;
+        Scope& outer = scopes.back();
+        if (outer.named && (t == "(" || t == ")")) parens += t == "(" ? 1 : -1;
+        if (t == ";") {
+            if (!outer.named) continue;
+            parens = 0;
+            if (const std::string name = variableOf(start, i); !name.empty())
+                out.push_back({outer.prefix + name, tokens[start].line});
+            start = i + 1;
+        } else if (t == "{") {
+            // A body outside a namespace's statements, or braces in parentheses (a default, a
+            // lambda): part of the statement.
+            if (!outer.named || parens > 0) {
+                scopes.push_back({false, "", false});
+                continue;
+            }
+            size_t k = start;
+            if (k < i && tokens[k].text == "inline") ++k;
+            if (k < i && tokens[k].text == "namespace") {
+                std::string name;
+                for (++k; k < i; ++k) name += tokens[k].text;
+                scopes.push_back(name.empty() ? Scope{false, "", true} : Scope{true, outer.prefix + name + "::", true});
+                start = i + 1;
+            } else if (i - start == 2 && tokens[start].text == "extern" && tokens[start + 1].text == "\"") {
+                scopes.push_back({true, outer.prefix, true});
+                start = i + 1;
+            } else if (const std::string fn = functionOf(start, i); !fn.empty()) {
+                out.push_back({outer.prefix + fn, tokens[start].line});
+                scopes.push_back({false, "", true});
+            } else {
+                // A function that is not inline, a class's body or an initialiser: only a
+                // function's body ends its statement.
+                bool function = false;
+                for (size_t at : topLevel(start, i)) {
+                    if (tokens[at].text == "=") break;
+                    if (tokens[at].text == "(") function = true;
+                }
+                scopes.push_back({false, "", function});
+            }
+        } else if (t == "}") {
+            if (scopes.size() < 2) continue;
+            const bool ends = scopes.back().endsStatement;
+            scopes.pop_back();
+            if (scopes.back().named && ends) start = i + 1;
+        }
+    }
+    return out;
+}
+
+// Every namespace-scope constant, variable and inline function of the linked folders' headers,
+// by qualified name: the headers and lines that define it.
+std::map<std::string, std::set<std::string>> headerEntitiesUnder(const fs::path& root) {
+    std::map<std::string, std::set<std::string>> out;
+    for (const char* folder : {"client", "engine", "native", "bridge"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string file = fs::relative(entry.path(), root).string();
+            for (const Definition& d : headerEntitiesOf(codeOnly(text.str())))
+                out[d.name].insert(file + ":" + std::to_string(d.line));
+        }
+    }
+    return out;
+}
+
 // Every namespace-scope class definition of the linked folders, by qualified name: the files
 // and lines that define it.
 std::map<std::string, std::set<std::string>> definitionsUnder(const fs::path& root) {
@@ -274,6 +446,50 @@ extern "C" { struct Linked {}; }              // found
                                             "client::Code",   "client::Box",
                                             "client::Outer",  "client::detail::Cell",
                                             "client::Linked"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(OneDefinition, NoConstantVariableOrInlineFunctionIsDefinedInTwoHeaders) {
+    const auto entities = headerEntitiesUnder(CLIENT_SOURCE_DIR);
+    ASSERT_GT(entities.size(), 500u) << "the headers were not found";
+    ASSERT_TRUE(entities.count("client::kEventLineTable")) << "the scan misses a known constant";
+    for (const auto& [name, places] : entities) {
+        if (places.size() < 2) continue;
+        std::string where;
+        for (const std::string& p : places) where += "\n  " + p;
+        ADD_FAILURE() << name << " is defined in " << places.size() << " headers:" << where;
+    }
+}
+
+TEST(OneDefinition, TheHeaderScanTellsDefinitionsFromWhatIsNot) {
+    const std::string code = R"cpp(
+namespace client {
+inline constexpr const char* kTable = "t";            // found
+inline constexpr int kSizes[] = {1, 2};                // found
+const int kPlain = 3;                                  // found
+inline const Box kBoxed{1, 2};                         // found
+inline constexpr struct { int A = 1; int B = 2; } Ids; // found, not its members
+inline int twice(int n, const Row& row = {}) { return 2 * n; }   // found, with its types
+inline int twice(double n) { return 2 * n; }                     // another overload
+constexpr bool small(int n) { int local = n; return local < 3; } // found, not its local
+extern int declared;
+int declaredOnly(int n = 4);
+int notInline(int n) { static int count = 0; return n; }
+template <class T> inline T zero = T{};
+template <class T> inline T same(T t) { return t; }
+struct Holder { static constexpr int kInside = 1; inline int get() { return 1; } };
+inline int Holder::outside() { return 2; }
+using Alias = int;
+namespace { inline constexpr int kFileOwn = 5; }
+namespace detail { inline constexpr int kDeep = 6; }   // found, qualified
+}
+)cpp";
+    std::set<std::string> names;
+    for (const Definition& d : headerEntitiesOf(codeOnly(code))) names.insert(d.name);
+    const std::set<std::string> expected = {
+        "client::kTable",  "client::kSizes",  "client::kPlain",           "client::kBoxed",
+        "client::Ids",     "client::small(int )",   "client::twice(int , const Row & )",
+        "client::twice(double )", "client::detail::kDeep"};
     EXPECT_EQ(names, expected);
 }
 

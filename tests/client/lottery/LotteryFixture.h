@@ -10,6 +10,7 @@
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
 // The bag screens' fixture reads the item locations.
+#include "client/frame/FrameRedraw.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/BagScreensFixture.h"
 #include "client/frame/ScreenStack.h"
@@ -51,6 +52,12 @@ protected:
     }
     // The talisman state of a 28-48, times relative to the clock.
     void prizeInfo(int64_t bronzeAgo, int64_t goldAgo, int64_t todayFree = 3, int64_t goldTimes = 0) {
+        client::CallBack_28_48(prizeMessage(bronzeAgo, goldAgo, todayFree, goldTimes));
+        // The frame's redraw of the open screen.
+        client::runMarkedRedraws();
+    }
+    netData::stFBPrizeInfo prizeMessage(int64_t bronzeAgo, int64_t goldAgo, int64_t todayFree = 3,
+                                        int64_t goldTimes = 0) {
         netData::stFBPrizeInfo m;
         const int64_t now = clock.epochSeconds();
         m.set_todayfreetime(static_cast<int32_t>(todayFree));
@@ -65,7 +72,7 @@ protected:
         m.set_fbcream(150);
         m.set_fbcreamday(100);
         m.set_totalybsingletime(static_cast<int32_t>(goldTimes));
-        client::CallBack_28_48(m);
+        return m;
     }
     // The bag holding these stacks (id, template, count), one cell each.
     void bag(const std::vector<std::tuple<int64_t, int64_t, int>>& stacks) {

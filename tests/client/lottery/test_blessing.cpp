@@ -6,6 +6,7 @@
 #include "LotteryFixture.h"
 #include "about_activities_5.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/lottery/Blessing.h"
@@ -41,6 +42,7 @@ protected:
         m.set_paytimes(paid);
         m.set_dayrechargeyb(recharged);
         socket.feed(make_cmd(28, 232), m);
+        runMarkedRedraws();
     }
     static std::string textAt(int tag) { return textOf(FindWidByTag(luckyCatMainRoot(), tag, "祈福01")); }
     void tapAt(int tag) { tapNode(FindWidByTag(luckyCatMainRoot(), tag, "祈福01")); }
@@ -71,6 +73,22 @@ TEST_F(BlessingTest, OpeningAsksTheCountsAndShowsTheFullDayUntilTheyCome) {
     CloseUI_Lucky_Cat_Main();
     open();
     EXPECT_EQ(textAt(kLCIncenseLeft), "剩余次数:3次");
+}
+
+TEST_F(BlessingTest, ABurstOfCountsRedrawsTheScreenOnceAtTheFrame) {
+    open();
+    netData::stAskBlessingInfo_Ret m;
+    for (int n = 0; n < 1000; ++n) {
+        m.set_burntimes(n % 3);
+        CallBack_28_232(m);
+    }
+    EXPECT_EQ(blessingCounts().burntimes, 0) << "every count is taken at once";
+    m.set_burntimes(2);
+    CallBack_28_232(m);
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_Lucky_Cat_Main"));
+    EXPECT_EQ(textAt(kLCIncenseLeft), "剩余次数:3次") << "the screen waits for the frame";
+    runMarkedRedraws();
+    EXPECT_EQ(textAt(kLCIncenseLeft), "剩余次数:1次") << "the last count";
 }
 
 TEST_F(BlessingTest, ATributeGoesByTheDaysRechargeAgainstTheTributesPaid) {

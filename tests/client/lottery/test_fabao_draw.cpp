@@ -79,6 +79,18 @@ TEST_F(FaBaoDrawTest, TheCountdownsRedDotsGuaranteeAndTicketsFollowTheState) {
     EXPECT_EQ(colours(at(kScreen, kFBBronzeTime)), (std::vector<engine::Color3B>{g_color.BightOrange, g_color.PaleGold}));
 }
 
+TEST_F(FaBaoDrawTest, ABurstOfStatesRedrawsTheScreenAndRestartsItsCountdownsOnceAtTheFrame) {
+    bag({{1, kTicket, 5}});
+    prizeInfo(0, 8000, 3, 13);
+    open();
+    for (int n = 0; n < 1000; ++n) CallBack_28_48(prizeMessage(0, 0, 3, n));
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_FaBao_Lottery"));
+    EXPECT_EQ(text(kScreen, kFBGoldTime), "本次免费") << "the screen waits for the frame";
+    EXPECT_EQ(FaBao_Info.goldTimes, 999) << "every state is taken at once";
+    runMarkedRedraws();
+    EXPECT_EQ(text(kScreen, kFBGoldTime), "02:00:00后免费");
+}
+
 TEST_F(FaBaoDrawTest, ACountdownTicksEachSecondAndEndsInTheFreeStateWithItsDot) {
     prizeInfo(598, 7198);
     open();

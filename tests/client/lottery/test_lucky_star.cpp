@@ -3,9 +3,12 @@
 // items and claim state, and its one HUD countdown.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BoardFixture.h"
 #include "about_activities_2.pb.h"
 #include "about_activities_5.pb.h"
+#include "client/frame/Timer.h"
 #include "client/items/BagCell.h"
 #include "client/lottery/LotteryHud.h"
 #include "client/lottery/LuckyStar.h"
@@ -168,6 +171,58 @@ TEST_F(LuckyStarTest, LuckyStarTwosCountdownWritesTheHudEveryHalfSecond) {
     seconds(1.05);
     EXPECT_EQ(captions2.back(), "1分") << "replaced, not doubled";
     EXPECT_NEAR(luckyStar2SecondsLeft(), 89, 0.1);
+}
+
+TEST_F(LuckyStarTest, TheLuckyStarDrawsTheFirstEntryOfEachSlotOnly) {
+    netData::stLuckStarUIBack ui;
+    auto add = [&ui](int item, int index) {
+        auto* e = ui.add_iteminfos();
+        e->set_itemid(item);
+        e->set_itemcount(1);
+        e->set_index(index);
+    };
+    add(908001, 1);
+    for (int n = 0; n < 1000; ++n) add(908002, 1);
+    add(908003, 2);
+    CallBack_28_213(ui);
+    engine::Node* root = luckyStarRoot();
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(cellIn(root, 1) && cellIn(root, 2));
+    EXPECT_EQ(cellIn(root, 1)->modelId(), 908001) << "a later entry for a filled slot is skipped";
+    EXPECT_EQ(cellIn(root, 2)->modelId(), 908003);
+}
+
+// The countdown's timer, found by its comment in the timer table.
+bool star2CountdownRuns() {
+    for (const auto& [id, timer] : Timer_GetAllInfo())
+        if (timer.cinfo.find("幸运星2 倒计时") != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(LuckyStarTest, LuckyStarTwosCountdownFromTheLongestTimeEndsAtZeroAndWithTheState) {
+    netData::stOALuckStarInfo m;
+    m.set_lefttime(std::numeric_limits<int32_t>::max());
+    CallBack_28_236(m);
+    seconds(0.55);
+    ASSERT_FALSE(captions2.empty());
+    EXPECT_EQ(captions2.back(), "99天23时59分") << "the caption's largest value";
+    EXPECT_LE(luckyStar2SecondsLeft(), 100.0 * 86400);
+    ASSERT_TRUE(star2CountdownRuns());
+    // A hundred days in three long frames: the time left reaches 0, and the next tick ends the
+    // timer.
+    frames(3, 40.0f * 86400);
+    EXPECT_LE(luckyStar2SecondsLeft(), 0);
+    seconds(0.55);
+    EXPECT_FALSE(star2CountdownRuns()) << "the countdown ends at 0";
+
+    CallBack_28_236(m);
+    seconds(0.55);
+    ASSERT_TRUE(star2CountdownRuns());
+    resetLuckyStars();
+    EXPECT_FALSE(star2CountdownRuns()) << "the countdown ends with the state";
+    const size_t written = captions2.size();
+    seconds(2);
+    EXPECT_EQ(captions2.size(), written);
 }
 
 }  // namespace

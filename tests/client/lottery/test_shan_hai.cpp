@@ -11,6 +11,7 @@
 #include "about_activities_2.pb.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/FrameServices.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Reconnect.h"
@@ -101,6 +102,11 @@ protected:
         bag({{77001, kShanHaiTicket, n}});
     }
     void drawn(int code, std::vector<std::pair<int64_t, int>> items, int draws = 13) {
+        CallBack_28_186(drawnMessage(code, std::move(items), draws));
+        runMarkedRedraws();
+    }
+    static netData::stQueryTreasureOperate_Ret drawnMessage(int code, std::vector<std::pair<int64_t, int>> items,
+                                                            int draws) {
         netData::stQueryTreasureOperate_Ret m;
         m.set_thecode(code);
         m.set_daycount(draws);
@@ -114,7 +120,7 @@ protected:
             item->set_itemid(static_cast<int32_t>(id));
             item->set_itemcount(n);
         }
-        CallBack_28_186(m);
+        return m;
     }
     void claimed(int code, int value) {
         netData::stQueryTreasureChange_Ret m;
@@ -277,6 +283,17 @@ TEST_F(ShanHaiTest, TheDrawKindFollowsTicketsAndYuanbaoAndOneRequestFliesAtATime
     EXPECT_FALSE(ShanHaiBaoZang_State.inFlight) << "no answer comes to a dropped connection's draw";
     ClickOne_ShanHeBaoZang();
     EXPECT_EQ(socket.count(make_cmd(28, 185)), 3);
+}
+
+TEST_F(ShanHaiTest, ABurstOfDrawAnswersRedrawsTheScreenOnceAtTheFrame) {
+    tickets(12);
+    open();
+    for (int n = 0; n < 1000; ++n) CallBack_28_186(drawnMessage(0, {{kGreen, 1}}, 14 + n));
+    EXPECT_TRUE(isScreenMarkedChanged("InitUI_ShanHaiBaoZang"));
+    EXPECT_EQ(textOf(w(kSHDraws)), "已抽取12次") << "the screen waits for the frame";
+    runMarkedRedraws();
+    EXPECT_EQ(textOf(w(kSHDraws)), "已抽取1013次") << "the last count";
+    EXPECT_EQ(rows(kSHOthers), std::vector<std::string>{"新人抽到了太虚印"});
 }
 
 TEST_F(ShanHaiTest, ADrawRedrawsTheListsAndItsPopupFliesTheItemsBeforeDrawingAgain) {

@@ -10,6 +10,7 @@
 #include "about_logic_3.pb.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 // The bag screens' fixture reads the item locations.
 #include "client/items/ItemDefs.h"
@@ -70,6 +71,7 @@ protected:
             i->set_dwviplevel(3);
         }
         socket.feed(client::make_cmd(22, 5), m);
+        client::runMarkedRedraws();
     }
     static bool wears(engine::Node* node, client::ShaderKey key) {
         return client::lookTarget(node)->getShaderProgram() == client::ShaderControl(key);

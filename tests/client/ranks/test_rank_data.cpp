@@ -8,6 +8,7 @@
 
 #include "about_logic_3.pb.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/lottery/LuckyDial.h"
@@ -48,6 +49,7 @@ protected:
             i->set_guid(int64_t{1} << 53 | 1);
         }
         socket.feed(make_cmd(22, 5), m);
+        runMarkedRedraws();
     }
     static std::vector<std::string> names(int type) {
         std::vector<std::string> out;
@@ -76,6 +78,26 @@ TEST_F(RankDataTest, RanksArePositionsAndTheOwnRowIsTheFirstWithTheRolesName) {
     EXPECT_EQ(names(21), (std::vector<std::string>{"1乙"}));
     EXPECT_FALSE(getRankOwnRow(21));
     EXPECT_TRUE(getRankList(9).empty()) << "a type never answered";
+}
+
+TEST_F(RankDataTest, ABurstOfAnswersIsStoredAtOnceAndRedrawnOnceAtTheFrame) {
+    netData::stQueryRank_Ret m;
+    m.set__type(Rank_Type::RechargeEvent);
+    m.set_retmsgvalid(true);
+    m.add_info()->set_szname(Return_ASC("甲"));
+    for (int n = 0; n < 1000; ++n) socket.feed(make_cmd(22, 5), m);
+    EXPECT_EQ(names(21), (std::vector<std::string>{"1甲"}));
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_RankMain"));
+    EXPECT_TRUE(isScreenMarkedChanged("CallBack_22_5.21"));
+    runMarkedRedraws();
+    EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_RankMain"));
+    // The same name with another clan at the same place: both read anew.
+    answer(21, true, {{"甲", "青云", 1}});
+    answer(21, true, {{"甲", "ForPhone", 1}});
+    EXPECT_EQ(getRankList(21).at(0).szClanName, kNoClanName);
+    answer(21, true, {{"甲", "青云", 1}, {"乙", "", 1}});
+    EXPECT_EQ(getRankList(21).at(0).szClanName, "青云");
+    EXPECT_EQ(names(21), (std::vector<std::string>{"1甲", "2乙"}));
 }
 
 TEST_F(RankDataTest, AnInvalidAnswerKeepsTheStoreButTheLuckyDialTakesEveryTypeTwenty) {

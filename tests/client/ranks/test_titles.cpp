@@ -10,6 +10,7 @@
 #include "about_logic_5.pb.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/Colors.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Modules.h"
@@ -75,10 +76,12 @@ protected:
     void all(const std::vector<State>& s) {
         socket.feed(make_cmd(2, 156), titles<netData::stSendAllPlayerTitleData>(
                                           s, &netData::stSendAllPlayerTitleData::add_sttitles));
+        runMarkedRedraws();
     }
     void changed(const std::vector<State>& s) {
         socket.feed(make_cmd(2, 148),
                     titles<netData::stRefreshChangedTitle>(s, &netData::stRefreshChangedTitle::add_titles));
+        runMarkedRedraws();
     }
     static Title_Data& title(int64_t id) { return *TitleInfoManage->find(id); }
     static std::vector<int> shownMsgs() {
@@ -135,6 +138,25 @@ TEST_F(TitlesTest, TheModelHoldsEveryRowSortedAndFollowsTheTitleLists) {
     EXPECT_FALSE(getCanGetTitle());
 }
 
+TEST_F(TitlesTest, ABurstOfTitleMessagesRedrawsAndLightsThePlateOnceAtTheFrame) {
+    all({{20, 1, 0, 0, ETS_GOT}});
+    const int before = headChecks;
+    const auto changes = titles<netData::stRefreshChangedTitle>({{20, 0, 0, 0, ETS_GOT}},
+                                                                &netData::stRefreshChangedTitle::add_titles);
+    netData::stActivePlayerTitle active;
+    active.set_bycode(0);
+    for (int n = 0; n < 1000; ++n) {
+        socket.feed(make_cmd(2, 148), changes);
+        socket.feed(make_cmd(2, 150), active);
+    }
+    EXPECT_FALSE(title(20).bUsed) << "every list is taken at once";
+    EXPECT_TRUE(isScreenMarkedChanged("UpdateUI_TitleView"));
+    EXPECT_EQ(headChecks, before) << "the plate waits for the frame";
+    runMarkedRedraws();
+    EXPECT_EQ(headChecks, before + 1);
+    EXPECT_FALSE(isScreenMarkedChanged("UpdateUI_TitleView"));
+}
+
 TEST_F(TitlesTest, WearingAndActivatingAnswerWithTheirCodes) {
     all({{20, 1, 0, 0, ETS_GOT}});
     socket.feed(make_cmd(2, 76), [] {
@@ -158,9 +180,11 @@ TEST_F(TitlesTest, WearingAndActivatingAnswerWithTheirCodes) {
     netData::stActivePlayerTitle active;
     active.set_bycode(3);
     socket.feed(make_cmd(2, 150), active);
+    runMarkedRedraws();
     EXPECT_EQ(headChecks, before);
     active.set_bycode(0);
     socket.feed(make_cmd(2, 150), active);
+    runMarkedRedraws();
     EXPECT_EQ(headChecks, before + 1);
     EXPECT_EQ(shownMsgs(), (std::vector<int>{64002, 66003}));
 
