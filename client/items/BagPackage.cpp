@@ -15,6 +15,7 @@
 #include "client/items/WareHouseMsg.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/kit/Tools.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -427,7 +428,9 @@ BagBoxItemFunctions ListView_BagBox_Item() {
         return root;
     };
     f.close = [] {
-        for (auto& [index, widget] : bagBox().made) widget->removeFromParent();
+        std::vector<engine::Node*> rows;
+        for (auto& [index, widget] : bagBox().made) rows.push_back(widget.get());
+        removeFromParents(rows);
         bagBox().made.clear();
     };
     return f;

@@ -6,6 +6,7 @@
 #include "client/frame/DebugLog.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
+#include "client/kit/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ListView.h"
 
@@ -483,7 +484,10 @@ engine::Widget* ListItemModule::create(int index, bool circular) {
 }
 
 void ListItemModule::close() {
-    for (auto& [index, row] : rows_) row.widget->removeFromParent();
+    std::vector<engine::Node*> widgets;
+    widgets.reserve(rows_.size());
+    for (auto& [index, row] : rows_) widgets.push_back(row.widget.get());
+    removeFromParents(widgets);
     rows_.clear();
 }
 

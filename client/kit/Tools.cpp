@@ -316,4 +316,23 @@ void resetKitTools() {
     tipsShown = 0;
 }
 
+void removeFromParents(const std::vector<engine::Node*>& nodes, bool cleanup) {
+    size_t i = 0;
+    while (i < nodes.size()) {
+        engine::Node* parent = nodes[i] ? nodes[i]->getParent() : nullptr;
+        if (!parent) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < nodes.size() && nodes[end] && nodes[end]->getParent() == parent) ++end;
+        // Held while its children leave: what they are told may take the parent away too.
+        const engine::Ref<engine::Node> held(parent);
+        parent->removeChildren({nodes.begin() + static_cast<std::ptrdiff_t>(i),
+                                nodes.begin() + static_cast<std::ptrdiff_t>(end)},
+                               cleanup);
+        i = end;
+    }
+}
+
 }  // namespace client

@@ -119,6 +119,12 @@ std::string Tools_Cut(std::string_view text, int n, bool ellipsis = false);
 // pinyin input table that lists it; characters no entry lists stay as they are.
 std::string Tools_Return_PINYIN(std::string_view text);
 
+// Takes each of these nodes from its parent, each told as removeFromParent tells it and in
+// the order given; those of one parent that come in a row leave it together in one pass
+// (engine::Node::removeChildren), so that closing a long list of rows costs one pass over
+// the list instead of a search and a shift per row. A node without a parent is passed over.
+void removeFromParents(const std::vector<engine::Node*>& nodes, bool cleanup = true);
+
 // Floating tips: the layout built for each, the tag of its text widget, and the timing.
 inline constexpr const char* kFloatingTipLayout = "消息提示";
 inline constexpr int kFloatingTipTextTag = 1636;

@@ -11,6 +11,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemStore.h"
 #include "client/items/PackageInfo.h"
@@ -158,11 +159,15 @@ void startCountdown(const Countdown& c) {
         return;
     }
     drawCounting(c, left);
+    // Counted from the seconds the timer hands over, so a cooldown of hours keeps time with
+    // the server's instead of losing a second a minute.
     auto remaining = std::make_shared<int64_t>(left);
+    auto carry = std::make_shared<double>(0);
     c.timer() = page().timer(
-        [c, remaining] {
+        [c, remaining, carry](double seconds) {
             if (!page().isOpen()) return false;
-            if (--*remaining > 0) {
+            *remaining -= takeWholeSeconds(*carry, seconds);
+            if (*remaining > 0) {
                 drawCounting(c, *remaining);
                 return true;
             }

@@ -13,6 +13,7 @@
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/kit/Tools.h"
 #include "client/social/ChatMain.h"
 #include "client/social/FriendsCalls.h"
 #include "engine/core/Log.h"
@@ -240,7 +241,9 @@ engine::Widget* UI_Chat_bag_Items(int index, bool) {
 }
 
 void CloseUI_Chat_bag_Items() {
-    for (auto& [index, row] : rows().made) row->removeFromParent();
+    std::vector<engine::Node*> made;
+    for (auto& [index, row] : rows().made) made.push_back(row.get());
+    removeFromParents(made);
     rows().made.clear();
 }
 

@@ -19,6 +19,7 @@
 #include "client/kit/RichTextSafety.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/kit/Tools.h"
 #include "client/social/ConsignBuy.h"
 #include "client/social/ConsignList.h"
 #include "client/social/ConsignTax.h"
@@ -277,7 +278,9 @@ void InitUI_ConsignSell_Item(int index) {
 
 void CloseUI_ConsignSell_Item() {
     RowCache& c = rowCache();
-    for (auto& [index, row] : c.made) row->removeFromParent();
+    std::vector<engine::Node*> made;
+    for (auto& [index, row] : c.made) made.push_back(row.get());
+    removeFromParents(made);
     c.made.clear();
     stall().selection = JiShou_Selection();
 }

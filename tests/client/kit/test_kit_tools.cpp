@@ -12,6 +12,7 @@
 #include "client/frame/Timer.h"
 #include "client/kit/Keyboard.h"
 #include "client/kit/Tools.h"
+#include "engine/node/NodeHooks.h"
 #include "engine/ui/Layout.h"
 #include "native/GameDirector.h"
 #include "support/EngineFixture.h"
@@ -224,6 +225,31 @@ TEST_F(NodeToolsTest, TheMainNodeIsTheNearestAncestorTaggedOne) {
     EXPECT_EQ(FindMainNode(nullptr), nullptr);
     clearLayoutTable();
     resetScreenBuilder();
+}
+
+TEST_F(NodeToolsTest, RowsLeaveTheirParentsInTheOrderGivenAndTheRestStay) {
+    Ref<Node> list = Node::create(), other = Node::create();
+    scene->addChild(list.get());
+    scene->addChild(other.get());
+    std::vector<Ref<Node>> rows;
+    for (int tag = 1; tag <= 6; ++tag) {
+        rows.push_back(Node::create());
+        rows.back()->setTag(tag);
+        (tag == 4 ? other : list)->addChild(rows.back().get());
+    }
+    Ref<Node> loose = Node::create();
+    loose->setTag(9);
+    std::vector<int> cleaned;
+    const int hooks = engine::addNodeHooks({[&](Node& n) { cleaned.push_back(n.getTag()); }, {}});
+    // Two runs of the list's rows around the other parent's one, and a node with no parent.
+    removeFromParents({rows[2].get(), rows[0].get(), rows[3].get(), rows[4].get(), loose.get()});
+    engine::removeNodeHooks(hooks);
+    EXPECT_EQ(cleaned, (std::vector<int>{3, 1, 4, 5}));
+    ASSERT_EQ(list->getChildrenCount(), 2u);
+    EXPECT_EQ(list->getChildren()[0].get(), rows[1].get());
+    EXPECT_EQ(list->getChildren()[1].get(), rows[5].get());
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+    for (int i : {0, 2, 3, 4}) EXPECT_EQ(rows[static_cast<size_t>(i)]->getParent(), nullptr);
 }
 
 TEST_F(NodeToolsTest, AFlightGoesDownToTheTargetAndCallsItsCompletion) {

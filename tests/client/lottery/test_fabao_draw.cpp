@@ -113,6 +113,21 @@ TEST_F(FaBaoDrawTest, ACountdownTicksEachSecondAndEndsInTheFreeStateWithItsDot) 
     EXPECT_EQ(text(kScreen, kFBGoldTime), "01:59:59后免费");
 }
 
+TEST_F(FaBaoDrawTest, ALongCountdownKeepsTimeAtEveryFrameRate) {
+    for (int perSecond : {30, 60, 144}) {
+        SCOPED_TRACE(perSecond);
+        prizeInfo(0, 0);
+        open();
+        EXPECT_EQ(text(kScreen, kFBGoldTime), "02:00:00后免费");
+        // Ten minutes of frames: the cooldown is ten minutes shorter, to within the second
+        // its last tick may still be due.
+        frames(600 * perSecond, 1.0f / static_cast<float>(perSecond));
+        const std::string shown = text(kScreen, kFBGoldTime);
+        EXPECT_TRUE(shown == "01:50:00后免费" || shown == "01:50:01后免费") << shown;
+        CloseUI_FaBao_Lottery();
+    }
+}
+
 TEST_F(FaBaoDrawTest, TheTicketNumbersTurnRedWhenShort) {
     for (auto [held, oneRed, tenRed] : {std::tuple{0, true, true}, {5, false, true}, {10, false, false}}) {
         SCOPED_TRACE(held);
