@@ -109,7 +109,7 @@ const EnchantRecord* CEquipEnchantInfo::getNextEnchantInfo(int part, int tier) c
 
 int64_t CEquipEnchantInfo::getAllEnchantAtkValue() const {
     AttrMap sums;
-    for (const EnchantRecord& r : EnchantInfo) sums[r.valuetype + 1] += r.valuedetail;
+    for (const EnchantRecord& r : EnchantInfo) sums[r.code()] += r.valuedetail;
     return CPetDataManage::getPetFight(sums);
 }
 

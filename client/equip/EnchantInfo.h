@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ struct EnchantRecord {
     int valuetype = 0;                // attribute type; the code is valuetype + 1
     int64_t valuedetail = 0;          // hundredths of a percent for the percent codes
     std::optional<int64_t> enchtime;  // kept, never read; candidates of 18-40 have none
+    // The attribute code, valuetype + 1; a type at the top of its 32 bits stays there, where
+    // no attribute is.
+    int code() const {
+        return valuetype == std::numeric_limits<int>::max() ? valuetype : valuetype + 1;
+    }
 };
 
 class CEquipEnchantInfo {

@@ -178,7 +178,7 @@ bool enchantPercent(int code) {
            code == 32;
 }
 std::string valueText(const EnchantRecord& r) {
-    const int code = r.valuetype + 1;
+    const int code = r.code();
     return enchantPercent(code) ? tipNumber(static_cast<double>(r.valuedetail) * 0.01) + "%"
                                 : tipNumber(static_cast<double>(r.valuedetail));
 }
@@ -366,8 +366,7 @@ void redrawTab() {
             showLocks(tier);
         } else if (r) {
             rich(rowPart(tier, kTierText),
-                 tipRun(g_rich_color.White, 20,
-                        tipAttrName(r->valuetype + 1) + "+" + valueText(*r)));
+                 tipRun(g_rich_color.White, 20, tipAttrName(r->code()) + "+" + valueText(*r)));
         } else {
             rich(rowPart(tier, kTierText), tipRun(g_rich_color.Gray, 20, "未附魔"));
             showStars(tier, 0);
@@ -396,8 +395,7 @@ const EnchantRecord* candidate() {
 
 void drawLine(int attrTag, int starTag, const EnchantRecord* r, std::string_view colour) {
     if (r) {
-        rich(dialog().find(attrTag),
-             tipRun(colour, 20, tipAttrName(r->valuetype + 1) + valueText(*r)));
+        rich(dialog().find(attrTag), tipRun(colour, 20, tipAttrName(r->code()) + valueText(*r)));
         rich(dialog().find(starTag),
              tipRun(starColour(r->starlev), 20, std::to_string(r->starlev) + "星"));
     } else {

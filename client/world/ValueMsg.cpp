@@ -61,6 +61,14 @@ void refreshActivityDot() {
     valueHooks().activityPanel();
 }
 
+// Whether the experience held and the gain reach the need; a sum past the 64-bit range is
+// past every need above and short of every need below.
+bool reachesNeed(int64_t held, int64_t changed, int64_t need) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(held, changed, &sum)) return changed > 0;
+    return sum >= need;
+}
+
 void changeExp(Actor_Data& role, int64_t changed, int64_t finalValue) {
     Actor_Attribute& at = *role.Attribute;
     WorldMsgHudHooks& hud = worldMsgHudHooks();
@@ -80,7 +88,7 @@ void changeExp(Actor_Data& role, int64_t changed, int64_t finalValue) {
         if (!shownNeed) {
             engine::logWarn(kTag, "2-5: no experience need for the shown level ", *shown,
                             "; no level-up test");
-        } else if (changed + at.Exp >= *shownNeed) {
+        } else if (reachesNeed(at.Exp, changed, *shownNeed)) {
             Player_LevelUP_Ani();
             valueHooks().levelUpTracker();
         }

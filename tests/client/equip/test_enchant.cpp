@@ -2,8 +2,10 @@
 // on the shipped sample tables and layouts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include "EquipFixture.h"
 #include "about_equip_2.pb.h"
 #include "client/effects/FrameTables.h"
@@ -124,6 +126,12 @@ TEST_F(EnchantTest, TheStateFollows18_38AndTheLookupsAnswerFromIt) {
     // Attack 150 (1.85 each) and the hit-point percent 200 (code 19, 4.8 each), rounded up once.
     EXPECT_EQ(EquipEnchantInfo.getAllEnchantAtkValue(), 1238);
     EXPECT_FALSE(EquipEnchantInfo.needRedPoint());
+    // Types at the ends of their 32 bits name no attribute and add nothing.
+    state({enchant(kSword, 1, 3, 0, 100),
+           enchant(kSword, 2, 5, std::numeric_limits<int32_t>::max(), 50),
+           enchant(kHelm, 1, 2, std::numeric_limits<int32_t>::min(), 200)},
+          {}, 0);
+    EXPECT_EQ(EquipEnchantInfo.getAllEnchantAtkValue(), 185) << "attack 100 alone, 1.85 each";
 
     state({}, {}, 0);
     EXPECT_TRUE(EquipEnchantInfo.EnchantInfo.empty());

@@ -4,6 +4,10 @@
 // cooldown groups of 7-10.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <tuple>
+
 #include "about_fight.pb.h"
 #include "about_logic_1.pb.h"
 #include "bridge/PhoneBridge.h"
@@ -135,6 +139,21 @@ TEST_F(ValueMsgTest, ExperiencePlaysTheLevelUpBelowLevel400AndQueuesTheGain) {
     setLast_Level(400);
     value(VCT_NOWEXP, 100000000, 100000000);
     EXPECT_TRUE(getMissionAni().empty()) << "no level-up effect from level 400 on";
+
+    // A 64-bit count at its ends with a gain past them: the largest reaches the need, the
+    // smallest does not.
+    at().Level = 10;
+    setLast_Level(10);
+    for (auto [held, gain, plays] : {std::tuple{std::numeric_limits<int64_t>::max(),
+                                                std::numeric_limits<int32_t>::max(), true},
+                                     std::tuple{std::numeric_limits<int64_t>::min(),
+                                                std::numeric_limits<int32_t>::min(), false}}) {
+        getMissionAni().clear();
+        at().Exp = held;
+        value(VCT_NOWEXP, gain, 5);
+        EXPECT_EQ(getMissionAni().size(), plays ? 1u : 0u) << held;
+        EXPECT_EQ(at().Exp, 5);
+    }
 
     // A level without an experience row: the gain is kept and nothing shows.
     Exp_LastChange().clear();
