@@ -155,8 +155,9 @@ void logInAsSwitch(const std::string& address, int64_t port, int32_t serverIdTyp
 
 void connectFailed(const std::string& shownAddress, int64_t port, bool addressRefused) {
     cclog("error:链接端口失败！" + shownAddress + ":" + std::to_string(port));
-    engine::logWarn(kTag, "server switch to ", shownAddress, ":", port,
-                    addressRefused ? " refused: not a game server's address" : " failed to connect");
+    engine::logWarn(
+        kTag, "server switch to ", shownAddress, ":", port,
+        addressRefused ? " refused: not a game server's address" : " failed to connect");
     failSwitch();
 }
 
@@ -164,7 +165,8 @@ void switchServer(const netData::stChangeGameSvrCmd& cmd) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
     record.btReloginType = 1;
     record.gamesvr_id_type = cmd.gamesvr_id_type();
-    const std::optional<std::string> address = switchAddress(cmd.ischangebs(), cmd.ip(), cmd.port());
+    const std::optional<std::string> address =
+        switchAddress(cmd.ischangebs(), cmd.ip(), cmd.port());
     const std::string shownAddress = cmd.ischangebs() ? Return_IP_byInt(cmd.ip()) : getIpv6();
     const int64_t port = cmd.port();
     native::SocketEngine& socket = native::SocketEngine::getInstance();

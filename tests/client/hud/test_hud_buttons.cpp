@@ -156,7 +156,8 @@ TEST_F(HudButtonsTest, TheOperatingEventsDotClearsAtItsTapAndComesBackTheNextDay
 }
 
 TEST_F(HudButtonsTest, TheClanButtonOpensTheListWithoutAClanAndAsksWithOne) {
-    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/clan_list.json"), 0);
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/clan_list.json"),
+              0);
     tap(kClan);
     EXPECT_EQ(GetVisibleUI_JiaZu_Show(), true) << "without a clan the clan list opens";
     EXPECT_EQ(socket.count(make_cmd(6, 28)), 0) << "and nothing is asked";

@@ -166,7 +166,8 @@ TEST_F(PlayerHeadTest, ThePortraitsDotFollowsWhatCanBeClaimed) {
 
 TEST_F(PlayerHeadTest, ThePortraitOpensTheRoleTabAndTheFightValueTheGrowthGuide) {
     ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/growth_guide.json"), 0);
-    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/equip_hub.json"), 0);
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/equip_hub.json"),
+              0);
     UpdateUI_Player_Head();
     log.clear();
     engine::Node* portrait = hud(kPortraitHolder)->getChildByTag(kPortrait);
