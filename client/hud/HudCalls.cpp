@@ -145,6 +145,10 @@ void tintChatButtonUnread() {
     if (engine::Node* chat = hudWidget(hudtag::kChat)) chat->setColor(engine::Color3B{255, 128, 128});
 }
 
+void hideHudPrologueExit() {
+    if (engine::Node* exit = hudWidget(hudtag::kPrologueExit)) exit->setVisible(false);
+}
+
 void Set_ApplyFriendsAsk(int count) {
     engine::Node* button = hudWidget(kHudFriendAsk);
     if (!button) return;

@@ -74,6 +74,9 @@ void Set_FUNCTIONBTN_VISIBLE(bool visible);
 void Set_ApplyFriendsAsk(int count);
 // The chat button tinted 255, 128, 128: a private line came while the friends window was shut.
 void tintChatButtonUnread();
+// Hides the prologue exit (the button that ends the single-player prologue); the entry into
+// the world calls it. Nothing without the HUD.
+void hideHudPrologueExit();
 // "数量：" + n on the buff count.
 void PlayerHead_SetBuffNum(int n);
 // The HUD mode switch calls these; they do nothing.

@@ -15,6 +15,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/HudCalls.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/login/Channel.h"
@@ -243,11 +244,11 @@ void EnterGame(const std::string& name, const std::string& addressText, int port
 }
 
 void wait_entergame(bool force) {
+    hideHudPrologueExit();
     if (g_entryEnded) {
         engine::logWarn(kTag, "the entry ended on a map that could not be loaded: no 2-9");
         return;
     }
-    // The HUD's prologue-skip button (50454) is not touched here: only its own tap hides it.
     if (!force) {
         if (!g_loadedMark) return;
         g_loadedMark = false;

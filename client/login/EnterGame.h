@@ -26,7 +26,8 @@ namespace client {
 // 1-8 (only logged; the connection goes to the login server's host); port: the game server's.
 void EnterGame(const std::string& name, const std::string& addressText, int port);
 
-// The client is in the world: 2-9, the relation lists, the login screens closed, the map's
+// The client is in the world: the HUD's prologue exit hidden (whenever it is called, force or
+// not), 2-9, the relation lists, the login screens closed, the map's
 // auto-fight setting, the map marked as entered, and an info line naming the map and the
 // main role's cell. Without force only once the loading screen is nearly done (and then its
 // mark is cleared).

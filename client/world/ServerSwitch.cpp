@@ -142,29 +142,52 @@ std::optional<std::string> switchAddress(bool isChangeBS, uint32_t ip, int64_t p
 
 namespace {
 
+// Connected to the new game server: the login as a switch (1-5) and the wait for its answer.
+void logInAsSwitch(const std::string& address, int64_t port, int32_t serverIdType) {
+    engine::logInfo(kTag, "server switch to game server ", serverIdType, " at ", address, ":",
+                    port);
+    netData::stUserReLoginGameSvr login;
+    copyReLoginRecord(Game_stUserReLoginGameSvr, login);
+    send_msg(make_cmd(1, 5), login);
+    g_state = SwitchState::AwaitLogin;
+    bindMsg(1, 6, onLogin, {"onSwitchLogin", kBy});
+}
+
+void connectFailed(const std::string& shownAddress, int64_t port, bool addressRefused) {
+    cclog("error:链接端口失败！" + shownAddress + ":" + std::to_string(port));
+    engine::logWarn(
+        kTag, "server switch to ", shownAddress, ":", port,
+        addressRefused ? " refused: not a game server's address" : " failed to connect");
+    failSwitch();
+}
+
 void switchServer(const netData::stChangeGameSvrCmd& cmd) {
     ReLoginRecord& record = Game_stUserReLoginGameSvr;
     record.btReloginType = 1;
     record.gamesvr_id_type = cmd.gamesvr_id_type();
-    const std::optional<std::string> address = switchAddress(cmd.ischangebs(), cmd.ip(), cmd.port());
+    const std::optional<std::string> address =
+        switchAddress(cmd.ischangebs(), cmd.ip(), cmd.port());
     const std::string shownAddress = cmd.ischangebs() ? Return_IP_byInt(cmd.ip()) : getIpv6();
+    const int64_t port = cmd.port();
     native::SocketEngine& socket = native::SocketEngine::getInstance();
     socket.stop_service();
     socket.start_service();
-    if (!address || !socket.connect(*address, cmd.port())) {
-        cclog("error:链接端口失败！" + shownAddress + ":" + std::to_string(cmd.port()));
-        engine::logWarn(kTag, "server switch to ", shownAddress, ":", cmd.port(),
-                        address ? " failed to connect" : " refused: not a game server's address");
-        failSwitch();
+    if (!address) {
+        connectFailed(shownAddress, port, true);
         return;
     }
-    engine::logInfo(kTag, "server switch to game server ", cmd.gamesvr_id_type(), " at ", *address,
-                    ":", cmd.port());
-    netData::stUserReLoginGameSvr login;
-    copyReLoginRecord(record, login);
-    send_msg(make_cmd(1, 5), login);
-    g_state = SwitchState::AwaitLogin;
-    bindMsg(1, 6, onLogin, {"onSwitchLogin", kBy});
+    // The connect waits on the socket's worker and answers on a later frame, so the frames go
+    // on while a game server that does not answer runs the time-out out; the next switch (or
+    // any later connect or stop of the socket) drops this attempt's answer.
+    socket.connectAsync(*address, static_cast<int>(port),
+                        [address = *address, shownAddress, port,
+                         serverIdType = cmd.gamesvr_id_type()](bool connected) {
+                            if (!connected) {
+                                connectFailed(shownAddress, port, false);
+                                return;
+                            }
+                            logInAsSwitch(address, port, serverIdType);
+                        });
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 // The address is checked before anything connects: with isChangeBS the message's own address
 // must be a unicast IPv4 address (loopback allowed) and the port 1 to 65535 in either case; a
 // bad address, a failed connect, a refused login (1-6) and a 2-1 / 2-40 mismatch end in the
-// connection-failure dialog. The login record's token and check values are never logged.
+// connection-failure dialog. The connect waits on the socket's worker and answers on a later
+// frame, so the frames go on while a silent server runs the connect time-out out. The login
+// record's token and check values are never logged.
 #pragma once
 
 #include <cstdint>

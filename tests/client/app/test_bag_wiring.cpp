@@ -1,7 +1,7 @@
-// Where the bag's source panels lead in the wired client: each panel button reaches its
-// target's constructor (the screens not built yet log their call, the tower opens), the bounty
-// button teleports to the bounty NPC unless its function is locked, and the event buttons ask
-// the real checks.
+// Where the bag's source panels lead in the wired client: each panel button reaches its target
+// (the openers' calls in the log, and the recharge screen, the clan list, the biography list,
+// the war-god tower and the daily activity list's tabs open), the bounty button teleports to
+// the bounty NPC unless its function is locked, and the event buttons ask the real checks.
 #include <gtest/gtest.h>
 
 #include <string>

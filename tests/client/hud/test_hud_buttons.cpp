@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "client/clan/JiaZuList.h"
 #include "client/events/ServerRank.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
@@ -155,9 +156,12 @@ TEST_F(HudButtonsTest, TheOperatingEventsDotClearsAtItsTapAndComesBackTheNextDay
 }
 
 TEST_F(HudButtonsTest, TheClanButtonOpensTheListWithoutAClanAndAsksWithOne) {
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/clan_list.json"),
+              0);
     tap(kClan);
-    EXPECT_EQ(socket.count(make_cmd(6, 28)), 0)
-        << "the clan list opens (its least form opens nothing)";
+    EXPECT_EQ(GetVisibleUI_JiaZu_Show(), true) << "without a clan the clan list opens";
+    EXPECT_EQ(socket.count(make_cmd(6, 28)), 0) << "and nothing is asked";
+    CloseUI_JiaZu_Show();
     Player_GetPlayers()->ClanID = 8;
     tap(kClan);
     EXPECT_EQ(socket.count(make_cmd(6, 28)), 1);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "client/equip/EquipCalls.h"
+#include "client/equip/EquipHub.h"
 #include "client/equip/Strengthen.h"
 #include "client/frame/Layout.h"
 #include "client/hud/HudFixture.h"
@@ -164,13 +166,16 @@ TEST_F(PlayerHeadTest, ThePortraitsDotFollowsWhatCanBeClaimed) {
 
 TEST_F(PlayerHeadTest, ThePortraitOpensTheRoleTabAndTheFightValueTheGrowthGuide) {
     ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/growth_guide.json"), 0);
+    ASSERT_GT(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/equip_hub.json"),
+              0);
     UpdateUI_Player_Head();
     log.clear();
     engine::Node* portrait = hud(kPortraitHolder)->getChildByTag(kPortrait);
     const engine::Rect box = portrait->worldBoundingBox();
-    // The hub's least form opens nothing: the portrait only has to take the tap.
     EXPECT_TRUE(dynamic_cast<engine::Widget*>(portrait)->isTouchEnabled());
     engine::input().tap({box.minX() + 5, box.minY() + 5});
+    EXPECT_EQ(GetVisibleUI_Equip_Develop(), true) << "the portrait opens the equipment hub";
+    CloseUI_Equip_Develop();
     const engine::Rect fight = hud(kFightValue)->getChildByTag(kFightTouch)->worldBoundingBox();
     engine::input().tap({fight.minX() + 5, fight.minY() + 5});
     EXPECT_EQ(GetVisibleUI_Strengthen2(), true);

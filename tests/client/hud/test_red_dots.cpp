@@ -1,6 +1,6 @@
 // The HUD's red dots: one dot per widget, mirrored on the top-row toggle per marked row button,
-// the daily operating-events dot, the menu dots and their unlock rules, and the wait for a HUD
-// that is not built yet.
+// the daily operating-events dot, the menu dots and their unlock rules, and the requests made
+// before the HUD exists, which wait for it.
 #include <gtest/gtest.h>
 
 #include "HudStripFixture.h"

@@ -215,6 +215,20 @@ TEST_F(LoginRoadTest, ADroppedConnectionInTheWorldLogsInAgainAndReEnters) {
     EXPECT_EQ(Player_GetPlayers()->Name, "云中君");
 }
 
+// Each entry's end (2-64) hides the HUD's prologue exit: the re-entry after a dropped
+// connection finds the button shown over the running world and hides it.
+TEST_F(LoginRoadTest, TheEntryHidesTheHudsPrologueExit) {
+    ASSERT_NO_FATAL_FAILURE(enterWorldToTheHud("world-drop.json"));
+    ASSERT_EQ(peer_->messages(cmd(2, 9)).size(), 1u) << "the re-entry came before the test";
+    engine::Node* head = getPlayerHeadNode();
+    engine::Node* exit = FindWidByTagEx(head, hudtag::kPrologueExit);
+    ASSERT_TRUE(exit);
+    exit->setVisible(true);
+    ASSERT_TRUE(until([this] { return peer_->ended(); }, 30)) << "no re-entry";
+    ASSERT_EQ(getPlayerHeadNode(), head) << "the HUD stays over the running world";
+    EXPECT_FALSE(exit->isVisible());
+}
+
 // The servers go away in the world and the login server's port stops answering connects: the
 // reconnection's attempt waits on the socket's worker, so the frames go on and the spinner
 // turns until the connect times out, which counts as one failed attempt.

@@ -190,7 +190,8 @@ TEST_F(RealmsEndToEndTest, TheReincarnationBlessRisesAndTheSuccessShowsTheNextLe
     ASSERT_TRUE(until([] { return realmPanelReady(); }));
     CloseUI_Mian_JingJie();
     run(0.6);
-    // The hub's reincarnation tab is a least form: the page opens directly.
+    // The reincarnation page pushed on its own over the scene (the hub places the same page in
+    // its page area).
     engine::Node* page = UI_Reincarnate();
     ASSERT_TRUE(page);
     PushUI(page);

@@ -108,8 +108,8 @@ TEST_F(FullScreenTest, CloseAllCallsTheSeventySevenScreensInGroupOrder) {
         {76, "CloseUI_OpenService_Activity"},
     };
     for (const auto& [index, name] : marks) EXPECT_EQ(entries[index].name, name) << index;
-    // The bag window's subsystem attached its close function (a name whose subsystem is not
-    // built yet has none, and closing does nothing for it).
+    // The bag window's subsystem attached its close function (a name that no screen answers
+    // to has none, and closing does nothing for it).
     EXPECT_NE(entries[24].close, nullptr);
 
     // An open screen of the list is closed; with nothing open, nothing happens.

@@ -1,13 +1,10 @@
 // The hooks that the frame, the kit, the effects, the world, the item store and the HUD declare
 // for the layers above them, and the story's, the copies', the lottery's and the events' for the
-// HUD above them, on the client as the program wires it (nothing installed by the test): each is
-// installed, unless its provider is a subsystem not built yet, which the list below names. The
-// list shrinks as those subsystems are built, as the binding test's kNotBuiltYet does.
+// HUD above them, on the client as the program wires it (nothing installed by the test): every
+// one of them is installed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -62,11 +59,7 @@ struct Hook {
 
 #define HOOK(S, get, f) Hook{#S "." #f, installed(get(), &S::f)}
 
-// Hooks whose provider is not built yet, with the subsystem that installs them.
-const std::map<std::string, std::string> kWaiting = {
-};
-
-TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
+TEST(InstalledHooksTest, EveryHookIsInstalledByTheWiring) {
     const std::vector<Hook> hooks = {
         HOOK(FrameServices, frameServices, nowMapId),
         HOOK(FrameServices, frameServices, onPrologueMap),
@@ -440,20 +433,11 @@ TEST(InstalledHooksTest, EveryHookOfABuiltProviderIsInstalledByTheWiring) {
     static_assert(hookCount<WorldMessageHooks>() == 8);
     static_assert(hookCount<NpcClickHooks>() == 12);
 
-    std::vector<std::string> missing, early;
+    std::vector<std::string> missing;
     for (const Hook& h : hooks) {
-        const bool waiting = kWaiting.count(h.name) != 0;
-        if (!waiting && !h.installed) missing.push_back(h.name);
-        if (waiting && h.installed) early.push_back(h.name);
+        if (!h.installed) missing.push_back(h.name);
     }
-    EXPECT_EQ(missing, std::vector<std::string>{}) << "hooks of built providers left unset";
-    EXPECT_EQ(early, std::vector<std::string>{}) << "installed: strike them from the waiting list";
-    for (const auto& waitingHook : kWaiting) {
-        const std::string& name = waitingHook.first;
-        EXPECT_TRUE(std::any_of(hooks.begin(), hooks.end(),
-                                [&name](const Hook& h) { return h.name == name; }))
-            << name << " is not a hook";
-    }
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "hooks the wiring left unset";
 }
 
 // The feature hooks that the HUD installs for the features below it: the head's dot, which

@@ -42,6 +42,7 @@ protected:
         change.set_port(port);
         socket.feed(make_cmd(2, 10), change);
         frames(1);  // the switch runs at the frame
+        connectAnswered();
     }
     void answerReLogin(int code = 0) {
         netData::stUserReLoginRet ret;
