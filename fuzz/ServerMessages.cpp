@@ -1,44 +1,24 @@
-// Server messages through the client's own handlers. The client is wired as the program wires
-// it and started headless on the virtual clock (the build configuration, the game scene, the
-// modules, the main module and its loader); for every input its state is reset and it enters
-// the world again: both route batches bound, the world on the demo's map 1001 with its main
-// role and HUD, and the demo's, the bag's and the quests' server messages after the entry
-// (actors, a fight, items, quests, the HUD's values) delivered. Then the input's messages
-// arrive through the real receive path (the connection's inbound decoder, its delivery, the
-// game director's sink, the dispatcher), a frame of 1/60 s between them.
-//
-// Input: a run of messages, each two bytes that choose the command (an index into the
-// commands the server sends, in the command table's order, or past their end a raw command
-// number), a byte of length and the body (at most 255 bytes; the last message takes the
-// rest). A handler that lets a throw out is a finding, as is every sanitizer report.
-//
-// With FUZZ_WRITE_SEEDS set to a folder, the target writes two kinds of inputs there and
-// ends: the peer's scenarios (each scenario's game-server messages in order, a body that does
-// not fit cut into the last message), and for every command that the wired client has bound
-// once it is in the world, one well-formed message of the type the command table gives it
-// (every field set, a repeated field with one entry, a nested message filled the same way,
-// strings short and plain). The handlers' messages of one family share an input, in command
-// order; a body the input's form cannot carry before another message (an empty one, or one
-// past 255 bytes) gets an input of its own. Every input arrives after the world entry, so
-// each of these starts inside its handler.
-//
-// With FUZZ_REACH set to a file, the target counts the bound handlers that the inputs it ran
-// called, and at its end writes there "handlers reached: N of M" and the ones not reached.
+// The server-message fuzzer's harness (fuzz/ServerMessages.h).
+#include "fuzz/ServerMessages.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "client/app/Wiring.h"
@@ -46,6 +26,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Modules.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/RouteTable.h"
@@ -59,6 +40,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Error.h"
 #include "engine/core/MainQueue.h"
+#include "engine/debug/TreeDump.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -187,13 +169,13 @@ std::string inputMessage(uint16_t cmd, std::string_view body, bool last) {
     return out;
 }
 
-void writeSeeds(const fs::path& folder) {
+void writeScenarioSeeds(const fs::path& folder) {
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(scenarioFolder())) {
         if (entry.path().extension() != ".json") continue;
         const std::vector<Sent> sent = scenarioMessages(entry.path().string());
         if (sent.empty()) continue;
-        std::string input;
+        std::string input(1, '\0');  // no screen
         for (size_t i = 0; i < sent.size(); ++i) {
             input += inputMessage(sent[i].cmd, sent[i].body, i + 1 == sent.size());
         }
@@ -259,6 +241,10 @@ struct Reach {
     std::map<int, std::string> names;
     // The watching handler installed on each command, held so that its address stays its own.
     std::map<int, std::shared_ptr<const MsgHandler>> watchers;
+    // The screen openers (by their place in the list) that built a screen.
+    std::set<size_t> opened;
+    std::string file;
+    bool on = false;
 };
 
 // Never destroyed: the report is written at exit, after the statics are gone.
@@ -298,13 +284,14 @@ void watchHandlers() {
 }
 
 void writeReach() {
-    const char* file = std::getenv("FUZZ_REACH");
-    if (!file) return;
     const Reach& r = reach();
-    std::ofstream out(file, std::ios::trunc);
+    if (!r.on) return;
+    std::ofstream out(r.file, std::ios::trunc);
     size_t reached = 0;
     for (int cmd : r.bound) reached += r.reached.count(cmd);
     out << "handlers reached: " << reached << " of " << r.bound.size() << "\n";
+    const auto& openers = fuzzserver::screenOpeners();
+    out << "screens opened: " << r.opened.size() << " of " << openers.size() << "\n";
     for (int cmd : r.bound) {
         if (r.reached.count(cmd)) continue;
         auto name = r.names.find(cmd);
@@ -312,11 +299,28 @@ void writeReach() {
         if (name != r.names.end() && !name->second.empty()) out << " (" << name->second << ")";
         out << "\n";
     }
+    for (size_t i = 0; i < openers.size(); ++i) {
+        if (!r.opened.count(i)) out << "not opened: " << openers[i].name << "\n";
+    }
 }
 
+// A sent message as the tests compare them: its command and its body in hex.
+std::string sendText(const native::SMessage& m) {
+    static const char* const kDigits = "0123456789abcdef";
+    std::string out = netdata_table::commandText(m.get_msg_id()) + " ";
+    for (unsigned char b : m.get_the_data()) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+constexpr double kStartTime = 1700000000.0;
 
 struct Client {
-    engine::VirtualClock clock;
+    engine::VirtualClock clock{kStartTime};
+    // The messages the client sent during the input, when asked for.
+    std::vector<std::string>* sends = nullptr;
     std::shared_ptr<native::MainSide> side = std::make_shared<native::MainSide>();
     uint64_t generation = 0;
 };
@@ -326,7 +330,16 @@ Client& theClient() {
     return c;
 }
 
-void frames(int n) { engine::Director::instance().runFrames(n, kFrame, &theClient().clock); }
+// Frames of the given length, one at a time. The client's HTTP requests (to a port where
+// nothing listens) are answered on a worker: each frame waits for them, so that their answers
+// reach the main thread in the frame after the request, and not in whichever frame the worker
+// happens to finish in.
+void frames(int n, float seconds = kFrame) {
+    for (int i = 0; i < n; ++i) {
+        engine::Director::instance().runFrames(1, seconds, &theClient().clock);
+        engine::http().waitIdle();
+    }
+}
 
 // The messages given arrive on a connection as one read.
 void arrive(native::Inbound& inbound, const std::string& frames) {
@@ -338,14 +351,14 @@ void startClient() {
     const fs::path dir = fuzzsupport::freshFolder("client");
     fs::create_directories(dir / "update");
     engine::keyValueStore().setPath((dir / "device.sqlite").string());
-    engine::files().setResourceRoot(fuzzsupport::resourceRoot());
-    engine::files().setUpdateFolder((dir / "update").string());
     engine::setTargetPlatform(engine::TargetPlatform::Android);
     applyBuildConfiguration(thisBuild());
     setDeveloperFeatures(false);
     // What the client sends goes nowhere, and its HTTP requests to a port where nothing
     // listens: no server is asked.
-    setSendHook([](const native::SMessage&) {});
+    setSendHook([](const native::SMessage& m) {
+        if (std::vector<std::string>* sends = theClient().sends) sends->push_back(sendText(m));
+    });
     // Nor a server that a message names (a server switch, a reconnection).
     native::SocketSettings socket = native::SocketEngine::getInstance().settings();
     socket.allowServer = [](const std::string&, int) { return false; };
@@ -363,7 +376,7 @@ void startClient() {
     defineClientModules();
     if (!require(kPerLoadModule)) std::abort();
     runFunctionMain();
-    engine::Director::instance().runFrames(19, 0.1f, &theClient().clock);
+    frames(19, 0.1f);
     if (loaderNextStep() != 19) {
         std::fprintf(stderr, "fuzz: the loader did not finish\n");
         std::abort();
@@ -385,9 +398,15 @@ void enterWorld() {
     wait_entergame(true);
 }
 
-void setUp() {
-    fuzzsupport::quietEngine();
+void prepare(bool quiet) {
+    if (quiet) fuzzsupport::quietEngine();
     wireClient();
+    // The layouts and tables are parsed for the first input only.
+    keepReadOnceData(true);
+    // The search paths are set once: what the file lookup resolved (the images' paths among
+    // it) holds until they change. The update folder is emptied for every input.
+    engine::files().setResourceRoot(fuzzsupport::resourceRoot());
+    engine::files().setUpdateFolder((fuzzsupport::scratch() / "client" / "update").string());
     engine::setClock(&theClient().clock);
     // A throw that reaches an error boundary is a finding.
     engine::setErrorHandler([](const std::string& message, const std::string& trace) {
@@ -407,16 +426,174 @@ void enterWithPrelude(native::Inbound& inbound) {
     frames(2);
 }
 
-// One input a message for every command bound in the world.
-void writeHandlerSeeds(const fs::path& folder) {
+// The client back to its state before any input, and a connection for the next one: the
+// director's sink behind it.
+std::unique_ptr<native::Inbound> freshStart() {
+    Client& c = theClient();
     resetClientState();
     engine::mainQueue().drain();
-    Client& c = theClient();
+    c.clock.set(kStartTime);
     c.side->liveGeneration = ++c.generation;
     c.side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
-    native::Inbound inbound(kMaxBody, c.generation, c.side,
-                            [](std::function<void()> work, size_t) { work(); });
-    enterWithPrelude(inbound);
+    return std::make_unique<native::Inbound>(kMaxBody, c.generation, c.side,
+                                             [](std::function<void()> work, size_t) { work(); });
+}
+
+// What the input left let go of, now rather than at the process's end (where the leak check
+// would take a screen that a module's static still holds for a leak).
+void finish() {
+    Client& c = theClient();
+    c.side->sink.set(nullptr, nullptr);
+    // Requests of this input end before the reset.
+    engine::http().waitIdle();
+    engine::mainQueue().drain();
+    resetClientState();
+    engine::mainQueue().drain();
+}
+
+// Opens the screen of the opener numbered by the input's first byte (1 for the first); false
+// when the byte names none or the opener built nothing.
+bool openScreen(uint8_t selector) {
+    const auto& openers = fuzzserver::screenOpeners();
+    if (selector == 0 || selector > openers.size()) return false;
+    engine::Node* screen = openers[selector - 1].open();
+    if (!screen) return false;
+    PushUI(screen);
+    frames(1);
+    if (reach().on) reach().opened.insert(selector - 1);
+    return true;
+}
+
+// A well-formed body of the command's type, every field set as fillMessage sets it; empty for
+// a command without a type.
+std::string wellFormedBody(uint16_t cmd) {
+    const auto rows = netdata_table::lookupCommand(cmd, netdata_table::Direction::ServerToClient);
+    if (rows.empty() || rows.front()->type.empty()) return {};
+    std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
+    fillMessage(*message, 0);
+    return message->SerializeAsString();
+}
+
+// The numbers a sum or a product done in too narrow a type breaks on.
+constexpr int64_t kBoundaries[] = {INT32_MAX, INT32_MIN, INT64_MAX, -1, 0};
+constexpr size_t kBoundaryCount = std::size(kBoundaries);
+
+// A boundary number as a field of the type holds it: a signed field takes the nearest it can
+// hold, an unsigned one the number's bits (so -1 is its largest).
+template <class T>
+T boundaryAs(int64_t v) {
+    if constexpr (std::is_signed_v<T>) {
+        return static_cast<T>(std::clamp<int64_t>(v, std::numeric_limits<T>::min(),
+                                                  std::numeric_limits<T>::max()));
+    } else {
+        return static_cast<T>(static_cast<uint64_t>(v));
+    }
+}
+
+// Every field set as fillMessage sets it, but the integers (and the floating numbers) take the
+// boundary numbers in turn: the n-th integer field of the message the one `turn` places on.
+void fillBoundaries(google::protobuf::Message& message, size_t turn, size_t& n, int depth) {
+    using google::protobuf::FieldDescriptor;
+    const google::protobuf::Descriptor* type = message.GetDescriptor();
+    const google::protobuf::Reflection* r = message.GetReflection();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor* f = type->field(i);
+        const bool many = f->is_repeated();
+        const int64_t v = kBoundaries[(turn + n) % kBoundaryCount];
+        switch (f->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32:
+            many ? r->AddInt32(&message, f, boundaryAs<int32_t>(v))
+                 : r->SetInt32(&message, f, boundaryAs<int32_t>(v));
+            ++n;
+            break;
+        case FieldDescriptor::CPPTYPE_INT64:
+            many ? r->AddInt64(&message, f, v) : r->SetInt64(&message, f, v);
+            ++n;
+            break;
+        case FieldDescriptor::CPPTYPE_UINT32:
+            many ? r->AddUInt32(&message, f, boundaryAs<uint32_t>(v))
+                 : r->SetUInt32(&message, f, boundaryAs<uint32_t>(v));
+            ++n;
+            break;
+        case FieldDescriptor::CPPTYPE_UINT64:
+            many ? r->AddUInt64(&message, f, boundaryAs<uint64_t>(v))
+                 : r->SetUInt64(&message, f, boundaryAs<uint64_t>(v));
+            ++n;
+            break;
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            many ? r->AddDouble(&message, f, static_cast<double>(v))
+                 : r->SetDouble(&message, f, static_cast<double>(v));
+            ++n;
+            break;
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            many ? r->AddFloat(&message, f, static_cast<float>(v))
+                 : r->SetFloat(&message, f, static_cast<float>(v));
+            ++n;
+            break;
+        case FieldDescriptor::CPPTYPE_BOOL:
+            many ? r->AddBool(&message, f, true) : r->SetBool(&message, f, true);
+            break;
+        case FieldDescriptor::CPPTYPE_ENUM: {
+            const google::protobuf::EnumDescriptor* e = f->enum_type();
+            const google::protobuf::EnumValueDescriptor* ev = e->value(e->value_count() > 1 ? 1 : 0);
+            many ? r->AddEnum(&message, f, ev) : r->SetEnum(&message, f, ev);
+            break;
+        }
+        case FieldDescriptor::CPPTYPE_STRING:
+            many ? r->AddString(&message, f, "ab") : r->SetString(&message, f, "ab");
+            break;
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            if (depth >= 4) break;
+            fillBoundaries(many ? *r->AddMessage(&message, f) : *r->MutableMessage(&message, f),
+                           turn, n, depth + 1);
+            break;
+        }
+    }
+}
+
+// The five boundary bodies of the command, one for each turn; nothing for a command without a
+// type or without a number in it.
+std::vector<std::string> boundaryBodies(uint16_t cmd) {
+    const auto rows = netdata_table::lookupCommand(cmd, netdata_table::Direction::ServerToClient);
+    if (rows.empty() || rows.front()->type.empty()) return {};
+    std::vector<std::string> out;
+    for (size_t turn = 0; turn < kBoundaryCount; ++turn) {
+        std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
+        size_t n = 0;
+        fillBoundaries(*message, turn, n, 0);
+        if (n == 0) return {};
+        out.push_back(message->SerializeAsString());
+    }
+    return out;
+}
+
+// Writes the messages as inputs after the screen byte: as many in one input as its form can
+// carry before the last (a body of at most 255 bytes, not empty), the others each in an input
+// of their own, named name, name-2, name-3, ...
+void writeInputs(const fs::path& folder, const std::string& name, uint8_t screen,
+                 const std::vector<Sent>& sent) {
+    std::vector<const Sent*> together;
+    std::vector<std::vector<const Sent*>> inputs;
+    for (const Sent& s : sent) {
+        if (s.body.empty() || s.body.size() > 255) {
+            inputs.push_back({&s});
+        } else {
+            together.push_back(&s);
+        }
+    }
+    // A screen's input opens it even when it has no message to send.
+    if (!together.empty() || inputs.empty()) inputs.insert(inputs.begin(), together);
+    for (size_t n = 0; n < inputs.size(); ++n) {
+        std::string bytes(1, static_cast<char>(screen));
+        for (size_t i = 0; i < inputs[n].size(); ++i) {
+            bytes += inputMessage(inputs[n][i]->cmd, inputs[n][i]->body, i + 1 == inputs[n].size());
+        }
+        fuzzsupport::writeFile(folder / (n == 0 ? name : name + "-" + std::to_string(n + 1)), bytes);
+    }
+}
+
+// The commands bound in the world, by family and then by number.
+std::vector<int> boundCommands() {
     std::vector<int> bound;
     for (const auto& entry : LuaDirector::get_instance().msg_handler_map()) {
         bound.push_back(entry.first);
@@ -425,82 +602,121 @@ void writeHandlerSeeds(const fs::path& folder) {
         return cmd_family(x) != cmd_family(y) ? cmd_family(x) < cmd_family(y)
                                               : cmd_index(x) < cmd_index(y);
     });
+    return bound;
+}
+
+// For every command bound in the world a well-formed message, the handlers of one family in
+// one input; and for every command its boundary messages in an input of their own.
+void writeHandlerSeeds(const fs::path& folder) {
+    auto inbound = freshStart();
+    enterWithPrelude(*inbound);
     std::map<int, std::vector<Sent>> families;
-    for (int cmd : bound) {
+    for (int cmd : boundCommands()) {
         const auto c = static_cast<uint16_t>(cmd);
-        std::string body;
-        const auto rows = netdata_table::lookupCommand(c, netdata_table::Direction::ServerToClient);
-        if (!rows.empty() && !rows.front()->type.empty()) {
-            std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
-            fillMessage(*message, 0);
-            body = message->SerializeAsString();
-        }
+        std::string body = wellFormedBody(c);
         if (body.empty() || body.size() > 255) {
-            fuzzsupport::writeFile(folder / ("handler-" + netdata_table::commandText(c)),
-                                   inputMessage(c, body, true));
+            writeInputs(folder, "handler-" + netdata_table::commandText(c), 0, {{c, body}});
         } else {
             families[cmd_family(cmd)].push_back({c, std::move(body)});
         }
+        std::vector<Sent> boundaries;
+        for (std::string& b : boundaryBodies(c)) boundaries.push_back({c, std::move(b)});
+        if (!boundaries.empty()) {
+            writeInputs(folder, "boundary-" + netdata_table::commandText(c), 0, boundaries);
+        }
     }
     for (const auto& [family, sent] : families) {
-        std::string input;
-        for (size_t i = 0; i < sent.size(); ++i) {
-            input += inputMessage(sent[i].cmd, sent[i].body, i + 1 == sent.size());
-        }
-        fuzzsupport::writeFile(folder / ("handlers-family-" + std::to_string(family)), input);
+        writeInputs(folder, "handlers-family-" + std::to_string(family), 0, sent);
     }
-    c.side->sink.set(nullptr, nullptr);
+    finish();
+}
+
+// For every screen opener, an input that opens it and then sends, well formed, each command
+// that its screen's handlers bind: those that opening it bound or bound anew, and those that
+// its folder bound.
+void writeScreenSeeds(const fs::path& folder) {
+    const auto& openers = fuzzserver::screenOpeners();
+    for (size_t i = 0; i < openers.size(); ++i) {
+        auto inbound = freshStart();
+        enterWithPrelude(*inbound);
+        LuaDirector& director = LuaDirector::get_instance();
+        const auto before = director.msg_handler_map();
+        engine::Node* screen = openers[i].open();
+        if (screen) PushUI(screen);
+        frames(1);
+        std::set<int> commands;
+        for (const auto& [cmd, fn] : director.msg_handler_map()) {
+            auto was = before.find(cmd);
+            if (was == before.end() || was->second != fn) commands.insert(cmd);
+            auto label = director.binding_labels().find(cmd);
+            if (label != director.binding_labels().end() && label->second.by == openers[i].folder) {
+                commands.insert(cmd);
+            }
+        }
+        std::vector<Sent> sent;
+        for (int cmd : commands) {
+            const auto c = static_cast<uint16_t>(cmd);
+            sent.push_back({c, wellFormedBody(c)});
+        }
+        writeInputs(folder, std::string("screen-") + openers[i].name, static_cast<uint8_t>(i + 1),
+                    sent);
+        finish();
+    }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (const char* seeds = std::getenv("FUZZ_WRITE_SEEDS")) {
-        writeSeeds(seeds);
-        setUp();
-        writeHandlerSeeds(seeds);
-        std::_Exit(0);  // before the fuzzer runs: nothing of it to end
-    }
-    if (std::getenv("FUZZ_REACH")) std::atexit(writeReach);
-    return 0;
+namespace fuzzserver {
+
+void setUp(bool quiet) {
+    static const bool ready = (prepare(quiet), true);
+    (void)ready;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = (setUp(), true);
-    (void)ready;
+void runInput(const uint8_t* data, size_t size, Outcome* outcome) {
+    setUp();
     Client& c = theClient();
-
-    resetClientState();
-    engine::mainQueue().drain();
-    // The connection of this input: the director's sink behind it.
-    c.side->liveGeneration = ++c.generation;
-    c.side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
-    native::Inbound inbound(kMaxBody, c.generation, c.side,
-                            [](std::function<void()> work, size_t) { work(); });
-    enterWithPrelude(inbound);
-    if (std::getenv("FUZZ_REACH")) watchHandlers();
-
+    auto inbound = freshStart();
+    if (outcome) c.sends = &outcome->sends;
+    enterWithPrelude(*inbound);
+    if (reach().on) watchHandlers();
+    if (size > 0) {
+        openScreen(data[0]);
+        if (reach().on) watchHandlers();
+    }
     const auto& cmds = serverCommands();
-    size_t at = 0;
+    size_t at = 1;
     while (at + 3 <= size) {
         const size_t selector = size_t{data[at]} << 8 | data[at + 1];
         const uint16_t cmd = selector < cmds.size() ? cmds[selector] : static_cast<uint16_t>(selector);
         size_t length = data[at + 2];
         at += 3;
         if (length == 0 || length > size - at) length = size - at;
-        arrive(inbound, native::framing::encode(
-                            cmd, std::string_view(reinterpret_cast<const char*>(data) + at, length)));
+        arrive(*inbound, native::framing::encode(
+                             cmd, std::string_view(reinterpret_cast<const char*>(data) + at, length)));
         at += length;
         frames(1);
     }
     frames(30);
-    c.side->sink.set(nullptr, nullptr);
-    // Requests of this input end before the reset.
-    engine::http().waitIdle();
-    engine::mainQueue().drain();
-    // What the input left open is let go now, not held by a module's static until the
-    // process ends (where the leak check would take a screen still held for a leak).
-    resetClientState();
-    engine::mainQueue().drain();
-    return 0;
+    if (outcome) {
+        outcome->tree = engine::dumpTree(native::GameDirector::getInstance().get_game_scene());
+    }
+    c.sends = nullptr;
+    finish();
 }
+
+void writeSeeds(const fs::path& folder) {
+    writeScenarioSeeds(folder);
+    setUp();
+    writeHandlerSeeds(folder);
+    writeScreenSeeds(folder);
+}
+
+void countReach(const std::string& file) {
+    if (reach().on) return;
+    reach().on = true;
+    reach().file = file;
+    std::atexit(writeReach);
+}
+
+}  // namespace fuzzserver
