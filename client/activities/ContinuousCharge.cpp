@@ -35,7 +35,8 @@ ScreenSlot& page() {
 }
 
 struct Page {
-    int selected = 1;
+    // The current day as the server counts it, which may lie past the five.
+    int64_t selected = 1;
     float baseY = 0;
 };
 Page& state() {
@@ -43,7 +44,8 @@ Page& state() {
     return p;
 }
 
-const DataRow* dayRow(int day) {
+const DataRow* dayRow(int64_t day) {
+    if (day < 1 || day > kDays) return nullptr;
     if (const DataTable* table = findDataTable(kRewardTable))
         for (const auto& [id, row] : table->rows)
             if (row.integer("Atype") == kRewardContinuous && row.integer("index") == day - 1) return &row;
@@ -91,8 +93,7 @@ void drawContinuousChargeWithPeriod() {
 void drawContinuousCharge() {
     if (!page().isOpen()) return;
     Page& p = state();
-    const int current = static_cast<int>(welfareState().currentChargeDay);
-    p.selected = current;
+    p.selected = welfareState().currentChargeDay;
     MMR_EditRichText_Plus(page().need(kHeader),
                           run(g_rich_color.PaleGold, "累计充值") + run(g_rich_color.Green, "5") +
                               run(g_rich_color.PaleGold, "天,可最终领取最终大奖"),
@@ -123,7 +124,7 @@ void drawContinuousCharge() {
     drawContinuousChargeDay(p.selected);
 }
 
-void drawContinuousChargeDay(int day) {
+void drawContinuousChargeDay(int64_t day) {
     if (!page().isOpen()) return;
     Page& p = state();
     p.selected = day;
@@ -193,7 +194,7 @@ void drawContinuousChargeDay(int day) {
     setButtonGrey(go, !isCurrent, kGoChargeCaption);
 }
 
-int continuousSelectedDay() { return state().selected; }
+int64_t continuousSelectedDay() { return state().selected; }
 void resetContinuousCharge() { state() = {}; }
 
 }  // namespace client

@@ -2,6 +2,7 @@
 // yuanbao charged, each day's items, the period's grand prize.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/node/Node.h"
@@ -16,8 +17,9 @@ void showContinuousCharge(bool shown);
 void drawContinuousChargeWithPeriod();
 // The page (the header, markers, bar and the selected day); nothing while it is not built.
 void drawContinuousCharge();
-void drawContinuousChargeDay(int day);
-int continuousSelectedDay();
+// Day d of the five; a day outside them has no row and draws nothing.
+void drawContinuousChargeDay(int64_t day);
+int64_t continuousSelectedDay();
 void resetContinuousCharge();
 
 }  // namespace client

@@ -165,7 +165,7 @@ void CallBack_28_7(const netData::stIconPrizeUpdateMsg& msg) {
     WelfareState& s = state();
     s.ybvalue = msg.ybvalue();
     s.createtime = msg.createtime();
-    s.currentChargeDay = msg.createybdays() + (s.ybvalue < kContinuousDayYuanbao ? 1 : 0);
+    s.currentChargeDay = int64_t{msg.createybdays()} + (s.ybvalue < kContinuousDayYuanbao ? 1 : 0);
     // Kinds outside the five are left out of the kept message, so that nothing reads them.
     auto kept = std::make_shared<netData::stIconPrizeUpdateMsg>(msg);
     kept->clear_infos();

@@ -1,6 +1,9 @@
 #include "client/clan/JiaZuList.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "about_clan_1.pb.h"
 #include "client/clan/ClanScreens.h"
@@ -224,7 +227,9 @@ void JiaZu_Show_AskPage(int pageNumber) {
 void CallBack_6_5(const netData::stCertSendClan2Player& answer) {
     if (!page().isOpen()) return;
     ListState& s = state();
-    s.page = answer.idx() + 1;
+    // The page shown is the server's 0-based index plus one; the last index stays the last page.
+    s.page = static_cast<int>(
+        std::min<int64_t>(int64_t{answer.idx()} + 1, std::numeric_limits<int>::max()));
     s.rows.clear();
     if (answer.totalcount() != 0) {
         for (const netData::stClanMsgEx& entry : answer.clanmsg()) s.rows.push_back(clanListDataOf(entry));

@@ -1,6 +1,9 @@
 #include "client/copies/NewCopyHud.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -308,7 +311,9 @@ void UpdateUI_NewMultiFuBen_Fight(const netData::stMultiplayerCopyInfo& info) {
     NewCopyHudState& h = hud();
     h.wave = info.wavenow();
     h.waveCount = info.wavemax();
-    h.monstersLeft = info.maxcount() - info.deadcount();
+    h.monstersLeft = static_cast<int>(
+        std::clamp<int64_t>(int64_t{info.maxcount()} - info.deadcount(),
+                            std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     startCopyTime(page(), run().timeTimer, kTimeText, info.secsleft());
     setText(kWaveText, std::to_string(info.wavenow()) + "/" + std::to_string(info.wavemax()));
     drawMonsters("</F1,21," + std::string(g_rich_color.BightOrange) + ",noneF/>" + std::to_string(h.monstersLeft));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 
@@ -141,7 +142,7 @@ void fillRow(engine::Node* row, size_t position, const PBSingleKFRoomInfo& room)
         touch->setName(std::to_string(position));
         ScreenSlot::bindTap(touch, [position] { joinRow(position); });
     }
-    setLabel(FindWidByTagEx(row, kRowNumber), std::to_string(room.index() + 1));
+    setLabel(FindWidByTagEx(row, kRowNumber), std::to_string(int64_t{room.index()} + 1));
     setLabel(FindWidByTagEx(row, kRowCondition), std::to_string(room.requirescore()));
     setLabel(FindWidByTagEx(row, kRowLeader), roomLeaderName(room).value_or(kNoLeaderName));
     setLabel(FindWidByTagEx(row, kRowCount),

@@ -1,5 +1,7 @@
 #include "client/duels/TournamentHud.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "about_battleserver.pb.h"
@@ -67,7 +69,8 @@ void nextBout(const std::string& time) {
 // One tick of the countdown: false ends it.
 bool tick(netData::stSendPointPKInfo& s) {
     if (!hudPage().isOpen()) return false;
-    s.set_time(s.time() - 1);
+    // A count already at the floor of its 32 bits stays there, past zero.
+    if (s.time() > std::numeric_limits<int32_t>::min()) s.set_time(s.time() - 1);
     if (pointBoutState()) {
         if (s.time() <= 0) {
             nextBout("0分0秒");
@@ -153,10 +156,11 @@ engine::Node* UI_Tournament_TaoTaiMatch(const netData::stSendPointPKInfo& s) {
             title->loadTexture(kTitles[s.racetype() - ERT_TOP16]);
     }
     if (engine::Node* bout = promptPage().need(kTaoTaiBout)) {
-        MMR_EditRichText_Plus(bout,
-                              duelFontRun(1, g_rich_color.PaleGold, 24,
-                                          std::to_string(s.mytimes() + s.othertimes() + 1)),
-                              "居中", std::nullopt, std::nullopt, 40);
+        MMR_EditRichText_Plus(
+            bout,
+            duelFontRun(1, g_rich_color.PaleGold, 24,
+                        std::to_string(int64_t{s.mytimes()} + s.othertimes() + 1)),
+            "居中", std::nullopt, std::nullopt, 40);
         bout->setPositionY(bout->getPositionY() + kBoutRaise);
     }
     const std::string myName = tournamentMainRoleName();

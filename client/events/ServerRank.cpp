@@ -4,7 +4,9 @@
 #include "client/events/ServerRank.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -121,12 +123,25 @@ void askRanking(int64_t begintime) {
     });
 }
 
+// The whole part of a number, or nothing when it lies outside the 64-bit range.
+std::optional<int64_t> wholeOf(double number) {
+    // 2^63, exact as a double: every double at or above its negative and below it converts.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(number >= -kLimit && number < kLimit)) return std::nullopt;
+    return static_cast<int64_t>(number);
+}
+
 std::optional<int64_t> wholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(number);
+    }
     if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_number()) return static_cast<int64_t>(value.get<double>());
+    if (value.is_number()) return wholeOf(value.get<double>());
     if (value.is_string()) {
         const std::vector<std::optional<double>> n = SplitForInt(value.get<std::string>(), "|");
-        if (n.size() == 1 && n[0]) return static_cast<int64_t>(*n[0]);
+        if (n.size() == 1 && n[0]) return wholeOf(*n[0]);
     }
     return std::nullopt;
 }
@@ -220,7 +235,7 @@ std::optional<std::vector<ServerRankRow>> readServerRankAnswer(const std::string
         const std::optional<int64_t> rank = wholeNumber(entry["id"]);
         const std::optional<int64_t> yb = wholeNumber(entry["SumYB"]);
         if (!rank || !yb) {
-            engine::logWarn(kTag, "a web ranking entry's id or SumYB is not a number; the rows stay");
+            engine::logWarn(kTag, "a web ranking entry's id or SumYB is not a number within 64 bits; the rows stay");
             return std::nullopt;
         }
         rows.push_back({*rank, entry["RoleName"].get<std::string>(), *yb});

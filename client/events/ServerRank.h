@@ -35,7 +35,7 @@ struct ServerRankRow {
     int64_t yb = 0;
 };
 // The web ranking's answer read: the rows, or nothing (logged) when it is not an array of
-// objects each with id, RoleName and SumYB.
+// objects each with id, RoleName and SumYB, the id and SumYB numbers within 64 bits.
 std::optional<std::vector<ServerRankRow>> readServerRankAnswer(const std::string& body);
 // A ranking name split at "]": the server label (the first piece less its bracket) and the
 // shown name; an empty label and the whole name without one.

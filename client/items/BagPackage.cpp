@@ -144,7 +144,7 @@ std::vector<int64_t> CBagPackage::positionsOf(ItemList items, int kind) const {
         const Item_Data* item = nullptr;
         if (_canUsePos) {
             const auto it = std::find_if(items.begin(), items.end(),
-                                         [i](const Item_Data* r) { return r->slot() + 1 == i; });
+                                         [i](const Item_Data* r) { return r->slot() == i - 1; });
             if (it != items.end()) item = *it;
         } else if (static_cast<size_t>(i) <= items.size()) {
             item = items[static_cast<size_t>(i - 1)];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -108,6 +110,12 @@ int Item_Data::kind() const {
 int Item_Data::quality() const {
     const Item_Base_Data* base = Attribute();
     return base ? base->nQuality : 0;
+}
+
+int Item_Data::slot() const {
+    const int64_t slot = int64_t{btTableID} * 20 + btIndex;
+    return static_cast<int>(std::clamp<int64_t>(slot, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 Item_Data& Item_Create(int64_t id, int64_t templateId) {

@@ -66,8 +66,9 @@ struct Item_Data {
     // The template's kind and quality; 0 without a row.
     int kind() const;
     int quality() const;
-    // The container slot: page x 20 + cell.
-    int slot() const { return btTableID * 20 + btIndex; }
+    // The container slot: page x 20 + cell, worked out in 64 bits; a page or cell at the ends of
+    // the server's numbers holds at the ends of an int, past every cell.
+    int slot() const;
 };
 
 using ItemList = std::vector<Item_Data*>;

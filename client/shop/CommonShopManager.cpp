@@ -1,9 +1,12 @@
 #include "client/shop/CommonShopManager.h"
 
+#include <optional>
+
 #include "about_trade.pb.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
 #include "client/gems/RuneWords.h"
+#include "client/kit/SysMsg.h"
 #include "client/kit/Ticker.h"
 #include "client/shop/ShopSale.h"
 #include "engine/core/Log.h"
@@ -60,7 +63,8 @@ void CommonShopManager::deal_stToNpcCancel(const netData::stToNpcCancel& reply) 
         runes.unlock_confirm_buy_dlg();
     }
     if (reply.btactiontype() == 1 && reply.btcanceltype() != 0) {
-        g_push_msg_by_id(kSaleResultBase + reply.btcanceltype());
+        if (const std::optional<int> id = sysMsgIdOfCode(kSaleResultBase, reply.btcanceltype()))
+            g_push_msg_by_id(*id);
         return;
     }
     // A completed purchase refreshes what shows what was bought; a sale reports its result.

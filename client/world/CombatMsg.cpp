@@ -461,7 +461,9 @@ void CallBack_7_56(const netData::stBroadCastAddHPMP& msg) {
 }
 
 void CallBack_7_59(const netData::stNoticeClientBoss5ElementChange& msg) {
-    const SysMsgRow* row = findSysMsgRow(kElementMsgBase + msg._element());
+    // An element code past the ids' range names no message, as a code without a row does.
+    const std::optional<int> id = sysMsgIdOfCode(kElementMsgBase, msg._element());
+    const SysMsgRow* row = id ? findSysMsgRow(*id) : nullptr;
     combatHooks().towerElement(row ? row->CONTENT : std::string());
 }
 

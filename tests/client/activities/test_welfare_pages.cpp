@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <functional>
+#include <limits>
 
 #include "WelfareFixture.h"
 #include "about_activities.pb.h"
@@ -249,6 +250,23 @@ TEST_F(WelfarePagesTest, TheContinuousChargePageSelectsTheFirstClaimableDay) {
     drawContinuousChargeDay(4);
     EXPECT_FALSE(widget(kDaySlotFirst + 1, "连续充值新")->isVisible()) << "day 4 has one: the others hide";
     EXPECT_TRUE(widget(kDaySlotFirst, "连续充值新")->isVisible());
+
+    // A current day outside the five, at the ends of the server's count: nothing claimable, so it
+    // is selected whole and finds no row; the day panel keeps day 4's content.
+    info->set_dwvalue1(0b0111);
+    for (auto [days, yb, selected] : std::vector<std::tuple<int32_t, int, int64_t>>{
+             {std::numeric_limits<int32_t>::max(), 0, int64_t{std::numeric_limits<int32_t>::max()} + 1},
+             {std::numeric_limits<int32_t>::min(), 300, std::numeric_limits<int32_t>::min()},
+             {5, 0, 6},
+             {-1, 0, 0}}) {
+        m.set_createybdays(days);
+        m.set_ybvalue(yb);
+        CallBack_28_7(m);
+        frames(1);
+        EXPECT_EQ(continuousSelectedDay(), selected) << days << " days";
+        EXPECT_FALSE(widget(kDaySlotFirst + 1, "连续充值新")->isVisible()) << days << " days";
+        EXPECT_TRUE(widget(kDaySlotFirst, "连续充值新")->isVisible()) << days << " days";
+    }
     CloseUI_Encouragement();
 }
 

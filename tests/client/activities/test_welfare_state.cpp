@@ -2,6 +2,9 @@
 // sign-in and daily-charge replies and their toasts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "WelfareFixture.h"
 #include "about_activities.pb.h"
 #include "client/activities/WelfareState.h"
@@ -65,7 +68,11 @@ TEST_F(WelfareStateTest, MasksLightTheirTabsAndTheHudDotUntilEveryTabIsOff) {
 }
 
 TEST_F(WelfareStateTest, TheCurrentContinuousDayCountsTodayUntilThreeHundredYuanbao) {
-    for (auto [yb, days, current] : std::vector<std::tuple<int, int, int>>{{299, 2, 3}, {300, 2, 2}, {0, 0, 1}, {450, 4, 4}}) {
+    constexpr int kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    // The day past the last int32 stays whole rather than wrapping to the first.
+    for (auto [yb, days, current] : std::vector<std::tuple<int, int, int64_t>>{
+             {299, 2, 3}, {300, 2, 2}, {0, 0, 1}, {450, 4, 4}, {0, kMax, int64_t{kMax} + 1}, {300, kMax, kMax},
+             {0, kMin, int64_t{kMin} + 1}, {300, kMin, kMin}, {0, -1, 0}}) {
         CallBack_28_7(update({}, yb, days));
         EXPECT_EQ(welfareState().currentChargeDay, current) << yb << " yuanbao after " << days << " days";
     }

@@ -3,8 +3,10 @@
 // colours, name cut and flag strip.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "ClanFixture.h"
 #include "client/clan/ClanScreens.h"
@@ -106,7 +108,13 @@ TEST_F(ClanListTest, EachAnswerSetsThePageRowsAndPageCount) {
         int idx, total, clans;
         std::string label;
     };
-    for (const Case& c : std::vector<Case>{{0, 0, 0, "1/1"}, {1, 20, 10, "2/2"}, {0, 21, 10, "1/3"}, {2, 25, 5, "3/3"}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 0, 0, "1/1"},
+                           {std::numeric_limits<int32_t>::max(), 0, 0, "2147483647/1"},
+                           {std::numeric_limits<int32_t>::min(), 0, 0, "-2147483647/1"},
+                           {1, 20, 10, "2/2"},
+                           {0, 21, 10, "1/3"},
+                           {2, 25, 5, "3/3"}}) {
         answer(c.idx, c.total, c.clans);
         EXPECT_EQ(textOf(listRoot_, kPageLabel), c.label) << c.total;
         EXPECT_EQ(jiaZuListState().rows.size(), static_cast<size_t>(c.clans)) << c.total;

@@ -4,7 +4,11 @@
 // exit question; the reward popup's cells, header, countdown and claim.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "about_activities_4.pb.h"
 #include "client/copies/CopyHud.h"
@@ -176,6 +180,18 @@ TEST_F(NewCopyHudTest, OpensWithItsTextsStartsAutoFightOnABottingMapAndCloseRese
     EXPECT_EQ(text(kMonstersText), "6");
     EXPECT_EQ(text(kTimeText), Return_BigTime_All(120)) << "the time restarts";
     EXPECT_EQ(newCopyHudState().monstersLeft, 6);
+    // Counts at the ends of the server's numbers: what is left holds at the ends of its own.
+    constexpr int kMax = std::numeric_limits<int32_t>::max(),
+                  kMin = std::numeric_limits<int32_t>::min();
+    for (auto [dead, count, left] : std::vector<std::tuple<int, int, int>>{{kMin, kMax, kMax},
+                                                                           {-1, kMax, kMax},
+                                                                           {kMax, kMin, kMin},
+                                                                           {kMax, kMax, 0},
+                                                                           {4, 10, 6}}) {
+        socket.feed(make_cmd(28, 201), waveInfo(2, 3, dead, count, 120));
+        EXPECT_EQ(newCopyHudState().monstersLeft, left) << dead << " of " << count;
+        EXPECT_EQ(text(kMonstersText), std::to_string(left)) << dead << " of " << count;
+    }
 
     CloseUI_NewMultiFuBen_Fight();
     EXPECT_EQ(getNewMultiFightNode(), nullptr);

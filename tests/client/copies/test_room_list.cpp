@@ -3,6 +3,10 @@
 // room notice and the entry card screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "about_activities_3.pb.h"
@@ -182,6 +186,16 @@ TEST_F(RoomListTest, RowsShowTheFilteredRoomsByIndexAndARowTapJoinsWithItsLeader
     Player_GetPlayers()->Attribute->FightScore = 100000;
     answer(allRooms());
     EXPECT_EQ(shownRooms().size(), 3u);
+}
+
+TEST_F(RoomListTest, RoomIndexesAtTheEndsOfTheirNumbersShowWhole) {
+    open();
+    answer({room(std::numeric_limits<int32_t>::max(), 0, {{"甲", true}}),
+            room(std::numeric_limits<int32_t>::min(), 0, {{"乙", true}})});
+    std::vector<std::string> numbers;
+    for (engine::Node* row : rows()) numbers.push_back(at(row, kRowNumber));
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"-2147483647", "2147483648"}));
 }
 
 TEST_F(RoomListTest, TheFilterSwitchShowsAllAndPutsTheNextQueryFiveSecondsAfterIt) {

@@ -4,6 +4,9 @@
 // the prompt's round title, bout number and names.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "DuelFixture.h"
 #include "about_activities_5.pb.h"
 #include "about_battleserver.pb.h"
@@ -149,6 +152,29 @@ TEST_F(TournamentHudTest, ADecidedMatchHidesTheNextBoutAndALaterBoardReplacesThe
     EXPECT_FALSE(widget(kTourHudNext)->isVisible());
     seconds(1);
     EXPECT_EQ(rich(kTourHudNext), "下局比赛: 0分0秒");
+}
+
+TEST_F(TournamentHudTest, BoardsAtTheEndsOfTheirNumbersCountAndShowWhole) {
+    constexpr int kMax = std::numeric_limits<int32_t>::max(),
+                  kMin = std::numeric_limits<int32_t>::min();
+    stage(2, 1);
+    openHud();
+    CallBack_30_21(board(1, 0, 0, kMax, kMin));
+    seconds(1);
+    EXPECT_EQ(rich(kTourHudNext), "下局比赛: 0分0秒") << "a count below zero ends at once";
+    // A decided match ticks on with the label hidden, from the lowest count too.
+    stage(3, 4);
+    CallBack_30_21(board(4, 2, kMax, 0, kMin));
+    seconds(3);
+    EXPECT_FALSE(widget(kTourHudNext)->isVisible());
+    CloseUI_Tournaments_MainUI();
+
+    PushUI(UI_Tournament_TaoTaiMatch(board(3, kMax, kMax, 0, 5)));
+    EXPECT_EQ(rich(kTaoTaiBout), "4294967295") << "the bout after both counts";
+    CloseUI_Tournament_TaoTaiMatch();
+    PushUI(UI_Tournament_TaoTaiMatch(board(kMin, kMin, kMin, 0, 5)));
+    EXPECT_EQ(rich(kTaoTaiBout), "-4294967295");
+    CloseUI_Tournament_TaoTaiMatch();
 }
 
 TEST_F(TournamentHudTest, ThePromptsRoundTitleAndOneAtATime) {

@@ -2,6 +2,11 @@
 // detail), and behind the switch the web answer's reading and the ranking names' split.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "FestivalEventsFixture.h"
 #include "client/events/ServerRank.h"
 
@@ -38,6 +43,41 @@ TEST(ServerRankAnswer, ReadsEscapesWholeAndKeepsTheRowsOnAnythingElse) {
     EXPECT_TRUE(readServerRankAnswer("[]")->empty());
     for (const char* bad : {"", "{}", "[1]", R"([{"id": 1, "RoleName": "a"}])", R"([{"id": "x", "RoleName": "a", "SumYB": 1}])", "[{"})
         EXPECT_FALSE(readServerRankAnswer(bad)) << bad;
+}
+
+TEST(ServerRankAnswer, ANumberPastSixtyFourBitsIsAMalformedRow) {
+    const struct {
+        const char* number;
+        std::optional<int64_t> read;
+    } cases[] = {
+        {"9223372036854775807", std::numeric_limits<int64_t>::max()},
+        {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+        {"2147483647", 2147483647},
+        {"-1", -1},
+        {"0", 0},
+        {"12.9", 12},
+        {R"("9.2e18")", 9200000000000000000},
+        {"-9.2e18", -9200000000000000000},
+        {"9223372036854775808", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"1e300", std::nullopt},
+        {"-1e19", std::nullopt},
+        {"9.3e18", std::nullopt},
+        {R"("9.3e18")", std::nullopt},
+        {R"("-1e19")", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (const bool inId : {true, false}) {
+            const std::string number = c.number;
+            const std::string body = "[{\"id\": " + (inId ? number : "1") + ", \"RoleName\": \"a\", \"SumYB\": " +
+                                     (inId ? "5" : number) + "}]";
+            const auto rows = readServerRankAnswer(body);
+            ASSERT_EQ(rows.has_value(), c.read.has_value()) << body;
+            if (!rows) continue;
+            ASSERT_EQ(rows->size(), 1u) << body;
+            EXPECT_EQ(inId ? (*rows)[0].rank : (*rows)[0].yb, *c.read) << body;
+        }
+    }
 }
 
 TEST(ServerRankAnswer, NamesSplitAtTheBracket) {

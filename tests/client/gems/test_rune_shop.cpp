@@ -1,6 +1,9 @@
 // The rune shop, its purchase dialog and lock, the shop relay's 4-41, and the bag grid.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "RuneFixture.h"
 #include "about_trade.pb.h"
 #include "client/frame/FrameServices.h"
@@ -9,6 +12,7 @@
 #include "client/support/TapWidget.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/LogCapture.h"
 
 using namespace testsupport;
 using namespace client;
@@ -117,6 +121,12 @@ TEST_F(RuneShop, OnceTheRelayHolds4_41ASaleStillReportsItsResult) {
     EXPECT_NE(shownText(32001).find("55"), std::string::npos);
     reply(1, 7);  // a refused purchase: the disabled route, nothing shown
     EXPECT_EQ(shownText(8007), "(not shown)");
+    // Refusal codes whose message id lies past the ids' range are refused as naming none.
+    for (int code : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        testsupport::LogCapture lines;
+        reply(1, code);
+        EXPECT_EQ(lines.count("names no system message"), code > 0 ? 1 : 0) << code;
+    }
 }
 
 TEST_F(RuneShop, TheGridLaysItemsOutCellByCellUnderAHundredBackgrounds) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "about_package.pb.h"
 #include "client/items/BagCell.h"
@@ -79,6 +81,31 @@ TEST_F(BagPackageTest, WarehousePositionsLockPastTheOpenCountAndKeepGapsOnReques
         }
         grid.customListView.release();
     }
+}
+
+TEST_F(BagPackageTest, PagesAndCellsAtTheEndsOfTheServersNumbersLandOnNoPosition) {
+    constexpr int kMax = std::numeric_limits<int32_t>::max(),
+                  kMin = std::numeric_limits<int32_t>::min();
+    list(LOC.WAREHOUSE,
+         {at(1, LOC.WAREHOUSE, 4), wire(2, kScroll, LOC.WAREHOUSE, 1, kMax, kMax),
+          wire(3, kScroll, LOC.WAREHOUSE, 1, kMin, kMin),
+          wire(4, kScroll, LOC.WAREHOUSE, 1, kMax, kMin)},
+         30);
+    EXPECT_EQ(Item_GetItem(2, true)->slot(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Item_GetItem(3, true)->slot(), std::numeric_limits<int>::min());
+    EXPECT_EQ(Item_GetItem(4, true)->slot(), std::numeric_limits<int>::max());
+    CBagPackage grid;
+    grid.setCanUsePos(true);
+    grid.init(container.get(), Item_GetItemFormBag(LOC.WAREHOUSE), nullptr, true, std::nullopt, 4,
+              g_PackageType.Storage);
+    const std::vector<int64_t> positions = flat(grid);
+    ASSERT_EQ(positions.size(), 100u);
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(positions[static_cast<size_t>(i - 1)], i == 5   ? 1
+                                                         : i > 30 ? kGridLocked
+                                                                  : kGridEmpty)
+            << i;
+    grid.customListView.release();
 }
 
 TEST_F(BagPackageTest, RowsFollowTheBagSizeRefillInPlaceAndRebuildOnASizeChange) {

@@ -391,6 +391,17 @@ TEST_F(CombatMsgTest, LabelsOfResistImmuneWingSkillsAndTheBossElement) {
     element.set__element(3);
     CallBack_7_59(element);
     EXPECT_EQ(lastWuXingInformation(), "首领五行变为：火");
+    // Codes whose message id lies past the ids' range name no message, like a code without a row.
+    for (auto [code, text] : std::vector<std::pair<int32_t, std::string>>{{std::numeric_limits<int32_t>::max(), ""},
+                                                                          {std::numeric_limits<int32_t>::min(), ""},
+                                                                          {-1, ""},
+                                                                          {0, "首领五行变为：金"}}) {
+        element.set__element(3);
+        CallBack_7_59(element);
+        element.set__element(code);
+        CallBack_7_59(element);
+        EXPECT_EQ(lastWuXingInformation(), text) << code;
+    }
 }
 
 }  // namespace
