@@ -34,7 +34,8 @@ namespace fuzzserver {
 
 const std::vector<ScreenOpener>& screenOpeners() {
     using namespace client;
-    static const std::vector<ScreenOpener> list = {
+    // Never destroyed: the reach report names them at the process's end.
+    static const auto* list = new std::vector<ScreenOpener>{
         {"UI_FindTreasure", "activities", [] { return UI_FindTreasure(); }},
         {"UI_Encouragement", "activities", [] { return UI_Encouragement(); }},
         {"UI_FavorableComment", "activities", [] { return UI_FavorableComment(); }},
@@ -99,7 +100,7 @@ const std::vector<ScreenOpener>& screenOpeners() {
         {"UI_Chat_Main", "social", [] { return UI_Chat_Main(); }},
         {"UI_WuXingMain", "treasure", [] { return UI_WuXingMain(); }},
     };
-    return list;
+    return *list;
 }
 
 }  // namespace fuzzserver

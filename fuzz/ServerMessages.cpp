@@ -24,6 +24,7 @@
 #include "client/app/Wiring.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/Commands.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Modules.h"
 #include "client/frame/ReadOnce.h"
@@ -416,12 +417,67 @@ void prepare(bool quiet) {
     prelude();
 }
 
+// The role's level after the prelude, high enough for every screen's level gate.
+constexpr int kRoleLevel = 100;
+
+// The message of the command with the integer field set, the rest as body reads.
+std::string withField(uint16_t cmd, const std::string& body, const char* field, int64_t value) {
+    const auto rows = netdata_table::lookupCommand(cmd, netdata_table::Direction::ServerToClient);
+    if (rows.empty() || rows.front()->type.empty()) std::abort();
+    std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
+    if (!message->ParseFromString(body)) std::abort();
+    const google::protobuf::FieldDescriptor* f = message->GetDescriptor()->FindFieldByName(field);
+    if (!f) std::abort();
+    const google::protobuf::Reflection* r = message->GetReflection();
+    switch (f->cpp_type()) {
+    case google::protobuf::FieldDescriptor::CPPTYPE_INT32:
+        f->is_repeated() ? r->AddInt32(message.get(), f, static_cast<int32_t>(value))
+                         : r->SetInt32(message.get(), f, static_cast<int32_t>(value));
+        break;
+    case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
+        f->is_repeated() ? r->AddUInt32(message.get(), f, static_cast<uint32_t>(value))
+                         : r->SetUInt32(message.get(), f, static_cast<uint32_t>(value));
+        break;
+    case google::protobuf::FieldDescriptor::CPPTYPE_INT64:
+        f->is_repeated() ? r->AddInt64(message.get(), f, value) : r->SetInt64(message.get(), f, value);
+        break;
+    case google::protobuf::FieldDescriptor::CPPTYPE_UINT64:
+        f->is_repeated() ? r->AddUInt64(message.get(), f, static_cast<uint64_t>(value))
+                         : r->SetUInt64(message.get(), f, static_cast<uint64_t>(value));
+        break;
+    default:
+        std::abort();
+    }
+    return message->SerializeAsString();
+}
+
+// After the scenarios' messages, what lets the screens open: the role at a level past every
+// screen's gate (the base values 2-64 again), and every function of the unlock table open
+// (9-12, the login's list of open functions).
+std::string openingMessages() {
+    std::string run;
+    const uint16_t baseValues = peer::parseCommand("2-64");
+    for (const Sent& s : prelude()) {
+        if (s.cmd != baseValues) continue;
+        run += native::framing::encode(baseValues, withField(baseValues, s.body, "dwLevel", kRoleLevel));
+        break;
+    }
+    const uint16_t openList = peer::parseCommand("9-12");
+    std::string functions;
+    if (const DataTable* table = findDataTable("FUNCTION_LIMIT")) {
+        for (const auto& [id, row] : table->rows) functions = withField(openList, functions, "FuncID", id);
+    }
+    run += native::framing::encode(openList, functions);
+    return run;
+}
+
 // The world entered and the prelude delivered: the state every input starts from.
 void enterWithPrelude(native::Inbound& inbound) {
     startClient();
     enterWorld();
     std::string run;
     for (const Sent& s : prelude()) run += native::framing::encode(s.cmd, s.body);
+    run += openingMessages();
     arrive(inbound, run);
     frames(2);
 }
