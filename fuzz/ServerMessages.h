@@ -6,7 +6,9 @@
 // input its state is reset, the clock is set back to the same moment and it enters the world
 // again: both route batches bound, the world on the demo's map 1001 with its main role and HUD,
 // and the demo's, the bag's, the quests' and the HUD's server messages after the entry (actors,
-// a fight, items, quests, the HUD's values) delivered. What the client reads once and never
+// a fight, items, quests, the HUD's values) delivered, then the base values again with the role
+// past every screen's level gate and the list of open functions with every function of the
+// unlock table, so that the screens open. What the client reads once and never
 // changes (the parsed layouts, data tables and animation tables, the texture cache's lookups)
 // is kept across the resets (client/frame/ReadOnce.h), so only the first input parses them.
 //
