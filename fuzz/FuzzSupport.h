@@ -18,11 +18,18 @@ inline void quietEngine() { engine::setLogLevel(engine::LogLevel::Off); }
 // The shipped resource folder of this checkout.
 inline std::string resourceRoot() { return std::string(CLIENT_SOURCE_DIR) + "/res"; }
 
-// A folder for this process alone, emptied on the first call.
+// A folder for this process alone, emptied on the first call: in memory where the system
+// offers a memory folder, so that what a target writes and syncs for every input (the device
+// store's database among it) costs no disk.
 inline const std::filesystem::path& scratch() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("client-fuzz-" + std::to_string(getpid()));
+        std::error_code ec;
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0
+                ? memory
+                : std::filesystem::temp_directory_path();
+        auto d = base / ("client-fuzz-" + std::to_string(getpid()));
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
         return d;

@@ -14,6 +14,7 @@
 #include "client/frame/DebugLog.h"
 #include "client/frame/FastJson.h"
 #include "client/frame/ImageCache.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/StringTools.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -170,8 +171,27 @@ AnimationFrames convert(const Effect_Ani_Data& data) {
 const EffectAniTable& Effect_LL_Ani() { return tables().first; }
 const EffectAniTable& Effect_LL_Ani2() { return tables().second; }
 
+namespace {
+
+using QuickRows = std::vector<std::pair<std::string, Effect_Ani_Data>>;
+
+// The quick reader's rows of the texts read before, while read-once data is kept.
+readonce::Store<QuickRows>& keptTexts() {
+    static readonce::Store<QuickRows> texts;
+    return texts;
+}
+
+std::optional<QuickRows> quickRows(const std::string& text, const std::string& file) {
+    if (auto before = keptTexts().find(file, text)) return *before;
+    std::optional<QuickRows> rows = fastjson::namedEntries(text, quickRow);
+    if (rows) keptTexts().keep(file, text, *rows);
+    return rows;
+}
+
+}  // namespace
+
 int loadEffectAniText(const std::string& text, const std::string& file, FrameTable into) {
-    if (auto rows = fastjson::namedEntries(text, quickRow)) {
+    if (auto rows = quickRows(text, file)) {
         // Taken in name order, as the nlohmann reader takes them.
         EffectAniTable& target = table(into);
         for (auto& [name, data] : *rows) {

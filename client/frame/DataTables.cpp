@@ -12,6 +12,7 @@
 
 #include "client/frame/FastJson.h"
 #include "client/frame/JsonRows.h"
+#include "client/frame/ReadOnce.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -536,6 +537,16 @@ DataTable readDataTableTree(const std::string& table, const std::string& text,
     return out;
 }
 
+namespace {
+
+// The tables read before, while read-once data is kept.
+readonce::Store<DataTable>& keptTables() {
+    static readonce::Store<DataTable> files;
+    return files;
+}
+
+}  // namespace
+
 const DataTable& loadDataTable(const std::string& table) {
     const std::string wanted = dataTableFile(table);
     const std::string path = engine::files().fullPath(wanted);
@@ -549,7 +560,18 @@ const DataTable& loadDataTable(const std::string& table) {
     }
     std::string text;
     if (!engine::files().readFile(wanted, text)) fail(path, "unreadable");
-    DataTable read = readDataTable(table, text, path);
+    // What a table reads depends on its declared fields as well as on its file.
+    std::string key = table + '\n' + path;
+    for (const FieldRule& rule : tableFields(table)) {
+        key += '\n' + rule.name + ':' + std::to_string(static_cast<int>(rule.type));
+    }
+    DataTable read;
+    if (auto before = keptTables().find(key, text)) {
+        read = *before;
+    } else {
+        read = readDataTable(table, text, path);
+        keptTables().keep(key, text, read);
+    }
     engine::logDebug("tables", table, ": ", read.rows.size(), " rows from ", path);
     DataTable& kept = tables().loaded[table];
     kept = std::move(read);

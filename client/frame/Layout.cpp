@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "client/frame/FastJson.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/Registry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -271,16 +273,29 @@ std::optional<std::vector<std::pair<std::string, UI_Layout_Entry>>> quickRead(
     return fastjson::namedEntries(text, [&file](Element e) { return quickEntry(e, file); });
 }
 
-void keep(const std::string& name, UI_Layout_Entry entry) {
+void keep(const std::string& name, std::shared_ptr<const UI_Layout_Entry> entry) {
     auto [it, fresh] = table().try_emplace(name);
-    if (!fresh && it->second.file != entry.file) {
-        engine::logWarn(kTag, entry.file, ": layout \"", name, "\" replaces the one of ",
-                        it->second.file);
+    if (!fresh && it->second->file != entry->file) {
+        engine::logWarn(kTag, entry->file, ": layout \"", name, "\" replaces the one of ",
+                        it->second->file);
     }
     it->second = std::move(entry);
 }
 
-using Entries = std::vector<std::pair<std::string, UI_Layout_Entry>>;
+// The layouts of a file in name order, each shared with the table (and with what is kept of
+// the file while read-once data is kept).
+using Entries = std::vector<std::pair<std::string, std::shared_ptr<const UI_Layout_Entry>>>;
+
+std::optional<Entries> quickShared(const std::string& text, const std::string& file) {
+    auto read = quickRead(text, file);
+    if (!read) return std::nullopt;
+    Entries out;
+    out.reserve(read->size());
+    for (auto& [name, entry] : *read) {
+        out.emplace_back(std::move(name), std::make_shared<const UI_Layout_Entry>(std::move(entry)));
+    }
+    return out;
+}
 
 int keepAll(Entries& entries) {
     for (auto& [name, entry] : entries) keep(name, std::move(entry));
@@ -298,18 +313,32 @@ struct Prepared {
 // At most this many threads read the files of a part, the calling one among them.
 constexpr size_t kReaders = 4;
 
-// Reads and quick-reads the files on a few threads at once. Nothing is logged and nothing is
-// kept here: the caller takes the results in file order, so what a part logs and keeps is what
+// The quick reader's layouts of the files read before, while read-once data is kept.
+readonce::Store<Entries>& keptFiles() {
+    static readonce::Store<Entries> files;
+    return files;
+}
+
+// Reads and quick-reads the files on a few threads at once (or takes what the same bytes gave
+// before, while read-once data is kept). Nothing is logged and nothing is put in the table
+// here: the caller takes the results in file order, so what a part logs and keeps is what
 // reading the files one by one gives.
 std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
     std::vector<Prepared> out(paths.size());
     std::atomic<size_t> next{0};
+    readonce::Store<Entries>& kept = keptFiles();
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
             Prepared& p = out[i];
             try {
                 p.read = engine::files().readFile(paths[i], p.text);
-                if (p.read) p.entries = quickRead(p.text, paths[i]);
+                if (!p.read) continue;
+                if (auto before = kept.find(paths[i], p.text)) {
+                    p.entries = *before;
+                    continue;
+                }
+                p.entries = quickShared(p.text, paths[i]);
+                if (p.entries) kept.keep(paths[i], p.text, *p.entries);
             } catch (...) {
                 p.failed = true;
             }
@@ -345,11 +374,11 @@ const LayoutTable& UI_Layout_Config() { return table(); }
 
 const UI_Layout_Entry* findLayout(const std::string& name) {
     auto it = table().find(name);
-    return it == table().end() ? nullptr : &it->second;
+    return it == table().end() ? nullptr : it->second.get();
 }
 
 int loadLayoutText(const std::string& text, const std::string& file) {
-    if (auto entries = quickRead(text, file)) return keepAll(*entries);
+    if (auto entries = quickShared(text, file)) return keepAll(*entries);
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         engine::logError(kTag, file, ": not valid JSON; no layout read from it");
@@ -364,7 +393,7 @@ int loadLayoutText(const std::string& text, const std::string& file) {
         UI_Layout_Entry entry;
         entry.file = file;
         if (!readEntry(value, Place{file, name}, entry)) continue;
-        keep(name, std::move(entry));
+        keep(name, std::make_shared<const UI_Layout_Entry>(std::move(entry)));
         ++added;
     }
     return added;

@@ -24,6 +24,7 @@
 // cannot be read builds nothing, but still links its children to its parent).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,7 +69,8 @@ struct UI_Layout_Entry {
     std::string file;
 };
 
-using LayoutTable = std::unordered_map<std::string, UI_Layout_Entry>;
+// Entries are read-only once loaded, and shared by a reload of the same file.
+using LayoutTable = std::unordered_map<std::string, std::shared_ptr<const UI_Layout_Entry>>;
 
 // The whole table; read-only for everyone but the loaders below.
 const LayoutTable& UI_Layout_Config();

@@ -1,0 +1,77 @@
+// What the client reads once and never changes, kept across state resets: the parsed layout
+// files and data tables, each kept under its file's path together with the bytes it was read
+// from. A load that finds the same bytes under the same path takes a copy of what was parsed
+// instead of parsing again; other bytes are parsed anew and replace what was kept. What a load
+// leaves in the client (tables, log lines) is the same either way, so a reset followed by the
+// loader's steps gives the state a fresh run gives.
+//
+// Off unless turned on: a run reads each file once and has no use for a second copy. Code that
+// resets the client for every case (the server-message fuzzer, tests) turns it on.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace client {
+
+// Turning it off forgets everything kept.
+void keepReadOnceData(bool keep);
+bool readOnceDataKept();
+// Loads that took a kept result, and loads that parsed and kept theirs, since it was turned on.
+struct ReadOnceCounts {
+    size_t taken = 0;
+    size_t kept = 0;
+};
+ReadOnceCounts readOnceCounts();
+
+namespace readonce {
+
+void countTaken();
+void countKept();
+// fn runs when keeping is turned off.
+void onForget(std::function<void()> fn);
+
+// Parsed files of one kind, by path; safe to use from several threads at once.
+template <class T>
+class Store {
+public:
+    Store() {
+        onForget([this] { clear(); });
+    }
+    // What was kept for these bytes under this path, or null (also when keeping is off).
+    std::shared_ptr<const T> find(const std::string& path, const std::string& bytes) {
+        if (!readOnceDataKept()) return nullptr;
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(path);
+        if (it == files_.end() || it->second.bytes != bytes) return nullptr;
+        countTaken();
+        return it->second.value;
+    }
+    // Keeps value as what these bytes parse to (nothing while keeping is off).
+    void keep(const std::string& path, const std::string& bytes, T value) {
+        if (!readOnceDataKept()) return;
+        std::lock_guard lock(mutex_);
+        files_[path] = {bytes, std::make_shared<const T>(std::move(value))};
+        countKept();
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        files_.clear();
+    }
+
+private:
+    struct File {
+        std::string bytes;
+        std::shared_ptr<const T> value;
+    };
+    std::mutex mutex_;
+    std::map<std::string, File> files_;
+};
+
+}  // namespace readonce
+}  // namespace client

@@ -1,0 +1,71 @@
+// Server messages through the client's own handlers: the harness of fuzz_server_messages, and
+// of the tests that hold it to its promise that every input starts from the same state.
+//
+// The client is wired as the program wires it and started headless on the virtual clock (the
+// build configuration, the game scene, the modules, the main module and its loader); for every
+// input its state is reset, the clock is set back to the same moment and it enters the world
+// again: both route batches bound, the world on the demo's map 1001 with its main role and HUD,
+// and the demo's, the bag's, the quests' and the HUD's server messages after the entry (actors,
+// a fight, items, quests, the HUD's values) delivered, then the base values again with the role
+// past every screen's level gate and the list of open functions with every function of the
+// unlock table, so that the screens open. What the client reads once and never
+// changes (the parsed layouts, data tables and animation tables, the texture cache's lookups)
+// is kept across the resets (client/frame/ReadOnce.h), so only the first input parses them.
+//
+// Input: a byte that chooses a screen to open before the messages (0, or past the list's end:
+// none; n: the n-th of screenOpeners(), opened through PushUI), then a run of messages, each
+// two bytes that choose the command (an index into the commands the server sends, in the
+// command table's order, or past their end a raw command number), a byte of length and the
+// body (at most 255 bytes; the last message takes the rest). The messages arrive through the
+// real receive path (the connection's inbound decoder, its delivery, the game director's sink,
+// the dispatcher), a frame of 1/60 s between them. A handler that lets a throw out is a
+// finding, as is every sanitizer report.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace fuzzserver {
+
+// A screen opener of the client that takes no argument, as the input's first byte names it.
+struct ScreenOpener {
+    const char* name;    // the opener's name: "UI_Shop"
+    const char* folder;  // the client folder whose public header declares it: "shop"
+    engine::Node* (*open)();
+};
+// Every UI_* opener declared in a public header of a client folder that can be called without
+// an argument, in a fixed order (fuzz/ScreenOpeners.cpp).
+const std::vector<ScreenOpener>& screenOpeners();
+
+// Wires and prepares the client once; quiet (no log lines) unless told otherwise.
+void setUp(bool quiet = true);
+
+// What an input left, for the tests: the messages the client sent ("a-b" and the body's
+// bytes in hex) and the running scene's tree, taken after its last frame.
+struct Outcome {
+    std::vector<std::string> sends;
+    std::string tree;
+};
+// Runs one input from the start state (setUp first). The client's state is reset again at the
+// end, so that nothing the input opened stays held.
+void runInput(const uint8_t* data, size_t size, Outcome* outcome = nullptr);
+
+// Writes the seeds into folder: the peer's scenarios; for every command that the wired client
+// binds in the world, one well-formed message (handler seeds) and five messages whose integers
+// are boundary numbers (boundary seeds); and for every screen opener, an input that opens it
+// and sends each command that its screen's handlers bind once, well formed.
+void writeSeeds(const std::filesystem::path& folder);
+
+// Counts, from now on, the bound handlers that inputs call and the screens they open, and
+// writes to file at the process's end "handlers reached: N of M", "screens opened: N of M"
+// and what was not.
+void countReach(const std::string& file);
+
+}  // namespace fuzzserver

@@ -1,0 +1,191 @@
+// The server-message fuzzer's harness: every input starts from the same state although what the
+// client reads once is kept across its resets (one input run twice, and another input before
+// and after it, leave the same log, the same sends and the same screen tree each time), and
+// its list of screen openers holds every opener of the public headers that takes no argument.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "fuzz/ServerMessages.h"
+#include "support/LogCapture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = CLIENT_SOURCE_DIR;
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct InputRun {
+    // The main thread's lines in their order, then the other threads' (the HTTP worker's
+    // answers), which fall between the main thread's wherever the worker is at the time, in
+    // sorted order.
+    std::vector<std::string> log;
+    fuzzserver::Outcome outcome;
+};
+
+InputRun run(const std::string& input) {
+    InputRun r;
+    std::vector<std::string> others;
+    std::mutex mutex;
+    const std::thread::id main = std::this_thread::get_id();
+    testsupport::LogCapture level;  // every line down to debug
+    const int id = engine::addLogObserver(
+        [&](engine::LogLevel, std::string_view tag, std::string_view text) {
+            std::lock_guard lock(mutex);
+            (std::this_thread::get_id() == main ? r.log : others)
+                .push_back(std::string(tag) + ": " + std::string(text));
+        });
+    fuzzserver::runInput(reinterpret_cast<const uint8_t*>(input.data()), input.size(), &r.outcome);
+    engine::removeLogObserver(id);
+    std::sort(others.begin(), others.end());
+    r.log.insert(r.log.end(), others.begin(), others.end());
+    return r;
+}
+
+void expectSame(const InputRun& a, const InputRun& b, const std::string& what) {
+    // The first line where the logs part, rather than both logs whole.
+    const size_t n = std::min(a.log.size(), b.log.size());
+    size_t at = 0;
+    while (at < n && a.log[at] == b.log[at]) ++at;
+    if (at < n || a.log.size() != b.log.size()) {
+        ADD_FAILURE() << what << ": the logs part at line " << at << " of " << a.log.size()
+                      << " and " << b.log.size() << ":\n  "
+                      << (at < a.log.size() ? a.log[at] : "(end)") << "\n  "
+                      << (at < b.log.size() ? b.log[at] : "(end)");
+    }
+    EXPECT_EQ(a.outcome.sends, b.outcome.sends) << what << ": the sends";
+    EXPECT_EQ(a.outcome.tree, b.outcome.tree) << what << ": the screen tree";
+}
+
+size_t openerNumber(const std::string& name) {
+    const auto& openers = fuzzserver::screenOpeners();
+    for (size_t i = 0; i < openers.size(); ++i) {
+        if (openers[i].name == name) return i + 1;
+    }
+    ADD_FAILURE() << name << " is not in the list";
+    return 0;
+}
+
+TEST(FuzzServerMessagesTest, EveryInputStartsFromTheSameStateWithReadOnceDataKept) {
+    fuzzserver::setUp();
+    // Two kept cases of the fuzzer, the first with the mall open and the second with the chat.
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(kSource / "tests/fuzz_corpus/fuzz_server_messages")) {
+        if (fs::file_size(entry.path()) > 200) kept.push_back(entry.path());
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_GE(kept.size(), 2u);
+    std::string a = readText(kept[0]);
+    std::string b = readText(kept[1]);
+    a[0] = static_cast<char>(openerNumber("UI_Shop"));
+    b[0] = static_cast<char>(openerNumber("UI_Chat_Main"));
+
+    const InputRun b1 = run(b);
+    const InputRun a1 = run(a);
+    const InputRun a2 = run(a);
+    const InputRun b2 = run(b);
+    ASSERT_FALSE(a1.log.empty());
+    ASSERT_FALSE(a1.outcome.tree.empty());
+    EXPECT_NE(a1.outcome.tree, b1.outcome.tree);
+    expectSame(a1, a2, "one input run twice");
+    expectSame(b1, b2, "an input before and after another");
+}
+
+// Every UI_* opener declared in a public header (the layer test's list) whose parameters all
+// have defaults, by name and folder.
+std::map<std::string, std::string> declaredOpeners() {
+    const std::string layers = readText(kSource / "tests/client/integration/test_include_layers.cpp");
+    const size_t from = layers.find("const PublicHeaders& publicHeaders()");
+    const size_t to = layers.find("};", from);
+    EXPECT_NE(from, std::string::npos) << "the layer test's list of public headers";
+    const std::string list = layers.substr(from, to - from);
+    std::map<std::string, std::string> out;
+    const std::regex folderEntry(R"re(\{"(\w+)",\s*\{([^}]*)\})re");
+    const std::regex headerName(R"re("([\w.]+)")re");
+    const std::regex opener(R"(engine::Node\*\s+(UI_\w+)\s*\()");
+    for (std::sregex_iterator f(list.begin(), list.end(), folderEntry), end; f != end; ++f) {
+        const std::string folder = (*f)[1];
+        const std::string headers = (*f)[2];
+        for (std::sregex_iterator h(headers.begin(), headers.end(), headerName); h != end; ++h) {
+            std::string text = readText(kSource / "client" / folder / (*h)[1].str());
+            text = std::regex_replace(text, std::regex("//[^\n]*"), "");
+            for (std::sregex_iterator o(text.begin(), text.end(), opener); o != end; ++o) {
+                // The parameters, up to the bracket that closes them.
+                size_t at = static_cast<size_t>(o->position() + o->length());
+                int depth = 1;
+                std::string params;
+                for (; at < text.size() && depth > 0; ++at) {
+                    depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
+                    if (depth > 0) params += text[at];
+                }
+                // Split at the commas outside brackets; every part must have a default.
+                bool callable = true;
+                std::string part;
+                int nest = 0;
+                auto endPart = [&] {
+                    if (part.find_first_not_of(" \n\t") != std::string::npos &&
+                        part.find('=') == std::string::npos) {
+                        callable = false;
+                    }
+                    part.clear();
+                };
+                for (char c : params) {
+                    if (c == '(' || c == '<' || c == '{') ++nest;
+                    if (c == ')' || c == '>' || c == '}') --nest;
+                    if (c == ',' && nest == 0) {
+                        endPart();
+                    } else {
+                        part += c;
+                    }
+                }
+                endPart();
+                if (callable) out.emplace((*o)[1], folder);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(FuzzServerMessagesTest, TheScreenListHoldsEveryNoArgumentOpenerOfThePublicHeaders) {
+    const std::map<std::string, std::string> declared = declaredOpeners();
+    ASSERT_GT(declared.size(), 40u);
+    std::map<std::string, std::string> listed;
+    for (const auto& o : fuzzserver::screenOpeners()) {
+        EXPECT_TRUE(listed.emplace(o.name, o.folder).second) << o.name << " is listed twice";
+    }
+    for (const auto& [name, folder] : declared) {
+        auto it = listed.find(name);
+        if (it == listed.end()) {
+            ADD_FAILURE() << name << " (client/" << folder
+                          << ") is missing from the fuzzer's screen openers (fuzz/ScreenOpeners.cpp)";
+        } else {
+            EXPECT_EQ(it->second, folder) << name;
+        }
+    }
+    for (const auto& [name, folder] : listed) {
+        EXPECT_TRUE(declared.count(name)) << name << " is listed but no public header of client/"
+                                          << folder << " declares it without arguments";
+    }
+    // The input's first byte names one: the list stays within a byte.
+    EXPECT_LT(fuzzserver::screenOpeners().size(), 256u);
+}
+
+}  // namespace
