@@ -694,7 +694,12 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
     vertices_.resize(at + 4);
     Vertex* corners = &vertices_[at];
     quadCorners(world, run.face.dest, run.face.uv, tint, corners);
-    const Box box = boxOf(corners, 4);
+    // The box as boxOf finds it, here where the corners were just made.
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (int k = 1; k < 4; ++k) {
+        box.minX = std::min(box.minX, corners[k].x), box.maxX = std::max(box.maxX, corners[k].x);
+        box.minY = std::min(box.minY, corners[k].y), box.maxY = std::max(box.maxY, corners[k].y);
+    }
     if (outsideDesign(box)) {
         vertices_.resize(at);
         return true;
