@@ -37,6 +37,9 @@ namespace {
 
 constexpr int kPersonalRows = 400;
 constexpr int kCrowd = 300;
+// The sky tower's floors 7102 to 7120 but the fourteenth, which the shipped map table lacks.
+constexpr int kAddedTowerFloors = 18;
+int64_t addedTowerFloor(int64_t i) { return 7102 + i + (i >= 12 ? 1 : 0); }
 
 // The modules of the hub, its cards, the entry dialog, the HUD and the end panel.
 void requireInstanceModules() {
@@ -63,6 +66,16 @@ struct Hub : BenchScreen {
                                   {"DropList", "10031,10032,10033"}, {"SLBackIcon", 44101 + i % 3}};
             return row;
         }, [](int64_t i) { return 1001 + 10 * i; });
+        // The sky tower's first difficulty, floors 7101 to 7120, each a map of its own: the
+        // shipped map table holds the first and the fourteenth, and the rest are added on
+        // the fourteenth's map, so that the entry dialog shows a floor whose map has its rows.
+        grown.growKeys("mydb_mapinfo_tbl", kAddedTowerFloors, [](int64_t i) {
+            return nlohmann::json{{"MapName", "通天塔" + std::to_string(addedTowerFloor(i) - 7100) + "层"},
+                                  {"MapFileName", 7114}, {"Recommendedgrade", 1},
+                                  {"Pathfinding", 1}, {"MapType", 0}, {"MapMusic", "7114"},
+                                  {"InstanceType", 0}, {"nSpecialMark", 0},
+                                  {"dwBossRoomMonsterID", 0}};
+        }, addedTowerFloor);
         requireInstanceModules();
         loadMapInfoTable();
         addBenchMainRole(60);

@@ -185,7 +185,12 @@ BENCHMARK(BM_OpenServiceDetail)->Args({8, 2})->Args({32, 2})->Args({8, 4})->Args
 void BM_OpenServiceLineReuse(benchmark::State& state) {
     OpenServiceScreen screen(2, kExchangeKind, 2);
     screen.open(2);
-    CallBack_28_130(detailOf(2));
+    // The row's two lines: the first claimed, the second claimable, so that the list scrolls
+    // to a line it holds.
+    netData::stQueryDetailOAInfo_RET detail = detailOf(2);
+    detail.set_awardedbit(0x1);
+    detail.set_canawardbit(0x3);
+    CallBack_28_130(detail);
     const OALineRenderer renderer = lineRendererOf(kExchangeKind);
     engine::Ref<engine::Widget> item = renderer.create();
     const std::vector<const OALine*>& lines = linesOfRow(kFirstRow);

@@ -3,7 +3,8 @@
 // - a 22-5 of 100 and 500 rows into the open leaderboard, with its redraw, and 1,000 answers
 //   of 100 rows in one frame against one;
 // - opening the leaderboard on the total fight score;
-// - a 9-74 of 100 and 1,000 targets over a target table grown to that size, with the sort;
+// - a 9-74 of 100 and 1,000 targets over a target table grown to that size, with the sort
+//   and the popup of the first reached target on the game scene;
 // - the achievement window's refresh over 1,000 targets;
 // - the title window's update over 300 titles, and one tick of its time-left function;
 // - 1,000 of each title message (2-76, 2-148, 2-150, 2-156 of 300 titles) in one frame against
@@ -117,6 +118,9 @@ struct AchieveScreen : BenchScreen {
         require("src/Achieve/AchieveMsg");
         if (Registrar r = findRegistrar("Achieve_RegisterMsg")) r();
         addBenchMainRole(60);
+        // The game scene the popup of a reached target is shown on, as in the game.
+        loadTimerFacility();
+        native::GameDirector::getInstance().run_game_scene();
     }
     ~AchieveScreen() {
         CloseUI_AchieveAccomplish();
@@ -142,6 +146,9 @@ void BM_Achieve9_74(benchmark::State& state) {
     const netData::stAllTargetInfo msg = targetsOf();
     if (msg.infos_size() < state.range(0)) state.SkipWithError("the table did not grow");
     CallBack_9_74(msg);
+    if (!achievePopupRoot() || !achievePopupRoot()->getParent()) {
+        state.SkipWithError("the reached target's popup did not show");
+    }
     CloseUI_AchieveAccomplish();
     double us = 0;
     for (auto _ : state) {

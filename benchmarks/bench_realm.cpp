@@ -135,7 +135,9 @@ BENCHMARK(BM_RealmScreenFrame);
 void BM_RealmTrialHudFrame(benchmark::State& state) {
     Realms r;
     Realms::panel(3, 2, false);
-    if (engine::Node* root = UI_JingJie_FuBen()) r.scene->addChild(root);
+    // The trial's HUD on the game scene, where its welcome words are shown too.
+    native::GameDirector::getInstance().run_game_scene();
+    PushUI(UI_JingJie_FuBen());
     netData::stNoticeInstanceTime start;
     start.set_dwtime(100000);
     CallBack_2_47(start);

@@ -4,7 +4,7 @@
 // with weapons, wings and mounts, NPCs, monsters, pets and drops, with their plates, names,
 // bars and rings), and the same actors standing: per frame its time, processor time (all
 // threads', and the main thread's, with the renderer's tree walk and submission apart), draw
-// calls and texture binds. It opens a hidden window; where there is no display SDL draws
+// calls and texture binds, and the main thread's update of the frame before it is drawn. It opens a hidden window; where there is no display SDL draws
 // off screen. Run from the repository's top folder, where the shipped
 // shaders are (./bench does), or point CLIENT_RES at the res/ folder.
 #include <benchmark/benchmark.h>
@@ -287,7 +287,7 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
         mainQueue().drain();
         window->draw(Director::instance().runningScene());
     }
-    std::vector<double> ms, cpu, mainCpu, walk, submit, walked;
+    std::vector<double> ms, cpu, mainCpu, walk, submit, walked, update;
     double calls = 0, binds = 0;
     for (auto _ : state) {
         if (walking && ms.size() % 30 == 0) {
@@ -299,7 +299,9 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
                                      false, true, true);
             }
         }
+        const double updateStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         if (motion != WorldMotion::Still) w.frame();
+        update.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - updateStart);
         const auto start = WallClock::now();
         const double cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const double mainStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
@@ -329,6 +331,10 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
     // buffer uploads and draw calls.
     state.counters["walk_ms"] = median(walk);
     state.counters["submit_ms"] = median(submit);
+    // The frame's update before the walk, on the main thread too: the scheduler and the
+    // actions (the actors' steps and animations, the mounts' bob, the particles' callbacks).
+    // With main_cpu_ms it is the main thread's whole frame.
+    state.counters["update_ms"] = median(update);
     // The nodes the walk visits; the rest of the tree is handed over as the frame before drew
     // it.
     state.counters["nodes_walked"] = median(walked);

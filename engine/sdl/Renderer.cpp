@@ -25,6 +25,9 @@ namespace {
 
 // Indices are 16-bit, as GL ES 2.0 guarantees.
 constexpr size_t kMaxVertices = 65532;
+// The quads one run of a batching node's children holds at most: what one upload may index.
+constexpr size_t kRunQuads = 1024;
+static_assert(kRunQuads * 4 <= kMaxVertices);
 // The side of a cell of the overlap grid, in design units.
 constexpr float kCellSide = 16;
 constexpr float kPi = 3.14159265358979f;
@@ -180,6 +183,12 @@ Renderer::Renderer()
     glGenBuffers(1, &indexBuffer_);
     vertices_.reserve(4096);
     uploadIndices_.reserve(6144);
+    quadIndices_.reserve(kRunQuads * 6);
+    for (size_t q = 0; q < kRunQuads; ++q) {
+        for (unsigned short k : {0, 1, 2, 0, 2, 3}) {
+            quadIndices_.push_back(static_cast<unsigned short>(q * 4 + k));
+        }
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // flips and negative scales turn quads over
     glEnable(GL_BLEND);
@@ -639,37 +648,74 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
         run.flipX = sprite.isFlippedX();
         run.flipY = sprite.isFlippedY();
         run.face = run.gl ? spriteFace(sprite, *run.gl, nullptr) : Face{};
+        if (run.face.shows) {
+            // At opacity 0 the colour's alpha is 0, and so is all of it where it is
+            // multiplied by its alpha (a captured picture's, the blended program's): where
+            // the blending then adds nothing and keeps the target, the quad changes no pixel.
+            const BlendFunc blend = run.face.state.blend;
+            const bool zeroColor =
+                run.gl->framebuffer || run.face.state.program == shaders_.blendedProgram();
+            run.zeroShowsNothing =
+                zeroColor ? zeroKeepsTarget(blend)
+                          : blend.src == BlendFactor::SrcAlpha &&
+                                (blend.dst == BlendFactor::One ||
+                                 blend.dst == BlendFactor::OneMinusSrcAlpha);
+        }
     }
     // A plain sprite from a missing file shows nothing, nor one whose frame is empty.
     if (!run.face.shows) return true;
+    const int opacity = sprite.getOpacity();
+    if (opacity == 0 && run.zeroShowsNothing) return true;
+    // The colour as the vertices hold it, in bytes as the node keeps it (multiplied by its
+    // opacity for a captured picture, rounded as the float colour would be).
+    const State& state = run.face.state;
+    const Color3B c = sprite.getColor();
+    Vertex tint{};
+    if (run.gl->framebuffer) {
+        auto times = [opacity](unsigned char v) {
+            return static_cast<unsigned char>((v * opacity + 127) / 255);
+        };
+        tint.r = times(c.r), tint.g = times(c.g), tint.b = times(c.b);
+    } else {
+        tint.r = c.r, tint.g = c.g, tint.b = c.b;
+    }
+    tint.a = static_cast<unsigned char>(opacity);
+    tint.additive = state.additive ? 255 : 0;
     // The world transform as the node would keep it: its parent's times its own.
     const Affine world = parentWorld * sprite.nodeToParentTransform();
-    Rgba color = colorOf(sprite);
-    if (run.gl->framebuffer) color = premultiplied(color);
-    const State state = run.face.state;
-    Vertex corners[4];
-    quadVertices(world, run.face.dest, run.face.uv, color, corners);
-    const Box box = boxOf(corners, 4);
-    if (outsideDesign(box)) return true;
     // A run holds one state, and no more quads than one upload may index.
-    constexpr size_t kRunQuads = 1024;
-    if (together_.open &&
-        (!(together_.state == state) || together_.state.additive != state.additive ||
-         together_.vertices.size() >= kRunQuads * 4)) {
+    if (run.open &&
+        (!(run.state == state) || run.state.additive != state.additive || run.quads >= kRunQuads)) {
         endTogether();
     }
-    if (!together_.open) {
-        together_.open = true;
-        together_.state = state;
-        together_.box = box;
+    if (!run.open && vertices_.size() + 4 > kMaxVertices) flush();
+    // The corners are made where the frame's vertices end, and stay there.
+    const size_t at = vertices_.size();
+    vertices_.resize(at + 4);
+    Vertex* corners = &vertices_[at];
+    quadCorners(world, run.face.dest, run.face.uv, tint, corners);
+    // The box as boxOf finds it, here where the corners were just made.
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (int k = 1; k < 4; ++k) {
+        box.minX = std::min(box.minX, corners[k].x), box.maxX = std::max(box.maxX, corners[k].x);
+        box.minY = std::min(box.minY, corners[k].y), box.maxY = std::max(box.maxY, corners[k].y);
+    }
+    if (outsideDesign(box)) {
+        vertices_.resize(at);
+        return true;
+    }
+    if (!run.open) {
+        run.open = true;
+        run.state = state;
+        run.box = box;
+        run.firstVertex = at;
+        run.quads = 0;
     } else {
-        together_.box = grown(together_.box, box, corners, 4);
+        run.box = grown(run.box, box, corners, 4);
     }
-    const auto base = static_cast<unsigned short>(together_.vertices.size());
-    together_.vertices.insert(together_.vertices.end(), std::begin(corners), std::end(corners));
-    for (unsigned short k : {0, 1, 2, 0, 2, 3}) {
-        together_.indices.push_back(static_cast<unsigned short>(base + k));
-    }
+    ++run.quads;
+    // The next run begins after this one's vertices: room for one more quad now, or a flush.
+    if (vertices_.size() + 4 > kMaxVertices) endTogether();
     return true;
 }
 
@@ -678,10 +724,8 @@ void Renderer::endTogether() {
     together_.open = false;
     // One primitive for the run: it joins a draw only where nothing drawn after that draw
     // overlaps any of its quads, so the order of what overlaps stays the tree's.
-    emit(together_.state, together_.box, together_.vertices.data(), together_.vertices.size(),
-         together_.indices.data(), together_.indices.size());
-    together_.vertices.clear();
-    together_.indices.clear();
+    emitPlaced(together_.state, together_.box, together_.firstVertex, quadIndices_.data(),
+               together_.quads * 6);
 }
 
 void Renderer::drawGrid(GridNode& node, const Affine& world) {
@@ -1089,17 +1133,23 @@ Renderer::Vertex Renderer::vertex(const Affine& world, Vec2 p, float u, float v,
 void Renderer::quadVertices(const Affine& world, Rect dest, Uv uv, Rgba color,
                             Vertex* corners) const {
     // The colour's bytes once for the four corners.
-    const Vertex first = vertex(world, {dest.minX(), dest.minY()}, uv.u0, uv.v1, color);
-    auto corner = [&](Vec2 p, float u, float v) {
-        Vertex out = first;
+    Vertex tint{};
+    tint.r = toByte(color.r), tint.g = toByte(color.g), tint.b = toByte(color.b);
+    tint.a = toByte(color.a);
+    quadCorners(world, dest, uv, tint, corners);
+}
+
+void Renderer::quadCorners(const Affine& world, Rect dest, Uv uv, const Vertex& tint,
+                           Vertex* corners) {
+    auto corner = [&](Vertex& out, Vec2 p, float u, float v) {
+        out = tint;
         const Vec2 w = world.apply(p);
         out.x = w.x, out.y = w.y, out.u = u, out.v = v;
-        return out;
     };
-    corners[0] = first;
-    corners[1] = corner({dest.maxX(), dest.minY()}, uv.u1, uv.v1);
-    corners[2] = corner({dest.maxX(), dest.maxY()}, uv.u1, uv.v0);
-    corners[3] = corner({dest.minX(), dest.maxY()}, uv.u0, uv.v0);
+    corner(corners[0], {dest.minX(), dest.minY()}, uv.u0, uv.v1);
+    corner(corners[1], {dest.maxX(), dest.minY()}, uv.u1, uv.v1);
+    corner(corners[2], {dest.maxX(), dest.maxY()}, uv.u1, uv.v0);
+    corner(corners[3], {dest.minX(), dest.maxY()}, uv.u0, uv.v0);
 }
 
 void Renderer::quad(const State& state, const Affine& world, Rect dest, Uv uv, Rgba color) {
@@ -1198,6 +1248,28 @@ void Renderer::emit(const State& state, const Box& box, const Vertex* vertices,
     const size_t first = command.indices.size();
     command.indices.resize(first + indexCount);
     unsigned short* out = command.indices.data() + first;
+    for (size_t i = 0; i < indexCount; ++i) out[i] = static_cast<unsigned short>(base + indices[i]);
+}
+
+void Renderer::emitPlaced(const State& state, const Box& box, size_t first,
+                          const unsigned short* indices, size_t indexCount) {
+    const size_t vertexCount = vertices_.size() - first;
+    if (vertexCount == 0 || indexCount == 0) {
+        vertices_.resize(first);
+        return;
+    }
+    if (keeping_ && keeping_->whole) {
+        keep(*keeping_->drawn, state, box, &vertices_[first], vertexCount, indices, indexCount);
+    }
+    if (outsideDesign(box)) {
+        vertices_.resize(first);
+        return;
+    }
+    Command& command = commandFor(state, box.minX, box.minY, box.maxX, box.maxY);
+    const auto base = static_cast<unsigned short>(first);
+    const size_t at = command.indices.size();
+    command.indices.resize(at + indexCount);
+    unsigned short* out = command.indices.data() + at;
     for (size_t i = 0; i < indexCount; ++i) out[i] = static_cast<unsigned short>(base + indices[i]);
 }
 
@@ -1346,6 +1418,8 @@ void Renderer::applyValues(const Shaders::Program& p, ShaderProgram* object) {
 }
 
 void Renderer::flush() {
+    // A run being gathered goes first: its vertices are in the frame's already.
+    endTogether();
     const double start = threadMs();
     uploadIndices_.clear();
     draws_.clear();
@@ -1360,11 +1434,9 @@ void Renderer::flush() {
     if (!uploadIndices_.empty()) {
         ++submissions_;
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        upload(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(Vertex),
-               uploadedVertices_);
+        upload(GL_ARRAY_BUFFER, vertices_, uploadedVertices_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        upload(GL_ELEMENT_ARRAY_BUFFER, uploadIndices_.data(),
-               uploadIndices_.size() * sizeof(unsigned short), uploadedIndices_);
+        upload(GL_ELEMENT_ARRAY_BUFFER, uploadIndices_, uploadedIndices_);
         submit(draws_);
     }
     vertices_.clear();
@@ -1402,30 +1474,34 @@ void Renderer::submit(const std::vector<Draw>& draws) {
     }
 }
 
-void Renderer::upload(GLenum target, const void* data, size_t bytes, Uploaded& last) {
-    const auto* from = static_cast<const unsigned char*>(data);
+template <class T>
+void Renderer::upload(GLenum target, std::vector<T>& now, Uploaded<T>& last) {
+    const auto* from = reinterpret_cast<const unsigned char*>(now.data());
+    const size_t bytes = now.size() * sizeof(T);
     if (bytes > last.capacity) {
         // Room for this and some growth, then all of it.
         last.capacity = bytes + bytes / 2;
         glBufferData(target, static_cast<GLsizeiptr>(last.capacity), nullptr, GL_DYNAMIC_DRAW);
         glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), from);
-        last.bytes.assign(from, from + bytes);
+        now.swap(last.held);
         return;
     }
     // Only the span that differs from what the buffer holds: where nothing moved, the
     // vertices of the frame before are still there.
-    const size_t common = std::min(bytes, last.bytes.size());
-    const size_t first = static_cast<size_t>(
-        std::mismatch(from, from + common, last.bytes.begin()).first - from);
+    const auto* held = reinterpret_cast<const unsigned char*>(last.held.data());
+    const size_t heldBytes = last.held.size() * sizeof(T);
+    const size_t common = std::min(bytes, heldBytes);
+    const size_t first =
+        static_cast<size_t>(std::mismatch(from, from + common, held).first - from);
     size_t end = bytes;
-    if (bytes <= last.bytes.size()) {
-        while (end > first && from[end - 1] == last.bytes[end - 1]) --end;
+    if (bytes <= heldBytes) {
+        while (end > first && from[end - 1] == held[end - 1]) --end;
     }
     if (first < end) {
         glBufferSubData(target, static_cast<GLintptr>(first), static_cast<GLsizeiptr>(end - first),
                         from + first);
     }
-    last.bytes.assign(from, from + bytes);
+    now.swap(last.held);
 }
 
 bool Renderer::pushClip(const Affine& world, Size size) {

@@ -303,12 +303,20 @@ private:
     void quad(const State& state, const Affine& world, Rect dest, Uv uv, Rgba color);
     // A quad's four corners, as quad gives them to emit.
     void quadVertices(const Affine& world, Rect dest, Uv uv, Rgba color, Vertex* corners) const;
+    // The same with the colour (and the additive byte) given as the vertices hold it: tint's
+    // position and texture coordinates are not read.
+    static void quadCorners(const Affine& world, Rect dest, Uv uv, const Vertex& tint,
+                            Vertex* corners);
     // Adds a primitive: its vertices and its triangles' indices into them.
     void emit(const State& state, const Vertex* vertices, size_t vertexCount,
               const unsigned short* indices, size_t indexCount);
     // The same, with the box of its vertices found already.
     void emit(const State& state, const Box& box, const Vertex* vertices, size_t vertexCount,
               const unsigned short* indices, size_t indexCount);
+    // The same for vertices already in the frame's vertices, from first on to the end (their
+    // additive bytes set): they are not copied again. Left out, they are taken off.
+    void emitPlaced(const State& state, const Box& box, size_t first,
+                    const unsigned short* indices, size_t indexCount);
     // The command the primitive of that screen box joins, made when none may take it.
     Command& commandFor(const State& state, float minX, float minY, float maxX, float maxY);
     Vertex vertex(const Affine& world, Vec2 p, float u, float v, Rgba color) const;
@@ -320,14 +328,17 @@ private:
     void flush();
     // Makes the draw calls, with the buffers holding what they draw.
     void submit(const std::vector<Draw>& draws);
-    // What a GL buffer holds: a copy of its bytes, and its size.
+    // What a GL buffer holds: the elements last put into it, and its size in bytes.
+    template <class T>
     struct Uploaded {
-        std::vector<unsigned char> bytes;
+        std::vector<T> held;
         size_t capacity = 0;
     };
-    // Puts the bytes into the buffer bound to target, uploading only what differs from what it
-    // holds.
-    void upload(GLenum target, const void* data, size_t bytes, Uploaded& last);
+    // Puts the elements into the buffer bound to target, uploading only the bytes that differ
+    // from what it holds. They become what it holds, taken rather than copied: now is left
+    // with what it held before, to be cleared.
+    template <class T>
+    static void upload(GLenum target, std::vector<T>& now, Uploaded<T>& last);
     // Sets what the command needs that differs from the one drawn before (null: the first).
     void apply(const Draw& draw, const Draw* before);
     // Gives the program the object's uniform values (null: none), each texture on a unit of
@@ -357,13 +368,16 @@ private:
     int cellsWide_ = 0, cellsHigh_ = 0;
     Rect cellArea_;
     std::vector<unsigned short> uploadIndices_;
-    // The quads of the children of a batching node, gathered while they share a state.
+    // The quads of the children of a batching node, gathered while they share a state: their
+    // vertices are made where the frame's vertices end, and go to the draw from there.
     struct Together {
         bool open = false;
         State state;
         Box box;  // of the vertices
-        std::vector<Vertex> vertices;
-        std::vector<unsigned short> indices;
+        size_t firstVertex = 0;  // in vertices_
+        size_t quads = 0;
+        // Whether a quad of the run's state at opacity 0 leaves the target as it was.
+        bool zeroShowsNothing = false;
         // The face of the last sprite of the run and what it was made from: the next sprite
         // of the same picture, part, blending and flips has the same one.
         bool faceKept = false;
@@ -374,9 +388,12 @@ private:
         bool flipX = false, flipY = false;
         Face face;
     } together_;
+    // The indices of a run's quads into its vertices (0, 1, 2, 0, 2, 3, 4, 5, 6, ...), as
+    // many as a run may hold, made once.
+    std::vector<unsigned short> quadIndices_;
     std::vector<Vertex> moved_;  // a kept primitive's vertices, moved
-    Uploaded uploadedVertices_;
-    Uploaded uploadedIndices_;
+    Uploaded<Vertex> uploadedVertices_;
+    Uploaded<unsigned short> uploadedIndices_;
     Target target_;
     float projection_[16] = {};
     // Every clip box of the frame (commands point at them), and the open ones, innermost last.

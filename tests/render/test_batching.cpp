@@ -368,3 +368,41 @@ TEST_F(render_batching, ChildrenDrawnTogetherShowWhatTheyShowDrawnOneByOne) {
     EXPECT_TRUE(render(128, 64).rgba == movedOneByOne.rgba);
     EXPECT_FALSE(movedOneByOne.rgba == oneByOne.rgba);
 }
+
+TEST_F(render_batching, ParticlesAtOpacityZeroDrawNoQuadUnlessTheirBlendingShowsThem) {
+    // Faded-out particles, blended and added, change no pixel: drawn together they make no
+    // quad, so nothing is drawn for them. One whose blending adds its colour whatever its
+    // alpha still shows, drawn together as one by one. The backdrop is too wide for an atlas
+    // page: a texture of its own, drawn apart from the particles.
+    Ref<Sprite> backdrop = Sprite::create(
+        rendertest::saveAsset("faded-grey.png", rendertest::solid(1100, 64, {70, 70, 70, 255})));
+    backdrop->setAnchorPoint({0, 0});
+    scene->addChild(backdrop.get());
+    const std::string picture =
+        rendertest::saveAsset("faded.png", rendertest::solid(12, 12, {200, 120, 40, 255}));
+    Ref<Node> particles = Node::create();
+    scene->addChild(particles.get());
+    std::vector<Ref<Sprite>> made;
+    for (int i = 0; i < 6; ++i) {
+        Ref<Sprite> s = Sprite::create(picture);
+        s->setAnchorPoint({0, 0});
+        s->setPosition(10.0f + 16 * i, 20);
+        s->setOpacity(0);
+        if (i % 2) s->setBlendFunc(BlendFunc::additive());
+        particles->addChild(s.get());
+        made.push_back(s);
+    }
+    const Image oneByOne = render(128, 64);
+    EXPECT_EQ(backend->renderer().drawCalls(), 2) << "the backdrop, then the faded sprites";
+    particles->setBatchedChildren(true);
+    EXPECT_TRUE(render(128, 64).rgba == oneByOne.rgba);
+    EXPECT_EQ(backend->renderer().drawCalls(), 1) << "the backdrop alone";
+
+    made[2]->setBlendFunc({BlendFactor::One, BlendFactor::One});
+    particles->setBatchedChildren(false);
+    const Image addedOneByOne = render(128, 64);
+    EXPECT_NE(at(addedOneByOne, 45, 14), (Color4B{70, 70, 70, 255})) << "its colour is added";
+    particles->setBatchedChildren(true);
+    EXPECT_TRUE(render(128, 64).rgba == addedOneByOne.rgba);
+    EXPECT_EQ(backend->renderer().drawCalls(), 2);
+}
