@@ -297,6 +297,10 @@ TEST_F(render_pictures, TreasureMapWithOneKnownSpotAndAnEmptySlot) {
 TEST_F(render_pictures, TreasureDigMidBarAndOnItsEndingPanel) {
     WelfareFrame frame(clock);
     rendertest::storeItem(9007199254740993, kOrdinaryMap, 2);
+    // The frame's timers count their first tick from when the facility started, before the
+    // clock was set to mid-January: it starts again now, so that the bar's timer is handed
+    // the dig's own seconds.
+    loadTimerFacility();
     PushUI(UI_Begin_WaBao(kOrdinaryMap, 4));
     frames(50, 0.05f);
     settle();

@@ -2,8 +2,9 @@
 // tab column, tab images and the page plates of sign-in, gifts, continuous charge, funds and the
 // login lottery's wheel and pointer; the activeness screen's plates, bar, arrows, stamps, light
 // and the level plates of the carousel; the treasure-map and dig screens with the found look,
-// the bar and the status images. Each is shown at the size its layout gives it; the pictures
-// that other screens share (the dim layer, the fashion flags) are left to them.
+// the bar, the status images and the dig's ending panel. Each is shown at the size its layout
+// gives it; the pictures that other screens share (the dim layer, the fashion flags) are left
+// to them.
 #pragma once
 
 #include <filesystem>
@@ -115,6 +116,7 @@ inline bool drawWelfarePictures(const std::filesystem::path& res) {
         {xb / "xb_12.png", wordPlate(200, 40, {220, 80, 60, 255}, 4)},
         {xb / "xb_12_1.png", wordPlate(200, 40, {240, 200, 120, 255}, 4)},
         {xb / "xb_12_2.png", wordPlate(200, 40, {90, 200, 90, 255}, 4)},
+        {xb / "xb_13.png", rimPlate(360, 120, {150, 70, 50, 255}, {246, 208, 162, 255})},
         {xb / "xb_20.png", rimPlate(600, 300, {45, 32, 40, 235}, {120, 100, 50, 255})},
         {xb / "xb_bar.png", rimPlate(344, 19, {90, 200, 90, 255}, {246, 208, 162, 255})},
         {xb / "xb_fly.png", wordPlate(60, 60, {240, 200, 120, 255}, 1)},
