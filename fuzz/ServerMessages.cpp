@@ -452,8 +452,8 @@ std::string withField(uint16_t cmd, const std::string& body, const char* field, 
 }
 
 // After the scenarios' messages, what lets the screens open: the role at a level past every
-// screen's gate (the base values 2-64 again), and every function of the unlock table open
-// (9-12, the login's list of open functions).
+// screen's gate (the base values 2-64 again), every function of the unlock table open (9-12,
+// the login's list of open functions), and the siege's record (7-37).
 std::string openingMessages() {
     std::string run;
     const uint16_t baseValues = peer::parseCommand("2-64");
@@ -468,6 +468,16 @@ std::string openingMessages() {
         for (const auto& [id, row] : table->rows) functions = withField(openList, functions, "FuncID", id);
     }
     run += native::framing::encode(openList, functions);
+    // The siege's record as the siege's scenario answers it last (7-37: the next opening to
+    // come). Its handler's own call of the siege screen is the first, which builds nothing, so
+    // the screen's opener then builds it from the record.
+    const uint16_t siege = peer::parseCommand("7-37");
+    const std::vector<Sent> siegeScenario = scenarioMessages(scenarioFolder() + "/arena-siege.json");
+    if (auto s = std::find_if(siegeScenario.rbegin(), siegeScenario.rend(),
+                              [&](const Sent& m) { return m.cmd == siege; });
+        s != siegeScenario.rend()) {
+        run += native::framing::encode(s->cmd, s->body);
+    }
     return run;
 }
 
@@ -475,9 +485,13 @@ std::string openingMessages() {
 void enterWithPrelude(native::Inbound& inbound) {
     startClient();
     enterWorld();
-    std::string run;
-    for (const Sent& s : prelude()) run += native::framing::encode(s.cmd, s.body);
-    run += openingMessages();
+    // Built once, when the first client has loaded the unlock table: the messages and the
+    // tables they are made from are the same for every input.
+    static const std::string run = [] {
+        std::string out;
+        for (const Sent& s : prelude()) out += native::framing::encode(s.cmd, s.body);
+        return out + openingMessages();
+    }();
     arrive(inbound, run);
     frames(2);
 }
@@ -507,12 +521,21 @@ void finish() {
     engine::mainQueue().drain();
 }
 
+// What the opener builds, after the close of a screen the HUD shows already.
+engine::Node* callOpener(const fuzzserver::ScreenOpener& opener) {
+    if (opener.closeFirst) {
+        opener.closeFirst();
+        frames(1);
+    }
+    return opener.open();
+}
+
 // Opens the screen of the opener numbered by the input's first byte (1 for the first); false
 // when the byte names none or the opener built nothing.
 bool openScreen(uint8_t selector) {
     const auto& openers = fuzzserver::screenOpeners();
     if (selector == 0 || selector > openers.size()) return false;
-    engine::Node* screen = openers[selector - 1].open();
+    engine::Node* screen = callOpener(openers[selector - 1]);
     if (!screen) return false;
     PushUI(screen);
     frames(1);
@@ -697,7 +720,7 @@ void writeScreenSeeds(const fs::path& folder) {
         enterWithPrelude(*inbound);
         LuaDirector& director = LuaDirector::get_instance();
         const auto before = director.msg_handler_map();
-        engine::Node* screen = openers[i].open();
+        engine::Node* screen = callOpener(openers[i]);
         if (screen) PushUI(screen);
         frames(1);
         std::set<int> commands;

@@ -7,13 +7,15 @@
 // again: both route batches bound, the world on the demo's map 1001 with its main role and HUD,
 // and the demo's, the bag's, the quests' and the HUD's server messages after the entry (actors,
 // a fight, items, quests, the HUD's values) delivered, then the base values again with the role
-// past every screen's level gate and the list of open functions with every function of the
-// unlock table, so that the screens open. What the client reads once and never
+// past every screen's level gate, the list of open functions with every function of the
+// unlock table and the siege's record as the siege's scenario answers it, so that the screens
+// open. What the client reads once and never
 // changes (the parsed layouts, data tables and animation tables, the texture cache's lookups)
 // is kept across the resets (client/frame/ReadOnce.h), so only the first input parses them.
 //
 // Input: a byte that chooses a screen to open before the messages (0, or past the list's end:
-// none; n: the n-th of screenOpeners(), opened through PushUI), then a run of messages, each
+// none; n: the n-th of screenOpeners(), opened through PushUI, a screen that the HUD shows
+// already closed first through its own close), then a run of messages, each
 // two bytes that choose the command (an index into the commands the server sends, in the
 // command table's order, or past their end a raw command number), a byte of length and the
 // body (at most 255 bytes; the last message takes the rest). The messages arrive through the
@@ -39,6 +41,9 @@ struct ScreenOpener {
     const char* name;    // the opener's name: "UI_Shop"
     const char* folder;  // the client folder whose public header declares it: "shop"
     engine::Node* (*open)();
+    // For a screen that the HUD shows from the world entry on (whose opener then builds
+    // nothing): its own close, called before the opener so that the opener builds it again.
+    void (*closeFirst)() = nullptr;
 };
 // Every UI_* opener declared in a public header of a client folder that can be called without
 // an argument, in a fixed order (fuzz/ScreenOpeners.cpp).

@@ -12,12 +12,15 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <unordered_map>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/FrameServices.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/Marquee.h"
@@ -53,11 +56,12 @@ SysMsgTable& table() {
     return t;
 }
 
-// Reads the fields of one row; false, with a log line, at the first field of the wrong type.
+// Reads the fields of one row; false, with an error line, at the first field of the wrong type.
 class RowReader {
 public:
-    RowReader(const json& row, const std::string& file, const std::string& key)
-        : row_(row), file_(file), key_(key) {}
+    RowReader(const json& row, const std::string& file, const std::string& key,
+              std::vector<std::string>& errors)
+        : row_(row), file_(file), key_(key), errors_(errors) {}
 
     bool text(const char* field, std::string& out) {
         const json* v = find(field);
@@ -106,14 +110,15 @@ private:
         return &*it;
     }
     bool bad(const char* field, const char* expected) const {
-        engine::logError(kTag, file_, ": row ", key_, ": field ", field, " is not ", expected,
-                         "; the row is left out");
+        errors_.push_back(engine::concat(file_, ": row ", key_, ": field ", field, " is not ",
+                                         expected, "; the row is left out"));
         return false;
     }
 
     const json& row_;
     const std::string& file_;
     const std::string& key_;
+    std::vector<std::string>& errors_;
 };
 
 std::optional<int> rowId(const std::string& key) {
@@ -124,21 +129,22 @@ std::optional<int> rowId(const std::string& key) {
     return id;
 }
 
+// The row, or nothing with the error line that says why in errors.
 std::optional<SysMsgRow> readRow(const std::string& key, const json& value,
-                                 const std::string& file) {
+                                 const std::string& file, std::vector<std::string>& errors) {
     std::optional<int> id = rowId(key);
     if (!id) {
-        engine::logError(kTag, file, ": row ", key, ": the id is not a whole number; the row is ",
-                         "left out");
+        errors.push_back(engine::concat(file, ": row ", key,
+                                        ": the id is not a whole number; the row is left out"));
         return std::nullopt;
     }
     if (!value.is_object()) {
-        engine::logError(kTag, file, ": row ", key, ": not an object; the row is left out");
+        errors.push_back(engine::concat(file, ": row ", key, ": not an object; the row is left out"));
         return std::nullopt;
     }
     SysMsgRow row;
     row.id = *id;
-    RowReader r(value, file, key);
+    RowReader r(value, file, key, errors);
     const bool ok =
         r.text("CONTENT", row.CONTENT) && r.whole("ENUM_TIPS_TYPE", row.ENUM_TIPS_TYPE) &&
         r.whole("ENUM_TIPS_POS", row.ENUM_TIPS_POS) && r.flag("Enabled", row.Enabled) &&
@@ -418,29 +424,84 @@ SysMsgRow* editSysMsgRow(int id) {
     return it == table().end() ? nullptr : &it->second;
 }
 
-int loadSysMsgText(const std::string& text, const std::string& file) {
+namespace {
+
+// What a file of rows converts to: the rows taken, in the file's order (none when it does
+// not convert), and the error lines of the rows left out. A load replays it whole, so that
+// the table and the log are the same whether it converted the file or took the kept result.
+struct Converted {
+    bool whole = false;
+    std::vector<SysMsgRow> rows;
+    std::vector<std::string> errors;
+};
+
+readonce::Store<Converted>& keptConversions() {
+    static readonce::Store<Converted> conversions;
+    return conversions;
+}
+
+void replay(const Converted& c) {
+    for (const std::string& line : c.errors) engine::logLine(engine::LogLevel::Error, kTag, line);
+    for (const SysMsgRow& row : c.rows) table()[row.id] = row;
+}
+
+Converted convertText(const std::string& text, const std::string& file) {
+    Converted c;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        engine::logError(kTag, file, ": not a JSON object of rows; nothing is loaded");
-        return -1;
+        c.errors.push_back(file + ": not a JSON object of rows; nothing is loaded");
+        return c;
     }
-    int taken = 0;
+    c.whole = true;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        std::optional<SysMsgRow> row = readRow(it.key(), it.value(), file);
-        if (!row) continue;
-        table()[row->id] = std::move(*row);
-        ++taken;
+        if (std::optional<SysMsgRow> row = readRow(it.key(), it.value(), file, c.errors)) {
+            c.rows.push_back(std::move(*row));
+        }
     }
-    return taken;
+    return c;
+}
+
+Converted convertRows(const DataTable& rows) {
+    Converted c;
+    c.rows.resize(rows.rows.size());
+    size_t i = 0;
+    for (const auto& [id, row] : rows.rows) {
+        if (!rowFromTable(id, row, c.rows[i++])) {
+            c.rows.clear();
+            return c;
+        }
+    }
+    c.whole = true;
+    return c;
+}
+
+}  // namespace
+
+int loadSysMsgText(const std::string& text, const std::string& file) {
+    const std::string key = "text\n" + file;
+    std::shared_ptr<const Converted> c = keptConversions().find(key, text);
+    if (!c) {
+        c = std::make_shared<const Converted>(convertText(text, file));
+        keptConversions().keep(key, text, *c);
+    }
+    replay(*c);
+    return c->whole ? static_cast<int>(c->rows.size()) : -1;
 }
 
 bool loadSysMsgRows(const DataTable& rows) {
-    std::vector<SysMsgRow> read(rows.rows.size());
-    size_t i = 0;
-    for (const auto& [id, row] : rows.rows) {
-        if (!rowFromTable(id, row, read[i++])) return false;
+    // Kept under the bytes of the file the table was read from, while read-once data is kept.
+    std::string bytes;
+    const std::string key = "rows\n" + rows.file;
+    std::shared_ptr<const Converted> c;
+    if (readOnceDataKept() && engine::files().readFile(rows.file, bytes)) {
+        c = keptConversions().find(key, bytes);
     }
-    for (SysMsgRow& row : read) table()[row.id] = std::move(row);
+    if (!c) {
+        c = std::make_shared<const Converted>(convertRows(rows));
+        if (!bytes.empty()) keptConversions().keep(key, bytes, *c);
+    }
+    if (!c->whole) return false;
+    replay(*c);
     return true;
 }
 

@@ -1,7 +1,8 @@
 // What the client reads once and never changes, kept across resets while keeping is on: a
 // second load of the same bytes takes what the first parsed and leaves the same table; other
-// bytes, or a table declared with other fields, are parsed anew; with keeping off nothing is
-// kept.
+// bytes, or a table declared with other fields, are parsed anew; the system-message table
+// converted again writes the same error lines as the first conversion; with keeping off
+// nothing is kept.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ReadOnce.h"
+#include "client/kit/SysMsg.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 #include "support/LogCapture.h"
@@ -34,6 +36,7 @@ protected:
     }
     void TearDown() override {
         keepReadOnceData(false);
+        clearSysMsgTable();
         clearLayoutTable();
         clearDataTables();
         engine::files().setResourceRoot("");
@@ -97,6 +100,46 @@ TEST_F(ReadOnceTest, ADataTableLoadedAgainIsTheSameAndOtherFieldsOrBytesAreReadA
     declareTableFields("t_tbl", {{"Lv", FieldType::Integer}});
     write("config/t_tbl.json", R"({"1": {"Lv": 4}})");
     EXPECT_EQ(loadDataTable("t_tbl").row(1)->integer("Lv"), 4);
+}
+
+TEST_F(ReadOnceTest, TheSystemMessageTableConvertedAgainLeavesTheSameRowsAndTheSameLog) {
+    // From text: a good row, a row with a field of the wrong type, a row without a number.
+    const std::string text = R"({"7": {"CONTENT": "a"}, "8": {"CONTENT": 5}, "9x": {}})";
+    testsupport::LogCapture log;
+    ASSERT_EQ(loadSysMsgText(text, "t.json"), 1);
+    const auto firstLines = log.lines();
+    EXPECT_EQ(log.count("t.json: row 8: field CONTENT"), 1);
+    EXPECT_EQ(log.count("t.json: row 9x: the id"), 1);
+    const ReadOnceCounts first = readOnceCounts();
+
+    clearSysMsgTable();
+    log.clear();
+    ASSERT_EQ(loadSysMsgText(text, "t.json"), 1);
+    EXPECT_EQ(readOnceCounts().taken, first.taken + 1);
+    EXPECT_EQ(log.lines(), firstLines);
+    ASSERT_NE(findSysMsgRow(7), nullptr);
+    EXPECT_EQ(findSysMsgRow(7)->CONTENT, "a");
+    EXPECT_EQ(findSysMsgRow(8), nullptr);
+    // Text that is not rows says so again, and changes nothing.
+    log.clear();
+    EXPECT_EQ(loadSysMsgText("[1]", "list.json"), -1);
+    EXPECT_EQ(loadSysMsgText("[1]", "list.json"), -1);
+    EXPECT_EQ(log.count("list.json: not a JSON object"), 2);
+    EXPECT_EQ(mydb_Sysmsg_tbl().size(), 1u);
+    // Other bytes under the same name are converted anew.
+    EXPECT_EQ(loadSysMsgText(R"({"7": {"CONTENT": "b"}})", "t.json"), 1);
+    EXPECT_EQ(findSysMsgRow(7)->CONTENT, "b");
+
+    // From the loaded data table: kept under the bytes of the table's file.
+    write("config/s_tbl.json", R"({"3": {"CONTENT": "c", "MAX_MSG": 2}})");
+    clearSysMsgTable();
+    ASSERT_TRUE(loadSysMsgRows(loadDataTable("s_tbl")));
+    const size_t taken = readOnceCounts().taken;
+    clearSysMsgTable();
+    ASSERT_TRUE(loadSysMsgRows(loadDataTable("s_tbl")));
+    EXPECT_EQ(readOnceCounts().taken, taken + 2);  // the table and its conversion
+    ASSERT_NE(findSysMsgRow(3), nullptr);
+    EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
 }
 
 TEST_F(ReadOnceTest, WithKeepingOffNothingIsKeptAndTurningItOffForgetsWhatWas) {
