@@ -46,6 +46,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/texture/TextureCache.h"
 #include "fuzz/FuzzSupport.h"
 #include "native/Delivery.h"
 #include "native/Framing.h"
@@ -332,13 +333,14 @@ Client& theClient() {
 }
 
 // Frames of the given length, one at a time. The client's HTTP requests (to a port where
-// nothing listens) are answered on a worker: each frame waits for them, so that their answers
-// reach the main thread in the frame after the request, and not in whichever frame the worker
-// happens to finish in.
+// nothing listens) and its image loads are answered on workers: each frame waits for them, so
+// that their answers reach the main thread in the frame after the request, and not in
+// whichever frame a worker happens to finish in.
 void frames(int n, float seconds = kFrame) {
     for (int i = 0; i < n; ++i) {
         engine::Director::instance().runFrames(1, seconds, &theClient().clock);
         engine::http().waitIdle();
+        engine::textureCache().waitIdle();
     }
 }
 
@@ -514,8 +516,9 @@ std::unique_ptr<native::Inbound> freshStart() {
 void finish() {
     Client& c = theClient();
     c.side->sink.set(nullptr, nullptr);
-    // Requests of this input end before the reset.
+    // Requests and image loads of this input end before the reset.
     engine::http().waitIdle();
+    engine::textureCache().waitIdle();
     engine::mainQueue().drain();
     resetClientState();
     engine::mainQueue().drain();
