@@ -54,11 +54,16 @@ TEST_F(WorldMsgsTest, TheSwitchReachesTheSecondServerOnItsOwnAddressWithARebuilt
     startPeer("server-switch.json");
     startClient();
     loginFromTheLoginScreen();
+    // The switch loads under its screen, and goes back to idle in the frame that sends 2-9,
+    // once the screen is nearly done: the screen changes the map 1.5 s after it was shown,
+    // later than that. Read on the client's side, since how many frames the peer takes to
+    // see the 2-9 depends on the machine's load.
+    ASSERT_TRUE(until([] { return serverSwitchState() == SwitchState::Loading; }, 30));
+    ASSERT_TRUE(until([] { return serverSwitchState() == SwitchState::Idle; }, 30));
+    EXPECT_NE(GameScene_GetNowMapID(), 1002);
     ASSERT_TRUE(until([this] { return peer_->ended(); }, 30));
     EXPECT_TRUE(reachedGame2At("127.0.0.2"));
     EXPECT_EQ(game2Got(cmd(2, 9)), 1u) << "2-9 once the ids of 2-1 and 2-40 matched";
-    // The loading screen changes the map 1.5 s after it is shown, after 2-9 went out.
-    EXPECT_NE(GameScene_GetNowMapID(), 1002);
     run(2);
     EXPECT_EQ(Player_GetMainRole().text(), "Player-70011");
     EXPECT_EQ(Player_GetAllPlayers().size(), 1u);
