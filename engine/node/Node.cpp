@@ -386,6 +386,15 @@ const Affine& Node::nodeToParentTransform() const {
     }
     float rx = radians(rotationX_);
     float ry = radians(rotationY_);
+    if (skewX_ == 0 && skewY_ == 0) {
+        // Turned, not skewed (a turning particle): the product below, with the skew's and the
+        // other exact ones and zeros left out, which gives the same numbers.
+        const float sy = sinOf(ry), cy = cosOf(ry);
+        const float sx = rx == ry ? sy : sinOf(rx), cx = rx == ry ? cy : cosOf(rx);
+        const float a = cy * scaleX_, b = -sy * scaleX_, c = sx * scaleY_, d = cx * scaleY_;
+        local_ = {a, b, c, d, a * -ax + c * -ay + position_.x, b * -ax + d * -ay + position_.y};
+        return local_;
+    }
     // Clockwise rotation in a y-up system.
     Affine rot{cosOf(ry), -sinOf(ry), sinOf(rx), cosOf(rx), 0, 0};
     Affine skew{1, tanOf(radians(skewY_)), tanOf(radians(skewX_)), 1, 0, 0};

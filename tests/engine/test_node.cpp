@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -118,6 +119,56 @@ TEST(Node, WorldConversionWithAnchorScaleAndClockwiseRotation) {
     Vec2 origin = neg->convertToWorldSpace({0, 0});
     EXPECT_NEAR(origin.x, 4, 1e-5);
     EXPECT_NEAR(origin.y, -10, 1e-5);
+}
+
+// The local transform is position, clockwise rotation with skews, scale and the anchor
+// offset, in that order, whichever of them the node leaves at rest: the same numbers as the
+// product taken step by step.
+TEST(Node, LocalTransformIsTheProductOfItsParts) {
+    struct Case {
+        float rotationX, rotationY, skewX, skewY, scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 1.5f, 0.75f},      {37, 37, 0, 0, 1.5f, 0.75f}, {37, -12, 0, 0, 2, -1},
+        {90, 90, 0, 0, 0.3f, 0.3f},     {0, 0, 15, 0, 1, 1},          {20, 20, 10, -5, 1.2f, 0.8f},
+        {-200.5f, -200.5f, 0, 0, 1, 1},
+    };
+    const float pi = 3.14159265358979f;
+    for (const Case& c : cases) {
+        Ref<Node> n = Node::create();
+        n->setContentSize({30, 18});
+        n->setAnchorPoint({0.25f, 0.6f});
+        n->setPosition(12.5f, -7.25f);
+        n->setRotationSkewX(c.rotationX);
+        n->setRotationSkewY(c.rotationY);
+        n->setSkewX(c.skewX);
+        n->setSkewY(c.skewY);
+        n->setScaleX(c.scaleX);
+        n->setScaleY(c.scaleY);
+        auto turn = [&](float degrees, bool sine) {
+            const float r = degrees * pi / 180;
+            return r == 0 ? (sine ? 0.0f : 1.0f) : (sine ? std::sin(r) : std::cos(r));
+        };
+        auto slant = [&](float degrees) {
+            const float r = degrees * pi / 180;
+            return r == 0 ? 0.0f : std::tan(r);
+        };
+        const Affine expected =
+            Affine{1, 0, 0, 1, 12.5f, -7.25f} *
+            Affine{turn(c.rotationY, false), -turn(c.rotationY, true), turn(c.rotationX, true),
+                   turn(c.rotationX, false), 0, 0} *
+            Affine{1, slant(c.skewY), slant(c.skewX), 1, 0, 0} *
+            Affine{c.scaleX, 0, 0, c.scaleY, 0, 0} * Affine{1, 0, 0, 1, -7.5f, -10.8f};
+        const Affine& local = n->nodeToParentTransform();
+        SCOPED_TRACE(testing::Message() << c.rotationX << " " << c.rotationY << " " << c.skewX
+                                        << " " << c.skewY);
+        EXPECT_FLOAT_EQ(local.a, expected.a);
+        EXPECT_FLOAT_EQ(local.b, expected.b);
+        EXPECT_FLOAT_EQ(local.c, expected.c);
+        EXPECT_FLOAT_EQ(local.d, expected.d);
+        EXPECT_FLOAT_EQ(local.tx, expected.tx);
+        EXPECT_FLOAT_EQ(local.ty, expected.ty);
+    }
 }
 
 TEST(Node, KeptTransformsFollowEveryChangeAboveAndOfTheNode) {
