@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
@@ -70,6 +71,8 @@ struct Registry {
     std::map<std::pair<std::optional<int>, double>, ShaderProgramPtr> cooldowns;
     double phase = 0;
     engine::ScheduleId pulseEntry = 0;
+    // The looks' tickers still scheduled: a reset ends them with the nodes they follow.
+    std::set<engine::ScheduleId> lookTickers;
 };
 
 Registry& registry() {
@@ -197,9 +200,12 @@ engine::ScheduleId startLookTicker(float interval, std::function<bool(float dt)>
     auto shared = std::make_shared<std::function<bool(float)>>(std::move(step));
     *id = engine::Director::instance().scheduler().schedule(
         [id, shared](float dt) {
-            if (!(*shared)(dt)) engine::Director::instance().scheduler().unschedule(*id);
+            if ((*shared)(dt)) return;
+            registry().lookTickers.erase(*id);
+            engine::Director::instance().scheduler().unschedule(*id);
         },
         interval);
+    registry().lookTickers.insert(*id);
     return *id;
 }
 
@@ -214,6 +220,10 @@ void resetShaderPulse() {
 void resetShaderRegistry() {
     resetShaderPulse();
     Registry& r = registry();
+    for (const engine::ScheduleId id : r.lookTickers) {
+        engine::Director::instance().scheduler().unschedule(id);
+    }
+    r.lookTickers.clear();
     for (ShaderProgramPtr& slot : r.slots) slot.reset();
     r.cooldowns.clear();
 }

@@ -29,6 +29,9 @@ void resetClientState() {
     for (const Reset& r : resets()) r.run();
     // Whatever a screen still holds once its module's own reset has run.
     releaseScreenSlots();
+    // A fresh run has loaded no image: the textures that nothing holds any more go too, so
+    // that what one run loaded is neither found ready nor freed by the next.
+    engine::textureCache().purgeUnused();
     // A fresh run has reported no image yet: what a walk logs does not depend on the tests
     // that ran before it in the same process.
     engine::textureCache().resetReports();

@@ -1,7 +1,8 @@
 // Client state back to where a fresh run starts, in one call, for tests. Each module registers
 // how its state is reset when its subsystem registers (from client/app/, in the order of the
 // subsystem list), and resetClientState runs the resets in that order, then lets every screen
-// slot go of what it still holds and has the texture cache forget the images it reported.
+// slot go of what it still holds and has the texture cache drop the textures nothing holds
+// and forget the images it reported.
 // Production code never calls it: a run starts fresh and ends with the process.
 #pragma once
 

@@ -37,9 +37,21 @@ struct LevelIndex {
     std::unordered_map<int64_t, std::unordered_map<int64_t, DataRow>> entries;  // id -> level
 };
 
+// The first stage row (in key order) of each skill id and stage, pointing into the loaded
+// table; rebuilt whenever the table was loaded again (its rows then live in another store; the
+// index keeps the store it was built from alive, so a new one never takes its address).
+struct LearnIndex {
+    const DataTable* table = nullptr;
+    decltype(DataRow::store) store;
+    size_t count = 0;
+    std::unordered_map<int64_t, std::unordered_map<int64_t, const DataRow*>> rows;
+};
+
 struct State {
     LevelIndex skills;
     LevelIndex statuses;
+    // Built on first use after a reset, so that a reset lets it go with the rest.
+    LearnIndex learn;
     std::vector<SkillPlayRecord> plays;
 };
 
@@ -129,20 +141,10 @@ std::optional<int64_t> FindSkillIndexByIDandLevel(const DataValue& skillId,
     return entry ? std::optional<int64_t>(entry->id) : std::nullopt;
 }
 
-// The first stage row (in key order) of each skill id and stage, pointing into the loaded
-// table; rebuilt whenever the table was loaded again (its rows then live in another store; the
-// index keeps the store it was built from alive, so a new one never takes its address).
-struct LearnIndex {
-    const DataTable* table = nullptr;
-    decltype(DataRow::store) store;
-    size_t count = 0;
-    std::unordered_map<int64_t, std::unordered_map<int64_t, const DataRow*>> rows;
-};
-
 const DataRow* FindSkillLearnByIDandLevel(int64_t skillId, int64_t stage) {
     const DataTable* t = findDataTable(kSkillLearnTable);
     if (!t || t->rows.empty()) return nullptr;
-    static LearnIndex index;
+    LearnIndex& index = state().learn;
     const auto& store = t->rows.begin()->second.store;
     if (index.table != t || index.store != store || index.count != t->rows.size()) {
         index = LearnIndex{t, store, t->rows.size(), {}};

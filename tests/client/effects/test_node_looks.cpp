@@ -246,4 +246,17 @@ TEST_F(NodeLooks, TheHeadIconRingComesOnceAndGoesWithItsMark) {
     EXPECT_FALSE(head->getShaderProgram());
 }
 
+TEST_F(NodeLooks, AResetEndsTheRunningLooksOnNodesStillShown) {
+    const size_t before = entries();  // the pulse's entry among them
+    FUN_Shader_Point_W(sprite.get());
+    engine::Ref<engine::Sprite> other = engine::Sprite::create();
+    scene->addChild(other.get());
+    FUN_Shader_MiaoBian(other.get(), 2);
+    frames60(2);
+    EXPECT_EQ(entries(), before + 2);
+    // What a fresh run has: no pulse and no look still ticking for the nodes of the last one.
+    resetShaderRegistry();
+    EXPECT_EQ(entries(), before - 1);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/texture/TextureCache.h"
 #include "fuzz/ServerMessages.h"
 #include "support/LogCapture.h"
 
@@ -107,6 +108,22 @@ TEST(FuzzServerMessagesTest, EveryInputStartsFromTheSameStateWithReadOnceDataKep
     EXPECT_NE(a1.outcome.tree, b1.outcome.tree);
     expectSame(a1, a2, "one input run twice");
     expectSame(b1, b2, "an input before and after another");
+}
+
+// What an input loaded and nothing holds is gone when it ends, as in a fresh run: the next
+// input neither finds those textures ready nor frees them.
+TEST(FuzzServerMessagesTest, AnInputLeavesNoTextureThatNothingHolds) {
+    fuzzserver::setUp();
+    // The mall's opener, then the messages of the peer's first scenario.
+    std::string input = readText(kSource / "tests/fuzz_corpus/fuzz_server_messages" /
+                                 "01c9c7a881cb1606796a1082a64171d27c809102");
+    ASSERT_GT(input.size(), 3u);
+    input[0] = static_cast<char>(openerNumber("UI_Shop"));
+    ASSERT_FALSE(run(input).outcome.tree.empty());
+    for (const std::string& key : engine::textureCache().keys()) {
+        // The cache's own reference and this one.
+        EXPECT_GT(engine::textureCache().find(key).use_count(), 2) << key;
+    }
 }
 
 // Every UI_* opener declared in a public header (the layer test's list) whose parameters all
