@@ -42,6 +42,13 @@ struct InputRun {
     fuzzserver::Outcome outcome;
 };
 
+// A line as the comparison reads it: the time a failed connect took, which the HTTP library
+// puts in its message ("after 5 ms"), depends on the machine, not on the input.
+std::string comparable(std::string line) {
+    static const std::regex took("after [0-9]+ ms");
+    return std::regex_replace(line, took, "after some ms");
+}
+
 InputRun run(const std::string& input) {
     InputRun r;
     std::vector<std::string> others;
@@ -52,7 +59,7 @@ InputRun run(const std::string& input) {
         [&](engine::LogLevel, std::string_view tag, std::string_view text) {
             std::lock_guard lock(mutex);
             (std::this_thread::get_id() == main ? r.log : others)
-                .push_back(std::string(tag) + ": " + std::string(text));
+                .push_back(comparable(std::string(tag) + ": " + std::string(text)));
         });
     fuzzserver::runInput(reinterpret_cast<const uint8_t*>(input.data()), input.size(), &r.outcome);
     engine::removeLogObserver(id);
