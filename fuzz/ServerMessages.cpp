@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -185,11 +186,25 @@ void writeScenarioSeeds(const fs::path& folder) {
     }
 }
 
-// Every field of the message set: numbers 1, truth, an enumeration's second value where it
-// has one (the first is what an unset field reads), strings and bytes short and plain, one
-// entry in a repeated field, and nested messages filled the same way down to a depth where a
-// type that holds itself ends.
-void fillMessage(google::protobuf::Message& message, int depth) {
+// A number as a field of the type holds it: a signed field takes the nearest it can hold, an
+// unsigned one the number's bits (so -1 is its largest).
+template <class T>
+T numberAs(int64_t v) {
+    if constexpr (std::is_signed_v<T>) {
+        return static_cast<T>(std::clamp<int64_t>(v, std::numeric_limits<T>::min(),
+                                                  std::numeric_limits<T>::max()));
+    } else {
+        return static_cast<T>(static_cast<uint64_t>(v));
+    }
+}
+
+// Every field of the message set: the numbers (integers and floating ones) from `number`, one
+// call a field in field order, truth, an enumeration's second value where it has one (the
+// first is what an unset field reads), strings and bytes short and plain, one entry in a
+// repeated field, and nested messages filled the same way down to a depth where a type that
+// holds itself ends.
+void fillFields(google::protobuf::Message& message, int depth,
+                const std::function<int64_t()>& number) {
     using google::protobuf::FieldDescriptor;
     const google::protobuf::Descriptor* type = message.GetDescriptor();
     const google::protobuf::Reflection* r = message.GetReflection();
@@ -197,24 +212,36 @@ void fillMessage(google::protobuf::Message& message, int depth) {
         const FieldDescriptor* f = type->field(i);
         const bool many = f->is_repeated();
         switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32:
-            many ? r->AddInt32(&message, f, 1) : r->SetInt32(&message, f, 1);
+        case FieldDescriptor::CPPTYPE_INT32: {
+            const int32_t v = numberAs<int32_t>(number());
+            many ? r->AddInt32(&message, f, v) : r->SetInt32(&message, f, v);
             break;
-        case FieldDescriptor::CPPTYPE_INT64:
-            many ? r->AddInt64(&message, f, 1) : r->SetInt64(&message, f, 1);
+        }
+        case FieldDescriptor::CPPTYPE_INT64: {
+            const int64_t v = number();
+            many ? r->AddInt64(&message, f, v) : r->SetInt64(&message, f, v);
             break;
-        case FieldDescriptor::CPPTYPE_UINT32:
-            many ? r->AddUInt32(&message, f, 1) : r->SetUInt32(&message, f, 1);
+        }
+        case FieldDescriptor::CPPTYPE_UINT32: {
+            const uint32_t v = numberAs<uint32_t>(number());
+            many ? r->AddUInt32(&message, f, v) : r->SetUInt32(&message, f, v);
             break;
-        case FieldDescriptor::CPPTYPE_UINT64:
-            many ? r->AddUInt64(&message, f, 1) : r->SetUInt64(&message, f, 1);
+        }
+        case FieldDescriptor::CPPTYPE_UINT64: {
+            const uint64_t v = numberAs<uint64_t>(number());
+            many ? r->AddUInt64(&message, f, v) : r->SetUInt64(&message, f, v);
             break;
-        case FieldDescriptor::CPPTYPE_DOUBLE:
-            many ? r->AddDouble(&message, f, 1) : r->SetDouble(&message, f, 1);
+        }
+        case FieldDescriptor::CPPTYPE_DOUBLE: {
+            const double v = static_cast<double>(number());
+            many ? r->AddDouble(&message, f, v) : r->SetDouble(&message, f, v);
             break;
-        case FieldDescriptor::CPPTYPE_FLOAT:
-            many ? r->AddFloat(&message, f, 1) : r->SetFloat(&message, f, 1);
+        }
+        case FieldDescriptor::CPPTYPE_FLOAT: {
+            const float v = static_cast<float>(number());
+            many ? r->AddFloat(&message, f, v) : r->SetFloat(&message, f, v);
             break;
+        }
         case FieldDescriptor::CPPTYPE_BOOL:
             many ? r->AddBool(&message, f, true) : r->SetBool(&message, f, true);
             break;
@@ -229,11 +256,16 @@ void fillMessage(google::protobuf::Message& message, int depth) {
             break;
         case FieldDescriptor::CPPTYPE_MESSAGE:
             if (depth >= 4) break;
-            fillMessage(many ? *r->AddMessage(&message, f) : *r->MutableMessage(&message, f),
-                        depth + 1);
+            fillFields(many ? *r->AddMessage(&message, f) : *r->MutableMessage(&message, f),
+                       depth + 1, number);
             break;
         }
     }
+}
+
+// Every field set, the numbers 1.
+void fillMessage(google::protobuf::Message& message) {
+    fillFields(message, 0, [] { return int64_t{1}; });
 }
 
 // The bound handlers that the inputs called (FUZZ_REACH).
@@ -552,86 +584,13 @@ std::string wellFormedBody(uint16_t cmd) {
     const auto rows = netdata_table::lookupCommand(cmd, netdata_table::Direction::ServerToClient);
     if (rows.empty() || rows.front()->type.empty()) return {};
     std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
-    fillMessage(*message, 0);
+    fillMessage(*message);
     return message->SerializeAsString();
 }
 
 // The numbers a sum or a product done in too narrow a type breaks on.
 constexpr int64_t kBoundaries[] = {INT32_MAX, INT32_MIN, INT64_MAX, -1, 0};
 constexpr size_t kBoundaryCount = std::size(kBoundaries);
-
-// A boundary number as a field of the type holds it: a signed field takes the nearest it can
-// hold, an unsigned one the number's bits (so -1 is its largest).
-template <class T>
-T boundaryAs(int64_t v) {
-    if constexpr (std::is_signed_v<T>) {
-        return static_cast<T>(std::clamp<int64_t>(v, std::numeric_limits<T>::min(),
-                                                  std::numeric_limits<T>::max()));
-    } else {
-        return static_cast<T>(static_cast<uint64_t>(v));
-    }
-}
-
-// Every field set as fillMessage sets it, but the integers (and the floating numbers) take the
-// boundary numbers in turn: the n-th integer field of the message the one `turn` places on.
-void fillBoundaries(google::protobuf::Message& message, size_t turn, size_t& n, int depth) {
-    using google::protobuf::FieldDescriptor;
-    const google::protobuf::Descriptor* type = message.GetDescriptor();
-    const google::protobuf::Reflection* r = message.GetReflection();
-    for (int i = 0; i < type->field_count(); ++i) {
-        const FieldDescriptor* f = type->field(i);
-        const bool many = f->is_repeated();
-        const int64_t v = kBoundaries[(turn + n) % kBoundaryCount];
-        switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32:
-            many ? r->AddInt32(&message, f, boundaryAs<int32_t>(v))
-                 : r->SetInt32(&message, f, boundaryAs<int32_t>(v));
-            ++n;
-            break;
-        case FieldDescriptor::CPPTYPE_INT64:
-            many ? r->AddInt64(&message, f, v) : r->SetInt64(&message, f, v);
-            ++n;
-            break;
-        case FieldDescriptor::CPPTYPE_UINT32:
-            many ? r->AddUInt32(&message, f, boundaryAs<uint32_t>(v))
-                 : r->SetUInt32(&message, f, boundaryAs<uint32_t>(v));
-            ++n;
-            break;
-        case FieldDescriptor::CPPTYPE_UINT64:
-            many ? r->AddUInt64(&message, f, boundaryAs<uint64_t>(v))
-                 : r->SetUInt64(&message, f, boundaryAs<uint64_t>(v));
-            ++n;
-            break;
-        case FieldDescriptor::CPPTYPE_DOUBLE:
-            many ? r->AddDouble(&message, f, static_cast<double>(v))
-                 : r->SetDouble(&message, f, static_cast<double>(v));
-            ++n;
-            break;
-        case FieldDescriptor::CPPTYPE_FLOAT:
-            many ? r->AddFloat(&message, f, static_cast<float>(v))
-                 : r->SetFloat(&message, f, static_cast<float>(v));
-            ++n;
-            break;
-        case FieldDescriptor::CPPTYPE_BOOL:
-            many ? r->AddBool(&message, f, true) : r->SetBool(&message, f, true);
-            break;
-        case FieldDescriptor::CPPTYPE_ENUM: {
-            const google::protobuf::EnumDescriptor* e = f->enum_type();
-            const google::protobuf::EnumValueDescriptor* ev = e->value(e->value_count() > 1 ? 1 : 0);
-            many ? r->AddEnum(&message, f, ev) : r->SetEnum(&message, f, ev);
-            break;
-        }
-        case FieldDescriptor::CPPTYPE_STRING:
-            many ? r->AddString(&message, f, "ab") : r->SetString(&message, f, "ab");
-            break;
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            if (depth >= 4) break;
-            fillBoundaries(many ? *r->AddMessage(&message, f) : *r->MutableMessage(&message, f),
-                           turn, n, depth + 1);
-            break;
-        }
-    }
-}
 
 // The five boundary bodies of the command, one for each turn; nothing for a command without a
 // type or without a number in it.
@@ -641,8 +600,10 @@ std::vector<std::string> boundaryBodies(uint16_t cmd) {
     std::vector<std::string> out;
     for (size_t turn = 0; turn < kBoundaryCount; ++turn) {
         std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
+        // The integers (and the floating numbers) take the boundary numbers in turn: the n-th
+        // number field of the message the one `turn` places on.
         size_t n = 0;
-        fillBoundaries(*message, turn, n, 0);
+        fillFields(*message, 0, [turn, &n] { return kBoundaries[(turn + n++) % kBoundaryCount]; });
         if (n == 0) return {};
         out.push_back(message->SerializeAsString());
     }

@@ -63,7 +63,6 @@ void goRate() {
 int g_Favorable_Comment_State() { return g_state; }
 
 const ReviewSettings& reviewSettings() { return review(); }
-void setReviewSettings(ReviewSettings settings) { review() = std::move(settings); }
 
 std::string reviewLink(int64_t appId) {
     const ReviewSettings& s = reviewSettings();

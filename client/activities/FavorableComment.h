@@ -39,8 +39,6 @@ struct ReviewSettings {
     int64_t fallbackAppId = 1102000239;
 };
 const ReviewSettings& reviewSettings();
-// Replaces them (tests).
-void setReviewSettings(ReviewSettings settings);
 // The review page's link for an application id.
 std::string reviewLink(int64_t appId);
 

@@ -95,7 +95,6 @@ void resetBuildHosts() {
 
 const StoreSettings& storeSettings() { return g_storeSettings(); }
 
-void setStoreSettings(StoreSettings settings) { g_storeSettings() = std::move(settings); }
 
 const std::string& iosServiceHost() { return g_iosServiceHost; }
 

@@ -77,8 +77,6 @@ struct StoreSettings {
     std::string webChargeHost;
 };
 const StoreSettings& storeSettings();
-// Replaces them (tests); back to the build's own with resetBuildHosts.
-void setStoreSettings(StoreSettings settings);
 
 // The settings this client is built with.
 BuildConfiguration thisBuild();
