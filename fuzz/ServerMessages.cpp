@@ -268,15 +268,21 @@ void fillMessage(google::protobuf::Message& message) {
     fillFields(message, 0, [] { return int64_t{1}; });
 }
 
-// The bound handlers that the inputs called (FUZZ_REACH).
+// The bound handlers that the inputs called (FUZZ_REACH). What an input notes takes no memory
+// that it does not give back: the marks are made in room set aside at the start, so that the
+// input frees as much as it takes (a run whose allocations outnumber its frees is run again
+// for a leak check).
 struct Reach {
-    std::set<int> bound;
-    std::set<int> reached;
+    // By command number, marked 1: bound, and reached.
+    std::vector<char> bound = std::vector<char>(1 << 16);
+    std::vector<char> reached = std::vector<char>(1 << 16);
+    // The handler's name, noted once when its command is first bound.
     std::map<int, std::string> names;
-    // The watching handler installed on each command, held so that its address stays its own.
+    // The watching handler installed on each command during the input, held so that its
+    // address stays its own; let go of at the input's end.
     std::map<int, std::shared_ptr<const MsgHandler>> watchers;
     // The screen openers (by their place in the list) that built a screen.
-    std::set<size_t> opened;
+    std::vector<char> opened;
     std::string file;
     bool on = false;
 };
@@ -300,16 +306,16 @@ void watchHandlers() {
     for (const auto& entry : unwatched) {
         const int cmd = entry.first;
         const std::shared_ptr<const MsgHandler> fn = entry.second;
-        r.bound.insert(cmd);
         BindingLabel label;
         if (auto l = director.binding_labels().find(cmd); l != director.binding_labels().end()) {
             label = l->second;
         }
-        r.names[cmd] = label.handler;
+        if (!r.bound[static_cast<uint16_t>(cmd)]) r.names[cmd] = label.handler;
+        r.bound[static_cast<uint16_t>(cmd)] = 1;
         director.register_lua_msg(
             cmd,
             [cmd, fn](const MSG& message) {
-                reach().reached.insert(cmd);
+                reach().reached[static_cast<uint16_t>(cmd)] = 1;
                 (*fn)(message);
             },
             label);
@@ -321,20 +327,24 @@ void writeReach() {
     const Reach& r = reach();
     if (!r.on) return;
     std::ofstream out(r.file, std::ios::trunc);
-    size_t reached = 0;
-    for (int cmd : r.bound) reached += r.reached.count(cmd);
-    out << "handlers reached: " << reached << " of " << r.bound.size() << "\n";
+    size_t bound = 0, reached = 0;
+    for (size_t cmd = 0; cmd < r.bound.size(); ++cmd) {
+        bound += r.bound[cmd] != 0;
+        reached += r.bound[cmd] && r.reached[cmd];
+    }
+    out << "handlers reached: " << reached << " of " << bound << "\n";
     const auto& openers = fuzzserver::screenOpeners();
-    out << "screens opened: " << r.opened.size() << " of " << openers.size() << "\n";
-    for (int cmd : r.bound) {
-        if (r.reached.count(cmd)) continue;
-        auto name = r.names.find(cmd);
+    out << "screens opened: " << std::count(r.opened.begin(), r.opened.end(), 1) << " of "
+        << openers.size() << "\n";
+    for (size_t cmd = 0; cmd < r.bound.size(); ++cmd) {
+        if (!r.bound[cmd] || r.reached[cmd]) continue;
+        auto name = r.names.find(static_cast<int>(cmd));
         out << "not reached: " << netdata_table::commandText(static_cast<uint16_t>(cmd));
         if (name != r.names.end() && !name->second.empty()) out << " (" << name->second << ")";
         out << "\n";
     }
     for (size_t i = 0; i < openers.size(); ++i) {
-        if (!r.opened.count(i)) out << "not opened: " << openers[i].name << "\n";
+        if (!r.opened[i]) out << "not opened: " << openers[i].name << "\n";
     }
 }
 
@@ -544,7 +554,11 @@ std::unique_ptr<native::Inbound> freshStart() {
 }
 
 // What the input left let go of, now rather than at the process's end (where the leak check
-// would take a screen that a module's static still holds for a leak).
+// would take a screen that a module's static still holds for a leak), and within the input
+// that took it rather than in the next one's start: libFuzzer runs an input again, and then
+// checks for leaks, whenever its allocations outnumber its frees, so an input that left its
+// device store open or its watchers held for the next to free (or freed the last one's) would
+// be run twice.
 void finish() {
     Client& c = theClient();
     c.side->sink.set(nullptr, nullptr);
@@ -554,6 +568,14 @@ void finish() {
     engine::mainQueue().drain();
     resetClientState();
     engine::mainQueue().drain();
+    // The game scene and what is left on it go now, and with them the actions and scheduler
+    // entries still running (a floating number's fade, a screen's timer), which would otherwise
+    // live on into the next input and run in its frames. A fresh run starts with none.
+    native::GameDirector::getInstance().reset();
+    engine::Director::instance().reset();
+    engine::mainQueue().drain();
+    reach().watchers.clear();
+    engine::keyValueStore().close();
 }
 
 // What the opener builds, after the close of a screen the HUD shows already.
@@ -574,7 +596,7 @@ bool openScreen(uint8_t selector) {
     if (!screen) return false;
     PushUI(screen);
     frames(1);
-    if (reach().on) reach().opened.insert(selector - 1);
+    if (reach().on) reach().opened[selector - 1] = 1;
     return true;
 }
 
@@ -759,6 +781,7 @@ void countReach(const std::string& file) {
     if (reach().on) return;
     reach().on = true;
     reach().file = file;
+    reach().opened.assign(screenOpeners().size(), 0);
     std::atexit(writeReach);
 }
 

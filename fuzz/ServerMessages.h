@@ -59,7 +59,8 @@ struct Outcome {
     std::string tree;
 };
 // Runs one input from the start state (setUp first). The client's state is reset again at the
-// end, so that nothing the input opened stays held.
+// end (its scene, actions and scheduler entries gone, its device store closed), so that nothing
+// the input opened stays held and the input frees what it took.
 void runInput(const uint8_t* data, size_t size, Outcome* outcome = nullptr);
 
 // Writes the seeds into folder: the peer's scenarios; for every command that the wired client

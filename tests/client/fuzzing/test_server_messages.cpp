@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +133,74 @@ TEST(FuzzServerMessagesTest, AnInputLeavesNoTextureThatNothingHolds) {
         // The cache's own reference and this one.
         EXPECT_GT(engine::textureCache().find(key).use_count(), 2) << key;
     }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FUZZING_TESTS_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define FUZZING_TESTS_ASAN 1
+#endif
+
+#ifdef FUZZING_TESTS_ASAN
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*malloc_hook)(const volatile void*, size_t), void (*free_hook)(const volatile void*));
+
+// The allocations and frees of every thread while counting is on, as libFuzzer counts them.
+struct AllocationCount {
+    static inline std::atomic<bool> on{false};
+    static inline std::atomic<long> allocations{0};
+    static inline std::atomic<long> frees{0};
+    static void allocated(const volatile void*, size_t) {
+        if (on) ++allocations;
+    }
+    static void freed(const volatile void* p) {
+        if (on && p) ++frees;
+    }
+};
+#endif
+
+// libFuzzer runs an input a second time, and then looks for leaks, whenever the input's
+// allocations outnumber its frees. An input run after another frees what it took (its device
+// store, what its start and its messages built) and nothing the input before it left.
+TEST(FuzzServerMessagesTest, AnInputFreesWhatItAllocatesWhateverRanBeforeIt) {
+#ifndef FUZZING_TESTS_ASAN
+    GTEST_SKIP() << "counts the address sanitizer's allocations";
+#else
+    static const bool hooked =
+        __sanitizer_install_malloc_and_free_hooks(AllocationCount::allocated, AllocationCount::freed) != 0;
+    ASSERT_TRUE(hooked);
+    fuzzserver::setUp();
+    // The mall with a kept case's messages, and the chat with another's.
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(kSource / "tests/fuzz_corpus/fuzz_server_messages")) {
+        if (fs::file_size(entry.path()) > 200) kept.push_back(entry.path());
+    }
+    std::sort(kept.begin(), kept.end());
+    ASSERT_GE(kept.size(), 2u);
+    std::string a = readText(kept[0]);
+    std::string b = readText(kept[1]);
+    a[0] = static_cast<char>(openerNumber("UI_Shop"));
+    b[0] = static_cast<char>(openerNumber("UI_Chat_Main"));
+    auto runOnce = [](const std::string& input) {
+        fuzzserver::runInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    };
+    // What each reads for the first time (the kept layouts, the file lookups) is read.
+    runOnce(a);
+    runOnce(b);
+    for (const auto& [input, before] : {std::pair{&a, "b"}, std::pair{&b, "a"}, std::pair{&a, "b"}}) {
+        AllocationCount::allocations = 0;
+        AllocationCount::frees = 0;
+        AllocationCount::on = true;
+        runOnce(*input);
+        AllocationCount::on = false;
+        EXPECT_GT(AllocationCount::allocations.load(), 0);
+        EXPECT_EQ(AllocationCount::allocations.load(), AllocationCount::frees.load())
+            << "the input run after " << before;
+    }
+#endif
 }
 
 // Every UI_* opener declared in a public header (the layer test's list) whose parameters all
