@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 namespace client {
 namespace {
 
@@ -19,6 +21,7 @@ std::vector<std::function<void()>>& forgetters() {
 
 void keepReadOnceData(bool keep) {
     kept = keep;
+    engine::files().keepLookups(keep);
     takenCount = 0;
     keptCount = 0;
     if (!keep) {

@@ -5,6 +5,9 @@
 // leaves in the client (tables, log lines) is the same either way, so a reset followed by the
 // loader's steps gives the state a fresh run gives.
 //
+// While it is on, the engine's file lookup keeps what each name resolved to as well
+// (engine::Files::keepLookups), until the search folders change.
+//
 // Off unless turned on: a run reads each file once and has no use for a second copy. Code that
 // resets the client for every case (the server-message fuzzer, tests) turns it on.
 #pragma once
