@@ -25,7 +25,10 @@ using nlohmann::json;
 constexpr size_t kDefaultByteLimit = size_t{32} << 20;
 
 struct Tables {
-    std::unordered_map<std::string, DataTable> loaded;
+    // Shared with the read-once store while it keeps them (a start after a reset takes the
+    // kept table without copying its rows); a table nothing else holds is loaded again in
+    // place, so that what pointed at it still does.
+    std::unordered_map<std::string, std::shared_ptr<DataTable>> loaded;
     std::unordered_map<std::string, std::vector<FieldRule>> fields;
     size_t byteLimit = kDefaultByteLimit;
 };
@@ -565,22 +568,32 @@ const DataTable& loadDataTable(const std::string& table) {
     for (const FieldRule& rule : tableFields(table)) {
         key += '\n' + rule.name + ':' + std::to_string(static_cast<int>(rule.type));
     }
-    DataTable read;
-    if (auto before = keptTables().find(key, text)) {
-        read = *before;
-    } else {
-        read = readDataTable(table, text, path);
-        keptTables().keep(key, text, read);
+    // A kept table becomes the live one as it is, not a copy: nothing changes a table while
+    // the store holds it, and the store holds only tables made here.
+    std::shared_ptr<DataTable> read =
+        std::const_pointer_cast<DataTable>(keptTables().find(key, text));
+    if (!read) {
+        DataTable rows = readDataTable(table, text, path);
+        if (readOnceDataKept()) {
+            read = std::make_shared<DataTable>(std::move(rows));
+            keptTables().keep(key, text, std::shared_ptr<const DataTable>(read));
+        } else if (auto it = tables().loaded.find(table);
+                   it != tables().loaded.end() && it->second.use_count() == 1) {
+            *it->second = std::move(rows);
+            read = it->second;
+        } else {
+            read = std::make_shared<DataTable>(std::move(rows));
+        }
     }
-    engine::logDebug("tables", table, ": ", read.rows.size(), " rows from ", path);
-    DataTable& kept = tables().loaded[table];
+    std::shared_ptr<DataTable>& kept = tables().loaded[table];
     kept = std::move(read);
-    return kept;
+    engine::logDebug("tables", table, ": ", kept->rows.size(), " rows from ", path);
+    return *kept;
 }
 
 const DataTable* findDataTable(const std::string& table) {
     auto it = tables().loaded.find(table);
-    return it == tables().loaded.end() ? nullptr : &it->second;
+    return it == tables().loaded.end() ? nullptr : it->second.get();
 }
 
 size_t dataTableByteLimit() { return tables().byteLimit; }

@@ -57,9 +57,13 @@ public:
     }
     // Keeps value as what these bytes parse to (nothing while keeping is off).
     void keep(const std::string& path, const std::string& bytes, T value) {
+        keep(path, bytes, std::make_shared<const T>(std::move(value)));
+    }
+    // The same, sharing a value that the caller keeps too.
+    void keep(const std::string& path, const std::string& bytes, std::shared_ptr<const T> value) {
         if (!readOnceDataKept()) return;
         std::lock_guard lock(mutex_);
-        files_[path] = {bytes, std::make_shared<const T>(std::move(value))};
+        files_[path] = {bytes, std::move(value)};
         countKept();
     }
     void clear() {

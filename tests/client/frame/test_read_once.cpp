@@ -102,6 +102,33 @@ TEST_F(ReadOnceTest, ADataTableLoadedAgainIsTheSameAndOtherFieldsOrBytesAreReadA
     EXPECT_EQ(loadDataTable("t_tbl").row(1)->integer("Lv"), 4);
 }
 
+TEST_F(ReadOnceTest, AKeptTableIsSharedAcrossResetsAndWithKeepingOffIsLoadedAgainInPlace) {
+    write("config/t_tbl.json", R"({"1": {"Lv": 3}})");
+    const DataTable* first = &loadDataTable("t_tbl");
+    clearDataTables();
+    EXPECT_EQ(&loadDataTable("t_tbl"), first) << "the kept table itself, not a copy";
+    EXPECT_EQ(findDataTable("t_tbl"), first);
+    // Other bytes: a table of their own; the kept one is left as it was.
+    write("config/t_tbl.json", R"({"1": {"Lv": 4}, "2": {}})");
+    const DataTable& changed = loadDataTable("t_tbl");
+    EXPECT_EQ(changed.rows.size(), 2u);
+    EXPECT_EQ(changed.row(1)->integer("Lv"), 4);
+
+    // Off, a table loaded again is changed where it is, so that what points at it sees the
+    // new rows; one that did not load leaves it as it was.
+    keepReadOnceData(false);
+    const DataTable* live = &loadDataTable("t_tbl");
+    write("config/t_tbl.json", R"({"1": {"Lv": 5}})");
+    EXPECT_EQ(&loadDataTable("t_tbl"), live);
+    EXPECT_EQ(live->rows.size(), 1u);
+    EXPECT_EQ(live->row(1)->integer("Lv"), 5);
+    write("config/t_tbl.json", R"({"1": [})");
+    EXPECT_THROW(loadDataTable("t_tbl"), engine::ScriptError);
+    EXPECT_EQ(findDataTable("t_tbl"), live);
+    EXPECT_EQ(live->row(1)->integer("Lv"), 5);
+    EXPECT_EQ(readOnceCounts().kept, 0u);
+}
+
 TEST_F(ReadOnceTest, TheSystemMessageTableConvertedAgainLeavesTheSameRowsAndTheSameLog) {
     // From text: a good row, a row with a field of the wrong type, a row without a number.
     const std::string text = R"({"7": {"CONTENT": "a"}, "8": {"CONTENT": 5}, "9x": {}})";
