@@ -14,10 +14,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace client {
@@ -77,7 +77,7 @@ private:
         std::shared_ptr<const T> value;
     };
     std::mutex mutex_;
-    std::map<std::string, File> files_;
+    std::unordered_map<std::string, File> files_;
 };
 
 }  // namespace readonce
