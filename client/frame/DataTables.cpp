@@ -554,29 +554,41 @@ const DataTable& loadDataTable(const std::string& table) {
     const std::string wanted = dataTableFile(table);
     const std::string path = engine::files().fullPath(wanted);
     if (path.empty()) fail(wanted, "missing");
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) fail(path, "unreadable (" + ec.message() + ")");
-    if (size > tables().byteLimit) {
-        fail(path, std::to_string(size) + " bytes, over the limit of " +
-                       std::to_string(tables().byteLimit));
-    }
-    std::string text;
-    if (!engine::files().readFile(wanted, text)) fail(path, "unreadable");
     // What a table reads depends on its declared fields as well as on its file.
     std::string key = table + '\n' + path;
     for (const FieldRule& rule : tableFields(table)) {
         key += '\n' + rule.name + ':' + std::to_string(static_cast<int>(rule.type));
     }
+    auto overLimit = [&path](uintmax_t size) {
+        if (size > tables().byteLimit) {
+            fail(path, std::to_string(size) + " bytes, over the limit of " +
+                           std::to_string(tables().byteLimit));
+        }
+    };
+    // Taken before the file is read: a file that still has it need not be read again.
+    const std::optional<readonce::FileStamp> stamp =
+        readOnceDataKept() ? readonce::fileStamp(path) : std::nullopt;
+    std::shared_ptr<DataTable> read =
+        std::const_pointer_cast<DataTable>(keptTables().findUnchanged(key, stamp));
+    if (read) overLimit(stamp->size);
+    std::string text;
+    if (!read) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (ec) fail(path, "unreadable (" + ec.message() + ")");
+        overLimit(size);
+        if (!engine::files().readFile(wanted, text)) fail(path, "unreadable");
+        // The same bytes as kept: from now on the stamp tells.
+        read = std::const_pointer_cast<DataTable>(keptTables().find(key, text));
+        if (read) keptTables().restamp(key, stamp);
+    }
     // A kept table becomes the live one as it is, not a copy: nothing changes a table while
     // the store holds it, and the store holds only tables made here.
-    std::shared_ptr<DataTable> read =
-        std::const_pointer_cast<DataTable>(keptTables().find(key, text));
     if (!read) {
         DataTable rows = readDataTable(table, text, path);
         if (readOnceDataKept()) {
             read = std::make_shared<DataTable>(std::move(rows));
-            keptTables().keep(key, text, std::shared_ptr<const DataTable>(read));
+            keptTables().keep(key, text, std::shared_ptr<const DataTable>(read), stamp);
         } else if (auto it = tables().loaded.find(table);
                    it != tables().loaded.end() && it->second.use_count() == 1) {
             *it->second = std::move(rows);

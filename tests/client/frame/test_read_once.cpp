@@ -1,8 +1,9 @@
 // What the client reads once and never changes, kept across resets while keeping is on: a
 // second load of the same bytes takes what the first parsed and leaves the same table; other
 // bytes, or a table declared with other fields, are parsed anew; the system-message table
-// converted again writes the same error lines as the first conversion; with keeping off
-// nothing is kept.
+// converted again writes the same error lines as the first conversion; a file whose stamp is
+// the one it was read under is taken without comparing its bytes, and a file changed lately
+// gets no stamp; with keeping off nothing is kept.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -167,6 +168,40 @@ TEST_F(ReadOnceTest, TheSystemMessageTableConvertedAgainLeavesTheSameRowsAndTheS
     EXPECT_EQ(readOnceCounts().taken, taken + 2);  // the table and its conversion
     ASSERT_NE(findSysMsgRow(3), nullptr);
     EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
+}
+
+TEST_F(ReadOnceTest, AStampTellsAFileThatDidNotChangeAndAFreshFileHasNone) {
+    // The system's shell was installed long before the test runs; a file just written was not.
+    const std::string settled = fs::canonical("/bin/sh").string();
+    const auto stamp = readonce::fileStamp(settled);
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(stamp->size, fs::file_size(settled));
+    EXPECT_EQ(readonce::fileStamp(settled), stamp);
+    write("config/fresh.json", "{}");
+    EXPECT_FALSE(readonce::fileStamp((dir_ / "res/config/fresh.json").string()).has_value());
+    EXPECT_FALSE(readonce::fileStamp((dir_ / "res/config").string()).has_value()) << "a folder";
+    EXPECT_FALSE(readonce::fileStamp((dir_ / "none.json").string()).has_value());
+
+    // A store lives as long as the program, as the loaders' do.
+    static readonce::Store<int> store;
+    store.keep("f", "bytes", 7, stamp);
+    ASSERT_NE(store.findUnchanged("f", stamp), nullptr);
+    EXPECT_EQ(*store.findUnchanged("f", stamp), 7);
+    EXPECT_EQ(readOnceCounts().taken, 2u);
+    readonce::FileStamp other = *stamp;
+    other.modified += 1;
+    EXPECT_EQ(store.findUnchanged("f", other), nullptr);
+    EXPECT_EQ(store.findUnchanged("f", std::nullopt), nullptr);
+    EXPECT_EQ(store.findUnchanged("g", stamp), nullptr);
+    // Kept without a stamp (the file was fresh), found the same again with one: from then on
+    // the stamp tells.
+    store.keep("g", "bytes", 8);
+    EXPECT_EQ(store.findUnchanged("g", stamp), nullptr);
+    ASSERT_NE(store.find("g", "bytes"), nullptr);
+    store.restamp("g", stamp);
+    EXPECT_NE(store.findUnchanged("g", stamp), nullptr);
+    keepReadOnceData(false);
+    EXPECT_EQ(store.findUnchanged("f", stamp), nullptr);
 }
 
 TEST_F(ReadOnceTest, WithKeepingOffNothingIsKeptAndTurningItOffForgetsWhatWas) {
