@@ -16,6 +16,8 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ReadOnce.h"
 #include "client/kit/SysMsg.h"
+#include "client/story/GuideSteps.h"
+#include "client/world/MapInfo.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 #include "support/LogCapture.h"
@@ -40,6 +42,8 @@ protected:
         clearSysMsgTable();
         clearLayoutTable();
         clearDataTables();
+        clearMapInfoTable();
+        resetGuideSteps();
         engine::files().setResourceRoot("");
         fs::remove_all(dir_);
     }
@@ -202,6 +206,41 @@ TEST_F(ReadOnceTest, AStampTellsAFileThatDidNotChangeAndAFreshFileHasNone) {
     EXPECT_NE(store.findUnchanged("g", stamp), nullptr);
     keepReadOnceData(false);
     EXPECT_EQ(store.findUnchanged("f", stamp), nullptr);
+}
+
+TEST_F(ReadOnceTest, MapRowsAndGuideStepsReadAgainAreTheSameAndWhatDoesNotReadSaysSoAgain) {
+    const std::string maps = R"({"5": {"MapName": "a", "MapType": 2}, "6": {"MapName": "b"}})";
+    ASSERT_EQ(loadMapInfoText(maps, "maps.json"), 2);
+    clearMapInfoTable();
+    ASSERT_EQ(loadMapInfoText(maps, "maps.json"), 2);
+    EXPECT_EQ(readOnceCounts().taken, 1u);
+    ASSERT_NE(findMapInfo(5), nullptr);
+    EXPECT_EQ(findMapInfo(5)->MapType, 2);
+    EXPECT_EQ(findMapInfo(6)->MapName, "b");
+    // A row that does not read is logged at every load, and the others still load.
+    const std::string bad = R"({"7": {"MapName": 3}, "8": {"MapName": "c"}})";
+    for (int load = 0; load < 2; ++load) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(loadMapInfoText(bad, "bad.json"), 1);
+        EXPECT_EQ(log.count("bad.json: row \"7\": MapName does not read"), 1);
+        EXPECT_EQ(findMapInfo(8)->MapName, "c");
+    }
+
+    const std::string steps = R"({"1": {"maxcount": 2, "1": {"PagesName": "p", "Tags": 4}}})";
+    loadNoobsHelpText(steps, "help.json");
+    resetGuideSteps();
+    EXPECT_EQ(guideStep(1, 1), nullptr);
+    const size_t taken = readOnceCounts().taken;
+    loadNoobsHelpText(steps, "help.json");
+    EXPECT_EQ(readOnceCounts().taken, taken + 1);
+    ASSERT_NE(guideStep(1, 1), nullptr);
+    EXPECT_EQ(guideStep(1, 1)->Tags, 4);
+    EXPECT_EQ(guideChapter(1)->maxcount, 2);
+    // Refused at every load, leaving the table as it was.
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_THROW(loadNoobsHelpText(R"({"1": {}})", "help.json"), engine::ScriptError);
+        EXPECT_EQ(guideStep(1, 1)->Tags, 4);
+    }
 }
 
 TEST_F(ReadOnceTest, WithKeepingOffNothingIsKeptAndTurningItOffForgetsWhatWas) {
