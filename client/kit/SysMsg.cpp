@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <string>
@@ -489,16 +490,23 @@ int loadSysMsgText(const std::string& text, const std::string& file) {
 }
 
 bool loadSysMsgRows(const DataTable& rows) {
-    // Kept under the bytes of the file the table was read from, while read-once data is kept.
+    // Kept under the bytes of the file the table was read from, while read-once data is kept;
+    // a file that still has the stamp it was read under need not be read again.
     std::string bytes;
     const std::string key = "rows\n" + rows.file;
+    std::optional<readonce::FileStamp> stamp;
     std::shared_ptr<const Converted> c;
-    if (readOnceDataKept() && engine::files().readFile(rows.file, bytes)) {
-        c = keptConversions().find(key, bytes);
+    if (readOnceDataKept()) {
+        stamp = readonce::fileStamp(rows.file);
+        c = keptConversions().findUnchanged(key, stamp);
+        if (!c && engine::files().readFile(rows.file, bytes)) {
+            c = keptConversions().find(key, bytes);
+            if (c) keptConversions().restamp(key, stamp);
+        }
     }
     if (!c) {
         c = std::make_shared<const Converted>(convertRows(rows));
-        if (!bytes.empty()) keptConversions().keep(key, bytes, *c);
+        if (!bytes.empty()) keptConversions().keep(key, bytes, c, stamp);
     }
     if (!c->whole) return false;
     replay(*c);
