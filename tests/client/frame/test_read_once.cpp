@@ -172,6 +172,20 @@ TEST_F(ReadOnceTest, TheSystemMessageTableConvertedAgainLeavesTheSameRowsAndTheS
     EXPECT_EQ(readOnceCounts().taken, taken + 2);  // the table and its conversion
     ASSERT_NE(findSysMsgRow(3), nullptr);
     EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
+    // A row changed in the live table leaves the kept rows as they were.
+    editSysMsgRow(3)->MAX_MSG = 9;
+    EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 9);
+    clearSysMsgTable();
+    ASSERT_TRUE(loadSysMsgRows(loadDataTable("s_tbl")));
+    EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
+    // Taken into a table that holds rows already, the kept rows join them.
+    ASSERT_EQ(loadSysMsgText(R"({"7": {"CONTENT": "b"}})", "t.json"), 1);
+    EXPECT_EQ(findSysMsgRow(7)->CONTENT, "b");
+    EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
+    clearSysMsgTable();
+    ASSERT_EQ(loadSysMsgText(R"({"7": {"CONTENT": "b"}})", "t.json"), 1);
+    EXPECT_EQ(findSysMsgRow(3), nullptr);
+    EXPECT_EQ(mydb_Sysmsg_tbl().size(), 1u);
 }
 
 TEST_F(ReadOnceTest, AStampTellsAFileThatDidNotChangeAndAFreshFileHasNone) {
