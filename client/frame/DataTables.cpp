@@ -394,14 +394,18 @@ std::optional<DataTable> quickReadTable(const std::string& table, const std::str
 
 const DataRow::Field* DataRow::find(const std::string& field) const {
     if (!store) return nullptr;
-    if (store->asked != field) {
-        const auto& names = store->names;
-        const auto it = std::find(names.begin(), names.end(), field);
-        store->asked = field;
-        store->askedKnown = it != names.end();
-        store->askedNumber = static_cast<uint32_t>(it - names.begin());
+    if (!store->asked || *store->asked != field) {
+        auto& numbers = store->numbers;
+        if (numbers.size() != store->names.size()) {
+            store->asked = nullptr;
+            numbers.clear();
+            for (uint32_t i = 0; i < store->names.size(); ++i) numbers.emplace(store->names[i], i);
+        }
+        const auto it = numbers.find(field);
+        if (it == numbers.end()) return nullptr;
+        store->asked = &it->first;
+        store->askedNumber = it->second;
     }
-    if (!store->askedKnown) return nullptr;
     for (uint32_t i = first; i < first + count; ++i) {
         if (store->fields[i].name == store->askedNumber) return &store->fields[i];
     }
