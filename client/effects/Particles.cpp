@@ -335,7 +335,8 @@ ReadPresets readPresets(const std::string& text, const std::string& file) {
         bool ok = o.is_object() && o.contains("name") && o["name"].is_string() &&
                   o.contains("img") && o["img"].is_string();
         if (!ok) {
-            out.errors.push_back(engine::concat(file, " preset ", i + 1, ": no name or image; left out"));
+            out.errors.push_back(
+                engine::concat(file, " preset ", i + 1, ": no name or image; left out"));
             continue;
         }
         Particle_Preset p;
@@ -401,7 +402,9 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
         read = std::make_shared<const ReadPresets>(readPresets(text, file));
         keptPresets().keep(file, text, read);
     }
-    for (const std::string& line : read->errors) engine::logLine(engine::LogLevel::Error, kTag, line);
+    for (const std::string& line : read->errors) {
+        engine::logLine(engine::LogLevel::Error, kTag, line);
+    }
     if (!read->whole) return -1;
     module().presets.list = read->list;
     module().presets.loaded = true;

@@ -319,10 +319,10 @@ readonce::Store<Entries>& keptFiles() {
     return files;
 }
 
-// Reads and quick-reads the files on a few threads at once (or takes what the same bytes, or
-// the same unchanged file, gave before, while read-once data is kept). Nothing is logged and nothing is put in the table
-// here: the caller takes the results in file order, so what a part logs and keeps is what
-// reading the files one by one gives.
+// Reads and quick-reads the files on a few threads at once (or takes what the same bytes,
+// or the same unchanged file, gave before, while read-once data is kept). Nothing is logged
+// and nothing is put in the table here: the caller takes the results in file order, so what
+// a part logs and keeps is what reading the files one by one gives.
 std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
     std::vector<Prepared> out(paths.size());
     readonce::Store<Entries>& kept = keptFiles();

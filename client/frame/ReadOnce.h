@@ -1,9 +1,11 @@
 // What the client reads once and never changes, kept across state resets: the parsed layout
 // files and data tables, each kept under its file's path together with the bytes it was read
-// from. A load that finds the same bytes under the same path takes a copy of what was parsed
-// instead of parsing again; other bytes are parsed anew and replace what was kept. What a load
-// leaves in the client (tables, log lines) is the same either way, so a reset followed by the
-// loader's steps gives the state a fresh run gives.
+// from. A load that finds the same bytes under the same path takes what was parsed (shared or
+// copied) instead of parsing again; other bytes are parsed anew and replace what was kept. A
+// loader that reads a file takes its stamp (fileStamp) first and keeps it too: a later load of
+// a file with the same stamp takes the kept result without reading the file at all. What a
+// load leaves in the client (tables, log lines) is the same either way, so a reset followed by
+// the loader's steps gives the state a fresh run gives.
 //
 // While it is on, the engine's file lookup keeps what each name resolved to as well
 // (engine::Files::keepLookups), until the search folders change.
