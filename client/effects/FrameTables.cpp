@@ -181,25 +181,30 @@ readonce::Store<QuickRows>& keptTexts() {
     return texts;
 }
 
-std::optional<QuickRows> quickRows(const std::string& text, const std::string& file) {
-    if (auto before = keptTexts().find(file, text)) return *before;
+std::optional<QuickRows> quickRows(const std::string& text, const std::string& file,
+                                   const std::optional<readonce::FileStamp>& stamp = {}) {
+    if (auto before = keptTexts().find(file, text)) {
+        keptTexts().restamp(file, stamp);
+        return *before;
+    }
     std::optional<QuickRows> rows = fastjson::namedEntries(text, quickRow);
-    if (rows) keptTexts().keep(file, text, *rows);
+    if (rows) keptTexts().keep(file, text, *rows, stamp);
     return rows;
 }
 
-}  // namespace
-
-int loadEffectAniText(const std::string& text, const std::string& file, FrameTable into) {
-    if (auto rows = quickRows(text, file)) {
-        // Taken in name order, as the nlohmann reader takes them.
-        EffectAniTable& target = table(into);
-        for (auto& [name, data] : *rows) {
-            tables().converted.erase(name);
-            target[name] = std::move(data);
-        }
-        return static_cast<int>(rows->size());
+// The quick rows into a table, in name order, as the nlohmann reader takes them.
+int takeRows(QuickRows rows, FrameTable into) {
+    EffectAniTable& target = table(into);
+    for (auto& [name, data] : rows) {
+        tables().converted.erase(name);
+        target[name] = std::move(data);
     }
+    return static_cast<int>(rows.size());
+}
+
+int loadText(const std::string& text, const std::string& file, FrameTable into,
+             const std::optional<readonce::FileStamp>& stamp) {
+    if (auto rows = quickRows(text, file, stamp)) return takeRows(std::move(*rows), into);
     json doc = json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         engine::logError(kTag, file, ": not a JSON object of animations");
@@ -222,13 +227,26 @@ int loadEffectAniText(const std::string& text, const std::string& file, FrameTab
     return taken;
 }
 
+}  // namespace
+
+int loadEffectAniText(const std::string& text, const std::string& file, FrameTable into) {
+    return loadText(text, file, into, std::nullopt);
+}
+
 bool loadEffectAniTable(const std::string& path, FrameTable into) {
+    // Taken before the file is read: a file that still has it need not be read again.
+    std::optional<readonce::FileStamp> stamp;
+    if (readOnceDataKept()) {
+        const std::string full = engine::files().fullPath(path);
+        if (!full.empty()) stamp = readonce::fileStamp(full);
+    }
+    if (auto rows = keptTexts().findUnchanged(path, stamp)) return takeRows(*rows, into) >= 0;
     std::string text;
     if (!engine::files().readFile(path, text)) {
         engine::logError(kTag, path, ": missing or unreadable");
         return false;
     }
-    return loadEffectAniText(text, path, into) >= 0;
+    return loadText(text, path, into, stamp) >= 0;
 }
 
 void clearEffectAniTable() {

@@ -8,6 +8,7 @@
 
 #include "client/effects/ResourceNames.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
 #include "engine/core/Clock.h"
@@ -32,7 +33,9 @@ constexpr int kWorldPlaceMode = 2;
 
 struct Presets {
     bool loaded = false;
-    std::vector<Particle_Preset> list;
+    // Shared with the read-once store while it keeps the file's presets.
+    std::shared_ptr<const std::vector<Particle_Preset>> list =
+        std::make_shared<const std::vector<Particle_Preset>>();
 };
 
 struct Module {
@@ -302,11 +305,29 @@ int64_t Rnd(int64_t a, int64_t b) {
     return a + particleRandom().uniformInt(1, b - a);
 }
 
-int loadParticlePresets(const std::string& text, const std::string& file) {
+namespace {
+
+// What a presets file reads to: the presets taken, in the file's order (none when it is not
+// an array), and the error lines of what was left out. A load replays the lines, so that the
+// log is the same whether it read the text or took what the same text gave before.
+struct ReadPresets {
+    bool whole = false;
+    std::shared_ptr<const std::vector<Particle_Preset>> list;
+    std::vector<std::string> errors;
+};
+
+// The presets of the texts read before, while read-once data is kept.
+readonce::Store<ReadPresets>& keptPresets() {
+    static readonce::Store<ReadPresets> texts;
+    return texts;
+}
+
+ReadPresets readPresets(const std::string& text, const std::string& file) {
+    ReadPresets out;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_array()) {
-        engine::logError(kTag, file, " is not a JSON array of particle presets");
-        return -1;
+        out.errors.push_back(engine::concat(file, " is not a JSON array of particle presets"));
+        return out;
     }
     std::vector<Particle_Preset> list;
     for (size_t i = 0; i < doc.size(); ++i) {
@@ -314,7 +335,8 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
         bool ok = o.is_object() && o.contains("name") && o["name"].is_string() &&
                   o.contains("img") && o["img"].is_string();
         if (!ok) {
-            engine::logError(kTag, file, " preset ", i + 1, ": no name or image; left out");
+            out.errors.push_back(
+                engine::concat(file, " preset ", i + 1, ": no name or image; left out"));
             continue;
         }
         Particle_Preset p;
@@ -361,20 +383,37 @@ int loadParticlePresets(const std::string& text, const std::string& file) {
         for (const ColourField& f : kColours) p.*f.field = numberField(o, f.name, 100, ok);
         p.createspeed = numberField(o, "createspeed", 0, ok);
         if (!ok) {
-            engine::logError(kTag, file, " preset \"", p.name,
-                             "\": a field is not a number; left out");
+            out.errors.push_back(engine::concat(file, " preset \"", p.name,
+                                                "\": a field is not a number; left out"));
             continue;
         }
         list.push_back(std::move(p));
     }
-    module().presets.list = std::move(list);
+    out.whole = true;
+    out.list = std::make_shared<const std::vector<Particle_Preset>>(std::move(list));
+    return out;
+}
+
+}  // namespace
+
+int loadParticlePresets(const std::string& text, const std::string& file) {
+    std::shared_ptr<const ReadPresets> read = keptPresets().find(file, text);
+    if (!read) {
+        read = std::make_shared<const ReadPresets>(readPresets(text, file));
+        keptPresets().keep(file, text, read);
+    }
+    for (const std::string& line : read->errors) {
+        engine::logLine(engine::LogLevel::Error, kTag, line);
+    }
+    if (!read->whole) return -1;
+    module().presets.list = read->list;
     module().presets.loaded = true;
-    return static_cast<int>(module().presets.list.size());
+    return static_cast<int>(read->list->size());
 }
 
 const Particle_Preset* Get_Particle(const std::string& name) {
     ensureLoaded();
-    for (const auto& p : module().presets.list) {
+    for (const auto& p : *module().presets.list) {
         if (p.name == name) return &p;
     }
     return nullptr;

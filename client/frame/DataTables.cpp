@@ -25,7 +25,10 @@ using nlohmann::json;
 constexpr size_t kDefaultByteLimit = size_t{32} << 20;
 
 struct Tables {
-    std::unordered_map<std::string, DataTable> loaded;
+    // Shared with the read-once store while it keeps them (a start after a reset takes the
+    // kept table without copying its rows); a table nothing else holds is loaded again in
+    // place, so that what pointed at it still does.
+    std::unordered_map<std::string, std::shared_ptr<DataTable>> loaded;
     std::unordered_map<std::string, std::vector<FieldRule>> fields;
     size_t byteLimit = kDefaultByteLimit;
 };
@@ -391,14 +394,18 @@ std::optional<DataTable> quickReadTable(const std::string& table, const std::str
 
 const DataRow::Field* DataRow::find(const std::string& field) const {
     if (!store) return nullptr;
-    if (store->asked != field) {
-        const auto& names = store->names;
-        const auto it = std::find(names.begin(), names.end(), field);
-        store->asked = field;
-        store->askedKnown = it != names.end();
-        store->askedNumber = static_cast<uint32_t>(it - names.begin());
+    if (!store->asked || *store->asked != field) {
+        auto& numbers = store->numbers;
+        if (numbers.size() != store->names.size()) {
+            store->asked = nullptr;
+            numbers.clear();
+            for (uint32_t i = 0; i < store->names.size(); ++i) numbers.emplace(store->names[i], i);
+        }
+        const auto it = numbers.find(field);
+        if (it == numbers.end()) return nullptr;
+        store->asked = &it->first;
+        store->askedNumber = it->second;
     }
-    if (!store->askedKnown) return nullptr;
     for (uint32_t i = first; i < first + count; ++i) {
         if (store->fields[i].name == store->askedNumber) return &store->fields[i];
     }
@@ -551,36 +558,58 @@ const DataTable& loadDataTable(const std::string& table) {
     const std::string wanted = dataTableFile(table);
     const std::string path = engine::files().fullPath(wanted);
     if (path.empty()) fail(wanted, "missing");
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) fail(path, "unreadable (" + ec.message() + ")");
-    if (size > tables().byteLimit) {
-        fail(path, std::to_string(size) + " bytes, over the limit of " +
-                       std::to_string(tables().byteLimit));
-    }
-    std::string text;
-    if (!engine::files().readFile(wanted, text)) fail(path, "unreadable");
     // What a table reads depends on its declared fields as well as on its file.
     std::string key = table + '\n' + path;
     for (const FieldRule& rule : tableFields(table)) {
         key += '\n' + rule.name + ':' + std::to_string(static_cast<int>(rule.type));
     }
-    DataTable read;
-    if (auto before = keptTables().find(key, text)) {
-        read = *before;
-    } else {
-        read = readDataTable(table, text, path);
-        keptTables().keep(key, text, read);
+    auto overLimit = [&path](uintmax_t size) {
+        if (size > tables().byteLimit) {
+            fail(path, std::to_string(size) + " bytes, over the limit of " +
+                           std::to_string(tables().byteLimit));
+        }
+    };
+    // Taken before the file is read: a file that still has it need not be read again.
+    const std::optional<readonce::FileStamp> stamp =
+        readOnceDataKept() ? readonce::fileStamp(path) : std::nullopt;
+    std::shared_ptr<DataTable> read =
+        std::const_pointer_cast<DataTable>(keptTables().findUnchanged(key, stamp));
+    if (read) overLimit(stamp->size);
+    std::string text;
+    if (!read) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (ec) fail(path, "unreadable (" + ec.message() + ")");
+        overLimit(size);
+        if (!engine::files().readFile(wanted, text)) fail(path, "unreadable");
+        // The same bytes as kept: from now on the stamp tells.
+        read = std::const_pointer_cast<DataTable>(keptTables().find(key, text));
+        if (read) keptTables().restamp(key, stamp);
     }
-    engine::logDebug("tables", table, ": ", read.rows.size(), " rows from ", path);
-    DataTable& kept = tables().loaded[table];
+    // A kept table becomes the live one as it is, not a copy: nothing changes a table while
+    // the store holds it, and the store holds only tables made here.
+    if (!read) {
+        DataTable rows = readDataTable(table, text, path);
+        if (readOnceDataKept()) {
+            read = std::make_shared<DataTable>(std::move(rows));
+            keptTables().keep(key, text, std::shared_ptr<const DataTable>(read), stamp);
+        } else if (auto it = tables().loaded.find(table);
+                   it != tables().loaded.end() && it->second.use_count() == 1) {
+            *it->second = std::move(rows);
+            read = it->second;
+        } else {
+            read = std::make_shared<DataTable>(std::move(rows));
+        }
+    }
+    std::shared_ptr<DataTable>& kept = tables().loaded[table];
     kept = std::move(read);
-    return kept;
+    engine::logDebug("tables", table, ": ", kept->rows.size(), " rows from ", path);
+    return *kept;
 }
 
 const DataTable* findDataTable(const std::string& table) {
     auto it = tables().loaded.find(table);
-    return it == tables().loaded.end() ? nullptr : &it->second;
+    return it == tables().loaded.end() ? nullptr : it->second.get();
 }
 
 size_t dataTableByteLimit() { return tables().byteLimit; }

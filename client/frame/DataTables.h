@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -72,11 +73,12 @@ struct DataRow {
         std::vector<std::string> names;
         std::vector<Field> fields;
         std::string texts;
-        // The name asked for last and its number: reading one field of every row looks the
-        // name up once (main thread only, as all client code).
-        mutable std::string asked;
+        // The names' numbers by name, made at the first lookup; and the name asked for last
+        // (a key of it) with its number, so that reading one field of every row looks the name
+        // up once (main thread only, as all client code).
+        mutable std::unordered_map<std::string, uint32_t> numbers;
+        mutable const std::string* asked = nullptr;
         mutable uint32_t askedNumber = 0;
-        mutable bool askedKnown = false;
     };
     std::shared_ptr<const Store> store;
     uint32_t first = 0;  // the row's fields are store->fields[first, first + count)

@@ -319,33 +319,48 @@ readonce::Store<Entries>& keptFiles() {
     return files;
 }
 
-// Reads and quick-reads the files on a few threads at once (or takes what the same bytes gave
-// before, while read-once data is kept). Nothing is logged and nothing is put in the table
-// here: the caller takes the results in file order, so what a part logs and keeps is what
-// reading the files one by one gives.
+// Reads and quick-reads the files on a few threads at once (or takes what the same bytes,
+// or the same unchanged file, gave before, while read-once data is kept). Nothing is logged
+// and nothing is put in the table here: the caller takes the results in file order, so what
+// a part logs and keeps is what reading the files one by one gives.
 std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
     std::vector<Prepared> out(paths.size());
-    std::atomic<size_t> next{0};
     readonce::Store<Entries>& kept = keptFiles();
+    // The files that still have the stamp they were read under are taken as kept at once;
+    // only the others are read, on the threads.
+    std::vector<size_t> toRead;
+    std::vector<std::optional<readonce::FileStamp>> stamps(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (readOnceDataKept()) stamps[i] = readonce::fileStamp(paths[i]);
+        if (auto before = kept.findUnchanged(paths[i], stamps[i])) {
+            out[i].read = true;
+            out[i].entries = *before;
+        } else {
+            toRead.push_back(i);
+        }
+    }
+    std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
+        for (size_t n; (n = next.fetch_add(1)) < toRead.size();) {
+            const size_t i = toRead[n];
             Prepared& p = out[i];
             try {
                 p.read = engine::files().readFile(paths[i], p.text);
                 if (!p.read) continue;
                 if (auto before = kept.find(paths[i], p.text)) {
+                    kept.restamp(paths[i], stamps[i]);
                     p.entries = *before;
                     continue;
                 }
                 p.entries = quickShared(p.text, paths[i]);
-                if (p.entries) kept.keep(paths[i], p.text, *p.entries);
+                if (p.entries) kept.keep(paths[i], p.text, *p.entries, stamps[i]);
             } catch (...) {
                 p.failed = true;
             }
         }
     };
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < std::min(kReaders, paths.size()); ++i) {
+    for (size_t i = 1; i < std::min(kReaders, toRead.size()); ++i) {
         try {
             helpers.emplace_back(work);
         } catch (const std::system_error&) {

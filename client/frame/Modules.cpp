@@ -611,15 +611,19 @@ const std::set<std::string>& dataModules() {
     return m;
 }
 
-// Every path that something of the start requests.
-std::set<std::string> everyRequestedPath() {
-    std::set<std::string> out = {kPerLoadModule, kMainModule, kTipsSingleOkModule};
-    for (const auto& step : steps()) out.insert(step.begin(), step.end());
-    for (const auto& [path, requests] : nested()) {
-        out.insert(path);
-        out.insert(requests.begin(), requests.end());
-    }
-    return out;
+// Every path that something of the start requests (made once: the steps and the nested
+// requests are fixed).
+const std::set<std::string>& everyRequestedPath() {
+    static const std::set<std::string> paths = [] {
+        std::set<std::string> out = {kPerLoadModule, kMainModule, kTipsSingleOkModule};
+        for (const auto& step : steps()) out.insert(step.begin(), step.end());
+        for (const auto& [path, requests] : nested()) {
+            out.insert(path);
+            out.insert(requests.begin(), requests.end());
+        }
+        return out;
+    }();
+    return paths;
 }
 
 // Requests a module's nested modules in order; a module that does not load stops the load.
@@ -675,7 +679,7 @@ void addModules(std::string subsystem, std::function<void()> define) {
 }
 
 void defineClientModules() {
-    const std::set<std::string> paths = everyRequestedPath();
+    const std::set<std::string>& paths = everyRequestedPath();
     {
         // Nothing to do but what the module requests in turn, unless a later definition
         // replaces it.

@@ -1,8 +1,14 @@
 #include "client/frame/ReadOnce.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/Files.h"
 
 namespace client {
 namespace {
@@ -19,6 +25,7 @@ std::vector<std::function<void()>>& forgetters() {
 
 void keepReadOnceData(bool keep) {
     kept = keep;
+    engine::files().keepLookups(keep);
     takenCount = 0;
     keptCount = 0;
     if (!keep) {
@@ -31,6 +38,34 @@ bool readOnceDataKept() { return kept; }
 ReadOnceCounts readOnceCounts() { return {takenCount, keptCount}; }
 
 namespace readonce {
+
+namespace {
+
+// A file changed this recently may still change within the same tick of the file system's
+// clock; its stamp is not trusted.
+constexpr int64_t kSettledNs = 2'000'000'000;
+
+int64_t nanoseconds(const timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+}  // namespace
+
+std::optional<FileStamp> fileStamp(const std::string& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    timespec now {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return std::nullopt;
+    FileStamp stamp;
+    stamp.device = static_cast<uint64_t>(info.st_dev);
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<uint64_t>(info.st_size);
+    stamp.modified = nanoseconds(info.st_mtim);
+    stamp.changed = nanoseconds(info.st_ctim);
+    const int64_t latest = std::max(stamp.modified, stamp.changed);
+    if (nanoseconds(now) - latest < kSettledNs) return std::nullopt;
+    return stamp;
+}
 
 void countTaken() { ++takenCount; }
 void countKept() { ++keptCount; }

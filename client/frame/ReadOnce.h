@@ -1,20 +1,27 @@
 // What the client reads once and never changes, kept across state resets: the parsed layout
 // files and data tables, each kept under its file's path together with the bytes it was read
-// from. A load that finds the same bytes under the same path takes a copy of what was parsed
-// instead of parsing again; other bytes are parsed anew and replace what was kept. What a load
-// leaves in the client (tables, log lines) is the same either way, so a reset followed by the
-// loader's steps gives the state a fresh run gives.
+// from. A load that finds the same bytes under the same path takes what was parsed (shared or
+// copied) instead of parsing again; other bytes are parsed anew and replace what was kept. A
+// loader that reads a file takes its stamp (fileStamp) first and keeps it too: a later load of
+// a file with the same stamp takes the kept result without reading the file at all. What a
+// load leaves in the client (tables, log lines) is the same either way, so a reset followed by
+// the loader's steps gives the state a fresh run gives.
+//
+// While it is on, the engine's file lookup keeps what each name resolved to as well
+// (engine::Files::keepLookups), until the search folders change.
 //
 // Off unless turned on: a run reads each file once and has no use for a second copy. Code that
 // resets the client for every case (the server-message fuzzer, tests) turns it on.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace client {
@@ -30,6 +37,19 @@ struct ReadOnceCounts {
 ReadOnceCounts readOnceCounts();
 
 namespace readonce {
+
+// A file as the system describes it. Taken before the file's bytes are read and kept with
+// them, an equal stamp later tells that the file still holds those bytes, so that a load takes
+// the kept result without reading the file again.
+struct FileStamp {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a file by its full path; nothing when it cannot be had, or when the file was
+// changed in the last seconds (a change within the same tick of the file system's clock
+// leaves the times as they were, so such a stamp would not tell).
+std::optional<FileStamp> fileStamp(const std::string& file);
 
 void countTaken();
 void countKept();
@@ -52,12 +72,37 @@ public:
         countTaken();
         return it->second.value;
     }
-    // Keeps value as what these bytes parse to (nothing while keeping is off).
-    void keep(const std::string& path, const std::string& bytes, T value) {
+    // What was kept under this path for a file that still has this stamp, or null: the
+    // caller then reads the file and asks find.
+    std::shared_ptr<const T> findUnchanged(const std::string& path,
+                                           const std::optional<FileStamp>& stamp) {
+        if (!stamp || !readOnceDataKept()) return nullptr;
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(path);
+        if (it == files_.end() || it->second.stamp != stamp) return nullptr;
+        countTaken();
+        return it->second.value;
+    }
+    // Keeps value as what these bytes parse to (nothing while keeping is off), with the stamp
+    // of the file they were read from, taken before they were read.
+    void keep(const std::string& path, const std::string& bytes, T value,
+              std::optional<FileStamp> stamp = {}) {
+        keep(path, bytes, std::make_shared<const T>(std::move(value)), stamp);
+    }
+    // The same, sharing a value that the caller keeps too.
+    void keep(const std::string& path, const std::string& bytes, std::shared_ptr<const T> value,
+              std::optional<FileStamp> stamp = {}) {
         if (!readOnceDataKept()) return;
         std::lock_guard lock(mutex_);
-        files_[path] = {bytes, std::make_shared<const T>(std::move(value))};
+        files_[path] = {bytes, std::move(value), stamp};
         countKept();
+    }
+    // The stamp kept for a path whose bytes were found the same again (find), taken before
+    // they were read.
+    void restamp(const std::string& path, const std::optional<FileStamp>& stamp) {
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(path);
+        if (it != files_.end()) it->second.stamp = stamp;
     }
     void clear() {
         std::lock_guard lock(mutex_);
@@ -68,9 +113,10 @@ private:
     struct File {
         std::string bytes;
         std::shared_ptr<const T> value;
+        std::optional<FileStamp> stamp;
     };
     std::mutex mutex_;
-    std::map<std::string, File> files_;
+    std::unordered_map<std::string, File> files_;
 };
 
 }  // namespace readonce

@@ -23,7 +23,8 @@ struct Module {
 struct Registry {
     std::unordered_map<std::string, TypedHandler> handlers;
     std::unordered_map<std::string, Registrar> registrars;
-    std::map<std::string, Module> modules;
+    // Hashed: the start defines and requests every module by its path.
+    std::unordered_map<std::string, Module> modules;
     std::string definer;  // of the innermost ModuleDefiner
     RequireObserver observer;
 };
@@ -117,6 +118,7 @@ void setRequireObserver(RequireObserver observer) { registry().observer = std::m
 std::vector<std::string> definedModules() {
     std::vector<std::string> out;
     for (const auto& [path, module] : registry().modules) out.push_back(path);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

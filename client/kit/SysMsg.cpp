@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <string>
@@ -51,9 +52,19 @@ constexpr const char* kCentred = "居中";
 
 // ---- the table ----
 
-SysMsgTable& table() {
-    static SysMsgTable t;
+// Shared with what the read-once store keeps while it keeps the file's rows; changed only
+// through own(), which first takes a copy of its own when the table is shared.
+std::shared_ptr<SysMsgTable>& sharedTable() {
+    static std::shared_ptr<SysMsgTable> t = std::make_shared<SysMsgTable>();
     return t;
+}
+
+const SysMsgTable& table() { return *sharedTable(); }
+
+SysMsgTable& own() {
+    std::shared_ptr<SysMsgTable>& t = sharedTable();
+    if (t.use_count() > 1) t = std::make_shared<SysMsgTable>(*t);
+    return *t;
 }
 
 // Reads the fields of one row; false, with an error line, at the first field of the wrong type.
@@ -420,8 +431,8 @@ const SysMsgRow* findSysMsgRow(int id) {
 }
 
 SysMsgRow* editSysMsgRow(int id) {
-    auto it = table().find(id);
-    return it == table().end() ? nullptr : &it->second;
+    auto it = own().find(id);
+    return it == own().end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -433,7 +444,18 @@ struct Converted {
     bool whole = false;
     std::vector<SysMsgRow> rows;
     std::vector<std::string> errors;
+    // The rows as a table, while read-once data is kept: a load into an empty table (a start
+    // after a reset) shares it instead of copying each row.
+    std::shared_ptr<SysMsgTable> asTable;
 };
+
+// The kept form of a conversion.
+Converted kept(Converted c) {
+    if (!readOnceDataKept()) return c;
+    c.asTable = std::make_shared<SysMsgTable>();
+    for (const SysMsgRow& row : c.rows) (*c.asTable)[row.id] = row;
+    return c;
+}
 
 readonce::Store<Converted>& keptConversions() {
     static readonce::Store<Converted> conversions;
@@ -442,7 +464,12 @@ readonce::Store<Converted>& keptConversions() {
 
 void replay(const Converted& c) {
     for (const std::string& line : c.errors) engine::logLine(engine::LogLevel::Error, kTag, line);
-    for (const SysMsgRow& row : c.rows) table()[row.id] = row;
+    if (table().empty() && c.asTable) {
+        sharedTable() = c.asTable;
+        return;
+    }
+    SysMsgTable& into = own();
+    for (const SysMsgRow& row : c.rows) into[row.id] = row;
 }
 
 Converted convertText(const std::string& text, const std::string& file) {
@@ -481,24 +508,31 @@ int loadSysMsgText(const std::string& text, const std::string& file) {
     const std::string key = "text\n" + file;
     std::shared_ptr<const Converted> c = keptConversions().find(key, text);
     if (!c) {
-        c = std::make_shared<const Converted>(convertText(text, file));
-        keptConversions().keep(key, text, *c);
+        c = std::make_shared<const Converted>(kept(convertText(text, file)));
+        keptConversions().keep(key, text, c);
     }
     replay(*c);
     return c->whole ? static_cast<int>(c->rows.size()) : -1;
 }
 
 bool loadSysMsgRows(const DataTable& rows) {
-    // Kept under the bytes of the file the table was read from, while read-once data is kept.
+    // Kept under the bytes of the file the table was read from, while read-once data is kept;
+    // a file that still has the stamp it was read under need not be read again.
     std::string bytes;
     const std::string key = "rows\n" + rows.file;
+    std::optional<readonce::FileStamp> stamp;
     std::shared_ptr<const Converted> c;
-    if (readOnceDataKept() && engine::files().readFile(rows.file, bytes)) {
-        c = keptConversions().find(key, bytes);
+    if (readOnceDataKept()) {
+        stamp = readonce::fileStamp(rows.file);
+        c = keptConversions().findUnchanged(key, stamp);
+        if (!c && engine::files().readFile(rows.file, bytes)) {
+            c = keptConversions().find(key, bytes);
+            if (c) keptConversions().restamp(key, stamp);
+        }
     }
     if (!c) {
-        c = std::make_shared<const Converted>(convertRows(rows));
-        if (!bytes.empty()) keptConversions().keep(key, bytes, *c);
+        c = std::make_shared<const Converted>(kept(convertRows(rows)));
+        if (!bytes.empty()) keptConversions().keep(key, bytes, c, stamp);
     }
     if (!c->whole) return false;
     replay(*c);
@@ -514,7 +548,7 @@ bool loadSysMsgTable(const std::string& path) {
     return loadSysMsgText(text, path) >= 0;
 }
 
-void clearSysMsgTable() { table().clear(); }
+void clearSysMsgTable() { sharedTable() = std::make_shared<SysMsgTable>(); }
 
 std::optional<engine::Vec2> tipsPosPoint(int position) {
     static const std::array<engine::Vec2, kPositions> points{{

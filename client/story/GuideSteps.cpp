@@ -1,18 +1,29 @@
 #include "client/story/GuideSteps.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "client/frame/JsonRows.h"
 #include "client/frame/Modules.h"
+#include "client/frame/ReadOnce.h"
 #include "engine/core/Error.h"
 
 namespace client {
 namespace {
 
-GuideStepTable& table() {
-    static GuideStepTable t;
+// Shared with the read-once store while it keeps the file's table.
+std::shared_ptr<const GuideStepTable>& shared() {
+    static std::shared_ptr<const GuideStepTable> t = std::make_shared<const GuideStepTable>();
     return t;
+}
+
+const GuideStepTable& table() { return *shared(); }
+
+// The tables of the texts read before, while read-once data is kept.
+readonce::Store<GuideStepTable>& keptTables() {
+    static readonce::Store<GuideStepTable> texts;
+    return texts;
 }
 
 // A whole number within 64 bits, as the table keys and maxcount are.
@@ -63,6 +74,10 @@ const Guide_Step_Data* guideStep(int64_t chapter, int64_t step) {
 }
 
 void loadNoobsHelpText(const std::string& text, const std::string& file) {
+    if (auto before = keptTables().find(file, text)) {
+        shared() = std::move(before);
+        return;
+    }
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) refuse(file, "the table");
     GuideStepTable read;
@@ -86,11 +101,13 @@ void loadNoobsHelpText(const std::string& text, const std::string& file) {
         }
         read.emplace(number, std::move(chapter));
     }
-    table() = std::move(read);
+    auto loaded = std::make_shared<const GuideStepTable>(std::move(read));
+    keptTables().keep(file, text, loaded);
+    shared() = std::move(loaded);
 }
 
 void loadNoobsHelp() { loadNoobsHelpText(readConfigText(kNoobsHelpFile), kNoobsHelpFile); }
 
-void resetGuideSteps() { table().clear(); }
+void resetGuideSteps() { shared() = std::make_shared<const GuideStepTable>(); }
 
 }  // namespace client

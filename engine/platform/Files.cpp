@@ -94,6 +94,12 @@ std::vector<std::string> Files::searchPaths() const {
     return out;
 }
 
+void Files::keepLookups(bool keep) {
+    keepLookups_.store(keep, std::memory_order_relaxed);
+    std::lock_guard lock(lookupsLock_);
+    lookups_.clear();
+}
+
 std::string Files::fullPath(const std::string& path) const {
     if (path.empty()) return {};
     if (path.front() == '/') return present(path) ? path : std::string();
@@ -101,6 +107,25 @@ std::string Files::fullPath(const std::string& path) const {
         logWarn("files", "refused the name ", path, ": it climbs out of the resource folders");
         return {};
     }
+    if (!lookupsKept()) return lookUp(path);
+    const uint64_t now = generation();
+    {
+        std::lock_guard lock(lookupsLock_);
+        if (lookupsGeneration_ != now) {
+            lookups_.clear();
+            lookupsGeneration_ = now;
+        }
+        auto it = lookups_.find(path);
+        if (it != lookups_.end()) return it->second;
+    }
+    std::string found = lookUp(path);
+    std::lock_guard lock(lookupsLock_);
+    // Kept only when nothing changed the folders while the system was asked.
+    if (lookupsGeneration_ == now && generation() == now) lookups_.emplace(path, found);
+    return found;
+}
+
+std::string Files::lookUp(const std::string& path) const {
     static const std::string kHere = ".";
     const std::string_view prefix = "res/";
     const bool shipped = std::string_view(path).substr(0, prefix.size()) == prefix;

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -49,6 +51,13 @@ public:
     // log line. Empty when nothing matches.
     std::string fullPath(const std::string& path) const;
     bool exists(const std::string& path) const { return !fullPath(path).empty(); }
+    // While kept, what a relative path resolved to (a file or nothing) is kept until the
+    // generation changes, so that code that starts the client again and again over the same
+    // folders asks the system once per name. It then relies on files coming into or leaving
+    // the search paths only through the setters or noteChanged. Off unless turned on; turning
+    // it off forgets what was kept. Absolute paths are always asked for.
+    void keepLookups(bool keep);
+    bool lookupsKept() const { return keepLookups_.load(std::memory_order_relaxed); }
     // Reads the whole file found for path. False (out emptied) when missing or unreadable.
     bool readFile(const std::string& path, std::string& out) const;
 
@@ -61,12 +70,19 @@ public:
     const std::string& appName() const { return appName_; }
 
 private:
+    std::string lookUp(const std::string& path) const;
+
     std::string updateFolder_;
     std::string resourceRoot_;
     std::string generatedFolder_ = kBuiltArtFolder;
     std::string writableOverride_;
     std::string appName_ = "game-client";
     std::atomic<uint64_t> generation_{0};
+    std::atomic<bool> keepLookups_{false};
+    // The kept lookups and the generation they were made in (several threads look up).
+    mutable std::mutex lookupsLock_;
+    mutable std::unordered_map<std::string, std::string> lookups_;
+    mutable uint64_t lookupsGeneration_ = 0;
 };
 
 // The process-wide file lookup.

@@ -1,5 +1,7 @@
 #include "engine/texture/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
@@ -42,6 +44,10 @@ TextureCache::~TextureCache() {
 
 std::string TextureCache::keyFor(const std::string& path) const {
     if (textures_.count(path) || loading_.count(path)) return path;
+    if (aliasGeneration_ == files().generation()) {
+        auto alias = aliases_.find(path);
+        if (alias != aliases_.end()) return alias->second;
+    }
     return files().fullPath(path);
 }
 
@@ -55,16 +61,13 @@ TexturePtr TextureCache::find(const std::string& path) const {
         aliasGeneration_ = files().generation();
     }
     auto alias = aliases_.find(path);
-    if (alias != aliases_.end()) {
-        it = textures_.find(alias->second);
-        if (it != textures_.end()) return it->second;
-        aliases_.erase(alias);
+    if (alias == aliases_.end()) {
+        std::string key = files().fullPath(path);
+        if (key.empty()) return nullptr;
+        alias = aliases_.emplace(path, std::move(key)).first;
     }
-    std::string key = files().fullPath(path);
-    it = textures_.find(key);
-    if (it == textures_.end()) return nullptr;
-    aliases_.emplace(path, std::move(key));
-    return it->second;
+    it = textures_.find(alias->second);
+    return it == textures_.end() ? nullptr : it->second;
 }
 
 TexturePtr TextureCache::insert(const std::string& key, int width, int height) {
@@ -183,6 +186,7 @@ std::vector<std::string> TextureCache::keys() const {
     std::vector<std::string> out;
     out.reserve(textures_.size());
     for (const auto& [key, texture] : textures_) out.push_back(key);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

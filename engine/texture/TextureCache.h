@@ -50,6 +50,7 @@ public:
     size_t purgeUnused();
     void removeAll();
 
+    // In order.
     std::vector<std::string> keys() const;
     size_t count() const { return textures_.size(); }
     size_t bytesHeld() const;
@@ -80,9 +81,10 @@ private:
         std::vector<Callback> waiting;
     };
 
-    std::map<std::string, TexturePtr> textures_;
+    // Hashed: every widget built looks its images up here.
+    std::unordered_map<std::string, TexturePtr> textures_;
     // Names as asked for and the keys they resolved to, within one generation of the file
-    // lookup (Files::generation).
+    // lookup (Files::generation), whether or not the key's texture is still cached.
     mutable std::unordered_map<std::string, std::string> aliases_;
     mutable uint64_t aliasGeneration_ = 0;
     // Loads in flight, by key.

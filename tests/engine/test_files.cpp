@@ -110,6 +110,42 @@ TEST_F(FilesTest, TheBuiltArtIsFoundAfterTheShippedRootAndNamesThatClimbAreRefus
     EXPECT_STRNE(Files::kBuiltArtFolder, "") << "the build names its art folder";
 }
 
+TEST_F(FilesTest, KeptLookupsHoldUntilTheFoldersChangeAndClimbingNamesAreRefusedEachTime) {
+    writeFile(root_ / "res/ui/bg.png", "shipped");
+    files_.keepLookups(true);
+    EXPECT_EQ(files_.fullPath("ui/bg.png"), (root_ / "res/ui/bg.png").string());
+    EXPECT_EQ(files_.fullPath("ui/new.png"), "");
+    // Kept: files that come without a change noted are not seen yet, either way.
+    writeFile(root_ / "update/ui/bg.png", "updated");
+    writeFile(root_ / "res/ui/new.png", "new");
+    EXPECT_EQ(files_.fullPath("ui/bg.png"), (root_ / "res/ui/bg.png").string());
+    EXPECT_EQ(files_.fullPath("ui/new.png"), "");
+    files_.noteChanged();
+    EXPECT_EQ(files_.fullPath("ui/bg.png"), (root_ / "update/ui/bg.png").string());
+    EXPECT_EQ(files_.fullPath("res/ui/new.png"), (root_ / "res/ui/new.png").string());
+    // A setter is a change as well.
+    files_.setUpdateFolder({});
+    EXPECT_EQ(files_.fullPath("ui/bg.png"), (root_ / "res/ui/bg.png").string());
+    // An absolute path is asked for every time.
+    const std::string absolute = (root_ / "res/ui/late.png").string();
+    EXPECT_EQ(files_.fullPath(absolute), "");
+    writeFile(absolute, "late");
+    EXPECT_EQ(files_.fullPath(absolute), absolute);
+    {
+        testsupport::LogCapture log;
+        EXPECT_EQ(files_.fullPath("../secret.txt"), "");
+        EXPECT_EQ(files_.fullPath("../secret.txt"), "");
+        EXPECT_EQ(log.count("refused the name ../secret.txt"), 2);
+    }
+
+    // Off: every lookup asks the system.
+    fs::remove(root_ / "res/ui/new.png");
+    files_.keepLookups(false);
+    EXPECT_EQ(files_.fullPath("ui/new.png"), "");
+    writeFile(root_ / "res/ui/new.png", "back");
+    EXPECT_EQ(files_.fullPath("ui/new.png"), (root_ / "res/ui/new.png").string());
+}
+
 TEST_F(FilesTest, ReadsWholeFilesIncludingZeroBytes) {
     std::string bytes("a\0b\r\n\xff", 6);
     bytes += std::string(100000, 'x');

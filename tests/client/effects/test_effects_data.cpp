@@ -1,11 +1,13 @@
 // Effect data files: a particle preset whose whole-number field lies past the int range, and
-// an animation row whose number lies past the float range, are left out with a log line.
+// an animation row whose number lies past the float range, are left out with a log line; with
+// read-once data kept, presets read again from the same text are the same and say the same.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/effects/Animation.h"
 #include "client/effects/Particles.h"
+#include "client/frame/ReadOnce.h"
 #include "engine/platform/Files.h"
 #include "support/LogCapture.h"
 
@@ -41,6 +43,34 @@ TEST(ParticlePresets, AFieldPastTheIntRangeLeavesItsPresetOut) {
         EXPECT_EQ(log.count("a field is not a number; left out"), c.taken ? 0 : 1) << c.lifemin;
     }
     // The shipped presets back for the tests that follow.
+    std::string shipped;
+    if (!engine::files().readFile("res/Particle/Particle.json", shipped)) shipped = "[]";
+    loadParticlePresets(shipped, "res/Particle/Particle.json");
+}
+
+TEST(ParticlePresets, ReadAgainWithReadOnceDataKeptTheyAreTheSameAndLogTheSame) {
+    const std::string text = R"([{"name": "p", "img": "a.png", "lifemin": 7}, {"name": "q"},
+                                 {"name": "r", "img": "b.png", "lifemax": "x"}])";
+    keepReadOnceData(true);
+    testsupport::LogCapture log;
+    ASSERT_EQ(loadParticlePresets(text, "kept.json"), 1);
+    const auto firstLines = log.lines();
+    EXPECT_EQ(log.count("kept.json preset 2: no name or image"), 1);
+    EXPECT_EQ(log.count("kept.json preset \"r\": a field is not a number"), 1);
+    log.clear();
+    ASSERT_EQ(loadParticlePresets(text, "kept.json"), 1);
+    EXPECT_EQ(readOnceCounts().taken, 1u);
+    EXPECT_EQ(log.lines(), firstLines);
+    ASSERT_NE(Get_Particle("p"), nullptr);
+    EXPECT_EQ(Get_Particle("p")->lifemin, 7);
+    EXPECT_EQ(Get_Particle("r"), nullptr);
+    // Not presets: said each time, and the list stays.
+    EXPECT_EQ(loadParticlePresets("{}", "kept.json"), -1);
+    EXPECT_EQ(loadParticlePresets("{}", "kept.json"), -1);
+    EXPECT_EQ(log.count("kept.json is not a JSON array of particle presets"), 2);
+    EXPECT_NE(Get_Particle("p"), nullptr);
+    keepReadOnceData(false);
+
     std::string shipped;
     if (!engine::files().readFile("res/Particle/Particle.json", shipped)) shipped = "[]";
     loadParticlePresets(shipped, "res/Particle/Particle.json");

@@ -1,8 +1,9 @@
 // What the client reads once and never changes, kept across resets while keeping is on: a
 // second load of the same bytes takes what the first parsed and leaves the same table; other
 // bytes, or a table declared with other fields, are parsed anew; the system-message table
-// converted again writes the same error lines as the first conversion; with keeping off
-// nothing is kept.
+// converted again writes the same error lines as the first conversion; a file whose stamp is
+// the one it was read under is taken without comparing its bytes, and a file changed lately
+// gets no stamp; with keeping off nothing is kept.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ReadOnce.h"
 #include "client/kit/SysMsg.h"
+#include "client/story/GuideSteps.h"
+#include "client/world/MapInfo.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Files.h"
 #include "support/LogCapture.h"
@@ -39,6 +42,8 @@ protected:
         clearSysMsgTable();
         clearLayoutTable();
         clearDataTables();
+        clearMapInfoTable();
+        resetGuideSteps();
         engine::files().setResourceRoot("");
         fs::remove_all(dir_);
     }
@@ -102,6 +107,33 @@ TEST_F(ReadOnceTest, ADataTableLoadedAgainIsTheSameAndOtherFieldsOrBytesAreReadA
     EXPECT_EQ(loadDataTable("t_tbl").row(1)->integer("Lv"), 4);
 }
 
+TEST_F(ReadOnceTest, AKeptTableIsSharedAcrossResetsAndWithKeepingOffIsLoadedAgainInPlace) {
+    write("config/t_tbl.json", R"({"1": {"Lv": 3}})");
+    const DataTable* first = &loadDataTable("t_tbl");
+    clearDataTables();
+    EXPECT_EQ(&loadDataTable("t_tbl"), first) << "the kept table itself, not a copy";
+    EXPECT_EQ(findDataTable("t_tbl"), first);
+    // Other bytes: a table of their own; the kept one is left as it was.
+    write("config/t_tbl.json", R"({"1": {"Lv": 4}, "2": {}})");
+    const DataTable& changed = loadDataTable("t_tbl");
+    EXPECT_EQ(changed.rows.size(), 2u);
+    EXPECT_EQ(changed.row(1)->integer("Lv"), 4);
+
+    // Off, a table loaded again is changed where it is, so that what points at it sees the
+    // new rows; one that did not load leaves it as it was.
+    keepReadOnceData(false);
+    const DataTable* live = &loadDataTable("t_tbl");
+    write("config/t_tbl.json", R"({"1": {"Lv": 5}})");
+    EXPECT_EQ(&loadDataTable("t_tbl"), live);
+    EXPECT_EQ(live->rows.size(), 1u);
+    EXPECT_EQ(live->row(1)->integer("Lv"), 5);
+    write("config/t_tbl.json", R"({"1": [})");
+    EXPECT_THROW(loadDataTable("t_tbl"), engine::ScriptError);
+    EXPECT_EQ(findDataTable("t_tbl"), live);
+    EXPECT_EQ(live->row(1)->integer("Lv"), 5);
+    EXPECT_EQ(readOnceCounts().kept, 0u);
+}
+
 TEST_F(ReadOnceTest, TheSystemMessageTableConvertedAgainLeavesTheSameRowsAndTheSameLog) {
     // From text: a good row, a row with a field of the wrong type, a row without a number.
     const std::string text = R"({"7": {"CONTENT": "a"}, "8": {"CONTENT": 5}, "9x": {}})";
@@ -140,6 +172,89 @@ TEST_F(ReadOnceTest, TheSystemMessageTableConvertedAgainLeavesTheSameRowsAndTheS
     EXPECT_EQ(readOnceCounts().taken, taken + 2);  // the table and its conversion
     ASSERT_NE(findSysMsgRow(3), nullptr);
     EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
+    // A row changed in the live table leaves the kept rows as they were.
+    editSysMsgRow(3)->MAX_MSG = 9;
+    EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 9);
+    clearSysMsgTable();
+    ASSERT_TRUE(loadSysMsgRows(loadDataTable("s_tbl")));
+    EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
+    // Taken into a table that holds rows already, the kept rows join them.
+    ASSERT_EQ(loadSysMsgText(R"({"7": {"CONTENT": "b"}})", "t.json"), 1);
+    EXPECT_EQ(findSysMsgRow(7)->CONTENT, "b");
+    EXPECT_EQ(findSysMsgRow(3)->MAX_MSG, 2);
+    clearSysMsgTable();
+    ASSERT_EQ(loadSysMsgText(R"({"7": {"CONTENT": "b"}})", "t.json"), 1);
+    EXPECT_EQ(findSysMsgRow(3), nullptr);
+    EXPECT_EQ(mydb_Sysmsg_tbl().size(), 1u);
+}
+
+TEST_F(ReadOnceTest, AStampTellsAFileThatDidNotChangeAndAFreshFileHasNone) {
+    // The system's shell was installed long before the test runs; a file just written was not.
+    const std::string settled = fs::canonical("/bin/sh").string();
+    const auto stamp = readonce::fileStamp(settled);
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(stamp->size, fs::file_size(settled));
+    EXPECT_EQ(readonce::fileStamp(settled), stamp);
+    write("config/fresh.json", "{}");
+    EXPECT_FALSE(readonce::fileStamp((dir_ / "res/config/fresh.json").string()).has_value());
+    EXPECT_FALSE(readonce::fileStamp((dir_ / "res/config").string()).has_value()) << "a folder";
+    EXPECT_FALSE(readonce::fileStamp((dir_ / "none.json").string()).has_value());
+
+    // A store lives as long as the program, as the loaders' do.
+    static readonce::Store<int> store;
+    store.keep("f", "bytes", 7, stamp);
+    ASSERT_NE(store.findUnchanged("f", stamp), nullptr);
+    EXPECT_EQ(*store.findUnchanged("f", stamp), 7);
+    EXPECT_EQ(readOnceCounts().taken, 2u);
+    readonce::FileStamp other = *stamp;
+    other.modified += 1;
+    EXPECT_EQ(store.findUnchanged("f", other), nullptr);
+    EXPECT_EQ(store.findUnchanged("f", std::nullopt), nullptr);
+    EXPECT_EQ(store.findUnchanged("g", stamp), nullptr);
+    // Kept without a stamp (the file was fresh), found the same again with one: from then on
+    // the stamp tells.
+    store.keep("g", "bytes", 8);
+    EXPECT_EQ(store.findUnchanged("g", stamp), nullptr);
+    ASSERT_NE(store.find("g", "bytes"), nullptr);
+    store.restamp("g", stamp);
+    EXPECT_NE(store.findUnchanged("g", stamp), nullptr);
+    keepReadOnceData(false);
+    EXPECT_EQ(store.findUnchanged("f", stamp), nullptr);
+}
+
+TEST_F(ReadOnceTest, MapRowsAndGuideStepsReadAgainAreTheSameAndWhatDoesNotReadSaysSoAgain) {
+    const std::string maps = R"({"5": {"MapName": "a", "MapType": 2}, "6": {"MapName": "b"}})";
+    ASSERT_EQ(loadMapInfoText(maps, "maps.json"), 2);
+    clearMapInfoTable();
+    ASSERT_EQ(loadMapInfoText(maps, "maps.json"), 2);
+    EXPECT_EQ(readOnceCounts().taken, 1u);
+    ASSERT_NE(findMapInfo(5), nullptr);
+    EXPECT_EQ(findMapInfo(5)->MapType, 2);
+    EXPECT_EQ(findMapInfo(6)->MapName, "b");
+    // A row that does not read is logged at every load, and the others still load.
+    const std::string bad = R"({"7": {"MapName": 3}, "8": {"MapName": "c"}})";
+    for (int load = 0; load < 2; ++load) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(loadMapInfoText(bad, "bad.json"), 1);
+        EXPECT_EQ(log.count("bad.json: row \"7\": MapName does not read"), 1);
+        EXPECT_EQ(findMapInfo(8)->MapName, "c");
+    }
+
+    const std::string steps = R"({"1": {"maxcount": 2, "1": {"PagesName": "p", "Tags": 4}}})";
+    loadNoobsHelpText(steps, "help.json");
+    resetGuideSteps();
+    EXPECT_EQ(guideStep(1, 1), nullptr);
+    const size_t taken = readOnceCounts().taken;
+    loadNoobsHelpText(steps, "help.json");
+    EXPECT_EQ(readOnceCounts().taken, taken + 1);
+    ASSERT_NE(guideStep(1, 1), nullptr);
+    EXPECT_EQ(guideStep(1, 1)->Tags, 4);
+    EXPECT_EQ(guideChapter(1)->maxcount, 2);
+    // Refused at every load, leaving the table as it was.
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_THROW(loadNoobsHelpText(R"({"1": {}})", "help.json"), engine::ScriptError);
+        EXPECT_EQ(guideStep(1, 1)->Tags, 4);
+    }
 }
 
 TEST_F(ReadOnceTest, WithKeepingOffNothingIsKeptAndTurningItOffForgetsWhatWas) {
