@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -94,19 +95,29 @@ size_t openerNumber(const std::string& name) {
     return 0;
 }
 
-TEST(FuzzServerMessagesTest, EveryInputStartsFromTheSameStateWithReadOnceDataKept) {
-    fuzzserver::setUp();
-    // Two kept cases of the fuzzer, the first with the mall open and the second with the chat.
+// Two kept cases of the fuzzer, the first with the mall open and the second with the chat;
+// both empty when the kept cases are fewer than two.
+std::pair<std::string, std::string> twoKeptInputs() {
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(kSource / "tests/fuzz_corpus/fuzz_server_messages")) {
         if (fs::file_size(entry.path()) > 200) kept.push_back(entry.path());
     }
     std::sort(kept.begin(), kept.end());
-    ASSERT_GE(kept.size(), 2u);
+    if (kept.size() < 2) {
+        ADD_FAILURE() << "fewer than two kept cases of over 200 bytes";
+        return {};
+    }
     std::string a = readText(kept[0]);
     std::string b = readText(kept[1]);
     a[0] = static_cast<char>(openerNumber("UI_Shop"));
     b[0] = static_cast<char>(openerNumber("UI_Chat_Main"));
+    return {a, b};
+}
+
+TEST(FuzzServerMessagesTest, EveryInputStartsFromTheSameStateWithReadOnceDataKept) {
+    fuzzserver::setUp();
+    const auto [a, b] = twoKeptInputs();
+    ASSERT_FALSE(a.empty());
 
     const InputRun b1 = run(b);
     const InputRun a1 = run(a);
@@ -173,17 +184,8 @@ TEST(FuzzServerMessagesTest, AnInputFreesWhatItAllocatesWhateverRanBeforeIt) {
         __sanitizer_install_malloc_and_free_hooks(AllocationCount::allocated, AllocationCount::freed) != 0;
     ASSERT_TRUE(hooked);
     fuzzserver::setUp();
-    // The mall with a kept case's messages, and the chat with another's.
-    std::vector<fs::path> kept;
-    for (const auto& entry : fs::directory_iterator(kSource / "tests/fuzz_corpus/fuzz_server_messages")) {
-        if (fs::file_size(entry.path()) > 200) kept.push_back(entry.path());
-    }
-    std::sort(kept.begin(), kept.end());
-    ASSERT_GE(kept.size(), 2u);
-    std::string a = readText(kept[0]);
-    std::string b = readText(kept[1]);
-    a[0] = static_cast<char>(openerNumber("UI_Shop"));
-    b[0] = static_cast<char>(openerNumber("UI_Chat_Main"));
+    const auto [a, b] = twoKeptInputs();
+    ASSERT_FALSE(a.empty());
     auto runOnce = [](const std::string& input) {
         fuzzserver::runInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     };
