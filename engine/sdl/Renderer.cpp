@@ -28,6 +28,13 @@ constexpr size_t kMaxVertices = 65532;
 // The quads one run of a batching node's children holds at most: what one upload may index.
 constexpr size_t kRunQuads = 1024;
 static_assert(kRunQuads * 4 <= kMaxVertices);
+// The indices one GL draw call is given on Mesa's software renderer (llvmpipe): 16 quads.
+// Its work a triangle in the calling thread grows with the length of the call's index run:
+// under callgrind the crowded world frame's submission takes some 23 million instructions
+// with whole draws and 16 million in pieces of 96 indices; timed, pieces of 48 and 96 take
+// the same, and longer ones more again (192: some 10%, 576: some 25%).
+constexpr size_t kSoftwareDrawPiece = 96;
+static_assert(kSoftwareDrawPiece % 6 == 0);  // whole quads
 // The side of a cell of the overlap grid, in design units.
 constexpr float kCellSide = 16;
 constexpr float kPi = 3.14159265358979f;
@@ -189,6 +196,10 @@ Renderer::Renderer()
             quadIndices_.push_back(static_cast<unsigned short>(q * 4 + k));
         }
     }
+    if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        name && std::string(name).find("llvmpipe") != std::string::npos) {
+        drawPiece_ = kSoftwareDrawPiece;
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // flips and negative scales turn quads over
     glEnable(GL_BLEND);
@@ -209,6 +220,7 @@ void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     nodesWalked_ = 0;
     target_ = target;
     drawCalls_ = 0;
+    glDrawCalls_ = 0;
     textureBinds_ = 0;
     submitMs_ = 0;
     opaqueTarget_ = clearAlpha >= 1;
@@ -1467,8 +1479,13 @@ void Renderer::submit(const std::vector<Draw>& draws) {
     const Draw* before = nullptr;
     for (const Draw& d : draws) {
         apply(d, before);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_SHORT,
-                       offsetOf(d.first * sizeof(unsigned short)));
+        // The same triangles in the same order, in pieces where the renderer takes them so.
+        const size_t piece = drawPiece_ ? drawPiece_ : d.count;
+        for (size_t at = 0; at < d.count; at += piece) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(piece, d.count - at)),
+                           GL_UNSIGNED_SHORT, offsetOf((d.first + at) * sizeof(unsigned short)));
+            ++glDrawCalls_;
+        }
         ++drawCalls_;
         before = &d;
     }
