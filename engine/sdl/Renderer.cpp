@@ -1151,8 +1151,9 @@ void Renderer::quadVertices(const Affine& world, Rect dest, Uv uv, Rgba color,
     quadCorners(world, dest, uv, tint, corners);
 }
 
-void Renderer::quadCorners(const Affine& world, Rect dest, Uv uv, const Vertex& tint,
-                           Vertex* corners) {
+// Inlined: the particles' quads call it for each.
+[[gnu::always_inline]] inline void Renderer::quadCorners(const Affine& world, Rect dest, Uv uv,
+                                                         const Vertex& tint, Vertex* corners) {
     auto corner = [&](Vertex& out, Vec2 p, float u, float v) {
         out = tint;
         const Vec2 w = world.apply(p);
@@ -1218,7 +1219,9 @@ Renderer::Box Renderer::grown(Box box, const Vertex* vertices, size_t count) {
     return box;
 }
 
-Renderer::Box Renderer::grown(Box box, const Box& theirs, const Vertex* vertices, size_t count) {
+// Inlined: the particles' quads call it for each.
+[[gnu::always_inline]] inline Renderer::Box Renderer::grown(Box box, const Box& theirs,
+                                                            const Vertex* vertices, size_t count) {
     // A box that is a number holds what going over its vertices would add: the two joined
     // give the same. One that is not was begun from a first vertex that is not, which going
     // over them leaves out: they are gone over.
@@ -1231,7 +1234,8 @@ Renderer::Box Renderer::grown(Box box, const Box& theirs, const Vertex* vertices
     return box;
 }
 
-bool Renderer::outsideDesign(const Box& box) const {
+// Inlined: the particles' quads call it for each.
+[[gnu::always_inline]] inline bool Renderer::outsideDesign(const Box& box) const {
     const Rect& area = target_.box.design;
     return box.maxX < area.minX() || box.minX > area.maxX() || box.maxY < area.minY() ||
            box.minY > area.maxY();
@@ -1310,22 +1314,24 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
     if (!(minY == minY && maxY == maxY)) y0 = 0, y1 = cellsHigh_ - 1;
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, cellsWide_ - 1), y1 = std::min(y1, cellsHigh_ - 1);
+    // The box's cells of a row: wide of them from x0 on.
+    const size_t wide = x1 >= x0 ? static_cast<size_t>(x1 - x0 + 1) : 0;
+    auto row = [&](int y) {
+        return cellCommand_.data() + static_cast<size_t>(y) * cellsWide_ + x0;
+    };
     const CommandKey key{state, clips_.empty() ? nullptr : clips_.back()};
     if (commandCount_ > 0 && lastChosen_ + 1 == commandCount_ && key == lastKey_) {
         // The same state as the primitive before, whose command is the newest: nothing drawn
         // after it can lie in between, so this one joins it too (as the search below finds).
         const int chosen = static_cast<int>(lastChosen_);
-        for (int y = y0; y <= y1; ++y) {
-            int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
-            for (int x = x0; x <= x1; ++x) row[x] = chosen;
-        }
+        for (int y = y0; y <= y1; ++y) std::fill_n(row(y), wide, chosen);
         return commands_[lastChosen_];
     }
     // The last command that drew anything this box may overlap.
     int after = -1;
     for (int y = y0; y <= y1; ++y) {
-        const int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
-        for (int x = x0; x <= x1; ++x) after = std::max(after, row[x]);
+        const int* cells = row(y);
+        for (size_t i = 0; i < wide; ++i) after = std::max(after, cells[i]);
     }
     size_t chosen = 0;
     auto last = lastCommand_.find(key);
@@ -1341,8 +1347,9 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
         lastCommand_[key] = chosen;
     }
     for (int y = y0; y <= y1; ++y) {
-        int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
-        for (int x = x0; x <= x1; ++x) row[x] = std::max(row[x], static_cast<int>(chosen));
+        int* cells = row(y);
+        const int at = static_cast<int>(chosen);
+        for (size_t i = 0; i < wide; ++i) cells[i] = std::max(cells[i], at);
     }
     lastKey_ = key;
     lastChosen_ = chosen;

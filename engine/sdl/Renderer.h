@@ -108,11 +108,13 @@ public:
     };
 
 private:
+    // Trivial, so that room for more of them is made without constructing each: a vertex is
+    // made whole (from a value-initialised one, padding included, which the upload compares).
     struct Vertex {
         float x, y, u, v;
         unsigned char r, g, b, a;
-        unsigned char additive = 0;  // the blended program's a_additive: 255 (1.0) adds
-        unsigned char padding[3] = {};
+        unsigned char additive;  // the blended program's a_additive: 255 (1.0) adds
+        unsigned char padding[3];
     };
     // Texture rectangle in normalised coordinates, v from the image's top.
     struct Uv {
