@@ -164,8 +164,8 @@ Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
     return cache;
 }
 
-unsigned Renderer::kindOf(const Node& node) {
-    if (const uint32_t bits = node.backendBits()) return bits & ~kFound;
+// The kinds of a node not met yet, found from its type and kept on it.
+[[gnu::noinline]] static unsigned findKind(const Node& node) {
     const Node* n = &node;
     const unsigned kind = (dynamic_cast<const Widget*>(n) ? kWidget : 0u) |
                           (dynamic_cast<const GridNode*>(n) ? kGrid : 0u) |
@@ -178,6 +178,12 @@ unsigned Renderer::kindOf(const Node& node) {
                           (dynamic_cast<const TextAtlas*>(n) ? kTextAtlas : 0u);
     node.setBackendBits(kind | kFound);
     return kind;
+}
+
+// Inlined: the walk asks it of every node and particle, and it is nearly always found.
+[[gnu::always_inline]] inline unsigned Renderer::kindOf(const Node& node) {
+    if (const uint32_t bits = node.backendBits()) return bits & ~kFound;
+    return findKind(node);
 }
 
 Renderer::Renderer()
