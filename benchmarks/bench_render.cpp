@@ -288,7 +288,7 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
         window->draw(Director::instance().runningScene());
     }
     std::vector<double> ms, cpu, mainCpu, walk, submit, walked, update;
-    double calls = 0, binds = 0;
+    double calls = 0, glCalls = 0, binds = 0;
     for (auto _ : state) {
         if (walking && ms.size() % 30 == 0) {
             for (const client::ActorKey& key : walkers) {
@@ -314,6 +314,7 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
         submit.push_back(window->renderer().submitMs());
         walked.push_back(window->renderer().nodesWalked());
         calls += window->renderer().drawCalls();
+        glCalls += window->renderer().glDrawCalls();
         binds += window->renderer().textureBinds();
     }
     const double frames = static_cast<double>(state.iterations());
@@ -339,6 +340,8 @@ void drawWorldFrames(benchmark::State& state, WorldMotion motion) {
     // it.
     state.counters["nodes_walked"] = median(walked);
     state.counters["draw_calls"] = calls / frames;
+    // The GL draw calls they took: Mesa's software renderer is given them in pieces.
+    state.counters["gl_calls"] = glCalls / frames;
     state.counters["texture_binds"] = binds / frames;
 }
 

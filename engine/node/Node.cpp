@@ -36,6 +36,21 @@ float sinOf(float r) { return r == 0 ? r : std::sin(r); }
 float cosOf(float r) { return r == 0 ? 1.0f : std::cos(r); }
 float tanOf(float r) { return r == 0 ? r : std::tan(r); }
 
+// The local transform of a skewed node: position, then rotation (clockwise, radians) with
+// skews (degrees), then scale, then the anchor offset. Out of line: made inside
+// Node::nodeToParentTransform, its matrices were set up before the paths that need none of
+// them were chosen (a turning particle took some 130 instructions there).
+[[gnu::noinline]] Affine skewedTransform(float rx, float ry, float skewX, float skewY,
+                                         Vec2 scale, Vec2 anchorOffset, Vec2 position) {
+    // Clockwise rotation in a y-up system.
+    Affine rot{cosOf(ry), -sinOf(ry), sinOf(rx), cosOf(rx), 0, 0};
+    Affine skew{1, tanOf(radians(skewY)), tanOf(radians(skewX)), 1, 0, 0};
+    Affine scaling{scale.x, 0, 0, scale.y, 0, 0};
+    Affine toAnchor{1, 0, 0, 1, -anchorOffset.x, -anchorOffset.y};
+    Affine translate{1, 0, 0, 1, position.x, position.y};
+    return translate * rot * skew * scaling * toAnchor;
+}
+
 // Cleanup reaches the whole removed subtree, so the actions of its descendants stop as well.
 void notifyCleanupOfTree(Node& node) {
     detail::notifyNodeCleanup(node);
@@ -395,13 +410,7 @@ const Affine& Node::nodeToParentTransform() const {
         local_ = {a, b, c, d, a * -ax + c * -ay + position_.x, b * -ax + d * -ay + position_.y};
         return local_;
     }
-    // Clockwise rotation in a y-up system.
-    Affine rot{cosOf(ry), -sinOf(ry), sinOf(rx), cosOf(rx), 0, 0};
-    Affine skew{1, tanOf(radians(skewY_)), tanOf(radians(skewX_)), 1, 0, 0};
-    Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
-    Affine toAnchor{1, 0, 0, 1, -ax, -ay};
-    Affine translate{1, 0, 0, 1, position_.x, position_.y};
-    local_ = translate * rot * skew * scale * toAnchor;
+    local_ = skewedTransform(rx, ry, skewX_, skewY_, {scaleX_, scaleY_}, {ax, ay}, position_);
     return local_;
 }
 

@@ -28,6 +28,13 @@ constexpr size_t kMaxVertices = 65532;
 // The quads one run of a batching node's children holds at most: what one upload may index.
 constexpr size_t kRunQuads = 1024;
 static_assert(kRunQuads * 4 <= kMaxVertices);
+// The indices one GL draw call is given on Mesa's software renderer (llvmpipe): 16 quads.
+// Its work a triangle in the calling thread grows with the length of the call's index run:
+// under callgrind the crowded world frame's submission takes some 23 million instructions
+// with whole draws and 16 million in pieces of 96 indices; timed, pieces of 48 and 96 take
+// the same, and longer ones more again (192: some 10%, 576: some 25%).
+constexpr size_t kSoftwareDrawPiece = 96;
+static_assert(kSoftwareDrawPiece % 6 == 0);  // whole quads
 // The side of a cell of the overlap grid, in design units.
 constexpr float kCellSide = 16;
 constexpr float kPi = 3.14159265358979f;
@@ -157,8 +164,8 @@ Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
     return cache;
 }
 
-unsigned Renderer::kindOf(const Node& node) {
-    if (const uint32_t bits = node.backendBits()) return bits & ~kFound;
+// The kinds of a node not met yet, found from its type and kept on it.
+[[gnu::noinline]] static unsigned findKind(const Node& node) {
     const Node* n = &node;
     const unsigned kind = (dynamic_cast<const Widget*>(n) ? kWidget : 0u) |
                           (dynamic_cast<const GridNode*>(n) ? kGrid : 0u) |
@@ -171,6 +178,12 @@ unsigned Renderer::kindOf(const Node& node) {
                           (dynamic_cast<const TextAtlas*>(n) ? kTextAtlas : 0u);
     node.setBackendBits(kind | kFound);
     return kind;
+}
+
+// Inlined: the walk asks it of every node and particle, and it is nearly always found.
+[[gnu::always_inline]] inline unsigned Renderer::kindOf(const Node& node) {
+    if (const uint32_t bits = node.backendBits()) return bits & ~kFound;
+    return findKind(node);
 }
 
 Renderer::Renderer()
@@ -188,6 +201,10 @@ Renderer::Renderer()
         for (unsigned short k : {0, 1, 2, 0, 2, 3}) {
             quadIndices_.push_back(static_cast<unsigned short>(q * 4 + k));
         }
+    }
+    if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        name && std::string(name).find("llvmpipe") != std::string::npos) {
+        drawPiece_ = kSoftwareDrawPiece;
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // flips and negative scales turn quads over
@@ -209,6 +226,7 @@ void Renderer::paint(const Target& target, Node* root, float clearAlpha) {
     nodesWalked_ = 0;
     target_ = target;
     drawCalls_ = 0;
+    glDrawCalls_ = 0;
     textureBinds_ = 0;
     submitMs_ = 0;
     opaqueTarget_ = clearAlpha >= 1;
@@ -1139,8 +1157,9 @@ void Renderer::quadVertices(const Affine& world, Rect dest, Uv uv, Rgba color,
     quadCorners(world, dest, uv, tint, corners);
 }
 
-void Renderer::quadCorners(const Affine& world, Rect dest, Uv uv, const Vertex& tint,
-                           Vertex* corners) {
+// Inlined: the particles' quads call it for each.
+[[gnu::always_inline]] inline void Renderer::quadCorners(const Affine& world, Rect dest, Uv uv,
+                                                         const Vertex& tint, Vertex* corners) {
     auto corner = [&](Vertex& out, Vec2 p, float u, float v) {
         out = tint;
         const Vec2 w = world.apply(p);
@@ -1206,7 +1225,9 @@ Renderer::Box Renderer::grown(Box box, const Vertex* vertices, size_t count) {
     return box;
 }
 
-Renderer::Box Renderer::grown(Box box, const Box& theirs, const Vertex* vertices, size_t count) {
+// Inlined: the particles' quads call it for each.
+[[gnu::always_inline]] inline Renderer::Box Renderer::grown(Box box, const Box& theirs,
+                                                            const Vertex* vertices, size_t count) {
     // A box that is a number holds what going over its vertices would add: the two joined
     // give the same. One that is not was begun from a first vertex that is not, which going
     // over them leaves out: they are gone over.
@@ -1219,7 +1240,8 @@ Renderer::Box Renderer::grown(Box box, const Box& theirs, const Vertex* vertices
     return box;
 }
 
-bool Renderer::outsideDesign(const Box& box) const {
+// Inlined: the particles' quads call it for each.
+[[gnu::always_inline]] inline bool Renderer::outsideDesign(const Box& box) const {
     const Rect& area = target_.box.design;
     return box.maxX < area.minX() || box.minX > area.maxX() || box.maxY < area.minY() ||
            box.minY > area.maxY();
@@ -1298,22 +1320,24 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
     if (!(minY == minY && maxY == maxY)) y0 = 0, y1 = cellsHigh_ - 1;
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, cellsWide_ - 1), y1 = std::min(y1, cellsHigh_ - 1);
+    // The box's cells of a row: wide of them from x0 on.
+    const size_t wide = x1 >= x0 ? static_cast<size_t>(x1 - x0 + 1) : 0;
+    auto row = [&](int y) {
+        return cellCommand_.data() + static_cast<size_t>(y) * cellsWide_ + x0;
+    };
     const CommandKey key{state, clips_.empty() ? nullptr : clips_.back()};
     if (commandCount_ > 0 && lastChosen_ + 1 == commandCount_ && key == lastKey_) {
         // The same state as the primitive before, whose command is the newest: nothing drawn
         // after it can lie in between, so this one joins it too (as the search below finds).
         const int chosen = static_cast<int>(lastChosen_);
-        for (int y = y0; y <= y1; ++y) {
-            int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
-            for (int x = x0; x <= x1; ++x) row[x] = chosen;
-        }
+        for (int y = y0; y <= y1; ++y) std::fill_n(row(y), wide, chosen);
         return commands_[lastChosen_];
     }
     // The last command that drew anything this box may overlap.
     int after = -1;
     for (int y = y0; y <= y1; ++y) {
-        const int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
-        for (int x = x0; x <= x1; ++x) after = std::max(after, row[x]);
+        const int* cells = row(y);
+        for (size_t i = 0; i < wide; ++i) after = std::max(after, cells[i]);
     }
     size_t chosen = 0;
     auto last = lastCommand_.find(key);
@@ -1329,8 +1353,9 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
         lastCommand_[key] = chosen;
     }
     for (int y = y0; y <= y1; ++y) {
-        int* row = &cellCommand_[static_cast<size_t>(y) * cellsWide_];
-        for (int x = x0; x <= x1; ++x) row[x] = std::max(row[x], static_cast<int>(chosen));
+        int* cells = row(y);
+        const int at = static_cast<int>(chosen);
+        for (size_t i = 0; i < wide; ++i) cells[i] = std::max(cells[i], at);
     }
     lastKey_ = key;
     lastChosen_ = chosen;
@@ -1467,8 +1492,13 @@ void Renderer::submit(const std::vector<Draw>& draws) {
     const Draw* before = nullptr;
     for (const Draw& d : draws) {
         apply(d, before);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_SHORT,
-                       offsetOf(d.first * sizeof(unsigned short)));
+        // The same triangles in the same order, in pieces where the renderer takes them so.
+        const size_t piece = drawPiece_ ? drawPiece_ : d.count;
+        for (size_t at = 0; at < d.count; at += piece) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(piece, d.count - at)),
+                           GL_UNSIGNED_SHORT, offsetOf((d.first + at) * sizeof(unsigned short)));
+            ++glDrawCalls_;
+        }
         ++drawCalls_;
         before = &d;
     }

@@ -16,6 +16,8 @@
 // frame keeps nothing, and neither does one with a clip, a grid or a render target in it.
 // A frame where nothing in the tree changed (clips included, not grids or render targets)
 // makes the last frame's draw calls again without walking it.
+// On Mesa's software renderer a long draw goes to GL in pieces of 16 quads' indices, which it
+// takes for less work a triangle than one long run of them.
 // Quads with the same texture, program object, blend function and clip are drawn together: a
 // quad joins the last draw of its state unless something drawn after that draw overlaps it
 // (a grid of the design area remembers the last draw that touched each of its cells), so
@@ -74,9 +76,16 @@ public:
     Shaders& shaders() { return shaders_; }
     Textures& textures() { return textures_; }
     Glyphs& glyphs() { return glyphs_; }
-    // GL draw calls of the last frame, picture or capture, and the texture binds among them.
+    // The draws of the last frame, picture or capture (each of one state: texture, program,
+    // blending and clip), and the texture binds among them.
     int drawCalls() const { return drawCalls_; }
     int textureBinds() const { return textureBinds_; }
+    // The GL draw calls those draws took: one each, or more on Mesa's software renderer,
+    // which is given a long draw in pieces of at most drawPiece() indices (see Renderer.cpp).
+    int glDrawCalls() const { return glDrawCalls_; }
+    size_t drawPiece() const { return drawPiece_; }
+    // The longest index run one GL draw call is given; 0: a draw goes in one call.
+    void setDrawPiece(size_t indices) { drawPiece_ = indices - indices % 6; }
     // The calling thread's processor time of the last frame, picture or capture, in
     // milliseconds: the walk of the tree that builds the batches, and their submission (the
     // buffer uploads and the draw calls, with what the GL driver does inside them).
@@ -99,11 +108,13 @@ public:
     };
 
 private:
+    // Trivial, so that room for more of them is made without constructing each: a vertex is
+    // made whole (from a value-initialised one, padding included, which the upload compares).
     struct Vertex {
         float x, y, u, v;
         unsigned char r, g, b, a;
-        unsigned char additive = 0;  // the blended program's a_additive: 255 (1.0) adds
-        unsigned char padding[3] = {};
+        unsigned char additive;  // the blended program's a_additive: 255 (1.0) adds
+        unsigned char padding[3];
     };
     // Texture rectangle in normalised coordinates, v from the image's top.
     struct Uv {
@@ -400,6 +411,8 @@ private:
     std::deque<Scissor> clipBoxes_;
     std::vector<const Scissor*> clips_;
     int drawCalls_ = 0;
+    int glDrawCalls_ = 0;
+    size_t drawPiece_ = 0;
     int textureBinds_ = 0;
     double walkMs_ = 0;
     double submitMs_ = 0;

@@ -121,6 +121,28 @@ TEST_F(render_batching, WhatLiesOutsideTheDesignAreaIsNotDrawn) {
     EXPECT_EQ(image.at(124, 56), (Color4B{0, 255, 0, 255}));
 }
 
+TEST_F(render_batching, ADrawGivenInPiecesShowsWhatItShowsWhole) {
+    // 40 translucent squares of one draw, each over the one before: the order shows.
+    for (int i = 0; i < 40; ++i) {
+        square(2.5f * i, static_cast<float>(i % 3) * 10,
+               {static_cast<uint8_t>(i * 6), static_cast<uint8_t>(255 - i * 6),
+                static_cast<uint8_t>(i % 2 ? 200 : 40), 160});
+    }
+    // Mesa's software renderer, which the picture tests draw on, is given pieces of 16 quads.
+    EXPECT_EQ(backend->renderer().drawPiece(), 96u);
+    const Image pieces = render(128, 64);
+    EXPECT_EQ(backend->renderer().drawCalls(), 1);
+    EXPECT_EQ(backend->renderer().glDrawCalls(), 3) << "240 indices in pieces of 96";
+    backend->renderer().setDrawPiece(0);
+    const Image whole = render(128, 64);
+    backend->renderer().setDrawPiece(96);
+    EXPECT_EQ(backend->renderer().drawCalls(), 1);
+    EXPECT_EQ(backend->renderer().glDrawCalls(), 1);
+    ASSERT_EQ(pieces.rgba.size(), whole.rgba.size());
+    EXPECT_TRUE(pieces.rgba == whole.rgba);
+    EXPECT_NE(at(pieces, 50, 10), (Color4B{0, 0, 0, 255})) << "the squares show";
+}
+
 TEST_F(render_batching, APartReachingPastItsPictureShowsThePicturesEdgeNotItsNeighbours) {
     // Two pictures packed side by side; the first drawn with a texture rectangle twice its
     // width, as a sheet frame past the sheet's edge would be.
