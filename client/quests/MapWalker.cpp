@@ -1,6 +1,7 @@
 #include "client/quests/MapWalker.h"
 
 #include <algorithm>
+#include <limits>
 #include <list>
 #include <memory>
 #include <utility>
@@ -125,6 +126,14 @@ struct Walk {
 struct WalkerState {
     std::unique_ptr<RouteTree> tree;
     std::optional<int64_t> level;
+    // What the graph was built from, when from the shipped table: the map table, its row count
+    // and the band of levels that leaves out the same maps (the highest entry level the role
+    // met and the lowest it did not). Any level in [low, high) gives the same graph.
+    bool fromShipped = false;
+    const DataTable* maps = nullptr;
+    size_t mapRows = 0;
+    int64_t low = std::numeric_limits<int64_t>::min();
+    int64_t high = std::numeric_limits<int64_t>::max();
     std::list<std::shared_ptr<Walk>> walks;  // oldest first
     std::vector<int> fightTimers;
     std::vector<MissionAutoFightCall> fightCalls;
@@ -398,21 +407,44 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
         return need;
     };
     auto tree = std::make_unique<RouteTree>();
+    int64_t low = std::numeric_limits<int64_t>::min();
+    int64_t high = std::numeric_limits<int64_t>::max();
     for (const auto& [map, neighbours] : table) {
         RouteNode node{map, std::nullopt};
         std::vector<int> kept;
         for (const int c : neighbours) {
-            if (enterLevel(c) <= level) kept.push_back(c);
+            const int64_t need = enterLevel(c);
+            if (need <= level) {
+                kept.push_back(c);
+                low = std::max(low, need);
+            } else {
+                high = std::min(high, need);
+            }
         }
         if (!kept.empty()) node._subnode = std::move(kept);
         tree->_nodes.emplace(map, std::move(node));
     }
     s.tree = std::move(tree);
     s.level = level;
+    s.fromShipped = &table == &MapID();
+    s.maps = maps;
+    s.mapRows = maps ? maps->rows.size() : 0;
+    s.low = low;
+    s.high = high;
 }
 
 void Add_Limit_Map(int mapId) {
     engine::logDebug(kTag, "Add_Limit_Map ", mapId);
+    // Every value message with the level lands here, and a fight moves the level up and down
+    // within one band; the graph is built again only when it would differ.
+    WalkerState& s = walker();
+    const DataTable* maps = findDataTable(kMapTable);
+    const int64_t level = mainRoleLevel();
+    if (s.tree && s.fromShipped && s.maps == maps &&
+        s.mapRows == (maps ? maps->rows.size() : 0) && level >= s.low && level < s.high) {
+        s.level = level;
+        return;
+    }
     Add_Limit_Map(MapID());
 }
 

@@ -49,7 +49,9 @@ const MissionFinger& missionFinger();
 // Asks for the clan quest (9-83, empty).
 void SendMsg_9_83();
 // Rebuilds the cross-map route tree without the maps above the player's level (the shipped
-// table MapID; mapId, the map the role is on, is only logged). Built in MapWalker.cpp.
+// table MapID; mapId, the map the role is on, is only logged), unless the tree in place was
+// built from the same map table for a level that leaves out the same maps. Built in
+// MapWalker.cpp.
 void Add_Limit_Map(int mapId);
 
 // The NPC a dialog is opened for: its temporary id and cell.

@@ -139,6 +139,37 @@ TEST_F(MapWalkerTest, MapsAboveTheRolesLevelAreLeftOutUntilALevelUpReachesThem) 
     EXPECT_EQ(MapID().at(1004), (std::vector<int>{1006})) << "the table itself never changes";
 }
 
+TEST_F(MapWalkerTest, TheGraphIsBuiltAgainOnlyWhenALevelChangeOrTheMapTableWouldChangeIt) {
+    // No map is entered from 11 to 40: levels 10 to 40 leave out the same maps.
+    buildAt(10);
+    const RouteTree* built = routeTree();
+    for (const int64_t level : {11, 40, 10}) {
+        buildAt(level);
+        EXPECT_EQ(routeTree(), built) << level;
+        EXPECT_EQ(*routeTreeLevel(), level);
+    }
+    EXPECT_EQ(route(1004, 1006), (std::vector<int>{1004, 1006}));
+    buildAt(9);
+    EXPECT_NE(routeTree(), built) << "below the city's level";
+    EXPECT_TRUE(route(1004, 1006).empty());
+    buildAt(10);
+    built = routeTree();
+    buildAt(64);
+    EXPECT_NE(routeTree(), built) << "the side map 2202 opens at 64";
+    EXPECT_EQ(route(1006, 2202), (std::vector<int>{1006, 1007, 2202}));
+    // A graph built from another table is not the shipped one's, whatever its level.
+    Add_Limit_Map(std::map<int, std::vector<int>>{{1004, {}}});
+    buildAt(64);
+    EXPECT_EQ(route(1004, 1006), (std::vector<int>{1004, 1006}));
+    // A map table of the test's own: the city now needs level 65.
+    std::filesystem::create_directories(update_ / "res" / "config");
+    std::ofstream(update_ / "res" / "config" / "mydb_mapinfo_tbl.json")
+        << R"({"1006": {"dwEnterLevel": 65}})";
+    loadDataTable("mydb_mapinfo_tbl");
+    buildAt(64);
+    EXPECT_TRUE(route(1004, 1006).empty()) << "built from the new table";
+}
+
 TEST_F(MapWalkerTest, EveryLinkHasAGateOnAWalkableCellAndTheLowestOfSeveralIsTaken) {
     for (const auto& [map, next] : MapID()) {
         for (const int to : next) {
