@@ -183,10 +183,7 @@ readonce::Store<QuickRows>& keptTexts() {
 
 std::optional<QuickRows> quickRows(const std::string& text, const std::string& file,
                                    const std::optional<readonce::FileStamp>& stamp = {}) {
-    if (auto before = keptTexts().find(file, text)) {
-        keptTexts().restamp(file, stamp);
-        return *before;
-    }
+    if (auto before = keptTexts().find(file, text, stamp)) return *before;
     std::optional<QuickRows> rows = fastjson::namedEntries(text, quickRow);
     if (rows) keptTexts().keep(file, text, *rows, stamp);
     return rows;

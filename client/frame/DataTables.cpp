@@ -583,8 +583,7 @@ const DataTable& loadDataTable(const std::string& table) {
         overLimit(size);
         if (!engine::files().readFile(wanted, text)) fail(path, "unreadable");
         // The same bytes as kept: from now on the stamp tells.
-        read = std::const_pointer_cast<DataTable>(keptTables().find(key, text));
-        if (read) keptTables().restamp(key, stamp);
+        read = std::const_pointer_cast<DataTable>(keptTables().find(key, text, stamp));
     }
     // A kept table becomes the live one as it is, not a copy: nothing changes a table while
     // the store holds it, and the store holds only tables made here.

@@ -347,8 +347,7 @@ std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
             try {
                 p.read = engine::files().readFile(paths[i], p.text);
                 if (!p.read) continue;
-                if (auto before = kept.find(paths[i], p.text)) {
-                    kept.restamp(paths[i], stamps[i]);
+                if (auto before = kept.find(paths[i], p.text, stamps[i])) {
                     p.entries = *before;
                     continue;
                 }

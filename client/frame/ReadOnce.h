@@ -65,12 +65,13 @@ public:
     }
     // What was kept for these bytes under this path, or null (also when keeping is off).
     std::shared_ptr<const T> find(const std::string& path, const std::string& bytes) {
-        if (!readOnceDataKept()) return nullptr;
-        std::lock_guard lock(mutex_);
-        auto it = files_.find(path);
-        if (it == files_.end() || it->second.bytes != bytes) return nullptr;
-        countTaken();
-        return it->second.value;
+        return take(path, bytes, nullptr);
+    }
+    // The same, for bytes read from a file with this stamp (taken before they were read):
+    // found, the kept entry takes the stamp, so that from then on the stamp tells.
+    std::shared_ptr<const T> find(const std::string& path, const std::string& bytes,
+                                  const std::optional<FileStamp>& stamp) {
+        return take(path, bytes, &stamp);
     }
     // What was kept under this path for a file that still has this stamp, or null: the
     // caller then reads the file and asks find.
@@ -97,19 +98,23 @@ public:
         files_[path] = {bytes, std::move(value), stamp};
         countKept();
     }
-    // The stamp kept for a path whose bytes were found the same again (find), taken before
-    // they were read.
-    void restamp(const std::string& path, const std::optional<FileStamp>& stamp) {
-        std::lock_guard lock(mutex_);
-        auto it = files_.find(path);
-        if (it != files_.end()) it->second.stamp = stamp;
-    }
     void clear() {
         std::lock_guard lock(mutex_);
         files_.clear();
     }
 
 private:
+    std::shared_ptr<const T> take(const std::string& path, const std::string& bytes,
+                                  const std::optional<FileStamp>* stamp) {
+        if (!readOnceDataKept()) return nullptr;
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(path);
+        if (it == files_.end() || it->second.bytes != bytes) return nullptr;
+        if (stamp) it->second.stamp = *stamp;
+        countTaken();
+        return it->second.value;
+    }
+
     struct File {
         std::string bytes;
         std::shared_ptr<const T> value;

@@ -27,7 +27,7 @@ const InputWordsTable& InputWords();
 // Reads a table from JSON text, `file` naming it in log lines; false (and an empty table)
 // when the text is not a JSON array.
 bool loadInputWords(const std::string& jsonText, const std::string& file);
-// Replaces the table (tests, and data made elsewhere).
+// Replaces the table (tests).
 void setInputWords(InputWordsTable table);
 
 using KeyboardCallback = std::function<void(const std::string& text)>;

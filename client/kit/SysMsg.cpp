@@ -526,8 +526,7 @@ bool loadSysMsgRows(const DataTable& rows) {
         stamp = readonce::fileStamp(rows.file);
         c = keptConversions().findUnchanged(key, stamp);
         if (!c && engine::files().readFile(rows.file, bytes)) {
-            c = keptConversions().find(key, bytes);
-            if (c) keptConversions().restamp(key, stamp);
+            c = keptConversions().find(key, bytes, stamp);
         }
     }
     if (!c) {

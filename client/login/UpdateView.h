@@ -16,7 +16,8 @@ ScreenSlot& updateGameViewSlot();
 // log of a missing control.
 ScreenSlot::Options updateScreenOptions(const char* layout);
 
-// Keeps root as the open update screen (the update flow has pushed it; tests stand theirs in).
+// Holds root as the open update screen without building it, for tests that stand their own
+// in (the update flow opens its screen through the slot itself).
 void setUpdateGameView(engine::Node* root);
 // The open update screen, or null.
 engine::Node* updateGameView();

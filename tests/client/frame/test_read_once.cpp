@@ -215,8 +215,7 @@ TEST_F(ReadOnceTest, AStampTellsAFileThatDidNotChangeAndAFreshFileHasNone) {
     // the stamp tells.
     store.keep("g", "bytes", 8);
     EXPECT_EQ(store.findUnchanged("g", stamp), nullptr);
-    ASSERT_NE(store.find("g", "bytes"), nullptr);
-    store.restamp("g", stamp);
+    ASSERT_NE(store.find("g", "bytes", stamp), nullptr);
     EXPECT_NE(store.findUnchanged("g", stamp), nullptr);
     keepReadOnceData(false);
     EXPECT_EQ(store.findUnchanged("f", stamp), nullptr);
