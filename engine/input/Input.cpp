@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/Error.h"
 #include "engine/node/Node.h"
@@ -55,7 +54,7 @@ void InputDispatcher::addTouchListener(Node* node, TouchListenerPtr listener) {
     const auto index = static_cast<uint32_t>(listeners_.size());
     TouchListener* raw = listener.get();
     listeners_.push_back({std::move(listener), raw, node, node->id(), 0});
-    byNode_[node->id()].push_back(index);
+    chainTo(node->id(), index);
     ++live_;
     orderValid_ = false;
 }
@@ -68,6 +67,17 @@ void InputDispatcher::addFixedTouchListener(TouchListenerPtr listener, int prior
     orderValid_ = false;
 }
 
+void InputDispatcher::chainTo(uint64_t nodeId, uint32_t index) {
+    listeners_[index].nextOfNode = kNoEntry;
+    Chain& chain = byNode_[nodeId];
+    if (chain.first == kNoEntry) {
+        chain.first = index;
+    } else {
+        listeners_[chain.last].nextOfNode = index;
+    }
+    chain.last = index;
+}
+
 void InputDispatcher::removeEntry(uint32_t index, std::vector<TouchListenerPtr>& gone) {
     Entry& e = listeners_[index];
     if (!e.listener) return;
@@ -77,20 +87,41 @@ void InputDispatcher::removeEntry(uint32_t index, std::vector<TouchListenerPtr>&
     orderValid_ = false;
 }
 
+// Removed listeners are freed last, once the lists are whole again: a listener's end may call
+// back in here. The list they wait in is lent out and taken back, so that a removal allocates
+// nothing; one made while it is lent (from a listener's end) uses a list of its own.
+std::vector<TouchListenerPtr> InputDispatcher::takeGoneList() { return std::move(spareGone_); }
+
+void InputDispatcher::freeGone(std::vector<TouchListenerPtr>& gone) {
+    gone.clear();
+    if (spareGone_.capacity() == 0) spareGone_ = std::move(gone);
+}
+
 void InputDispatcher::removeTouchListener(const TouchListenerPtr& listener) {
     if (!listener) return;
-    std::vector<TouchListenerPtr> gone;  // freed last: a listener's end may call back in here
+    std::vector<TouchListenerPtr> gone = takeGoneList();
     for (uint32_t i = 0; i < listeners_.size(); ++i) {
         Entry& e = listeners_[i];
         if (e.listener != listener) continue;
         if (e.nodeId) {
-            auto it = byNode_.find(e.nodeId);
-            std::erase(it->second, i);
-            if (it->second.empty()) byNode_.erase(it);
+            // Unlinked from its node's chain; the node's entry goes with its last listener.
+            Chain* chain = byNode_.find(e.nodeId);
+            uint32_t previous = kNoEntry;
+            for (uint32_t at = chain->first; at != i; at = listeners_[at].nextOfNode) previous = at;
+            const uint32_t next = e.nextOfNode;
+            if (previous == kNoEntry) {
+                chain->first = next;
+            } else {
+                listeners_[previous].nextOfNode = next;
+            }
+            if (chain->last == i) chain->last = previous;
+            e.nextOfNode = kNoEntry;
+            if (chain->first == kNoEntry) byNode_.erase(e.nodeId);
         }
         removeEntry(i, gone);
     }
     compactWhenSparse();
+    freeGone(gone);
 }
 
 void InputDispatcher::removeTouchListenersOf(const Node* node) {
@@ -98,13 +129,19 @@ void InputDispatcher::removeTouchListenersOf(const Node* node) {
 }
 
 void InputDispatcher::removeEntriesOf(uint64_t nodeId) {
-    auto it = byNode_.find(nodeId);
-    if (it == byNode_.end()) return;
-    const std::vector<uint32_t> indices = std::move(it->second);
-    byNode_.erase(it);
-    std::vector<TouchListenerPtr> gone;  // freed last: a listener's end may call back in here
-    for (uint32_t i : indices) removeEntry(i, gone);
+    const Chain* chain = byNode_.find(nodeId);
+    if (!chain) return;
+    const uint32_t first = chain->first;
+    byNode_.erase(nodeId);
+    std::vector<TouchListenerPtr> gone = takeGoneList();
+    for (uint32_t i = first; i != kNoEntry;) {
+        const uint32_t next = listeners_[i].nextOfNode;
+        listeners_[i].nextOfNode = kNoEntry;
+        removeEntry(i, gone);
+        i = next;
+    }
     compactWhenSparse();
+    freeGone(gone);
 }
 
 void InputDispatcher::compactWhenSparse() {
@@ -113,7 +150,7 @@ void InputDispatcher::compactWhenSparse() {
     std::erase_if(listeners_, [](const Entry& e) { return !e.listener; });
     byNode_.clear();
     for (uint32_t i = 0; i < listeners_.size(); ++i) {
-        if (listeners_[i].nodeId) byNode_[listeners_[i].nodeId].push_back(i);
+        if (listeners_[i].nodeId) chainTo(listeners_[i].nodeId, i);
     }
     orderValid_ = false;
 }
@@ -121,7 +158,7 @@ void InputDispatcher::compactWhenSparse() {
 // Visits the tree in drawing order (later = on top) and lists the listeners of every running
 // node it meets.
 void InputDispatcher::rankTree(Node* node, std::vector<Node*>& scratch,
-                               std::vector<const std::vector<uint32_t>*>& groups) const {
+                               std::vector<uint32_t>& groups) const {
     const size_t first = scratch.size();
     for (const auto& c : node->getChildren()) scratch.push_back(c.get());
     const size_t end = scratch.size();
@@ -131,8 +168,8 @@ void InputDispatcher::rankTree(Node* node, std::vector<Node*>& scratch,
     size_t i = first;
     // Children below zero draw before their parent, the rest after it.
     for (; i < end && scratch[i]->getLocalZOrder() < 0; ++i) rankTree(scratch[i], scratch, groups);
-    if (auto it = byNode_.find(node->id()); it != byNode_.end() && node->isRunning()) {
-        groups.push_back(&it->second);
+    if (const Chain* chain = byNode_.find(node->id()); chain && node->isRunning()) {
+        groups.push_back(chain->first);
     }
     for (; i < end; ++i) rankTree(scratch[i], scratch, groups);
     scratch.resize(first);
@@ -150,13 +187,13 @@ const std::vector<uint32_t>& InputDispatcher::dispatchOrder() {
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
     std::vector<Node*> scratch;
-    std::vector<const std::vector<uint32_t>*> groups;
+    std::vector<uint32_t> groups;  // the first listener of each node, bottom first
     if (root_) rankTree(root_, scratch, groups);
     order_.clear();
     for (const auto& [priority, i] : before) order_.push_back(i);
     // Topmost first; listeners of one node in the order they were added.
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
-        order_.insert(order_.end(), (*g)->begin(), (*g)->end());
+        for (uint32_t i = *g; i != kNoEntry; i = listeners_[i].nextOfNode) order_.push_back(i);
     }
     for (const auto& [priority, i] : after) order_.push_back(i);
     orderValid_ = true;

@@ -6,12 +6,13 @@
 // touch ends for it as cancelled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/IdMap.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -82,7 +83,14 @@ private:
         Node* node = nullptr;          // null for fixed priority; an entry goes with its node
         uint64_t nodeId = 0;           // 0 for fixed priority
         int priority = 0;
+        uint32_t nextOfNode = kNoEntry;  // the node's next listener, in the order added
     };
+    // A node's listeners: the first and last of the chain through nextOfNode.
+    struct Chain {
+        uint32_t first = kNoEntry;
+        uint32_t last = kNoEntry;
+    };
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
     struct Active {
         Touch touch;
         std::vector<TouchListenerPtr> claimed;
@@ -92,9 +100,11 @@ private:
         std::function<void(int)> fn;
     };
     const std::vector<uint32_t>& dispatchOrder();
-    void rankTree(Node* node, std::vector<Node*>& scratch,
-                  std::vector<const std::vector<uint32_t>*>& groups) const;
+    void rankTree(Node* node, std::vector<Node*>& scratch, std::vector<uint32_t>& groups) const;
+    void chainTo(uint64_t nodeId, uint32_t index);
     void removeEntry(uint32_t index, std::vector<TouchListenerPtr>& gone);
+    std::vector<TouchListenerPtr> takeGoneList();
+    void freeGone(std::vector<TouchListenerPtr>& gone);
     void removeEntriesOf(uint64_t nodeId);
     void compactWhenSparse();
     TouchListenerPtr holderOf(const TouchListener* listener) const;
@@ -106,8 +116,9 @@ private:
     // valid while one runs.
     std::vector<Entry> listeners_;
     size_t live_ = 0;
-    // The positions of each node's listeners, in the order they were added.
-    std::unordered_map<uint64_t, std::vector<uint32_t>> byNode_;
+    // The positions of each node's listeners, in the order they were added, chained through
+    // the entries: a widget's listener costs no allocation of its own here.
+    IdMap<Chain> byNode_;
     // The order touches are offered in, kept while the tree, the root and the listeners stay
     // as they were.
     std::vector<uint32_t> order_;
@@ -117,6 +128,8 @@ private:
     int dispatching_ = 0;
     // Listeners removed during a dispatch live on until it ends, as its own list held them.
     std::vector<TouchListenerPtr> removedDuringDispatch_;
+    // The list that removals collect listeners in before freeing them, kept for the next.
+    std::vector<TouchListenerPtr> spareGone_;
     std::vector<Active> active_;
     std::vector<KeyEntry> keys_;
     Node* root_ = nullptr;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <unordered_map>
 
+#include "engine/core/IdMap.h"
 #include "engine/core/Log.h"
 #include "engine/node/NodeHooks.h"
 
@@ -17,8 +17,9 @@ uint64_t g_nextArrival = 1;
 uint64_t g_treeGeneration = 1;
 uint64_t g_drawStamp = 1;
 
-std::unordered_map<uint64_t, Node*>& registry() {
-    static std::unordered_map<uint64_t, Node*> r;
+// Every live node by id: flat, so making a node allocates nothing here.
+IdMap<Node*>& registry() {
+    static IdMap<Node*> r;
     return r;
 }
 
@@ -96,8 +97,8 @@ void Node::release() {
 }
 
 Node* findNodeById(uint64_t id) {
-    auto it = registry().find(id);
-    return it == registry().end() ? nullptr : it->second;
+    Node* const* node = registry().find(id);
+    return node ? *node : nullptr;
 }
 
 size_t liveNodeCount() { return registry().size(); }
