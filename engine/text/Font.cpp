@@ -104,7 +104,9 @@ std::string Fonts::defaultFontPath() {
     return defaultFound_;
 }
 
-std::string Fonts::resolve(const std::string& name) {
+std::string Fonts::resolve(const std::string& name) { return resolved(name).path; }
+
+Fonts::Resolved& Fonts::resolved(const std::string& name) {
     auto it = pathByName_.find(name);
     if (it != pathByName_.end()) return it->second;
     std::string path;
@@ -112,8 +114,7 @@ std::string Fonts::resolve(const std::string& name) {
     // A font file that is there but cannot be read (damaged, not a font) is logged once and
     // stands in for nothing: the system font takes its place, as for a missing one.
     if (!isFile(path) || (library_ && faceFor(path) < 0)) path = defaultFontPath();
-    pathByName_[name] = path;
-    return path;
+    return pathByName_[name] = Resolved{std::move(path)};
 }
 
 int Fonts::faceFor(const std::string& path) {
@@ -133,7 +134,12 @@ int Fonts::faceFor(const std::string& path) {
     return index;
 }
 
-int Fonts::faceForName(const std::string& name) { return faceFor(resolve(name)); }
+int Fonts::faceForName(const std::string& name) {
+    Resolved& r = resolved(name);
+    // A file's face, once loaded or refused, stays as it is.
+    if (r.face == kFaceUnknown) r.face = faceFor(r.path);
+    return r.face;
+}
 
 bool Fonts::setSize(Face& face, int pixelSize) {
     if (face.size == pixelSize) return true;

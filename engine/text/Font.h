@@ -69,7 +69,15 @@ private:
     void* library_ = nullptr;
     std::vector<std::unique_ptr<Face>> faces_;
     std::unordered_map<std::string, int> faceByPath_;
-    std::unordered_map<std::string, std::string> pathByName_;
+    // What each name resolved to: its font file and, once asked for, the index of that file's
+    // face, so that measuring text with a name looks it up once. Forgotten with a new default.
+    struct Resolved {
+        std::string path;
+        int face = kFaceUnknown;
+    };
+    static constexpr int kFaceUnknown = -2;
+    Resolved& resolved(const std::string& name);
+    std::unordered_map<std::string, Resolved> pathByName_;
     std::unordered_map<Key, float, KeyHash> advances_;
     std::string defaultOverride_;
     uint64_t generation_ = 0;
