@@ -1,8 +1,13 @@
 #include "engine/texture/ImageInfo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 
 namespace engine {
 namespace {
@@ -70,6 +75,48 @@ std::optional<ImageSize> readJpeg(std::istream& in) {
     }
 }
 
+// A file read through a small buffer of its own: a header is a few dozen bytes, and a file
+// stream would allocate its file and an eight-kilobyte buffer for every image looked at.
+class FileHead : public std::streambuf {
+public:
+    explicit FileHead(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileHead() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileHead(const FileHead&) = delete;
+    FileHead& operator=(const FileHead&) = delete;
+    bool isOpen() const { return fd_ >= 0; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        ssize_t n;
+        do {
+            n = ::read(fd_, buffer_, sizeof buffer_);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) return traits_type::eof();
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(*gptr());
+    }
+    // Only moves from where reading stands are asked for (the segments skipped in a JPEG).
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+        if (dir != std::ios_base::cur) return pos_type(off_type(-1));
+        const off_type unread = egptr() - gptr();
+        if (off >= 0 && off <= unread) {
+            gbump(static_cast<int>(off));
+            const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+            return at < 0 ? pos_type(off_type(-1)) : pos_type(at - (egptr() - gptr()));
+        }
+        const off_t at = ::lseek(fd_, off - unread, SEEK_CUR);
+        setg(buffer_, buffer_, buffer_);
+        return at < 0 ? pos_type(off_type(-1)) : pos_type(at);
+    }
+
+private:
+    int fd_;
+    char buffer_[512];
+};
+
 }  // namespace
 
 std::optional<ImageSize> readImageSize(std::istream& in) {
@@ -90,8 +137,9 @@ std::optional<ImageSize> imageSizeFromBytes(std::string_view bytes) {
 }
 
 std::optional<ImageSize> imageSizeFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    FileHead file(path);
+    if (!file.isOpen()) return std::nullopt;
+    std::istream in(&file);
     return readImageSize(in);
 }
 

@@ -70,9 +70,11 @@ TexturePtr TextureCache::find(const std::string& path) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
-TexturePtr TextureCache::insert(const std::string& key, int width, int height) {
-    auto texture = std::make_shared<Texture>(key, width, height);
-    textures_[key] = texture;
+TexturePtr TextureCache::insert(std::string key, int width, int height) {
+    auto texture = std::make_shared<Texture>(std::move(key), width, height);
+    // A texture already under that key goes first: the entry's key is a view of its key.
+    textures_.erase(texture->key());
+    textures_.emplace(texture->key(), texture);
     return texture;
 }
 
@@ -103,7 +105,7 @@ TexturePtr TextureCache::addImage(const std::string& path) {
         reportFailure(path);
         return nullptr;
     }
-    return insert(key, size->width, size->height);
+    return insert(std::move(key), size->width, size->height);
 }
 
 void TextureCache::addImageAsync(const std::string& path, Callback done) {
@@ -172,7 +174,7 @@ void TextureCache::removeByKey(const std::string& path) {
 }
 
 void TextureCache::removeIf(const std::function<bool(const std::string& key)>& predicate) {
-    std::erase_if(textures_, [&](const auto& entry) { return predicate(entry.first); });
+    std::erase_if(textures_, [&](const auto& entry) { return predicate(entry.second->key()); });
 }
 
 size_t TextureCache::purgeUnused() {
@@ -185,7 +187,7 @@ void TextureCache::removeAll() { textures_.clear(); }
 std::vector<std::string> TextureCache::keys() const {
     std::vector<std::string> out;
     out.reserve(textures_.size());
-    for (const auto& [key, texture] : textures_) out.push_back(key);
+    for (const auto& [key, texture] : textures_) out.emplace_back(key);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -71,7 +72,7 @@ public:
 
 private:
     std::string keyFor(const std::string& path) const;
-    TexturePtr insert(const std::string& key, int width, int height);
+    TexturePtr insert(std::string key, int width, int height);
     void reportFailure(const std::string& path);
     void complete(const std::string& key, std::optional<ImageSize> size);
     void work();
@@ -81,8 +82,9 @@ private:
         std::vector<Callback> waiting;
     };
 
-    // Hashed: every widget built looks its images up here.
-    std::unordered_map<std::string, TexturePtr> textures_;
+    // Hashed: every widget built looks its images up here. Keyed by a view of the key the
+    // texture holds, which lives as long as the entry holds the texture.
+    std::unordered_map<std::string_view, TexturePtr> textures_;
     // Names as asked for and the keys they resolved to, within one generation of the file
     // lookup (Files::generation), whether or not the key's texture is still cached.
     mutable std::unordered_map<std::string, std::string> aliases_;

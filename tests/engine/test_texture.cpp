@@ -48,11 +48,15 @@ TEST(ImageInfo, ReadsPngAndJpegSizesAndRejectsDamagedHeaders) {
     std::string jpeg = jpegHeader(1136, 640);
     std::string huffmanFirst = std::string("\xff\xd8\xff\xc4", 4) + be(4, 2) +
                                std::string(2, '\0') + jpegHeader(5, 7).substr(2);
+    // Longer than the buffer a file is read through: skipped past it, not within it.
+    std::string longSegmentFirst = std::string("\xff\xd8\xff\xe1", 4) + be(3000, 2) +
+                                   std::string(2998, 'x') + jpegHeader(9, 4).substr(2);
     const Case cases[] = {
         {"png", png, ImageSize{96, 64}},
         {"baseline jpeg", jpeg, ImageSize{1136, 640}},
         {"progressive jpeg", jpegHeader(20, 10, '\xc2'), ImageSize{20, 10}},
         {"jpeg with a huffman table first", huffmanFirst, ImageSize{5, 7}},
+        {"jpeg with a long segment first", longSegmentFirst, ImageSize{9, 4}},
         {"empty", "", std::nullopt},
         {"text", "hello, this is not an image at all", std::nullopt},
         {"png signature only", png.substr(0, 8), std::nullopt},
@@ -67,9 +71,18 @@ TEST(ImageInfo, ReadsPngAndJpegSizesAndRejectsDamagedHeaders) {
          std::nullopt},
         {"jpeg scan before any frame", std::string("\xff\xd8\xff\xda\x00\x08", 6), std::nullopt},
     };
+    const fs::path dir = fs::temp_directory_path() / ("image-info-" + std::to_string(getpid()));
+    fs::create_directories(dir);
     for (const auto& c : cases) {
         EXPECT_EQ(imageSizeFromBytes(c.bytes), c.size) << c.name;
+        // The same from a file.
+        const fs::path file = dir / "image";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(imageSizeFromFile(file.string()), c.size) << c.name << " (file)";
     }
+    EXPECT_EQ(imageSizeFromFile((dir / "missing.png").string()), std::nullopt);
+    EXPECT_EQ(imageSizeFromFile(dir.string()), std::nullopt);  // a folder
+    fs::remove_all(dir);
     // Every prefix of a good header is a clean failure (or the size, once complete).
     for (const std::string* good : {&png, &jpeg}) {
         for (size_t n = 0; n < good->size(); ++n) {
