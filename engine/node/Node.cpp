@@ -58,6 +58,37 @@ void notifyCleanupOfTree(Node& node) {
     for (const auto& c : node.getChildren()) notifyCleanupOfTree(*c);
 }
 
+// The children a walk visits, held as they stood when it came to them (a callback on the way
+// may change them). Every walk, nested ones included, keeps its children on one stack, so a
+// tree enters or leaves the scene without allocating once the stack has grown. Main thread.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Ref<Node>>& children) : first_(stack().size()) {
+        stack().insert(stack().end(), children.begin(), children.end());
+        end_ = stack().size();
+    }
+    ~ChildSnapshot() {
+        // Let go in order, one at a time: a node freed here may start a walk of its own, which
+        // uses the stack above this one.
+        std::vector<Ref<Node>>& s = stack();
+        for (size_t i = first_; i < end_; ++i) s[i].reset();
+        s.resize(first_);
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+    size_t size() const { return end_ - first_; }
+    Node* operator[](size_t i) const { return stack()[first_ + i].get(); }
+
+private:
+    // Never destroyed: a scene may still leave the running state while statics go at exit.
+    static std::vector<Ref<Node>>& stack() {
+        static auto* s = new std::vector<Ref<Node>>();
+        return *s;
+    }
+    size_t first_;
+    size_t end_;
+};
+
 }  // namespace
 
 int addNodeHooks(NodeHooks h) {
@@ -366,14 +397,16 @@ void Node::setRunningRecursive(bool running) {
         running_ = true;
         ++g_treeGeneration;
         onEnter();
-        auto kids = children_;
+        const ChildSnapshot kids(children_);
         // An onEnter may have taken this node out of the scene again, or moved a child away.
-        for (auto& c : kids) {
+        for (size_t i = 0; i < kids.size(); ++i) {
+            Node* c = kids[i];
             if (running_ && c->parent_ == this && !c->running_) c->setRunningRecursive(true);
         }
     } else {
-        auto kids = children_;
-        for (auto& c : kids) {
+        const ChildSnapshot kids(children_);
+        for (size_t i = 0; i < kids.size(); ++i) {
+            Node* c = kids[i];
             if (c->running_) c->setRunningRecursive(false);
         }
         running_ = false;

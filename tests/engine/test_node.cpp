@@ -378,6 +378,40 @@ TEST_F(RunningState, ANodeThatChangesTheTreeFromItsOwnEnterOrExitLeavesItConsist
     EXPECT_FALSE(kid->isRunning());
 }
 
+TEST_F(RunningState, AChildThatChangesTheTreeWhileEnteringLeavesTheRestOfTheWalkWhole) {
+    Ref<Node> parent = Node::create();
+    auto first = make<HookedNode>();
+    Ref<Node> second = Node::create(), third = Node::create(), grandchild = Node::create();
+    third->addChild(grandchild.get());
+    for (Node* n : {static_cast<Node*>(first.get()), second.get(), third.get()}) {
+        parent->addChild(n);
+    }
+    Ref<Node> elsewhere = Node::create(), deep = Node::create(), late = Node::create();
+    elsewhere->addChild(deep.get());
+    const uint64_t secondId = second->id();
+    bool secondAliveInWalk = false;
+    first->enter = [&] {
+        // A later sibling taken away and let go: only the walk holds it now.
+        second->removeFromParent();
+        second = nullptr;
+        secondAliveInWalk = findNodeById(secondId) != nullptr;
+        scene->addChild(elsewhere.get());  // a walk within the walk
+        parent->addChild(late.get());
+    };
+    scene->addChild(parent.get());
+    EXPECT_TRUE(secondAliveInWalk);
+    EXPECT_EQ(findNodeById(secondId), nullptr);  // let go once the walk is done
+    for (Node* n : {third.get(), grandchild.get(), elsewhere.get(), deep.get(), late.get()}) {
+        EXPECT_TRUE(n->isRunning());
+    }
+    // Leaving, the same tree stops everywhere.
+    parent->removeFromParent();
+    for (Node* n : {static_cast<Node*>(first.get()), third.get(), grandchild.get(), late.get()}) {
+        EXPECT_FALSE(n->isRunning());
+    }
+    EXPECT_TRUE(deep->isRunning());
+}
+
 // What each removed node hears, in order: "exit <tag>" as it leaves the running scene (its
 // children first) and "cleanup <tag>" for each node of its subtree.
 class RemovalLog : public testsupport::EngineFixture {
