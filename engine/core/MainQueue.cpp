@@ -11,7 +11,8 @@ void MainQueue::post(std::function<void()> fn, size_t items) {
 }
 
 size_t MainQueue::drain() {
-    std::deque<Work> batch;
+    // A drain from within a piece of work finds the spare list lent out and uses one of its own.
+    std::vector<Work> batch = std::move(spare_);
     size_t items = 0;
     {
         std::lock_guard lock(mutex_);
@@ -19,7 +20,10 @@ size_t MainQueue::drain() {
         items = pending_;
         pending_ = 0;
     }
-    for (auto& work : batch) guarded("main queue", work.fn);
+    // By position: work posted meanwhile goes to the queue, not to this list.
+    for (size_t i = 0; i < batch.size(); ++i) guarded("main queue", batch[i].fn);
+    batch.clear();
+    if (spare_.capacity() == 0) spare_ = std::move(batch);
     return items;
 }
 

@@ -2,9 +2,9 @@
 // the frame drains it on the main thread, in posting order.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -25,8 +25,11 @@ private:
         size_t items;
     };
     mutable std::mutex mutex_;
-    std::deque<Work> queue_;
+    std::vector<Work> queue_;
     size_t pending_ = 0;
+    // The list the last drain ran, emptied and kept for the posts after the next (main thread):
+    // a frame's drain allocates nothing once the lists have grown.
+    std::vector<Work> spare_;
 };
 
 MainQueue& mainQueue();

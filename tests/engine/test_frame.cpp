@@ -132,6 +132,29 @@ TEST_F(Frame, WorkerPostsArriveOnTheMainThreadInOrder) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(got[i], i);
 }
 
+TEST_F(Frame, WorkPostedWhileDrainingWaitsForTheNextDrainUnlessWorkDrainsItself) {
+    std::vector<std::string> got;
+    for (int round = 0; round < 3; ++round) {  // the lists are used again from drain to drain
+        got.clear();
+        mainQueue().post([&] {
+            got.push_back("a");
+            mainQueue().post([&] { got.push_back("later"); });
+        });
+        mainQueue().post(
+            [&] {
+                got.push_back("b");
+                mainQueue().post([&] { got.push_back("c"); });
+                EXPECT_EQ(mainQueue().drain(), 2u);  // "later" and "c"
+            },
+            3);
+        mainQueue().post([&] { got.push_back("d"); });
+        EXPECT_EQ(mainQueue().pending(), 5u);
+        EXPECT_EQ(mainQueue().drain(), 5u);
+        EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "later", "c", "d"}));
+        EXPECT_EQ(mainQueue().drain(), 0u);
+    }
+}
+
 TEST_F(Frame, ActionsRunOnlyInTheRunningSceneAndDieWithTheNode) {
     Ref<Node> n = Node::create();
     runAction(n.get(), MoveBy(1.0f, {100, 0}));
