@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// The room a node's first child makes for its siblings.
+constexpr size_t kFirstChildren = 4;
+
 uint64_t g_nextId = 1;
 uint64_t g_nextArrival = 1;
 uint64_t g_treeGeneration = 1;
@@ -195,6 +198,10 @@ void Node::addChild(Node* child, int localZOrder) {
             logError("node", "addChild: node ", child->id(), " would become its own ancestor");
             return;
         }
+    }
+    if (children_.capacity() == 0) {
+        // A parent mostly gets a few children: room for them at once, not grown one by one.
+        children_.reserve(kFirstChildren);
     }
     children_.emplace_back(child);
     child->parent_ = this;
