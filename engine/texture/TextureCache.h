@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -82,9 +83,12 @@ private:
         std::vector<Callback> waiting;
     };
 
+    // The storage of the entries below, used again as textures come and go: the cache is
+    // emptied and filled with the same images again and again (purges, starts again).
+    std::pmr::unsynchronized_pool_resource entryPool_;
     // Hashed: every widget built looks its images up here. Keyed by a view of the key the
     // texture holds, which lives as long as the entry holds the texture.
-    std::unordered_map<std::string_view, TexturePtr> textures_;
+    std::pmr::unordered_map<std::string_view, TexturePtr> textures_{&entryPool_};
     // Names as asked for and the keys they resolved to, within one generation of the file
     // lookup (Files::generation), whether or not the key's texture is still cached.
     mutable std::unordered_map<std::string, std::string> aliases_;
