@@ -8,15 +8,17 @@ namespace engine {
 
 ScheduleId Scheduler::schedule(Callback fn, float interval, bool paused) {
     ScheduleId id = nextId_++;
-    entries_.push_back({id, std::move(fn), std::max(0.0f, interval), 0.0f, paused, false, false,
+    entries_.push_back({id, std::make_shared<const Callback>(std::move(fn)),
+                        std::max(0.0f, interval), 0.0f, paused, false, false,
                         ticking_ ? pass_ : 0});
     return id;
 }
 
 ScheduleId Scheduler::scheduleOnce(std::function<void()> fn, float delay) {
     ScheduleId id = nextId_++;
-    entries_.push_back({id, [fn = std::move(fn)](float) { fn(); }, std::max(0.0f, delay), 0.0f,
-                        false, false, true, ticking_ ? pass_ : 0});
+    entries_.push_back(
+        {id, std::make_shared<const Callback>([fn = std::move(fn)](float) { fn(); }),
+         std::max(0.0f, delay), 0.0f, false, false, true, ticking_ ? pass_ : 0});
     return id;
 }
 
@@ -63,10 +65,10 @@ void Scheduler::tick(float dt) {
         float since = entries_[i].elapsed;
         entries_[i].elapsed = 0;
         if (entries_[i].once) entries_[i].removed = true;
-        // Copy: the callable must stay alive during its own call even if it unschedules
-        // itself and the vector is compacted by a nested call.
-        Callback fn = entries_[i].fn;
-        guarded("scheduler entry", [&] { fn(since); });
+        // Held: the callable must stay alive during its own call even if it unschedules itself
+        // and the vector is compacted by a nested call.
+        std::shared_ptr<const Callback> fn = entries_[i].fn;
+        guarded("scheduler entry", [&] { (*fn)(since); });
     }
     ticking_ = false;
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });

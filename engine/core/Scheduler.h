@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -31,7 +32,9 @@ public:
 private:
     struct Entry {
         ScheduleId id;
-        Callback fn;
+        // Shared with the pass that calls it, which holds it through its own call: an entry
+        // called every frame is not copied every frame.
+        std::shared_ptr<const Callback> fn;
         float interval;
         float elapsed;
         bool paused;
