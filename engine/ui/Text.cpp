@@ -73,7 +73,7 @@ void Text::relayout() {
     if (!text_.empty()) endLine();
 
     float widest = 0;
-    for (float w : lineWidths_) widest = std::max(widest, w);
+    for (size_t i = 0; i < lineWidths_.size(); ++i) widest = std::max(widest, lineWidths_[i]);
     measured_ = {widest, lineHeight_ * static_cast<float>(lines_.size())};
     updateSizeFromContent();
 }

@@ -71,8 +71,33 @@ private:
     Size area_;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     TextVAlignment vAlign_ = TextVAlignment::Top;
+    // The width of each line. Most labels have one or two, kept in place: a label made and
+    // laid out allocates no list for them.
+    class LineWidths {
+    public:
+        void clear() {
+            count_ = 0;
+            more_.clear();
+        }
+        void push_back(float width) {
+            if (count_ < kInPlace) {
+                inPlace_[count_] = width;
+            } else {
+                more_.push_back(width);
+            }
+            ++count_;
+        }
+        size_t size() const { return count_; }
+        float operator[](size_t i) const { return i < kInPlace ? inPlace_[i] : more_[i - kInPlace]; }
+
+    private:
+        static constexpr size_t kInPlace = 2;
+        float inPlace_[kInPlace] = {};
+        std::vector<float> more_;
+        size_t count_ = 0;
+    };
     std::vector<std::string> lines_;
-    std::vector<float> lineWidths_;
+    LineWidths lineWidths_;
     float lineHeight_ = 0;
     Size measured_;
 };
