@@ -41,9 +41,11 @@ struct StatementUse {
     }
 };
 
+// Bound in place, not copied: every use of a statement holds it in a StatementUse, which resets
+// it and clears its bindings before the text it was given goes away.
 bool bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
     return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
-                             SQLITE_TRANSIENT) == SQLITE_OK;
+                             SQLITE_STATIC) == SQLITE_OK;
 }
 
 enum class Schema { Ours, Foreign, Unread };
