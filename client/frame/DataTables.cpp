@@ -611,6 +611,11 @@ const DataTable* findDataTable(const std::string& table) {
     return it == tables().loaded.end() ? nullptr : it->second.get();
 }
 
+std::shared_ptr<const DataTable> sharedDataTable(const std::string& table) {
+    auto it = tables().loaded.find(table);
+    return it == tables().loaded.end() ? nullptr : it->second;
+}
+
 size_t dataTableByteLimit() { return tables().byteLimit; }
 
 void setDataTableByteLimit(size_t bytes) { tables().byteLimit = bytes; }
