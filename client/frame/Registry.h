@@ -61,7 +61,8 @@ void setRequireObserver(RequireObserver observer);
 // Every defined module path, sorted.
 std::vector<std::string> definedModules();
 
-// Back to nothing registered, defined or loaded (tests).
+// Back to nothing registered, defined or loaded. While read-once data is kept the modules'
+// paths stay behind, undefined, for the next start's definitions to fill.
 void resetRegistry();
 
 }  // namespace client
