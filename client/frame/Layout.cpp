@@ -302,12 +302,19 @@ int keepAll(Entries& entries) {
     return static_cast<int>(entries.size());
 }
 
+// The same for entries that stay as they are (kept ones).
+int keepAll(const Entries& entries) {
+    for (const auto& [name, entry] : entries) keep(name, entry);
+    return static_cast<int>(entries.size());
+}
+
 // A layout file read and quick-read ahead of its turn, off the main thread.
 struct Prepared {
     bool read = false;    // the text was read
     bool failed = false;  // something threw: the file is loaded again the usual way
     std::string text;
     std::optional<Entries> entries;  // nothing: the text is for the nlohmann reader
+    std::shared_ptr<const Entries> kept;  // what the same file gave before (then no entries)
 };
 
 // At most this many threads read the files of a part, the calling one among them.
@@ -334,7 +341,7 @@ std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
         if (readOnceDataKept()) stamps[i] = readonce::fileStamp(paths[i]);
         if (auto before = kept.findUnchanged(paths[i], stamps[i])) {
             out[i].read = true;
-            out[i].entries = *before;
+            out[i].kept = std::move(before);
         } else {
             toRead.push_back(i);
         }
@@ -348,7 +355,7 @@ std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
                 p.read = engine::files().readFile(paths[i], p.text);
                 if (!p.read) continue;
                 if (auto before = kept.find(paths[i], p.text, stamps[i])) {
-                    p.entries = *before;
+                    p.kept = std::move(before);
                     continue;
                 }
                 p.entries = quickShared(p.text, paths[i]);
@@ -379,6 +386,71 @@ std::vector<fs::path> partFolders(int part) {
         out.push_back(fs::path(folder) / "res" / sub);
         out.push_back(fs::path(folder) / sub);
     }
+    return out;
+}
+
+// What a part's folders list: the files of the part, the one found first for each file name,
+// in name order. While read-once data is kept the listing is kept with the folders as they
+// stood (each absent, or a folder with its stamp), and taken again while they stand so.
+struct Listing {
+    std::vector<fs::path> folders;
+    std::vector<std::optional<readonce::FileStamp>> stands;  // nothing: not a folder
+    std::vector<std::string> paths;
+};
+
+// How a folder stands now; false when that cannot be told (a folder changed just now).
+bool standing(const fs::path& folder, std::optional<readonce::FileStamp>& out) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        out.reset();
+        return true;
+    }
+    out = readonce::folderStamp(folder.string());
+    return out.has_value();
+}
+
+std::map<int, Listing>& keptListings() {
+    static std::map<int, Listing> listings;
+    static const bool forgets = (readonce::onForget([] { listings.clear(); }), true);
+    (void)forgets;
+    return listings;
+}
+
+// The kept listing of the part when its folders stand as they stood, or null.
+const Listing* keptListing(int part, const std::vector<fs::path>& folders) {
+    if (!readOnceDataKept()) return nullptr;
+    auto it = keptListings().find(part);
+    if (it == keptListings().end() || it->second.folders != folders) return nullptr;
+    std::optional<readonce::FileStamp> now;
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (!standing(folders[i], now) || now != it->second.stands[i]) return nullptr;
+    }
+    readonce::countTaken();
+    return &it->second;
+}
+
+Listing listPart(std::vector<fs::path> folders) {
+    Listing out;
+    // Taken before the folders are listed, as a file's stamp before it is read.
+    bool told = readOnceDataKept();
+    if (told) {
+        out.stands.resize(folders.size());
+        for (size_t i = 0; i < folders.size() && told; ++i) told = standing(folders[i], out.stands[i]);
+    }
+    // File name -> the file found first for it.
+    std::map<std::string, fs::path> found;
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        for (const auto& item : fs::directory_iterator(folder, ec)) {
+            if (item.path().extension() != ".json") continue;
+            found.emplace(item.path().filename().string(), item.path());
+        }
+    }
+    out.paths.reserve(found.size());
+    for (const auto& [name, path] : found) out.paths.push_back(path.lexically_normal().string());
+    out.folders = std::move(folders);
+    if (!told) out.stands.clear();
     return out;
 }
 
@@ -423,22 +495,23 @@ int loadLayoutFile(const std::string& path) {
 }
 
 int loadLayoutPart(int part) {
-    // File name -> the file found first for it.
-    std::map<std::string, fs::path> found;
-    for (const fs::path& folder : partFolders(part)) {
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) continue;
-        for (const auto& item : fs::directory_iterator(folder, ec)) {
-            if (item.path().extension() != ".json") continue;
-            found.emplace(item.path().filename().string(), item.path());
+    std::vector<fs::path> folders = partFolders(part);
+    const Listing* listing = keptListing(part, folders);
+    Listing fresh;
+    if (!listing) {
+        fresh = listPart(std::move(folders));
+        if (readOnceDataKept() && fresh.stands.size() == fresh.folders.size()) {
+            listing = &(keptListings()[part] = std::move(fresh));
+            readonce::countKept();
+        } else {
+            listing = &fresh;
         }
     }
-    if (found.empty()) {
+    const std::vector<std::string>& paths = listing->paths;
+    if (paths.empty()) {
         engine::logWarn(kTag, "no layout files for part ", part);
         return 0;
     }
-    std::vector<std::string> paths;
-    for (const auto& [name, path] : found) paths.push_back(path.lexically_normal().string());
     std::vector<Prepared> prepared = prepare(paths);
     int added = 0;
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -447,13 +520,15 @@ int loadLayoutPart(int part) {
             added += loadLayoutFile(paths[i]);
         } else if (!p.read) {
             engine::logError(kTag, paths[i], ": layout file missing or unreadable");
+        } else if (p.kept) {
+            added += keepAll(*p.kept);
         } else if (p.entries) {
             added += keepAll(*p.entries);
         } else {
             added += loadLayoutText(p.text, paths[i]);  // the nlohmann reader's log lines
         }
     }
-    engine::logDebug(kTag, "part ", part, ": ", added, " layouts from ", found.size(), " files");
+    engine::logDebug(kTag, "part ", part, ": ", added, " layouts from ", paths.size(), " files");
     return added;
 }
 

@@ -3,7 +3,8 @@
 // bytes, or a table declared with other fields, are parsed anew; the system-message table
 // converted again writes the same error lines as the first conversion; a file whose stamp is
 // the one it was read under is taken without comparing its bytes, and a file changed lately
-// gets no stamp; with keeping off nothing is kept.
+// gets no stamp; a part's folder listing is taken again while its folders stand as they stood;
+// with keeping off nothing is kept.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -81,6 +82,37 @@ TEST_F(ReadOnceTest, ALayoutPartLoadedAgainTakesWhatTheSameBytesGaveAndRereadsCh
     EXPECT_EQ(readOnceCounts().kept, 3u);
     EXPECT_EQ(readOnceCounts().taken, 3u);
     EXPECT_EQ(findLayout("A")->WithBg, 0);
+}
+
+TEST_F(ReadOnceTest, APartsFolderListingIsTakenAgainOnlyWhileItsFoldersStandAsTheyStood) {
+    // The shipped folders were written long before the test runs; the update folder is absent.
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+    const fs::path update = dir_ / "update";
+    engine::files().setUpdateFolder(update.string());
+    struct Back {
+        ~Back() { engine::files().setUpdateFolder({}); }
+    } back;
+    const int shipped = loadLayoutPart(2);
+    ASSERT_GT(shipped, 0);
+    const ReadOnceCounts first = readOnceCounts();
+    clearLayoutTable();
+    ASSERT_EQ(loadLayoutPart(2), shipped);
+    EXPECT_EQ(readOnceCounts().taken, first.taken + first.kept) << "every file and the listing";
+
+    // A folder that appears is listed, and while it is fresh it is listed at every load.
+    fs::create_directories(update / "res/layout/main");
+    std::ofstream(update / "res/layout/main/zz_new.json") << layout("ZZ_New", 1);
+    clearLayoutTable();
+    EXPECT_EQ(loadLayoutPart(2), shipped + 1);
+    EXPECT_NE(findLayout("ZZ_New"), nullptr);
+    std::ofstream(update / "res/layout/main/zz_more.json") << layout("ZZ_More", 1);
+    clearLayoutTable();
+    EXPECT_EQ(loadLayoutPart(2), shipped + 2);
+    // Gone again: the shipped files alone.
+    fs::remove_all(update);
+    clearLayoutTable();
+    EXPECT_EQ(loadLayoutPart(2), shipped);
+    EXPECT_EQ(findLayout("ZZ_New"), nullptr);
 }
 
 TEST_F(ReadOnceTest, ADataTableLoadedAgainIsTheSameAndOtherFieldsOrBytesAreReadAnew) {
