@@ -24,6 +24,8 @@ struct Module {
 };
 
 struct Registry {
+    // An empty handler stands for none: kept across a reset (as the modules' paths below),
+    // a name stays behind with an empty handler for the next start's registration to fill.
     std::unordered_map<std::string, TypedHandler> handlers;
     std::unordered_map<std::string, Registrar> registrars;
     // Hashed: the start defines and requests every module by its path. While read-once data
@@ -144,7 +146,10 @@ void resetRegistry() {
         return;
     }
     std::unordered_map<std::string, Module> modules = std::move(r.modules);
+    std::unordered_map<std::string, TypedHandler> handlers = std::move(r.handlers);
     r = Registry();
+    for (auto& [name, handler] : handlers) handler = TypedHandler();
+    r.handlers = std::move(handlers);
     for (auto& [path, m] : modules) {
         m.load = nullptr;
         m.state = ModuleState::Defined;

@@ -62,7 +62,8 @@ void setRequireObserver(RequireObserver observer);
 std::vector<std::string> definedModules();
 
 // Back to nothing registered, defined or loaded. While read-once data is kept the modules'
-// paths stay behind, undefined, for the next start's definitions to fill.
+// paths and the handlers' names stay behind (undefined, with no handler) for the next start's
+// definitions and registrations to fill.
 void resetRegistry();
 
 }  // namespace client

@@ -1,6 +1,6 @@
 // The module registry: a module loads once, on its first request, and a failed load can be
-// requested again; a reset leaves no module defined or loaded, also while read-once data is
-// kept (when the paths stay behind for the next definitions).
+// requested again; a reset leaves no module defined or loaded and no handler registered, also
+// while read-once data is kept (when the paths and names stay behind for the next start).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -80,8 +80,11 @@ TEST_F(ModuleTest, AResetLeavesNothingDefinedOrLoadedWhetherReadOnceDataIsKeptOr
         }
         // A load that resets the registry leaves its own path loaded, with no definer.
         defineModule("src/Main/Reset", [] { resetRegistry(); });
+        registerHandler("CallBack_9_99", [] {});
+        ASSERT_TRUE(findHandler("CallBack_9_99"));
         ASSERT_TRUE(require("src/Main/Pet"));
         resetRegistry();
+        EXPECT_FALSE(findHandler("CallBack_9_99"));
         EXPECT_TRUE(definedModules().empty());
         EXPECT_FALSE(isModuleLoaded("src/Main/Pet"));
         EXPECT_EQ(moduleDefiner("src/Main/Pet"), "");
