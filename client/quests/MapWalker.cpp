@@ -4,10 +4,14 @@
 #include <limits>
 #include <list>
 #include <memory>
+#include <string_view>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 #include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
@@ -134,6 +138,12 @@ struct WalkerState {
     size_t mapRows = 0;
     int64_t low = std::numeric_limits<int64_t>::min();
     int64_t high = std::numeric_limits<int64_t>::max();
+    // While read-once data is kept, a graph from the shipped table holds its map table (so
+    // that no other table takes its place in memory while the graph is kept across a reset)
+    // and the lines its build logged at which log level.
+    std::shared_ptr<const DataTable> heldMaps;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    engine::LogLevel builtAt = engine::LogLevel::Info;
     std::list<std::shared_ptr<Walk>> walks;  // oldest first
     std::vector<int> fightTimers;
     std::vector<MissionAutoFightCall> fightCalls;
@@ -142,6 +152,39 @@ struct WalkerState {
 WalkerState& walker() {
     static WalkerState s;
     return s;
+}
+
+// The shipped table's graph of the last state, kept across a reset while read-once data is
+// kept (only its graph fields are used): a start takes it when its map table is the same kept
+// table, its role's level lies in the same band and the log level is the one it was built at,
+// logging the lines its build logged.
+WalkerState& keptGraph() {
+    static WalkerState kept;
+    static const bool forgets = (readonce::onForget([] { kept = {}; }), true);
+    (void)forgets;
+    return kept;
+}
+
+bool takeKeptGraph(WalkerState& s, const DataTable* maps, int64_t level) {
+    WalkerState& kept = keptGraph();
+    if (!readOnceDataKept() || !kept.tree || kept.maps != maps || !maps ||
+        kept.heldMaps != sharedDataTable(kMapTable) || kept.mapRows != maps->rows.size() ||
+        level < kept.low || level >= kept.high || kept.builtAt != engine::logLevel()) {
+        return false;
+    }
+    s.tree = std::move(kept.tree);
+    s.fromShipped = true;
+    s.maps = maps;
+    s.mapRows = kept.mapRows;
+    s.low = kept.low;
+    s.high = kept.high;
+    s.heldMaps = std::move(kept.heldMaps);
+    s.lines = std::move(kept.lines);
+    s.builtAt = kept.builtAt;
+    s.level = level;
+    kept = {};
+    for (const auto& [at, tag, text] : s.lines) engine::logLine(at, tag, text);
+    return true;
 }
 
 ActorKey actorOf(const CrossMapCall& call) { return call.who.value_or(Player_GetMainRole()); }
@@ -388,6 +431,24 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     WalkerState& s = walker();
     const int64_t level = mainRoleLevel();
     const DataTable* maps = findDataTable(kMapTable);
+    const bool keeping = readOnceDataKept() && &table == &MapID() && maps;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    int watch = -1;
+    if (keeping) {
+        const std::thread::id builder = std::this_thread::get_id();
+        watch = engine::addLogObserver(
+            [&lines, builder](engine::LogLevel at, std::string_view tag, std::string_view text) {
+                if (std::this_thread::get_id() == builder) {
+                    lines.emplace_back(at, std::string(tag), std::string(text));
+                }
+            });
+    }
+    struct Unwatch {
+        int id;
+        ~Unwatch() {
+            if (id >= 0) engine::removeLogObserver(id);
+        }
+    } unwatch{watch};
     // The entry level of every map that some row names, read once.
     std::map<int, int64_t> enter;
     auto enterLevel = [&](int map) {
@@ -431,6 +492,9 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     s.mapRows = maps ? maps->rows.size() : 0;
     s.low = low;
     s.high = high;
+    s.heldMaps = keeping ? sharedDataTable(kMapTable) : nullptr;
+    s.lines = std::move(lines);
+    s.builtAt = engine::logLevel();
 }
 
 void Add_Limit_Map(int mapId) {
@@ -445,6 +509,7 @@ void Add_Limit_Map(int mapId) {
         s.level = level;
         return;
     }
+    if (!s.tree && takeKeptGraph(s, maps, level)) return;
     Add_Limit_Map(MapID());
 }
 
@@ -661,6 +726,19 @@ void resetMapWalker() {
     WalkerState& s = walker();
     for (const auto& w : s.walks) Timer_Delete(w->timer);
     for (const int id : s.fightTimers) Timer_Delete(id);
+    // Taken again only by a start whose map table is the one it holds.
+    if (readOnceDataKept() && s.tree && s.fromShipped && s.heldMaps) {
+        WalkerState& kept = keptGraph();
+        kept = {};
+        kept.tree = std::move(s.tree);
+        kept.maps = s.maps;
+        kept.mapRows = s.mapRows;
+        kept.low = s.low;
+        kept.high = s.high;
+        kept.heldMaps = std::move(s.heldMaps);
+        kept.lines = std::move(s.lines);
+        kept.builtAt = s.builtAt;
+    }
     s = {};
 }
 
