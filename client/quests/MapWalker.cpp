@@ -138,9 +138,10 @@ struct WalkerState {
     size_t mapRows = 0;
     int64_t low = std::numeric_limits<int64_t>::min();
     int64_t high = std::numeric_limits<int64_t>::max();
-    // While read-once data is kept, a graph from the shipped table holds its map table (so
-    // that no other table takes its place in memory while the graph is kept across a reset)
-    // and the lines its build logged at which log level.
+    // While read-once data is kept, a graph from the shipped table may be kept when it is let
+    // go of: it holds its map table (so that no other table takes its place in memory while
+    // the graph is kept) and the lines its build logged at which log level.
+    bool keepable = false;
     std::shared_ptr<const DataTable> heldMaps;
     std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
     engine::LogLevel builtAt = engine::LogLevel::Info;
@@ -154,37 +155,63 @@ WalkerState& walker() {
     return s;
 }
 
-// The shipped table's graph of the last state, kept across a reset while read-once data is
-// kept (only its graph fields are used): a start takes it when its map table is the same kept
-// table, its role's level lies in the same band and the log level is the one it was built at,
-// logging the lines its build logged.
-WalkerState& keptGraph() {
-    static WalkerState kept;
-    static const bool forgets = (readonce::onForget([] { kept = {}; }), true);
+// The shipped table's graphs a state let go of (replaced by a level change, or at a reset),
+// kept while read-once data is kept: a build for a level of the same band over the same kept
+// map table, at the log level a graph was built at, takes that graph instead and logs the lines
+// its build logged. A few bands at most: the last ones let go of.
+struct KeptGraph {
+    std::unique_ptr<RouteTree> tree;
+    const DataTable* maps = nullptr;
+    size_t mapRows = 0;
+    int64_t low = 0, high = 0;
+    std::shared_ptr<const DataTable> heldMaps;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    engine::LogLevel builtAt = engine::LogLevel::Info;
+};
+constexpr size_t kKeptGraphs = 8;
+
+std::vector<KeptGraph>& keptGraphs() {
+    static std::vector<KeptGraph> kept;
+    static const bool forgets = (readonce::onForget([] { kept.clear(); }), true);
     (void)forgets;
     return kept;
 }
 
+// The state's graph into the kept ones, when it may be kept; the state is left without one.
+void letGoOfGraph(WalkerState& s) {
+    if (!readOnceDataKept() || !s.tree || !s.keepable) return;
+    std::vector<KeptGraph>& kept = keptGraphs();
+    if (kept.size() >= kKeptGraphs) kept.erase(kept.begin());
+    kept.push_back({std::move(s.tree), s.maps, s.mapRows, s.low, s.high, std::move(s.heldMaps),
+                    std::move(s.lines), s.builtAt});
+    s.keepable = false;
+}
+
 bool takeKeptGraph(WalkerState& s, const DataTable* maps, int64_t level) {
-    WalkerState& kept = keptGraph();
-    if (!readOnceDataKept() || !kept.tree || kept.maps != maps || !maps ||
-        kept.heldMaps != sharedDataTable(kMapTable) || kept.mapRows != maps->rows.size() ||
-        level < kept.low || level >= kept.high || kept.builtAt != engine::logLevel()) {
-        return false;
+    if (!readOnceDataKept()) return false;
+    std::vector<KeptGraph>& kept = keptGraphs();
+    const size_t rows = maps ? maps->rows.size() : 0;
+    for (auto g = kept.begin(); g != kept.end(); ++g) {
+        if (g->maps != maps || g->mapRows != rows || level < g->low || level >= g->high ||
+            g->builtAt != engine::logLevel() || g->heldMaps != sharedDataTable(kMapTable)) {
+            continue;
+        }
+        s.tree = std::move(g->tree);
+        s.fromShipped = true;
+        s.maps = maps;
+        s.mapRows = rows;
+        s.low = g->low;
+        s.high = g->high;
+        s.keepable = true;
+        s.heldMaps = std::move(g->heldMaps);
+        s.lines = std::move(g->lines);
+        s.builtAt = g->builtAt;
+        s.level = level;
+        kept.erase(g);
+        for (const auto& [at, tag, text] : s.lines) engine::logLine(at, tag, text);
+        return true;
     }
-    s.tree = std::move(kept.tree);
-    s.fromShipped = true;
-    s.maps = maps;
-    s.mapRows = kept.mapRows;
-    s.low = kept.low;
-    s.high = kept.high;
-    s.heldMaps = std::move(kept.heldMaps);
-    s.lines = std::move(kept.lines);
-    s.builtAt = kept.builtAt;
-    s.level = level;
-    kept = {};
-    for (const auto& [at, tag, text] : s.lines) engine::logLine(at, tag, text);
-    return true;
+    return false;
 }
 
 ActorKey actorOf(const CrossMapCall& call) { return call.who.value_or(Player_GetMainRole()); }
@@ -431,7 +458,7 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     WalkerState& s = walker();
     const int64_t level = mainRoleLevel();
     const DataTable* maps = findDataTable(kMapTable);
-    const bool keeping = readOnceDataKept() && &table == &MapID() && maps;
+    const bool keeping = readOnceDataKept() && &table == &MapID();
     std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
     int watch = -1;
     if (keeping) {
@@ -492,6 +519,7 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     s.mapRows = maps ? maps->rows.size() : 0;
     s.low = low;
     s.high = high;
+    s.keepable = keeping;
     s.heldMaps = keeping ? sharedDataTable(kMapTable) : nullptr;
     s.lines = std::move(lines);
     s.builtAt = engine::logLevel();
@@ -509,7 +537,8 @@ void Add_Limit_Map(int mapId) {
         s.level = level;
         return;
     }
-    if (!s.tree && takeKeptGraph(s, maps, level)) return;
+    letGoOfGraph(s);
+    if (takeKeptGraph(s, maps, level)) return;
     Add_Limit_Map(MapID());
 }
 
@@ -726,19 +755,7 @@ void resetMapWalker() {
     WalkerState& s = walker();
     for (const auto& w : s.walks) Timer_Delete(w->timer);
     for (const int id : s.fightTimers) Timer_Delete(id);
-    // Taken again only by a start whose map table is the one it holds.
-    if (readOnceDataKept() && s.tree && s.fromShipped && s.heldMaps) {
-        WalkerState& kept = keptGraph();
-        kept = {};
-        kept.tree = std::move(s.tree);
-        kept.maps = s.maps;
-        kept.mapRows = s.mapRows;
-        kept.low = s.low;
-        kept.high = s.high;
-        kept.heldMaps = std::move(s.heldMaps);
-        kept.lines = std::move(s.lines);
-        kept.builtAt = s.builtAt;
-    }
+    letGoOfGraph(s);
     s = {};
 }
 

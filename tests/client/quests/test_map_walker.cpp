@@ -2,7 +2,7 @@
 // filter, the gates a route needs, the walk's per-frame step on the virtual frame clock (legs,
 // the final walk and its codes, the ways a walk ends, walks sharing one route number) and the
 // quest fight's kill watcher with its hand-in walk; the fading image and the touch listener;
-// the graph kept across a reset while read-once data is kept.
+// the graphs kept across a reset and a level change while read-once data is kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -173,7 +173,7 @@ TEST_F(MapWalkerTest, TheGraphIsBuiltAgainOnlyWhenALevelChangeOrTheMapTableWould
     EXPECT_TRUE(route(1004, 1006).empty()) << "built from the new table";
 }
 
-TEST_F(MapWalkerTest, AGraphKeptAcrossAResetServesTheSameTableAndBandAndLogsAsItsBuildDid) {
+TEST_F(MapWalkerTest, AGraphLetGoOfIsTakenAgainForTheSameTableAndBandAndLogsAsItsBuildDid) {
     struct Keeping {
         Keeping() { keepReadOnceData(true); }
         ~Keeping() { keepReadOnceData(false); }
@@ -198,6 +198,13 @@ TEST_F(MapWalkerTest, AGraphKeptAcrossAResetServesTheSameTableAndBandAndLogsAsIt
     EXPECT_EQ(log.lines(), lines) << "the build's lines again";
     EXPECT_EQ(*routeTreeLevel(), 40);
     EXPECT_EQ(route(1004, 1006), (std::vector<int>{1004, 1006}));
+    // Down a band and back within the state: the first band's graph again, saying the same.
+    buildAt(9);
+    EXPECT_NE(routeTree(), built);
+    log.clear();
+    buildAt(40);
+    EXPECT_EQ(routeTree(), built);
+    EXPECT_EQ(log.lines(), lines);
 
     // Below the band: built anew.
     resetMapWalker();
@@ -211,8 +218,22 @@ TEST_F(MapWalkerTest, AGraphKeptAcrossAResetServesTheSameTableAndBandAndLogsAsIt
     loadDataTable("mydb_mapinfo_tbl");
     buildAt(10);
     EXPECT_TRUE(route(1004, 1006).empty()) << "built from the new table";
-    // Keeping off: a reset keeps nothing.
+    // No map table: every map is entered at any level, each saying so, and that graph is kept
+    // as well.
+    clearDataTables();
+    resetMapWalker();
+    log.clear();
+    buildAt(9);
+    const std::vector<std::string> unlisted = log.lines();
+    ASSERT_GT(log.count("has no mydb_mapinfo_tbl row"), 0);
+    built = routeTree();
+    resetMapWalker();
+    log.clear();
     buildAt(70);
+    EXPECT_EQ(routeTree(), built);
+    EXPECT_EQ(log.lines(), unlisted);
+    EXPECT_EQ(route(1004, 1006), (std::vector<int>{1004, 1006}));
+    // Keeping off: a reset keeps nothing.
     keepReadOnceData(false);
     resetMapWalker();
     buildAt(70);
