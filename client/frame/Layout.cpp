@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,20 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTag = "layout";
 
-LayoutTable& table() {
-    static LayoutTable t;
+// The live table, which a part load may share with what read-once data keeps (the table a
+// part left, taken whole by the next start that loads the same files onto the same table); a
+// change goes through own(), which first takes a copy of its own when it is shared.
+std::shared_ptr<LayoutTable>& sharedTable() {
+    static std::shared_ptr<LayoutTable> t = std::make_shared<LayoutTable>();
     return t;
+}
+
+const LayoutTable& table() { return *sharedTable(); }
+
+LayoutTable& own() {
+    std::shared_ptr<LayoutTable>& t = sharedTable();
+    if (t.use_count() > 1) t = std::make_shared<LayoutTable>(*t);
+    return *t;
 }
 
 // Where a problem was found, for the log line.
@@ -274,7 +286,7 @@ std::optional<std::vector<std::pair<std::string, UI_Layout_Entry>>> quickRead(
 }
 
 void keep(const std::string& name, std::shared_ptr<const UI_Layout_Entry> entry) {
-    auto [it, fresh] = table().try_emplace(name);
+    auto [it, fresh] = own().try_emplace(name);
     if (!fresh && it->second->file != entry->file) {
         engine::logWarn(kTag, entry->file, ": layout \"", name, "\" replaces the one of ",
                         it->second->file);
@@ -454,6 +466,74 @@ Listing listPart(std::vector<fs::path> folders) {
     return out;
 }
 
+// What a part load left in the table when every file of the part was a kept one, while
+// read-once data is kept: the table it started from (none: an empty one), the files' kept
+// layouts, the table it left, the lines it logged at which log level, and its count. A load of
+// the part onto the same table (the one left by the part before, taken whole) with the same
+// kept files takes the table it left whole and logs the same lines.
+struct PartLoad {
+    std::shared_ptr<const LayoutTable> before;
+    std::vector<std::shared_ptr<const Entries>> files;
+    std::shared_ptr<LayoutTable> after;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    engine::LogLevel loggedAt = engine::LogLevel::Info;
+    int added = 0;
+};
+
+std::map<int, PartLoad>& keptPartLoads() {
+    static std::map<int, PartLoad> loads;
+    static const bool forgets = (readonce::onForget([] { loads.clear(); }), true);
+    (void)forgets;
+    return loads;
+}
+
+// The table as a part load's starting point: none for an empty one.
+std::shared_ptr<const LayoutTable> startingTable() {
+    if (table().empty()) return nullptr;
+    return sharedTable();
+}
+
+bool sameFiles(const PartLoad& load, const std::vector<Prepared>& prepared) {
+    if (load.files.size() != prepared.size()) return false;
+    for (size_t i = 0; i < prepared.size(); ++i) {
+        if (load.files[i] != prepared[i].kept) return false;
+    }
+    return true;
+}
+
+// The kept files of a part into the table as keepAll puts them, or the table such a load
+// left before taken whole; the number of layouts.
+int takeKeptPart(int part, std::vector<Prepared>& prepared) {
+    std::shared_ptr<const LayoutTable> before = startingTable();
+    auto it = keptPartLoads().find(part);
+    if (it != keptPartLoads().end() && it->second.before == before &&
+        it->second.loggedAt == engine::logLevel() && sameFiles(it->second, prepared)) {
+        sharedTable() = it->second.after;
+        for (const auto& [at, tag, text] : it->second.lines) engine::logLine(at, tag, text);
+        return it->second.added;
+    }
+    PartLoad load;
+    load.before = std::move(before);
+    load.loggedAt = engine::logLevel();
+    const std::thread::id loader = std::this_thread::get_id();
+    const int watch = engine::addLogObserver(
+        [&load, loader](engine::LogLevel at, std::string_view tag, std::string_view text) {
+            if (std::this_thread::get_id() == loader) {
+                load.lines.emplace_back(at, std::string(tag), std::string(text));
+            }
+        });
+    for (Prepared& p : prepared) {
+        load.added += keepAll(*p.kept);
+        load.files.push_back(std::move(p.kept));
+    }
+    engine::removeLogObserver(watch);
+    own();  // a table of this load's own, which the kept load then shares
+    load.after = sharedTable();
+    const int added = load.added;
+    keptPartLoads()[part] = std::move(load);
+    return added;
+}
+
 }  // namespace
 
 const LayoutTable& UI_Layout_Config() { return table(); }
@@ -513,8 +593,11 @@ int loadLayoutPart(int part) {
         return 0;
     }
     std::vector<Prepared> prepared = prepare(paths);
-    int added = 0;
-    for (size_t i = 0; i < paths.size(); ++i) {
+    const bool allKept = readOnceDataKept() &&
+                         std::all_of(prepared.begin(), prepared.end(),
+                                     [](const Prepared& p) { return !p.failed && p.kept; });
+    int added = allKept ? takeKeptPart(part, prepared) : 0;
+    for (size_t i = 0; i < paths.size() && !allKept; ++i) {
         Prepared& p = prepared[i];
         if (p.failed) {
             added += loadLayoutFile(paths[i]);
@@ -538,6 +621,13 @@ void defineLayoutModules() {
     defineModule("res/UI_Layout_Config2", [] { loadLayoutPart(2); });
 }
 
-void clearLayoutTable() { table().clear(); }
+void clearLayoutTable() {
+    std::shared_ptr<LayoutTable>& t = sharedTable();
+    if (t.use_count() > 1) {
+        t = std::make_shared<LayoutTable>();
+    } else {
+        t->clear();
+    }
+}
 
 }  // namespace client
