@@ -44,8 +44,11 @@ constexpr std::array<std::string_view, 7> kEnlargedEffects = {
     "Skill_Action/43201_bomb", "Skill_Action/43208_bomb",  "Skill_Action/44148_start",
     "Skill_Action/44149_start"};
 
+// Each table may be shared with what read-once data keeps (a start after a reset takes a kept
+// table whole); a change goes through own(), which first takes a copy of its own when it is.
 struct Tables {
-    EffectAniTable first, second;
+    std::shared_ptr<EffectAniTable> first = std::make_shared<EffectAniTable>();
+    std::shared_ptr<EffectAniTable> second = std::make_shared<EffectAniTable>();
     // Resolved name -> converted frames, shared by every play of the name.
     std::unordered_map<std::string, AnimationFrames> converted;
 };
@@ -55,8 +58,14 @@ Tables& tables() {
     return t;
 }
 
-EffectAniTable& table(FrameTable which) {
+std::shared_ptr<EffectAniTable>& slot(FrameTable which) {
     return which == FrameTable::First ? tables().first : tables().second;
+}
+
+EffectAniTable& own(FrameTable which) {
+    std::shared_ptr<EffectAniTable>& t = slot(which);
+    if (t.use_count() > 1) t = std::make_shared<EffectAniTable>(*t);
+    return *t;
 }
 
 template <size_t N>
@@ -168,30 +177,29 @@ AnimationFrames convert(const Effect_Ani_Data& data) {
 
 }  // namespace
 
-const EffectAniTable& Effect_LL_Ani() { return tables().first; }
-const EffectAniTable& Effect_LL_Ani2() { return tables().second; }
+const EffectAniTable& Effect_LL_Ani() { return *tables().first; }
+const EffectAniTable& Effect_LL_Ani2() { return *tables().second; }
 
 namespace {
 
 using QuickRows = std::vector<std::pair<std::string, Effect_Ani_Data>>;
 
-// The quick reader's rows of the texts read before, while read-once data is kept.
-readonce::Store<QuickRows>& keptTexts() {
-    static readonce::Store<QuickRows> texts;
-    return texts;
-}
+// The quick reader's rows of a text, in name order, and the same rows as a table: a load into
+// an empty table (a start after a reset) shares the table instead of copying each row.
+struct KeptRows {
+    QuickRows rows;
+    std::shared_ptr<EffectAniTable> asTable;
+};
 
-std::optional<QuickRows> quickRows(const std::string& text, const std::string& file,
-                                   const std::optional<readonce::FileStamp>& stamp = {}) {
-    if (auto before = keptTexts().find(file, text, stamp)) return *before;
-    std::optional<QuickRows> rows = fastjson::namedEntries(text, quickRow);
-    if (rows) keptTexts().keep(file, text, *rows, stamp);
-    return rows;
+// The quick reader's rows of the texts read before, while read-once data is kept.
+readonce::Store<KeptRows>& keptTexts() {
+    static readonce::Store<KeptRows> texts;
+    return texts;
 }
 
 // The quick rows into a table, in name order, as the nlohmann reader takes them.
 int takeRows(QuickRows rows, FrameTable into) {
-    EffectAniTable& target = table(into);
+    EffectAniTable& target = own(into);
     for (auto& [name, data] : rows) {
         tables().converted.erase(name);
         target[name] = std::move(data);
@@ -199,15 +207,42 @@ int takeRows(QuickRows rows, FrameTable into) {
     return static_cast<int>(rows.size());
 }
 
+// The same for kept rows, which stay as they are.
+int takeKept(const KeptRows& kept, FrameTable into) {
+    std::shared_ptr<EffectAniTable>& target = slot(into);
+    if (!target->empty()) return takeRows(kept.rows, into);
+    auto& converted = tables().converted;
+    if (!converted.empty()) {
+        for (const auto& row : kept.rows) converted.erase(row.first);
+    }
+    target = kept.asTable;
+    return static_cast<int>(kept.rows.size());
+}
+
+// The quick reader's rows of the text taken into the table, or -2 when the quick reader
+// leaves the text to the other.
+int quickLoad(const std::string& text, const std::string& file, FrameTable into,
+              const std::optional<readonce::FileStamp>& stamp) {
+    if (auto before = keptTexts().find(file, text, stamp)) return takeKept(*before, into);
+    std::optional<QuickRows> rows = fastjson::namedEntries(text, quickRow);
+    if (!rows) return -2;
+    if (readOnceDataKept()) {
+        KeptRows kept{*rows, std::make_shared<EffectAniTable>()};
+        for (const auto& [name, data] : kept.rows) (*kept.asTable)[name] = data;
+        keptTexts().keep(file, text, std::move(kept), stamp);
+    }
+    return takeRows(std::move(*rows), into);
+}
+
 int loadText(const std::string& text, const std::string& file, FrameTable into,
              const std::optional<readonce::FileStamp>& stamp) {
-    if (auto rows = quickRows(text, file, stamp)) return takeRows(std::move(*rows), into);
+    if (const int quick = quickLoad(text, file, into, stamp); quick != -2) return quick;
     json doc = json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         engine::logError(kTag, file, ": not a JSON object of animations");
         return -1;
     }
-    EffectAniTable& target = table(into);
+    EffectAniTable& target = own(into);
     int taken = 0;
     for (const auto& [name, row] : doc.items()) {
         Effect_Ani_Data data;
@@ -237,7 +272,7 @@ bool loadEffectAniTable(const std::string& path, FrameTable into) {
         const std::string full = engine::files().fullPath(path);
         if (!full.empty()) stamp = readonce::fileStamp(full);
     }
-    if (auto rows = keptTexts().findUnchanged(path, stamp)) return takeRows(*rows, into) >= 0;
+    if (auto kept = keptTexts().findUnchanged(path, stamp)) return takeKept(*kept, into) >= 0;
     std::string text;
     if (!engine::files().readFile(path, text)) {
         engine::logError(kTag, path, ": missing or unreadable");
@@ -247,15 +282,17 @@ bool loadEffectAniTable(const std::string& path, FrameTable into) {
 }
 
 void clearEffectAniTable() {
-    tables().first.clear();
-    tables().second.clear();
+    tables().first = std::make_shared<EffectAniTable>();
+    tables().second = std::make_shared<EffectAniTable>();
     tables().converted.clear();
 }
 
 const Effect_Ani_Data* findAnimation(std::string_view name) {
     const std::string key(name);
-    if (auto it = tables().first.find(key); it != tables().first.end()) return &it->second;
-    if (auto it = tables().second.find(key); it != tables().second.end()) return &it->second;
+    const EffectAniTable& first = *tables().first;
+    const EffectAniTable& second = *tables().second;
+    if (auto it = first.find(key); it != first.end()) return &it->second;
+    if (auto it = second.find(key); it != second.end()) return &it->second;
     return nullptr;
 }
 

@@ -98,7 +98,7 @@ public:
                 return true;
             };
         } else {
-            type_ = Body::descriptor()->full_name();
+            type_ = &Body::descriptor()->full_name();
             call_ = [held](const MSG& message) mutable {
                 Body body;
                 if (!parseBody(message, body)) return false;
@@ -134,8 +134,8 @@ public:
     explicit operator bool() const { return static_cast<bool>(call_); }
     // The full name of the body type ("netData.stUserLoginRet"); empty for a handler that
     // reads no body.
-    const std::string& bodyType() const { return type_; }
-    bool readsBody() const { return !type_.empty(); }
+    const std::string& bodyType() const { return type_ ? *type_ : noType(); }
+    bool readsBody() const { return type_ != nullptr; }
 
     // The earlier step, the parse, then the handler or the failure.
     void operator()(const MSG& message) const;
@@ -147,7 +147,13 @@ public:
     }
 
 private:
-    std::string type_;
+    static const std::string& noType() {
+        static const std::string none;
+        return none;
+    }
+    // The descriptor's name, which lives as long as the program: a copy of the handler copies
+    // no text.
+    const std::string* type_ = nullptr;
     std::function<bool(const MSG&)> call_;  // false: the body did not parse
     std::function<void()> before_;
     std::function<void()> failure_;

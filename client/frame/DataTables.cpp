@@ -487,7 +487,13 @@ const std::vector<FieldRule>& tableFields(const std::string& table) {
     return it == tables().fields.end() ? none : it->second;
 }
 
-std::string dataTableFile(const std::string& table) { return "res/config/" + table + ".json"; }
+std::string dataTableFile(const std::string& table) {
+    constexpr std::string_view folder = "res/config/", extension = ".json";
+    std::string file;
+    file.reserve(folder.size() + table.size() + extension.size());
+    file.append(folder).append(table).append(extension);
+    return file;
+}
 
 DataTable readDataTable(const std::string& table, const std::string& text,
                         const std::string& file) {
@@ -559,9 +565,17 @@ const DataTable& loadDataTable(const std::string& table) {
     const std::string path = engine::files().fullPath(wanted);
     if (path.empty()) fail(wanted, "missing");
     // What a table reads depends on its declared fields as well as on its file.
-    std::string key = table + '\n' + path;
-    for (const FieldRule& rule : tableFields(table)) {
-        key += '\n' + rule.name + ':' + std::to_string(static_cast<int>(rule.type));
+    // Made in one piece: a load of a kept table costs no more than its key.
+    const std::vector<FieldRule>& rules = tableFields(table);
+    size_t length = table.size() + 1 + path.size();
+    for (const FieldRule& rule : rules) length += rule.name.size() + 3;
+    std::string key;
+    key.reserve(length);
+    key.append(table).append(1, '\n').append(path);
+    for (const FieldRule& rule : rules) {
+        // The type is one digit.
+        key.append(1, '\n').append(rule.name).append(1, ':');
+        key.append(1, static_cast<char>('0' + static_cast<int>(rule.type)));
     }
     auto overLimit = [&path](uintmax_t size) {
         if (size > tables().byteLimit) {
@@ -609,6 +623,11 @@ const DataTable& loadDataTable(const std::string& table) {
 const DataTable* findDataTable(const std::string& table) {
     auto it = tables().loaded.find(table);
     return it == tables().loaded.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<const DataTable> sharedDataTable(const std::string& table) {
+    auto it = tables().loaded.find(table);
+    return it == tables().loaded.end() ? nullptr : it->second;
 }
 
 size_t dataTableByteLimit() { return tables().byteLimit; }

@@ -140,6 +140,9 @@ DataTable readDataTableTree(const std::string& table, const std::string& text,
 const DataTable& loadDataTable(const std::string& table);
 // A loaded table, or null.
 const DataTable* findDataTable(const std::string& table);
+// The same, shared: what holds it keeps that table alive (and so its address its own) after
+// the table is loaded again or forgotten.
+std::shared_ptr<const DataTable> sharedDataTable(const std::string& table);
 
 // The largest table file that loads, in bytes (32 MiB unless set; tests set it).
 size_t dataTableByteLimit();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,20 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTag = "layout";
 
-LayoutTable& table() {
-    static LayoutTable t;
+// The live table, which a part load may share with what read-once data keeps (the table a
+// part left, taken whole by the next start that loads the same files onto the same table); a
+// change goes through own(), which first takes a copy of its own when it is shared.
+std::shared_ptr<LayoutTable>& sharedTable() {
+    static std::shared_ptr<LayoutTable> t = std::make_shared<LayoutTable>();
     return t;
+}
+
+const LayoutTable& table() { return *sharedTable(); }
+
+LayoutTable& own() {
+    std::shared_ptr<LayoutTable>& t = sharedTable();
+    if (t.use_count() > 1) t = std::make_shared<LayoutTable>(*t);
+    return *t;
 }
 
 // Where a problem was found, for the log line.
@@ -274,7 +286,7 @@ std::optional<std::vector<std::pair<std::string, UI_Layout_Entry>>> quickRead(
 }
 
 void keep(const std::string& name, std::shared_ptr<const UI_Layout_Entry> entry) {
-    auto [it, fresh] = table().try_emplace(name);
+    auto [it, fresh] = own().try_emplace(name);
     if (!fresh && it->second->file != entry->file) {
         engine::logWarn(kTag, entry->file, ": layout \"", name, "\" replaces the one of ",
                         it->second->file);
@@ -302,12 +314,19 @@ int keepAll(Entries& entries) {
     return static_cast<int>(entries.size());
 }
 
+// The same for entries that stay as they are (kept ones).
+int keepAll(const Entries& entries) {
+    for (const auto& [name, entry] : entries) keep(name, entry);
+    return static_cast<int>(entries.size());
+}
+
 // A layout file read and quick-read ahead of its turn, off the main thread.
 struct Prepared {
     bool read = false;    // the text was read
     bool failed = false;  // something threw: the file is loaded again the usual way
     std::string text;
     std::optional<Entries> entries;  // nothing: the text is for the nlohmann reader
+    std::shared_ptr<const Entries> kept;  // what the same file gave before (then no entries)
 };
 
 // At most this many threads read the files of a part, the calling one among them.
@@ -334,7 +353,7 @@ std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
         if (readOnceDataKept()) stamps[i] = readonce::fileStamp(paths[i]);
         if (auto before = kept.findUnchanged(paths[i], stamps[i])) {
             out[i].read = true;
-            out[i].entries = *before;
+            out[i].kept = std::move(before);
         } else {
             toRead.push_back(i);
         }
@@ -348,7 +367,7 @@ std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
                 p.read = engine::files().readFile(paths[i], p.text);
                 if (!p.read) continue;
                 if (auto before = kept.find(paths[i], p.text, stamps[i])) {
-                    p.entries = *before;
+                    p.kept = std::move(before);
                     continue;
                 }
                 p.entries = quickShared(p.text, paths[i]);
@@ -380,6 +399,139 @@ std::vector<fs::path> partFolders(int part) {
         out.push_back(fs::path(folder) / sub);
     }
     return out;
+}
+
+// What a part's folders list: the files of the part, the one found first for each file name,
+// in name order. While read-once data is kept the listing is kept with the folders as they
+// stood (each absent, or a folder with its stamp), and taken again while they stand so.
+struct Listing {
+    std::vector<fs::path> folders;
+    std::vector<std::optional<readonce::FileStamp>> stands;  // nothing: not a folder
+    std::vector<std::string> paths;
+};
+
+// How a folder stands now; false when that cannot be told (a folder changed just now).
+bool standing(const fs::path& folder, std::optional<readonce::FileStamp>& out) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        out.reset();
+        return true;
+    }
+    out = readonce::folderStamp(folder.string());
+    return out.has_value();
+}
+
+std::map<int, Listing>& keptListings() {
+    static std::map<int, Listing> listings;
+    static const bool forgets = (readonce::onForget([] { listings.clear(); }), true);
+    (void)forgets;
+    return listings;
+}
+
+// The kept listing of the part when its folders stand as they stood, or null.
+const Listing* keptListing(int part, const std::vector<fs::path>& folders) {
+    if (!readOnceDataKept()) return nullptr;
+    auto it = keptListings().find(part);
+    if (it == keptListings().end() || it->second.folders != folders) return nullptr;
+    std::optional<readonce::FileStamp> now;
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (!standing(folders[i], now) || now != it->second.stands[i]) return nullptr;
+    }
+    readonce::countTaken();
+    return &it->second;
+}
+
+Listing listPart(std::vector<fs::path> folders) {
+    Listing out;
+    // Taken before the folders are listed, as a file's stamp before it is read.
+    bool told = readOnceDataKept();
+    if (told) {
+        out.stands.resize(folders.size());
+        for (size_t i = 0; i < folders.size() && told; ++i) told = standing(folders[i], out.stands[i]);
+    }
+    // File name -> the file found first for it.
+    std::map<std::string, fs::path> found;
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        for (const auto& item : fs::directory_iterator(folder, ec)) {
+            if (item.path().extension() != ".json") continue;
+            found.emplace(item.path().filename().string(), item.path());
+        }
+    }
+    out.paths.reserve(found.size());
+    for (const auto& [name, path] : found) out.paths.push_back(path.lexically_normal().string());
+    out.folders = std::move(folders);
+    if (!told) out.stands.clear();
+    return out;
+}
+
+// What a part load left in the table when every file of the part was a kept one, while
+// read-once data is kept: the table it started from (none: an empty one), the files' kept
+// layouts, the table it left, the lines it logged at which log level, and its count. A load of
+// the part onto the same table (the one left by the part before, taken whole) with the same
+// kept files takes the table it left whole and logs the same lines.
+struct PartLoad {
+    std::shared_ptr<const LayoutTable> before;
+    std::vector<std::shared_ptr<const Entries>> files;
+    std::shared_ptr<LayoutTable> after;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    engine::LogLevel loggedAt = engine::LogLevel::Info;
+    int added = 0;
+};
+
+std::map<int, PartLoad>& keptPartLoads() {
+    static std::map<int, PartLoad> loads;
+    static const bool forgets = (readonce::onForget([] { loads.clear(); }), true);
+    (void)forgets;
+    return loads;
+}
+
+// The table as a part load's starting point: none for an empty one.
+std::shared_ptr<const LayoutTable> startingTable() {
+    if (table().empty()) return nullptr;
+    return sharedTable();
+}
+
+bool sameFiles(const PartLoad& load, const std::vector<Prepared>& prepared) {
+    if (load.files.size() != prepared.size()) return false;
+    for (size_t i = 0; i < prepared.size(); ++i) {
+        if (load.files[i] != prepared[i].kept) return false;
+    }
+    return true;
+}
+
+// The kept files of a part into the table as keepAll puts them, or the table such a load
+// left before taken whole; the number of layouts.
+int takeKeptPart(int part, std::vector<Prepared>& prepared) {
+    std::shared_ptr<const LayoutTable> before = startingTable();
+    auto it = keptPartLoads().find(part);
+    if (it != keptPartLoads().end() && it->second.before == before &&
+        it->second.loggedAt == engine::logLevel() && sameFiles(it->second, prepared)) {
+        sharedTable() = it->second.after;
+        for (const auto& [at, tag, text] : it->second.lines) engine::logLine(at, tag, text);
+        return it->second.added;
+    }
+    PartLoad load;
+    load.before = std::move(before);
+    load.loggedAt = engine::logLevel();
+    const std::thread::id loader = std::this_thread::get_id();
+    const int watch = engine::addLogObserver(
+        [&load, loader](engine::LogLevel at, std::string_view tag, std::string_view text) {
+            if (std::this_thread::get_id() == loader) {
+                load.lines.emplace_back(at, std::string(tag), std::string(text));
+            }
+        });
+    for (Prepared& p : prepared) {
+        load.added += keepAll(*p.kept);
+        load.files.push_back(std::move(p.kept));
+    }
+    engine::removeLogObserver(watch);
+    own();  // a table of this load's own, which the kept load then shares
+    load.after = sharedTable();
+    const int added = load.added;
+    keptPartLoads()[part] = std::move(load);
+    return added;
 }
 
 }  // namespace
@@ -423,37 +575,43 @@ int loadLayoutFile(const std::string& path) {
 }
 
 int loadLayoutPart(int part) {
-    // File name -> the file found first for it.
-    std::map<std::string, fs::path> found;
-    for (const fs::path& folder : partFolders(part)) {
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) continue;
-        for (const auto& item : fs::directory_iterator(folder, ec)) {
-            if (item.path().extension() != ".json") continue;
-            found.emplace(item.path().filename().string(), item.path());
+    std::vector<fs::path> folders = partFolders(part);
+    const Listing* listing = keptListing(part, folders);
+    Listing fresh;
+    if (!listing) {
+        fresh = listPart(std::move(folders));
+        if (readOnceDataKept() && fresh.stands.size() == fresh.folders.size()) {
+            listing = &(keptListings()[part] = std::move(fresh));
+            readonce::countKept();
+        } else {
+            listing = &fresh;
         }
     }
-    if (found.empty()) {
+    const std::vector<std::string>& paths = listing->paths;
+    if (paths.empty()) {
         engine::logWarn(kTag, "no layout files for part ", part);
         return 0;
     }
-    std::vector<std::string> paths;
-    for (const auto& [name, path] : found) paths.push_back(path.lexically_normal().string());
     std::vector<Prepared> prepared = prepare(paths);
-    int added = 0;
-    for (size_t i = 0; i < paths.size(); ++i) {
+    const bool allKept = readOnceDataKept() &&
+                         std::all_of(prepared.begin(), prepared.end(),
+                                     [](const Prepared& p) { return !p.failed && p.kept; });
+    int added = allKept ? takeKeptPart(part, prepared) : 0;
+    for (size_t i = 0; i < paths.size() && !allKept; ++i) {
         Prepared& p = prepared[i];
         if (p.failed) {
             added += loadLayoutFile(paths[i]);
         } else if (!p.read) {
             engine::logError(kTag, paths[i], ": layout file missing or unreadable");
+        } else if (p.kept) {
+            added += keepAll(*p.kept);
         } else if (p.entries) {
             added += keepAll(*p.entries);
         } else {
             added += loadLayoutText(p.text, paths[i]);  // the nlohmann reader's log lines
         }
     }
-    engine::logDebug(kTag, "part ", part, ": ", added, " layouts from ", found.size(), " files");
+    engine::logDebug(kTag, "part ", part, ": ", added, " layouts from ", paths.size(), " files");
     return added;
 }
 
@@ -463,6 +621,13 @@ void defineLayoutModules() {
     defineModule("res/UI_Layout_Config2", [] { loadLayoutPart(2); });
 }
 
-void clearLayoutTable() { table().clear(); }
+void clearLayoutTable() {
+    std::shared_ptr<LayoutTable>& t = sharedTable();
+    if (t.use_count() > 1) {
+        t = std::make_shared<LayoutTable>();
+    } else {
+        t->clear();
+    }
+}
 
 }  // namespace client

@@ -634,11 +634,23 @@ void requireNested(const std::string& path) {
     }
 }
 
-void defineDataModules(const std::set<std::string>& paths) {
-    for (const std::string& path : paths) {
-        const std::string table = dataTableOfModule(path);
-        if (table.empty()) continue;
-        defineModule(path, [table] { loadDataTable(table); });
+// The requested paths that are data modules, with their tables (made once, as the paths).
+const std::vector<std::pair<const std::string*, std::string>>& dataModulesRequested() {
+    static const std::vector<std::pair<const std::string*, std::string>> tables = [] {
+        std::vector<std::pair<const std::string*, std::string>> out;
+        for (const std::string& path : everyRequestedPath()) {
+            std::string table = dataTableOfModule(path);
+            if (!table.empty()) out.emplace_back(&path, std::move(table));
+        }
+        return out;
+    }();
+    return tables;
+}
+
+// The load functions refer to the kept paths and tables: a definition copies no text.
+void defineDataModules() {
+    for (const auto& [path, table] : dataModulesRequested()) {
+        defineModule(*path, [table = &table] { loadDataTable(*table); });
     }
 }
 
@@ -685,12 +697,12 @@ void defineClientModules() {
         // replaces it.
         ModuleDefiner definer("empty");
         for (const std::string& path : paths) {
-            defineModule(path, [path] { requireNested(path); });
+            defineModule(path, [path = &path] { requireNested(*path); });
         }
     }
     {
         ModuleDefiner definer("data");
-        defineDataModules(paths);
+        defineDataModules();
     }
     // Tables whose rows a subsystem keeps in records of its own, then each subsystem's
     // modules, recorded under the subsystem that registered them.

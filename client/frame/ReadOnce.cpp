@@ -51,9 +51,12 @@ int64_t nanoseconds(const timespec& t) {
 
 }  // namespace
 
-std::optional<FileStamp> fileStamp(const std::string& file) {
+namespace {
+
+std::optional<FileStamp> stampOf(const std::string& file, bool folder) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+    if (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode)) return std::nullopt;
     timespec now {};
     if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return std::nullopt;
     FileStamp stamp;
@@ -66,6 +69,12 @@ std::optional<FileStamp> fileStamp(const std::string& file) {
     if (nanoseconds(now) - latest < kSettledNs) return std::nullopt;
     return stamp;
 }
+
+}  // namespace
+
+std::optional<FileStamp> fileStamp(const std::string& file) { return stampOf(file, false); }
+
+std::optional<FileStamp> folderStamp(const std::string& folder) { return stampOf(folder, true); }
 
 void countTaken() { ++takenCount; }
 void countKept() { ++keptCount; }

@@ -50,6 +50,9 @@ struct FileStamp {
 // changed in the last seconds (a change within the same tick of the file system's clock
 // leaves the times as they were, so such a stamp would not tell).
 std::optional<FileStamp> fileStamp(const std::string& file);
+// The same for a folder, whose times change when an entry is added, removed or renamed in it;
+// nothing when it is not a folder.
+std::optional<FileStamp> folderStamp(const std::string& folder);
 
 void countTaken();
 void countKept();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "client/frame/ReadOnce.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -18,12 +19,18 @@ struct Module {
     std::function<void()> load;
     ModuleState state = ModuleState::Defined;
     std::string definer;
+    // False for a path kept from before a reset and not defined since, which counts as absent.
+    bool defined = true;
 };
 
 struct Registry {
+    // An empty handler stands for none: kept across a reset (as the modules' paths below),
+    // a name stays behind with an empty handler for the next start's registration to fill.
     std::unordered_map<std::string, TypedHandler> handlers;
     std::unordered_map<std::string, Registrar> registrars;
-    // Hashed: the start defines and requests every module by its path.
+    // Hashed: the start defines and requests every module by its path. While read-once data
+    // is kept a reset keeps the paths (undefined), so that the next start's definitions find
+    // their entries instead of making each again.
     std::unordered_map<std::string, Module> modules;
     std::string definer;  // of the innermost ModuleDefiner
     RequireObserver observer;
@@ -43,6 +50,13 @@ bool runsAtEveryRequest(const std::string& path) {
 Registry& registry() {
     static Registry r;
     return r;
+}
+
+// The module defined at path, or null.
+Module* definedModule(const std::string& path) {
+    auto& modules = registry().modules;
+    auto it = modules.find(path);
+    return it == modules.end() || !it->second.defined ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ void defineModule(const std::string& path, std::function<void()> load) {
     Module& m = registry().modules[path];
     m.load = std::move(load);
     m.definer = registry().definer;
+    m.defined = true;
 }
 
 ModuleDefiner::ModuleDefiner(std::string definer)
@@ -79,49 +94,69 @@ ModuleDefiner::ModuleDefiner(std::string definer)
 ModuleDefiner::~ModuleDefiner() { registry().definer = std::move(previous_); }
 
 std::string moduleDefiner(const std::string& path) {
-    auto& modules = registry().modules;
-    auto it = modules.find(path);
-    return it == modules.end() ? std::string() : it->second.definer;
+    const Module* m = definedModule(path);
+    return m ? m->definer : std::string();
 }
 
 bool require(const std::string& path) {
     if (registry().observer) registry().observer(path, g_loadDepth);
-    auto& modules = registry().modules;
-    auto it = modules.find(path);
-    if (it == modules.end()) {
+    Module* m = definedModule(path);
+    if (!m) {
         engine::logError("modules", "no module ", path);
         return false;
     }
-    if (it->second.state == ModuleState::Loaded && !runsAtEveryRequest(path)) return true;
-    if (it->second.state == ModuleState::Loading) {
+    if (m->state == ModuleState::Loaded && !runsAtEveryRequest(path)) return true;
+    if (m->state == ModuleState::Loading) {
         engine::logError("modules", "module ", path, " is required while it loads");
         return false;
     }
-    it->second.state = ModuleState::Loading;
+    m->state = ModuleState::Loading;
     // Copied: the load function may redefine its own module.
-    std::function<void()> load = it->second.load;
+    std::function<void()> load = m->load;
     ++g_loadDepth;
     const bool ok = !load || engine::guarded(path.c_str(), load);
     --g_loadDepth;
-    modules[path].state = ok ? ModuleState::Loaded : ModuleState::Defined;
+    // Looked up again: the load may have reset the registry (the path then stands again).
+    Module& after = registry().modules[path];
+    after.defined = true;
+    after.state = ok ? ModuleState::Loaded : ModuleState::Defined;
     return ok;
 }
 
 bool isModuleLoaded(const std::string& path) {
-    auto& modules = registry().modules;
-    auto it = modules.find(path);
-    return it != modules.end() && it->second.state == ModuleState::Loaded;
+    const Module* m = definedModule(path);
+    return m && m->state == ModuleState::Loaded;
 }
 
 void setRequireObserver(RequireObserver observer) { registry().observer = std::move(observer); }
 
 std::vector<std::string> definedModules() {
     std::vector<std::string> out;
-    for (const auto& [path, module] : registry().modules) out.push_back(path);
+    for (const auto& [path, module] : registry().modules) {
+        if (module.defined) out.push_back(path);
+    }
     std::sort(out.begin(), out.end());
     return out;
 }
 
-void resetRegistry() { registry() = Registry(); }
+void resetRegistry() {
+    Registry& r = registry();
+    if (!readOnceDataKept()) {
+        r = Registry();
+        return;
+    }
+    std::unordered_map<std::string, Module> modules = std::move(r.modules);
+    std::unordered_map<std::string, TypedHandler> handlers = std::move(r.handlers);
+    r = Registry();
+    for (auto& [name, handler] : handlers) handler = TypedHandler();
+    r.handlers = std::move(handlers);
+    for (auto& [path, m] : modules) {
+        m.load = nullptr;
+        m.state = ModuleState::Defined;
+        m.definer.clear();
+        m.defined = false;
+    }
+    r.modules = std::move(modules);
+}
 
 }  // namespace client

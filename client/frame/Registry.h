@@ -61,7 +61,9 @@ void setRequireObserver(RequireObserver observer);
 // Every defined module path, sorted.
 std::vector<std::string> definedModules();
 
-// Back to nothing registered, defined or loaded (tests).
+// Back to nothing registered, defined or loaded. While read-once data is kept the modules'
+// paths and the handlers' names stay behind (undefined, with no handler) for the next start's
+// definitions and registrations to fill.
 void resetRegistry();
 
 }  // namespace client

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 #include "client/frame/Layout.h"
 #include "engine/core/Clock.h"
@@ -115,12 +114,13 @@ public:
 
     Ref<engine::Layout> run() {
         const int count = std::min<int>(entry_.SpriteCount, static_cast<int>(entry_.Sprite.size()));
+        byId_.reserve(entry_.Sprite.size());
         for (int i = 0; i < static_cast<int>(entry_.Sprite.size()); ++i) {
             if (entry_.Sprite[i].SingleID != 0) byId_.emplace(entry_.Sprite[i].SingleID, i);
         }
         for (int i = 0; i < count; ++i) {
-            // Worked on a copy: the table itself never changes.
-            UI_Layout_Sprite record = entry_.Sprite[i];
+            // Read as it stands: the table itself never changes.
+            const UI_Layout_Sprite& record = entry_.Sprite[i];
             if (!record.readable) continue;
             if (record.Type == kRoot) {
                 if (root_) {
@@ -174,7 +174,7 @@ private:
         root_->addChild(dim.get());
     }
 
-    void buildWidget(UI_Layout_Sprite& r, int index) {
+    void buildWidget(const UI_Layout_Sprite& r, int index) {
         Ref<engine::Widget> w = make(r, index);
         if (!w) {
             print("创建失败：", kResPrefix, r.ImgPathA);
@@ -185,8 +185,9 @@ private:
         if (!isTrue(r.Visible)) w->setVisible(false);
         if (!isTrue(r.Enable)) w->setTouchEnabled(false);
         w->setAnchorPoint(r.Type == kTextLabel ? engine::Vec2{0, 1} : engine::Vec2{0, 0});
-        if (r.Parent == kRootTag) applyAnchorMode(r);
-        w->setPosition(static_cast<float>(r.posX), static_cast<float>(r.posY));
+        double x = r.posX, y = r.posY;
+        if (r.Parent == kRootTag) applyAnchorMode(r, x, y);
+        w->setPosition(static_cast<float>(x), static_cast<float>(y));
         w->setLocalZOrder(r.Zorder);
         if (pendingPart_ > 0) {
             // The first widget of a part layout gives the root its size.
@@ -264,22 +265,23 @@ private:
         }
     }
 
-    void applyAnchorMode(UI_Layout_Sprite& r) const {
+    // The record's position (x, y) moved as its anchor mode says.
+    void applyAnchorMode(const UI_Layout_Sprite& r, double& x, double& y) const {
         const double offset = rootOffset();
         const double extra = visibleSize.height - kDesignHeight;
         switch (r.LayoutMode) {
-            case 1: r.posX -= offset; break;
-            case 3: r.posX += offset; break;
+            case 1: x -= offset; break;
+            case 3: x += offset; break;
             case 5:
-                if (entry_.Mutex == 0) r.posY += extra / 2;
+                if (entry_.Mutex == 0) y += extra / 2;
                 break;
             case 7:
-                r.posX -= offset;
-                r.posY += extra;
+                x -= offset;
+                y += extra;
                 break;
             case 9:
-                r.posX += offset;
-                r.posY += extra;
+                x += offset;
+                y += extra;
                 break;
             default: break;
         }
@@ -290,12 +292,14 @@ private:
     // thereby skipped, and its children hang under the nearest built ancestor.
     Node* findParent(const UI_Layout_Sprite& r, int index) const {
         if (r.Parent == kRootTag) return root_.get();
-        std::vector<const std::string*> names;
-        std::unordered_set<int> seen;
+        // Kept from one widget to the next: a build looks up a parent for each.
+        std::vector<const std::string*>& names = ancestors_;
+        names.clear();
         for (int id = r.Parent;;) {
             auto it = byId_.find(id);
             if (it == byId_.end()) break;
-            if (!seen.insert(id).second) {
+            // A chain longer than the records with an id holds one of them twice.
+            if (names.size() == byId_.size()) {
                 engine::logError(kTag, "layout \"", name_, "\" record ", index,
                                  ": its parent chain loops; built under the root");
                 return root_.get();
@@ -319,6 +323,7 @@ private:
     Ref<engine::Layout> root_;
     std::unordered_map<int, int>* group_ = nullptr;  // set when this build fills the Group
     std::unordered_map<int, int> byId_;              // SingleID -> first record with it
+    mutable std::vector<const std::string*> ancestors_;  // findParent's, reused
 };
 
 Ref<engine::Layout> build(const std::string& name, bool registerRoot) {

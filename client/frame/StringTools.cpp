@@ -84,12 +84,27 @@ std::optional<Tag> findTag(std::string_view s, size_t from) {
 
 }  // namespace
 
+namespace {
+
+// How many pieces Split cuts text into at a separator that is not empty.
+size_t pieceCount(std::string_view text, std::string_view sep) {
+    size_t count = 1;
+    for (size_t at = text.find(sep); at != std::string_view::npos;
+         at = text.find(sep, at + sep.size())) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 std::vector<std::string> Split(std::string_view text, std::string_view sep) {
     if (sep.empty()) {
         engine::logWarn("strings", "Split of \"", text, "\" without a separator: one piece");
         return {std::string(text)};
     }
     std::vector<std::string> pieces;
+    pieces.reserve(pieceCount(text, sep));
     size_t start = 0;
     for (size_t at = text.find(sep); at != std::string_view::npos; at = text.find(sep, start)) {
         pieces.emplace_back(text.substr(start, at - start));
@@ -101,7 +116,19 @@ std::vector<std::string> Split(std::string_view text, std::string_view sep) {
 
 std::vector<std::optional<double>> SplitForInt(std::string_view text, std::string_view sep) {
     std::vector<std::optional<double>> numbers;
-    for (const std::string& piece : Split(text, sep)) numbers.push_back(tonumber(piece));
+    if (sep.empty()) {
+        // One piece, with Split's line.
+        for (const std::string& piece : Split(text, sep)) numbers.push_back(tonumber(piece));
+        return numbers;
+    }
+    // Split's pieces, read where they stand.
+    numbers.reserve(pieceCount(text, sep));
+    size_t start = 0;
+    for (size_t at = text.find(sep); at != std::string_view::npos; at = text.find(sep, start)) {
+        numbers.push_back(tonumber(text.substr(start, at - start)));
+        start = at + sep.size();
+    }
+    numbers.push_back(tonumber(text.substr(start)));
     return numbers;
 }
 

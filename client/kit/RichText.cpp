@@ -542,6 +542,11 @@ int g_nGetUtfStrLen(std::string_view text) {
 
 std::vector<std::string> Tools_String(std::string_view text) {
     std::vector<std::string> chars;
+    // As many as the bytes that start a character, at most.
+    chars.reserve(static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        return b < 0x80 || (b >= 0xC2 && b <= 0xF4);
+    })));
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char b = static_cast<unsigned char>(text[i]);

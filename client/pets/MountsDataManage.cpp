@@ -5,9 +5,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #include "client/frame/DataTables.h"
+#include "client/frame/ReadOnce.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemStore.h"
 #include "client/pets/PetTables.h"
@@ -26,6 +30,12 @@ struct MountIndex {
     size_t levelRows = 0;
     const DataTable* stars = nullptr;
     size_t starRows = 0;
+    // While read-once data is kept: the tables it was built from, held so that no other table
+    // takes their place in memory while the index is kept across a reset, the lines its build
+    // logged (which a kept index logs again when it is taken) and the log level they passed.
+    std::shared_ptr<const DataTable> heldLevels, heldStars;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    engine::LogLevel builtAt = engine::LogLevel::Info;
     std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MountLevelRow>> levelOf;
     std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MountStarRow>> starOf;
     std::vector<std::shared_ptr<const MountLevelRow>> firstLevels;  // _RideLevel 1, row order
@@ -35,6 +45,15 @@ struct MountIndex {
 
 MountIndex& indexSlot() {
     static MountIndex index;
+    return index;
+}
+
+// The index of the last state, kept across a reset while read-once data is kept: the next
+// state takes it when its tables are the same kept tables.
+MountIndex& keptIndex() {
+    static MountIndex index;
+    static const bool forgets = (readonce::onForget([] { index = MountIndex(); }), true);
+    (void)forgets;
     return index;
 }
 
@@ -131,13 +150,39 @@ const MountIndex& mountIndex() {
         index.starRows == starRows && (levels || stars)) {
         return index;
     }
+    MountIndex& kept = keptIndex();
+    if (readOnceDataKept() && kept.levels == levels && kept.stars == stars &&
+        kept.levelRows == levelRows && kept.starRows == starRows && (levels || stars) &&
+        kept.heldLevels == sharedDataTable(kRideAttrTable) &&
+        kept.heldStars == sharedDataTable(kRideFlyTable) && kept.builtAt == engine::logLevel()) {
+        index = std::move(kept);
+        kept = MountIndex();
+        for (const auto& [level, tag, text] : index.lines) engine::logLine(level, tag, text);
+        return index;
+    }
+    kept = MountIndex();
     index = MountIndex();
     index.levels = levels;
     index.stars = stars;
     index.levelRows = levelRows;
     index.starRows = starRows;
+    if (!readOnceDataKept()) {
+        if (levels) buildLevels(index, *levels);
+        if (stars) buildStars(index, *stars);
+        return index;
+    }
+    index.heldLevels = sharedDataTable(kRideAttrTable);
+    index.heldStars = sharedDataTable(kRideFlyTable);
+    index.builtAt = engine::logLevel();
+    const std::thread::id builder = std::this_thread::get_id();
+    const int watch = engine::addLogObserver(
+        [&index, builder](engine::LogLevel level, std::string_view tag, std::string_view text) {
+            if (std::this_thread::get_id() != builder) return;
+            index.lines.emplace_back(level, std::string(tag), std::string(text));
+        });
     if (levels) buildLevels(index, *levels);
     if (stars) buildStars(index, *stars);
+    engine::removeLogObserver(watch);
     return index;
 }
 
@@ -498,6 +543,10 @@ CMountsData& newMountsDataManage() {
 
 void resetMountsData() {
     managerSlot().reset();
+    // Taken again only by a state whose tables are the ones it holds.
+    if (readOnceDataKept() && (indexSlot().heldLevels || indexSlot().heldStars)) {
+        keptIndex() = std::move(indexSlot());
+    }
     indexSlot() = MountIndex();
     expItems() = ExpItemCache();
 }

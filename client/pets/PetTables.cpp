@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -166,17 +167,37 @@ std::vector<PetCondition> parseConditions(const DataRow& row, const PetFieldRef&
     return out;
 }
 
-// Calls fn(first, second) for each "a-b" piece of "a-b|a-b" that reads.
+// The two numbers of "a<sep>b", read where they stand; nothing when the piece holds another
+// count of separators or either number does not read (as readNumbers(piece, sep, 2)).
+std::optional<std::pair<int64_t, int64_t>> readTwo(std::string_view piece, char sep) {
+    const size_t at = piece.find(sep);
+    if (at == std::string_view::npos || piece.find(sep, at + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int64_t> a = readInt(piece.substr(0, at));
+    if (!a) return std::nullopt;
+    const std::optional<int64_t> b = readInt(piece.substr(at + 1));
+    if (!b) return std::nullopt;
+    return std::make_pair(*a, *b);
+}
+
+// Calls fn(first, second) for each "a-b" piece of "a-b|a-b" that reads, walking the text in
+// place.
 template <class Fn>
 void eachDashPair(std::string_view text, const PetFieldRef& where, Fn&& fn) {
     if (trim(text).empty()) return;
-    for (std::string_view piece : split(text, '|')) {
-        const std::optional<std::vector<int64_t>> n = readNumbers(piece, '-', 2);
-        if (!n) {
+    size_t at = 0;
+    while (true) {
+        const size_t next = text.find('|', at);
+        const std::string_view piece =
+            text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
+        if (const std::optional<std::pair<int64_t, int64_t>> n = readTwo(piece, '-')) {
+            fn(n->first, n->second);
+        } else {
             logBadPiece(where, piece);
-            continue;
         }
-        fn((*n)[0], (*n)[1]);
+        if (next == std::string_view::npos) break;
+        at = next + 1;
     }
 }
 

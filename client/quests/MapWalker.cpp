@@ -4,10 +4,14 @@
 #include <limits>
 #include <list>
 #include <memory>
+#include <string_view>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 #include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/hud/AutoFight.h"
@@ -134,6 +138,13 @@ struct WalkerState {
     size_t mapRows = 0;
     int64_t low = std::numeric_limits<int64_t>::min();
     int64_t high = std::numeric_limits<int64_t>::max();
+    // While read-once data is kept, a graph from the shipped table may be kept when it is let
+    // go of: it holds its map table (so that no other table takes its place in memory while
+    // the graph is kept) and the lines its build logged at which log level.
+    bool keepable = false;
+    std::shared_ptr<const DataTable> heldMaps;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    engine::LogLevel builtAt = engine::LogLevel::Info;
     std::list<std::shared_ptr<Walk>> walks;  // oldest first
     std::vector<int> fightTimers;
     std::vector<MissionAutoFightCall> fightCalls;
@@ -142,6 +153,65 @@ struct WalkerState {
 WalkerState& walker() {
     static WalkerState s;
     return s;
+}
+
+// The shipped table's graphs a state let go of (replaced by a level change, or at a reset),
+// kept while read-once data is kept: a build for a level of the same band over the same kept
+// map table, at the log level a graph was built at, takes that graph instead and logs the lines
+// its build logged. A few bands at most: the last ones let go of.
+struct KeptGraph {
+    std::unique_ptr<RouteTree> tree;
+    const DataTable* maps = nullptr;
+    size_t mapRows = 0;
+    int64_t low = 0, high = 0;
+    std::shared_ptr<const DataTable> heldMaps;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    engine::LogLevel builtAt = engine::LogLevel::Info;
+};
+constexpr size_t kKeptGraphs = 8;
+
+std::vector<KeptGraph>& keptGraphs() {
+    static std::vector<KeptGraph> kept;
+    static const bool forgets = (readonce::onForget([] { kept.clear(); }), true);
+    (void)forgets;
+    return kept;
+}
+
+// The state's graph into the kept ones, when it may be kept; the state is left without one.
+void letGoOfGraph(WalkerState& s) {
+    if (!readOnceDataKept() || !s.tree || !s.keepable) return;
+    std::vector<KeptGraph>& kept = keptGraphs();
+    if (kept.size() >= kKeptGraphs) kept.erase(kept.begin());
+    kept.push_back({std::move(s.tree), s.maps, s.mapRows, s.low, s.high, std::move(s.heldMaps),
+                    std::move(s.lines), s.builtAt});
+    s.keepable = false;
+}
+
+bool takeKeptGraph(WalkerState& s, const DataTable* maps, int64_t level) {
+    if (!readOnceDataKept()) return false;
+    std::vector<KeptGraph>& kept = keptGraphs();
+    const size_t rows = maps ? maps->rows.size() : 0;
+    for (auto g = kept.begin(); g != kept.end(); ++g) {
+        if (g->maps != maps || g->mapRows != rows || level < g->low || level >= g->high ||
+            g->builtAt != engine::logLevel() || g->heldMaps != sharedDataTable(kMapTable)) {
+            continue;
+        }
+        s.tree = std::move(g->tree);
+        s.fromShipped = true;
+        s.maps = maps;
+        s.mapRows = rows;
+        s.low = g->low;
+        s.high = g->high;
+        s.keepable = true;
+        s.heldMaps = std::move(g->heldMaps);
+        s.lines = std::move(g->lines);
+        s.builtAt = g->builtAt;
+        s.level = level;
+        kept.erase(g);
+        for (const auto& [at, tag, text] : s.lines) engine::logLine(at, tag, text);
+        return true;
+    }
+    return false;
 }
 
 ActorKey actorOf(const CrossMapCall& call) { return call.who.value_or(Player_GetMainRole()); }
@@ -388,6 +458,24 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     WalkerState& s = walker();
     const int64_t level = mainRoleLevel();
     const DataTable* maps = findDataTable(kMapTable);
+    const bool keeping = readOnceDataKept() && &table == &MapID();
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    int watch = -1;
+    if (keeping) {
+        const std::thread::id builder = std::this_thread::get_id();
+        watch = engine::addLogObserver(
+            [&lines, builder](engine::LogLevel at, std::string_view tag, std::string_view text) {
+                if (std::this_thread::get_id() == builder) {
+                    lines.emplace_back(at, std::string(tag), std::string(text));
+                }
+            });
+    }
+    struct Unwatch {
+        int id;
+        ~Unwatch() {
+            if (id >= 0) engine::removeLogObserver(id);
+        }
+    } unwatch{watch};
     // The entry level of every map that some row names, read once.
     std::map<int, int64_t> enter;
     auto enterLevel = [&](int map) {
@@ -431,6 +519,10 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     s.mapRows = maps ? maps->rows.size() : 0;
     s.low = low;
     s.high = high;
+    s.keepable = keeping;
+    s.heldMaps = keeping ? sharedDataTable(kMapTable) : nullptr;
+    s.lines = std::move(lines);
+    s.builtAt = engine::logLevel();
 }
 
 void Add_Limit_Map(int mapId) {
@@ -445,6 +537,8 @@ void Add_Limit_Map(int mapId) {
         s.level = level;
         return;
     }
+    letGoOfGraph(s);
+    if (takeKeptGraph(s, maps, level)) return;
     Add_Limit_Map(MapID());
 }
 
@@ -661,6 +755,7 @@ void resetMapWalker() {
     WalkerState& s = walker();
     for (const auto& w : s.walks) Timer_Delete(w->timer);
     for (const int id : s.fightTimers) Timer_Delete(id);
+    letGoOfGraph(s);
     s = {};
 }
 

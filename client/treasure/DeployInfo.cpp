@@ -62,6 +62,7 @@ std::vector<int64_t> deploySlotItems(const DataRow& row) {
     }
     const std::string_view inner = std::string_view(text).substr(1, text.size() - 2);
     if (inner.empty()) return out;
+    out.reserve(static_cast<size_t>(std::count(inner.begin(), inner.end(), ',')) + 1);
     size_t at = 0;
     while (true) {
         const size_t comma = inner.find(',', at);

@@ -1,11 +1,14 @@
 // Effect data files: a particle preset whose whole-number field lies past the int range, and
 // an animation row whose number lies past the float range, are left out with a log line; with
-// read-once data kept, presets read again from the same text are the same and say the same.
+// read-once data kept, presets read again from the same text are the same and say the same, and
+// an animation table taken whole after a reset is the one its text gave, whatever a later load
+// changed in the live one.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/effects/Animation.h"
+#include "client/effects/FrameTables.h"
 #include "client/effects/Particles.h"
 #include "client/frame/ReadOnce.h"
 #include "engine/platform/Files.h"
@@ -95,6 +98,50 @@ TEST(EffectAnimations, ANumberPastTheFloatRangeLeavesItsRowOut) {
         EXPECT_EQ(Effect_LL_Ani().count(c.name), c.taken ? 1u : 0u) << c.x;
         EXPECT_EQ(log.count("group[0] does not read"), c.taken ? 0 : 1) << c.x;
     }
+}
+
+TEST(EffectAnimations, ATableTakenAgainWithReadOnceDataKeptIsWhatItsTextGave) {
+    struct Keeping {
+        Keeping() {
+            keepReadOnceData(true);
+            clearEffectAniTable();
+        }
+        ~Keeping() {
+            keepReadOnceData(false);
+            clearEffectAniTable();
+        }
+    } keeping;
+    auto row = [](const char* name, int mw) {
+        return std::string("\"") + name + "\": {\"mw\": " + std::to_string(mw) +
+               R"(, "mh": 8, "mwc": 1, "group": [{"t": 1, "x": 0, "y": 0, "w": 8, "h": 8}]})";
+    };
+    const std::string a = "{" + row("fx-a", 8) + ", " + row("fx-b", 16) + "}";
+    auto mw = [](const EffectAniTable& t, const char* name) {
+        auto it = t.find(name);
+        return it == t.end() ? -1.0f : it->second.mw;
+    };
+    ASSERT_EQ(loadEffectAniText(a, "ani.json"), 2);
+    clearEffectAniTable();
+    ASSERT_EQ(loadEffectAniText(a, "ani.json"), 2);
+    ASSERT_EQ(loadEffectAniText(a, "ani.json", FrameTable::Second), 2);
+    EXPECT_EQ(readOnceCounts().taken, 2u);
+    EXPECT_EQ(Effect_LL_Ani().size(), 2u);
+    EXPECT_EQ(mw(Effect_LL_Ani(), "fx-b"), 16);
+
+    // A later load changes the live table only: the second table and the kept rows stay.
+    ASSERT_EQ(loadEffectAniText("{" + row("fx-b", 32) + "}", "more.json"), 1);
+    EXPECT_EQ(mw(Effect_LL_Ani(), "fx-b"), 32);
+    EXPECT_EQ(mw(Effect_LL_Ani2(), "fx-b"), 16);
+    ASSERT_EQ(loadEffectAniText(a, "ani.json"), 2) << "into a table that holds rows: they join";
+    EXPECT_EQ(mw(Effect_LL_Ani(), "fx-b"), 16);
+    ASSERT_EQ(loadEffectAniText("{" + row("fx-c", 24) + "}", "more.json"), 1);
+    EXPECT_EQ(Effect_LL_Ani().size(), 3u);
+    clearEffectAniTable();
+    ASSERT_EQ(loadEffectAniText(a, "ani.json"), 2);
+    EXPECT_EQ(Effect_LL_Ani().size(), 2u);
+    EXPECT_EQ(mw(Effect_LL_Ani(), "fx-a"), 8);
+    EXPECT_EQ(mw(Effect_LL_Ani(), "fx-b"), 16);
+    EXPECT_TRUE(Effect_LL_Ani2().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The module registry: a module loads once, on its first request, and a failed load can be
-// requested again.
+// requested again; a reset leaves no module defined or loaded and no handler registered, also
+// while read-once data is kept (when the paths and names stay behind for the next start).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "client/support/FrameFixture.h"
 #include "client/frame/FrameModules.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/Registry.h"
 #include "engine/platform/Platform.h"
 
@@ -60,6 +62,51 @@ TEST_F(ModuleTest, TheGlobalsModuleClearsOfflineModeAndDecidesDebugMode) {
     EXPECT_FALSE(Test_OffLine_Mode);
     EXPECT_TRUE(USE_FRESH_BRID_MODE);
     EXPECT_FALSE(isDebugMode());
+}
+
+TEST_F(ModuleTest, AResetLeavesNothingDefinedOrLoadedWhetherReadOnceDataIsKeptOrNot) {
+    engine::setTargetPlatform(engine::TargetPlatform::Android);
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        struct Keeping {
+            explicit Keeping(bool on) { keepReadOnceData(on); }
+            ~Keeping() { keepReadOnceData(false); }
+        } keeping(keep);
+        int loads = 0;
+        {
+            ModuleDefiner definer("pets");
+            defineModule("src/Main/Pet", [&] { ++loads; });
+            defineModule("src/Main/Mount", [&] { ++loads; });
+        }
+        // A load that resets the registry leaves its own path loaded, with no definer.
+        defineModule("src/Main/Reset", [] { resetRegistry(); });
+        registerHandler("CallBack_9_99", [] {});
+        ASSERT_TRUE(findHandler("CallBack_9_99"));
+        ASSERT_TRUE(require("src/Main/Pet"));
+        resetRegistry();
+        EXPECT_FALSE(findHandler("CallBack_9_99"));
+        EXPECT_TRUE(definedModules().empty());
+        EXPECT_FALSE(isModuleLoaded("src/Main/Pet"));
+        EXPECT_EQ(moduleDefiner("src/Main/Pet"), "");
+        log.clear();
+        EXPECT_FALSE(require("src/Main/Mount"));
+        EXPECT_EQ(log.count("no module src/Main/Mount"), 1);
+
+        defineModule("src/Main/Pet", [&] { ++loads; });
+        EXPECT_EQ(moduleDefiner("src/Main/Pet"), "");
+        EXPECT_FALSE(isModuleLoaded("src/Main/Pet"));
+        ASSERT_TRUE(require("src/Main/Pet"));
+        EXPECT_EQ(loads, 2) << "loaded again after the reset";
+        EXPECT_EQ(definedModules(), std::vector<std::string>{"src/Main/Pet"});
+
+        defineModule("src/Main/Reset", [] { resetRegistry(); });
+        ASSERT_TRUE(require("src/Main/Reset"));
+        EXPECT_EQ(definedModules(), std::vector<std::string>{"src/Main/Reset"});
+        EXPECT_TRUE(isModuleLoaded("src/Main/Reset"));
+        EXPECT_FALSE(isModuleLoaded("src/Main/Pet"));
+        EXPECT_EQ(moduleDefiner("src/Main/Reset"), "");
+        resetRegistry();
+    }
 }
 
 }  // namespace

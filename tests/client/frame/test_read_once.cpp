@@ -3,7 +3,9 @@
 // bytes, or a table declared with other fields, are parsed anew; the system-message table
 // converted again writes the same error lines as the first conversion; a file whose stamp is
 // the one it was read under is taken without comparing its bytes, and a file changed lately
-// gets no stamp; with keeping off nothing is kept.
+// gets no stamp; a part's folder listing is taken again while its folders stand as they stood,
+// and a part of kept files loaded onto the table it was loaded onto before takes the table it
+// left; with keeping off nothing is kept.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -81,6 +83,76 @@ TEST_F(ReadOnceTest, ALayoutPartLoadedAgainTakesWhatTheSameBytesGaveAndRereadsCh
     EXPECT_EQ(readOnceCounts().kept, 3u);
     EXPECT_EQ(readOnceCounts().taken, 3u);
     EXPECT_EQ(findLayout("A")->WithBg, 0);
+}
+
+TEST_F(ReadOnceTest, APartsFolderListingIsTakenAgainOnlyWhileItsFoldersStandAsTheyStood) {
+    // The shipped folders were written long before the test runs; the update folder is absent.
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+    const fs::path update = dir_ / "update";
+    engine::files().setUpdateFolder(update.string());
+    struct Back {
+        ~Back() { engine::files().setUpdateFolder({}); }
+    } back;
+    const int shipped = loadLayoutPart(2);
+    ASSERT_GT(shipped, 0);
+    const ReadOnceCounts first = readOnceCounts();
+    clearLayoutTable();
+    ASSERT_EQ(loadLayoutPart(2), shipped);
+    EXPECT_EQ(readOnceCounts().taken, first.taken + first.kept) << "every file and the listing";
+
+    // A folder that appears is listed, and while it is fresh it is listed at every load.
+    fs::create_directories(update / "res/layout/main");
+    std::ofstream(update / "res/layout/main/zz_new.json") << layout("ZZ_New", 1);
+    clearLayoutTable();
+    EXPECT_EQ(loadLayoutPart(2), shipped + 1);
+    EXPECT_NE(findLayout("ZZ_New"), nullptr);
+    std::ofstream(update / "res/layout/main/zz_more.json") << layout("ZZ_More", 1);
+    clearLayoutTable();
+    EXPECT_EQ(loadLayoutPart(2), shipped + 2);
+    // Gone again: the shipped files alone.
+    fs::remove_all(update);
+    clearLayoutTable();
+    EXPECT_EQ(loadLayoutPart(2), shipped);
+    EXPECT_EQ(findLayout("ZZ_New"), nullptr);
+}
+
+TEST_F(ReadOnceTest, APartLoadedAgainOntoTheSameTableTakesTheTableItLeftAndLogsTheSame) {
+    write("layout/main/a.json", layout("A", 1));
+    write("layout/main/b.json", layout("A", 0));  // replaces a's
+    testsupport::LogCapture log;
+    ASSERT_EQ(loadLayoutPart(2), 2);
+    clearLayoutTable();
+    log.clear();
+    ASSERT_EQ(loadLayoutPart(2), 2);  // every file a kept one
+    const auto lines = log.lines();
+    EXPECT_EQ(log.count("replaces the one of"), 1);
+    const LayoutTable* left = &UI_Layout_Config();
+    clearLayoutTable();
+    log.clear();
+    ASSERT_EQ(loadLayoutPart(2), 2);
+    EXPECT_EQ(&UI_Layout_Config(), left) << "the table it left, taken whole";
+    EXPECT_EQ(log.lines(), lines);
+    EXPECT_EQ(findLayout("A")->WithBg, 0);
+
+    // A change to the live table leaves the kept one as it was.
+    ASSERT_EQ(loadLayoutText(layout("C", 1), "c.json"), 1);
+    EXPECT_NE(findLayout("C"), nullptr);
+    clearLayoutTable();
+    ASSERT_EQ(loadLayoutPart(2), 2);
+    EXPECT_EQ(findLayout("C"), nullptr);
+    // Onto another table: the files go in one by one, over what it holds.
+    clearLayoutTable();
+    ASSERT_EQ(loadLayoutText(layout("D", 1), "d.json"), 1);
+    ASSERT_EQ(loadLayoutPart(2), 2);
+    EXPECT_NE(findLayout("D"), nullptr);
+    EXPECT_EQ(findLayout("A")->WithBg, 0);
+    // A changed file is read again, onto an empty table as well.
+    write("layout/main/b.json", layout("B", 0));
+    clearLayoutTable();
+    ASSERT_EQ(loadLayoutPart(2), 2);
+    EXPECT_EQ(findLayout("A")->WithBg, 1);
+    EXPECT_NE(findLayout("B"), nullptr);
+    EXPECT_EQ(UI_Layout_Config().size(), 2u);
 }
 
 TEST_F(ReadOnceTest, ADataTableLoadedAgainIsTheSameAndOtherFieldsOrBytesAreReadAnew) {

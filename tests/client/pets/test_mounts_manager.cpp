@@ -1,9 +1,11 @@
 // The mount manager over the made-up mount world: the list it builds, what the server's
 // mount records change, the attributes and power, the rules behind the red dots and the
-// appearance ids of the star levels.
+// appearance ids of the star levels; the mount index kept across a reset while read-once data
+// is kept.
 #include <gtest/gtest.h>
 
 #include "MountsFixture.h"
+#include "client/frame/ReadOnce.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -162,6 +164,61 @@ TEST_F(MountsManagerTest, ReEntryReplacesTheManagerAndHeldRecordsStayValid) {
     EXPECT_NE(held.get(), mounts().getOneMountsData(100).get());
     EXPECT_EQ(held->ridelev, 3) << "the old record is still there for its holder";
     EXPECT_EQ(held->state, 100);
+}
+
+// Kept across a reset while read-once data is kept, the index is taken again only for the same
+// kept tables, and logs the lines its build logged; a changed table, or keeping off, builds it
+// anew.
+TEST_F(MountsManagerTest, AKeptIndexServesTheSameTablesAfterAResetAndLogsAsItsBuildDid) {
+    struct Keeping {
+        Keeping() { keepReadOnceData(true); }
+        ~Keeping() { keepReadOnceData(false); }
+    } keeping;
+    auto restart = [] {
+        resetMountsData();
+        clearDataTables();
+        declareMountsTables();
+        loadDataTable(kRideAttrTable);
+        loadDataTable(kRideFlyTable);
+        MountsDataManage().initMountsList();
+    };
+    auto bad = [](const testsupport::LogCapture& log) { return log.count("\"x-5\" does not read"); };
+    testsupport::LogCapture log;
+    restart();
+    EXPECT_EQ(bad(log), 1);
+    const std::vector<std::string> built = log.lines();
+    // Held, so that a row built anew cannot take its address.
+    const std::shared_ptr<const MountLevelRow> first = findMountLevelRow(100, 1);
+    ASSERT_NE(first, nullptr);
+
+    log.clear();
+    restart();
+    EXPECT_EQ(findMountLevelRow(100, 1), first) << "the kept index";
+    EXPECT_EQ(log.lines(), built) << "the build's lines again, in their place";
+    EXPECT_EQ(codes(mount(200).AttrList), std::vector<int>{1});
+    EXPECT_EQ(mounts().getAllMountsData().size(), 3u);
+
+    // Other rows, as many as before: read anew.
+    resetMountsData();
+    writeTable(kRideAttrTable, R"({
+        "1": {"_RideID": 100, "_RideLevel": 1, "_AttrAll": "0-7", "_ExpMax": 111},
+        "2": {"_RideID": 100, "_RideLevel": 2}, "3": {"_RideID": 100, "_RideLevel": 3},
+        "4": {"_RideID": 100, "_RideLevel": 4}, "5": {"_RideID": 200, "_RideLevel": 1},
+        "6": {"_RideID": 200, "_RideLevel": 2}, "7": {"_RideID": 300, "_RideLevel": 1},
+        "8": {"_RideID": 300, "_RideLevel": 3}})");
+    log.clear();
+    MountsDataManage().initMountsList();
+    ASSERT_NE(findMountLevelRow(100, 1), nullptr);
+    EXPECT_EQ(findMountLevelRow(100, 1)->_ExpMax, 111);
+    EXPECT_EQ(bad(log), 0);
+    EXPECT_EQ(value(mount(100).AttrList, 1), 57) << "7 and the star's 50";
+
+    // Keeping off: every state builds its own.
+    keepReadOnceData(false);
+    const std::shared_ptr<const MountLevelRow> kept = findMountLevelRow(100, 1);
+    resetMountsData();
+    EXPECT_NE(findMountLevelRow(100, 1), kept);
+    EXPECT_EQ(findMountLevelRow(100, 1)->_ExpMax, 111);
 }
 
 }  // namespace

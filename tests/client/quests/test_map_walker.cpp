@@ -1,7 +1,8 @@
 // The cross-map walker: the shipped adjacency table, the route search's routes, the level
 // filter, the gates a route needs, the walk's per-frame step on the virtual frame clock (legs,
 // the final walk and its codes, the ways a walk ends, walks sharing one route number) and the
-// quest fight's kill watcher with its hand-in walk; the fading image and the touch listener.
+// quest fight's kill watcher with its hand-in walk; the fading image and the touch listener;
+// the graphs kept across a reset and a level change while read-once data is kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "client/frame/DataTables.h"
+#include "client/frame/ReadOnce.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/hud/AutoFight.h"
 #include "client/quests/FlyTo.h"
@@ -23,6 +25,7 @@
 #include "client/world/MapLoad.h"
 #include "client/world/Movement.h"
 #include "engine/input/Input.h"
+#include "support/LogCapture.h"
 
 using namespace client;
 
@@ -168,6 +171,73 @@ TEST_F(MapWalkerTest, TheGraphIsBuiltAgainOnlyWhenALevelChangeOrTheMapTableWould
     loadDataTable("mydb_mapinfo_tbl");
     buildAt(64);
     EXPECT_TRUE(route(1004, 1006).empty()) << "built from the new table";
+}
+
+TEST_F(MapWalkerTest, AGraphLetGoOfIsTakenAgainForTheSameTableAndBandAndLogsAsItsBuildDid) {
+    struct Keeping {
+        Keeping() { keepReadOnceData(true); }
+        ~Keeping() { keepReadOnceData(false); }
+    } keeping;
+    // A map table of the test's own that names the city alone: every other map says so.
+    std::filesystem::create_directories(update_ / "res" / "config");
+    std::ofstream(update_ / "res" / "config" / "mydb_mapinfo_tbl.json")
+        << R"({"1006": {"dwEnterLevel": 10}})";
+    loadDataTable("mydb_mapinfo_tbl");
+    testsupport::LogCapture log;
+    buildAt(10);
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_GT(log.count("has no mydb_mapinfo_tbl row"), 0);
+    const RouteTree* built = routeTree();
+
+    resetMapWalker();
+    EXPECT_EQ(routeTree(), nullptr);
+    loadDataTable("mydb_mapinfo_tbl");  // the same bytes: the kept table
+    log.clear();
+    buildAt(40);
+    EXPECT_EQ(routeTree(), built) << "the kept graph, for a level of the same band";
+    EXPECT_EQ(log.lines(), lines) << "the build's lines again";
+    EXPECT_EQ(*routeTreeLevel(), 40);
+    EXPECT_EQ(route(1004, 1006), (std::vector<int>{1004, 1006}));
+    // Down a band and back within the state: the first band's graph again, saying the same.
+    buildAt(9);
+    EXPECT_NE(routeTree(), built);
+    log.clear();
+    buildAt(40);
+    EXPECT_EQ(routeTree(), built);
+    EXPECT_EQ(log.lines(), lines);
+
+    // Below the band: built anew.
+    resetMapWalker();
+    buildAt(9);
+    EXPECT_NE(routeTree(), built);
+    EXPECT_TRUE(route(1004, 1006).empty());
+    // Another table, whatever the level: built anew from it.
+    resetMapWalker();
+    std::ofstream(update_ / "res" / "config" / "mydb_mapinfo_tbl.json")
+        << R"({"1006": {"dwEnterLevel": 65}})";
+    loadDataTable("mydb_mapinfo_tbl");
+    buildAt(10);
+    EXPECT_TRUE(route(1004, 1006).empty()) << "built from the new table";
+    // No map table: every map is entered at any level, each saying so, and that graph is kept
+    // as well.
+    clearDataTables();
+    resetMapWalker();
+    log.clear();
+    buildAt(9);
+    const std::vector<std::string> unlisted = log.lines();
+    ASSERT_GT(log.count("has no mydb_mapinfo_tbl row"), 0);
+    built = routeTree();
+    resetMapWalker();
+    log.clear();
+    buildAt(70);
+    EXPECT_EQ(routeTree(), built);
+    EXPECT_EQ(log.lines(), unlisted);
+    EXPECT_EQ(route(1004, 1006), (std::vector<int>{1004, 1006}));
+    // Keeping off: a reset keeps nothing.
+    keepReadOnceData(false);
+    resetMapWalker();
+    buildAt(70);
+    EXPECT_EQ(route(1004, 1006), (std::vector<int>{1004, 1006}));
 }
 
 TEST_F(MapWalkerTest, EveryLinkHasAGateOnAWalkableCellAndTheLowestOfSeveralIsTaken) {
