@@ -20,10 +20,11 @@ uint64_t g_nextArrival = 1;
 uint64_t g_treeGeneration = 1;
 uint64_t g_drawStamp = 1;
 
-// Every live node by id: flat, so making a node allocates nothing here.
+// Every live node by id: flat, so making a node allocates nothing here. Never destroyed: a
+// node that a static holds is let go while statics go at exit, after this would have gone.
 IdMap<Node*>& registry() {
-    static IdMap<Node*> r;
-    return r;
+    static auto* r = new IdMap<Node*>();
+    return *r;
 }
 
 std::map<int, NodeHooks>& hooks() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -26,6 +27,20 @@ TEST(Node, IdsAreNeverReusedAndHandlesSeeDestruction) {
     EXPECT_FALSE(first.alive());
     EXPECT_EQ(first.get(), nullptr);
     EXPECT_EQ(seen.count(later->id()), 0u);
+}
+
+// Made before any node, so it goes after the node registry at the process's exit.
+std::vector<Ref<Node>> g_heldUntilExit;
+
+TEST(Node, ANodeHeldByAStaticIsLetGoAtExitWithoutFault) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            g_heldUntilExit.push_back(Node::create());
+            g_heldUntilExit.back()->addChild(Node::create().get());
+            std::exit(0);  // the static alone holds the nodes now
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Node, HoldOutlivesRemovalAndParentOwnsChildren) {
