@@ -1,11 +1,13 @@
 #include "engine/sdl/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <set>
 #include <time.h>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/node/GridNode.h"
@@ -166,6 +168,16 @@ Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
 
 // The kinds of a node not met yet, found from its type and kept on it.
 [[gnu::noinline]] static unsigned findKind(const Node& node) {
+    // A plain sprite or node of its exact type (every new particle, a few a frame) is of one
+    // kind or none: nine casts that each search its bases cost some 1,500 instructions.
+    if (typeid(node) == typeid(Sprite)) {
+        node.setBackendBits(kSprite | kFound);
+        return kSprite;
+    }
+    if (typeid(node) == typeid(Node)) {
+        node.setBackendBits(kFound);
+        return 0;
+    }
     const Node* n = &node;
     const unsigned kind = (dynamic_cast<const Widget*>(n) ? kWidget : 0u) |
                           (dynamic_cast<const GridNode*>(n) ? kGrid : 0u) |
@@ -184,6 +196,23 @@ Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
 [[gnu::always_inline]] inline unsigned Renderer::kindOf(const Node& node) {
     if (const uint32_t bits = node.backendBits()) return bits & ~kFound;
     return findKind(node);
+}
+
+// A particle's own transform as the node makes it (Node::nodeToParentTransform), here where
+// the walk makes it for each: nearly every particle moves each frame, and most neither turn
+// nor skew (each of their angles a zero of either sign, found without a branch for each).
+// A turned or skewed one is made by the node.
+[[gnu::always_inline]] static inline Affine particleTransform(const Node& node) {
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v) << 1; };
+    if ((bits(node.getRotationSkewX()) | bits(node.getRotationSkewY()) | bits(node.getSkewX()) |
+         bits(node.getSkewY())) != 0) {
+        return node.nodeToParentTransform();
+    }
+    const Vec2 at = node.getPosition(), anchor = node.getAnchorPoint();
+    const Size size = node.getContentSize();
+    const float sx = node.getScaleX(), sy = node.getScaleY();
+    const float ax = anchor.x * size.width, ay = anchor.y * size.height;
+    return {sx, 0, 0, sy, at.x + sx * -ax, at.y + sy * -ay};
 }
 
 Renderer::Renderer()
@@ -700,7 +729,7 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
     tint.a = static_cast<unsigned char>(opacity);
     tint.additive = state.additive ? 255 : 0;
     // The world transform as the node would keep it: its parent's times its own.
-    const Affine world = parentWorld * sprite.nodeToParentTransform();
+    const Affine world = parentWorld * particleTransform(sprite);
     // A run holds one state, and no more quads than one upload may index.
     if (run.open &&
         (!(run.state == state) || run.state.additive != state.additive || run.quads >= kRunQuads)) {
