@@ -654,7 +654,15 @@ void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, si
         }
     };
     if (together) {
-        together_.faceKept = false;
+        // The face kept from the last run holds for this one while the frame, its target and
+        // what it was drawn from stay the same: emitters of one picture find it once. Not one
+        // of a picture that is not there: finding that again tells what is kept around it.
+        Together& run = together_;
+        if (run.faceKept &&
+            !(run.gl && run.faceFrame == frameStamp_ && run.faceFramebuffer == target_.framebuffer &&
+              run.faceOpaque == opaqueTarget_ && run.faceFrom == sourcesNow())) {
+            run.faceKept = false;
+        }
         for (size_t i = from; i < to; ++i) {
             if ((i - from) % kAtOnce == 0) readParticles(i, std::min(to, i + kAtOnce));
             Node* child = children[i];
@@ -689,6 +697,10 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
         run.flipY != sprite.isFlippedY()) {
         run.gl = texture ? drawable(*sprite.getTexture()) : nullptr;
         run.faceKept = true;
+        run.faceFrame = frameStamp_;
+        run.faceFramebuffer = target_.framebuffer;
+        run.faceOpaque = opaqueTarget_;
+        run.faceFrom = sourcesNow();
         run.texture = texture;
         run.rect = sprite.getTextureRect();
         run.blend = sprite.getBlendFunc();
@@ -1381,11 +1393,9 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
         chosen = commandCount_++;
         lastCommand_[key] = chosen;
     }
-    for (int y = y0; y <= y1; ++y) {
-        int* cells = row(y);
-        const int at = static_cast<int>(chosen);
-        for (size_t i = 0; i < wide; ++i) cells[i] = std::max(cells[i], at);
-    }
+    // The chosen command is the newest or no older than any the box touches: it is now the
+    // last that drew on each of them.
+    for (int y = y0; y <= y1; ++y) std::fill_n(row(y), wide, static_cast<int>(chosen));
     lastKey_ = key;
     lastChosen_ = chosen;
     return commands_[chosen];
