@@ -136,10 +136,15 @@ struct Renderer::NodeCache : Node::BackendData {
         Rect rect;
         BlendFunc blend;
         bool flipX = false, flipY = false, opaqueTarget = false;
+        uint64_t shaders = 0;  // the programs' generation (the state's program is one of them)
         Rgba color;
         Affine world;
         bool drawn = false;  // false: nothing of the frame shows
+        // Its face (state, rectangle and texture part), which holds however it is placed or
+        // tinted, and its corners as it stood last.
         State state;
+        Rect dest;
+        Uv uv;
         Vertex corners[4];
     } sprite;
     // The glyphs of a label as they were last laid out, in the label's own space, with what
@@ -922,7 +927,9 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     auto* nine = (kindOf(sprite) & kNineSlice) ? static_cast<Scale9Sprite*>(&sprite) : nullptr;
     NodeCache::SpriteQuad& kept = cache.sprite;
     const Rect rect = sprite.getTextureRect();
-    // A plain sprite drawn as it was the last time: the same quad.
+    static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
+    // A plain sprite of the same picture, part, blending and flips as the last time has the
+    // same face; drawn as it was then, the same quad.
     const bool keepable = !nine && !program;
     if (keepable && kept.renderer == serial_ && kept.texture == sprite.getTexture().get() &&
         kept.gl == t && kept.id == t->id && kept.coverage == t->coverage.get() &&
@@ -930,8 +937,16 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         kept.frame.u1 == t->frame.u1 && kept.frame.v1 == t->frame.v1 && kept.rect == rect &&
         kept.blend == sprite.getBlendFunc() && kept.flipX == sprite.isFlippedX() &&
         kept.flipY == sprite.isFlippedY() && kept.opaqueTarget == opaqueTarget_ &&
-        sameColor(kept.color, color) && sameTransform(kept.world, world)) {
-        static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
+        kept.shaders == shaders_.generation()) {
+        if (!sameColor(kept.color, color) || !sameTransform(kept.world, world)) {
+            // Moved or tinted (a walking actor's frame): the face's quad where it stands now.
+            kept.color = color;
+            kept.world = world;
+            if (kept.drawn) {
+                quadVertices(world, kept.dest, kept.uv,
+                             t->framebuffer ? premultiplied(color) : color, kept.corners);
+            }
+        }
         if (kept.drawn) emit(kept.state, kept.corners, 4, kQuad, 6);
         return;
     }
@@ -947,6 +962,7 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         kept.flipX = sprite.isFlippedX();
         kept.flipY = sprite.isFlippedY();
         kept.opaqueTarget = opaqueTarget_;
+        kept.shaders = shaders_.generation();
         kept.color = color;
         kept.world = world;
         kept.drawn = false;
@@ -974,15 +990,21 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         }
         return;
     }
+    if (keepable) {
+        const Face face = spriteFace(sprite, *t, program);
+        if (!face.shows) return;
+        kept.drawn = true;
+        kept.state = face.state;
+        kept.dest = face.dest;
+        kept.uv = face.uv;
+        quadVertices(world, face.dest, face.uv, t->framebuffer ? premultiplied(color) : color,
+                     kept.corners);
+        emit(kept.state, kept.corners, 4, kQuad, 6);
+        return;
+    }
     State state;
     Vertex corners[4];
     if (!spriteQuad(sprite, *t, world, color, program, state, corners)) return;
-    if (keepable) {
-        kept.drawn = true;
-        kept.state = state;
-        std::copy(std::begin(corners), std::end(corners), std::begin(kept.corners));
-    }
-    static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
     emit(state, corners, 4, kQuad, 6);
 }
 
