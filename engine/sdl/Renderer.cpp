@@ -1,11 +1,13 @@
 #include "engine/sdl/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <set>
 #include <time.h>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/node/GridNode.h"
@@ -134,10 +136,15 @@ struct Renderer::NodeCache : Node::BackendData {
         Rect rect;
         BlendFunc blend;
         bool flipX = false, flipY = false, opaqueTarget = false;
+        uint64_t shaders = 0;  // the programs' generation (the state's program is one of them)
         Rgba color;
         Affine world;
         bool drawn = false;  // false: nothing of the frame shows
+        // Its face (state, rectangle and texture part), which holds however it is placed or
+        // tinted, and its corners as it stood last.
         State state;
+        Rect dest;
+        Uv uv;
         Vertex corners[4];
     } sprite;
     // The glyphs of a label as they were last laid out, in the label's own space, with what
@@ -166,6 +173,16 @@ Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
 
 // The kinds of a node not met yet, found from its type and kept on it.
 [[gnu::noinline]] static unsigned findKind(const Node& node) {
+    // A plain sprite or node of its exact type (every new particle, a few a frame) is of one
+    // kind or none: nine casts that each search its bases cost some 1,500 instructions.
+    if (typeid(node) == typeid(Sprite)) {
+        node.setBackendBits(kSprite | kFound);
+        return kSprite;
+    }
+    if (typeid(node) == typeid(Node)) {
+        node.setBackendBits(kFound);
+        return 0;
+    }
     const Node* n = &node;
     const unsigned kind = (dynamic_cast<const Widget*>(n) ? kWidget : 0u) |
                           (dynamic_cast<const GridNode*>(n) ? kGrid : 0u) |
@@ -184,6 +201,23 @@ Renderer::NodeCache& Renderer::cacheOf(const Node& node) {
 [[gnu::always_inline]] inline unsigned Renderer::kindOf(const Node& node) {
     if (const uint32_t bits = node.backendBits()) return bits & ~kFound;
     return findKind(node);
+}
+
+// A particle's own transform as the node makes it (Node::nodeToParentTransform), here where
+// the walk makes it for each: nearly every particle moves each frame, and most neither turn
+// nor skew (each of their angles a zero of either sign, found without a branch for each).
+// A turned or skewed one is made by the node.
+[[gnu::always_inline]] static inline Affine particleTransform(const Node& node) {
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v) << 1; };
+    if ((bits(node.getRotationSkewX()) | bits(node.getRotationSkewY()) | bits(node.getSkewX()) |
+         bits(node.getSkewY())) != 0) {
+        return node.nodeToParentTransform();
+    }
+    const Vec2 at = node.getPosition(), anchor = node.getAnchorPoint();
+    const Size size = node.getContentSize();
+    const float sx = node.getScaleX(), sy = node.getScaleY();
+    const float ax = anchor.x * size.width, ay = anchor.y * size.height;
+    return {sx, 0, 0, sy, at.x + sx * -ax, at.y + sy * -ay};
 }
 
 Renderer::Renderer()
@@ -625,7 +659,15 @@ void Renderer::visitChildren(const std::vector<Node*>& children, size_t from, si
         }
     };
     if (together) {
-        together_.faceKept = false;
+        // The face kept from the last run holds for this one while the frame, its target and
+        // what it was drawn from stay the same: emitters of one picture find it once. Not one
+        // of a picture that is not there: finding that again tells what is kept around it.
+        Together& run = together_;
+        if (run.faceKept &&
+            !(run.gl && run.faceFrame == frameStamp_ && run.faceFramebuffer == target_.framebuffer &&
+              run.faceOpaque == opaqueTarget_ && run.faceFrom == sourcesNow())) {
+            run.faceKept = false;
+        }
         for (size_t i = from; i < to; ++i) {
             if ((i - from) % kAtOnce == 0) readParticles(i, std::min(to, i + kAtOnce));
             Node* child = children[i];
@@ -660,6 +702,10 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
         run.flipY != sprite.isFlippedY()) {
         run.gl = texture ? drawable(*sprite.getTexture()) : nullptr;
         run.faceKept = true;
+        run.faceFrame = frameStamp_;
+        run.faceFramebuffer = target_.framebuffer;
+        run.faceOpaque = opaqueTarget_;
+        run.faceFrom = sourcesNow();
         run.texture = texture;
         run.rect = sprite.getTextureRect();
         run.blend = sprite.getBlendFunc();
@@ -700,7 +746,7 @@ bool Renderer::drawTogether(Node& child, const Affine& parentWorld) {
     tint.a = static_cast<unsigned char>(opacity);
     tint.additive = state.additive ? 255 : 0;
     // The world transform as the node would keep it: its parent's times its own.
-    const Affine world = parentWorld * sprite.nodeToParentTransform();
+    const Affine world = parentWorld * particleTransform(sprite);
     // A run holds one state, and no more quads than one upload may index.
     if (run.open &&
         (!(run.state == state) || run.state.additive != state.additive || run.quads >= kRunQuads)) {
@@ -881,7 +927,9 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
     auto* nine = (kindOf(sprite) & kNineSlice) ? static_cast<Scale9Sprite*>(&sprite) : nullptr;
     NodeCache::SpriteQuad& kept = cache.sprite;
     const Rect rect = sprite.getTextureRect();
-    // A plain sprite drawn as it was the last time: the same quad.
+    static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
+    // A plain sprite of the same picture, part, blending and flips as the last time has the
+    // same face; drawn as it was then, the same quad.
     const bool keepable = !nine && !program;
     if (keepable && kept.renderer == serial_ && kept.texture == sprite.getTexture().get() &&
         kept.gl == t && kept.id == t->id && kept.coverage == t->coverage.get() &&
@@ -889,8 +937,16 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         kept.frame.u1 == t->frame.u1 && kept.frame.v1 == t->frame.v1 && kept.rect == rect &&
         kept.blend == sprite.getBlendFunc() && kept.flipX == sprite.isFlippedX() &&
         kept.flipY == sprite.isFlippedY() && kept.opaqueTarget == opaqueTarget_ &&
-        sameColor(kept.color, color) && sameTransform(kept.world, world)) {
-        static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
+        kept.shaders == shaders_.generation()) {
+        if (!sameColor(kept.color, color) || !sameTransform(kept.world, world)) {
+            // Moved or tinted (a walking actor's frame): the face's quad where it stands now.
+            kept.color = color;
+            kept.world = world;
+            if (kept.drawn) {
+                quadVertices(world, kept.dest, kept.uv,
+                             t->framebuffer ? premultiplied(color) : color, kept.corners);
+            }
+        }
         if (kept.drawn) emit(kept.state, kept.corners, 4, kQuad, 6);
         return;
     }
@@ -906,6 +962,7 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         kept.flipX = sprite.isFlippedX();
         kept.flipY = sprite.isFlippedY();
         kept.opaqueTarget = opaqueTarget_;
+        kept.shaders = shaders_.generation();
         kept.color = color;
         kept.world = world;
         kept.drawn = false;
@@ -933,15 +990,21 @@ void Renderer::drawSprite(Sprite& sprite, const Affine& world, Rgba color, Shade
         }
         return;
     }
+    if (keepable) {
+        const Face face = spriteFace(sprite, *t, program);
+        if (!face.shows) return;
+        kept.drawn = true;
+        kept.state = face.state;
+        kept.dest = face.dest;
+        kept.uv = face.uv;
+        quadVertices(world, face.dest, face.uv, t->framebuffer ? premultiplied(color) : color,
+                     kept.corners);
+        emit(kept.state, kept.corners, 4, kQuad, 6);
+        return;
+    }
     State state;
     Vertex corners[4];
     if (!spriteQuad(sprite, *t, world, color, program, state, corners)) return;
-    if (keepable) {
-        kept.drawn = true;
-        kept.state = state;
-        std::copy(std::begin(corners), std::end(corners), std::begin(kept.corners));
-    }
-    static constexpr unsigned short kQuad[] = {0, 1, 2, 0, 2, 3};
     emit(state, corners, 4, kQuad, 6);
 }
 
@@ -1352,11 +1415,9 @@ Renderer::Command& Renderer::commandFor(const State& state, float minX, float mi
         chosen = commandCount_++;
         lastCommand_[key] = chosen;
     }
-    for (int y = y0; y <= y1; ++y) {
-        int* cells = row(y);
-        const int at = static_cast<int>(chosen);
-        for (size_t i = 0; i < wide; ++i) cells[i] = std::max(cells[i], at);
-    }
+    // The chosen command is the newest or no older than any the box touches: it is now the
+    // last that drew on each of them.
+    for (int y = y0; y <= y1; ++y) std::fill_n(row(y), wide, static_cast<int>(chosen));
     lastKey_ = key;
     lastChosen_ = chosen;
     return commands_[chosen];

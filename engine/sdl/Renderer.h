@@ -390,8 +390,13 @@ private:
         // Whether a quad of the run's state at opacity 0 leaves the target as it was.
         bool zeroShowsNothing = false;
         // The face of the last sprite of the run and what it was made from: the next sprite
-        // of the same picture, part, blending and flips has the same one.
+        // of the same picture, part, blending and flips has the same one, in this run or the
+        // next of the same frame, target and sources.
         bool faceKept = false;
+        uint64_t faceFrame = 0;
+        GLuint faceFramebuffer = 0;
+        bool faceOpaque = false;
+        Sources faceFrom;
         const Texture* texture = nullptr;
         const GlTexture* gl = nullptr;
         Rect rect;
