@@ -42,6 +42,11 @@ struct Screen : BenchGameScene {
         client::loadDataTable("mydb_item_base_tbl");
         client::loadDataTable("mydb_chongwu_tbl");
         client::loadSysMsgTable();
+        addRole(stage, stars);
+        frames(2);
+    }
+    // The role at stage with stars in each of the eight skills, in place of the one before.
+    static void addRole(int64_t stage, int64_t stars) {
         client::Actor_Data role;
         role.Attribute->Level = 60;
         role.dwGold = 500000;
@@ -51,7 +56,6 @@ struct Screen : BenchGameScene {
             role.Attribute->Skill.push_back(s);
         }
         client::Player_AddPlayer(client::playerActorKey(1), std::move(role), true);
-        frames(2);
     }
 };
 
@@ -93,6 +97,14 @@ void BM_SkillStarUpReply(benchmark::State& state) {
         if (n % 64 == 0) {
             state.PauseTiming();
             s.frames(200);  // the labels fade out
+            // The stars climb with every reply: the screen closes (giving the role what it
+            // reached) and opens again on the role as it started, so the replies never run
+            // past the shipped stages.
+            client::CloseUI_Skill_LVUP();
+            s.frames(1);
+            Screen::addRole(3, 4);
+            client::PushUI(client::UI_Skill_LVUP());
+            s.frames(1);
             state.ResumeTiming();
         }
     }
