@@ -62,11 +62,7 @@ std::shared_ptr<EffectAniTable>& slot(FrameTable which) {
     return which == FrameTable::First ? tables().first : tables().second;
 }
 
-EffectAniTable& own(FrameTable which) {
-    std::shared_ptr<EffectAniTable>& t = slot(which);
-    if (t.use_count() > 1) t = std::make_shared<EffectAniTable>(*t);
-    return *t;
-}
+EffectAniTable& own(FrameTable which) { return readonce::own(slot(which)); }
 
 template <size_t N>
 bool among(const std::array<std::string_view, N>& names, std::string_view name) {

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,11 +39,7 @@ std::shared_ptr<LayoutTable>& sharedTable() {
 
 const LayoutTable& table() { return *sharedTable(); }
 
-LayoutTable& own() {
-    std::shared_ptr<LayoutTable>& t = sharedTable();
-    if (t.use_count() > 1) t = std::make_shared<LayoutTable>(*t);
-    return *t;
-}
+LayoutTable& own() { return readonce::own(sharedTable()); }
 
 // Where a problem was found, for the log line.
 struct Place {
@@ -475,7 +470,7 @@ struct PartLoad {
     std::shared_ptr<const LayoutTable> before;
     std::vector<std::shared_ptr<const Entries>> files;
     std::shared_ptr<LayoutTable> after;
-    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    readonce::LoggedLines lines;
     engine::LogLevel loggedAt = engine::LogLevel::Info;
     int added = 0;
 };
@@ -509,24 +504,19 @@ int takeKeptPart(int part, std::vector<Prepared>& prepared) {
     if (it != keptPartLoads().end() && it->second.before == before &&
         it->second.loggedAt == engine::logLevel() && sameFiles(it->second, prepared)) {
         sharedTable() = it->second.after;
-        for (const auto& [at, tag, text] : it->second.lines) engine::logLine(at, tag, text);
+        readonce::replay(it->second.lines);
         return it->second.added;
     }
     PartLoad load;
     load.before = std::move(before);
     load.loggedAt = engine::logLevel();
-    const std::thread::id loader = std::this_thread::get_id();
-    const int watch = engine::addLogObserver(
-        [&load, loader](engine::LogLevel at, std::string_view tag, std::string_view text) {
-            if (std::this_thread::get_id() == loader) {
-                load.lines.emplace_back(at, std::string(tag), std::string(text));
-            }
-        });
-    for (Prepared& p : prepared) {
-        load.added += keepAll(*p.kept);
-        load.files.push_back(std::move(p.kept));
+    {
+        const readonce::LineRecorder recorder(load.lines);
+        for (Prepared& p : prepared) {
+            load.added += keepAll(*p.kept);
+            load.files.push_back(std::move(p.kept));
+        }
     }
-    engine::removeLogObserver(watch);
     own();  // a table of this load's own, which the kept load then shares
     load.after = sharedTable();
     const int added = load.added;

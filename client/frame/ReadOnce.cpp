@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,21 @@ std::optional<FileStamp> folderStamp(const std::string& folder) { return stampOf
 void countTaken() { ++takenCount; }
 void countKept() { ++keptCount; }
 void onForget(std::function<void()> fn) { forgetters().push_back(std::move(fn)); }
+
+void replay(const LoggedLines& lines) {
+    for (const auto& [at, tag, text] : lines) engine::logLine(at, tag, text);
+}
+
+LineRecorder::LineRecorder(LoggedLines& lines)
+    : watch_(engine::addLogObserver(
+          [&lines, thread = std::this_thread::get_id()](engine::LogLevel at, std::string_view tag,
+                                                        std::string_view text) {
+              if (std::this_thread::get_id() == thread) {
+                  lines.emplace_back(at, std::string(tag), std::string(text));
+              }
+          })) {}
+
+LineRecorder::~LineRecorder() { engine::removeLogObserver(watch_); }
 
 }  // namespace readonce
 }  // namespace client

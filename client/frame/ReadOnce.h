@@ -21,8 +21,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace client {
 
@@ -58,6 +62,31 @@ void countTaken();
 void countKept();
 // fn runs when keeping is turned off.
 void onForget(std::function<void()> fn);
+
+// A live table that may be shared with what is kept, made the caller's own to change: a copy
+// of its own first when it is shared, so that what is kept never changes.
+template <class T>
+T& own(std::shared_ptr<T>& table) {
+    if (table.use_count() > 1) table = std::make_shared<T>(*table);
+    return *table;
+}
+
+// The lines a build logged on the thread that built, kept with what it built: a load that
+// takes the kept result logs them again, so that it logs what building it logged.
+using LoggedLines = std::vector<std::tuple<engine::LogLevel, std::string, std::string>>;
+void replay(const LoggedLines& lines);
+// While it lives, what the calling thread logs is added to lines (other threads' lines are
+// not the build's).
+class LineRecorder {
+public:
+    explicit LineRecorder(LoggedLines& lines);
+    ~LineRecorder();
+    LineRecorder(const LineRecorder&) = delete;
+    LineRecorder& operator=(const LineRecorder&) = delete;
+
+private:
+    int watch_;
+};
 
 // Parsed files of one kind, by path; safe to use from several threads at once.
 template <class T>

@@ -61,11 +61,7 @@ std::shared_ptr<SysMsgTable>& sharedTable() {
 
 const SysMsgTable& table() { return *sharedTable(); }
 
-SysMsgTable& own() {
-    std::shared_ptr<SysMsgTable>& t = sharedTable();
-    if (t.use_count() > 1) t = std::make_shared<SysMsgTable>(*t);
-    return *t;
-}
+SysMsgTable& own() { return readonce::own(sharedTable()); }
 
 // Reads the fields of one row; false, with an error line, at the first field of the wrong type.
 class RowReader {

@@ -5,9 +5,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <string_view>
-#include <thread>
-#include <tuple>
 #include <unordered_map>
 
 #include "client/frame/DataTables.h"
@@ -34,7 +31,7 @@ struct MountIndex {
     // takes their place in memory while the index is kept across a reset, the lines its build
     // logged (which a kept index logs again when it is taken) and the log level they passed.
     std::shared_ptr<const DataTable> heldLevels, heldStars;
-    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    readonce::LoggedLines lines;
     engine::LogLevel builtAt = engine::LogLevel::Info;
     std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MountLevelRow>> levelOf;
     std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MountStarRow>> starOf;
@@ -157,7 +154,7 @@ const MountIndex& mountIndex() {
         kept.heldStars == sharedDataTable(kRideFlyTable) && kept.builtAt == engine::logLevel()) {
         index = std::move(kept);
         kept = MountIndex();
-        for (const auto& [level, tag, text] : index.lines) engine::logLine(level, tag, text);
+        readonce::replay(index.lines);
         return index;
     }
     kept = MountIndex();
@@ -174,15 +171,9 @@ const MountIndex& mountIndex() {
     index.heldLevels = sharedDataTable(kRideAttrTable);
     index.heldStars = sharedDataTable(kRideFlyTable);
     index.builtAt = engine::logLevel();
-    const std::thread::id builder = std::this_thread::get_id();
-    const int watch = engine::addLogObserver(
-        [&index, builder](engine::LogLevel level, std::string_view tag, std::string_view text) {
-            if (std::this_thread::get_id() != builder) return;
-            index.lines.emplace_back(level, std::string(tag), std::string(text));
-        });
+    const readonce::LineRecorder recorder(index.lines);
     if (levels) buildLevels(index, *levels);
     if (stars) buildStars(index, *stars);
-    engine::removeLogObserver(watch);
     return index;
 }
 

@@ -4,9 +4,7 @@
 #include <limits>
 #include <list>
 #include <memory>
-#include <string_view>
-#include <thread>
-#include <tuple>
+#include <optional>
 #include <utility>
 
 #include "client/effects/Animation.h"
@@ -143,7 +141,7 @@ struct WalkerState {
     // the graph is kept) and the lines its build logged at which log level.
     bool keepable = false;
     std::shared_ptr<const DataTable> heldMaps;
-    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    readonce::LoggedLines lines;
     engine::LogLevel builtAt = engine::LogLevel::Info;
     std::list<std::shared_ptr<Walk>> walks;  // oldest first
     std::vector<int> fightTimers;
@@ -165,7 +163,7 @@ struct KeptGraph {
     size_t mapRows = 0;
     int64_t low = 0, high = 0;
     std::shared_ptr<const DataTable> heldMaps;
-    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
+    readonce::LoggedLines lines;
     engine::LogLevel builtAt = engine::LogLevel::Info;
 };
 constexpr size_t kKeptGraphs = 8;
@@ -208,7 +206,7 @@ bool takeKeptGraph(WalkerState& s, const DataTable* maps, int64_t level) {
         s.builtAt = g->builtAt;
         s.level = level;
         kept.erase(g);
-        for (const auto& [at, tag, text] : s.lines) engine::logLine(at, tag, text);
+        readonce::replay(s.lines);
         return true;
     }
     return false;
@@ -459,23 +457,9 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
     const int64_t level = mainRoleLevel();
     const DataTable* maps = findDataTable(kMapTable);
     const bool keeping = readOnceDataKept() && &table == &MapID();
-    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines;
-    int watch = -1;
-    if (keeping) {
-        const std::thread::id builder = std::this_thread::get_id();
-        watch = engine::addLogObserver(
-            [&lines, builder](engine::LogLevel at, std::string_view tag, std::string_view text) {
-                if (std::this_thread::get_id() == builder) {
-                    lines.emplace_back(at, std::string(tag), std::string(text));
-                }
-            });
-    }
-    struct Unwatch {
-        int id;
-        ~Unwatch() {
-            if (id >= 0) engine::removeLogObserver(id);
-        }
-    } unwatch{watch};
+    readonce::LoggedLines lines;
+    std::optional<readonce::LineRecorder> recorder;
+    if (keeping) recorder.emplace(lines);
     // The entry level of every map that some row names, read once.
     std::map<int, int64_t> enter;
     auto enterLevel = [&](int map) {
