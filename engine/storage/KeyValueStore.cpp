@@ -206,7 +206,9 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     bool checkFailed = false;
     if (ok) {
         sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+        // The whole check, not the quick one: the quick one passes a file whose key index
+        // misses a row, where a removal by key then leaves the row to be read again.
+        ok = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
              sqlite3_step(check) == SQLITE_ROW;
         const unsigned char* verdict = ok ? sqlite3_column_text(check, 0) : nullptr;
         if (ok && (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok")) {
