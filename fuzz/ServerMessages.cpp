@@ -542,14 +542,14 @@ void enterWithPrelude(native::Inbound& inbound) {
 
 // The client back to its state before any input, and a connection for the next one: the
 // director's sink behind it.
-std::unique_ptr<native::Inbound> freshStart() {
+std::unique_ptr<native::Inbound> freshStart(uint32_t maxBody = kMaxBody) {
     Client& c = theClient();
     resetClientState();
     engine::mainQueue().drain();
     c.clock.set(kStartTime);
     c.side->liveGeneration = ++c.generation;
     c.side->sink.set(&native::GameDirector::receive, &native::GameDirector::getInstance());
-    return std::make_unique<native::Inbound>(kMaxBody, c.generation, c.side,
+    return std::make_unique<native::Inbound>(maxBody, c.generation, c.side,
                                              [](std::function<void()> work, size_t) { work(); });
 }
 
@@ -600,14 +600,20 @@ bool openScreen(uint8_t selector) {
     return true;
 }
 
-// A well-formed body of the command's type, every field set as fillMessage sets it; empty for
+// A well-formed message of the command's type, every field set as fillMessage sets it; null for
 // a command without a type.
-std::string wellFormedBody(uint16_t cmd) {
+std::unique_ptr<google::protobuf::Message> wellFormedMessage(uint16_t cmd) {
     const auto rows = netdata_table::lookupCommand(cmd, netdata_table::Direction::ServerToClient);
-    if (rows.empty() || rows.front()->type.empty()) return {};
+    if (rows.empty() || rows.front()->type.empty()) return nullptr;
     std::unique_ptr<google::protobuf::Message> message = peer::newMessage(rows.front()->type);
     fillMessage(*message);
-    return message->SerializeAsString();
+    return message;
+}
+
+// Its body; empty for a command without a type.
+std::string wellFormedBody(uint16_t cmd) {
+    const std::unique_ptr<google::protobuf::Message> message = wellFormedMessage(cmd);
+    return message ? message->SerializeAsString() : std::string();
 }
 
 // The numbers a sum or a product done in too narrow a type breaks on.
@@ -776,6 +782,28 @@ void writeSeeds(const fs::path& folder) {
     writeHandlerSeeds(folder);
     writeScreenSeeds(folder);
 }
+
+std::unique_ptr<native::Inbound> startInWorld(uint32_t maxBody) {
+    setUp();
+    auto inbound = freshStart(maxBody);
+    enterWithPrelude(*inbound);
+    return inbound;
+}
+
+bool deliver(native::Inbound& inbound, std::string_view frames) { return inbound.read(frames); }
+
+void runFrames(int n, float seconds) { frames(n, seconds); }
+
+void endInput() { finish(); }
+
+engine::Node* callScreenOpener(const ScreenOpener& opener) {
+    setUp();
+    return callOpener(opener);
+}
+
+std::unique_ptr<google::protobuf::Message> wellFormed(uint16_t cmd) { return wellFormedMessage(cmd); }
+
+std::vector<int> boundInWorld() { return boundCommands(); }
 
 void countReach(const std::string& file) {
     if (reach().on) return;

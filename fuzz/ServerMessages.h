@@ -27,11 +27,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Node;
+}
+namespace google::protobuf {
+class Message;
+}
+namespace native {
+class Inbound;
 }
 
 namespace fuzzserver {
@@ -62,6 +70,30 @@ struct Outcome {
 // end (its scene, actions and scheduler entries gone, its device store closed), so that nothing
 // the input opened stays held and the input frees what it took.
 void runInput(const uint8_t* data, size_t size, Outcome* outcome = nullptr);
+
+// The pieces inputs are made of, for other drivers of the wired client (the handler sweep of
+// benchmarks/bench_handler_sweep.cpp) that run their own sequences from the same start state.
+//
+// The body limit of the harness's own connection; a driver may take the socket's instead.
+inline constexpr uint32_t kHarnessMaxBody = 1u << 20;
+// The client reset, started and in the world with the prelude delivered (setUp first, as
+// runInput does); returns the connection its messages arrive on, behind the director's sink.
+std::unique_ptr<native::Inbound> startInWorld(uint32_t maxBody = kHarnessMaxBody);
+// One read of that connection: whole frames (native::framing::encode) handled in order through
+// the receive path. False when the decoder refused the bytes (a body past the limit).
+bool deliver(native::Inbound& inbound, std::string_view frames);
+// Frames of the virtual clock, one at a time, each waiting for the HTTP and image workers.
+void runFrames(int n, float seconds = 1.0f / 60);
+// What the start state's screen opener builds (after its closeFirst), not pushed yet.
+engine::Node* callScreenOpener(const ScreenOpener& opener);
+// The well-formed message of the command (every field set, numbers 1, one entry in a repeated
+// field), or null for a command without a type.
+std::unique_ptr<google::protobuf::Message> wellFormed(uint16_t cmd);
+// The commands bound now, by family and then by number.
+std::vector<int> boundInWorld();
+// Lets go of everything the run took (scene, actions, scheduler entries, device store), as the
+// end of every input does.
+void endInput();
 
 // Writes the seeds into folder: the peer's scenarios; for every command that the wired client
 // binds in the world, one well-formed message (handler seeds) and five messages whose integers
