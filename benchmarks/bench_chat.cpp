@@ -1,7 +1,7 @@
 // The chat's costs on the shipped data, on the main thread:
 //
 // - one received world 2-57 into full lists (51 lines each) with the window open on the all
-//   tab, in microseconds;
+//   tab and its redraw at the frame, in microseconds;
 // - the banned-word filter over a 20-character converted text with an item link against a
 //   list of a thousand entries (about 35 KB), in milliseconds;
 // - opening the chat window with 51 lines in the all list, in milliseconds (closing untimed);
@@ -16,6 +16,7 @@
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/kit/SysMsg.h"
 #include "client/social/Announcements.h"
 #include "client/social/ChatFiling.h"
@@ -75,7 +76,10 @@ static void BM_Chat2_57World(benchmark::State& state) {
     std::vector<double> us;
     for (auto _ : state) {
         const netData::stCretChat m = Chat::line(7, 1000 + i++);
-        us.push_back(benchtiming::micros([&] { CallBack_2_57(m); }));
+        us.push_back(benchtiming::micros([&] {
+            CallBack_2_57(m);
+            runMarkedRedraws();
+        }));
         state.PauseTiming();
         UpdateUI_Chat_Main(true);
         state.ResumeTiming();

@@ -22,6 +22,7 @@
 #include "client/clan/JiaZuShop.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/items/ItemBase.h"
 #include "engine/core/Clock.h"
@@ -100,7 +101,11 @@ void BM_ClanLogSort2000(benchmark::State& state) {
         e->set_nlevel(30);
     }
     std::vector<double> us;
-    for (auto _ : state) us.push_back(benchtiming::micros([&] { CallBack_6_119(msg); }));
+    for (auto _ : state)
+        us.push_back(benchtiming::micros([&] {
+            CallBack_6_119(msg);
+            runMarkedRedraws();
+        }));
     state.counters["sort_ms"] = benchtiming::median(us) / 1000;
     CloseUI_JiaZu_RiZhi();
 }

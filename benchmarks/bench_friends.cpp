@@ -2,10 +2,11 @@
 //
 // - one 10-8 into a friends list of 50 with the window open on it, in milliseconds;
 // - showing the recent page of 52 rows (the two fixed rows and 50 contacts), in milliseconds;
-// - one private line to the open contact with a history of 1,000 lines, in milliseconds;
+// - one private line to the open contact with a history of 1,000 lines and the window's redraw
+//   at the frame, in milliseconds;
 // - one frame of the window's input poll with an unchanged input and the tracking tick, in
 //   microseconds;
-// - one 8-2 of 200 mails with the mailbox open, in milliseconds.
+// - one 8-2 of 200 mails with the mailbox open and its redraw at the frame, in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/kit/SysMsg.h"
 #include "client/social/FriendsCalls.h"
 #include "client/social/FriendsRoles.h"
@@ -107,7 +109,10 @@ static void BM_PrivateLineOpenContact(benchmark::State& state) {
     std::vector<double> us;
     for (auto _ : state) {
         line.szChatMsg = "又一句";
-        us.push_back(benchtiming::micros([&] { add_new_msg_PRIVATE(line); }));
+        us.push_back(benchtiming::micros([&] {
+            add_new_msg_PRIVATE(line);
+            runMarkedRedraws();
+        }));
     }
     state.counters["line_ms"] = benchtiming::median(us) / 1000;
 }
@@ -147,7 +152,11 @@ static void BM_Mail8_2_200(benchmark::State& state) {
     if (engine::Node* root = UI_Mail_Main()) f.scene->addChild(root);
     if (!GetVisibleUI_Mail_Main()) state.SkipWithError("the mailbox did not open");
     std::vector<double> us;
-    for (auto _ : state) us.push_back(benchtiming::micros([&] { CallBack_8_2(mails); }));
+    for (auto _ : state)
+        us.push_back(benchtiming::micros([&] {
+            CallBack_8_2(mails);
+            runMarkedRedraws();
+        }));
     state.counters["list_ms"] = benchtiming::median(us) / 1000;
 }
 BENCHMARK(BM_Mail8_2_200);

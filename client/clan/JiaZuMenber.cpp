@@ -15,6 +15,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -296,7 +297,11 @@ void CallBack_6_27(const netData::stCertSendMemberMsgRet& msg) {
     members.reserve(static_cast<size_t>(msg.msg_size()));
     for (const netData::stClanMember& entry : msg.msg()) members.push_back(clanMemberOf(entry));
     sort_JiaZu_Data_Menber();
-    if (page().isOpen()) rebuildMembers();
+    // The open list is built once a frame, from the last answer.
+    if (page().isOpen())
+        markScreenChanged("JiaZu_Menber_List", [] {
+            if (page().isOpen()) rebuildMembers();
+        });
 }
 
 void CallBack_6_8(const netData::stCertGetApplyPlayerRet& msg) {

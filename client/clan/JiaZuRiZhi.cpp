@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <tuple>
+#include <unordered_map>
 
 #include "about_clan_1.pb.h"
 #include "about_clan_2.pb.h"
@@ -13,6 +14,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -41,6 +43,13 @@ ScreenSlot& page() {
 std::vector<JiaZu_RiZhi_Data>& rows() {
     static std::vector<JiaZu_RiZhi_Data> r;
     return r;
+}
+
+// An answer that came while the log was open waits for the frame's sort and draw, so that a
+// burst of answers sorts and draws the last of them once. Closing the log drops the draw.
+bool& drawPending() {
+    static bool pending = false;
+    return pending;
 }
 
 const SlotTap kSound{.enableTouch = true, .sound = playButtonSound};
@@ -93,19 +102,22 @@ const std::vector<JiaZu_RiZhi_Data>& jiaZuRiZhiRows() { return rows(); }
 
 void sortClanLog(std::vector<JiaZu_RiZhi_Data>& list) {
     // Each row's key once: later first, then named rows by their transliteration, then the
-    // rows without one, which all compare equal and keep the order received.
+    // rows without one, which all compare equal and keep the order received. A clan's members
+    // are few, so each distinct name is transliterated once.
     struct Keyed {
         int64_t time;
         bool unnamed;
         std::string pinyin;
         size_t at;
     };
+    std::unordered_map<std::string, std::string> pinyinOf;
     std::vector<Keyed> keys;
     keys.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        std::string pinyin = Tools_Return_PINYIN(list[i].name);
-        const bool unnamed = pinyin.empty();
-        keys.push_back({list[i].time, unnamed, std::move(pinyin), i});
+        auto [it, fresh] = pinyinOf.try_emplace(list[i].name);
+        if (fresh) it->second = Tools_Return_PINYIN(list[i].name);
+        const std::string& pinyin = it->second;
+        keys.push_back({list[i].time, pinyin.empty(), pinyin, i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         return std::tie(b.time, a.unnamed, a.pinyin) < std::tie(a.time, b.unnamed, b.pinyin);
@@ -142,6 +154,7 @@ void UpdateUI_JiaZu_RiZhi() {}
 
 void CloseUI_JiaZu_RiZhi() {
     if (!page().isOpen()) return;
+    drawPending() = false;
     if (auto* list = page().find<engine::Widget>(kList)) Cls_MMR_ListView(list);
     page().close();
 }
@@ -170,12 +183,20 @@ void CallBack_6_119(const netData::stCertSendClanEventsMsgRet& msg) {
         rows() = std::move(events);
     }
     if (!page().isOpen()) return;
-    Sort_RiZhi_Data();
-    drawList();
+    drawPending() = true;
+    markScreenChanged("UpdateUI_JiaZu_RiZhi", [] {
+        if (!drawPending()) return;
+        drawPending() = false;
+        Sort_RiZhi_Data();
+        drawList();
+    });
 }
 
 void loadJiaZuRiZhiModule() { registerHandler("CallBack_6_119", CallBack_6_119); }
 
-void resetJiaZuRiZhi() { rows().clear(); }
+void resetJiaZuRiZhi() {
+    rows().clear();
+    drawPending() = false;
+}
 
 }  // namespace client

@@ -1,11 +1,13 @@
 #include "client/social/ChatMain.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "client/duels/DuelScreens.h"
 #include "client/effects/Fades.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -59,6 +61,10 @@ struct State {
     std::string cutInput;
     std::string converted;
     std::map<std::string, std::string> pending;
+    // What this frame's partial refreshes give the view, drawn once at the frame: the view
+    // emptied first (no line of the tab was visible), then the new rows, oldest first.
+    bool emptyView = false;
+    std::vector<Chat_Msg_Data> newRows;
 };
 
 State& state() {
@@ -264,6 +270,42 @@ void crossServerMode() {
     }
 }
 
+// The partial refresh after a new line: the newest visible line of the tab is a new row at
+// the top when its text differs from the newest shown. Which rows come is decided for every
+// line; they are drawn once a frame, however many lines a read brings.
+void drawNewRows() {
+    State& s = state();
+    const bool emptyView = s.emptyView;
+    std::vector<Chat_Msg_Data> rows;
+    rows.swap(s.newRows);
+    s.emptyView = false;
+    if (!window().isOpen()) return;
+    drawTabLooks();
+    engine::ListView* list = lineList();
+    if (!list) return;
+    if (emptyView) list->removeAllItems();
+    for (const Chat_Msg_Data& line : rows) {
+        if (engine::Ref<engine::Layout> row = newRow()) {
+            drawRow(row.get(), line);
+            list->insertCustomItem(row.get(), 0);
+        }
+    }
+}
+
+void refreshNewestForFrame() {
+    State& s = state();
+    const std::vector<Chat_Msg_Data>& lines = chatTabList(s.tab);
+    auto newest = std::ranges::find_if(lines, [](const Chat_Msg_Data& line) { return chatChannelShown(line.Type); });
+    if (newest == lines.end()) {
+        s.emptyView = true;
+        s.newRows.clear();
+    } else if (newest->szChatMsg != s.newestShown) {
+        s.newRows.push_back(*newest);
+        s.newestShown = newest->szChatMsg;
+    }
+    markScreenChanged("UpdateUI_Chat_Main", drawNewRows);
+}
+
 }  // namespace
 
 void drawChatSpeaker(engine::Text* name, engine::Node* vip, const Chat_Msg_Data& line,
@@ -311,6 +353,13 @@ void InitUI_Chat_Main() {
 void UpdateUI_Chat_Main(bool full) {
     if (!window().isOpen()) return;
     State& s = state();
+    if (!full) {
+        refreshNewestForFrame();
+        return;
+    }
+    // The full refresh draws the whole tab: what the frame was to add is in it.
+    s.emptyView = false;
+    s.newRows.clear();
     drawTabLooks();
     engine::ListView* list = lineList();
     if (!list) return;
@@ -321,20 +370,13 @@ void UpdateUI_Chat_Main(bool full) {
         list->removeAllItems();
         return;
     }
-    if (full) {
-        list->removeAllItems();
-        const size_t count = std::min(visible.size(), s.pool.size());
-        for (size_t i = 0; i < count; ++i) {
-            engine::Layout* row = s.pool[i].get();
-            row->removeFromParent();
-            drawRow(row, visible[i]);
-            list->pushBackCustomItem(row);
-        }
-    } else if (visible.front().szChatMsg != s.newestShown) {
-        if (engine::Ref<engine::Layout> row = newRow()) {
-            drawRow(row.get(), visible.front());
-            list->insertCustomItem(row.get(), 0);
-        }
+    list->removeAllItems();
+    const size_t count = std::min(visible.size(), s.pool.size());
+    for (size_t i = 0; i < count; ++i) {
+        engine::Layout* row = s.pool[i].get();
+        row->removeFromParent();
+        drawRow(row, visible[i]);
+        list->pushBackCustomItem(row);
     }
     s.newestShown = visible.front().szChatMsg;
 }
@@ -344,6 +386,8 @@ void CloseUI_Chat_Main() {
     // The pooled rows leave the view before the root goes, so that they stay for the next
     // opening.
     if (engine::ListView* list = lineList()) list->removeAllItems();
+    state().emptyView = false;
+    state().newRows.clear();
     window().close();
     Set_FULLSCREEN_UI_OPEN_MODE(false);
 }

@@ -11,6 +11,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -515,8 +516,11 @@ void CallBack_11_7(const netData::stConsignBuyItemRet& ret) {
             }
         }
         if (m.browse.page > 1 && consignPageListings().empty()) --m.browse.page;
-        drawPage();
-        UpdateUI_ConsignBuy_YB();
+        // The page and the yuanbao are drawn once a frame, however many answers a read brings.
+        markScreenChanged("ConsignBuy_Purchase", [] {
+            drawPage();
+            UpdateUI_ConsignBuy_YB();
+        });
     }
     if (code != 0) pushMsg(sysMsgIdOfCode(kReplyBase, code));
 }

@@ -5,6 +5,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/social/ChatHooks.h"
@@ -185,7 +186,8 @@ void CallBack_10_5(const netData::stRelationAddQuery& query) {
         return;
     }
     showBadge();
-    UpdateUI_Friends_ApplyWd();
+    // The request list is built once a frame, however many requests a read brings.
+    if (page().isOpen()) markScreenChanged("UpdateUI_Friends_ApplyWd", UpdateUI_Friends_ApplyWd);
 }
 
 void CallBack_10_50() {}

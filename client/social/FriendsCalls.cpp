@@ -5,6 +5,7 @@
 #include "about_logic_1.pb.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -434,21 +435,30 @@ void Friends_CmtWith_Someone(const std::string& name) {
 
 std::pair<int, std::string> Get_FriendsData_NowPageAndName() { return {state().contactList, state().contact}; }
 
+// The shown list and the open contact's lines are drawn once a frame, however many lines a
+// read brings.
 void friendsMainRedrawList(int list) {
-    if (page().isOpen() && state().page == list) fillShownList();
+    if (!page().isOpen() || state().page != list) return;
+    markScreenChanged("friendsMainRedrawList", [] {
+        if (page().isOpen()) fillShownList();
+    });
 }
 
 void UpdateUI_Friends_Main() {
     if (!page().isOpen()) return;
     MainState& s = state();
     if (!s.contact.empty()) relationClearUnread(s.contactList, s.contact);
-    const int first = get_page_by_name(s.contact);
-    if (s.contact.empty() || first == LIST_BLOCK || first == LIST_ENEMY) return;
-    fillContactLines();
-    const int tag = shownLineList();
-    page().timer([tag] { scrollToBottom(tag); }, kRefreshScrollDelay, 0, "刷新后滚动",
-                 ScreenSlot::TimerEnd::NextTick);
-    Friends_Main_RefreshCounts();
+    markScreenChanged("UpdateUI_Friends_Main", [] {
+        if (!page().isOpen()) return;
+        const MainState& now = state();
+        const int first = get_page_by_name(now.contact);
+        if (now.contact.empty() || first == LIST_BLOCK || first == LIST_ENEMY) return;
+        fillContactLines();
+        const int tag = shownLineList();
+        page().timer([tag] { scrollToBottom(tag); }, kRefreshScrollDelay, 0, "刷新后滚动",
+                     ScreenSlot::TimerEnd::NextTick);
+        Friends_Main_RefreshCounts();
+    });
 }
 
 void Friends_Main_PollInput() {

@@ -33,7 +33,8 @@ constexpr int kFriendsMainClose = 90101, kFriendsMainTabRecent = 90102, kFriends
 engine::Node* UI_Friends_Main();
 void InitUI_Friends_Main();
 void CloseUI_Friends_Main();
-// The refresh after a new line: the open contact's unread reset, its talk or system lines.
+// The refresh after a new line: the open contact's unread reset at once, its talk or system
+// lines and the counts drawn at the frame.
 void UpdateUI_Friends_Main();
 void SetVisibleUI_Friends_Main(bool visible);
 std::optional<bool> GetVisibleUI_Friends_Main();

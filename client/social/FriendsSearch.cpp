@@ -5,6 +5,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
@@ -174,7 +175,10 @@ void CallBack_10_13(const netData::stRelationSearchFriendRet& ret) {
         row.hadAdd = s.requested.contains(row.szName);
         s.results.push_back(std::move(row));
     }
-    rebuildList();
+    // The results' list is built once a frame, from the last answer.
+    markScreenChanged("Friends_Search_Results", [] {
+        if (page().isOpen()) rebuildList();
+    });
 }
 
 void CallBack_10_7(const netData::stRelationAddAnswerQueryRet& ret) {

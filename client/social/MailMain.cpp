@@ -1,10 +1,13 @@
 #include "client/social/MailMain.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "client/effects/NodeLooks.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
@@ -46,9 +49,12 @@ ScreenSlot& page() {
 }
 
 struct MailState {
-    std::vector<Mail_Entry> mails;
+    // Newest first; a new mail goes to the front without moving the others.
+    std::deque<Mail_Entry> mails;
     bool listReceived = false;
     std::optional<uint32_t> selected;
+    // The mails whose rows wait for the frame's redraw (a detail changed them).
+    std::unordered_set<uint32_t> changedRows;
 };
 
 MailState& state() {
@@ -60,6 +66,12 @@ FriendRows<Mail_Entry>& rows() {
     static FriendRows<Mail_Entry> r(kMailRowLayout, kMailRowButton);
     return r;
 }
+
+// The redraws the handlers leave to the frame, so that a burst of mail messages draws the
+// mailbox once.
+constexpr const char* kListRedraw = "UpdateUI_Mail_Main";
+constexpr const char* kShownRedraw = "Update_OneMailUI_Mail_Main";
+constexpr const char* kRowsRedraw = "UpdateUI_Mail_Item";
 
 Mail_Entry* mailOf(uint32_t id) {
     auto it = std::ranges::find(state().mails, id, &Mail_Entry::dwMailID);
@@ -114,6 +126,86 @@ void fillRowNow(engine::Widget* row, const Mail_Entry& bound) {
     fillRow(row, now ? *now : bound);
 }
 
+struct MailSelection {
+    bool any = false;                // false with no mail
+    const Mail_Entry* draw = nullptr;  // the mail to show, when it has its detail
+};
+
+// Records the selection and asks for the chosen mail's detail when it has none.
+MailSelection selectMail(std::optional<uint32_t> mailId, bool selectFirst) {
+    if (!mailId && !selectFirst) return {};
+    MailState& s = state();
+    s.selected = mailId;
+    if (s.mails.empty()) return {};
+    const Mail_Entry* mail = nullptr;
+    if (selectFirst) {
+        mail = &s.mails.front();
+        s.selected = mail->dwMailID;
+    } else {
+        mail = mailOf(*mailId);
+    }
+    if (!mail) return {.any = true};
+    if (!mail->Detail) {
+        askDetail(mail->dwMailID);
+        return {.any = true};
+    }
+    return {.any = true, .draw = mail};
+}
+
+// The title, body and goods of a mail with its detail, while the mailbox is open.
+void drawMail(const Mail_Entry& mail) {
+    if (!page().isOpen()) return;
+    if (auto* title = page().find<engine::Text>(kMailTitle)) title->setString(mail.szTitle);
+    if (engine::Node* notice = page().find(kMailNotice))
+        MMR_EditRichText_Plus(notice, RichText_Validate(mail.Detail->szNotice, kRichTextNotice), {}, std::nullopt,
+                              std::nullopt, kNoticeWidth);
+    const std::vector<Mail_Good>& goods = mail.Detail->Goods;
+    for (int i = 0; i < kMailSlotCount; ++i) {
+        engine::Node* slot = page().find(kMailSlot1 + i);
+        if (!slot) continue;
+        slot->removeChildByTag(kGoodTag);
+        if (static_cast<size_t>(i) >= goods.size()) continue;
+        engine::Ref<engine::ImageView> icon =
+            Item_GetSender_ModelID(goods[static_cast<size_t>(i)].dwItemId, false, goods[static_cast<size_t>(i)].dwItemNum);
+        if (!icon) continue;
+        if (!mail.boAccessory) FUN_Shader_HD(icon.get());
+        slot->addChild(icon.get(), 1, kGoodTag);
+    }
+    if (auto* caption = page().find<engine::ImageView>(kMailClaimCaption))
+        caption->loadTexture(!goods.empty() && !mail.boAccessory ? kTakenCaption : kClaimCaption);
+    for (int tag : {kMailClaim, kMailClaimCaption})
+        if (engine::Node* node = page().find(tag)) FUN_Shader_Close(node);
+}
+
+// A handler's selection: made at once, its drawing left to the frame (the last mail a
+// handler would have shown is the one drawn).
+void selectMailForFrame(std::optional<uint32_t> mailId) {
+    const MailSelection chosen = selectMail(mailId, false);
+    if (!chosen.draw || !page().isOpen()) return;
+    const uint32_t id = chosen.draw->dwMailID;
+    markScreenChanged(kShownRedraw, [id] {
+        if (const Mail_Entry* mail = mailOf(id); mail && mail->Detail) drawMail(*mail);
+    });
+}
+
+// The list view and the count label, once a frame.
+void redrawListForFrame() {
+    if (page().isOpen()) markScreenChanged(kListRedraw, UpdateUI_Mail_Main);
+}
+
+void redrawRowsForFrame(uint32_t id) {
+    if (!page().isOpen()) return;
+    state().changedRows.insert(id);
+    markScreenChanged(kRowsRedraw, [] {
+        MailState& s = state();
+        std::unordered_set<uint32_t> ids;
+        ids.swap(s.changedRows);
+        if (ids.empty() || !page().isOpen()) return;
+        for (size_t i = 0; i < s.mails.size() && !ids.empty(); ++i)
+            if (ids.erase(s.mails[i].dwMailID)) UpdateUI_Mail_Item(static_cast<int>(i) + 1);
+    });
+}
+
 void claimOne() {
     playButtonSound();
     const MailState& s = state();
@@ -140,12 +232,12 @@ void closeButton() {
 }
 
 void showAgain() {
-    if (state().selected) Update_OneMailUI_Mail_Main(state().selected);
+    if (state().selected) selectMailForFrame(state().selected);
 }
 
 }  // namespace
 
-const std::vector<Mail_Entry>& Mail_Data() { return state().mails; }
+const std::deque<Mail_Entry>& Mail_Data() { return state().mails; }
 std::optional<uint32_t> mailSelectedId() { return state().selected; }
 
 std::string mailStatusLine(const Mail_Entry& mail) {
@@ -194,7 +286,9 @@ void UpdateUI_Mail_Main() {
     if (!page().isOpen()) return;
     if (auto* list = page().find<engine::Widget>(kMailList)) {
         Cls_MMR_ListView(list);
-        MMR_ListView_Plus(list, ListView_Mail_Item, 1, ListData(state().mails), 0, 1, 0, page().find(kMailBar));
+        const std::deque<Mail_Entry>& mails = state().mails;
+        MMR_ListView_Plus(list, ListView_Mail_Item, 1, ListData(std::vector<Mail_Entry>(mails.begin(), mails.end())), 0,
+                          1, 0, page().find(kMailBar));
     }
     if (auto* count = page().find<engine::Text>(kMailCount))
         count->setString(std::to_string(state().mails.size()) + "/50");
@@ -214,44 +308,9 @@ void SetVisibleUI_Mail_Main(bool visible) { page().setVisible(visible); }
 std::optional<bool> GetVisibleUI_Mail_Main() { return page().visible(); }
 
 bool Update_OneMailUI_Mail_Main(std::optional<uint32_t> mailId, bool selectFirst) {
-    if (!mailId && !selectFirst) return false;
-    MailState& s = state();
-    s.selected = mailId;
-    if (s.mails.empty()) return false;
-    Mail_Entry* mail = nullptr;
-    if (selectFirst) {
-        mail = &s.mails.front();
-        s.selected = mail->dwMailID;
-    } else {
-        mail = mailOf(*mailId);
-    }
-    if (!mail) return true;
-    if (!mail->Detail) {
-        askDetail(mail->dwMailID);
-        return true;
-    }
-    if (!page().isOpen()) return true;
-    if (auto* title = page().find<engine::Text>(kMailTitle)) title->setString(mail->szTitle);
-    if (engine::Node* notice = page().find(kMailNotice))
-        MMR_EditRichText_Plus(notice, RichText_Validate(mail->Detail->szNotice, kRichTextNotice), {}, std::nullopt,
-                              std::nullopt, kNoticeWidth);
-    const std::vector<Mail_Good>& goods = mail->Detail->Goods;
-    for (int i = 0; i < kMailSlotCount; ++i) {
-        engine::Node* slot = page().find(kMailSlot1 + i);
-        if (!slot) continue;
-        slot->removeChildByTag(kGoodTag);
-        if (static_cast<size_t>(i) >= goods.size()) continue;
-        engine::Ref<engine::ImageView> icon =
-            Item_GetSender_ModelID(goods[static_cast<size_t>(i)].dwItemId, false, goods[static_cast<size_t>(i)].dwItemNum);
-        if (!icon) continue;
-        if (!mail->boAccessory) FUN_Shader_HD(icon.get());
-        slot->addChild(icon.get(), 1, kGoodTag);
-    }
-    if (auto* caption = page().find<engine::ImageView>(kMailClaimCaption))
-        caption->loadTexture(!goods.empty() && !mail->boAccessory ? kTakenCaption : kClaimCaption);
-    for (int tag : {kMailClaim, kMailClaimCaption})
-        if (engine::Node* node = page().find(tag)) FUN_Shader_Close(node);
-    return true;
+    const MailSelection chosen = selectMail(mailId, selectFirst);
+    if (chosen.draw) drawMail(*chosen.draw);
+    return chosen.any;
 }
 
 ListView_ItemFUNs ListView_Mail_Item() {
@@ -293,10 +352,17 @@ void CallBack_8_2(const netData::stMailQueryRet& ret) {
         pushMsg(sysMsgIdOfCode(kMailResultBase, ret.errorcode()));
         return;
     }
-    std::vector<Mail_Entry> mails;
+    // The details fetched so far, found by id: the first mail of the previous list with that
+    // id gives its detail.
+    std::unordered_map<uint32_t, const Mail_Entry*> known;
+    if (std::ranges::any_of(s.mails, [](const Mail_Entry& m) { return m.Detail.has_value(); })) {
+        known.reserve(s.mails.size());
+        for (const Mail_Entry& m : s.mails) known.try_emplace(m.dwMailID, &m);
+    }
+    std::deque<Mail_Entry> mails;
     for (const netData::stMailSummary& summary : ret.mails()) {
         Mail_Entry entry = entryOf(summary);
-        if (const Mail_Entry* known = mailOf(entry.dwMailID)) entry.Detail = known->Detail;
+        if (auto it = known.find(entry.dwMailID); it != known.end()) entry.Detail = it->second->Detail;
         mails.push_back(std::move(entry));
     }
     s.mails = std::move(mails);
@@ -304,14 +370,14 @@ void CallBack_8_2(const netData::stMailQueryRet& ret) {
         CloseUI_Mail_Main();
         return;
     }
-    UpdateUI_Mail_Main();
+    redrawListForFrame();
     showAgain();
     mark(true);
 }
 
 void CallBack_8_4(const netData::stMailGetNewMail& mail) {
-    state().mails.insert(state().mails.begin(), entryOf(mail.dwnewmail()));
-    UpdateUI_Mail_Main();
+    state().mails.push_front(entryOf(mail.dwnewmail()));
+    redrawListForFrame();
     mark(true);
 }
 
@@ -337,9 +403,8 @@ void CallBack_8_9(const netData::stMailQueryDetailRet& ret) {
             mail->Detail->Goods.push_back({.dwItemId = item.dwitemid(), .dwItemNum = item.dwitemnum()});
     }
     const uint32_t id = mail->dwMailID;
-    Update_OneMailUI_Mail_Main(id);
-    auto it = std::ranges::find(state().mails, id, &Mail_Entry::dwMailID);
-    UpdateUI_Mail_Item(static_cast<int>(it - state().mails.begin()) + 1);
+    selectMailForFrame(id);
+    redrawRowsForFrame(id);
 }
 
 void CallBack_8_12(const netData::stMailGetItemRet& ret) {
@@ -353,13 +418,13 @@ void CallBack_8_29(const netData::stCleanMailOk& ret) {
             mail.boAccessory = false;
             mail.boRead = true;
         }
-        UpdateUI_Mail_Main();
+        redrawListForFrame();
         showAgain();
         mark(false);
     } else if (ret.bterrorcode() == kPartlyClaimedCode) {
         pushMsg(kPartlyClaimedMsg);
         for (Mail_Entry& mail : s.mails) mail.boRead = true;
-        UpdateUI_Mail_Main();
+        redrawListForFrame();
         showAgain();
     }
 }

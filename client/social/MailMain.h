@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ struct Mail_Entry {
     uint32_t tSendTime = 0;
     std::optional<Mail_Detail> Detail;
 };
-const std::vector<Mail_Entry>& Mail_Data();
+// Newest first.
+const std::deque<Mail_Entry>& Mail_Data();
 std::optional<uint32_t> mailSelectedId();
 
 // Opens the mailbox; nothing while open, and 54007 with nothing when there is no mail.

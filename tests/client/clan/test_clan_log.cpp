@@ -93,6 +93,31 @@ TEST_F(ClanLogTest, AnswersReplaceTheListOnlyWithEventsAndDrawOnlyWhileOpen) {
     EXPECT_EQ(rows().size(), 2u);
 }
 
+TEST_F(ClanLogTest, AReadOfAnswersDrawsTheLastSortedAndAClosedLogDrawsNothing) {
+    open();
+    auto message = [](const std::vector<std::string>& names) {
+        netData::stCertSendClanEventsMsgRet msg;
+        for (const std::string& name : names) {
+            netData::stClanEvents2Player* e = msg.add_msg();
+            e->set_time(kTen);
+            e->set_szmsg(Return_ASC("捐献"));
+            e->set_name(Return_ASC(name));
+        }
+        return msg;
+    };
+    socket.feed(make_cmd(6, 119), message({"甲", "乙", "丙"}));
+    socket.feed(make_cmd(6, 119), message({"王五", "李四", "王五"}));
+    frames(10);
+    EXPECT_EQ(names(), (std::vector<std::string>{"李四", "王五", "王五"}));
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(deepText(rows()[0], kName), "李四");
+    EXPECT_EQ(deepText(rows()[2], kName), "王五");
+    CallBack_6_119(message({"甲"}));
+    CloseUI_JiaZu_RiZhi();
+    open();
+    EXPECT_TRUE(rows().empty()) << "the answer before the closing is not drawn into the next opening";
+}
+
 TEST_F(ClanLogTest, TheButtonsCloseOrStayAsTheirScreensOpen) {
     open();
     tap(under(root_, kListButton));

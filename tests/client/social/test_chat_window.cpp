@@ -117,14 +117,24 @@ TEST_F(ChatWindowTest, APartialRefreshAddsARowOnlyForANewNewestText) {
     EXPECT_EQ(list()->getItemCount(), 0u);
     CallBack_2_57(received(7, "甲"));
     CallBack_2_57(received(7, "甲"));
+    frames(1);
     EXPECT_EQ(list()->getItemCount(), 1u) << "the same text again shows as one row";
     CallBack_2_57(received(5, "乙"));
+    frames(1);
     EXPECT_EQ(list()->getItemCount(), 2u);
     EXPECT_EQ(rowText(0, 43366), "【家族】");
     for (int i = 0; i < 60; ++i) CallBack_2_57(received(7, "行" + std::to_string(i)));
-    EXPECT_EQ(list()->getItemCount(), 62u) << "the view grows until a full refresh";
+    EXPECT_EQ(list()->getItemCount(), 2u) << "a read's lines are drawn at the frame";
+    frames(1);
+    ASSERT_EQ(list()->getItemCount(), 62u) << "every line of the read a row; the view grows until a full refresh";
+    EXPECT_EQ(testsupport::laidWords(FindWidByTagEx(list()->getItem(0), 34445)), "行59");
+    EXPECT_EQ(testsupport::laidWords(FindWidByTagEx(list()->getItem(59), 34445)), "行0");
+    CallBack_2_57(received(7, "丙"));
     UpdateUI_Chat_Main(true);
     EXPECT_EQ(list()->getItemCount(), kChatPoolSize);
+    frames(1);
+    EXPECT_EQ(list()->getItemCount(), kChatPoolSize) << "the full refresh drew the read's line already";
+    EXPECT_EQ(testsupport::laidWords(FindWidByTagEx(list()->getItem(0), 34445)), "丙");
 }
 
 TEST_F(ChatWindowTest, TabsRefuseWhatTheModeDoesNotAllow) {

@@ -244,6 +244,7 @@ TEST_F(ConsignBuyTest, BuyingSendsTheIndexAndTheAnswerDropsTheListingWithTheStep
     role()->yb = 50;
     CallBack_11_7(reply(0));
     EXPECT_EQ(consignMarketList().size(), 10u);
+    frames(1);
     EXPECT_EQ(label(kConsignBuyPageLabel), "2/2");
     EXPECT_EQ(pageIndices(), (std::vector<int64_t>{6, 7, 8, 9, 10}));
     EXPECT_EQ(label(kConsignBuyYuanbao), "50");
@@ -285,6 +286,7 @@ TEST_F(ConsignBuyTest, ABuyInTheSearchViewLeavesTheResultsToo) {
     consignBuy(7);
     CallBack_11_7(reply(0));
     EXPECT_EQ(consignBrowse().search.size(), 5u);
+    frames(1);
     EXPECT_EQ(label(kConsignBuyPageLabel), "1/1");
 }
 

@@ -101,9 +101,12 @@ TEST_F(FriendsMainTest, TheOpenContactsLinesCountNothingAndOthersRaiseTheirDots)
     EXPECT_TRUE(shownOn(kFriendsMainTalk));
     add_new_msg_PRIVATE(line("甲", "在吗", role()->Name));
     EXPECT_EQ(relationRow(LIST_FRIEND, "甲")->unRead, 0);
+    EXPECT_FALSE(UI_Friends_Talk(1, false)) << "drawn at the frame";
+    frames(1);
     ASSERT_TRUE(UI_Friends_Talk(1, false)) << "the line in the talk list";
     add_new_msg_PRIVATE(line("乙", "喂", role()->Name));
     EXPECT_EQ(relationRow(LIST_FRIEND, "乙")->unRead, 1);
+    frames(1);
     EXPECT_EQ(text(kFriendsMainBadgeCount), "1");
     EXPECT_TRUE(isNeedTipsForFriends());
 
@@ -236,6 +239,7 @@ TEST_F(FriendsMainTest, ContactRowsAndTalkLinesShowTheirRelation) {
     Friends_Set_RightPage(LIST_LAST, "乙");
     add_new_msg_PRIVATE(line("乙", "路过"));
     add_new_msg_PRIVATE(line(role()->Name, "你好", "乙"));
+    frames(1);
     ASSERT_TRUE(UI_Friends_Talk(2, false));
     auto tag = [](int n) {
         return dynamic_cast<engine::Text*>(FindWidByTagEx(UI_Friends_Talk(n, false), kFriendsTalkTag))->getString();

@@ -67,11 +67,13 @@ TEST_F(MailTest, TheFirstOpeningAsksForTheListOnceAndSelectsTheFirstMail) {
     EXPECT_EQ(mailSelectedId(), 12u) << "the newest is first";
     ASSERT_EQ(sentOf<netData::stMailQueryDetail>(8, 3).size(), 1u);
     detail(12, {});
+    frames(1);
     EXPECT_EQ(text(kMailTitle), "标题");
     EXPECT_TRUE(mail(12)->boRead);
     mailList({summary(12, true, false), summary(11, false, true), summary(13, false, false)});
     EXPECT_TRUE(mail(12)->Detail.has_value()) << "a known detail is kept";
     EXPECT_FALSE(mail(13)->Detail.has_value());
+    frames(1);
     EXPECT_EQ(text(kMailCount), "3/50");
     CloseUI_Mail_Main();
     push(UI_Mail_Main());
@@ -79,6 +81,29 @@ TEST_F(MailTest, TheFirstOpeningAsksForTheListOnceAndSelectsTheFirstMail) {
     EXPECT_EQ(sentCount(8, 36), 1u);
     EXPECT_EQ(mail(12), nullptr) << "read without goods: gone on close";
     EXPECT_TRUE(mail(11) && mail(13));
+}
+
+TEST_F(MailTest, NewMailsGoFirstAndAListTakesEachIdsDetailFromItsFirstMail) {
+    mailList({summary(1, false, false), summary(2, false, true)});
+    detail(1, {}, "旧的正文");
+    detail(2, {{908001, 1}}, "附件");
+    push(UI_Mail_Main());
+    frames(1);
+    for (uint32_t id : {7u, 1u, 8u}) newMail(summary(id, false, false));
+    EXPECT_EQ(text(kMailCount), "2/50") << "drawn at the frame";
+    frames(1);
+    EXPECT_EQ(text(kMailCount), "5/50");
+    std::vector<uint32_t> order;
+    for (const Mail_Entry& m : Mail_Data()) order.push_back(m.dwMailID);
+    EXPECT_EQ(order, (std::vector<uint32_t>{8, 1, 7, 1, 2})) << "newest first, the others in their place";
+    // The first mail 1 is the new one, without a detail: a list takes its detail from it.
+    mailList({summary(2, true, true), summary(1, true, false), summary(9, false, false)});
+    EXPECT_FALSE(mail(1)->Detail.has_value());
+    ASSERT_TRUE(mail(2)->Detail.has_value());
+    EXPECT_EQ(mail(2)->Detail->szNotice, "附件");
+    EXPECT_FALSE(mail(9)->Detail.has_value());
+    frames(1);
+    EXPECT_EQ(text(kMailCount), "3/50");
 }
 
 TEST_F(MailTest, RowsCutTheirTitlesAndCountTheDaysLeft) {
@@ -117,6 +142,7 @@ TEST_F(MailTest, TheShownMailsGoodsAreClaimedOneAndAll) {
     EXPECT_EQ(shown(), std::vector<int>{54016}) << "nothing selected";
     detail(31, {{908001, 2}, {-2, 500}, {-1, 9}, {908001, 1}, {-3, 1}, {908001, 7}});
     EXPECT_EQ(mailSelectedId(), 31u);
+    frames(1);
     for (int i = 0; i < kMailSlotCount; ++i)
         EXPECT_TRUE(widget(kMailSlot1 + i)->getChildByTag(80190)) << "slot " << i + 1;
     EXPECT_EQ(dynamic_cast<engine::ImageView*>(widget(kMailClaimCaption))->getFile(),
@@ -127,6 +153,7 @@ TEST_F(MailTest, TheShownMailsGoodsAreClaimedOneAndAll) {
     EXPECT_EQ(claims[0].dwmailid(), 31u);
     EXPECT_EQ(claims[0].dwitemid(), 0);
     detail(31, {});
+    frames(1);
     EXPECT_FALSE(mail(31)->boAccessory);
     EXPECT_EQ(mail(31)->Detail->Goods.size(), 6u) << "the goods listed stay";
     EXPECT_EQ(dynamic_cast<engine::ImageView*>(widget(kMailClaimCaption))->getFile(),
