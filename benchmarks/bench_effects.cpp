@@ -1,19 +1,21 @@
 // The effects layer: one headless frame with 1,000 animation plays (half timed, half
-// fixed-period), 20 emitters at the full effect level and 200 running looks, reported as the
-// median frame in milliseconds (target: 1 ms or less); and a look put again on a node that
-// already wears it, in nanoseconds (target: 100 ns or less, one identity comparison); and the
-// frame loop's placement of 200 scene effects of every level, a quarter of them following an
-// actor, in microseconds (target: 50 us or less).
+// fixed-period, on rows of the shipped frame tables with the sheets the build draws), 20
+// emitters at the full effect level and 200 running looks, reported as the median frame in
+// milliseconds (target: 1 ms or less); and a look put again on a node that already wears it,
+// in nanoseconds (target: 100 ns or less, one identity comparison); and the frame loop's
+// placement of 200 scene effects of every level, a quarter of them following an actor, in
+// microseconds (target: 50 us or less).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "benchmarks/BenchEngine.h"
 #include "client/effects/ActorAnimation.h"
 #include "client/effects/Animation.h"
+#include "client/effects/FrameTables.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/Particles.h"
 #include "client/effects/SceneEffects.h"
@@ -30,21 +32,11 @@ using namespace engine;
 
 namespace {
 
-// Bodies of a few models, as the world draws them, and a skill effect.
-const char* kRows = R"({
-  "Role_Action/1/1_stand/A4": {"mw": 96, "mh": 128, "mwc": 4, "group": [
-    {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128},
-    {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 8, "x": 208, "y": 216, "w": 96, "h": 128}]},
-  "Role_Action/1/1_run/A2": {"mw": 96, "mh": 128, "mwc": 4, "group": [
-    {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128},
-    {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128},
-    {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}, {"t": 6, "x": 208, "y": 216, "w": 96, "h": 128}]},
-  "Skill_Action/fx": {"mw": 128, "mh": 128, "mwc": 4, "group": [
-    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128},
-    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128},
-    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128},
-    {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}, {"t": 6, "x": 192, "y": 192, "w": 128, "h": 128}]}
-})";
+// Rows of the shipped frame tables, whose sheets the build's art tool draws: a skill effect
+// and a model's standing and running bodies, as the world draws them.
+constexpr const char* kSkillEffect = "Skill_Action/43008_start";
+constexpr const char* kBodies[] = {"Role_Action/201002/201002_stand/A4",
+                                   "Role_Action/201002/201002_run/A2"};
 
 // The fire preset: about sixty live particles an emitter once it has run a second and a half.
 const char* kPresets = R"([{"name": "火焰", "img": "res/Particle/file/04.png", "rendermode": 1,
@@ -55,12 +47,13 @@ const char* kPresets = R"([{"name": "火焰", "img": "res/Particle/file/04.png",
 
 struct World : BenchEngine {
     World() {
-        // No art: the frame sprites keep their stand-in, as on a first run before any sheet.
-        files().setResourceRoot(
-            (std::filesystem::temp_directory_path() / "bench-effects-no-resources").string());
+        // The shipped frame tables, with the sheets the build draws after res/.
+        files().setResourceRoot(CLIENT_SOURCE_DIR "/res");
         reset();
         client::loadTimerFacility();
-        client::loadEffectAniText(kRows, "bench");
+        client::loadEffectAniTable();
+        client::loadEffectAniTable("res/NewEffect/Effect_LL_Ani_4.json",
+                                   client::FrameTable::Second);
         client::loadParticlePresets(kPresets, "bench");
         client::seedParticleRandom(1);
     }
@@ -81,12 +74,10 @@ struct World : BenchEngine {
 
 void BM_FrameOfEffects(benchmark::State& state) {
     World w;
-    const char* bodies[] = {"Role_Action/1/1_stand/A4", "Role_Action/1/1_run/A2"};
     for (int i = 0; i < 500; ++i) {
         const client::AnimationOwner owner("Monster-" + std::to_string(i));
-        Ref<Node> timed =
-            client::loadAnimation_Plus_s("Skill_Action/fx", 0.5, 0.5, -1, true, owner);
-        Ref<Node> body = client::loadAnimation(bodies[i % 2], -1, owner, nullptr, 0.15);
+        Ref<Node> timed = client::loadAnimation_Plus_s(kSkillEffect, 0.5, 0.5, -1, true, owner);
+        Ref<Node> body = client::loadAnimation(kBodies[i % 2], -1, owner, nullptr, 0.15);
         w.scene->addChild(timed.get());
         w.scene->addChild(body.get());
     }
@@ -108,8 +99,15 @@ void BM_FrameOfEffects(benchmark::State& state) {
         }
         marked.push_back(s);
     }
-    // Past the failed sheet loads and up to the emitters' steady state.
+    // Past the sheet loads and up to the emitters' steady state.
     w.frames(120);
+    for (const char* name : {kSkillEffect, kBodies[0], kBodies[1]}) {
+        const std::string sheet = std::string("res/NewEffect/") + name + "/ALL.png";
+        if (!client::get_saved_img_data().count(sheet)) {
+            state.SkipWithError("a sheet did not load: the frames would time stand-ins");
+            return;
+        }
+    }
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -113,6 +114,22 @@ const char* folderState(const std::string& path) {
     return ::access(parent.c_str(), W_OK) == 0 ? "writable" : "not writable";
 }
 
+// Whether the device lets this process write the file, its folder and each companion file
+// beside it.
+bool writableInPlace(const std::string& path) {
+    if (std::strcmp(folderState(path), "writable") != 0) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || ::access(path.c_str(), W_OK) != 0) return false;
+    for (const char* suffix : kCompanions) {
+        const std::string companion = path + suffix;
+        if (!fs::exists(companion, ec)) continue;
+        if (!fs::is_regular_file(companion, ec) || ::access(companion.c_str(), W_OK) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path)
@@ -190,10 +207,12 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     // SQLite meets a file it may not write with a read-only handle rather than an error, and
     // with the companion files of a crashed run beside it every step below may still pass:
     // such a store is opened as read-only, not as a writable one whose every write fails.
+    // A handle read-only although the device lets the file be written comes of the file
+    // itself (its header names a write format newer than SQLite's): it is set aside.
     if (sqlite3_db_readonly(db_, "main") == 1) {
         reason = "the file is read-only";
         close();
-        return OpenResult::Failed;
+        return refusedInPlace(reason);
     }
     // WAL with full syncing: a commit is on disk when the write returns, and a crash in the
     // middle of a write leaves the previous contents intact.
@@ -232,13 +251,23 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     if (ok) return OpenResult::Ok;
     int code = sqlite3_extended_errcode(db_) & 0xff;
     close();
-    // Only a file that is not a database, is damaged or holds a foreign kv table is set aside.
-    // Anything else (locked by another process, a full disk, no write access, an I/O error) says
-    // nothing about the file, which stays where it is with everything in it.
+    // Only a file that is not a database, is damaged or holds a foreign kv table is set aside,
+    // and one that SQLite will not write although the device would (refusedInPlace): kept
+    // read-only, it would never again keep what the player changes, on any run. Anything else (locked by
+    // another process, a full disk, no write access, an I/O error) says nothing about the
+    // file, which stays where it is with everything in it.
     if (checkFailed || code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
         return OpenResult::Unusable;
     }
-    return OpenResult::Failed;
+    return code == SQLITE_READONLY ? refusedInPlace(reason) : OpenResult::Failed;
+}
+
+// A file SQLite will not write: one the device forbids writing is read (Failed); one the
+// device lets this process write, with its folder and companions, is itself at fault.
+KeyValueStore::OpenResult KeyValueStore::refusedInPlace(std::string& reason) const {
+    if (!writableInPlace(path_)) return OpenResult::Failed;
+    reason = concat(reason, " though the device lets it and its folder be written");
+    return OpenResult::Unusable;
 }
 
 void KeyValueStore::moveAside(const std::string& reason) {

@@ -48,6 +48,9 @@ private:
     enum class OpenResult { Ok, Unusable, Failed };
     OpenResult tryOpen(std::string& reason);
     bool tryOpenReadOnly(std::string& reason);
+    // The result for a file SQLite will not write: Failed (read) when the device forbids the
+    // writing, Unusable (set aside) when the file itself is at fault.
+    OpenResult refusedInPlace(std::string& reason) const;
     bool refuseWrite(const std::string& key);
     void moveAside(const std::string& reason);
     bool ready();

@@ -101,6 +101,15 @@ void scribbleOverTablePages(const std::string& path) {
 
 void truncateToHalfAHeader(const std::string& path) { fs::resize_file(path, 50); }
 
+// A header whose write version (byte 18) is past any SQLite knows: the file opens, reads and
+// passes every check, but SQLite refuses each write to it, in a writable file and folder.
+template <unsigned char version>
+void raiseWriteVersion(const std::string& path) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(18);
+    file.put(static_cast<char>(version));
+}
+
 // A sound database whose kv table another program made, with one row in it.
 void replaceWithForeignTable(const std::string& path, const std::string& columns) {
     fs::remove(path);
@@ -118,6 +127,19 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideWithOneLogLineAndTheStoreStartsEmpty) 
         {"text instead of a database", overwriteWithText},
         {"scribbled table pages", scribbleOverTablePages},
         {"truncated header", truncateToHalfAHeader},
+        {"write version 3", raiseWriteVersion<3>},
+        {"write version 255", raiseWriteVersion<255>},
+        // Out of write-ahead logging, SQLite opens the file writable and refuses the first
+        // write, the switch to the log, instead.
+        {"write version 3 in a rollback-journal file",
+         [](const std::string& p) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+             raiseWriteVersion<3>(p);
+         }},
         // Another program's kv table: every read and write would fail, or a later write would
         // not replace an earlier one.
         {"other columns",
