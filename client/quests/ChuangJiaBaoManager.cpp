@@ -140,17 +140,17 @@ void ChuangJiaBaoManager::close_dialog() {
 
 std::optional<ChuangJiaBaoData> ChuangJiaBaoManager::readMenu(const std::string& text) {
     if (text.size() > kMaxMenuBytes) {
-        engine::logError(kTag, "scripted menu of ", text.size(), " bytes is over the limit; dropped");
+        engine::logWarn(kTag, "scripted menu of ", text.size(), " bytes is over the limit; dropped");
         return std::nullopt;
     }
     if (!wellFormed(text)) {
-        engine::logError(kTag, "scripted menu is not well-formed; dropped");
+        engine::logWarn(kTag, "scripted menu is not well-formed; dropped");
         return std::nullopt;
     }
     const XmlList root = collect(text);
     const XmlElement* dialog = root.empty() ? nullptr : root.front().element();
     if (!dialog || root.size() != 1) {
-        engine::logError(kTag, "scripted menu does not hold one dialog element; dropped");
+        engine::logWarn(kTag, "scripted menu does not hold one dialog element; dropped");
         return std::nullopt;
     }
     const std::optional<int> type = number(attr(*dialog, "type"));
@@ -173,7 +173,7 @@ std::optional<ChuangJiaBaoData> ChuangJiaBaoManager::readMenu(const std::string&
         return std::nullopt;
     }
     if (parts.empty()) {
-        engine::logError(kTag, "scripted menu without its content element; dropped");
+        engine::logWarn(kTag, "scripted menu without its content element; dropped");
         return std::nullopt;
     }
     ChuangJiaBaoData menu;
@@ -183,7 +183,7 @@ std::optional<ChuangJiaBaoData> ChuangJiaBaoManager::readMenu(const std::string&
     const std::vector<const XmlElement*> options =
         parts.size() >= 2 ? elementsOf(parts[1]->items) : std::vector<const XmlElement*>();
     if (options.size() > kMaxMenuOptions) {
-        engine::logError(kTag, "scripted menu with ", options.size(), " options is over the limit; dropped");
+        engine::logWarn(kTag, "scripted menu with ", options.size(), " options is over the limit; dropped");
         return std::nullopt;
     }
     for (const XmlElement* o : options) {
@@ -192,7 +192,7 @@ std::optional<ChuangJiaBaoData> ChuangJiaBaoManager::readMenu(const std::string&
     bool longLabel = tooLong(menu.content);
     for (const ChuangJiaBaoOption& o : menu.options) longLabel = longLabel || tooLong(o.v);
     if (longLabel) {
-        engine::logError(kTag, "scripted menu with a label over ", kMaxMenuLabelChars,
+        engine::logWarn(kTag, "scripted menu with a label over ", kMaxMenuLabelChars,
                          " characters; dropped");
         return std::nullopt;
     }
@@ -202,7 +202,7 @@ std::optional<ChuangJiaBaoData> ChuangJiaBaoManager::readMenu(const std::string&
 void ChuangJiaBaoManager::deal_stQuestDialog(const netData::stQuestDialog& dialog) {
     ++received_;
     if (dialog.menu().size() > kMaxMenuBytes) {
-        engine::logError(kTag, "scripted menu of ", dialog.menu().size(),
+        engine::logWarn(kTag, "scripted menu of ", dialog.menu().size(),
                          " bytes is over the limit; dropped");
         return;
     }
