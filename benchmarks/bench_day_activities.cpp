@@ -10,6 +10,9 @@
 // - a damage ranking (2-104) of 20, 100, 500 and 100,000 players into the open battle panel,
 //   and a points ranking (28-60) of 100 and 100,000 (both keep and draw their first 100 lines);
 // - one countdown tick of the demon turmoil's panel with its boss notice;
+// - bursts of 1,000 copies against one, each with the frame's redraw: a ranking of 100 lines
+//   into the open battle panel (2-104, and 28-60 with its countdown), and the activeness
+//   messages with the list open on its daily tab (9-46 of 200 counts, 9-47 of one);
 // - the carnival's switch over 50 level brackets, its panel open on the bracket's map.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,7 @@
 
 #include "about_logic_3.pb.h"
 #include "about_quest.pb.h"
+#include "benchmarks/BenchBursts.h"
 #include "benchmarks/BenchFrames.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
@@ -142,7 +146,10 @@ void BM_DayActivity9_49(benchmark::State& state) {
         a->set__isopen(i % 2 == 1);
         a->set__entertime(0);
     }
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_9_49(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+        CallBack_9_49(msg);
+        runMarkedRedraws();
+    }) / 1000;
     if (g_DayActivityState().size() != static_cast<size_t>(n) || currentActivityTab() != kActivityTabTimed)
         state.SkipWithError("the snapshot did not replace the day activities");
 }
@@ -153,7 +160,10 @@ void BM_Activeness9_46(benchmark::State& state) {
     DayActivities d(n);
     d.push(UI_AcitivityInfo(kActivityTabDaily));
     const netData::stSendHuoYueDuInfo msg = counts(n, 2);
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_9_46(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+        CallBack_9_46(msg);
+        runMarkedRedraws();
+    }) / 1000;
     if (g_GetHuoyueNums().size() < static_cast<size_t>(n) || currentActivityTab() != kActivityTabDaily)
         state.SkipWithError("the list did not take the counts");
 }
@@ -174,7 +184,10 @@ void BM_Activeness9_47(benchmark::State& state) {
     info->set_nid(daily ? static_cast<int32_t>(daily->id) : 0);
     info->set_ncomnums(1);
     msg.set_nrewardlog(1);
-    state.counters["msg_us"] = benchtiming::meanMicros(state, [&] { CallBack_9_47(msg); });
+    state.counters["msg_us"] = benchtiming::meanMicros(state, [&] {
+        CallBack_9_47(msg);
+        runMarkedRedraws();
+    });
     if (!daily || g_GetHuoyueNums().empty()) state.SkipWithError("no daily entry took the count");
 }
 BENCHMARK(BM_Activeness9_47);
@@ -195,7 +208,10 @@ void BM_Activeness9_47Entries(benchmark::State& state) {
         info->set_ncomnums(1 + i % 3);
     }
     msg.set_nrewardlog(1);
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_9_47(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+        CallBack_9_47(msg);
+        runMarkedRedraws();
+    }) / 1000;
     if (ids.size() < 200 || g_GetHuoyueNums().empty()) state.SkipWithError("the entries did not take the counts");
 }
 BENCHMARK(BM_Activeness9_47Entries)->Arg(200)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -246,7 +262,10 @@ void BM_ActBattleRank2_104(benchmark::State& state) {
         p->set_szname(i == 1 ? "Player-1" : "player" + std::to_string(i));
         p->set_damage(100000 - i);
     }
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_2_104(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+        CallBack_2_104(msg);
+        runMarkedRedraws();
+    }) / 1000;
     if (!GetVisibleUI_ActBattleView().value_or(false)) state.SkipWithError("the battle panel is not open");
 }
 BENCHMARK(BM_ActBattleRank2_104)->Arg(20)->Arg(100)->Arg(500)->Arg(100000);
@@ -265,7 +284,10 @@ void BM_ActBattleRank28_60(benchmark::State& state) {
         e->set_szname(i == n / 2 ? "Player-1" : "player" + std::to_string(i));
         e->set__point(i);
     }
-    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] { CallBack_28_60(msg); }) / 1000;
+    state.counters["msg_ms"] = benchtiming::meanMicros(state, [&] {
+        CallBack_28_60(msg);
+        runMarkedRedraws();
+    }) / 1000;
     if (!GetVisibleUI_ActBattleView().value_or(false)) state.SkipWithError("the battle panel is not open");
 }
 BENCHMARK(BM_ActBattleRank28_60)->Arg(100)->Arg(100000);
@@ -289,6 +311,64 @@ void BM_ActBattleTick(benchmark::State& state) {
     if (actBattleKind() != kTurmoil) state.SkipWithError("the battle panel is not open");
 }
 BENCHMARK(BM_ActBattleTick);
+
+// A ranking of 100 lines, 1,000 times in a frame, into the open panel: the turmoil's damage
+// ranking (2-104) or the spirit-stone contest's points with its countdown (28-60).
+void BM_ActBattleBurst(benchmark::State& state) {
+    const bool points = state.range(0) == 60;
+    DayActivities d;
+    GameScene_SetNowMapID(points ? 1001 : kTurmoilMap);
+    d.push(UI_ActBattleView(points ? 2 : kTurmoil));
+    netData::stBossRoomRank boss;
+    netData::stJSBattleInfo contest;
+    contest.set__mypoint(5000);
+    contest.set_lefttime(600);
+    for (int i = 0; i < 100; ++i) {
+        auto* p = boss.add_playersinfo();
+        p->set_szname("player" + std::to_string(i));
+        p->set_damage(100000 - i);
+        auto* e = contest.add_infos();
+        e->set_szname("player" + std::to_string(i));
+        e->set__point(100000 - i);
+    }
+    benchbursts::burstCounters(state, [&] {
+        if (points) {
+            CallBack_28_60(contest);
+        } else {
+            CallBack_2_104(boss);
+        }
+    });
+    if (!GetVisibleUI_ActBattleView().value_or(false)) state.SkipWithError("the battle panel is not open");
+}
+BENCHMARK(BM_ActBattleBurst)->Arg(104)->Arg(60);
+
+// The activeness messages 1,000 times in a frame with the list open on its daily tab: the full
+// counts of 200 entries (9-46) or the change of one (9-47).
+void BM_ActivenessBurst(benchmark::State& state) {
+    const bool full = state.range(0) == 46;
+    DayActivities d(200);
+    CallBack_9_46(counts(200, 0));
+    d.push(UI_AcitivityInfo(kActivityTabDaily));
+    const netData::stSendHuoYueDuInfo all = counts(200, 1);
+    netData::stFreshHuoYueDuInfo change;
+    for (const DataRow* row : dailyActivityRows()) {
+        if (row->integer("dwAttach") != kActivityTabDaily) continue;
+        auto* info = change.add_huoyueduinfo();
+        info->set_nid(static_cast<int32_t>(row->id));
+        info->set_ncomnums(1);
+        break;
+    }
+    benchbursts::burstCounters(state, [&] {
+        if (full) {
+            CallBack_9_46(all);
+        } else {
+            CallBack_9_47(change);
+        }
+    });
+    if (change.huoyueduinfo_size() == 0 || currentActivityTab() != kActivityTabDaily)
+        state.SkipWithError("the list does not show a daily entry");
+}
+BENCHMARK(BM_ActivenessBurst)->Arg(46)->Arg(47);
 
 void BM_CarnivalKillSwitch(benchmark::State& state) {
     DayActivities d(0, false, 50);

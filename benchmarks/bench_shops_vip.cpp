@@ -4,7 +4,9 @@
 //   claim pointer);
 // - one frame with the VIP screen's bar filling and the claim pointer turning;
 // - one +10 step of the buy dialog with its redraw;
-// - the portable shop opened over a table of 500 goods rows.
+// - the portable shop opened over a table of 500 goods rows;
+// - a burst of 1,000 mystery-shop visits (4-119) against one into the open shop, each with the
+//   frame's redraw.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "about_trade.pb.h"
+#include "benchmarks/BenchBursts.h"
 #include "benchmarks/BenchTiming.h"
 #include "benchmarks/BenchWorld.h"
 #include "benchmarks/GrownTables.h"
@@ -22,6 +26,7 @@
 #include "client/items/ItemBase.h"
 #include "client/shop/ConvenienceBuy.h"
 #include "client/shop/PShop.h"
+#include "client/shop/SMShop.h"
 #include "client/shop/VipInfo.h"
 #include "client/world/Actors.h"
 
@@ -132,5 +137,34 @@ void BM_PShopOpen500(benchmark::State& state) {
     state.counters["open_ms"] = benchtiming::median(each);
 }
 BENCHMARK(BM_PShopOpen500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The shop of the sample's first NPC open; each visit names its goods with new counts.
+void BM_SMShop4_119Burst(benchmark::State& state) {
+    Shops shops;
+    loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/sm_shop.json");
+    loadDataTable(kMysteryShopTable);
+    netData::stSMShopPlayer visit;
+    visit.set_npcid(310201);
+    for (int item : {967101, 1001001}) {
+        auto* e = visit.add_infos();
+        e->set_npcid(310201);
+        e->set_itemid(item);
+        e->set_count(1);
+    }
+    CallBack_4_119(visit);
+    shops.frames(5);
+    if (!smShopRoot() || SM_ShopItems.empty()) state.SkipWithError("the mystery shop did not open");
+    int count = 0;
+    benchbursts::burstCounters(state, [&] {
+        visit.mutable_infos(0)->set_count(++count % 5);
+        CallBack_4_119(visit);
+    });
+    CloseUI_SM_Shop();
+}
+BENCHMARK(BM_SMShop4_119Burst);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/BuildConfig.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/kit/SysMsg.h"
@@ -53,9 +54,13 @@ void setSiegeOpen(bool open) {
     Update_JiaZu_WCZB();
 }
 
+// The HUD activity button's dot and the timed tab's cells, once a frame from the last day-activity
+// state: the dot reads every entry of the daily list and its visited date.
 void refreshActivityDot() {
-    activityHudHooks().functionTipsShow(kActivityButton, CheckRedDot());
-    updateAcitivityElementPanel();
+    markScreenChanged("refreshActivityDot", [] {
+        activityHudHooks().functionTipsShow(kActivityButton, CheckRedDot());
+        updateAcitivityElementPanel();
+    });
 }
 
 // The daily-list rows of the city siege that name this index.

@@ -17,6 +17,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -85,6 +86,8 @@ struct HuntState {
     std::vector<int> icons;
     std::vector<engine::Vec2> points;
     int rewardLeft = kRewardSeconds;
+    // The fight panel's timer that swings the kill marker.
+    int markTimer = 0;
 };
 HuntState g_hunt;
 
@@ -438,9 +441,15 @@ void InitUI_QiShou_Display() {
         1.0, std::nullopt, "奇兽副本倒计时");
 }
 
-void UpdateUI_QiShou_Display() {
+namespace {
+
+// The kill marker on the leave button, in place of one put on before (whose swing ends with
+// it): it swings in from 90 degrees, then wobbles sideways while the panel lives.
+void drawKillMark() {
     engine::Node* button = panel().find(kFightLeave);
     if (!button) return;
+    panel().deleteTimer(g_hunt.markTimer);
+    g_hunt.markTimer = 0;
     button->removeChildByTag(kKillMarkTag);
     engine::Ref<engine::ImageView> mark = engine::ImageView::create(kKillMark);
     if (!mark) return;
@@ -450,22 +459,30 @@ void UpdateUI_QiShou_Display() {
     mark->setPosition(x, size.height);
     FUN_Shader_MiaoBian(mark.get(), 1, true);
     button->addChild(mark.get(), 5, kKillMarkTag);
-    engine::Node* held = mark.get();
-    // The marker swings in from 90 degrees, then wobbles sideways while the panel lives.
+    const engine::NodeHandle held(mark.get());
     auto swing = std::make_shared<std::pair<double, double>>(90.0, 0.0);
-    panel().timer(
+    g_hunt.markTimer = panel().timer(
         [held, swing, x](double) {
+            engine::Node* m = held.get();
+            if (!m) return false;
             auto& [a, p] = *swing;
             if (a > 2) {
                 a *= 0.9;
-                held->setRotation(static_cast<float>(90 - a));
+                m->setRotation(static_cast<float>(90 - a));
                 return true;
             }
-            held->setPositionX(x + static_cast<float>(5 * std::sin(p)));
+            m->setPositionX(x + static_cast<float>(5 * std::sin(p)));
             p += 0.1;
             return true;
         },
         "奇兽击杀标记");
+}
+
+}  // namespace
+
+void UpdateUI_QiShou_Display() {
+    // The marker is put on once a frame, from the last kill result: a burst makes one marker.
+    if (panel().isOpen()) markScreenChanged("UpdateUI_QiShou_Display", drawKillMark);
 }
 
 void CloseUI_QiShou_Display() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "client/activities/ActivityCalls.h"
@@ -17,6 +18,7 @@
 #include "client/effects/Animation.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
@@ -61,6 +63,17 @@ struct ListState {
     std::array<Rows, 3> tabs;
     int current = 0;  // 0: closed
     std::function<void()> onClose;
+    // What the open list redraws at the frame: the whole tab (9-46), else the cells of the
+    // entries changed (9-47, each id once) and the progress; then the chests a claim reply drew
+    // after a 9-46 of the same frame, which the whole tab's redraw would otherwise draw again
+    // from the mask.
+    struct Due {
+        bool whole = false;
+        bool progress = false;
+        std::vector<int64_t> cells;
+        std::unordered_set<int64_t> cellIds;
+        std::vector<int> claimed;
+    } due;
 };
 
 ListState& state() {
@@ -270,6 +283,39 @@ void setDot(int tag, bool on) {
     if (engine::Node* dot = page().find(tag)) dot->setVisible(on);
 }
 
+// The cells of an entry on the tab shown, with its count as it stands.
+void redrawCells(int64_t id) {
+    ListState& s = state();
+    const DataRow* row = dailyActivityRow(id);
+    if (!row || row->integer("dwAttach") != s.current) return;
+    const auto it = s.counts.find(id);
+    const int64_t count = it == s.counts.end() ? 0 : it->second;
+    const Rows& rows = s.tabs[static_cast<size_t>(tabIndex(s.current))];
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 2; ++c) {
+            const auto& cell = rows[r].cells[static_cast<size_t>(c)];
+            if (cell && cell->index == id) updateStat(static_cast<int>(r) + 1, c + 1, count);
+        }
+    }
+}
+
+// The frame's redraw of the open list from the last counts, total and mask.
+void redrawDue() {
+    ListState& s = state();
+    const ListState::Due due = std::move(s.due);
+    s.due = {};
+    if (!page().isOpen() || s.current == 0) return;
+    if (due.whole) {
+        InitUI_AcitivityInfo(s.current, std::nullopt, true);
+    } else {
+        for (const int64_t id : due.cells) redrawCells(id);
+        if (due.progress) drawProgress();
+    }
+    for (const int k : due.claimed) drawChest(k, true);
+}
+
+void markListChanged() { markScreenChanged("UpdateUI_AcitivityInfo", redrawDue); }
+
 }  // namespace
 
 engine::Node* UI_AcitivityInfo(std::optional<int> tab, std::optional<std::string> highlight,
@@ -310,6 +356,7 @@ void CloseUI_AcitivityInfo() {
     if (auto* list = page().find<engine::Widget>(kDailyList)) Cls_MMR_ListView(list);
     page().close();
     state().current = 0;
+    state().due = {};
     activityHudHooks().functionTipsShow(kActivityButton, CheckRedDot());
     if (std::function<void()> done = std::move(state().onClose)) {
         state().onClose = nullptr;
@@ -369,21 +416,20 @@ void CallBack_9_46(const netData::stSendHuoYueDuInfo& msg) {
     // The mask is stored before the chests are drawn, so a chest just claimed draws claimed.
     s.mask = msg.nrewardlog();
     if (page().isOpen()) {
-        drawChests(s.mask);
-        InitUI_AcitivityInfo(s.current, std::nullopt, true);
+        // The whole tab is drawn again at the frame, its chests with the mask then held.
+        s.due = {};
+        s.due.whole = true;
+        markListChanged();
     }
 }
 
 void CallBack_9_47(const netData::stFreshHuoYueDuInfo& msg) {
     ListState& s = state();
-    // The entries' last counts, each id once: the device store and the open tab's cells are
-    // reached once an id however often the message names it.
-    struct Seen {
-        int64_t count = 0;
-        bool counted = false;
-    };
+    // Each id once, in the order first named: the device store is reached, and the open tab's
+    // cells are marked for the frame, once an id however often the message names it; the cells
+    // draw the id's last count.
     std::vector<int64_t> order;
-    std::unordered_map<int64_t, Seen> seen;
+    std::unordered_map<int64_t, bool> counted;
     for (const auto& e : msg.huoyueduinfo()) {
         const DataRow* row = dailyActivityRow(e.nid());
         if (!row) continue;
@@ -392,39 +438,30 @@ void CallBack_9_47(const netData::stFreshHuoYueDuInfo& msg) {
         const int64_t old = it == s.counts.end() ? 0 : it->second;
         s.total += row->integer("dwRewardVal") * (count - old);
         s.counts[e.nid()] = count;
-        auto [at, added] = seen.try_emplace(e.nid());
+        auto [at, added] = counted.try_emplace(e.nid(), false);
         if (added) order.push_back(e.nid());
-        at->second.count = count;
-        at->second.counted = at->second.counted || count > 0;
+        at->second = at->second || count > 0;
     }
     const bool open = page().isOpen();
     const VisitedToday visited;
     for (const int64_t id : order) {
-        const Seen& entry = seen[id];
-        const int64_t count = entry.count;
         // The visited date goes to the device once a day: a key already holding today's date
         // is not written again. Any entry of the id with a count marks it.
-        if (entry.counted && !visited(id)) markActivityVisited(id);
-        const DataRow* row = dailyActivityRow(id);
-        const int64_t tab = row->integer("dwAttach");
-        if (open && tab == s.current) {
-            const Rows& rows = s.tabs[static_cast<size_t>(tabIndex(static_cast<int>(tab)))];
-            for (size_t r = 0; r < rows.size(); ++r) {
-                for (int c = 0; c < 2; ++c) {
-                    const auto& cell = rows[r].cells[static_cast<size_t>(c)];
-                    if (cell && cell->index == id) updateStat(static_cast<int>(r) + 1, c + 1, count);
-                }
-            }
-        }
+        if (counted[id] && !visited(id)) markActivityVisited(id);
+        if (open && !s.due.whole && s.due.cellIds.insert(id).second) s.due.cells.push_back(id);
     }
     s.mask = msg.nrewardlog();
-    if (open) drawProgress();
+    if (open) {
+        s.due.progress = true;
+        markListChanged();
+    }
 }
 
 void CallBack_9_68(const netData::stGetDailyRewardsRet& msg) {
     if (msg.code() == 0 && page().isOpen()) {
         if (msg.index() >= 1 && msg.index() <= kChests) {
             drawChest(msg.index(), true);
+            if (state().due.whole) state().due.claimed.push_back(static_cast<int>(msg.index()));
         } else {
             engine::logWarn(kTag, "9-68: no chest ", msg.index());
         }

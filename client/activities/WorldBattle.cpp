@@ -15,6 +15,7 @@
 #include "client/effects/Animation.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -56,6 +57,9 @@ struct BattleState {
     int countdownTimer = 0;
     double secondsLeft = 0;
     engine::NodeHandle catchLayer;
+    // The last ranking of the frame, drawn once at the frame's redraw; none while no ranking
+    // waits (the panel closed since it came).
+    std::optional<ActBattle_RankData> ranking;
 };
 BattleState& state() {
     static BattleState s;
@@ -161,6 +165,59 @@ engine::Ref<engine::Widget> rankRow(const std::string& place, const std::string&
     return item;
 }
 
+// The last ranking, drawn at the frame (a burst of rankings clears and fills the list once).
+void drawRanking() {
+    BattleState& st = state();
+    if (!st.ranking) return;
+    const ActBattle_RankData rankData = std::move(*st.ranking);
+    st.ranking.reset();
+    const int kind = st.kind;
+    if (!panel().isOpen() || !rankedKind(kind)) return;
+    const bool stones = kind == static_cast<int>(ActivityCategory::kJSBattle);
+    auto* list = panel().find<engine::ListView>(kBattleRankList);
+    if (list) list->removeAllItems();
+    std::string place = rankData.myRankNo ? std::to_string(*rankData.myRankNo) : (stones ? "未入榜" : "");
+    if (auto* own = panel().find<engine::Text>(kBattleOwnPlace)) own->setString("当前排名：" + place);
+    if (auto* own = panel().find<engine::Text>(kBattleOwnValue)) {
+        own->setString(std::string(stones ? "本次活动积分：" : "积累伤害：") + std::to_string(rankData.myInfo.damage));
+    }
+    if (!list) return;
+    list->pushBackCustomItem(rankRow("排名", "玩家名称", stones ? "积分" : "积累伤害", g_color.PaleGold).get());
+    for (size_t i = 0; i < rankData.playersInfo.size(); ++i) {
+        const int64_t rank = static_cast<int64_t>(i) + 1;
+        const ActBattle_RankLine& line = rankData.playersInfo[i];
+        const bool mine = rankData.myRankNo && *rankData.myRankNo == rank;
+        list->pushBackCustomItem(rankRow(std::to_string(rank), line.szName, std::to_string(line.damage),
+                                         mine ? g_color.BightOrange : g_color.PaleGold)
+                                     .get());
+    }
+}
+
+// The countdown from the frame's last time message: the boss notice and the label drawn, and a
+// 1 s timer that takes off the seconds each firing hands over.
+void restartCountdown() {
+    if (!panel().isOpen()) return;
+    BattleState& s = state();
+    if (onBossMap()) drawBossNotice(s.secondsLeft);
+    drawCountdown();
+    Timer_Delete(s.countdownTimer);
+    s.countdownTimer = Timer_Create(
+        [](double elapsed) {
+            BattleState& b = state();
+            if (!panel().isOpen()) {
+                b.countdownTimer = 0;
+                return false;
+            }
+            b.secondsLeft -= elapsed;
+            drawCountdown();
+            if (onBossMap()) drawBossNotice(b.secondsLeft);
+            if (b.secondsLeft > 0) return true;
+            b.countdownTimer = 0;
+            return false;
+        },
+        1.0, std::nullopt, "活动倒计时");
+}
+
 void leave() {
     sendActMsg_QueryDayActivityQuit();
     CloseUI_ActBattleView();
@@ -239,52 +296,24 @@ engine::Node* UI_ActBattleView(int category) {
 void InitUI_ActBattleView() {}
 
 void UpdateUI_ActBattleView(const ActBattle_RankData& rankData) {
-    const int kind = state().kind;
-    if (!panel().isOpen() || !rankedKind(kind)) return;
-    const bool stones = kind == static_cast<int>(ActivityCategory::kJSBattle);
-    auto* list = panel().find<engine::ListView>(kBattleRankList);
-    if (list) list->removeAllItems();
-    std::string place = rankData.myRankNo ? std::to_string(*rankData.myRankNo) : (stones ? "未入榜" : "");
-    if (auto* own = panel().find<engine::Text>(kBattleOwnPlace)) own->setString("当前排名：" + place);
-    if (auto* own = panel().find<engine::Text>(kBattleOwnValue)) {
-        own->setString(std::string(stones ? "本次活动积分：" : "积累伤害：") + std::to_string(rankData.myInfo.damage));
-    }
-    if (!list) return;
-    list->pushBackCustomItem(rankRow("排名", "玩家名称", stones ? "积分" : "积累伤害", g_color.PaleGold).get());
-    // The records are cut where they are made; the panel draws no more than they keep either way.
+    if (!panel().isOpen() || !rankedKind(state().kind)) return;
+    // The panel draws no more lines than kActBattleRankRows, so no more are kept for it.
+    ActBattle_RankData kept{rankData.myRankNo, rankData.myInfo, {}};
     const size_t rows = std::min(rankData.playersInfo.size(), kActBattleRankRows);
-    for (size_t i = 0; i < rows; ++i) {
-        const int64_t rank = static_cast<int64_t>(i) + 1;
-        const ActBattle_RankLine& line = rankData.playersInfo[i];
-        const bool mine = rankData.myRankNo && *rankData.myRankNo == rank;
-        list->pushBackCustomItem(rankRow(std::to_string(rank), line.szName, std::to_string(line.damage),
-                                         mine ? g_color.BightOrange : g_color.PaleGold)
-                                     .get());
-    }
+    kept.playersInfo.assign(rankData.playersInfo.begin(), rankData.playersInfo.begin() + static_cast<std::ptrdiff_t>(rows));
+    state().ranking = std::move(kept);
+    markScreenChanged("UpdateUI_ActBattleView", drawRanking);
 }
 
 void UpdateTimeMonster(int64_t secondsLeft, int64_t left, int64_t total) {
     if (!panel().isOpen()) return;
     BattleState& s = state();
     s.secondsLeft = static_cast<double>(secondsLeft);
-    if (onBossMap()) drawBossNotice(s.secondsLeft);
-    drawCountdown();
+    // The running countdown stops with the message, so it takes nothing off the new time
+    // before the frame's redraw starts the next one from it.
     Timer_Delete(s.countdownTimer);
-    s.countdownTimer = Timer_Create(
-        [](double elapsed) {
-            BattleState& b = state();
-            if (!panel().isOpen()) {
-                b.countdownTimer = 0;
-                return false;
-            }
-            b.secondsLeft -= elapsed;
-            drawCountdown();
-            if (onBossMap()) drawBossNotice(b.secondsLeft);
-            if (b.secondsLeft > 0) return true;
-            b.countdownTimer = 0;
-            return false;
-        },
-        1.0, std::nullopt, "活动倒计时");
+    s.countdownTimer = 0;
+    markScreenChanged("UpdateTimeMonster", restartCountdown);
     UpdateMonster(left, total);
 }
 
@@ -300,6 +329,7 @@ void CloseUI_ActBattleView() {
     removeCatchLayer();
     panel().close();
     state().kind = 0;
+    state().ranking.reset();
 }
 
 void SetVisibleUI_ActBattleView(bool visible) { panel().setVisible(visible); }

@@ -3,24 +3,39 @@
 #include "engine/storage/KeyValueStore.h"
 
 namespace client {
+namespace {
+
+LocalDataUses g_uses;
+
+std::string readStore(const std::string& key) {
+    ++g_uses.reads;
+    return engine::keyValueStore().getString(key);
+}
+
+void writeStore(const std::string& key, const std::string& value) {
+    ++g_uses.writes;
+    engine::keyValueStore().setString(key, value);
+}
+
+}  // namespace
 
 std::string formLocalKey(int scope, const std::string& key) {
     if (scope == 0) return key;
-    return engine::keyValueStore().getString("account") + "_" + key;
+    return readStore("account") + "_" + key;
 }
 
 void Save_Local_Data(int scope, const std::string& key, const std::string& value) {
-    engine::keyValueStore().setString(formLocalKey(scope, key), value);
+    writeStore(formLocalKey(scope, key), value);
 }
 
 void Save_Local_Data_All(int scope, const std::vector<std::pair<std::string, std::string>>& pairs) {
     const std::string prefix = scope == 0 ? std::string() : formLocalKey(scope, "");
-    for (const auto& [key, value] : pairs) engine::keyValueStore().setString(prefix + key, value);
+    for (const auto& [key, value] : pairs) writeStore(prefix + key, value);
 }
 
-std::string Load_Local_Data(int scope, const std::string& key) {
-    return engine::keyValueStore().getString(formLocalKey(scope, key));
-}
+std::string Load_Local_Data(int scope, const std::string& key) { return readStore(formLocalKey(scope, key)); }
+
+LocalDataUses localDataUses() { return g_uses; }
 
 void P_Save_Local_Data(int scope, const std::string& key, const std::string& value) {
     Save_Local_Data(scope, key, value);

@@ -4,6 +4,7 @@
 // read from the store's "account" key at every call.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,14 @@ void Save_Local_Data(int scope, const std::string& key, const std::string& value
 void Save_Local_Data_All(int scope, const std::vector<std::pair<std::string, std::string>>& pairs);
 // "" when the key was never written.
 std::string Load_Local_Data(int scope, const std::string& key);
+
+// How often the calls above have read and written the device store in this run, the account
+// key's reads included (tests: a message whose store traffic grows with its entries shows here).
+struct LocalDataUses {
+    uint64_t reads = 0;
+    uint64_t writes = 0;
+};
+LocalDataUses localDataUses();
 
 // The same pair under the names the entry script uses before the kit is loaded.
 void P_Save_Local_Data(int scope, const std::string& key, const std::string& value);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <unordered_map>
 
 #include "about_trade.pb.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -138,6 +141,29 @@ void buildList() {
     }
 }
 
+// What the open shop redraws at the frame, from the last 4-119: the whole list (another NPC's
+// goods), else the rows whose counts changed; the currency labels either way.
+struct ShopDue {
+    bool list = false;
+    std::set<int> rows;
+};
+ShopDue& due() {
+    static ShopDue d;
+    return d;
+}
+
+void redrawDue() {
+    const ShopDue d = std::move(due());
+    due() = {};
+    if (!page().isOpen()) return;
+    if (d.list) {
+        buildList();
+    } else {
+        for (const int row : d.rows) UpdateUI_SM_ShopItem(row);
+    }
+    UpdateUI_SM_Shop();
+}
+
 ScreenSlot& buyPage() {
     static ScreenSlot slot("神秘商店03", {.logTag = kTag,
                                           .namedLookups = true,
@@ -187,15 +213,27 @@ void CallBack_4_119(const netData::stSMShopPlayer& msg) {
     const bool otherNpc = msg.npcid() != SM_ShopNpc;
     SM_ShopNpc = msg.npcid();
     SM_ShopItems = rowsOf(SM_ShopNpc);
+    const bool open = page().isOpen();
     // Another NPC's shop while one is open: the list shows the NPC that 4-120 will name.
-    if (otherNpc && page().isOpen()) buildList();
+    if (otherNpc && open) due() = {.list = true, .rows = {}};
+    // The goods' places by item, once a message: an entry finds its goods without a search.
+    std::unordered_map<int64_t, std::vector<size_t>> places;
+    if (msg.infos_size() > 0) {
+        for (size_t p = 0; p < SM_ShopItems.size(); ++p) places[SM_ShopItems[p].nItemID].push_back(p);
+    }
     for (const netData::PlayerSMShopItems& entry : msg.infos()) {
         if (entry.npcid() != msg.npcid()) continue;
-        for (size_t p = 0; p < SM_ShopItems.size(); ++p) {
-            if (SM_ShopItems[p].nItemID != entry.itemid()) continue;
+        const auto it = places.find(entry.itemid());
+        if (it == places.end()) continue;
+        for (const size_t p : it->second) {
             bought()[SM_ShopItems[p].row] = entry.count();
-            if (page().isOpen()) UpdateUI_SM_ShopItem(static_cast<int>(p / 2 + 1));
+            if (open && !due().list) due().rows.insert(static_cast<int>(p / 2 + 1));
         }
+    }
+    if (open) {
+        // The rows and the currency labels are drawn again once a frame, from the last counts.
+        markScreenChanged("UpdateUI_SM_Shop", redrawDue);
+        return;
     }
     PushUI(UI_SM_Shop());
     UpdateUI_SM_Shop();
@@ -236,6 +274,7 @@ void CloseUI_SM_Shop() {
     if (!page().isOpen()) return;
     if (auto* list = page().find<engine::Widget>(kSMList)) Cls_MMR_ListView(list);
     page().close();
+    due() = {};
 }
 
 ListView_ItemFUNs ListView_SM_ShopItem() {
@@ -300,6 +339,7 @@ void resetSMShop() {
     SM_ShopNpc = 0;
     SM_ShopItems.clear();
     bought().clear();
+    due() = {};
 }
 
 void loadSMShopModule() {

@@ -1,10 +1,12 @@
 #include "client/shop/ShopGoods.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "about_trade.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/kit/SysMsg.h"
@@ -25,6 +27,23 @@ Mall_StockData stateOf(const netData::stClientMallItem& item) {
 constexpr const char* kMallFields[] = {"nItemID",   "btItemNum",     "btType",       "btShopType", "btOnSale",
                                        "dwLvLimit", "dwVipLvLimit",  "btTimeLimit",  "tEndTime",   "btServNumLimt",
                                        "btPerNumLimt", "nPrimeCost", "nCurrCost",    "btPriceType"};
+
+constexpr const char* kMallRedraw = "UpdateUI_Shop";
+// Whether the mall's waiting redraw scrolls its hot list to the top (a refresh reply asked it).
+bool g_mallScrollTop = false;
+
+// The mall, and the spirit-stone shop where its goods changed, are drawn again once a frame
+// from the last goods states; a scroll to the top asked by any message of the frame is kept.
+void markShopsChanged(bool goods, bool scrollTop = false) {
+    if (!isScreenMarkedChanged(kMallRedraw)) g_mallScrollTop = false;
+    g_mallScrollTop = g_mallScrollTop || scrollTop;
+    markScreenChanged(kMallRedraw, [] {
+        const bool top = g_mallScrollTop;
+        g_mallScrollTop = false;
+        UpdateUI_Shop(top);
+    });
+    if (goods) markScreenChanged("UpdateUI_WuXing_Shop", UpdateUI_WuXing_Shop);
+}
 
 }  // namespace
 
@@ -95,12 +114,16 @@ void CShopManager::setShopSpeicalItems(std::vector<Mall_HotData> list, int64_t t
 }
 
 void CShopManager::setShopSpeicalItemNum() {
-    for (const Mall_StockData& stock : shopItemList) {
-        for (Mall_HotData& hot : shopItemSpeical) {
-            if (hot.nGoodsID != stock.nGoodsID) continue;
-            hot.nStock = stock.nStock;
-            hot.btServNum = stock.btServNum;
-        }
+    if (shopItemSpeical.empty()) return;
+    // The stock by goods, the goods' last stock row winning as it would row by row.
+    std::unordered_map<int64_t, const Mall_StockData*> stockOf;
+    stockOf.reserve(shopItemList.size());
+    for (const Mall_StockData& stock : shopItemList) stockOf[stock.nGoodsID] = &stock;
+    for (Mall_HotData& hot : shopItemSpeical) {
+        const auto it = stockOf.find(hot.nGoodsID);
+        if (it == stockOf.end()) continue;
+        hot.nStock = it->second->nStock;
+        hot.btServNum = it->second->btServNum;
     }
 }
 
@@ -116,8 +139,7 @@ void CallBack_4_60(const netData::stMallGetAllItemRet& reply) {
     goods.reserve(static_cast<size_t>(reply.mallitems_size()));
     for (const netData::stClientMallItem& item : reply.mallitems()) goods.push_back(stateOf(item));
     ShopInfoManager.setShopItemList(std::move(goods));
-    UpdateUI_Shop();
-    UpdateUI_WuXing_Shop();
+    markShopsChanged(true);
 }
 
 void CallBack_4_101(const netData::stFreshSigleGoods& reply) {
@@ -126,8 +148,7 @@ void CallBack_4_101(const netData::stFreshSigleGoods& reply) {
         return;
     }
     ShopInfoManager.setSingleShopItem(stateOf(reply.umallitem()));
-    UpdateUI_Shop();
-    UpdateUI_WuXing_Shop();
+    markShopsChanged(true);
 }
 
 void CallBack_4_64(const netData::stHotMallItemRet& reply) {
@@ -135,13 +156,13 @@ void CallBack_4_64(const netData::stHotMallItemRet& reply) {
     hot.reserve(static_cast<size_t>(reply.nhotitem_size()));
     for (const netData::stHotMallItem& item : reply.nhotitem()) hot.push_back({item.ngoodsid(), item.ngridindex(), {}, {}});
     ShopInfoManager.setShopSpeicalItems(std::move(hot), reply.nfreshtimes());
-    UpdateUI_Shop();
+    markShopsChanged(false);
 }
 
 void CallBack_4_66(const netData::stAskFreshHotItemRet& reply) {
     const int64_t code = reply.thecode();
     if (const std::optional<int> id = sysMsgIdOfCode(kHotRefreshResultBase, code)) pushMsg(*id);
-    if (code == 0) UpdateUI_Shop(true);
+    if (code == 0) markShopsChanged(false, true);
 }
 
 void g_freshShopSpeical() { send_msg(make_cmd(4, 61)); }

@@ -6,6 +6,7 @@
 #include "client/activities/ActivityScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/InstanceCalls.h"
@@ -61,11 +62,14 @@ void CallBack_4_41(const netData::stToNpcCancel& reply) {
     engine::logInfo("shop", reply.btactiontype() == 1 ? "purchase" : "sale", " result ", code);
     if (reply.btactiontype() == 1) {
         if (code == 0) {
-            ShopPurchaseHooks& hooks = shopPurchaseHooks();
-            hooks.petDetail();
-            hooks.petUpgrade();
-            hooks.oldWingUpgrade();
-            UpdateUI_PShop();
+            // The screens a purchase changes are drawn again once a frame, after the last.
+            markScreenChanged("CallBack_4_41", [] {
+                ShopPurchaseHooks& hooks = shopPurchaseHooks();
+                hooks.petDetail();
+                hooks.petUpgrade();
+                hooks.oldWingUpgrade();
+                UpdateUI_PShop();
+            });
         } else if (code == kTradeResultLingShi) {
             askForSpiritStones();
         } else if (code != kTradeResultNothing) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about_logic_2.pb.h"
@@ -10,6 +11,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -55,6 +57,9 @@ ScreenSlot& chargePage() {
 
 struct VipState {
     int64_t mask = 0;
+    // A message changed what the open screen shows: it is drawn again at the frame (not when
+    // it closed since, for an opening's preselection is used by its first drawing).
+    bool redrawDue = false;
     int64_t preselected = 0;
     int64_t claimLevel = 0;
     VipBarState bar;
@@ -461,6 +466,7 @@ void UpdateUI_VIP_Info() {
 void CloseUI_VIP_Info() {
     if (!page().isOpen()) return;
     VipState& st = state();
+    st.redrawDue = false;
     page().deleteTimer(st.barTimer);
     st.barTimer = st.turnTimer = st.bobTimer = 0;
     if (engine::Node* spark = page().find(kVipSpark)) FUN_Shader_Close(spark);
@@ -470,9 +476,23 @@ void CloseUI_VIP_Info() {
 void SetVisibleUI_VIP_Info(bool visible) { page().setVisible(visible); }
 std::optional<bool> GetVisibleUI_VIP_Info() { return page().visible(); }
 
+namespace {
+
+// The open screen is drawn again once a frame, from the last mask and claim.
+void markVipChanged() {
+    if (!page().isOpen()) return;
+    state().redrawDue = true;
+    markScreenChanged("UpdateUI_VIP_Info", [] {
+        if (!std::exchange(state().redrawDue, false)) return;
+        UpdateUI_VIP_Info();
+    });
+}
+
+}  // namespace
+
 void CallBack_2_111(const netData::stVipAwardInfo& msg) {
     state().mask = msg.nviptime();
-    UpdateUI_VIP_Info();
+    markVipChanged();
 }
 
 void CallBack_2_164(const netData::stVipLevelAwardRet& msg) {
@@ -495,7 +515,7 @@ void CallBack_2_164(const netData::stVipLevelAwardRet& msg) {
         points.push_back(screenCentre(holder));
     }
     if (!icons.empty()) DropsManager::get_instance().RewardMoveToBag(icons, points);
-    UpdateUI_VIP_Info();
+    markVipChanged();
 }
 
 engine::Node* Charge_Page() {

@@ -191,6 +191,7 @@ TEST_F(BeastHuntTest, TheFightPanelCountsDownAndLeavesAfterTheKillOrAsksFirst) {
     kill.set_dwnpcid(60101);
     CallBack_28_168(kill);
     EXPECT_TRUE(getComplete_FuBen());
+    frames(1);
     engine::Node* mark = at(root, kFightLeave)->getChildByTag(kKillMarkTag);
     ASSERT_TRUE(mark);
     frames(60);
@@ -205,6 +206,33 @@ TEST_F(BeastHuntTest, TheFightPanelCountsDownAndLeavesAfterTheKillOrAsksFirst) {
     setComplete_FuBen(true);
     CloseUI_QiShou_Display();
     EXPECT_FALSE(getComplete_FuBen()) << "closing the panel clears the flag";
+}
+
+// Kill results while the fight panel is open: the leave button carries one marker with one
+// swing, whatever the number of results, and the marker swings from the last.
+TEST_F(BeastHuntTest, KillResultsKeepOneMarkerWithOneSwingOnTheLeaveButton) {
+    auto markerTimers = [] {
+        int n = 0;
+        for (const auto& [id, t] : Timer_GetAllInfo()) n += t.cinfo.ends_with("注释奇兽击杀标记");
+        return n;
+    };
+    PushUI(UI_QiShou_Display(600000));
+    engine::Node* root = qiShouDisplayRoot();
+    ASSERT_TRUE(root);
+    netData::stSendKBResult kill;
+    kill.set_dwnpcid(60101);
+    for (int n = 0; n < 1000; ++n) CallBack_28_168(kill);
+    frames(2);
+    engine::Node* leave = at(root, kFightLeave);
+    int marks = 0;
+    for (const auto& child : leave->getChildren()) marks += child->getTag() == kKillMarkTag;
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(markerTimers(), 1) << "the swing of a marker taken off ends with it";
+    frames(60);
+    EXPECT_NEAR(leave->getChildByTag(kKillMarkTag)->getRotation(), 90, 2.5);
+    CloseUI_QiShou_Reward();
+    CloseUI_QiShou_Display();
+    EXPECT_EQ(markerTimers(), 0);
 }
 
 TEST_F(BeastHuntTest, TheRewardShowsItsCellsClaimsOnceAtZeroAndFliesOnSuccess) {

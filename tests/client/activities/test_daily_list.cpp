@@ -17,6 +17,7 @@
 #include "client/hud/RedDots.h"
 #include "client/kit/FullScreen.h"
 #include "client/support/NodeText.h"
+#include "engine/node/Node.h"
 
 namespace {
 
@@ -180,29 +181,96 @@ TEST_F(DailyListTest, AChangeMovesTheTotalByItsDeltaMarksTheDayAndRedrawsTheCell
     EXPECT_EQ(activenessMask(), 0b11);
     EXPECT_EQ(Load_Local_Data(1, "Activity_11"), activityToday());
     EXPECT_TRUE(activityVisitedToday(11));
+    frames(1);
     // By level the daily tab starts 12 20 | 11 13: entry 11 is row 2 cell 1.
     engine::Widget* item = UI_AcitivityInfo_Element(2, false);
     ASSERT_TRUE(item);
     EXPECT_NE(textUnder(FindWidByTag(item, kRowCellCount)).find("已获得活跃:5"), std::string::npos);
 }
 
+// What one change message costs over the message and its frame: the device store's reads and
+// writes, and the tree's changes, which a redraw of the cell makes.
+struct ChangeCost {
+    uint64_t reads = 0;
+    uint64_t writes = 0;
+    uint64_t treeChanges = 0;
+};
+
 TEST_F(DailyListTest, AnIdNamedOftenInOneChangeCountsItsLastEntryAndIsMarkedOnce) {
     open(kActivityTabDaily);
-    netData::stFreshHuoYueDuInfo m;
-    for (int n = 0; n < 10000; ++n) {
+    // A change naming entry 11 `entries` times: 4 first, then 0 and 1 in turn, `last` at the end.
+    auto change = [&](int entries, int last) {
+        netData::stFreshHuoYueDuInfo m;
+        for (int n = 0; n + 1 < entries; ++n) {
+            auto* e = m.add_huoyueduinfo();
+            e->set_nid(11);
+            e->set_ncomnums(n == 0 ? 4 : n % 2);
+        }
         auto* e = m.add_huoyueduinfo();
         e->set_nid(11);
-        e->set_ncomnums(n == 0 ? 4 : n % 2);
-    }
-    auto* last = m.add_huoyueduinfo();
-    last->set_nid(11);
-    last->set_ncomnums(3);
-    socket.feed(make_cmd(9, 47), m);
+        e->set_ncomnums(last);
+        const LocalDataUses store = localDataUses();
+        const uint64_t tree = engine::treeGeneration();
+        socket.feed(make_cmd(9, 47), m);
+        frames(1);
+        return ChangeCost{localDataUses().reads - store.reads, localDataUses().writes - store.writes,
+                          engine::treeGeneration() - tree};
+    };
+    const ChangeCost many = change(10001, 3);
     EXPECT_EQ(activenessTotal(), 3) << "the deltas sum to the last count";
     EXPECT_TRUE(activityVisitedToday(11)) << "an entry with a count marks the day";
     engine::Widget* item = UI_AcitivityInfo_Element(2, false);
     ASSERT_TRUE(item);
     EXPECT_NE(textUnder(FindWidByTag(item, kRowCellCount)).find("已获得活跃:3"), std::string::npos);
+    EXPECT_EQ(many.writes, 1u) << "the visited date is written once";
+
+    // One entry of the same id, the day already marked: what is left of the long message's cost
+    // is the one write and the account read that forms its key.
+    const ChangeCost one = change(1, 2);
+    EXPECT_NE(textUnder(FindWidByTag(item, kRowCellCount)).find("已获得活跃:2"), std::string::npos);
+    EXPECT_EQ(one.writes, 0u);
+    EXPECT_GT(one.treeChanges, 0u) << "the cell is drawn again";
+    EXPECT_LE(many.reads, one.reads + 1) << "the store is read as for one entry";
+    EXPECT_LE(many.treeChanges, one.treeChanges) << "the cell is drawn once";
+}
+
+// A burst of changes draws the list once, at the frame, from the last counts; a claim reply
+// after a full count of the same frame keeps its chest grey through the full redraw.
+TEST_F(DailyListTest, ABurstOfCountsDrawsTheListAtTheFrameAndAClaimAfterItStaysGrey) {
+    open(kActivityTabDaily);
+    activeness({{1, 10}, {3, 8}}, 0);  // 60 points: chest 1 can be claimed
+    ASSERT_TRUE(glowing(1));
+    engine::Widget* item = UI_AcitivityInfo_Element(2, false);
+    ASSERT_TRUE(item);
+    for (int n = 1; n <= 1000; ++n) {
+        netData::stFreshHuoYueDuInfo m;
+        auto* e = m.add_huoyueduinfo();
+        e->set_nid(11);
+        e->set_ncomnums(n % 7);
+        socket.feed(make_cmd(9, 47), m);
+    }
+    EXPECT_EQ(activenessTotal(), 66) << "every change is counted at once";
+    EXPECT_EQ(textUnder(FindWidByTag(item, kRowCellCount)).find("已获得活跃:6"), std::string::npos)
+        << "the cell waits for the frame";
+    frames(1);
+    EXPECT_NE(textUnder(FindWidByTag(item, kRowCellCount)).find("已获得活跃:6"), std::string::npos);
+    EXPECT_EQ(textUnder(widget(kDailyTotalLabel)), "66");
+
+    netData::stSendHuoYueDuInfo full;
+    for (auto [id, n] : {std::pair{1, 10}, std::pair{3, 8}}) {
+        auto* e = full.add_huoyueduinfo();
+        e->set_nid(id);
+        e->set_ncomnums(n);
+    }
+    socket.feed(make_cmd(9, 46), full);
+    netData::stGetDailyRewardsRet ret;
+    ret.set_code(0);
+    ret.set_index(1);
+    socket.feed(make_cmd(9, 68), ret);
+    frames(1);
+    EXPECT_TRUE(wears(chestIcon(1), ShaderKey::HD)) << "the claim is drawn after the full counts";
+    EXPECT_FALSE(glowing(1));
+    EXPECT_EQ(textUnder(widget(kDailyTotalLabel)), "60");
 }
 
 TEST_F(DailyListTest, TheRedDotFollowsLevelVisitsAndOpenTimedActivities) {

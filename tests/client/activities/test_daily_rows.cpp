@@ -152,6 +152,7 @@ TEST_F(DailyRowsTest, TheTimedTabShowsOpenLockedBrokenAndCountingDownEntries) {
 
     // The carnival's opening notice refreshes the tab in place.
     notice(6, true);
+    frames(1);
     EXPECT_EQ(cellText(1, 2, kRowCellCondition), "可参与");
     EXPECT_TRUE(go(1, 2)->isTouchEnabled());
     EXPECT_TRUE(dot(1, 2));

@@ -40,6 +40,7 @@ TEST_F(DayActivitiesTest, OnlyTheRunsFirstSnapshotFeedsTheReminders) {
     EXPECT_TRUE(dayActivitySnapshotArrived());
     EXPECT_EQ(entries(), (decltype(entries()){{3, true, 100}, {9, false, 0}, {2, true, 7}}));
     EXPECT_EQ(reminderQueues().activity, (std::vector<int64_t>{3, 2}));
+    frames(1);
     EXPECT_TRUE(functionTipShown(9427).has_value()) << "the activity dot recomputed";
 
     snapshot({{9, true, 5}});

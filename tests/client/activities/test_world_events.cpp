@@ -128,6 +128,7 @@ TEST_F(WorldEventsTest, TheDemonTurmoilPanelCountsDownWithTheBossNoticeAndRanks)
     EXPECT_TRUE(shown(kBattleRankPanel)) << "open at start";
     EXPECT_TRUE(actBattleCatchLayer());
     timeMessage(880, 12, 20);
+    frames(1);
     EXPECT_EQ(text(kBattleBossNotice), "Boss将在10秒后出现");
     EXPECT_EQ(text(kBattleMonsters), "12/20");
     const std::string start = text(kBattleCountdown);
@@ -135,6 +136,7 @@ TEST_F(WorldEventsTest, TheDemonTurmoilPanelCountsDownWithTheBossNoticeAndRanks)
     EXPECT_NE(text(kBattleCountdown), start) << "counted down a second";
     EXPECT_EQ(text(kBattleBossNotice), "Boss将在9秒后出现");
     timeMessage(860, 12, 20);
+    frames(1);
     EXPECT_FALSE(shown(kBattleBossNotice)) << "past the boss's arrival";
 
     ActBattle_RankData rank;
@@ -142,6 +144,7 @@ TEST_F(WorldEventsTest, TheDemonTurmoilPanelCountsDownWithTheBossNoticeAndRanks)
     rank.myInfo = {activitiestest::kMe, 300};
     rank.playersInfo = {{"甲", 900}, {activitiestest::kMe, 300}};
     UpdateUI_ActBattleView(rank);
+    frames(1);
     EXPECT_EQ(text(kBattleOwnPlace), "当前排名：2");
     EXPECT_EQ(text(kBattleOwnValue), "积累伤害：300");
     EXPECT_EQ(rankRows(), (std::vector<std::string>{"排名玩家名称积累伤害", "1甲900", "2我300"}));
@@ -171,6 +174,7 @@ TEST_F(WorldEventsTest, TheSpiritStoneRankingShowsNotRankedAndTheInvasionNone) {
     e->set_szname(Return_ASC("甲"));
     e->set__point(50);
     socket.feed(make_cmd(28, 60), m);
+    frames(1);
     EXPECT_EQ(text(kBattleOwnPlace), "当前排名：未入榜");
     EXPECT_EQ(text(kBattleOwnValue), "本次活动积分：5");
     EXPECT_EQ(rankRows(), (std::vector<std::string>{"排名玩家名称积分", "1甲50"}));
@@ -180,6 +184,7 @@ TEST_F(WorldEventsTest, TheSpiritStoneRankingShowsNotRankedAndTheInvasionNone) {
     show(UI_ActBattleView(3));
     EXPECT_FALSE(shown(kBattleToggle)) << "the invasion has no ranking";
     socket.feed(make_cmd(28, 60), m);
+    frames(1);
     EXPECT_TRUE(rankRows().empty());
     notice(3, false);
     EXPECT_EQ(actBattleKind(), 0) << "a closing notice closes the panel";
@@ -202,6 +207,7 @@ TEST_F(WorldEventsTest, ALongRankingKeepsAndDrawsItsFirstHundredLines) {
         p->set_damage(kSent - i);
     }
     socket.feed(make_cmd(2, 104), boss);
+    frames(1);
     std::vector<std::string> rows = rankRows();
     ASSERT_EQ(rows.size(), 101u) << "the header and 100 lines";
     EXPECT_EQ(rows[100], "100甲100901");
@@ -220,6 +226,7 @@ TEST_F(WorldEventsTest, ALongRankingKeepsAndDrawsItsFirstHundredLines) {
         e->set__point(i);
     }
     socket.feed(make_cmd(28, 60), points);
+    frames(1);
     rows = rankRows();
     ASSERT_EQ(rows.size(), 101u);
     EXPECT_EQ(rows[1], "1乙999999") << "sorted before it is cut";
@@ -231,8 +238,45 @@ TEST_F(WorldEventsTest, ALongRankingKeepsAndDrawsItsFirstHundredLines) {
     // Exactly 100 lines are no fault.
     points.mutable_infos()->DeleteSubrange(100, kSent - 100);
     socket.feed(make_cmd(28, 60), points);
+    frames(1);
     EXPECT_EQ(rankRows().size(), 101u);
     EXPECT_EQ(log.count("players in the points ranking"), 1);
+}
+
+// A burst of rankings and time messages draws the panel once, at the frame, from the last of
+// each; the monster count follows each message; a ranking for a panel closed since is dropped.
+TEST_F(WorldEventsTest, ABurstDrawsTheLastRankingAndCountdownAtTheFrame) {
+    GameScene_SetNowMapID(kBossMap);
+    show(UI_ActBattleView(9));
+    for (int n = 1; n <= 1000; ++n) {
+        netData::stBossRoomRank boss;
+        boss.set_myrankno(1);
+        boss.mutable_myinfo()->set_damage(n);
+        auto* p = boss.add_playersinfo();
+        p->set_szname(Return_ASC("甲"));
+        p->set_damage(n);
+        socket.feed(make_cmd(2, 104), boss);
+        timeMessage(1000 - n / 10, n, 2000);
+    }
+    EXPECT_TRUE(rankRows().empty()) << "the ranking waits for the frame";
+    EXPECT_EQ(text(kBattleMonsters), "1000/2000");
+    EXPECT_EQ(timersNamed("活动倒计时"), 0) << "the countdown stops until the frame starts it again";
+    frames(1);
+    EXPECT_EQ(rankRows(), (std::vector<std::string>{"排名玩家名称积累伤害", "1甲1000"}));
+    EXPECT_EQ(text(kBattleOwnValue), "积累伤害：1000");
+    EXPECT_EQ(text(kBattleCountdown), Return_BigTime_All(900));
+    EXPECT_EQ(text(kBattleBossNotice), "Boss将在30秒后出现");
+    EXPECT_EQ(timersNamed("活动倒计时"), 1);
+    seconds(1);
+    EXPECT_EQ(text(kBattleCountdown), Return_BigTime_All(898)) << "a second and a frame's overshoot off, floored";
+
+    netData::stBossRoomRank late;
+    late.mutable_myinfo()->set_damage(5);
+    socket.feed(make_cmd(2, 104), late);
+    show(UI_ActBattleView(9));
+    frames(1);
+    EXPECT_TRUE(rankRows().empty()) << "the panel opened again draws no ranking of the one before";
+    EXPECT_NE(text(kBattleOwnValue), "积累伤害：5");
 }
 
 TEST_F(WorldEventsTest, TheNextWaveNoticeCountsWavesAndWaits) {

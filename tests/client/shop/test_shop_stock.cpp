@@ -63,6 +63,7 @@ protected:
         m.set_btcanceltype(code);
         m.set_soldmoney(money);
         socket.feed(make_cmd(4, 41), m);
+        frames(1);
     }
     static std::optional<int64_t> hotStock(size_t i) { return ShopInfoManager.getShopSpeicalItemList()[i].nStock; }
     int purchases = 0;

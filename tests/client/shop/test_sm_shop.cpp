@@ -72,6 +72,9 @@ TEST_F(SMShopTest, AVisitOpensTheNpcsRowsWithTheirBoughtCounts) {
     // A second visit while open: counts of the listed goods and their rows redrawn.
     role()->dwGold = 5;
     visit(310201, {{310201, 967101, 5}});
+    EXPECT_EQ(limitOf(smShopRow(1)), "5个(2/5)") << "the rows wait for the frame";
+    EXPECT_EQ(mysteryBought(1), 5) << "the count is taken at once";
+    frames(1);
     EXPECT_EQ(limitOf(smShopRow(1)), "5个(5/5)");
     EXPECT_EQ(limitOf(smShopRow(2)), "2个(5/2)") << "row 4 is the first cell of list row 2";
     EXPECT_EQ(dynamic_cast<engine::Text*>(shopWidget(kSMGold))->getString(), "5");
@@ -79,6 +82,7 @@ TEST_F(SMShopTest, AVisitOpensTheNpcsRowsWithTheirBoughtCounts) {
     engine::Node* second = smShopRow(1)->getChildren().back().get();
     ASSERT_EQ(limitOf(dynamic_cast<engine::Widget*>(second)), "10个(0/10)");
     visit(310201, {{310201, 1001001, 7}});
+    frames(1);
     EXPECT_EQ(limitOf(dynamic_cast<engine::Widget*>(second)), "10个(7/10)");
 
     // The buy button passes the allowance left as it is.

@@ -6,6 +6,7 @@
 
 #include "ShopFixture.h"
 #include "about_logic_2.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagCell.h"
 #include "client/kit/RichText.h"
@@ -51,11 +52,13 @@ protected:
         netData::stVipAwardInfo m;
         m.set_nviptime(bits);
         CallBack_2_111(m);
+        runMarkedRedraws();
     }
     static void reply(int code) {
         netData::stVipLevelAwardRet m;
         m.set_nret(code);
         CallBack_2_164(m);
+        runMarkedRedraws();
     }
     engine::Node* part(int tag) const { return FindWidByTag(root, tag, kLayout); }
     engine::Widget* item(int level) const {
