@@ -306,7 +306,16 @@ void CallBack_7_9(const netData::stFightSeeAttack& msg) {
         engine::logWarn(kTag, "7-9 of skill ", msg.skillid(), ": hit lists of unequal length (",
                         n, " to ", longest, "), read to the shortest");
     }
-    for (int i = 0; i < n; ++i) {
+    // Each entry names one actor hit, so a list cannot name more than the registry holds now:
+    // the entries past that many would keep the step timer going for nothing.
+    const int actors = static_cast<int>(
+        std::min<size_t>(Player_GetAllPlayers().size(), static_cast<size_t>(n)));
+    if (actors < n) {
+        engine::logWarn(kTag, "7-9 of skill ", msg.skillid(), ": ", n, " hit entries for ",
+                        actors, " actors in the world, the first ", actors, " kept");
+    }
+    hit->entries.reserve(static_cast<size_t>(actors));
+    for (int i = 0; i < actors; ++i) {
         hit->entries.push_back({msg.sttargetwho(i), msg.sttagnum(i), msg.ntaghp(i),
                                 msg.ntagmaxhp(i), msg.nspecialhp(i), msg.cbalancetype(i),
                                 msg.sttargetwho(i) == msg.targettmpid()});

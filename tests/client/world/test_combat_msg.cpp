@@ -14,6 +14,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/TimeManager.h"
+#include "client/frame/Timer.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/skills/SkillBar.h"
@@ -213,6 +214,37 @@ TEST_F(CombatMsgTest, UnequalHitListsAreReadToTheShortest) {
     EXPECT_EQ(actor(kMonster).Attribute->HP, 490);
     EXPECT_EQ(actor(kMonster2).Attribute->HP, 500);
     EXPECT_EQ(log.count("hit lists of unequal length (1 to 2)"), 1);
+}
+
+TEST_F(CombatMsgTest, AHitListLongerThanTheWorldIsCutToItsActorsAndItsStepsEnd) {
+    const int actors = static_cast<int>(Player_GetAllPlayers().size());
+    ASSERT_LT(actors, 100);
+    netData::stFightSeeAttack m = attack(kRoleId, kMonsterId, 43051, {});
+    for (int i = 0; i < 1000; ++i) {
+        m.add_sttargetwho(i % 2 ? kMonster2Id : kMonsterId);
+        m.add_sttagnum(1);
+        m.add_ntaghp(499 - i);
+        m.add_ntagmaxhp(500);
+        m.add_nspecialhp(kSpecialHitLabel);
+        m.add_cbalancetype(0);
+    }
+    CallBack_7_9(m);
+    EXPECT_EQ(log.count("7-9 of skill 43051: 1000 hit entries for " + std::to_string(actors) +
+                        " actors in the world, the first " + std::to_string(actors) + " kept"),
+              1);
+    int labels = 0;
+    for (const NumDisplayRecord& n : numDisplays()) labels += n.kind == 112;
+    EXPECT_EQ(labels, actors) << "a special-hit label for each entry kept";
+    // The kept entries land one step apart, and then the step timer is gone.
+    frames(4 * actors + 4);
+    int stepping = 0;
+    for (const auto& [id, t] : Timer_GetAllInfo()) {
+        stepping += t.cinfo.find("7-9伤害渐进处理") != std::string::npos;
+    }
+    EXPECT_EQ(stepping, 0);
+    const int lastEven = (actors - 1) / 2 * 2, lastOdd = actors - 1 - (actors % 2 ? 1 : 0);
+    EXPECT_EQ(actor(kMonster).Attribute->HP, 499 - lastEven);
+    EXPECT_EQ(actor(kMonster2).Attribute->HP, 499 - lastOdd);
 }
 
 TEST_F(CombatMsgTest, APlayersAttackIsNoticedOncePerMinuteAndSelectsIt) {
