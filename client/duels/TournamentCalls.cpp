@@ -13,6 +13,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -317,7 +318,12 @@ void CallBack_30_19(const netData::stEnterPeakPlayerRet& msg) {
 
 void CallBack_30_21(const netData::stSendPointPKInfo& msg) {
     state().raceType = msg.racetype();
-    UpdateUI_Tournaments_MainUI(msg);
+    // The HUD's labels and its countdown follow the frame's last scoreboard; each scoreboard
+    // of a point bout still asks for its pairings.
+    if (GetVisibleUI_Tournaments_MainUI().has_value()) {
+        markScreenChanged("UpdateUI_Tournaments_MainUI",
+                          [msg] { UpdateUI_Tournaments_MainUI(msg); });
+    }
     SendMsg_30_6();
 }
 
