@@ -19,6 +19,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
@@ -208,8 +209,8 @@ void CallBack_7_88(const netData::stRaceClientUIInfo& msg) {
     if (!page().isOpen()) {
         PushUI(UI_DaoHu_Mian());
     } else {
-        if (auto* list = page().find<engine::Widget>(kDuelMainList)) Cls_MMR_ListView(list);
-        UpdateUI_DaoHu_Mian();
+        // The open screen draws the frame's last panel once, its countdown restarted from it.
+        markScreenChanged("UpdateUI_DaoHu_Mian", UpdateUI_DaoHu_Mian);
     }
 }
 

@@ -240,7 +240,6 @@ void CallBack_30_5(const netData::stKnockoutInfoRet& msg) {
     ClearTournaments16Player();
     setCurMatch(tournamentBracketValue(msg.nracetype()));
     setCurMatchCategory(msg.nmatchtype());
-    Tournaments_OriginStatus();
     std::vector<Tournaments_Player_Data>& players = getTournaments16Player();
     for (const auto& p : msg.playerinfo()) {
         if (players.size() == kBracketPlaces) {
@@ -254,7 +253,16 @@ void CallBack_30_5(const netData::stKnockoutInfoRet& msg) {
                      [](const Tournaments_Player_Data& a, const Tournaments_Player_Data& b) {
                          return a.nRank < b.nRank;
                      });
-    PushTournamentMain();
+    if (!GetVisibleUI_Tournaments_Main().has_value()) {
+        PushTournamentMain();
+        return;
+    }
+    // The open bracket is drawn once a frame from the frame's last list.
+    markScreenChanged("UpdateUI_Tournaments_Main", [] {
+        if (!GetVisibleUI_Tournaments_Main().has_value()) return;
+        Tournaments_OriginStatus();
+        PushTournamentMain();
+    });
 }
 
 void CallBack_30_8(const netData::stSendTournamentsPKInfo& msg) {
