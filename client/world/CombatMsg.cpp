@@ -444,7 +444,16 @@ void CallBack_7_238(const netData::stAddFStatusNotice& msg) {
 }
 
 void CallBack_7_56(const netData::stBroadCastAddHPMP& msg) {
-    for (const auto& info : msg.infos()) {
+    // Each entry heals one actor, so a list cannot name more than the registry holds now: the
+    // entries past that many would only pile more glows on the same actors.
+    const int actors = static_cast<int>(
+        std::min<size_t>(Player_GetAllPlayers().size(), static_cast<size_t>(msg.infos_size())));
+    if (actors < msg.infos_size()) {
+        engine::logWarn(kTag, "7-56: ", msg.infos_size(), " heal entries for ", actors,
+                        " actors in the world, the first ", actors, " kept");
+    }
+    for (int i = 0; i < actors; ++i) {
+        const auto& info = msg.infos(i);
         const std::optional<ActorKey> key = keyOfTmp(info.target());
         const Actor_Data* target = key ? Player_GetPlayers(*key) : nullptr;
         if (!target || info.cbalancetype() != kHealBalanceType || info.dlthp() <= 0) continue;

@@ -247,6 +247,38 @@ TEST_F(CombatMsgTest, AHitListLongerThanTheWorldIsCutToItsActorsAndItsStepsEnd) 
     EXPECT_EQ(actor(kMonster2).Attribute->HP, 499 - lastOdd);
 }
 
+TEST_F(CombatMsgTest, HealGlowsGoToTheHealedAndAListLongerThanTheWorldIsCut) {
+    const auto glows = [](const ActorKey& key) {
+        int n = 0;
+        for (const auto& child : actor(key).Sender->getChildren()) n += child->getLocalZOrder() == 999;
+        return n;
+    };
+    netData::stBroadCastAddHPMP heal;
+    const auto add = [&](uint32_t target, int32_t type, int32_t hp) {
+        auto* info = heal.add_infos();
+        info->set_target(target);
+        info->set_cbalancetype(type);
+        info->set_dlthp(hp);
+    };
+    add(kMonsterId, 2, 10);
+    add(kMonster2Id, 1, 10);  // another kind of balance shows nothing
+    add(kOtherId, 2, 0);      // nor a heal of nothing
+    add(4444, 2, 10);         // nor one of an absent actor
+    CallBack_7_56(heal);
+    EXPECT_EQ(glows(kMonster), 1);
+    EXPECT_EQ(glows(kMonster2) + glows(kOther), 0);
+    EXPECT_EQ(glows(kRole), 1) << "the main role glows with each heal shown";
+
+    const int actors = static_cast<int>(Player_GetAllPlayers().size());
+    heal.clear_infos();
+    for (int i = 0; i < 1000; ++i) add(kMonster2Id, 2, 10);
+    CallBack_7_56(heal);
+    EXPECT_EQ(glows(kMonster2), actors);
+    EXPECT_EQ(log.count("7-56: 1000 heal entries for " + std::to_string(actors) +
+                        " actors in the world, the first " + std::to_string(actors) + " kept"),
+              1);
+}
+
 TEST_F(CombatMsgTest, APlayersAttackIsNoticedOncePerMinuteAndSelectsIt) {
     TimeManager.SynServerTimeSeconds(1000);
     const auto hit = [] {
