@@ -22,6 +22,7 @@
 #include "client/effects/FrameTables.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/hud/FunctionMenu.h"
 #include "client/world/ActorEffects.h"
@@ -108,7 +109,13 @@ void BM_ArenaRecord28_69(benchmark::State& state) {
         row->set_bwin(i % 2);
     }
     std::vector<double> us;
-    for (auto _ : state) us.push_back(benchtiming::micros([&] { CallBack_28_69(record); }));
+    // The answer and the frame's redraw of the open screen.
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&] {
+            CallBack_28_69(record);
+            runMarkedRedraws();
+        }));
+    }
     if (Get_LeiTai_DATA().infos.size() != kHistory) state.SkipWithError("the history was not kept");
     state.counters["answer_ms"] = benchtiming::median(us) / 1000;
     CloseUI_LeiTai_Main();

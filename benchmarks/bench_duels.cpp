@@ -19,6 +19,7 @@
 #include "client/duels/RankingDuel.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
@@ -111,7 +112,13 @@ void BM_DuelPanel7_88(benchmark::State& state) {
     CallBack_7_88(msg);
     if (!getDaoHuMainNode()) state.SkipWithError("the main screen did not open");
     std::vector<double> us;
-    for (auto _ : state) us.push_back(benchtiming::micros([&] { CallBack_7_88(msg); }));
+    // The answer and the frame's redraw of the open screen.
+    for (auto _ : state) {
+        us.push_back(benchtiming::micros([&] {
+            CallBack_7_88(msg);
+            runMarkedRedraws();
+        }));
+    }
     state.counters["panel_ms"] = benchtiming::median(us) / 1000;
     CloseUI_DaoHu_Mian();
 }

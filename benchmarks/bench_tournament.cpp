@@ -17,6 +17,7 @@
 #include "client/duels/TournamentHud.h"
 #include "client/duels/TournamentLists.h"
 #include "client/frame/CodePage.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/MainHud.h"
@@ -92,7 +93,13 @@ void BM_TournamentBracket30_5(benchmark::State& bench) {
     CallBack_30_5(msg);
     if (!GetVisibleUI_Tournaments_Main()) bench.SkipWithError("the bracket did not open");
     std::vector<double> us;
-    for (auto _ : bench) us.push_back(benchtiming::micros([&] { CallBack_30_5(msg); }));
+    // The reply and the frame's redraw of the open bracket.
+    for (auto _ : bench) {
+        us.push_back(benchtiming::micros([&] {
+            CallBack_30_5(msg);
+            runMarkedRedraws();
+        }));
+    }
     bench.counters["reply_ms"] = benchtiming::median(us) / 1000;
     CloseUI_Tournaments_Main();
 }

@@ -12,6 +12,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -512,7 +513,10 @@ void CallBack_28_69(const netData::stQueryARRankInfo_Ret& msg) {
     r.myLevel = arenaGradeOf(me ? me->dwARBattlePoint : 0);
     Get_LeiTai_DATA() = std::move(r);
     if (!page().isOpen()) return;
-    redraw();
+    // The screen shows the frame's last record, drawn once a frame however many arrive.
+    markScreenChanged("UpdateUI_LeiTai_Main", [] {
+        if (page().isOpen()) redraw();
+    });
 }
 
 void CallBack_28_63(const netData::stArSignUp_Ret& msg) {

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "about_fight.pb.h"
 #include "client/duels/DailyCounts.h"
@@ -19,6 +22,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
@@ -148,7 +152,35 @@ void restartCountdown() {
              g_state.pointsPerPayment);
 }
 
-Duel_Fighter_Data rowOf(const netData::stRaceHumanInfo& in) {
+DuelRobot robotOfRow(const DataRow& row) {
+    return DuelRobot{row.integer("hp"),     row.integer("fightscore"), row.integer("weaponid"),
+                     row.integer("suitid"), row.integer("wingid"),     row.integer("sex")};
+}
+
+// The robot table's rows by name, made once for each load of the table: for a name on several
+// rows, the first in id order, as a search of the table finds it.
+const DataRow* robotNamed(const std::string& name) {
+    struct Index {
+        std::weak_ptr<const DataTable> table;
+        const DataTable* loaded = nullptr;
+        std::unordered_map<std::string, const DataRow*> rows;
+    };
+    static Index index;
+    const std::shared_ptr<const DataTable> robots = sharedDataTable(kRobotTable);
+    if (!robots) return nullptr;
+    if (index.table.expired() || index.loaded != robots.get()) {
+        index.rows.clear();
+        for (const auto& [id, row] : robots->rows) index.rows.emplace(row.text("botname"), &row);
+        index.table = robots;
+        index.loaded = robots.get();
+    }
+    const auto it = index.rows.find(name);
+    return it == index.rows.end() ? nullptr : it->second;
+}
+
+// A row of the panel; a robot without a row of the robot table keeps the message's values and
+// is counted in `unknownRobots` (its name the first such when none was named yet).
+Duel_Fighter_Data rowOf(const netData::stRaceHumanInfo& in, int& unknownRobots, std::string& firstUnknown) {
     Duel_Fighter_Data row;
     row.name = Return_UTF8_Name(in.name());
     row.isrobot = in.isrobot();
@@ -162,15 +194,16 @@ Duel_Fighter_Data rowOf(const netData::stRaceHumanInfo& in) {
     row.wingid = in.wingid();
     row.sex = in.sex();
     if (row.isrobot == 1) {
-        if (const std::optional<DuelRobot> robot = get_robot(row.name)) {
-            row.hp = robot->hp;
-            row.fightscore = robot->fightscore;
-            row.equipid = robot->weaponid;
-            row.suitid = robot->suitid;
-            row.wingid = robot->wingid;
-            row.sex = robot->sex;
-        } else {
-            engine::logWarn(kTag, "7-88: robot \"", row.name, "\" has no row; the message's values stay");
+        if (const DataRow* found = robotNamed(row.name)) {
+            const DuelRobot robot = robotOfRow(*found);
+            row.hp = robot.hp;
+            row.fightscore = robot.fightscore;
+            row.equipid = robot.weaponid;
+            row.suitid = robot.suitid;
+            row.wingid = robot.wingid;
+            row.sex = robot.sex;
+        } else if (unknownRobots++ == 0) {
+            firstUnknown = row.name;
         }
     }
     return row;
@@ -202,14 +235,21 @@ const std::optional<Duel_Fighter_Data>& duelChosenOpponent() { return g_state.ch
 void CallBack_7_88(const netData::stRaceClientUIInfo& msg) {
     g_state.rows.clear();
     g_state.info = {msg.timesendprize(), msg.lefttime(), msg.wincount(), msg.myrank()};
-    for (const auto& in : msg.infos()) g_state.rows.push_back(rowOf(in));
+    int unknownRobots = 0;
+    std::string firstUnknown;
+    g_state.rows.reserve(static_cast<size_t>(msg.infos_size()));
+    for (const auto& in : msg.infos()) g_state.rows.push_back(rowOf(in, unknownRobots, firstUnknown));
+    if (unknownRobots > 0) {
+        engine::logWarn(kTag, "7-88: ", unknownRobots, " robots have no row, the first \"", firstUnknown,
+                        "\"; the message's values stay");
+    }
     std::stable_sort(g_state.rows.begin(), g_state.rows.end(),
                      [](const Duel_Fighter_Data& a, const Duel_Fighter_Data& b) { return a.nowrank < b.nowrank; });
     if (!page().isOpen()) {
         PushUI(UI_DaoHu_Mian());
     } else {
-        if (auto* list = page().find<engine::Widget>(kDuelMainList)) Cls_MMR_ListView(list);
-        UpdateUI_DaoHu_Mian();
+        // The open screen draws the frame's last panel once, its countdown restarted from it.
+        markScreenChanged("UpdateUI_DaoHu_Mian", UpdateUI_DaoHu_Mian);
     }
 }
 
@@ -371,14 +411,9 @@ int64_t FindPlayerJiFen(int64_t rank) {
 }
 
 std::optional<DuelRobot> get_robot(const std::string& name) {
-    const DataTable* robots = findDataTable(kRobotTable);
-    if (!robots) return std::nullopt;
-    for (const auto& [id, row] : robots->rows) {
-        if (row.text("botname") != name) continue;
-        return DuelRobot{row.integer("hp"),     row.integer("fightscore"), row.integer("weaponid"),
-                         row.integer("suitid"), row.integer("wingid"),     row.integer("sex")};
-    }
-    return std::nullopt;
+    const DataRow* row = robotNamed(name);
+    if (!row) return std::nullopt;
+    return robotOfRow(*row);
 }
 
 void DaoJiShi(engine::Node* screen, engine::Node* label, double seconds, std::optional<int> form, int64_t points) {

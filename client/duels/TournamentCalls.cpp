@@ -13,6 +13,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -239,7 +240,6 @@ void CallBack_30_5(const netData::stKnockoutInfoRet& msg) {
     ClearTournaments16Player();
     setCurMatch(tournamentBracketValue(msg.nracetype()));
     setCurMatchCategory(msg.nmatchtype());
-    Tournaments_OriginStatus();
     std::vector<Tournaments_Player_Data>& players = getTournaments16Player();
     for (const auto& p : msg.playerinfo()) {
         if (players.size() == kBracketPlaces) {
@@ -253,7 +253,16 @@ void CallBack_30_5(const netData::stKnockoutInfoRet& msg) {
                      [](const Tournaments_Player_Data& a, const Tournaments_Player_Data& b) {
                          return a.nRank < b.nRank;
                      });
-    PushTournamentMain();
+    if (!GetVisibleUI_Tournaments_Main().has_value()) {
+        PushTournamentMain();
+        return;
+    }
+    // The open bracket is drawn once a frame from the frame's last list.
+    markScreenChanged("UpdateUI_Tournaments_Main", [] {
+        if (!GetVisibleUI_Tournaments_Main().has_value()) return;
+        Tournaments_OriginStatus();
+        PushTournamentMain();
+    });
 }
 
 void CallBack_30_8(const netData::stSendTournamentsPKInfo& msg) {
@@ -317,7 +326,12 @@ void CallBack_30_19(const netData::stEnterPeakPlayerRet& msg) {
 
 void CallBack_30_21(const netData::stSendPointPKInfo& msg) {
     state().raceType = msg.racetype();
-    UpdateUI_Tournaments_MainUI(msg);
+    // The HUD's labels and its countdown follow the frame's last scoreboard; each scoreboard
+    // of a point bout still asks for its pairings.
+    if (GetVisibleUI_Tournaments_MainUI().has_value()) {
+        markScreenChanged("UpdateUI_Tournaments_MainUI",
+                          [msg] { UpdateUI_Tournaments_MainUI(msg); });
+    }
     SendMsg_30_6();
 }
 

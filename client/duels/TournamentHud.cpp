@@ -1,5 +1,6 @@
 #include "client/duels/TournamentHud.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/TimerSeconds.h"
 #include "client/hud/HudCalls.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
@@ -66,29 +68,37 @@ void nextBout(const std::string& time) {
                               duelFontRun(1, g_rich_color.Green, 22, time));
 }
 
-// One tick of the countdown: false ends it.
-bool tick(netData::stSendPointPKInfo& s) {
+// The running countdown: the scoreboard it was given, whose Time it counts down, and the
+// part of a second its timer has handed over without making a whole one.
+struct Countdown {
+    netData::stSendPointPKInfo board;
+    double carry = 0;
+};
+
+// One firing of the countdown: takes the whole seconds the timer handed over; false ends it.
+bool tick(Countdown& c, double seconds) {
     if (!hudPage().isOpen()) return false;
+    netData::stSendPointPKInfo& s = c.board;
+    const int64_t before = s.time();
     // A count already at the floor of its 32 bits stays there, past zero.
-    if (s.time() > std::numeric_limits<int32_t>::min()) s.set_time(s.time() - 1);
-    if (pointBoutState()) {
-        if (s.time() <= 0) {
-            nextBout("0分0秒");
-            return false;
-        }
-        nextBout(Return_BigTime_All(s.time()));
-        return true;
+    const int64_t after = std::max<int64_t>(before - takeWholeSeconds(c.carry, seconds),
+                                            std::numeric_limits<int32_t>::min());
+    s.set_time(static_cast<int32_t>(after));
+    const bool decided = !pointBoutState() && (s.mytimes() == 2 || s.othertimes() == 2);
+    if (decided) {
+        if (engine::Node* label = hudPage().find(kTourHudNext)) label->setVisible(false);
+        return s.time() > 0;
     }
-    if (s.mytimes() != 2 && s.othertimes() != 2) {
-        if (s.time() == kPromptAt) PushUI(UI_Tournament_TaoTaiMatch(s));
-        if (s.time() <= 0) {
-            nextBout("0分0秒");
-            return false;
-        }
-        nextBout(Return_BigTime_All(s.time()));
-        return true;
+    // A firing that hands over more than a second may step past 5: the prompt opens on the
+    // firing that brings the count from above 5 to 5 or below.
+    if (!pointBoutState() && before > kPromptAt && s.time() <= kPromptAt) {
+        PushUI(UI_Tournament_TaoTaiMatch(s));
     }
-    if (engine::Node* label = hudPage().find(kTourHudNext)) label->setVisible(false);
+    if (s.time() <= 0) {
+        nextBout("0分0秒");
+        return false;
+    }
+    nextBout(Return_BigTime_All(s.time()));
     return true;
 }
 
@@ -128,8 +138,9 @@ void UpdateUI_Tournaments_MainUI(const netData::stSendPointPKInfo& scoreboard) {
         nextBout(Return_BigTime_All(scoreboard.time()));
     }
     hudPage().deleteTimer(hud().countdown);
-    auto s = std::make_shared<netData::stSendPointPKInfo>(scoreboard);
-    hud().countdown = hudPage().timer([s] { return tick(*s); }, 1.0, std::nullopt, "武道会倒计时",
+    auto c = std::make_shared<Countdown>(Countdown{scoreboard});
+    hud().countdown = hudPage().timer([c](double seconds) { return tick(*c, seconds); }, 1.0,
+                                      std::nullopt, "武道会倒计时",
                                       ScreenSlot::TimerEnd::NextTick);
 }
 

@@ -306,7 +306,16 @@ void CallBack_7_9(const netData::stFightSeeAttack& msg) {
         engine::logWarn(kTag, "7-9 of skill ", msg.skillid(), ": hit lists of unequal length (",
                         n, " to ", longest, "), read to the shortest");
     }
-    for (int i = 0; i < n; ++i) {
+    // Each entry names one actor hit, so a list cannot name more than the registry holds now:
+    // the entries past that many would keep the step timer going for nothing.
+    const int actors = static_cast<int>(
+        std::min<size_t>(Player_GetAllPlayers().size(), static_cast<size_t>(n)));
+    if (actors < n) {
+        engine::logWarn(kTag, "7-9 of skill ", msg.skillid(), ": ", n, " hit entries for ",
+                        actors, " actors in the world, the first ", actors, " kept");
+    }
+    hit->entries.reserve(static_cast<size_t>(actors));
+    for (int i = 0; i < actors; ++i) {
         hit->entries.push_back({msg.sttargetwho(i), msg.sttagnum(i), msg.ntaghp(i),
                                 msg.ntagmaxhp(i), msg.nspecialhp(i), msg.cbalancetype(i),
                                 msg.sttargetwho(i) == msg.targettmpid()});
@@ -435,7 +444,16 @@ void CallBack_7_238(const netData::stAddFStatusNotice& msg) {
 }
 
 void CallBack_7_56(const netData::stBroadCastAddHPMP& msg) {
-    for (const auto& info : msg.infos()) {
+    // Each entry heals one actor, so a list cannot name more than the registry holds now: the
+    // entries past that many would only pile more glows on the same actors.
+    const int actors = static_cast<int>(
+        std::min<size_t>(Player_GetAllPlayers().size(), static_cast<size_t>(msg.infos_size())));
+    if (actors < msg.infos_size()) {
+        engine::logWarn(kTag, "7-56: ", msg.infos_size(), " heal entries for ", actors,
+                        " actors in the world, the first ", actors, " kept");
+    }
+    for (int i = 0; i < actors; ++i) {
+        const auto& info = msg.infos(i);
         const std::optional<ActorKey> key = keyOfTmp(info.target());
         const Actor_Data* target = key ? Player_GetPlayers(*key) : nullptr;
         if (!target || info.cbalancetype() != kHealBalanceType || info.dlthp() <= 0) continue;

@@ -72,6 +72,7 @@ protected:
         r.set_conwintime(4);
         r.set_allarpoint(point);
         socket.feed(client::make_cmd(28, 69), r);
+        frames(1);  // the screen draws the record at the frame
     }
 };
 

@@ -131,6 +131,7 @@ TEST_F(RankingDuelTest, TheCountdownSubtractsEachFrameAndStopsAtZero) {
     EXPECT_EQ(countdownText(), "00分00秒(+40)");
     EXPECT_EQ(getMain_JiFen_Num(), 40);
     panel(tenRows(), 3, 5000, 90);
+    frames(1);  // the open screen draws the new panel at the frame
     frames(1, 0.25f);
     EXPECT_EQ(countdownText(), "01分29秒(+0)") << "a 7-88 while open restarts it; no band holds 5000";
     CloseUI_DaoHu_Mian();

@@ -41,7 +41,8 @@ protected:
         m.set_bsigin(signedUp);
         CallBack_30_17(m);
     }
-    static void knockout(int race, const std::vector<Seed>& seeds, int match = 2) {
+    // A bracket list and the frame that draws it.
+    void knockout(int race, const std::vector<Seed>& seeds, int match = 2) {
         netData::stKnockoutInfoRet m;
         m.set_nmatchtype(match);
         m.set_nracetype(race);
@@ -53,6 +54,7 @@ protected:
             p->set_bchampion(s.champion);
         }
         CallBack_30_5(m);
+        frames(1);
     }
     // Sixteen seeds; the round-of-16 winners are seats 1 to 8, the quarter-final winners 1 to
     // 4, the finalists 1 and 2 (seat 1 the champion), seat 3 third and seat 4 fourth.

@@ -15,6 +15,7 @@
 #include "client/duels/TournamentCalls.h"
 #include "client/duels/TournamentHud.h"
 #include "client/frame/ScreenStack.h"
+#include "client/frame/Timer.h"
 #include "client/kit/RichText.h"
 #include "engine/ui/ImageView.h"
 
@@ -58,6 +59,18 @@ protected:
         ASSERT_TRUE(GetVisibleUI_Tournaments_MainUI());
     }
     void seconds(int n) { frames(n * 4, 0.25f); }
+    // A scoreboard and the frame that draws it.
+    void scoreboard(const netData::stSendPointPKInfo& s) {
+        CallBack_30_21(s);
+        frames(1);
+    }
+    static int countdowns() {
+        int n = 0;
+        for (const auto& [id, t] : Timer_GetAllInfo()) {
+            n += t.cinfo.find("武道会倒计时") != std::string::npos;
+        }
+        return n;
+    }
 };
 
 TEST_F(TournamentHudTest, OpeningAsksForTheScoreboardAndTheButtonsSend) {
@@ -87,9 +100,9 @@ TEST_F(TournamentHudTest, OpeningAsksForTheScoreboardAndTheButtonsSend) {
 
 TEST_F(TournamentHudTest, PointBoutsCountDownToZeroWithoutAPrompt) {
     stage(2, 1);
-    CallBack_30_21(board(1, 0, 0, 12, 125));  // nothing while the HUD is closed
+    scoreboard(board(1, 0, 0, 12, 125));  // nothing while the HUD is closed
     openHud();
-    CallBack_30_21(board(1, 0, 0, 12, 125));
+    scoreboard(board(1, 0, 0, 12, 125));
     EXPECT_EQ(rich(kTourHudStage), "比赛阶段: 预赛");
     EXPECT_EQ(rich(kTourHudScore), "当前积分: 12");
     EXPECT_EQ(rich(kTourHudNext), "下局比赛: 2分5秒");
@@ -106,7 +119,7 @@ TEST_F(TournamentHudTest, AKnockoutPromptsFiveTicksBeforeTheBout) {
     stage(2, 3);
     role().Name = "我<";
     openHud();
-    CallBack_30_21(board(3, 1, 1, 0, 8, "敌</F"));
+    scoreboard(board(3, 1, 1, 0, 8, "敌</F"));
     EXPECT_EQ(rich(kTourHudScore), "当前比分: 1/1");
     EXPECT_EQ(rich(kTourHudStage), "比赛阶段: 8强");
     seconds(2);
@@ -126,7 +139,7 @@ TEST_F(TournamentHudTest, AKnockoutPromptsFiveTicksBeforeTheBout) {
 
     // Arriving at 5 or less opens no prompt; at 6 the first tick opens it.
     for (auto [time, opens] : {std::pair{5, false}, std::pair{6, true}}) {
-        CallBack_30_21(board(4, 0, 1, 0, time));
+        scoreboard(board(4, 0, 1, 0, time));
         seconds(1);
         EXPECT_EQ(GetVisibleUI_Tournament_TaoTaiMatch().has_value(), opens) << time;
         CloseUI_Tournament_TaoTaiMatch();
@@ -136,22 +149,51 @@ TEST_F(TournamentHudTest, AKnockoutPromptsFiveTicksBeforeTheBout) {
 TEST_F(TournamentHudTest, ADecidedMatchHidesTheNextBoutAndALaterBoardReplacesTheCountdown) {
     stage(3, 4);
     openHud();
-    CallBack_30_21(board(4, 2, 0, 0, 30));
+    scoreboard(board(4, 2, 0, 0, 30));
     EXPECT_TRUE(widget(kTourHudNext)->isVisible());
     seconds(1);
     EXPECT_FALSE(widget(kTourHudNext)->isVisible());
+    EXPECT_EQ(countdowns(), 1);
     seconds(30);
     EXPECT_FALSE(GetVisibleUI_Tournament_TaoTaiMatch());
+    EXPECT_FALSE(widget(kTourHudNext)->isVisible());
+    EXPECT_EQ(countdowns(), 0) << "the countdown ends at 0 with the label still hidden";
 
+    // Scoreboards of one frame: each asks for the pairings, the last one is drawn and counted.
     stage(2, 1);
+    const int asked = socket.count(make_cmd(30, 6));
     CallBack_30_21(board(1, 0, 0, 3, 100));
+    CallBack_30_21(board(1, 0, 0, 3, 70));
     CallBack_30_21(board(1, 0, 0, 3, 50));
+    EXPECT_EQ(socket.count(make_cmd(30, 6)) - asked, 3);
+    frames(1);
+    EXPECT_EQ(rich(kTourHudNext), "下局比赛: 50秒");
+    EXPECT_EQ(countdowns(), 1);
     seconds(1);
     EXPECT_EQ(rich(kTourHudNext), "下局比赛: 49秒") << "only the new countdown writes";
-    CallBack_30_21(board(1, 0, 0, 3, 0));
+    scoreboard(board(1, 0, 0, 3, 0));
     EXPECT_FALSE(widget(kTourHudNext)->isVisible());
     seconds(1);
     EXPECT_EQ(rich(kTourHudNext), "下局比赛: 0分0秒");
+}
+
+TEST_F(TournamentHudTest, TheCountdownKeepsTimeAtAnyFrameRateAndPromptsWhenItStepsPastFive) {
+    // At frames of 0.625 s the timer fires every 1.25 s: a minute of frames takes a minute off.
+    stage(2, 1);
+    openHud();
+    scoreboard(board(1, 0, 0, 0, 125));
+    frames(96, 0.625f);
+    EXPECT_EQ(rich(kTourHudNext), "下局比赛: 1分5秒");
+    // A knockout at 9: the fourth firing brings the whole seconds from 3 to 5, so the count goes
+    // from 6 to 4, and that firing opens the prompt.
+    stage(2, 3);
+    scoreboard(board(3, 0, 0, 0, 9));
+    frames(6, 0.625f);
+    EXPECT_EQ(rich(kTourHudNext), "下局比赛: 6秒");
+    EXPECT_FALSE(GetVisibleUI_Tournament_TaoTaiMatch());
+    frames(2, 0.625f);
+    EXPECT_EQ(rich(kTourHudNext), "下局比赛: 4秒");
+    EXPECT_TRUE(GetVisibleUI_Tournament_TaoTaiMatch());
 }
 
 TEST_F(TournamentHudTest, BoardsAtTheEndsOfTheirNumbersCountAndShowWhole) {
@@ -159,14 +201,15 @@ TEST_F(TournamentHudTest, BoardsAtTheEndsOfTheirNumbersCountAndShowWhole) {
                   kMin = std::numeric_limits<int32_t>::min();
     stage(2, 1);
     openHud();
-    CallBack_30_21(board(1, 0, 0, kMax, kMin));
+    scoreboard(board(1, 0, 0, kMax, kMin));
     seconds(1);
     EXPECT_EQ(rich(kTourHudNext), "下局比赛: 0分0秒") << "a count below zero ends at once";
-    // A decided match ticks on with the label hidden, from the lowest count too.
+    // A decided match from the lowest count ends at its first firing with the label hidden.
     stage(3, 4);
-    CallBack_30_21(board(4, 2, kMax, 0, kMin));
+    scoreboard(board(4, 2, kMax, 0, kMin));
     seconds(3);
     EXPECT_FALSE(widget(kTourHudNext)->isVisible());
+    EXPECT_EQ(countdowns(), 0);
     CloseUI_Tournaments_MainUI();
 
     PushUI(UI_Tournament_TaoTaiMatch(board(3, kMax, kMax, 0, 5)));

@@ -14,6 +14,7 @@
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/TimeManager.h"
+#include "client/frame/Timer.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/RichTextSafety.h"
 #include "client/skills/SkillBar.h"
@@ -213,6 +214,69 @@ TEST_F(CombatMsgTest, UnequalHitListsAreReadToTheShortest) {
     EXPECT_EQ(actor(kMonster).Attribute->HP, 490);
     EXPECT_EQ(actor(kMonster2).Attribute->HP, 500);
     EXPECT_EQ(log.count("hit lists of unequal length (1 to 2)"), 1);
+}
+
+TEST_F(CombatMsgTest, AHitListLongerThanTheWorldIsCutToItsActorsAndItsStepsEnd) {
+    const int actors = static_cast<int>(Player_GetAllPlayers().size());
+    ASSERT_LT(actors, 100);
+    netData::stFightSeeAttack m = attack(kRoleId, kMonsterId, 43051, {});
+    for (int i = 0; i < 1000; ++i) {
+        m.add_sttargetwho(i % 2 ? kMonster2Id : kMonsterId);
+        m.add_sttagnum(1);
+        m.add_ntaghp(499 - i);
+        m.add_ntagmaxhp(500);
+        m.add_nspecialhp(kSpecialHitLabel);
+        m.add_cbalancetype(0);
+    }
+    CallBack_7_9(m);
+    EXPECT_EQ(log.count("7-9 of skill 43051: 1000 hit entries for " + std::to_string(actors) +
+                        " actors in the world, the first " + std::to_string(actors) + " kept"),
+              1);
+    int labels = 0;
+    for (const NumDisplayRecord& n : numDisplays()) labels += n.kind == 112;
+    EXPECT_EQ(labels, actors) << "a special-hit label for each entry kept";
+    // The kept entries land one step apart, and then the step timer is gone.
+    frames(4 * actors + 4);
+    int stepping = 0;
+    for (const auto& [id, t] : Timer_GetAllInfo()) {
+        stepping += t.cinfo.find("7-9伤害渐进处理") != std::string::npos;
+    }
+    EXPECT_EQ(stepping, 0);
+    const int lastEven = (actors - 1) / 2 * 2, lastOdd = actors - 1 - (actors % 2 ? 1 : 0);
+    EXPECT_EQ(actor(kMonster).Attribute->HP, 499 - lastEven);
+    EXPECT_EQ(actor(kMonster2).Attribute->HP, 499 - lastOdd);
+}
+
+TEST_F(CombatMsgTest, HealGlowsGoToTheHealedAndAListLongerThanTheWorldIsCut) {
+    const auto glows = [](const ActorKey& key) {
+        int n = 0;
+        for (const auto& child : actor(key).Sender->getChildren()) n += child->getLocalZOrder() == 999;
+        return n;
+    };
+    netData::stBroadCastAddHPMP heal;
+    const auto add = [&](uint32_t target, int32_t type, int32_t hp) {
+        auto* info = heal.add_infos();
+        info->set_target(target);
+        info->set_cbalancetype(type);
+        info->set_dlthp(hp);
+    };
+    add(kMonsterId, 2, 10);
+    add(kMonster2Id, 1, 10);  // another kind of balance shows nothing
+    add(kOtherId, 2, 0);      // nor a heal of nothing
+    add(4444, 2, 10);         // nor one of an absent actor
+    CallBack_7_56(heal);
+    EXPECT_EQ(glows(kMonster), 1);
+    EXPECT_EQ(glows(kMonster2) + glows(kOther), 0);
+    EXPECT_EQ(glows(kRole), 1) << "the main role glows with each heal shown";
+
+    const int actors = static_cast<int>(Player_GetAllPlayers().size());
+    heal.clear_infos();
+    for (int i = 0; i < 1000; ++i) add(kMonster2Id, 2, 10);
+    CallBack_7_56(heal);
+    EXPECT_EQ(glows(kMonster2), actors);
+    EXPECT_EQ(log.count("7-56: 1000 heal entries for " + std::to_string(actors) +
+                        " actors in the world, the first " + std::to_string(actors) + " kept"),
+              1);
 }
 
 TEST_F(CombatMsgTest, APlayersAttackIsNoticedOncePerMinuteAndSelectsIt) {
