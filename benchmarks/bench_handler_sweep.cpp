@@ -36,6 +36,7 @@
 // 1,000 entries and 1,000 copies, no bounds judged, no timers reported; it fails as any
 // benchmark there does, on an error line, a sanitizer report or a throw.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
@@ -46,6 +47,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,6 +86,8 @@ constexpr bool kQuick = false;
 
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr double kGrowthBound = 1.5;
+// A case that took longer is not grown further.
+constexpr double kTooSlowMs = 1000;
 constexpr int kShownUnder = 20;
 
 // --- What is sent --------------------------------------------------------------------------
@@ -523,7 +527,10 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
     auto measure = [&](const Send& send, const std::function<bool(double)>& over,
                        std::vector<std::string>* timersLeft) {
         double ms = timeCase(screen, send, timersLeft);
-        if (!kQuick && over(ms)) ms = median3(ms, timeCase(screen, send), timeCase(screen, send));
+        // A case over by ten frames or more is over whatever one slow frame did.
+        if (!kQuick && over(ms) && ms - baseline < 10 * kFrameMs) {
+            ms = median3(ms, timeCase(screen, send), timeCase(screen, send));
+        }
         return ms;
     };
     const auto overFrame = [&](double ms) { return ms - baseline > kFrameMs; };
@@ -540,6 +547,13 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
                                                  : std::vector<size_t>{1000, 10000, 100000};
         std::map<size_t, std::pair<size_t, double>> listed;  // asked -> sent, ms
         for (size_t asked : sizes) {
+            if (asked > 10000 && listed[10000].second > kTooSlowMs) {
+                // A handler whose 10,000 entries took over a second is not sent ten times as
+                // many: the sweep keeps its bounded time, and the case counts as grown.
+                cases.push_back({c, screenName, "list", asked, 0, baseline,
+                                 "not sent: 10000 entries took over a second"});
+                continue;
+            }
             const Grown g = grownFrame(c, *m, asked, true);
             running("list", g.count);
             const bool largest = asked == sizes.back();
@@ -564,10 +578,10 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
             // Growth from 10,000 entries to the largest list sent.
             const auto [sent10, ms10] = listed[10000];
             const auto [sentMax, msMax] = listed[100000];
-            if (sentMax >= 20000 && sentMax > sent10 && msMax > kFrameMs) {
+            if (msMax > 0 && sentMax >= 20000 && sentMax > sent10 && msMax > kFrameMs) {
                 const double per10 = ms10 / static_cast<double>(sent10);
                 double perMax = msMax / static_cast<double>(sentMax);
-                if (perMax > kGrowthBound * per10) {
+                if (perMax > kGrowthBound * per10 && msMax - kGrowthBound * per10 * static_cast<double>(sentMax) < 10 * kFrameMs) {
                     const std::string frame = grownFrame(c, *m, 100000, true).frame;
                     perMax = median3(msMax, timeCase(screen, {{}, frame}), timeCase(screen, {{}, frame})) /
                              static_cast<double>(sentMax);
@@ -588,6 +602,10 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
     const std::vector<size_t> bursts = kQuick ? std::vector<size_t>{1000} : std::vector<size_t>{1000, 10000};
     std::map<size_t, double> burstMs;
     for (size_t copies : bursts) {
+        if (copies > 1000 && burstMs[1000] > kTooSlowMs) {
+            cases.push_back({c, screenName, "burst", copies, 0, baseline, "not sent: 1000 copies took over a second"});
+            continue;
+        }
         std::vector<std::string> left;
         running("burst", copies);
         const Send send{{}, burstFrames(c, body, copies)};
@@ -597,10 +615,10 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
         burstMs[copies] = ms;
         add("burst", copies, ms, !kQuick && copies == 1000 && overFrame(ms) ? "burst over a frame" : "");
     }
-    if (!kQuick && burstMs[10000] > kFrameMs) {
+    if (!kQuick && burstMs.count(10000) && burstMs[10000] > kFrameMs) {
         const double per1 = burstMs[1000] / 1000;
         double per10 = burstMs[10000] / 10000;
-        if (per10 > kGrowthBound * per1) {
+        if (per10 > kGrowthBound * per1 && burstMs[10000] - kGrowthBound * per1 * 10000 < 10 * kFrameMs) {
             const Send send{{}, burstFrames(c, body, 10000)};
             per10 = median3(burstMs[10000], timeCase(screen, send), timeCase(screen, send)) / 10000;
         }
@@ -618,8 +636,9 @@ void Sweep::report(benchmark::State& state) {
     std::map<std::string, size_t> over;
     for (const Case& c : cases) {
         if (c.bound.empty()) continue;
-        std::string kind = c.style == "burst" ? (c.count == 1000 ? "bursts" : "burst_growth")
-                                              : (c.bound.rfind("per entry", 0) == 0 ? "list_growth" : "lists");
+        const bool grown = c.bound.rfind("per ", 0) == 0 || c.bound.rfind("not sent", 0) == 0;
+        std::string kind = c.style == "burst" ? (grown ? "burst_growth" : "bursts")
+                                              : (grown ? "list_growth" : "lists");
         ++over[kind];
     }
     std::printf("\nhandler sweep: %zu cases\n", cases.size());
@@ -691,7 +710,26 @@ std::set<int> onlyCommands() {
     return out;
 }
 
+// The heap keeps the pages it has touched: a list of 100,000 entries meets a heap that earlier
+// cases grew, as a long-running client's does, rather than paying for fresh pages from the
+// system in every case, which would read as growth per entry that no handler makes.
+void keepHeapWarm() {
+    mallopt(M_MMAP_THRESHOLD, 512 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+    constexpr size_t kWarm = 256u << 20;
+    std::vector<char*> blocks;
+    for (size_t done = 0; done < kWarm; done += 1 << 16) {
+        char* b = static_cast<char*>(std::malloc(1 << 16));
+        if (!b) break;
+        std::memset(b, 1, 1 << 16);
+        blocks.push_back(b);
+    }
+    for (char* b : blocks) std::free(b);
+}
+
 void BM_HandlerSweep(benchmark::State& state) {
+    keepHeapWarm();
     fuzzserver::setUp(false);
     engine::setLogLevel(engine::LogLevel::Warn);
     // A reported error (a throw caught at an error boundary among them) ends nothing here: its
@@ -720,6 +758,10 @@ void BM_HandlerSweep(benchmark::State& state) {
             sweep.sweepHandler(cmd, nullptr);
             for (const std::string& name : sweep.servedBy[cmd]) sweep.sweepHandler(cmd, byName.at(name));
             ++sweep.swept;
+            if (sweep.swept % 50 == 0) {
+                std::printf("handler sweep: %zu of %zu handlers swept\n", sweep.swept, sweep.handlers.size());
+                std::fflush(stdout);
+            }
         }
         sweep.report(state);
     }
