@@ -24,6 +24,7 @@
 #include "client/frame/Storage.h"
 #include "client/effects/NodeLooks.h"
 #include "client/instances/InstanceData.h"
+#include "client/items/BagInfoJumper.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
@@ -41,7 +42,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "duels";
-constexpr int kDuelFunction = 15;
 constexpr int kReviewMsg = 54000;
 constexpr const char* kReviewText = "非活动期间，尚未开启";
 constexpr int kChallengeAccepted = 380020, kChallengeRefused = 380021, kPurchasesUsedUp = 380002;

@@ -45,7 +45,6 @@ constexpr const char* kPopupImage = "res/UIEditor/zerarurezudare/beibao/10207.pn
 constexpr const char* kPlusImage = "res/UIEditor/zerarurezudare/mainUI/10128.png";
 constexpr const char* kScoreEffect = "Effect_Action/44078_start";
 constexpr const char* kRoleAnimation = "Role_Action/60003/60003_fight_qingkan/A0";
-constexpr const char* kRealmTable = "mydb_jingjiexin_tbl";
 constexpr const char* kExpTable = "mydb_exp_tbl";
 constexpr const char* kNoRealm = "凡人期";
 constexpr const char* kTopRealm = "道源";

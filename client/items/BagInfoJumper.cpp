@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 

@@ -90,7 +90,6 @@ constexpr int kOpenEffectHostTag = 61397;
 constexpr int kGuideOutlineTag = 54732;
 
 constexpr int kIconTag = 1;
-constexpr int kRedDotTag = 1;
 constexpr float kYbPriceX = 127;
 constexpr float kStarFvX = 256;
 constexpr float kDescWrap = 600;

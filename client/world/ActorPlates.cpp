@@ -15,6 +15,7 @@
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "client/world/HudHooks.h"
+#include "client/world/NpcClick.h"
 #include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -41,7 +42,6 @@ constexpr const char* kPetOwnerSuffix = "的宠物";
 constexpr const char* kLevelSuffix = "级 ";
 constexpr const char* kStepSuffix = "阶 ";
 constexpr const char* kRoyalClan = "王城家族[";
-constexpr const char* kVacantStatue = "虚位以待";
 
 // Players: the plates stack from here, the clan plate and the title stand at fixed heights.
 constexpr double kPlayerPlateStart = 125;
@@ -54,7 +54,6 @@ constexpr engine::Color3B kClanPkColour{209, 161, 75};
 
 // NPCs.
 constexpr const char* kNpcTable = "mydb_npcgen_tbl";
-constexpr const char* kBeastTable = "mydb_KB_tbl";
 constexpr int64_t kStatueFunction = 10;
 constexpr float kStatueIconY = 75;
 constexpr float kVacantStatueIconY = 34;

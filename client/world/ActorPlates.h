@@ -32,6 +32,8 @@ inline constexpr int kActorSiegePanelTag = 25;
 inline constexpr int kBeastMarkTag = 30;
 inline constexpr int kBeastBracketTag = 31;
 inline constexpr int kBeastCountdownTag = 32;
+// The beast-hunt table, whose rows name the roaming beasts the plates show.
+inline constexpr const char* kBeastTable = "mydb_KB_tbl";
 
 // The colour of a player's name by grey time and PK value.
 engine::Color3B pkNameColour(int64_t graytime, int64_t pkValue);
