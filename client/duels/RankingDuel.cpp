@@ -24,7 +24,6 @@
 #include "client/frame/Storage.h"
 #include "client/effects/NodeLooks.h"
 #include "client/instances/InstanceData.h"
-#include "client/items/BagInfoJumper.h"
 #include "client/kit/ListViewPlus.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
@@ -32,6 +31,7 @@
 #include "client/kit/TouchHelpers.h"
 #include "client/ranks/RankScreens.h"
 #include "client/world/Actors.h"
+#include "client/world/NpcClick.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -281,7 +281,7 @@ engine::Node* UI_DaoHu_Mian() {
         pushMsg(kReviewMsg, std::string(kReviewText));
         return nullptr;
     }
-    if (const FunctionLock lock = worldMsgHudHooks().functionLock(kDuelFunction); !lock.Learned) {
+    if (const FunctionLock lock = worldMsgHudHooks().functionLock(kRankingDuelFunction); !lock.Learned) {
         pushMsg(lock.msg);
         return nullptr;
     }

@@ -38,7 +38,6 @@ namespace {
 
 constexpr const char* kTag = "equip";
 constexpr const char* kWomenFigure = "res/UIEditor/zerarurezudare/beibao/women.png";
-constexpr const char* kRedDot = "res/img/FB_02.png";
 constexpr const char* kShowBagWord = "res/UIEditor/zerarurezudare/beibao/word_chakabeibao.png";
 constexpr const char* kShowAttrWord = "res/UIEditor/zerarurezudare/beibao/word_shuxing.png";
 constexpr const char* kPopupImage = "res/UIEditor/zerarurezudare/beibao/10207.png";
@@ -137,7 +136,7 @@ void setDot(engine::Node* button, bool on) {
         return;
     }
     if (dot) return;
-    engine::Ref<engine::ImageView> made = engine::ImageView::create(kRedDot);
+    engine::Ref<engine::ImageView> made = engine::ImageView::create(kRedDotImage);
     made->setTag(kRoleDotTag);
     made->setAnchorPoint({1, 1});
     const engine::Size size = button->getContentSize();

@@ -449,7 +449,7 @@ bool conditionalTap(const PanelRow& row, const PanelButton& button) {
     }
     if (button.target == "duelPoints") {
         closeByRule(row);
-        if (std::optional<int> msg = lockedMessage(kDuelFunction)) {
+        if (std::optional<int> msg = lockedMessage(kRankingDuelFunction)) {
             pushMsg(*msg);
             return true;
         }

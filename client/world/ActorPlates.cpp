@@ -36,8 +36,6 @@ constexpr int kOwnerSize = 20;
 constexpr int kBeastSize = 20;
 
 constexpr const char* kUnnamedPlayer = "玩家类型";
-constexpr const char* kMaskedName = "神秘玩家";
-constexpr const char* kMaskedPetOwner = "神秘玩家的宠物";
 constexpr const char* kPetOwnerSuffix = "的宠物";
 constexpr const char* kLevelSuffix = "级 ";
 constexpr const char* kStepSuffix = "阶 ";
@@ -54,7 +52,6 @@ constexpr engine::Color3B kClanPkColour{209, 161, 75};
 
 // NPCs.
 constexpr const char* kNpcTable = "mydb_npcgen_tbl";
-constexpr int64_t kStatueFunction = 10;
 constexpr float kStatueIconY = 75;
 constexpr float kVacantStatueIconY = 34;
 constexpr float kNpcIconY = 50;
@@ -306,7 +303,7 @@ void npcNamePlate(Actor_Data& a, engine::Node& sender) {
     removeTag(sender, kActorNamePlateTag);
     engine::Ref<engine::Text> plate = plateText(a.Name, kNameSize, g_color.Green);
     const DataRow* row = npcRow(a);
-    const bool statue = row && row->integer("functions") == kStatueFunction;
+    const bool statue = row && row->integer("functions") == kNpcStatue;
     const int64_t icon = a.Overheadeffects.value_or(0);
     bool iconShown = false;
     if (icon != 0) {
