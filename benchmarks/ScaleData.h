@@ -21,6 +21,7 @@
 
 #include "client/frame/DataTables.h"
 #include "client/frame/Modules.h"
+#include "client/world/Actors.h"
 
 namespace benchdata {
 

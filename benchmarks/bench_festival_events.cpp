@@ -18,6 +18,7 @@
 #include "benchmarks/GrownTables.h"
 #include "client/app/Wiring.h"
 #include "client/events/EventData.h"
+#include "client/events/EventOrders.h"
 #include "client/events/EventScreens.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/MergeEvents.h"

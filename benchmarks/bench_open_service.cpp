@@ -16,6 +16,7 @@
 #include "benchmarks/GrownTables.h"
 #include "client/events/EventData.h"
 #include "client/events/EventFamilies.h"
+#include "client/events/EventOrders.h"
 #include "client/events/OpenService.h"
 #include "client/events/OpenServiceLines.h"
 #include "client/frame/FrameRedraw.h"

@@ -43,6 +43,7 @@
 #include "client/login/Notice.h"
 #include "client/login/ServerSelect.h"
 #include "client/quests/ChuangJiaBaoManager.h"
+#include "client/world/Actors.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"

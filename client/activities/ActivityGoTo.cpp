@@ -27,6 +27,7 @@
 #include "client/quests/FlyTo.h"
 #include "client/realm/RealmScreens.h"
 #include "engine/core/Log.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 namespace {
@@ -34,8 +35,6 @@ namespace {
 constexpr const char* kTag = "activities";
 constexpr int kNotMadeMsg = 32003;
 constexpr const char* kNotMadeText = "相关功能暂未制作！";
-// The daily bounty's NPC.
-constexpr int64_t kBountyNpc = 51076;
 
 void bountyNpc() {
     const DataTable* npcs = findDataTable("mydb_npcgen_tbl");

@@ -31,7 +31,9 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/world/ActorPlates.h"
 #include "client/world/Actors.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/Movement.h"
 #include "engine/core/Log.h"
@@ -51,7 +53,6 @@ constexpr const char* kKillMark = "res/img/10575.png";
 constexpr const char* kNoMap = "无";
 constexpr int kAwardCells = 4;
 constexpr int kDailyKills = 10;
-constexpr int64_t kFlyToNpc = 1;
 constexpr int kVipToFly = 2;
 constexpr float kCellWiden = 7;
 constexpr float kRulesWrap = 291;

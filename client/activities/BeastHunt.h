@@ -21,7 +21,6 @@ class stSendKBRestTime;
 
 namespace client {
 
-inline constexpr const char* kBeastTable = "mydb_KB_tbl";
 inline constexpr int64_t kBeastHuntActivity = 10;
 inline constexpr int kBeastVipMsg = 380112, kBeastClosedMsg = 380113, kBeastOnWayMsg = 380114,
                      kBeastHereMsg = 380115, kBeastAwardRefusedMsg = 86001;

@@ -12,6 +12,7 @@
 #include "client/activities/DailyActivityList.h"
 #include "client/activities/DailyActivityTable.h"
 #include "client/activities/DayActivities.h"
+#include "client/activities/WelfareCells.h"
 #include "client/copies/CopyScreens.h"
 #include "client/duels/ArenaData.h"
 #include "client/duels/DuelCalls.h"
@@ -39,7 +40,6 @@ constexpr const char* kIconFrame = "res/UIEditor/zerarurezudare/beibao/gezi_4.pn
 constexpr const char* kIconFolder = "res/img/icon/";
 constexpr std::string_view kOpenColour = "0-252-0-255";
 constexpr std::string_view kNameColour = "255-173-0-255";
-constexpr std::string_view kLabelColour = "246-208-162-255";
 constexpr std::string_view kValueColour = "255-173-0-255";
 constexpr std::string_view kEarnedColour = "22-210-53-255";
 constexpr float kNameWidth = 177, kConditionWidth = 218, kCountWidth = 220;

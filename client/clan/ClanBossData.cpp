@@ -7,6 +7,7 @@
 #include "client/clan/JiaZuDonation.h"
 #include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
+#include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"

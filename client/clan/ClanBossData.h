@@ -18,7 +18,6 @@
 namespace client {
 
 inline constexpr const char* kClanBossItemTable = "mydb_clanbossitem_tbl";
-inline constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 // The model the boss tab shows while no boss is summoned.
 inline constexpr int64_t kClanBossIdleMonster = 70101;
 // The clan level whose BOSS field is the boss list, and the highest level a boss needs.

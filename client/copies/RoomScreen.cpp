@@ -27,6 +27,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/quests/FlyTo.h"
 #include "client/world/Actors.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/MapInfo.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,6 @@ constexpr float kCallBodyWidth = 391;
 constexpr int kCallSeconds = 10;
 constexpr int kSoulBannerMark = 33, kNewCopyMark = 27;
 constexpr int kGatheringArea = 102;
-constexpr int kFlyToArea = 4;
 
 const std::string kPaleGold = "</F1,20,246-208-162-255,noneF/>";
 const std::string kBlue = "</F1,20,68-138-202-255,noneF/>";

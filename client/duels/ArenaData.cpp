@@ -5,6 +5,7 @@
 
 #include "client/frame/DataTables.h"
 #include "client/frame/StringTools.h"
+#include "client/instances/InstanceData.h"
 #include "client/world/Actors.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "duels";
-constexpr const char* kVipTable = "mydb_VipConfig_tbl";
 constexpr const char* kIconFolder = "res/UIEditor/zerarurezudare/leitai/";
 
 LeiTai_DATA& record() {

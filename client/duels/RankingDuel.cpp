@@ -35,6 +35,7 @@
 #include "client/kit/TouchHelpers.h"
 #include "client/ranks/RankScreens.h"
 #include "client/world/Actors.h"
+#include "client/world/NpcClick.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -45,7 +46,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "duels";
-constexpr int kDuelFunction = 15;
 constexpr int kReviewMsg = 54000;
 constexpr const char* kReviewText = "非活动期间，尚未开启";
 constexpr int kChallengeAccepted = 380020, kChallengeRefused = 380021, kPurchasesUsedUp = 380002;
@@ -321,7 +321,7 @@ engine::Node* UI_DaoHu_Mian() {
         pushMsg(kReviewMsg, std::string(kReviewText));
         return nullptr;
     }
-    if (const FunctionLock lock = worldMsgHudHooks().functionLock(kDuelFunction); !lock.Learned) {
+    if (const FunctionLock lock = worldMsgHudHooks().functionLock(kRankingDuelFunction); !lock.Learned) {
         pushMsg(lock.msg);
         return nullptr;
     }

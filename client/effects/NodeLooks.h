@@ -85,4 +85,9 @@ void FUN_Shader_Shine_WithAni(engine::Node* node, bool on, bool withMark = false
 inline constexpr int kShineRingTag = 99;
 inline constexpr int kShineMarkTag = 98;
 
+// The red dot that marks a button with something to see: its picture, and its child tag on
+// the button.
+inline constexpr const char* kRedDotImage = "res/img/FB_02.png";
+inline constexpr int kRedDotTag = 1;
+
 }  // namespace client

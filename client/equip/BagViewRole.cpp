@@ -38,14 +38,12 @@ namespace {
 
 constexpr const char* kTag = "equip";
 constexpr const char* kWomenFigure = "res/UIEditor/zerarurezudare/beibao/women.png";
-constexpr const char* kRedDot = "res/img/FB_02.png";
 constexpr const char* kShowBagWord = "res/UIEditor/zerarurezudare/beibao/word_chakabeibao.png";
 constexpr const char* kShowAttrWord = "res/UIEditor/zerarurezudare/beibao/word_shuxing.png";
 constexpr const char* kPopupImage = "res/UIEditor/zerarurezudare/beibao/10207.png";
 constexpr const char* kPlusImage = "res/UIEditor/zerarurezudare/mainUI/10128.png";
 constexpr const char* kScoreEffect = "Effect_Action/44078_start";
 constexpr const char* kRoleAnimation = "Role_Action/60003/60003_fight_qingkan/A0";
-constexpr const char* kRealmTable = "mydb_jingjiexin_tbl";
 constexpr const char* kExpTable = "mydb_exp_tbl";
 constexpr const char* kNoRealm = "凡人期";
 constexpr const char* kTopRealm = "道源";
@@ -138,7 +136,7 @@ void setDot(engine::Node* button, bool on) {
         return;
     }
     if (dot) return;
-    engine::Ref<engine::ImageView> made = engine::ImageView::create(kRedDot);
+    engine::Ref<engine::ImageView> made = engine::ImageView::create(kRedDotImage);
     made->setTag(kRoleDotTag);
     made->setAnchorPoint({1, 1});
     const engine::Size size = button->getContentSize();

@@ -23,6 +23,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/instances/InstanceCalls.h"
+#include "client/instances/InstanceData.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
@@ -60,7 +61,6 @@ constexpr const char* kPowerTable = "mydb_bianqiangpower_tbl";
 constexpr const char* kMaterialTable = "mydb_bianqiang_tbl";
 constexpr const char* kOldTable = "mydb_beStrong_tbl";
 constexpr const char* kOpenTable = "mydb_FunctionOpen_tbl";
-constexpr const char* kInstanceTable = "mydb_InstanceInfo_tbl";
 
 // The guide ("变强04").
 constexpr int kClose = 47001, kCategoryList = 47002, kCurCaption = 47010, kCurValue = 47011,

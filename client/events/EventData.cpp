@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "client/events/EventOrders.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/StringTools.h"
 #include "engine/core/Clock.h"

@@ -34,7 +34,6 @@ inline constexpr struct {
 } OA_MainID;
 inline constexpr int kOAFamilyCount = 13;
 
-inline constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
 inline constexpr const char* kServerOAValueTable = "mydb_ServerOAValue_tbl";
 // The folder of the rows' and lines' pictures ("res/UIEditor/zerarurezudare/huodong/" + name + ".png").
 inline constexpr const char* kEventImageFolder = "res/UIEditor/zerarurezudare/huodong/";

@@ -11,6 +11,8 @@ namespace client {
 
 // The table of the event rows' lines.
 inline constexpr const char* kEventLineTable = "mydb_huodongzi_tbl";
+// The table of the event rows (the screens' rows, the lottery's events among them).
+inline constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
 
 // 28-37 with the family id.
 void g_OrderActivity(int64_t mainid);

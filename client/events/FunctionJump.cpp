@@ -22,6 +22,7 @@
 #include "client/shop/ShopScreens.h"
 #include "client/skills/SkillCalls.h"
 #include "client/treasure/TreasureCalls.h"
+#include "client/world/NpcClick.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 

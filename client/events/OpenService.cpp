@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/events/EventOrders.h"
+#include "client/events/FestivalParts.h"
 #include "client/events/OpenServiceLines.h"
 #include "client/frame/Colors.h"
 #include "client/frame/FrameRedraw.h"
@@ -35,7 +36,6 @@ constexpr int kTabIconTag = 101, kTabDotTag = 102;
 
 constexpr const char* kSelectedTabImage = "res/UIEditor/zerarurezudare/vip/V_07.png";
 constexpr const char* kOtherTabImage = "res/UIEditor/zerarurezudare/vip/V_06.png";
-constexpr const char* kTabDotImage = "res/UIEditor/zerarurezudare/mission/FB_02.png";
 constexpr const char* kChosenRankType = "res/UIEditor/zerarurezudare/huodong/hd_18_2.png";
 constexpr const char* kOtherRankType = "res/UIEditor/zerarurezudare/huodong/hd_18_1.png";
 constexpr const char* kRankTitles[kRankTypes] = {"hd_17_7.png", "hd_17_6.png", "hd_17_4.png", "hd_17_5.png",

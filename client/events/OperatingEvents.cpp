@@ -10,6 +10,7 @@
 #include "client/events/EventCells.h"
 #include "client/events/EventOrders.h"
 #include "client/events/FestivalEvents.h"
+#include "client/events/FestivalParts.h"
 #include "client/events/MergeEvents.h"
 #include "client/events/MidAutumnEvents.h"
 #include "client/events/OpenService.h"
@@ -42,7 +43,6 @@ constexpr int kFamily = 2;
 constexpr const char* kSelectedTabImage = "res/UIEditor/zerarurezudare/vip/V_07.png";
 constexpr const char* kOtherTabImage = "res/UIEditor/zerarurezudare/vip/V_06.png";
 constexpr const char* kDefaultTabIcon = "res/UIEditor/zerarurezudare/huodong/hd_03_6.png";
-constexpr const char* kTabDotImage = "res/UIEditor/zerarurezudare/mission/FB_02.png";
 constexpr const char* kSelectedPackImage = "res/UIEditor/zerarurezudare/State/jjn_04.png";
 constexpr const char* kOtherPackImage = "res/UIEditor/zerarurezudare/State/jjn_05.png";
 constexpr const char* kPageTimeCaption = "活动时间:";

@@ -4,6 +4,7 @@
 
 #include "client/events/EventData.h"
 #include "client/events/EventFamilies.h"
+#include "client/events/EventOrders.h"
 #include "client/events/EventPreview.h"
 #include "client/events/FestivalEvents.h"
 #include "client/events/MergeEvents.h"

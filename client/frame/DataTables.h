@@ -32,6 +32,9 @@ namespace client {
 
 using DataValue = std::variant<int64_t, double, std::string, bool>;
 
+// The realms' table, which the item store's gift view and the features read as well as the realm.
+inline constexpr const char* kRealmTable = "mydb_jingjiexin_tbl";
+
 // One row: its id and its fields by name.
 struct DataRow {
     int64_t id = 0;

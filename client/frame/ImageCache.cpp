@@ -20,7 +20,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "image cache";
-constexpr float kFlightStep = 25;
 const engine::Vec2 kFlightGoalOffset{35, 10};
 
 struct Request {

@@ -62,6 +62,8 @@ void ExitGame();
 // goal's height or has covered the whole way (at once when it already stands at the goal).
 // The widget is held during the flight.
 void Tools_MoveWidToWid_REV(engine::Node* widget, engine::Node* target, std::function<void()> done);
+// Both widget flights' step a frame (this one and Tools.h's Tools_MoveWidToWid).
+inline constexpr float kFlightStep = 25;
 
 // Back to an empty cache, queue and table, no loader timer, the probe usable (tests).
 void resetImageCache();

@@ -23,6 +23,7 @@
 #include "client/hud/AutoState.h"
 #include "client/hud/BuffRole.h"
 #include "client/hud/BuffView.h"
+#include "client/hud/HudCalls.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/MapButton.h"
@@ -200,7 +201,7 @@ void runHandler(int tag, const Handler& h) {
 void bind(engine::Node* root, int tag) {
     auto* widget = FindWidByTag<engine::Widget>(root, tag);
     if (!widget) {
-        engine::logWarn(kTag, "layout \"", kMainHudLayout, "\" has no button ", tag);
+        engine::logWarn(kTag, "layout \"", kHudLayout, "\" has no button ", tag);
         return;
     }
     widget->setTouchEnabled(true);

@@ -124,6 +124,9 @@ void Function_Tips_Show(int tag, bool on);
 
 // Reminder kinds.
 inline constexpr int kTipsGuideQuest = 1, kTipsBoss = 2, kTipsActivity = 3, kTipsTreasure = 4;
+// Boss types, a boss reminder's extra: a field boss (mydb_Boss_tbl) and a demon-burial
+// wasteland boss (mydb_yaozhonghuangyuan_tbl).
+inline constexpr int64_t kFieldBoss = 1, kWastelandBoss = 2;
 // A report: on adds, off removes; extra is the boss type for kind 2, and for kind 4 with on
 // false anything but 0 empties the whole treasure queue. Redraws the slots (not for a repeated
 // add of kinds 1, 3 and 4).

@@ -92,8 +92,8 @@ FrameState& state() {
 
 ScreenSlot& hudSlot() {
     static ScreenSlot slot(
-        kMainHudLayout,
-        {.logTag = kTag, .missing = SlotMissingLine::layoutHasNo(kMainHudLayout, "widget")});
+        kHudLayout,
+        {.logTag = kTag, .missing = SlotMissingLine::layoutHasNo(kHudLayout, "widget")});
     return slot;
 }
 

@@ -19,8 +19,6 @@ namespace client {
 
 class CBuffView;
 
-inline constexpr const char* kMainHudLayout = "主界面_主角头像";
-
 // Builds the HUD (closing an earlier one first) and returns its root, which the caller
 // pushes; null when the layout is missing.
 engine::Node* UI_Player_Head();

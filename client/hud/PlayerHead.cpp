@@ -65,7 +65,6 @@ const engine::Vec2 kFightAnimationPos{189, 8};
 constexpr float kFightTouchHeight = 26;
 constexpr const char* kPortraitMale = "res/UIEditor/zerarurezudare/mainUI/50017.png";
 constexpr const char* kPortraitFemale = "res/UIEditor/zerarurezudare/mainUI/50021.png";
-constexpr const char* kPortraitDotImage = "res/img/FB_02.png";
 constexpr float kHpBarOldWidth = 128;
 constexpr float kHpBarOldHeight = 16;
 
@@ -323,7 +322,7 @@ void PlayerHead_AddHeadEffect() {
     engine::Node* dot = portrait->getChildByTag(kPortraitDot);
     if (haveAccomplishAchieve() || getCanGetTitle() || getSuperEquipRedStatus()) {
         if (dot) return;
-        engine::Ref<engine::ImageView> made = engine::ImageView::create(kPortraitDotImage);
+        engine::Ref<engine::ImageView> made = engine::ImageView::create(kRedDotImage);
         made->setAnchorPoint({1, 1});
         const engine::Size size = portrait->getContentSize();
         made->setPosition(size.width, size.height);

@@ -5,10 +5,12 @@
 #include <iterator>
 #include <map>
 
+#include "client/effects/NodeLooks.h"
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/MainHud.h"
+#include "client/hud/Settings.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -18,7 +20,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "hud";
-constexpr int kGlobalScope = 0;
 // The sliding top row; a dot on one of them is mirrored on the toggle.
 constexpr int kTopRow[] = {49143, 5805,  52087, 54914, 30694, 41460, 17591, 3719,  3478,  20119,
                            60214, 61359, 22003, 11630, 62675, 37325, 64464, 25359, 40802, 29480};

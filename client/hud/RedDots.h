@@ -12,10 +12,8 @@
 
 namespace client {
 
-inline constexpr const char* kRedDotImage = "res/img/FB_02.png";
-// The dot's child tag on a button, the mirror dots' base tag on the row toggle 41663, and the
-// menu dots' base tag on the main-menu button 12397.
-inline constexpr int kRedDotTag = 1;
+// The mirror dots' base tag on the row toggle 41663, and the menu dots' base tag on the
+// main-menu button 12397 (a dot's own child tag on its button is kRedDotTag, NodeLooks.h).
 inline constexpr int kMirrorDotBase = 1000000;
 inline constexpr int kMenuDotBase = 100;
 inline constexpr int kTopRowToggle = 41663;

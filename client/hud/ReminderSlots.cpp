@@ -42,7 +42,6 @@ constexpr float kTextWrap = 130;
 constexpr const char* kNewTreasureText = "新至宝";
 
 constexpr const char* kGuideTable = "mydb_GuideQuest_tbl";
-constexpr const char* kBossTable = "mydb_Boss_tbl";
 constexpr const char* kWastelandTable = "mydb_yaozhonghuangyuan_tbl";
 constexpr const char* kActivityTable = "mydb_huodong_tbl";
 

@@ -13,10 +13,6 @@
 
 namespace client {
 
-// Boss types: a field boss (mydb_Boss_tbl) and a demon-burial wasteland boss
-// (mydb_yaozhonghuangyuan_tbl).
-inline constexpr int64_t kFieldBoss = 1, kWastelandBoss = 2;
-
 // Redraws the four slots from the queues.
 void UpdateKeyEvent_TipsPanel();
 // The main role's map changed: an event map hides the slots and the activities button, any

@@ -13,6 +13,7 @@
 #include "client/skills/SkillBar.h"
 #include "client/social/SocialCalls.h"
 #include "client/world/ActorEffects.h"
+#include "client/world/ActorPlates.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kTag = "targetframe";
 constexpr const char* kNoTarget = "目标";
-constexpr const char* kMaskedName = "神秘玩家";
 constexpr const char* kPortraitKind3 = "res/UIEditor/zerarurezudare/mainUI/0008_1.png";
 constexpr const char* kPortraitBoss = "res/UIEditor/zerarurezudare/mainUI/0007_1.png";
 constexpr const char* kPortraitFemale = "res/UIEditor/zerarurezudare/mainUI/mu_01_06.png";

@@ -14,6 +14,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
+#include "client/hud/HudCalls.h"
 #include "client/instances/BossRoom.h"
 #include "client/instances/BossText.h"
 #include "client/instances/InstanceScreens.h"
@@ -126,7 +127,7 @@ void reportToRoomPanel(int64_t id, const ChallengeBoss_Status& s) {
 }
 
 void reportToHud(const netData::stBossManage& entry) {
-    bossHudHooks().keyEventTips(kBossTipsKind, entry.dwmonid(), entry.boislive() == 1, kFieldBossTips);
+    bossHudHooks().keyEventTips(kTipsBoss, entry.dwmonid(), entry.boislive() == 1, kFieldBoss);
 }
 
 int64_t bagCount(int64_t templateId) {

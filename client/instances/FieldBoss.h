@@ -44,10 +44,6 @@ struct ChallengeBoss_Status {
     engine::NodeHandle bossBlock;
 };
 
-// The reminder slots' kind of boss entries and its two types.
-inline constexpr int kBossTipsKind = 2;
-inline constexpr int64_t kFieldBossTips = 1, kWastelandBossTips = 2;
-
 // The status map by boss id.
 const std::map<int64_t, ChallengeBoss_Status>& challengeBossStatus();
 // The selected boss (0: none) and the pending one of g_OpenBossPanel.

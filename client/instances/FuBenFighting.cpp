@@ -317,8 +317,6 @@ int towerDegreeOf(const std::string& k) {
 
 // --- the story map of a personal instance ------------------------------------------------
 
-// The HUD's quest arrow on the main role's node.
-constexpr int kQuestArrowTag = 666;
 constexpr double kStartCheck = 0.2, kAutoRunTick = 0.5, kStopLock = 0.5, kWalkAgain = 1.1;
 constexpr double kFightScale = 4, kNearMonsterCells = 12, kArrowNearCells = 4;
 constexpr int kArrowWaves = 10;

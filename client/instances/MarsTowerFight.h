@@ -22,7 +22,6 @@ namespace client {
 
 inline constexpr const char* kMarsTowerFightLayout = "战神塔10";
 inline constexpr const char* kMarsTowerFightModule = "res/UIEditor/Code/instances/4-12";
-inline constexpr int kMarsTowerMap = 8600;
 
 inline constexpr int kFightLeave = 61751, kFightCountdown = 61752, kFightTime = 61753;
 inline constexpr int kFightFloor = 61754;

@@ -4,12 +4,12 @@
 
 #include "client/frame/DataTables.h"
 #include "client/instances/InstanceData.h"
+#include "client/world/Actors.h"
 #include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
-constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 constexpr int64_t kFallbackModel = 41512;
 constexpr int64_t kLargeModels = 41500;
 constexpr float kLargeModelScale = 1.25f, kModelScale = 1.5f;

@@ -15,6 +15,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
+#include "client/hud/HudCalls.h"
 #include "client/instances/BossText.h"
 #include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceScreens.h"
@@ -39,11 +40,9 @@ constexpr const char* kTag = "instances";
 constexpr const char* kCellLayout = "背包格子";
 constexpr const char* kFaceFolder = "res/img/Face/";
 constexpr const char* kRefusedEffect = "Effect_Action/44024_bomb";
-constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 constexpr int kZoneMsg = 380001;
 constexpr float kRewardWiden = 7, kTokenWidth = 132, kFaceInset = 10;
 constexpr double kOpenSoundDelay = 0.3;
-constexpr int64_t kArrivalAction = -1;
 constexpr int kZoneButtons[] = {kYZZone1, kYZZone2, kYZZone3};
 constexpr int kZoneMarks[] = {kYZMark1, kYZMark2, kYZMark3};
 constexpr int64_t kZoneRows[] = {1, 101, 201};
@@ -340,7 +339,7 @@ void CallBack_28_134(const netData::stDemonBurialWastelandPanel_Ret& msg) {
     for (const netData::stDBWBossPanleInfo& info : msg.bossinfos()) {
         if (info.status() != 0 && info.status() != 1) continue;
         const bool alive = info.status() == 1;
-        if (!g_YZLandInit) bossHudHooks().keyEventTips(kBossTipsKind, info.bossid(), alive, kWastelandBossTips);
+        if (!g_YZLandInit) bossHudHooks().keyEventTips(kTipsBoss, info.bossid(), alive, kWastelandBoss);
         const std::string name = Return_UTF8_Name(info.killername());
         YZ_BossEntry e{info.status(), info.bossid(), alive ? kYZAliveText : kYZWaitingText,
                        name.empty() ? "暂无" : name, std::nullopt};

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 
@@ -448,7 +449,7 @@ bool conditionalTap(const PanelRow& row, const PanelButton& button) {
     }
     if (button.target == "duelPoints") {
         closeByRule(row);
-        if (std::optional<int> msg = lockedMessage(kDuelFunction)) {
+        if (std::optional<int> msg = lockedMessage(kRankingDuelFunction)) {
             pushMsg(*msg);
             return true;
         }

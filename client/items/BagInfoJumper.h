@@ -148,7 +148,6 @@ struct BagJumperServices {
 };
 BagJumperServices& bagJumperServices();
 inline constexpr int kBountyFunction = 25;
-inline constexpr int kDuelFunction = 15;
 inline constexpr int kNoClanMsg = 380003;
 inline constexpr int kEventNotOpenMsg = 380138;
 inline constexpr int kFestivalClosedMsg = 380201;

@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kTag = "items";
 constexpr const char* kStageTable = "mydb_jianglibaoxiang_tbl";
-constexpr const char* kRealmTable = "mydb_jingjiexin_tbl";
 constexpr size_t kMaxRewards = 4;
 
 struct Gift {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "client/frame/ImageCache.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"

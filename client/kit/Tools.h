@@ -73,7 +73,6 @@ engine::Node* FindMainNode(engine::Node* widget);
 // at its first frame). A flight that starts at the goal ends at once. Nothing without a widget
 // or a target.
 void Tools_MoveWidToWid(engine::Node* widget, engine::Node* target, std::function<void()> done);
-inline constexpr float kFlightStep = 25;
 inline constexpr float kFlightGoalOffsetX = 80;
 
 // n numbers: element i (from 1) is the bit of weight 2^(i-1) of value, and element n takes

@@ -7,6 +7,7 @@
 
 #include "about_activities.pb.h"
 #include "client/duels/DuelCalls.h"
+#include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenSlot.h"
@@ -97,7 +98,7 @@ void drawRedDot(int buttonTag, bool on) {
     if (!button) return;
     button->removeChildByTag(kFBRedDotTag);
     if (!on) return;
-    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kFBRedDotImage);
+    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kRedDotImage);
     if (!dot) return;
     const engine::Size size = button->getContentSize();
     dot->setAnchorPoint({1, 1});

@@ -25,7 +25,6 @@ inline constexpr int kFBTabImage[3] = {26, 27, 28};
 inline constexpr int kFBTabButton[3] = {29, 30, 31};
 // The red dot's tag on a single-draw button.
 inline constexpr int kFBRedDotTag = 9001;
-inline constexpr const char* kFBRedDotImage = "res/img/FB_02.png";
 inline constexpr const char* kFBStarImage = "res/UIEditor/zerarurezudare/fabao/xb_06.png";
 // The talisman lottery's function in the unlock table.
 inline constexpr int kFaBaoLotteryFunction = 31;

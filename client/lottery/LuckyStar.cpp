@@ -27,7 +27,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "lottery";
-constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
 constexpr int kMaskBits = 32;
 constexpr double kStar2Tick = 0.5;
 // The longest time the HUD caption shows, 99天23时59分: a longer time left is counted down from

@@ -36,7 +36,6 @@ int64_t nDBIndexValue = 0;
 namespace {
 
 constexpr const char* kTag = "lottery";
-constexpr const char* kEventRowTable = "mydb_huodongzhu_tbl";
 constexpr double kSector = 360.0 / 7;
 constexpr double kSpinStep = 20;
 constexpr double kSpinTurns = 720;

@@ -17,6 +17,7 @@
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
+#include "client/pets/PetDataManage.h"
 #include "client/pets/PetGrowth.h"
 #include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"

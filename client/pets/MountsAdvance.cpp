@@ -21,7 +21,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "mounts";
-constexpr const char* kRealmTable = "mydb_jingjiexin_tbl";
 constexpr const char* kNoRealm = "凡人期";
 constexpr int kClose = 55419, kSource = 54746, kAdvance = 25298, kRealm = 6249, kCostName = 6369,
               kCostCount = 7042, kCell = 33883, kLevelNow = 57393, kLevelNext = 52588;

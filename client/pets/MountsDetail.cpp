@@ -44,7 +44,7 @@ constexpr int kPicture = 35001, kPower = 19156, kGrade = 62227, kLevel = 8553, k
               kLevelLook = 22700, kStarLook = 25700, kFixed = 3450, kOwnedPart = 56550,
               kAttrHolder = 13880;
 constexpr int kStarHolders[] = {10416, 41030, 55144, 39010, 53685};
-constexpr int kRedDotTag = 1, kPictureTag = 11, kPowerEffectTag = 12;
+constexpr int kPictureTag = 11, kPowerEffectTag = 12;
 constexpr const char* kRedDot = "res/img/FB_02.png";
 constexpr const char* kPowerEffect = "Effect_Action/44078_start";
 constexpr const char* kUpArrow = "res/UIEditor/zerarurezudare/beibao/13176_8.png";

@@ -5,13 +5,13 @@
 
 #include "client/pets/PetTables.h"
 #include "client/skills/SkillCalls.h"
+#include "client/world/Actors.h"
 #include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
 constexpr const char* kTag = "pets";
-constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 
 PetMonsterInfo monsterOf(int64_t id) {
     PetMonsterInfo info;

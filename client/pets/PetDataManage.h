@@ -26,6 +26,9 @@
 
 namespace client {
 
+// The pets' table.
+inline constexpr const char* kPetTable = "mydb_chongwu_tbl";
+
 // Kinds of a record (g_PetType).
 struct PetTypes {
     int PET_FIGHT = 1;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "client/effects/Animation.h"
+#include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -43,7 +44,6 @@ constexpr int kStars[] = {26629, 16226, 58494, 25891, 62998};
 constexpr int kClose = 1674, kPrev = 12096, kNext = 56489, kRecruit = 18325, kMaterial = 9981,
               kSummon = 20609, kRecall = 50892, kUpgrade = 18137, kTrain = 36414, kLingXiu = 21246,
               kLingXiuAttr = 43353, kTips = 61741;
-constexpr int kRedDotTag = 1;
 constexpr int kSpiritDotTag = 999;
 constexpr int kGlowTag = 999999;
 constexpr const char* kRedDot = "res/img/FB_02.png";

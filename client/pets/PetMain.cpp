@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "client/effects/Animation.h"
+#include "client/effects/NodeLooks.h"
 #include "client/effects/ScreenTweens.h"
 #include "client/events/EventScreens.h"
 #include "client/frame/Colors.h"
@@ -38,7 +39,6 @@ constexpr int kRowHolder = 60031, kBigPicture = 41918, kStepIcon = 62491, kAttrL
               kPowerLabel = 30906, kNoPetHint = 32404, kModelHolder = 38360;
 constexpr float kModelX = 346, kModelY = 389;
 constexpr int kPetFunction = 3;
-constexpr int kRedDotTag = 1;
 constexpr const char* kRedDot = "res/img/FB_02.png";
 constexpr float kRingTurn = 1.5f;
 

@@ -22,7 +22,6 @@
 
 namespace client {
 
-inline constexpr const char* kPetTable = "mydb_chongwu_tbl";
 inline constexpr const char* kLingXiuTable = "mydb_lingxiu_tbl";
 inline constexpr const char* kPetCulTable = "mydb_PetCul_tbl";
 inline constexpr const char* kYuHuaTable = "mydb_yuhua_tbl";

@@ -24,6 +24,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/pets/PetCalls.h"
+#include "client/pets/PetDataManage.h"
 #include "client/pets/PetTables.h"
 #include "client/pets/WingCommon.h"
 #include "client/pets/WingScreens.h"

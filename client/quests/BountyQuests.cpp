@@ -16,6 +16,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/Movement.h"
 #include "engine/core/Log.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 namespace {
@@ -54,7 +55,7 @@ void updateEntry(const netData::stNewLoopQuestRet& msg, bool noEffect) {
                                 msg.queststate(), noEffect);
 }
 
-void clearNpcMarks() { removeNpcMarks(kBountyNpcId, kQuestRingMark); }
+void clearNpcMarks() { removeNpcMarks(kBountyNpc, kQuestRingMark); }
 
 Mission_Track_Data bountyDialogData(int64_t value) {
     Mission_Track_Data d;
@@ -174,9 +175,9 @@ void CallBack_9_57(const netData::stNewLoopQuestRet& msg) {
                 setTouchRiChangNpc(false);
                 if (msg.nquestid() != 0) {
                     UI_New_Mission_Reward(bountyDialogData(mainRoleLevel()), kAcceptMode,
-                                          kBountyNpcId, kBountyNpcId, {});
+                                          kBountyNpc, kBountyNpc, {});
                 } else {
-                    UI_Mission_MoRenDLG(kBountyNpcId);
+                    UI_Mission_MoRenDLG(kBountyNpc);
                 }
             } else {
                 clearNpcMarks();
@@ -211,7 +212,7 @@ void CallBack_9_57(const netData::stNewLoopQuestRet& msg) {
                 setTouchRiChangNpc(false);
                 updateEntry(msg, true);
                 UI_New_Mission_Reward(bountyDialogData(msg.nquestid()), kHandInMode,
-                                      kBountyNpcId, kBountyNpcId, {});
+                                      kBountyNpc, kBountyNpc, {});
             } else {
                 updateEntry(msg, false);
             }

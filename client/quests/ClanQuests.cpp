@@ -18,8 +18,10 @@
 #include "client/quests/QuestTables.h"
 #include "client/world/Actors.h"
 #include "client/world/AppearMsg.h"
+#include "client/world/AreaTeleport.h"
 #include "client/world/GameScene.h"
 #include "client/world/Movement.h"
+#include "client/world/ValueMsg.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -30,7 +32,6 @@ constexpr int kClaimRefusedBase = 145001;
 constexpr int kAcceptRefusedBase = 146001;
 constexpr int kReplySuccess = 1;
 constexpr int kCollectHandIn = 2;
-constexpr int kFlyToNpc = 1;
 constexpr const char* kAcceptedToast = "新家族任务:接取新任务";
 constexpr int64_t kToastHeight = 30;
 

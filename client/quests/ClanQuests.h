@@ -25,7 +25,6 @@ enum ENUM_JIAZU_CATOGORY : int64_t { KillMonster = 1, CollectMaterial = 2 };
 // The placeholder entry's quest id, its ring count and the level clan quests start at.
 inline constexpr int64_t kClanPlaceholderQuest = 9999;
 inline constexpr int64_t kClanRingCount = 20;
-inline constexpr int64_t kClanQuestLevel = 60;
 
 void CallBack_9_80(const netData::stClanQuestInfoPB& msg);
 void CallBack_9_82(const netData::stGetCQuestRwdRet& msg);

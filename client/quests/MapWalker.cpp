@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/node/Sprite.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 namespace {
@@ -324,7 +325,7 @@ void handInWalk(int64_t kind, int64_t questKey) {
         return;
     }
     case RewardLine:
-        toNpc(kBountyNpcId);
+        toNpc(kBountyNpc);
         return;
     case MemoirLine:
         walkToNpc(static_cast<int>(entry.MapID), entry.szMapPoint.x, entry.szMapPoint.y);

@@ -30,8 +30,7 @@ enum ENUM_MISSION : int64_t {
 };
 // Where a memoir kill quest is fought (KillMonsterCategory).
 enum ENUM_QUESTTYPE : int64_t { KillBoss = 6, KillTTT = 7, KillFuBen = 8, KillYZ = 9, KillJQ = 10 };
-// The bounty-loop NPC and the clan quest NPC.
-inline constexpr int64_t kBountyNpcId = 51076;
+// The clan quest NPC (the bounty loop's is kBountyNpc, NpcClick.h).
 inline constexpr int64_t kClanNpcId = 61330;
 // The tag of each kind in quest texts, by MissionCategory; empty for another value.
 const char* missionKindTag(int64_t category);

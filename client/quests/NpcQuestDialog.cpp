@@ -30,6 +30,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 namespace {
@@ -301,7 +302,7 @@ bool tick(Dialog* d) {
 
 int64_t npcOf(const Dialog& d) {
     switch (d.kind) {
-    case Kind::Bounty: return kBountyNpcId;
+    case Kind::Bounty: return kBountyNpc;
     case Kind::Memoir: return d.npcId;
     case Kind::Clan: return d.npcId;
     case Kind::Main: break;
@@ -549,7 +550,7 @@ engine::Node* UI_New_Mission_Reward(const QuestDialogMsg& msg, int mode) {
 engine::Node* UI_New_Mission_Reward(int64_t key, int mode, int64_t npcKind) {
     beforeOpening();
     Kind kind;
-    if (npcKind == kBountyNpcId) {
+    if (npcKind == kBountyNpc) {
         kind = Kind::Bounty;
     } else if (npcKind == kClanNpcId || (npcKind != 0 && npcKind == getJiaNpc_Id())) {
         kind = Kind::Clan;
@@ -584,7 +585,7 @@ void UI_New_Mission_Reward(const Mission_Track_Data& entry, int mode, int64_t ki
                      kind, " npc ", npcId, " tmp ", npc.dwtmpid);
     if (kind == MemoirLine) {
         PushUI(memoirQuestDialog(entry, mode, npcId, npc));
-    } else if (kind == kBountyNpcId || kind == kClanNpcId) {
+    } else if (kind == kBountyNpc || kind == kClanNpcId) {
         PushUI(UI_New_Mission_Reward(entry.nQuestId, mode, kind));
     } else {
         PushUI(UI_New_Mission_Reward(Mission_Msg, mode));

@@ -5,7 +5,7 @@
 // button and a 10 s countdown that presses the button by itself.
 //
 //     PushUI(UI_New_Mission_Reward(msg, 1));                  // main line, hand in: 9-15
-//     PushUI(UI_New_Mission_Reward(level, 8, kBountyNpcId));  // bounty accept: 9-58
+//     PushUI(UI_New_Mission_Reward(level, 8, kBountyNpc));  // bounty accept: 9-58
 //
 // Dialogs stack; the topmost is the live one. Each dialog keeps its own copy of what it was
 // opened with, its own reward lists and its own countdown: a covered dialog's countdown waits

@@ -6,9 +6,11 @@
 
 #include "client/effects/Animation.h"
 #include "client/frame/DataTables.h"
+#include "client/quests/MainLineMsg.h"
 #include "client/quests/MissionTrack.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 
@@ -20,9 +22,6 @@ constexpr double kEndMarkLow = 120;
 constexpr int64_t kMarkOwner = 1;
 constexpr int64_t kKillQuest = 121;
 constexpr int64_t kTalkQuest = 0;
-constexpr int64_t kTargetKill = 1;
-constexpr int64_t kTargetTalk = 2;
-constexpr int64_t kTargetSpecialMap = 8;
 
 // The first NPC in the registry whose model id is npcId (0: none).
 Actor_Data* firstNpc(int64_t npcId) {
@@ -159,7 +158,7 @@ void Player_EndNpcAni_Display() {
     }
     if (getRichangState() != 1) return;
     for (const auto& [key, actor] : Player_GetAllPlayers()) {
-        if (actor->Type != kActorNPC || actor->TableModelID != kBountyRingNpc || !actor->Sender)
+        if (actor->Type != kActorNPC || actor->TableModelID != kBountyNpc || !actor->Sender)
             continue;
         if (actor->Sender->getChildByTag(kQuestEndMarkTag)) break;
         ensureMark(*actor->Sender, kQuestEndMarkTag, kMarkAccept, kEndMarkLow);

@@ -17,9 +17,6 @@ inline constexpr const char* kMarkAccept = "Effect_Action/41006_start";
 inline constexpr const char* kMarkReady = "Effect_Action/44034_bomb";
 inline constexpr const char* kMarkNotReady = "Effect_Action/44034_2_bomb";
 
-// The NPC that offers the daily bounty ring.
-inline constexpr int64_t kBountyRingNpc = 51076;
-
 // Memoir and clan quest marks (tags 100 to 102); the frame loop calls it every 0.5 s.
 void Player_ZhuanJiNpcAni_Display();
 // Main-line and bounty marks (tag 23) and the bounty-ring mark on its NPC.

@@ -25,6 +25,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/Movement.h"
 #include "engine/core/Log.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 
@@ -164,7 +165,7 @@ void walkMainLine(const Mission_Track_Data& e) {
 void walkBounty(const Mission_Track_Data& e) {
     if (e.QuestState == 0 || countReached(e)) {
         stopAutoFight();
-        npcWalk(npcPlace(kBountyNpcId));
+        npcWalk(npcPlace(kBountyNpc));
         return;
     }
     const std::optional<QuestPlace> place = monsterPlace(e.monId);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "client/effects/NodeLooks.h"
 #include "client/frame/Colors.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -152,7 +153,7 @@ CAchieveCell01::CAchieveCell01() {
     } else {
         engine::logWarn(kTag, "layout \"", kAchieveTabLayout, "\" is missing; the group tab stays empty");
     }
-    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kAchieveDotImage);
+    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kRedDotImage);
     dot->setAnchorPoint({1, 1});
     dot->setPosition(kWidth - 4, kHeight - 4);
     dot->setVisible(false);

@@ -19,7 +19,6 @@ inline constexpr const char* kAchieveViewLayout = "称号成就01";
 inline constexpr const char* kAchieveTabLayout = "称号成就02";
 inline constexpr const char* kAchieveRowLayout = "称号成就03";
 inline constexpr const char* kAchievePopupLayout = "称号成就04";
-inline constexpr const char* kAchieveDotImage = "res/img/FB_02.png";
 // The tab images of groups 1 to 7.
 inline constexpr const char* kAchieveGroupImages[7] = {
     "res/UIEditor/zerarurezudare/chenghao/ch_03.png",   "res/UIEditor/zerarurezudare/chenghao/ch_03_2.png",

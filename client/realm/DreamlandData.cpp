@@ -7,6 +7,7 @@
 #include "about_logic_4.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/instances/InstanceData.h"
 #include "client/items/ItemMsg.h"
 #include "client/pets/PetDataManage.h"
 #include "client/realm/DreamlandScreens.h"
@@ -19,7 +20,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "dreamland";
-constexpr const char* kVipTable = "mydb_VipConfig_tbl";
 constexpr const char* kFunctionOpenTable = "mydb_FunctionOpen_tbl";
 
 int64_t nowSeconds() { return engine::clock().epochSeconds(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/effects/NodeLooks.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"

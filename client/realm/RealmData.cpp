@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/equip/FvCalc.h"
+#include "client/frame/DataTables.h"
 #include "client/world/Actors.h"
 
 namespace client {

@@ -15,7 +15,6 @@
 
 namespace client {
 
-inline constexpr const char* kRealmTable = "mydb_jingjiexin_tbl";
 // The realms that have steps; the current realm is 15 once all of them are complete.
 inline constexpr int kRealmCount = 14;
 inline constexpr int kRealmsComplete = 15;

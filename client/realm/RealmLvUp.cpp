@@ -4,6 +4,7 @@
 
 #include "client/effects/Animation.h"
 #include "client/frame/Colors.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/RichText.h"

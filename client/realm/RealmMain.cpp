@@ -6,6 +6,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/effects/ScreenTweens.h"
 #include "client/frame/Commands.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"

@@ -14,6 +14,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/instances/InstanceData.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/TouchHelpers.h"
@@ -38,7 +39,6 @@ using namespace realmtag;
 
 constexpr const char* kTag = "realm";
 constexpr const char* kLayout = "境界界面06";
-constexpr const char* kInstanceTable = "mydb_InstanceInfo_tbl";
 constexpr const char* kDoorEffect = "Effect_Action/door";
 constexpr const char* kWelcomeImage = "res/UIEditor/zerarurezudare/mainUI/10069.png";
 constexpr const char* kNoWelcome = "0";

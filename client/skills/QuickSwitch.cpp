@@ -24,6 +24,7 @@
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
 #include "client/world/ControlPin.h"
+#include "client/world/ValueMsg.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -44,14 +45,12 @@ constexpr const char* kStaffIcon = "res/UIEditor/zerarurezudare/mainUI/10001.png
 constexpr const char* kNoneText = "无";
 constexpr const char* kToStaffText = "杖系技能";
 constexpr const char* kToSwordText = "剑系技能";
-constexpr const char* kButtonSound = "sound/button.wav";
 
 constexpr int kNoOtherPetMsg = 350001;
 constexpr int kNoOtherBondMsg = 350002;
 constexpr int kStunnedMsg = 200048;
 constexpr int kSwitchCoolingMsg = 200010;
 constexpr int kSwitchLockedMsg = 380118;
-constexpr int kBondSkillBelong = 10;
 constexpr int kMaxChoices = 4;
 
 // Where the names sit: the label's centre on these x values.

@@ -27,6 +27,7 @@
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/TapInput.h"
+#include "client/world/ValueMsg.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -63,7 +64,6 @@ constexpr int kLastPointerScene = 5;
 
 constexpr int kEmptySlotMsg = 380128;
 constexpr int kStunnedMsg = 200048;
-constexpr int kBondSkillBelong = 10;
 
 constexpr double kCountdownInterval = 0.2;
 constexpr double kGuardTime = 0.1;
@@ -125,8 +125,6 @@ Actor_Attribute* roleAttribute() {
     return role ? role->Attribute.get() : nullptr;
 }
 
-bool onStoryMap() { return IsInJuQingFuBen(); }
-
 // The picture of a button: the normal image of a button, the image of an image widget; a
 // picture it shows already is left as it is.
 void setPicture(engine::Node* node, const std::string& path) {
@@ -163,7 +161,7 @@ int markRow(int weapon) { return weapon == kWeaponStaff ? 1 : 0; }
 void drawSwitchButton() {
     engine::Node* button = widget(kWeaponSwitchButtonTag);
     if (!button) return;
-    if (onStoryMap() || weaponSwitchUnlocked()) {
+    if (IsInJuQingFuBen() || weaponSwitchUnlocked()) {
         removeLock(button);
         setPicture(button, WeaponType == kWeaponStaff ? kStaffSwitchPicture : kSwordSwitchPicture);
     } else {
@@ -351,7 +349,7 @@ void pressWith(int slot, int phase, engine::Node* zoomed) {
     }
     // 6. The prologue's steps, the ground marker; only the release goes on.
     Bar& b = bar();
-    if (onStoryMap()) {
+    if (IsInJuQingFuBen()) {
         if (slot == 1 && phase == 2) {
             b.firstSkillPressed = true;
             g_AddSkillTips(2);
@@ -519,7 +517,7 @@ void skill_btn_Zoom(engine::Node* node, int phase) {
 
 void g_AddSkillTips(int n) {
     Bar& b = bar();
-    if (!onStoryMap() || n <= b.pointerStep || returnLocalStep() > kLastPointerScene) return;
+    if (!IsInJuQingFuBen() || n <= b.pointerStep || returnLocalStep() > kLastPointerScene) return;
     b.pointerStep = n;
     removePointer();
     int tag = 0;

@@ -20,6 +20,7 @@
 #include "client/skills/SkillWorldHooks.h"
 #include "client/skills/SpecialSkill.h"
 #include "client/world/Actors.h"
+#include "client/world/ValueMsg.h"
 #include "engine/ui/Widget.h"
 
 namespace client {
@@ -27,7 +28,6 @@ namespace {
 
 constexpr float kZoomDown = 1.2f;
 constexpr double kGuardSeconds = 0.1;
-constexpr int64_t kBondSkillBelong = 10;
 
 // Every touch phase of the widget with the tag reaches the handler.
 void onEveryPhase(engine::Node* root, int tag, std::function<void(int phase)> handler) {

@@ -90,7 +90,6 @@ constexpr int kOpenEffectHostTag = 61397;
 constexpr int kGuideOutlineTag = 54732;
 
 constexpr int kIconTag = 1;
-constexpr int kRedDotTag = 1;
 constexpr float kYbPriceX = 127;
 constexpr float kStarFvX = 256;
 constexpr float kDescWrap = 600;
@@ -124,7 +123,6 @@ const std::string kStarLit = "res/UIEditor/zerarurezudare/skill/jn_11_2.png";
 const std::string kStarUnlit = "res/UIEditor/zerarurezudare/skill/jn_11.png";
 const std::string kNoStar = "res/img/ept.png";
 const std::string kSelectionFrame = "res/UIEditor/zerarurezudare/skill/JB_20.png";
-const std::string kRedDot = "res/img/FB_02.png";
 const std::string kGainFolder = "res/UIEditor/zerarurezudare/skill/";
 const std::string kGainDigits = "res/BattleImg/numb_ArenaRank1.png";
 const std::string kFullStage = "已满阶";
@@ -835,7 +833,7 @@ void InitUI_Skill_LVUP() {
     drawDetail();
     if (skillGrowthHooks().starUpTip()) {
         if (engine::Node* button = widget(kStarUpTag)) {
-            engine::Ref<engine::ImageView> dot = engine::ImageView::create(kRedDot);
+            engine::Ref<engine::ImageView> dot = engine::ImageView::create(kRedDotImage);
             dot->setPosition(128, 51);
             button->removeChildByTag(kRedDotTag);
             button->addChild(dot.get(), 0, kRedDotTag);

@@ -12,6 +12,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/RichText.h"
+#include "client/pets/PetDataManage.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
 #include "client/skills/SkillTable.h"
@@ -28,7 +29,6 @@ constexpr const char* kModules = "res/UIEditor/Code/";
 constexpr const char* kSwordIcons = "res/UIEditor/zerarurezudare/mainUI/_0022_";
 constexpr const char* kStaffIcons = "res/UIEditor/zerarurezudare/mainUI/_0023_";
 constexpr const char* kSkillIcons = "res/img/skill_icon/";
-constexpr const char* kPetTable = "mydb_chongwu_tbl";
 constexpr float kDescWidth = 250;
 // Only the first row of tab 1 has its icons scaled.
 constexpr double kFirstRowIconScale = 0.7079646018;

@@ -11,6 +11,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
+#include "client/hud/HudCalls.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
 #include "client/kit/Placeholders.h"
@@ -29,9 +30,6 @@ namespace {
 
 constexpr const char* kTag = "announce";
 constexpr const char* kGoldRun = "</F01,22,220-169-64-255,noneF/>";
-// The HUD's reminder kind of bosses, and its field and wasteland boss types.
-constexpr int kBossReminder = 2;
-constexpr int64_t kFieldBoss = 1, kWastelandBoss = 2;
 
 using Pieces = std::vector<std::string>;
 
@@ -192,7 +190,7 @@ void bossReminder(int64_t monster, bool on) {
             if (row.integer("BOSSID") == monster) type = kWastelandBoss;
     }
     if (type == 0) return;
-    if (const auto& tips = chatHudHooks().keyEventTips) tips(kBossReminder, monster, on, type);
+    if (const auto& tips = chatHudHooks().keyEventTips) tips(kTipsBoss, monster, on, type);
 }
 
 void show(int64_t kind, int level, const std::string& text) {

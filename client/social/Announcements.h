@@ -15,7 +15,6 @@ class stChatNotice;
 namespace client {
 
 inline constexpr double kTournamentEndDelay = 10;
-inline constexpr int kTournamentMap = 9200;
 inline constexpr int kAnnouncePlayerNameRow = 360000;
 
 // Handler of 2-255, registered by name for the pets' registrar that binds it.

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "client/frame/DataTables.h"
+#include "client/instances/InstanceData.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
 
 namespace client {
 namespace {
 
-constexpr const char* kVipTable = "mydb_VipConfig_tbl";
 constexpr int64_t kFlatTaxUpTo = 10;
 
 }  // namespace

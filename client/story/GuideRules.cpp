@@ -19,6 +19,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
+#include "client/hud/HudCalls.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemIcons.h"
@@ -102,7 +103,7 @@ void placeAtLive(GuideShownStep& s, engine::Node* live) {
 
 engine::Node* liveHudButton(int tag) {
     engine::Node* head = storyHudHooks().headNode();
-    return head ? FindWidByTag(head, tag, kGuideHudLayout) : nullptr;
+    return head ? FindWidByTag(head, tag, kHudLayout) : nullptr;
 }
 
 void alignToMenu(GuideShownStep& s, int tag) {
@@ -281,8 +282,8 @@ const std::vector<Rule>& rules() {
                  CloseUI_BagWnd();
              });
          }},
-        {kGuideHudLayout, {kMenuButtons.begin(), kMenuButtons.end()}, nullptr, hudMenuButton},
-        {kGuideHudLayout, {kTopRowWelfare}, nullptr, topRowWelfare},
+        {kHudLayout, {kMenuButtons.begin(), kMenuButtons.end()}, nullptr, hudMenuButton},
+        {kHudLayout, {kTopRowWelfare}, nullptr, topRowWelfare},
         {"活跃度界面02", {28205}, [](int64_t chapter) { return chapter == 12; },
          [](const StepPtr& step) {
              place(*step, 807, centredY(310));

@@ -18,6 +18,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
+#include "client/hud/HudCalls.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemStore.h"
@@ -478,9 +479,9 @@ engine::Ref<engine::Widget> buildGuideCopy(const std::string& pagesName, int tag
         return nullptr;
     }
     std::optional<engine::Vec2> at;
-    if (row.Type == 1 && pagesName == kGuideHudLayout) {
+    if (row.Type == 1 && pagesName == kHudLayout) {
         engine::Node* head = storyHudHooks().headNode();
-        engine::Node* live = head ? FindWidByTag(head, tag, kGuideHudLayout) : nullptr;
+        engine::Node* live = head ? FindWidByTag(head, tag, kHudLayout) : nullptr;
         if (!live) return nullptr;
         at = ReturnWorldPosition(live);
     } else {

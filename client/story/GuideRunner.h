@@ -28,7 +28,6 @@
 namespace client {
 
 inline constexpr const char* kGuideOverlayLayout = "菜鸟引导01";
-inline constexpr const char* kGuideHudLayout = "主界面_主角头像";
 inline constexpr int kGuideDimTag = 99999;
 inline constexpr int kGuideBullseyeTag = 99998;
 inline constexpr int kGuidePanelLeft = 59061;

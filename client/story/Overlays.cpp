@@ -204,7 +204,7 @@ void startColourDrift(engine::Node* backdrop) {
     Timer_Create(
         [drift, draw, held] {
             engine::Node* b = held.get();
-            if (!b || GameScene_GetNowMapID() != kPrologueMap) return false;
+            if (!b || !IsInJuQingFuBen()) return false;
             bool reached = true;
             for (int c = 0; c < 3; ++c) {
                 if (drift->now[c] < drift->target[c]) ++drift->now[c];
@@ -471,7 +471,7 @@ void CloseUI_CG_09_2() {
 bool isOpenUI_CG_09_2() { return cg09_2().isOpen(); }
 
 void ChangeMapJustForJuQing() {
-    if (GameScene_GetNowMapID() != kPrologueMap) return;
+    if (!IsInJuQingFuBen()) return;
     if (engine::Node* map = game_Map_Return()) {
         if (engine::Node* old = map->getChildByTag(kStarryBackdropTag)) old->removeFromParent();
         engine::Ref<engine::ImageView> backdrop = engine::ImageView::create(kStarryBackdrop);

@@ -75,7 +75,6 @@ constexpr int kWingShaderMode = 9;
 constexpr int64_t kPrologueFlyId = 600;
 constexpr int kSwordWeaponType = 1;
 
-bool onStoryMap() { return GameScene_GetNowMapID() == kPrologueMap; }
 
 engine::Node* hudPartRoot(HudPart part) {
     return part == HudPart::SkillBar ? getMainSkillNode() : storyHudHooks().headNode();
@@ -142,7 +141,7 @@ void lockHudOnceShown() {
     if (g_hudLockTimer != 0 && Timer_GetAllInfo().count(g_hudLockTimer)) return;
     g_hudLockTimer = Timer_Create(
         [] {
-            if (!onStoryMap()) return false;
+            if (!IsInJuQingFuBen()) return false;
             if (Is_Loading_2() || !storyHudHooks().headNode() || !getMainSkillNode()) return true;
             lockHudButtons(true);
             return false;
@@ -162,7 +161,6 @@ PrologueState& prologue() {
     return s;
 }
 
-bool IsInJuQingFuBen() { return onStoryMap(); }
 int returnLocalStep() { return prologue().scene; }
 void setRecord(int n) { prologue().record = n; }
 std::optional<MapCell> returnTmpPos() { return prologue().storedCell; }
@@ -271,7 +269,7 @@ void startHideSlot(int n) {
     if (n < 0 || n >= kPrologueHideSlots) return;
     prologue().hideTimers[n] = Timer_Create(
         [n] {
-            if (!onStoryMap()) return false;
+            if (!IsInJuQingFuBen()) return false;
             showHideSlotElement(n, false);
             return true;
         },

@@ -159,9 +159,8 @@ constexpr double kStrikeSwing = 0.8, kStrikeKill = 0.5, kStrikeNext = 1, kStrike
 constexpr int kStoredX = 37, kStoredY = 15;
 constexpr double kRise = 10;
 
-bool onStoryMap() { return GameScene_GetNowMapID() == kPrologueMap; }
 // Every step of scene 9 checks this first: nothing runs after the skip or off the map.
-bool live() { return !prologue().skipped && onStoryMap(); }
+bool live() { return !prologue().skipped && IsInJuQingFuBen(); }
 
 // A step that runs after the wait unless the scene has been left.
 void then(double seconds, std::function<void()> step) {
@@ -579,7 +578,7 @@ void deleteScene9Actors() {
 void startCameraHold() {
     Timer_Create(
         [] {
-            if (!onStoryMap()) return false;
+            if (!IsInJuQingFuBen()) return false;
             const Actor_Data* me = Player_GetPlayers();
             if (!me) return true;
             Camera_SetChangeRange(0.1);

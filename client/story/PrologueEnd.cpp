@@ -71,7 +71,6 @@ constexpr int kAuraTag = 123789456;
 
 constexpr int64_t kStoryOwner = 123;
 
-bool onStoryMap() { return GameScene_GetNowMapID() == kPrologueMap; }
 bool skipped() { return prologue().skipped; }
 
 void heroLine(const char* text, std::function<void()> next) {
@@ -109,7 +108,7 @@ void startDefeatHints() {
     auto hint = std::make_shared<engine::NodeHandle>();
     Timer_Create(
         [hint] {
-            if (!onStoryMap() || !Player_GetPlayers(ActorKey(kPrologueBoss))) {
+            if (!IsInJuQingFuBen() || !Player_GetPlayers(ActorKey(kPrologueBoss))) {
                 if (engine::Node* h = hint->get()) h->removeFromParent();
                 return false;
             }
@@ -150,7 +149,7 @@ void startDuel() {
     Timer_Create(
         [] {
             const Actor_Data* beast = Player_GetPlayers(ActorKey(kPrologueBoss));
-            if (!onStoryMap() || !beast) return false;
+            if (!IsInJuQingFuBen() || !beast) return false;
             if (!beast->Attribute || !beast->Attribute->HP) return true;
             const DataTable* monsters = findDataTable("wx2_mydb_monster_tbl");
             const DataRow* row = monsters ? monsters->row(kBeastModel) : nullptr;
@@ -212,7 +211,7 @@ void equipRemove() {
     auto p = std::make_shared<double>(0);
     Timer_Create(
         [pieces, p](double dt) {
-            if (!onStoryMap()) return false;
+            if (!IsInJuQingFuBen()) return false;
             *p = std::min(1.0, *p + 0.3 * dt);
             for (const Piece& piece : *pieces) {
                 engine::Node* n = piece.node.get();
@@ -260,7 +259,7 @@ void playerRotate() {
             engine::Node* r = roleNode.get();
             if (!r) return false;
             engine::Node* body = r->getChildByTag(kBodyTag);
-            if (!onStoryMap()) {
+            if (!IsInJuQingFuBen()) {
                 if (body) {
                     body->setRotation(0);
                     setOpacity(body, 255, std::nullopt, true);
@@ -393,7 +392,7 @@ void CG_10(std::optional<bool> wasSkipped) {
                 auto p = std::make_shared<double>(0);
                 Timer_Create(
                     [starts, p](double dt) {
-                        if (skipped() || !onStoryMap()) return false;
+                        if (skipped() || !IsInJuQingFuBen()) return false;
                         *p = std::min(0.8, *p + 0.3 * dt);
                         for (const Start& s : *starts) {
                             if (Actor_Data* a = Player_GetPlayers(s.key)) {

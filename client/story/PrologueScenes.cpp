@@ -82,7 +82,6 @@ struct WayPoint {
 };
 constexpr WayPoint kScene6Points[] = {{22, 23}, {27, 21}, {33, 17}};
 
-bool onStoryMap() { return GameScene_GetNowMapID() == kPrologueMap; }
 
 void learnStaffSkills() {
     for (int64_t id : {200100, 200200, 200300}) LearnNewSkill_UI_Main_Skill(id, 1);
@@ -258,7 +257,7 @@ void CG_4() {
         [] {
             engine::Node* arrow = g_scenes.scene4Arrow.get();
             if (!arrow) return false;
-            if (!onStoryMap()) {
+            if (!IsInJuQingFuBen()) {
                 removeNode(g_scenes.scene4Arrow);
                 return false;
             }
@@ -367,7 +366,7 @@ void pushSkipOverlay(std::function<void()> onSkip) {
 void startPetFollowing() {
     Timer_Create(
         [] {
-            if (!onStoryMap()) return false;
+            if (!IsInJuQingFuBen()) return false;
             Actor_Data* pet = Player_GetPlayers(ActorKey(kProloguePet));
             Actor_Data* me = Player_GetPlayers();
             if (!pet || !me) return false;
@@ -426,7 +425,7 @@ struct Scene7State {
 };
 Scene7State g_scene7;
 
-bool inScene(int n) { return prologue().scene == n && onStoryMap(); }
+bool inScene(int n) { return prologue().scene == n && IsInJuQingFuBen(); }
 
 void rescueCompanion() {
     if (g_scene7.rescued) return;
@@ -549,7 +548,7 @@ void CG_7() {
         Player_Say(pet, kCallForHelp);
         g_scene7.helpTimer = Timer_Create(
             [pet] {
-                if (!onStoryMap()) return false;
+                if (!IsInJuQingFuBen()) return false;
                 Player_Say(pet, kCallForHelp);
                 return true;
             },

@@ -80,7 +80,6 @@ void registerStory() {
     mapSwitch.startPrologue = CG_start;
     // The world's walk asks for the story instance; the main role's cells run the story's
     // triggers, and a joystick step closes the prologue's hint page.
-    worldStateHooks().inStoryInstance = IsInJuQingFuBen;
     worldNoticeHooks().mainRoleCell = CheckStory;
     worldNoticeHooks().closeStoryHint = Close_TIPS_Page;
     // The main role next to an NPC in story mode.

@@ -67,7 +67,6 @@ constexpr std::array<StageCell, 27> kBarrierB{
 constexpr double kDropRate = 4;
 constexpr double kDropHeight = 10;
 
-bool onStoryMap() { return GameScene_GetNowMapID() == kPrologueMap; }
 
 constexpr const char* kInk = "res/UIEditor/zerarurezudare/logo/shuimo/";
 constexpr const char* kBannerImage = "xs_08_4.png";
@@ -118,7 +117,7 @@ void setSceneryFires(bool on) {
 }
 
 void startBackgroundBattle() {
-    if (!onStoryMap()) return;
+    if (!IsInJuQingFuBen()) return;
     for (const BattleRow& row : kBattleRows) {
         for (int i = 1; i <= static_cast<int>(kBattleCells.size()); ++i) {
             const StageCell c = kBattleCells[i - 1];
@@ -138,7 +137,7 @@ void startBackgroundBattle() {
             delayRunFunc(wait, [key] {
                 Timer_Create(
                     [key] {
-                        if (!onStoryMap() || !Player_GetPlayers(key)) return false;
+                        if (!IsInJuQingFuBen() || !Player_GetPlayers(key)) return false;
                         Player_setActionState(key, kSwingAction);
                         return true;
                     },
@@ -149,7 +148,7 @@ void startBackgroundBattle() {
 }
 
 void removeBackgroundBattle() {
-    if (!onStoryMap()) return;
+    if (!IsInJuQingFuBen()) return;
     for (const BattleRow& row : kBattleRows) {
         for (int i = 1; i <= static_cast<int>(kBattleCells.size()); ++i) {
             const ActorKey key = battleKey(row, i);

@@ -12,18 +12,12 @@
 
 namespace client {
 
-inline constexpr int kStoryMapId = 8500;
-// The prologue's map: the story's.
-inline constexpr int kPrologueMap = kStoryMapId;
-
 // Records the single-mode step (SingleMode.h); 999 starts nothing, another step begins
 // single mode: the save, offline mode on and the offline tick.
 void Update_SingleStory(int64_t step);
 int64_t singleStoryStep();
 // The offline NPC click: only at step 1, on the guide NPC; nothing in this system.
 void Story_NPC_CLICKEVEN(const ActorKey& npc);
-// Whether the current map is the story map 8500.
-bool IsInJuQingFuBen();
 // The number of the prologue scene being played (0 before the first).
 int returnLocalStep();
 // Shows step `step` of guide chapter `funcId` (GuideRunner.h); a chapter or step the step

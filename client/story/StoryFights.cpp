@@ -244,7 +244,7 @@ void driveMonster(const ActorKey& key, Actor_Data& m, const ActorKey& foe, int64
 bool monsterAiTick() {
     FightState& s = fights();
     if (s.empower > 0) s.empower -= kEmpowerTick;
-    if (GameScene_GetNowMapID() != kPrologueMap) return false;
+    if (!IsInJuQingFuBen()) return false;
     if (!prologue().monsterAi) return true;
     const ActorKey me = mainRole();
     if (Actor_Data* role = Player_GetPlayers(); role && role->Attribute) {

@@ -22,8 +22,6 @@ void CG_start();
 void Close_TIPS_Page();
 // Plays the story point of the current map at cell (x, y), once (the main role's reports).
 void CheckStory(int64_t x, int64_t y);
-// Whether the current map is the prologue's story map 8500.
-bool IsInJuQingFuBen();
 // The offline prologue's hint next to an NPC (SingleMode.cpp).
 void Story_Mode_NPC_CLICK();
 

@@ -89,7 +89,6 @@ inline constexpr int kDeployMemberName = 951020;  // name labels 1 to 5: + n
 inline constexpr const char* kDeployImageDir = "res/UIEditor/zerarurezudare/zhenfa/";
 inline constexpr const char* kDeployLockImage = "res/UIEditor/zerarurezudare/zhenfa/suo.png";
 inline constexpr const char* kDeployInlayImage = "res/UIEditor/zerarurezudare/mainUI/10128.png";
-inline constexpr const char* kDeployRedDotImage = "res/img/FB_02.png";
 inline constexpr const char* kDeployPowerEffect = "Effect_Action/44078_start";
 inline constexpr const char* kDeployReadyEffect = "Effect_Action/44072";
 inline constexpr const char* kDeploySuccessEffect = "Effect_Action/zf_01";

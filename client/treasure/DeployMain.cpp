@@ -205,7 +205,7 @@ void refreshLotteryDot() {
     if (!button) return;
     deployRemoveChild(button, kLotteryDotName);
     if (!g_isFreeLottery("Gold") && !g_isFreeLottery("Bronze")) return;
-    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kDeployRedDotImage);
+    engine::Ref<engine::ImageView> dot = engine::ImageView::create(kRedDotImage);
     dot->setName(kLotteryDotName);
     dot->setAnchorPoint({1, 1});
     const engine::Size size = button->getContentSize();

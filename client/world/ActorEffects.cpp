@@ -11,6 +11,7 @@
 #include "client/frame/Timer.h"
 #include "client/kit/Tools.h"
 #include "client/world/ActorPass.h"
+#include "client/world/ActorPlates.h"
 #include "client/world/Actors.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldHooks.h"
@@ -45,8 +46,6 @@ constexpr double kExpGrowEnd = 0.5, kExpHoldEnd = 0.8, kExpFadeEnd = 1.0;
 constexpr double kExpGrowth = 2.6, kExpFadeIn = 1, kExpFadeOut = 5;
 constexpr float kExpRise = 3;
 
-constexpr const char* kMaskedName = "神秘玩家";
-constexpr const char* kMaskedPetOwner = "神秘玩家的宠物";
 constexpr const char* kPetOwnerSuffix = "的宠物";
 
 struct EffectsState {

@@ -67,7 +67,6 @@ constexpr float kSwordPictureY = 16;
 constexpr double kMountY = -30;
 constexpr double kRiderY = 20;
 constexpr double kRiderEnchantY = 50;
-constexpr int kFloatGlowTag = 2;
 constexpr int kFacingDegrees = 45;
 constexpr int kFlameGrade = 2;
 

@@ -15,6 +15,7 @@
 #include "client/world/Actors.h"
 #include "client/world/BattleShow.h"
 #include "client/world/HudHooks.h"
+#include "client/world/NpcClick.h"
 #include "client/world/WorldHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -35,13 +36,10 @@ constexpr int kOwnerSize = 20;
 constexpr int kBeastSize = 20;
 
 constexpr const char* kUnnamedPlayer = "玩家类型";
-constexpr const char* kMaskedName = "神秘玩家";
-constexpr const char* kMaskedPetOwner = "神秘玩家的宠物";
 constexpr const char* kPetOwnerSuffix = "的宠物";
 constexpr const char* kLevelSuffix = "级 ";
 constexpr const char* kStepSuffix = "阶 ";
 constexpr const char* kRoyalClan = "王城家族[";
-constexpr const char* kVacantStatue = "虚位以待";
 
 // Players: the plates stack from here, the clan plate and the title stand at fixed heights.
 constexpr double kPlayerPlateStart = 125;
@@ -54,8 +52,6 @@ constexpr engine::Color3B kClanPkColour{209, 161, 75};
 
 // NPCs.
 constexpr const char* kNpcTable = "mydb_npcgen_tbl";
-constexpr const char* kBeastTable = "mydb_KB_tbl";
-constexpr int64_t kStatueFunction = 10;
 constexpr float kStatueIconY = 75;
 constexpr float kVacantStatueIconY = 34;
 constexpr float kNpcIconY = 50;
@@ -307,7 +303,7 @@ void npcNamePlate(Actor_Data& a, engine::Node& sender) {
     removeTag(sender, kActorNamePlateTag);
     engine::Ref<engine::Text> plate = plateText(a.Name, kNameSize, g_color.Green);
     const DataRow* row = npcRow(a);
-    const bool statue = row && row->integer("functions") == kStatueFunction;
+    const bool statue = row && row->integer("functions") == kNpcStatue;
     const int64_t icon = a.Overheadeffects.value_or(0);
     bool iconShown = false;
     if (icon != 0) {

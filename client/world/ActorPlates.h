@@ -32,6 +32,11 @@ inline constexpr int kActorSiegePanelTag = 25;
 inline constexpr int kBeastMarkTag = 30;
 inline constexpr int kBeastBracketTag = 31;
 inline constexpr int kBeastCountdownTag = 32;
+// The names a plate shows in place of a player's, and of a pet owner's, while names are masked.
+inline constexpr const char* kMaskedName = "神秘玩家";
+inline constexpr const char* kMaskedPetOwner = "神秘玩家的宠物";
+// The beast-hunt table, whose rows name the roaming beasts the plates show.
+inline constexpr const char* kBeastTable = "mydb_KB_tbl";
 
 // The colour of a player's name by grey time and PK value.
 engine::Color3B pkNameColour(int64_t graytime, int64_t pkValue);

@@ -45,7 +45,6 @@ constexpr const char* kItemPrefix = "Item";
 
 constexpr const char* kRoleTable = "RoleConfig";
 constexpr const char* kNpcTable = "mydb_npcgen_tbl";
-constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 
 constexpr int kCellSize = 64;
 constexpr int kSenderDepth = 100;

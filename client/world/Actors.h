@@ -43,6 +43,8 @@ inline constexpr int kActorPlayer = 1;
 inline constexpr int kActorNPC = 2;
 inline constexpr int kActorMonster = 3;
 inline constexpr int kActorItem = 4;
+// The monsters' table.
+inline constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 
 // The key of a player actor: "Player-" and its temporary id.
 ActorKey playerActorKey(uint32_t tmpId);

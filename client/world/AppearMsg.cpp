@@ -39,7 +39,6 @@ bool First_bGameIn = true;
 namespace {
 
 constexpr const char* kTag = "world";
-constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 constexpr int kNoFacing = -1;
 constexpr int kDownFacing = 4;
 constexpr int kGreyNameMsg = 200033;

@@ -11,6 +11,7 @@
 #include "client/frame/Timer.h"
 #include "client/kit/FullScreen.h"
 #include "client/kit/SysMsg.h"
+#include "client/kit/Tools.h"
 #include "client/world/ActorPass.h"
 #include "client/world/Actors.h"
 #include "client/world/MainRolePos.h"
@@ -34,8 +35,6 @@ constexpr int kStunnedMsg = 200048;
 constexpr int kMoveLimitedMsg = 200047;
 constexpr int kFadeStep = 10;
 // tan 30 and tan 60: the borders between an axis direction and a diagonal.
-constexpr double kTan30 = 0.5773502717;
-constexpr double kTan60 = 1.7320508;
 constexpr float kDiagonal = 0.7071f;
 constexpr const char* kHintFrame = "res/UIEditor/zerarurezudare/logo/shuimo/xs_05.png";
 constexpr int64_t kHintHandOwner = 1;

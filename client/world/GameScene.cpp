@@ -42,13 +42,11 @@ namespace {
 constexpr const char* kTag = "world";
 
 // Maps the switch treats by id.
-constexpr int kMarsTowerMap = 8600;
 constexpr int kSiegeMap = 8800;
 constexpr int kSiegeInnerMap = 8801;
 constexpr int kIdleCityMap = 1006;
 constexpr int kNoviceMap = 1004;
 constexpr int kSoulBannerMap = 6041;
-constexpr int kTournamentMap = 9200;
 constexpr int kClanBossMap = 8400;
 // Special kinds of mydb_mapinfo_tbl's nSpecialMark.
 constexpr int kBeastHuntMark = 22;
@@ -169,6 +167,8 @@ void frameStep(double dt) {
 
 int GameScene_GetNowMapID() { return scene().nowMapID; }
 
+bool IsInJuQingFuBen() { return scene().nowMapID == kPrologueMap; }
+
 void GameScene_SetNowMapID(int mapId) { scene().nowMapID = mapId; }
 
 bool GameScene_PrepareMap(int mapId) {
@@ -208,7 +208,7 @@ bool GameScene_SetMap(int mapId, bool first) {
     if (Actor_Data* role = Player_GetPlayers()) role->Last_FLY_ID = -1;
     g_ClearExpLabel();
     feature.closeBossChallenge();
-    if (previous == kPrologueMapID && next == kNoviceMap) {
+    if (previous == kPrologueMap && next == kNoviceMap) {
         feature.clearStoryData();
         askForTheMainCity();
     }
@@ -271,7 +271,7 @@ bool GameScene_SetMap(int mapId, bool first) {
     if (!first) feature.killSpreePanel();
     feature.openStoryHud();
     hud.bossOptimize(next);
-    if (next == kPrologueMapID) feature.startPrologue();
+    if (next == kPrologueMap) feature.startPrologue();
     feature.checkMarsTowerInfo();
     startTimerEasterEgg();
     hud.tournamentsIcon();

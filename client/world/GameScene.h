@@ -19,10 +19,15 @@
 namespace client {
 
 // Map 8500 is the prologue's story map; 0 means no world yet (the login screens).
-inline constexpr int kPrologueMapID = 8500;
+inline constexpr int kPrologueMap = 8500;
+// The Mars tower's map and the tournament's (cross-server) map, which the switch treats by id.
+inline constexpr int kMarsTowerMap = 8600;
+inline constexpr int kTournamentMap = 9200;
 
 // The id of the map the world is on; 0 until the first map has been set. Never fails.
 int GameScene_GetNowMapID();
+// Whether the world is on the prologue's story map, kPrologueMap.
+bool IsInJuQingFuBen();
 // Sets the current map id alone, without a switch (tests that need the world on some map).
 void GameScene_SetNowMapID(int mapId);
 

@@ -11,6 +11,7 @@
 #include "client/frame/BuildConfig.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/StringTools.h"
+#include "client/world/Actors.h"
 #include "client/world/HudHooks.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
@@ -20,7 +21,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "world";
-constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
 constexpr int kVisualTag = 1;
 // The container stands a little left of and below the cell's corner; the visuals stand at
 // (64, -64) inside it, the cell's centre as the container's drawing sees it.

@@ -78,7 +78,7 @@ void addMoveMarker() {
     WorldStateHooks& features = worldStateHooks();
     engine::Node* bar = features.skillBarNode();
     if (!bar || bar->getChildByTag(kMoveMarkerTag)) return;
-    if (worldHudHooks().isAutoFight() || features.inStoryInstance() || features.crossServerMode()) {
+    if (worldHudHooks().isAutoFight() || IsInJuQingFuBen() || features.crossServerMode()) {
         return;
     }
     std::string name = kMoveMarkerAnimation;

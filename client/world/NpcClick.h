@@ -25,6 +25,8 @@ inline constexpr int64_t kNpcTournament = 66;
 inline constexpr const char* kVacantStatue = "虚位以待";
 inline constexpr double kStatueDetailDelay = 0.5;
 inline constexpr double kTournamentGateSeconds = 1;
+// The NPC of the daily bounty loop: the quests' ring and its marks, the bag's and the menus'
+// jumps to it.
 inline constexpr int64_t kBountyNpc = 51076;
 inline constexpr int kRankingDuelFunction = 15;
 

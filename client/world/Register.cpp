@@ -125,7 +125,7 @@ void registerWorld() {
 
     FrameServices& frame = frameServices();
     frame.nowMapId = GameScene_GetNowMapID;
-    frame.onPrologueMap = [] { return GameScene_GetNowMapID() == kPrologueMapID; };
+    frame.onPrologueMap = IsInJuQingFuBen;
     frame.mainRoleName = []() -> std::optional<std::string> {
         const Actor_Data* role = Player_GetPlayers();
         if (!role) return std::nullopt;

@@ -249,7 +249,7 @@ void Player_UseSkill(const std::optional<ActorKey>& caster, std::optional<int64_
     Player_Update(key);
 
     if (Test_OffLine_Mode) combatHooks().offlineCast(caster, skill, target, x, y, facing);
-    if (GameScene_GetNowMapID() == kPrologueMapID) {
+    if (IsInJuQingFuBen()) {
         combatHooks().prologueCast(caster, skill, target, x, y, facing);
     }
 }

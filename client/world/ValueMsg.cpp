@@ -34,7 +34,6 @@ std::map<std::string, ValueChangeListener>& valueChangeListeners() {
 constexpr int kDailyActivityTip = 9427;
 // The levels whose crossing opens something.
 constexpr int64_t kFirstPayLastLevel = 45;
-constexpr int64_t kClanQuestLevel = 60;
 constexpr int64_t kDreamlandLastLevel = 82;
 // The idle map and the level from which its experience marker opens on a level change.
 constexpr int kIdleMapId = 1006;

@@ -47,6 +47,8 @@ inline constexpr int64_t kLevelUpEffectCap = 400;
 inline constexpr int64_t kFirstBondSkill = 50000;
 inline constexpr int64_t kLastBondSkill = 50004;
 inline constexpr int64_t kBondSkillBelong = 10;
+// The level from which the clan quests open (the level-up asks for them).
+inline constexpr int64_t kClanQuestLevel = 60;
 // The delay of the fight-value update after the last ability message of a burst.
 inline constexpr double kFightScoreDelay = 0.5;
 

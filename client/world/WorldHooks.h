@@ -106,10 +106,9 @@ struct WorldStateHooks {
         [](const std::optional<ActorKey>&) {};
     // The NPC template a tap touched first (none: the tap touched no NPC).
     std::function<void(std::optional<int> modelId)> firstTouchNpc = [](std::optional<int>) {};
-    // Cross-server mode (the tournament's map), the story instance, the player's
-    // reincarnation level and whether the sword is the active weapon.
+    // Cross-server mode (the tournament's map), the player's reincarnation level and whether
+    // the sword is the active weapon.
     std::function<bool()> crossServerMode = [] { return false; };
-    std::function<bool()> inStoryInstance = [] { return false; };
     std::function<int()> reincarnationLevel = [] { return 0; };
     std::function<bool()> swordActive = [] { return false; };
     // A walk to a treasure dig: its marker is the dig's, once.

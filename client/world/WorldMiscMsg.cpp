@@ -133,7 +133,7 @@ void CallBack_26_8(const netData::stSendNoticeMsgToPlayer& msg) {
 }
 
 void CallBack_9_51(const netData::stFuncGuideStep& msg) {
-    if (worldStateHooks().inStoryInstance()) {
+    if (IsInJuQingFuBen()) {
         cclog("收到强引导消息，但剧情副本内屏蔽强引导");
         engine::logInfo(kTag, "9-51: forced guide step ignored on the story map");
         return;

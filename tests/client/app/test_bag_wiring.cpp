@@ -32,6 +32,7 @@
 #include "client/quests/BiographyScreens.h"
 #include "client/quests/QuestTables.h"
 #include "client/shop/PayUi.h"
+#include "client/world/NpcClick.h"
 
 namespace client {
 namespace {

@@ -19,6 +19,7 @@
 #include "client/frame/TimeManager.h"
 #include "client/items/ItemBase.h"
 #include "client/treasure/WuXingData.h"
+#include "client/world/Actors.h"
 
 namespace clantest {
 

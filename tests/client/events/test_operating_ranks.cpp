@@ -13,6 +13,7 @@
 #include "about_logic_3.pb.h"
 #include "about_pet_2.pb.h"
 #include "client/events/EventData.h"
+#include "client/events/EventOrders.h"
 #include "client/events/EventScreens.h"
 #include "client/events/OperatingRanks.h"
 #include "client/frame/CodePage.h"

@@ -221,7 +221,7 @@ TEST_F(ReconnectTest, FramesGoOnWhileAnAttemptToASilentServerTimesOut) {
 }
 
 TEST_F(ReconnectTest, NoWorldOrPrologueShowsTheDialogAtOnce) {
-    for (int map : {0, kPrologueMapID}) {
+    for (int map : {0, kPrologueMap}) {
         SCOPED_TRACE(map);
         resetDialogs();
         resetReconnect();

@@ -215,12 +215,12 @@ TEST_F(FunctionMenuTest, ASilentMenuFunctionTakesItsSlotAtOnce) {
 }
 
 TEST_F(FunctionMenuTest, NewFunctionsOnTheStoryMapWaitForTheNextMap) {
-    GameScene_SetNowMapID(kStoryMapId);
+    GameScene_SetNowMapID(kPrologueMap);
     CallBack_9_39(opened({23}));
     CallBack_9_39(opened({3}));
     EXPECT_FALSE(learned(23));
     EXPECT_FALSE(Isable_UI_NewFunctionOpen());
-    FunctionUnlock_MapSetUp(kStoryMapId);
+    FunctionUnlock_MapSetUp(kPrologueMap);
     EXPECT_FALSE(learned(23));
     GameScene_SetNowMapID(1001);
     FunctionUnlock_MapSetUp(1001);
@@ -258,9 +258,9 @@ TEST_F(FunctionMenuTest, TheWorldsLocksReadTheUnlockTableAndItsMapSwitchAppliesT
     EXPECT_TRUE(worldMsgHudHooks().functionLock(999).Learned) << "no row gates nothing";
     applyLoginFunctions({15});
     EXPECT_TRUE(worldMsgHudHooks().functionLock(15).Learned);
-    GameScene_SetNowMapID(kStoryMapId);
+    GameScene_SetNowMapID(kPrologueMap);
     CallBack_9_39(opened({23}));
-    worldHudHooks().selectUI(kStoryMapId);
+    worldHudHooks().selectUI(kPrologueMap);
     EXPECT_FALSE(learned(23));
     GameScene_SetNowMapID(1001);  // the map set makes the new map current before the HUD mode
     worldHudHooks().selectUI(1001);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "client/clan/JiaZuList.h"
+#include "client/effects/NodeLooks.h"
 #include "client/events/ServerRank.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"

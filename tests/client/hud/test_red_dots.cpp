@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HudStripFixture.h"
+#include "client/effects/NodeLooks.h"
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
 #include "client/hud/RedDots.h"

@@ -26,6 +26,7 @@
 #include "client/skills/SkillBarPanel.h"
 #include "client/skills/SkillButtons.h"
 #include "client/support/NodeText.h"
+#include "client/world/GameScene.h"
 #include "client/world/Movement.h"
 #include "client/world/NpcClick.h"
 #include "e2e_fixture.h"

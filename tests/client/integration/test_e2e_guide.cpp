@@ -21,6 +21,7 @@
 #include "client/story/GuideRunner.h"
 #include "client/story/StoryCalls.h"
 #include "e2e_fixture.h"
+#include "client/world/NpcClick.h"
 
 using namespace client;
 using e2e::cmd;
@@ -117,7 +118,7 @@ TEST_F(GuideTest, AChapterWalksTalkAndForcedStepsAndItsSkipChainsTheNextChapters
     // The sign-in chapter: today's sign-in counts as done, so the gate stops it. Meanwhile an
     // NPC quest dialog hides and holds its countdown.
     ASSERT_TRUE(until([] { return showing(9, 1); }));
-    engine::Node* dialog = UI_New_Mission_Reward(1, 8, kBountyNpcId);
+    engine::Node* dialog = UI_New_Mission_Reward(1, 8, kBountyNpc);
     ASSERT_TRUE(dialog);
     PushUI(dialog);
     const std::optional<int> count = newMissionCountdown(0);

@@ -21,6 +21,7 @@
 #include "client/activities/TotalActiveness.h"
 #include "client/activities/WelfareHall.h"
 #include "client/activities/WelfareState.h"
+#include "client/effects/NodeLooks.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"

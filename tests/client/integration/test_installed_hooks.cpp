@@ -257,7 +257,6 @@ TEST(InstalledHooksTest, EveryHookIsInstalledByTheWiring) {
         HOOK(WorldStateHooks, worldStateHooks, selectTarget),
         HOOK(WorldStateHooks, worldStateHooks, firstTouchNpc),
         HOOK(WorldStateHooks, worldStateHooks, crossServerMode),
-        HOOK(WorldStateHooks, worldStateHooks, inStoryInstance),
         HOOK(WorldStateHooks, worldStateHooks, reincarnationLevel),
         HOOK(WorldStateHooks, worldStateHooks, swordActive),
         HOOK(WorldStateHooks, worldStateHooks, takeTreasureDigWalk),
@@ -423,7 +422,7 @@ TEST(InstalledHooksTest, EveryHookIsInstalledByTheWiring) {
     static_assert(hookCount<EventHudHooks>() == 13);
     static_assert(hookCount<MapSwitchHooks>() == 34);
     static_assert(hookCount<WorldCreationHooks>() == 2);
-    static_assert(hookCount<WorldStateHooks>() == 9);
+    static_assert(hookCount<WorldStateHooks>() == 8);
     static_assert(hookCount<WorldNoticeHooks>() == 12);
     static_assert(hookCount<ItemStoreHooks>() == 9);
     static_assert(hookCount<WorldResetHooks>() == 16);

@@ -83,6 +83,7 @@ std::string codeOnly(const std::string& in) {
 struct Token {
     std::string text;
     int line = 0;
+    size_t at = 0;  // where it starts in the text
 };
 
 std::vector<Token> tokensOf(const std::string& code) {
@@ -100,13 +101,13 @@ std::vector<Token> tokensOf(const std::string& code) {
             while (j < code.size() &&
                    (std::isalnum(static_cast<unsigned char>(code[j])) || code[j] == '_'))
                 ++j;
-            out.push_back({code.substr(i, j - i), line});
+            out.push_back({code.substr(i, j - i), line, i});
             i = j;
         } else if (c == ':' && i + 1 < code.size() && code[i + 1] == ':') {
-            out.push_back({"::", line});
+            out.push_back({"::", line, i});
             i += 2;
         } else {
-            out.push_back({std::string(1, static_cast<char>(c)), line});
+            out.push_back({std::string(1, static_cast<char>(c)), line, i});
             ++i;
         }
     }
@@ -116,6 +117,7 @@ std::vector<Token> tokensOf(const std::string& code) {
 struct Definition {
     std::string name;  // qualified
     int line = 0;
+    std::string value = {};  // a constant's or variable's initialiser, its white space folded
 };
 
 bool isTagKeyword(const std::string& t) {
@@ -214,13 +216,38 @@ std::vector<Definition> definitionsOf(const std::string& code) {
     return out;
 }
 
+// Whose code headerEntitiesOf reads: a header's, or a source file's, whose anonymous namespaces
+// count as the namespace around them (what they define is reached under that name there).
+enum class FileKind { Header, Source };
+
 // The namespace-scope constants, variables and inline functions one header's code defines,
-// by qualified name (a function's with its parameter types, so that overloads stay apart). Two
+// by qualified name (a function's with its parameter types, so that overloads stay apart), and
+// a constant's or variable's initialiser as the text (the file before codeOnly) writes it. Two
 // headers defining one of them cannot both be included, and a constant kept in two places
 // drifts. Templates and out-of-line members are left out; so are declarations (extern, a
-// function without its body) and whatever a function's or a class's body holds.
-std::vector<Definition> headerEntitiesOf(const std::string& code) {
+// function without its body) and whatever a function's or a class's body holds. In a header an
+// anonymous namespace is the file's own and is left out too.
+std::vector<Definition> headerEntitiesOf(const std::string& code, FileKind kind = FileKind::Header,
+                                         const std::string& text = {}) {
     const std::vector<Token> tokens = tokensOf(code);
+    const std::string& written = text.empty() ? code : text;
+    // The written text of [from, to), white space folded.
+    auto writtenOf = [&](size_t from, size_t to) {
+        std::string out;
+        if (from >= to) return out;
+        const size_t end = to < tokens.size() ? tokens[to].at : written.size();
+        bool space = false;
+        for (size_t k = tokens[from].at; k < end; ++k) {
+            if (std::isspace(static_cast<unsigned char>(written[k]))) {
+                space = true;
+                continue;
+            }
+            if (space && !out.empty()) out += ' ';
+            space = false;
+            out += written[k];
+        }
+        return out;
+    };
     struct Scope {
         bool named;          // a named or linkage namespace
         std::string prefix;  // its qualified name
@@ -253,8 +280,10 @@ std::vector<Definition> headerEntitiesOf(const std::string& code) {
                first == "extern" || first == "static_assert" || first == "namespace";
     };
     // A variable: the name before the first top-level "=", or before a brace initialiser, or
-    // after a type's body.
+    // after a type's body; its initialiser (up to the next declarator) into value.
+    std::string value;
     auto variableOf = [&](size_t from, size_t to) -> std::string {
+        value.clear();
         if (from >= to || skipped(tokens[from].text)) return {};
         const std::vector<size_t> top = topLevel(from, to);
         const bool afterBody = top.size() >= 2 && tokens[top[top.size() - 2]].text == "{" && isName(tokens[top.back()].text);
@@ -268,6 +297,9 @@ std::vector<Definition> headerEntitiesOf(const std::string& code) {
                 while (m > 0 && tokens[top[m - 1]].text == "[") --m;
                 if (m == 0 || !isName(tokens[top[m - 1]].text)) return {};
                 if (m >= 2 && tokens[top[m - 2]].text == "::") return {};  // a member defined outside
+                size_t end = n + 1;
+                while (end < top.size() && tokens[top[end]].text != ",") ++end;
+                value = writtenOf(t == "=" ? top[n] + 1 : top[n], end < top.size() ? top[end] : to);
                 return tokens[top[m - 1]].text;
             }
         }
@@ -326,7 +358,7 @@ std::vector<Definition> headerEntitiesOf(const std::string& code) {
             if (!outer.named) continue;
             parens = 0;
             if (const std::string name = variableOf(start, i); !name.empty())
-                out.push_back({outer.prefix + name, tokens[start].line});
+                out.push_back({outer.prefix + name, tokens[start].line, value});
             start = i + 1;
         } else if (t == "{") {
             // A body outside a namespace's statements, or braces in parentheses (a default, a
@@ -340,7 +372,11 @@ std::vector<Definition> headerEntitiesOf(const std::string& code) {
             if (k < i && tokens[k].text == "namespace") {
                 std::string name;
                 for (++k; k < i; ++k) name += tokens[k].text;
-                scopes.push_back(name.empty() ? Scope{false, "", true} : Scope{true, outer.prefix + name + "::", true});
+                if (name.empty()) {
+                    scopes.push_back(kind == FileKind::Source ? Scope{true, outer.prefix, true} : Scope{false, "", true});
+                } else {
+                    scopes.push_back({true, outer.prefix + name + "::", true});
+                }
                 start = i + 1;
             } else if (i - start == 2 && tokens[start].text == "extern" && tokens[start + 1].text == "\"") {
                 scopes.push_back({true, outer.prefix, true});
@@ -368,19 +404,22 @@ std::vector<Definition> headerEntitiesOf(const std::string& code) {
     return out;
 }
 
-// Every namespace-scope constant, variable and inline function of the linked folders' headers,
-// by qualified name: the headers and lines that define it.
-std::map<std::string, std::set<std::string>> headerEntitiesUnder(const fs::path& root) {
+// Every namespace-scope constant, variable and inline function of the linked folders' headers
+// (or of their source files), by qualified name: the files and lines that define it, each with
+// its initialiser after a tab (a function has none).
+std::map<std::string, std::set<std::string>> headerEntitiesUnder(const fs::path& root,
+                                                                 FileKind kind = FileKind::Header) {
     std::map<std::string, std::set<std::string>> out;
+    const std::string extension = kind == FileKind::Header ? ".h" : ".cpp";
     for (const char* folder : {"client", "engine", "native", "bridge"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+            if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
             const std::string file = fs::relative(entry.path(), root).string();
-            for (const Definition& d : headerEntitiesOf(codeOnly(text.str())))
-                out[d.name].insert(file + ":" + std::to_string(d.line));
+            for (const Definition& d : headerEntitiesOf(codeOnly(text.str()), kind, text.str()))
+                out[d.name].insert(file + ":" + std::to_string(d.line) + "\t" + d.value);
         }
     }
     return out;
@@ -456,8 +495,35 @@ TEST(OneDefinition, NoConstantVariableOrInlineFunctionIsDefinedInTwoHeaders) {
     for (const auto& [name, places] : entities) {
         if (places.size() < 2) continue;
         std::string where;
-        for (const std::string& p : places) where += "\n  " + p;
+        for (const std::string& p : places) where += "\n  " + p.substr(0, p.find('\t'));
         ADD_FAILURE() << name << " is defined in " << places.size() << " headers:" << where;
+    }
+}
+
+// A source file that defines a header's constant again (the same name and the same value, in
+// its anonymous namespace or where it does not include the header) keeps a second home for the
+// value: the two drift, and where both are seen the file's own hides the header's without a
+// word. A file's own constant that only shares a name (a log tag, a layout's own widget tag)
+// is another thing and is left alone.
+TEST(OneDefinition, NoSourceFileDefinesAHeadersConstantAgain) {
+    const auto inHeaders = headerEntitiesUnder(CLIENT_SOURCE_DIR);
+    const auto inSources = headerEntitiesUnder(CLIENT_SOURCE_DIR, FileKind::Source);
+    ASSERT_GT(inSources.size(), 500u) << "the sources were not found";
+    ASSERT_TRUE(inSources.count("client::kTag")) << "the scan misses a source file's own constant";
+    auto valueOf = [](const std::string& place) { return place.substr(place.find('\t') + 1); };
+    for (const auto& [name, places] : inSources) {
+        const auto header = inHeaders.find(name);
+        if (header == inHeaders.end()) continue;
+        for (const std::string& h : header->second) {
+            if (valueOf(h).empty()) continue;
+            std::string where;
+            for (const std::string& p : places) {
+                if (valueOf(p) == valueOf(h)) where += "\n  " + p.substr(0, p.find('\t'));
+            }
+            if (!where.empty())
+                ADD_FAILURE() << name << " = " << valueOf(h) << " is defined in " << h.substr(0, h.find('\t'))
+                              << " and again in:" << where;
+        }
     }
 }
 
@@ -465,7 +531,8 @@ TEST(OneDefinition, TheHeaderScanTellsDefinitionsFromWhatIsNot) {
     const std::string code = R"cpp(
 namespace client {
 inline constexpr const char* kTable = "t";            // found
-inline constexpr int kSizes[] = {1, 2};                // found
+inline constexpr int kSizes[] = {1,
+                                  2};                  // found
 const int kPlain = 3;                                  // found
 inline const Box kBoxed{1, 2};                         // found
 inline constexpr struct { int A = 1; int B = 2; } Ids; // found, not its members
@@ -482,6 +549,7 @@ inline int Holder::outside() { return 2; }
 using Alias = int;
 namespace { inline constexpr int kFileOwn = 5; }
 namespace detail { inline constexpr int kDeep = 6; }   // found, qualified
+inline constexpr int kPair = 7, kSecond = 8;            // found, the first
 }
 )cpp";
     std::set<std::string> names;
@@ -489,8 +557,22 @@ namespace detail { inline constexpr int kDeep = 6; }   // found, qualified
     const std::set<std::string> expected = {
         "client::kTable",  "client::kSizes",  "client::kPlain",           "client::kBoxed",
         "client::Ids",     "client::small(int )",   "client::twice(int , const Row & )",
-        "client::twice(double )", "client::detail::kDeep"};
+        "client::twice(double )", "client::detail::kDeep", "client::kPair"};
     EXPECT_EQ(names, expected);
+    // A source file's anonymous namespace is the namespace around it.
+    std::map<std::string, std::string> inSource;
+    for (const Definition& d : headerEntitiesOf(codeOnly(code), FileKind::Source, code)) inSource[d.name] = d.value;
+    std::set<std::string> sourceNames;
+    for (const auto& [name, value] : inSource) sourceNames.insert(name);
+    std::set<std::string> withFileOwn = expected;
+    withFileOwn.insert("client::kFileOwn");
+    EXPECT_EQ(sourceNames, withFileOwn);
+    // The values as written: strings whole, white space folded, one declarator's only.
+    const std::map<std::string, std::string> values = {
+        {"client::kTable", "\"t\""}, {"client::kSizes", "{1, 2}"}, {"client::kPlain", "3"},
+        {"client::kBoxed", "{1, 2}"}, {"client::kFileOwn", "5"}, {"client::detail::kDeep", "6"},
+        {"client::kPair", "7"}};
+    for (const auto& [name, value] : values) EXPECT_EQ(inSource[name], value) << name;
 }
 
 }  // namespace

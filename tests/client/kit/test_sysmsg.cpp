@@ -201,7 +201,7 @@ TEST_F(SysMsgTest, ABadRowIsLeftOutAndNamedWithItsFileAndField) {
 }
 
 TEST_F(SysMsgTest, OnThePrologueMapNothingIsShownAndNoCallbackRuns) {
-    GameScene_SetNowMapID(kPrologueMapID);
+    GameScene_SetNowMapID(kPrologueMap);
     int calls = 0;
     for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1010, 1020}) {
         pushMsg(

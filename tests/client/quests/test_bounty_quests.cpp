@@ -16,6 +16,7 @@
 #include "client/support/MapTablesFixture.h"
 #include "client/world/Actors.h"
 #include "client/world/Movement.h"
+#include "client/world/NpcClick.h"
 #include "client/world/World.h"
 #include "engine/node/Node.h"
 
@@ -66,7 +67,7 @@ protected:
     }
     // A bounty NPC beside the main role, with the quest mark on.
     Actor_Data* bountyNpc() {
-        Player_Create("NPC-5", kBountyNpcId, CellPos{21, 20});
+        Player_Create("NPC-5", kBountyNpc, CellPos{21, 20});
         Actor_Data* npc = Player_GetPlayers("NPC-5");
         mark_ = engine::Node::create();
         npc->Sender->addChild(mark_.get(), 0, kQuestRingMark);

@@ -25,6 +25,7 @@
 #include "client/world/Actors.h"
 #include "client/world/MapScreens.h"
 #include "client/world/Movement.h"
+#include "client/world/NpcClick.h"
 #include "client/world/World.h"
 #include "engine/ui/ImageView.h"
 #include "native/GameDirector.h"
@@ -105,9 +106,9 @@ TEST_F(NpcQuestDialogTest, EveryKindAndModeShowsOneButtonAndActsByItselfAfterTen
          kMissionCompleteButton, "后自动完成任务", make_cmd(9, 15)},
         {"main 2", [] { return UI_New_Mission_Reward(msg(kNoItemQuest), 2); }, kMissionGoButton,
          "关闭页面", 0},
-        {"bounty 8", [] { return UI_New_Mission_Reward(1, 8, kBountyNpcId); },
+        {"bounty 8", [] { return UI_New_Mission_Reward(1, 8, kBountyNpc); },
          kMissionAcceptButton, "关闭页面", make_cmd(9, 58)},
-        {"bounty 1", [] { return UI_New_Mission_Reward(3, 1, kBountyNpcId); },
+        {"bounty 1", [] { return UI_New_Mission_Reward(3, 1, kBountyNpc); },
          kMissionCompleteButton, "后自动完成任务", make_cmd(9, 59)},
         {"memoir 3", [&] { return memoirQuestDialog(memoir, 3, 310682, {7, 20, 21}); },
          kMissionAcceptButton, "关闭页面", make_cmd(9, 21)},
@@ -221,10 +222,10 @@ TEST_F(NpcQuestDialogTest, StackedDialogsKeepTheirOwnCountdownAndRewards) {
     ASSERT_TRUE(main);
     seconds(3);
     EXPECT_EQ(openMain(kNoItemQuest, 1), nullptr) << "no main-line dialog over a main-line one";
-    engine::Node* bounty = UI_New_Mission_Reward(1, 8, kBountyNpcId);
+    engine::Node* bounty = UI_New_Mission_Reward(1, 8, kBountyNpc);
     ASSERT_TRUE(bounty);
     PushUI(bounty);
-    EXPECT_EQ(UI_New_Mission_Reward(1, 8, kBountyNpcId), nullptr) << "the same level repeats";
+    EXPECT_EQ(UI_New_Mission_Reward(1, 8, kBountyNpc), nullptr) << "the same level repeats";
     EXPECT_EQ(getNewMissionNode(), 2);
     seconds(6);
     EXPECT_EQ(newMissionCountdown(0), 7) << "the covered countdown waits";
@@ -254,7 +255,7 @@ TEST_F(NpcQuestDialogTest, TheFillersRefillTheTopmostDialogOfTheirKindOnly) {
     seconds(kMissionCountdownSeconds);
     EXPECT_EQ(socket.count(make_cmd(9, 15)), 1) << "one countdown, which hands in once";
 
-    PushUI(UI_New_Mission_Reward(1, 8, kBountyNpcId));
+    PushUI(UI_New_Mission_Reward(1, 8, kBountyNpc));
     ASSERT_EQ(getNewMissionNode(), 1);
     const std::vector<int64_t> icons = getReWardIconID();
     InitUI_New_Mission_Reward(msg(kFourRewardQuest), 1);
@@ -348,7 +349,7 @@ TEST_F(NpcQuestDialogTest, TheQuestHandlersFormPicksTheDataByKind) {
     UI_New_Mission_Reward(entry, 1, MainLine, 0, {});
     EXPECT_EQ(getReWardIconID().size(), 6u);
     entry.nQuestId = 1;
-    UI_New_Mission_Reward(entry, 8, kBountyNpcId, kBountyNpcId, {});
+    UI_New_Mission_Reward(entry, 8, kBountyNpc, kBountyNpc, {});
     EXPECT_EQ(getReWardIconID(), (std::vector<int64_t>{18001, 12021, 19103}));
     entry.nQuestId = 313001;
     UI_New_Mission_Reward(entry, 4, MemoirLine, 310682, {});

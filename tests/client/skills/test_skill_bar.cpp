@@ -91,7 +91,7 @@ TEST_F(SkillBarTest, TheSwitchButtonIsLockedBelowItsLevelExceptInTheStoryInstanc
     engine::Node* button = widget(kWeaponSwitchButtonTag);
     EXPECT_TRUE(locked(button));
     EXPECT_EQ(picture(button), "res/img/skill_icon/13902.png");
-    GameScene_SetNowMapID(kPrologueMapID);
+    GameScene_SetNowMapID(kPrologueMap);
     UpdateUI_Main_Skill();
     EXPECT_FALSE(locked(button));
     EXPECT_EQ(picture(button), "res/img/skill_icon/13904.png");
@@ -267,7 +267,7 @@ TEST_F(SkillButtonPressTest, SimulatedPressesCastAsReleases) {
 TEST_F(SkillButtonPressTest, TheProloguePointerMovesForwardOnly) {
     g_AddSkillTips(1);
     EXPECT_EQ(skillTipsPointer(), nullptr) << "only on the prologue map";
-    GameScene_SetNowMapID(kPrologueMapID);
+    GameScene_SetNowMapID(kPrologueMap);
     g_AddSkillTips(1);
     ASSERT_NE(skillTipsPointer(), nullptr);
     EXPECT_EQ(skillTipsPointer()->getParent(), slotButton(1));

@@ -151,7 +151,7 @@ TEST_F(WeaponSwitchTest, TheBarsSwitchButtonSendsThenChecksTheLevel) {
 TEST_F(WeaponSwitchTest, TheStoryInstanceSwitchesAtOnceBelowTheUnlockLevel) {
     role().Attribute->Level = 10;
     role().WuQi_Ani_ID = kSwordWeaponModel;
-    GameScene_SetNowMapID(kPrologueMapID);
+    GameScene_SetNowMapID(kPrologueMap);
     std::vector<std::string> cancels;
     skillBarHooks().cancelAimedCast = [&] { cancels.push_back("cancel"); };
     g_31015_Click();

@@ -7,6 +7,7 @@
 #include "client/hud/HudTags.h"
 #include "client/story/RewardScreen.h"
 #include "client/story/StoryScreens.h"
+#include "client/world/GameScene.h"
 #include "engine/ui/Widget.h"
 
 using namespace client;

@@ -210,7 +210,7 @@ TEST_F(GameSceneTest, TheSwitchAppliesTheNewMapsRules) {
 TEST_F(GameSceneTest, LeavingThePrologueAsksForTheMainCityHalfASecondAfterTheLoadingScreen) {
     ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/loading_2.json"),
               1);
-    enter(kPrologueMapID);
+    enter(kPrologueMap);
     PushUI(UI_Loading_2());
     ASSERT_TRUE(Is_Loading_2());
     ASSERT_TRUE(GameScene_SetMap(1004));

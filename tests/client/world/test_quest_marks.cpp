@@ -10,6 +10,7 @@
 #include "client/world/ActorChecks.h"
 #include "client/world/Actors.h"
 #include "client/world/HudHooks.h"
+#include "client/world/NpcClick.h"
 #include "client/world/World.h"
 
 using namespace client;
@@ -189,8 +190,8 @@ TEST_F(QuestMarksTest, EndMarksAreComparedPerNpcAndTheBountyRingMarkIsAKindOfIts
     EXPECT_EQ(endMark("NPC-42"), b);
 
     // The bounty-ring mark: the scan over the ring NPCs stops at the first one with a mark.
-    Player_Create("NPC-43", kBountyRingNpc, CellPos{4, 4});
-    Player_Create("NPC-44", kBountyRingNpc, CellPos{5, 5});
+    Player_Create("NPC-43", kBountyNpc, CellPos{4, 4});
+    Player_Create("NPC-44", kBountyNpc, CellPos{5, 5});
     getMissionTotal().assign(
         1, {.MissionTargetType = 1, .NowMonsterNum = 0, .ShouldMonsterNum = 1, .dwID = 1004});
     setRichangState(1);
