@@ -437,6 +437,7 @@ struct Sweep {
     std::set<std::string> opened;                     // screens that built a node
     std::vector<Case> cases;
     std::map<std::string, std::vector<std::string>> timers;  // "8-2 list 100000" -> comments
+    std::map<std::string, int> timerControl;                  // comment -> timers without a message
     size_t swept = 0;
 
     void discover();
@@ -450,6 +451,13 @@ void Sweep::discover() {
         auto inbound = fuzzserver::startInWorld(socketBodyLimit());
         for (int cmd : fuzzserver::boundInWorld()) world.insert(cmd);
         fuzzserver::endInput();
+    }
+    // The timers that two minutes of frames start without any message (the world's and the
+    // HUD's own): a case's report leaves them out.
+    if (!kQuick) {
+        std::vector<std::string> own;
+        timeCase(nullptr, {}, &own);
+        for (const std::string& comment : own) ++timerControl[comment];
     }
     handlers = world;
     client::LuaDirector& director = client::LuaDirector::get_instance();
@@ -659,16 +667,21 @@ void Sweep::report(benchmark::State& state) {
         }
     }
     if (!kQuick) {
-        std::printf("timers still running two minutes after a case with no screen open:%s\n",
-                    timers.empty() ? " none" : "");
+        std::printf("timers still running two minutes after a case with no screen open (beside "
+                    "those two minutes start without a message):\n");
+        size_t shown = 0;
         for (const auto& [key, comments] : timers) {
             std::map<std::string, int> counted;
             for (const std::string& comment : comments) ++counted[comment];
-            for (const auto& [comment, n] : counted) {
+            for (auto& [comment, n] : counted) {
+                if (auto c = timerControl.find(comment); c != timerControl.end()) n -= c->second;
+                if (n <= 0) continue;
+                ++shown;
                 std::printf("  %s: %s%s\n", key.c_str(), comment.c_str(),
                             n > 1 ? (" (" + std::to_string(n) + " timers)").c_str() : "");
             }
         }
+        if (shown == 0) std::printf("  none\n");
     }
     std::printf("handlers swept: %zu of %zu\n", swept, handlers.size());
     std::printf("screens: %zu of %zu\n", opened.size(), screens.size());
