@@ -4,7 +4,6 @@
 #include <array>
 
 #include "about_clan_1.pb.h"
-#include "client/clan/JiaZuMenber.h"
 #include "client/frame/CodePage.h"
 #include "client/world/Actors.h"
 
@@ -115,8 +114,6 @@ bool Update_Menber_JiaZu(const netData::stCertSendOneMemberMsgRet& msg) {
         if (members[i].szName != name) continue;
         copyMemberFields(members[i], entry.member());
         members[i].boOnline = entry.boonline();
-        UpdateUI_JiaZu_Menber_Item(static_cast<int>(i) + 1);
-        UpdateUI_JiaZu_Menber(false);
         return true;
     }
     members.push_back(clanMemberOf(entry));

@@ -314,13 +314,18 @@ void CallBack_6_8(const netData::stCertGetApplyPlayerRet& msg) {
                          a.nrealmlvl()});
     }
     if (!page().isOpen()) return;
-    if (applyPanelShown()) rebuildApplications();
-    drawBadge();
-    show(kAutoMark, state().autoAccept);
+    markScreenChanged("JiaZu_Apply_List", [] {
+        if (!page().isOpen()) return;
+        if (applyPanelShown()) rebuildApplications();
+        drawBadge();
+        show(kAutoMark, state().autoAccept);
+    });
 }
 
 void CallBack_6_38(const netData::stCertSendOneMemberMsgRet& msg) {
-    if (!Update_Menber_JiaZu(msg)) UpdateUI_JiaZu_Menber(false);
+    Update_Menber_JiaZu(msg);
+    // The open screen sorts and draws the members once a frame, from the last change.
+    if (page().isOpen()) markScreenChanged("UpdateUI_JiaZu_Menber", [] { UpdateUI_JiaZu_Menber(false); });
 }
 
 void CallBack_6_123(const netData::stCretClanSetAuto_Ret& msg) {
