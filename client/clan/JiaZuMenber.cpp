@@ -308,6 +308,7 @@ void CallBack_6_8(const netData::stCertGetApplyPlayerRet& msg) {
     state().autoAccept = msg.nautoagreetype() == 1;
     std::vector<JiaZu_Apply_Data>& apply = JiaZu_Data().Apply;
     apply.clear();
+    apply.reserve(static_cast<size_t>(msg.msg_size()));
     for (const netData::stInviteMsg& a : msg.msg()) {
         apply.push_back({Return_UTF8_Name(a.szinvitename()), static_cast<int64_t>(a.dwlevel()), a.btjob(),
                          static_cast<int64_t>(a.dwhour()), a.isvip(), a.fightability(), a.racerank(), a.isonline(),
