@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "about_clan_1.pb.h"
-#include "client/clan/JiaZuMenber.h"
 #include "client/frame/CodePage.h"
 #include "client/world/Actors.h"
 
@@ -115,8 +116,6 @@ bool Update_Menber_JiaZu(const netData::stCertSendOneMemberMsgRet& msg) {
         if (members[i].szName != name) continue;
         copyMemberFields(members[i], entry.member());
         members[i].boOnline = entry.boonline();
-        UpdateUI_JiaZu_Menber_Item(static_cast<int>(i) + 1);
-        UpdateUI_JiaZu_Menber(false);
         return true;
     }
     members.push_back(clanMemberOf(entry));
@@ -129,11 +128,16 @@ double clanMemberOrderKey(const JiaZu_Menber_Data& m) {
 }
 
 void sort_JiaZu_Data_Menber() {
+    // Each member's key once, sorted with its place, and the records moved once into their order.
     std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
-    std::stable_sort(members.begin(), members.end(),
-                     [](const JiaZu_Menber_Data& a, const JiaZu_Menber_Data& b) {
-                         return clanMemberOrderKey(a) > clanMemberOrderKey(b);
-                     });
+    std::vector<std::pair<double, size_t>> keys;
+    keys.reserve(members.size());
+    for (size_t i = 0; i < members.size(); ++i) keys.emplace_back(clanMemberOrderKey(members[i]), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<JiaZu_Menber_Data> sorted;
+    sorted.reserve(members.size());
+    for (const auto& [key, at] : keys) sorted.push_back(std::move(members[at]));
+    members = std::move(sorted);
 }
 
 std::string clanShownName(const std::string& name) {

@@ -113,7 +113,7 @@ void Remove_Apply_JiaZu(const std::string& name);
 // A member record from a message's member entry (name through Return_UTF8).
 JiaZu_Menber_Data clanMemberOf(const netData::stClanMember& entry);
 // 6-38's member: the application of that name leaves Apply; an existing member is overwritten
-// and its row and the member screen redrawn (true); a new one is appended at the end (false).
+// (true); a new one is appended at the end (false). The caller redraws the member screen.
 bool Update_Menber_JiaZu(const netData::stCertSendOneMemberMsgRet& msg);
 // Descending by 100000 x online + 10000 x position + today's contribution / 10000.
 void sort_JiaZu_Data_Menber();

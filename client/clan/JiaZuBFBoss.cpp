@@ -12,6 +12,7 @@
 #include "client/clan/ClanText.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -268,7 +269,8 @@ void CallBack_6_62(const netData::stClanBossDamageMsg& msg) {
     std::stable_sort(ranking.begin(), ranking.end(),
                      [](const JiaZuBoss_Rank_Data& a, const JiaZuBoss_Rank_Data& b) { return a.value > b.value; });
     for (size_t i = 0; i < ranking.size(); ++i) ranking[i].rank = static_cast<int>(i) + 1;
-    UpdateUI_JiaZu_BFBoss();
+    // The open HUD draws the ranking once a frame, from the last one.
+    if (hud().isOpen()) markScreenChanged("UpdateUI_JiaZu_BFBoss", UpdateUI_JiaZu_BFBoss);
 }
 
 void CallBack_6_64(const netData::stClanBossJoinPrize& msg) {

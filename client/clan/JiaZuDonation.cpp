@@ -6,6 +6,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/SysMsg.h"
@@ -141,6 +142,9 @@ void InitUI_JiaZu_Info_JunXian() {
 void UpdateUI_JiaZu_Info_JunXian() {
     if (page().isOpen()) draw();
 }
+void markJiaZuDonationChanged() {
+    if (page().isOpen()) markScreenChanged("UpdateUI_JiaZu_Info_JunXian", UpdateUI_JiaZu_Info_JunXian);
+}
 void CloseUI_JiaZu_Info_JunXian() { page().close(); }
 void SetVisibleUI_JiaZu_Info_JunXian(bool shown) { page().setVisible(shown); }
 std::optional<bool> GetVisibleUI_JiaZu_Info_JunXian() { return page().visible(); }
@@ -157,8 +161,8 @@ void CallBack_6_56(const netData::stClanGiveItem_Ret& msg) {
         clanPushFilled(*id, {gained, gained, gained});
     }
     Player_JiaZu_Data().dwTotalExp64 = msg.clantotalexp();
-    UpdateUI_JiaZu_Info(0);
-    UpdateUI_JiaZu_Info_JunXian();
+    markJiaZuInfoChanged();
+    markJiaZuDonationChanged();
 }
 
 void loadJiaZuDonationModule() { registerHandler("CallBack_6_56", CallBack_6_56); }

@@ -20,6 +20,8 @@ inline constexpr const char* kClanLevelTable = "mydb_Config_Clan_UpLevel";
 engine::Node* UI_JiaZu_Info_JunXian(const JiaZuData& record);
 void InitUI_JiaZu_Info_JunXian();
 void UpdateUI_JiaZu_Info_JunXian();
+// The open donation screen's redraw, once at the next frame however many messages ask.
+void markJiaZuDonationChanged();
 void CloseUI_JiaZu_Info_JunXian();
 void SetVisibleUI_JiaZu_Info_JunXian(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_Info_JunXian();

@@ -10,6 +10,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -192,6 +193,11 @@ void drawEmptyHint() {
     if (engine::Node* hint = page().find(kEmptyHint)) hint->setVisible(goods().empty());
 }
 
+// The open warehouse is drawn once a frame, from the last goods.
+void markHouseChanged() {
+    if (page().isOpen()) markScreenChanged("UpdateUI_JiaZu_House", UpdateUI_JiaZu_House);
+}
+
 }  // namespace
 
 std::string clanHouseCountdown(int64_t dwTime, int64_t now) {
@@ -284,19 +290,22 @@ int64_t g_getBagIDJiaZuHouseItem() { return state().selectedBag; }
 
 void CallBack_6_73(const netData::stSendCBBagInfo& msg) {
     Player_JiaZu_Data().HouseInfo.assign(msg.iteminfo().begin(), msg.iteminfo().end());
-    UpdateUI_JiaZu_House();
+    markHouseChanged();
 }
 
 void CallBack_6_70(const netData::stQueryCBApplyItem& msg) {
-    if (msg.thecode() == 0) UpdateUI_JiaZu_House();
+    if (msg.thecode() == 0) markHouseChanged();
     pushMsg(sysMsgIdOfCode(kClanHouseApplyBase, msg.thecode()));
 }
 
 void CallBack_6_75(const netData::stSendCBAppliedInfo& msg) {
     state().applicants.assign(msg.applyinfo().begin(), msg.applyinfo().end());
     state().left = msg.nleft();
-    UpdateUI_JiaZu_DisList(state().applicants, msg.nleft());
-    UpdateUI_JiaZu_ApplyList(state().applicants, msg.nleft());
+    // The open applicant and distribution lists are drawn once a frame, from the last answer.
+    markScreenChanged("JiaZu_House_Applicants", [] {
+        UpdateUI_JiaZu_DisList(state().applicants, state().left);
+        UpdateUI_JiaZu_ApplyList(state().applicants, state().left);
+    });
 }
 
 void loadJiaZuHouseModule() {

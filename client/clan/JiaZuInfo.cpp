@@ -328,6 +328,10 @@ void UpdateUI_JiaZu_Info(int64_t fortuneGain) {
     drawTransferLook();
 }
 
+void markJiaZuInfoChanged() {
+    if (page().isOpen()) markScreenChanged("UpdateUI_JiaZu_Info", [] { UpdateUI_JiaZu_Info(0); });
+}
+
 void CloseUI_JiaZu_Info() {
     if (!page().isOpen()) return;
     page().deleteTimer(state().noticeTimer);
@@ -554,10 +558,8 @@ void CallBack_6_29(const netData::stCertSendClanMsgRet& msg) {
         PushUI(UI_JiaZu_Main());
     } else {
         // The open hub redraws once a frame, however many clan records arrive.
-        markScreenChanged("UpdateUI_JiaZu_Info", [] {
-            UpdateUI_JiaZu_Info(0);
-            if (getJuanXianMainNode()) UpdateUI_JiaZu_Info_JunXian();
-        });
+        markJiaZuInfoChanged();
+        markJiaZuDonationChanged();
     }
     if (me.CurrentContribution != state().lastContribution) {
         Update_JiaZu_MyCurrentContribution();
@@ -588,7 +590,7 @@ void CallBack_6_36(const netData::stCretSendSocialToGameSvr& msg) {
         }
         me.DayClanEXP = dayExp;
         r.dwNowExp64 = clanExp;
-        UpdateUI_JiaZu_Info(0);
+        markJiaZuInfoChanged();
     } else {
         me.DayClanEXP = dayExp;
         r.dwNowExp64 = clanExp;
@@ -604,15 +606,15 @@ void CallBack_6_116(const netData::stClanContributionChanged& msg) {
     me.CurrentPrestige = msg.nowprestige();
     me.TodayPrestige = msg.todayprestige();
     me.TotalPrestige = msg.totalprestige();
-    UpdateUI_JiaZu_Info(0);
-    UpdateUI_JiaZu_Info_JunXian();
+    markJiaZuInfoChanged();
+    markJiaZuDonationChanged();
 }
 
 void CallBack_6_151(const netData::stSendTransferCount& msg) {
     Actor_Data* role = Player_GetPlayers();
     if (!role) return;
     role->dwFortuneCount = msg.ncount();
-    UpdateUI_JiaZu_Info(0);
+    markJiaZuInfoChanged();
 }
 
 void CallBack_6_135(const netData::stQueryTransferRet& msg) {

@@ -28,6 +28,8 @@ inline constexpr const char* kJiaZuInfoModule = "res/UIEditor/Code/JiaZu_Info";
 engine::Node* UI_JiaZu_Info();
 void InitUI_JiaZu_Info();
 void UpdateUI_JiaZu_Info(int64_t fortuneGain);
+// The open tab's redraw with no fortune gain, once at the next frame however many messages ask.
+void markJiaZuInfoChanged();
 void CloseUI_JiaZu_Info();
 void SetVisibleUI_JiaZu_Info(bool shown);
 std::optional<bool> GetVisibleUI_JiaZu_Info();

@@ -9,6 +9,7 @@
 #include "client/clan/ClanText.h"
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/items/ItemDefs.h"
@@ -131,7 +132,8 @@ void CallBack_6_67(const netData::stClanBossInspirationRet& msg) {
     }
     level() = msg.nlev();
     Player_JiaZu_Data().stClanDB.statuslev = msg.nlev();
-    UpdateUI_JiaZu_ZhanYiGuWuAdd();
+    // The open screen is drawn once a frame, from the last level.
+    if (page().isOpen()) markScreenChanged("UpdateUI_JiaZu_ZhanYiGuWuAdd", UpdateUI_JiaZu_ZhanYiGuWuAdd);
     pushMsg(kClanBossInspired);
 }
 

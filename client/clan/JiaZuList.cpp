@@ -13,6 +13,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/FullScreen.h"
@@ -234,12 +235,16 @@ void CallBack_6_5(const netData::stCertSendClan2Player& answer) {
     if (answer.totalcount() != 0) {
         for (const netData::stClanMsgEx& entry : answer.clanmsg()) s.rows.push_back(clanListDataOf(entry));
     }
-    if (auto* list = page().need<engine::Widget>(kList)) {
-        Cls_MMR_ListView(list);
-        MMR_ListView_Plus(list, ListView_JiaZu_Add_List, 1, ListData(s.rows), 1, 1);
-    }
     s.pageCount = clanListPageCount(answer.totalcount(), clansPerPage());
-    showPageLabel();
+    // The page's list and label are drawn once a frame, from the last answer.
+    markScreenChanged("JiaZu_Show_List", [] {
+        if (!page().isOpen()) return;
+        if (auto* list = page().need<engine::Widget>(kList)) {
+            Cls_MMR_ListView(list);
+            MMR_ListView_Plus(list, ListView_JiaZu_Add_List, 1, ListData(state().rows), 1, 1);
+        }
+        showPageLabel();
+    });
 }
 
 void JiaZu_OpenClanOrList() {

@@ -308,19 +308,25 @@ void CallBack_6_8(const netData::stCertGetApplyPlayerRet& msg) {
     state().autoAccept = msg.nautoagreetype() == 1;
     std::vector<JiaZu_Apply_Data>& apply = JiaZu_Data().Apply;
     apply.clear();
+    apply.reserve(static_cast<size_t>(msg.msg_size()));
     for (const netData::stInviteMsg& a : msg.msg()) {
         apply.push_back({Return_UTF8_Name(a.szinvitename()), static_cast<int64_t>(a.dwlevel()), a.btjob(),
                          static_cast<int64_t>(a.dwhour()), a.isvip(), a.fightability(), a.racerank(), a.isonline(),
                          a.nrealmlvl()});
     }
     if (!page().isOpen()) return;
-    if (applyPanelShown()) rebuildApplications();
-    drawBadge();
-    show(kAutoMark, state().autoAccept);
+    markScreenChanged("JiaZu_Apply_List", [] {
+        if (!page().isOpen()) return;
+        if (applyPanelShown()) rebuildApplications();
+        drawBadge();
+        show(kAutoMark, state().autoAccept);
+    });
 }
 
 void CallBack_6_38(const netData::stCertSendOneMemberMsgRet& msg) {
-    if (!Update_Menber_JiaZu(msg)) UpdateUI_JiaZu_Menber(false);
+    Update_Menber_JiaZu(msg);
+    // The open screen sorts and draws the members once a frame, from the last change.
+    if (page().isOpen()) markScreenChanged("UpdateUI_JiaZu_Menber", [] { UpdateUI_JiaZu_Menber(false); });
 }
 
 void CallBack_6_123(const netData::stCretClanSetAuto_Ret& msg) {

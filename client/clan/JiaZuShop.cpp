@@ -1,6 +1,7 @@
 #include "client/clan/JiaZuShop.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "about_clan_1.pb.h"
 #include "about_clan_2.pb.h"
@@ -13,6 +14,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -253,16 +255,24 @@ void CallBack_6_49(const netData::stClanMallCount& msg) {
     Add_Item();
     if (msg.infos().empty()) return;
     ShopState& s = state();
+    // Each good's place by its item id, once a message: the table gives every id one row.
+    std::unordered_map<int64_t, size_t> placeOf;
+    placeOf.reserve(s.goods.size());
+    for (size_t i = 0; i < s.goods.size(); ++i) placeOf.emplace(s.goods[i].ItemId, i);
     for (const netData::MallCountData& info : msg.infos()) {
-        for (size_t i = 0; i < s.goods.size(); ++i) {
-            if (s.goods[i].ItemId != info.itemid()) continue;
-            s.goods[i].canDuiHuan -= info.count();
-            slotOf(s.panels[i / 3], i % 3) = s.goods[i];
-        }
+        const auto at = placeOf.find(info.itemid());
+        if (at == placeOf.end()) continue;
+        const size_t i = at->second;
+        s.goods[i].canDuiHuan -= info.count();
+        slotOf(s.panels[i / 3], i % 3) = s.goods[i];
     }
     if (!page().isOpen()) return;
-    JiaZu_Shop_RedrawList(s.panels);
-    drawContribution();
+    // The open shop draws its panels once a frame, from the last counts.
+    markScreenChanged("JiaZu_Shop_List", [] {
+        if (!page().isOpen()) return;
+        JiaZu_Shop_RedrawList(state().panels);
+        drawContribution();
+    });
 }
 
 void CallBack_6_23(const netData::stQueryClanMall_Ret& msg) {

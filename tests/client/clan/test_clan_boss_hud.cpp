@@ -39,6 +39,7 @@ protected:
             if (value) info->set_value(*value);
         }
         socket.feed(make_cmd(6, 62), msg);
+        frames(1);
     }
     void counter(int total, int dead) {
         netData::stInstanceMonsterCounter msg;

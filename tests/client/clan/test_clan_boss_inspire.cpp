@@ -32,6 +32,7 @@ protected:
         ret.set_thecode(code);
         ret.set_nlev(level);
         socket.feed(make_cmd(6, 67), ret);
+        frames(1);
     }
 };
 

@@ -139,6 +139,7 @@ TEST_F(ClanHouseTest, ApplyingAsksFirstAndTheLookUpsOpenTheListsWithTheKeptAppli
     a->set_szname(Return_ASC("老友"));
     applied.set_nleft(2);
     socket.feed(make_cmd(6, 75), applied);
+    frames(1);
     EXPECT_EQ(jiaZuHouseApplicants().size(), 1u);
     EXPECT_EQ(g_getJiaZuItemLeftNum(), 2);
     CloseUI_JiaZu_ApplyList();

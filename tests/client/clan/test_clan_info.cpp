@@ -165,6 +165,7 @@ TEST_F(ClanInfoTest, TheTransferLooksGreyWithoutTransfersLeftAndStillSends) {
     netData::stSendTransferCount count;
     count.set_ncount(0);
     socket.feed(make_cmd(6, 151), count);
+    frames(1);
     EXPECT_EQ(Player_GetPlayers()->dwFortuneCount, 0);
     EXPECT_TRUE(wears(under(root, kTransfer), ShaderKey::HD));
     tap(under(root, kTransfer));

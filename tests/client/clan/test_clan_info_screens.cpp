@@ -104,6 +104,7 @@ TEST_F(ClanInfoScreensTest, DonationResultsFillTheirRowOnlyOnSuccess) {
     changed.set_todaycontribution(300);
     changed.set_nowcontribution(140);
     socket.feed(make_cmd(6, 116), changed);
+    frames(1);
     EXPECT_EQ(textOf(root, kProgress), "300/600");
     EXPECT_EQ(colourOf(root, kProgress), "22-210-53");
 }

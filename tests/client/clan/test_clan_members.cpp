@@ -51,6 +51,7 @@ protected:
             a->set_fightability(3000);
         }
         socket.feed(make_cmd(6, 8), msg);
+        frames(1);
     }
     std::string image(int tag) {
         return dynamic_cast<engine::ImageView*>(under(getJiaZuMenberNode(), tag))->getFile();
@@ -109,6 +110,7 @@ TEST_F(ClanMembersTest, TheLeaderHasEntrySettingsAndNoQuitOrImpeachment) {
     netData::stCertSendOneMemberMsgRet joined;
     *joined.mutable_msg() = clantest::memberEntry({"新人", 0, true, 0});
     socket.feed(make_cmd(6, 38), joined);
+    frames(1);
     EXPECT_TRUE(shown(kMemberList)) << "a redraw from outside returns to the member view";
     EXPECT_FALSE(shown(kBadge));
     frames(8);
