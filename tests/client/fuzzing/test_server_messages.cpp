@@ -147,6 +147,15 @@ TEST(FuzzServerMessagesTest, AnInputLeavesNoTextureThatNothingHolds) {
     }
 }
 
+// The beast's challenge dialog, whose opener shows it itself and returns nothing, opens from the
+// input's first byte as the screens that the harness shows do.
+TEST(FuzzServerMessagesTest, AScreenWhoseOpenerShowsItOpensFromTheFirstByte) {
+    fuzzserver::setUp();
+    const InputRun none = run(std::string(1, '\0'));
+    const InputRun dialog = run(std::string(1, static_cast<char>(openerNumber("UI_QiShou_Dia"))));
+    EXPECT_NE(dialog.outcome.tree, none.outcome.tree) << "the dialog did not open";
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define FUZZING_TESTS_ASAN 1
