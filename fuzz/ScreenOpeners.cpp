@@ -118,6 +118,7 @@ const std::vector<ScreenOpener>& screenOpeners() {
         {"UI_WuXingMain", "treasure", [] { return UI_WuXingMain(); }},
         {"UI_Loading_2", "world", [] { return UI_Loading_2(); }},
         {"UI_Map_Current", "world", [] { return UI_Map_Current(); }},
+        // The HUD shows the minimap from the world entry on; its opener closes that one itself.
         {"UI_Main_MiniMap", "world", [] { return UI_Main_MiniMap(); }},
         {"UI_FlyTo_Tips", "world", [] { return UI_FlyTo_Tips(); }},
         {"UI_WorldMap", "world", [] { return UI_WorldMap(); }},

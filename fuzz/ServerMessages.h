@@ -14,8 +14,8 @@
 // is kept across the resets (client/frame/ReadOnce.h), so only the first input parses them.
 //
 // Input: a byte that chooses a screen to open before the messages (0, or past the list's end:
-// none; n: the n-th of screenOpeners(), opened through PushUI unless its opener shows it
-// itself, a screen that the HUD shows already closed first through its own close), then a run of messages, each
+// none; n: the n-th of screenOpeners(), opened through PushUI, a screen that the HUD shows
+// already closed first through its own close), then a run of messages, each
 // two bytes that choose the command (an index into the commands the server sends, in the
 // command table's order, or past their end a raw command number), a byte of length and the
 // body (at most 255 bytes; the last message takes the rest). The messages arrive through the
@@ -45,11 +45,13 @@ struct ScreenOpener {
     // nothing): its own close, called before the opener so that the opener builds it again.
     void (*closeFirst)() = nullptr;
     // For an opener that shows its screen itself (PushUI) and returns nothing: open calls it
-    // and hands back the root it showed (null when it showed none), which is not pushed again.
+    // and hands back the root it showed (null when it showed none), which the harness does not
+    // push again but counts as opened as it counts a pushed one.
     bool pushesItself = false;
 };
-// Every UI_* opener declared in a public header of a client folder that can be called without
-// an argument, in a fixed order (fuzz/ScreenOpeners.cpp).
+// Every UI_* opener declared in a public header of a client folder, or in a header of the world
+// or the item store, that can be called without an argument, in a fixed order
+// (fuzz/ScreenOpeners.cpp).
 const std::vector<ScreenOpener>& screenOpeners();
 
 // Wires and prepares the client once; quiet (no log lines) unless told otherwise.
