@@ -1,11 +1,12 @@
 // The screen openers of the input's first byte: every UI_* opener that a client folder's public
-// header declares and that can be called without an argument, by folder and in the order of
-// their declarations. A test (tests/client/fuzzing) reads the public headers and finds one
-// missing here.
+// header, or a header of the world or the item store, declares and that can be called without
+// an argument, by folder and in the order of their declarations. A test (tests/client/fuzzing)
+// reads those headers and finds one missing here.
 #include "fuzz/ServerMessages.h"
 
 #include "client/activities/ActivityCalls.h"
 #include "client/activities/ActivityScreens.h"
+#include "client/activities/BeastHunt.h"
 #include "client/clan/ClanScreens.h"
 #include "client/copies/CopyScreens.h"
 #include "client/duels/DuelCalls.h"
@@ -17,6 +18,9 @@
 #include "client/hud/HudCalls.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/instances/InstanceScreens.h"
+#include "client/items/BagView.h"
+#include "client/items/ItemScreens.h"
+#include "client/items/WareHouse.h"
 #include "client/login/LoginCalls.h"
 #include "client/lottery/LotteryScreens.h"
 #include "client/pets/PetScreens.h"
@@ -29,6 +33,11 @@
 #include "client/skills/SkillCalls.h"
 #include "client/social/SocialCalls.h"
 #include "client/treasure/TreasureCalls.h"
+#include "client/world/MapLoading.h"
+#include "client/world/MapScreens.h"
+#include "client/world/TeleportConfirm.h"
+#include "client/world/TeleportCost.h"
+#include "client/world/WorldMap.h"
 
 namespace fuzzserver {
 
@@ -36,6 +45,8 @@ const std::vector<ScreenOpener>& screenOpeners() {
     using namespace client;
     // Never destroyed: the reach report names them at the process's end.
     static const auto* list = new std::vector<ScreenOpener>{
+        // It shows the dialog itself; the dialog's root says whether it did.
+        {"UI_QiShou_Dia", "activities", [] { UI_QiShou_Dia(); return qiShouDiaRoot(); }, nullptr, true},
         {"UI_FindTreasure", "activities", [] { return UI_FindTreasure(); }},
         {"UI_Encouragement", "activities", [] { return UI_Encouragement(); }},
         {"UI_FavorableComment", "activities", [] { return UI_FavorableComment(); }},
@@ -68,6 +79,11 @@ const std::vector<ScreenOpener>& screenOpeners() {
         {"UI_KF_FuBen_Main", "instances", [] { return UI_KF_FuBen_Main(); }},
         {"UI_ChallengeBoss", "instances", [] { return UI_ChallengeBoss(); }},
         {"UI_YZ_Exit", "instances", [] { return UI_YZ_Exit(); }},
+        {"UI_BagView", "items", [] { return UI_BagView(); }},
+        {"UI_BagViewEX", "items", [] { return UI_BagViewEX(); }},
+        {"UI_BagViewEX1", "items", [] { return UI_BagViewEX1(); }},
+        {"UI_BagWnd", "items", [] { return UI_BagWnd(); }},
+        {"UI_WareHouse", "items", [] { return UI_WareHouse(); }},
         {"UI_gameNextVersion", "login", [] { return UI_gameNextVersion(); }},
         {"UI_gameOut", "login", [] { return UI_gameOut(); }},
         {"UI_Lucky_Cat_Main", "lottery", [] { return UI_Lucky_Cat_Main(); }},
@@ -100,6 +116,12 @@ const std::vector<ScreenOpener>& screenOpeners() {
         {"UI_Friends_ApplyWd", "social", [] { return UI_Friends_ApplyWd(); }},
         {"UI_Chat_Main", "social", [] { return UI_Chat_Main(); }},
         {"UI_WuXingMain", "treasure", [] { return UI_WuXingMain(); }},
+        {"UI_Loading_2", "world", [] { return UI_Loading_2(); }},
+        {"UI_Map_Current", "world", [] { return UI_Map_Current(); }},
+        // The HUD shows the minimap from the world entry on; its opener closes that one itself.
+        {"UI_Main_MiniMap", "world", [] { return UI_Main_MiniMap(); }},
+        {"UI_FlyTo_Tips", "world", [] { return UI_FlyTo_Tips(); }},
+        {"UI_WorldMap", "world", [] { return UI_WorldMap(); }},
     };
     return *list;
 }

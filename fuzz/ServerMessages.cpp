@@ -594,7 +594,7 @@ bool openScreen(uint8_t selector) {
     if (selector == 0 || selector > openers.size()) return false;
     engine::Node* screen = callOpener(openers[selector - 1]);
     if (!screen) return false;
-    PushUI(screen);
+    if (!openers[selector - 1].pushesItself) PushUI(screen);
     frames(1);
     if (reach().on) reach().opened[selector - 1] = 1;
     return true;
@@ -713,7 +713,7 @@ void writeScreenSeeds(const fs::path& folder) {
         LuaDirector& director = LuaDirector::get_instance();
         const auto before = director.msg_handler_map();
         engine::Node* screen = callOpener(openers[i]);
-        if (screen) PushUI(screen);
+        if (screen && !openers[i].pushesItself) PushUI(screen);
         frames(1);
         std::set<int> commands;
         for (const auto& [cmd, fn] : director.msg_handler_map()) {

@@ -52,9 +52,14 @@ struct ScreenOpener {
     // For a screen that the HUD shows from the world entry on (whose opener then builds
     // nothing): its own close, called before the opener so that the opener builds it again.
     void (*closeFirst)() = nullptr;
+    // For an opener that shows its screen itself (PushUI) and returns nothing: open calls it
+    // and hands back the root it showed (null when it showed none), which the harness does not
+    // push again but counts as opened as it counts a pushed one.
+    bool pushesItself = false;
 };
-// Every UI_* opener declared in a public header of a client folder that can be called without
-// an argument, in a fixed order (fuzz/ScreenOpeners.cpp).
+// Every UI_* opener declared in a public header of a client folder, or in a header of the world
+// or the item store, that can be called without an argument, in a fixed order
+// (fuzz/ScreenOpeners.cpp).
 const std::vector<ScreenOpener>& screenOpeners();
 
 // Wires and prepares the client once; quiet (no log lines) unless told otherwise.

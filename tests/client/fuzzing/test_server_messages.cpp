@@ -1,7 +1,8 @@
 // The server-message fuzzer's harness: every input starts from the same state although what the
 // client reads once is kept across its resets (one input run twice, and another input before
 // and after it, leave the same log, the same sends and the same screen tree each time), and
-// its list of screen openers holds every opener of the public headers that takes no argument.
+// its list of screen openers holds every opener that takes no argument of the public headers
+// and of the world's and the item store's headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +147,15 @@ TEST(FuzzServerMessagesTest, AnInputLeavesNoTextureThatNothingHolds) {
     }
 }
 
+// The beast's challenge dialog, whose opener shows it itself and returns nothing, opens from the
+// input's first byte as the screens that the harness shows do.
+TEST(FuzzServerMessagesTest, AScreenWhoseOpenerShowsItOpensFromTheFirstByte) {
+    fuzzserver::setUp();
+    const InputRun none = run(std::string(1, '\0'));
+    const InputRun dialog = run(std::string(1, static_cast<char>(openerNumber("UI_QiShou_Dia"))));
+    EXPECT_NE(dialog.outcome.tree, none.outcome.tree) << "the dialog did not open";
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define FUZZING_TESTS_ASAN 1
@@ -205,64 +215,115 @@ TEST(FuzzServerMessagesTest, AnInputFreesWhatItAllocatesWhateverRanBeforeIt) {
 #endif
 }
 
-// Every UI_* opener declared in a public header (the layer test's list) whose parameters all
-// have defaults, by name and folder.
-std::map<std::string, std::string> declaredOpeners() {
+// The headers the features may include, by folder: the public headers of the layer test's list,
+// and every header of the world and of the item store, which sit below the features.
+std::vector<std::pair<std::string, fs::path>> openerHeaders() {
     const std::string layers = readText(kSource / "tests/client/integration/test_include_layers.cpp");
     const size_t from = layers.find("const PublicHeaders& publicHeaders()");
     const size_t to = layers.find("};", from);
     EXPECT_NE(from, std::string::npos) << "the layer test's list of public headers";
     const std::string list = layers.substr(from, to - from);
-    std::map<std::string, std::string> out;
+    std::vector<std::pair<std::string, fs::path>> out;
     const std::regex folderEntry(R"re(\{"(\w+)",\s*\{([^}]*)\})re");
     const std::regex headerName(R"re("([\w.]+)")re");
-    const std::regex opener(R"(engine::Node\*\s+(UI_\w+)\s*\()");
     for (std::sregex_iterator f(list.begin(), list.end(), folderEntry), end; f != end; ++f) {
         const std::string folder = (*f)[1];
         const std::string headers = (*f)[2];
         for (std::sregex_iterator h(headers.begin(), headers.end(), headerName); h != end; ++h) {
-            std::string text = readText(kSource / "client" / folder / (*h)[1].str());
-            text = std::regex_replace(text, std::regex("//[^\n]*"), "");
-            for (std::sregex_iterator o(text.begin(), text.end(), opener); o != end; ++o) {
-                // The parameters, up to the bracket that closes them.
-                size_t at = static_cast<size_t>(o->position() + o->length());
-                int depth = 1;
-                std::string params;
-                for (; at < text.size() && depth > 0; ++at) {
-                    depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
-                    if (depth > 0) params += text[at];
-                }
-                // Split at the commas outside brackets; every part must have a default.
-                bool callable = true;
-                std::string part;
-                int nest = 0;
-                auto endPart = [&] {
-                    if (part.find_first_not_of(" \n\t") != std::string::npos &&
-                        part.find('=') == std::string::npos) {
-                        callable = false;
-                    }
-                    part.clear();
-                };
-                for (char c : params) {
-                    if (c == '(' || c == '<' || c == '{') ++nest;
-                    if (c == ')' || c == '>' || c == '}') --nest;
-                    if (c == ',' && nest == 0) {
-                        endPart();
-                    } else {
-                        part += c;
-                    }
-                }
-                endPart();
-                if (callable) out.emplace((*o)[1], folder);
+            out.emplace_back(folder, kSource / "client" / folder / (*h)[1].str());
+        }
+    }
+    for (const char* folder : {"items", "world"}) {
+        std::vector<fs::path> headers;
+        for (const auto& entry : fs::directory_iterator(kSource / "client" / folder)) {
+            if (entry.path().extension() == ".h") headers.push_back(entry.path());
+        }
+        std::sort(headers.begin(), headers.end());
+        EXPECT_FALSE(headers.empty()) << "client/" << folder;
+        for (const fs::path& h : headers) out.emplace_back(folder, h);
+    }
+    return out;
+}
+
+// Whether the text before a name on its line is a declaration's return type and specifiers
+// ("engine::Node*", "void", "inline std::optional<int>"), not a statement that calls it.
+bool declaresReturnType(std::string before) {
+    static const std::regex type(R"(\s*(\[\[\w+\]\]\s*)?[\w:<>,*& ]*[\w>*&]\s*)");
+    static const std::regex statement(R"(\s*(return|else|case|co_return|throw)\b.*)");
+    return std::regex_match(before, type) && !std::regex_match(before, statement);
+}
+
+// Every UI_* opener declared in those headers, of any return type, whose parameters all have
+// defaults, by name and folder.
+std::map<std::string, std::string> declaredOpeners() {
+    std::map<std::string, std::string> out;
+    const std::regex opener(R"((^|[^\w])(UI_\w+)\s*\()");
+    for (const auto& [folder, header] : openerHeaders()) {
+        std::string text = readText(header);
+        EXPECT_FALSE(text.empty()) << header;
+        text = std::regex_replace(text, std::regex("//[^\n]*"), "");
+        for (std::sregex_iterator o(text.begin(), text.end(), opener), end; o != end; ++o) {
+            const size_t name = static_cast<size_t>(o->position(2));
+            const size_t line = text.rfind('\n', name) == std::string::npos ? 0 : text.rfind('\n', name) + 1;
+            if (!declaresReturnType(text.substr(line, name - line))) continue;
+            // The parameters, up to the bracket that closes them.
+            size_t at = static_cast<size_t>(o->position() + o->length());
+            int depth = 1;
+            std::string params;
+            for (; at < text.size() && depth > 0; ++at) {
+                depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
+                if (depth > 0) params += text[at];
             }
+            // Split at the commas outside brackets; every part must have a default.
+            bool callable = true;
+            std::string part;
+            int nest = 0;
+            auto endPart = [&] {
+                if (part.find_first_not_of(" \n\t") != std::string::npos &&
+                    part.find('=') == std::string::npos) {
+                    callable = false;
+                }
+                part.clear();
+            };
+            for (char c : params) {
+                if (c == '(' || c == '<' || c == '{') ++nest;
+                if (c == ')' || c == '>' || c == '}') --nest;
+                if (c == ',' && nest == 0) {
+                    endPart();
+                } else {
+                    part += c;
+                }
+            }
+            endPart();
+            if (callable) out.emplace((*o)[2], folder);
         }
     }
     return out;
 }
 
+// The declaration forms the reading above takes and leaves: a return type of any kind before
+// the name, and nothing that only calls it.
+TEST(FuzzServerMessagesTest, AnOpenerIsADeclarationOfAnyReturnType) {
+    EXPECT_TRUE(declaresReturnType("engine::Node* "));
+    EXPECT_TRUE(declaresReturnType("void "));
+    EXPECT_TRUE(declaresReturnType("    inline std::optional<std::pair<int, bool>> "));
+    EXPECT_TRUE(declaresReturnType("[[nodiscard]] engine::Ref<engine::Node> "));
+    EXPECT_FALSE(declaresReturnType(""));
+    EXPECT_FALSE(declaresReturnType("    "));
+    EXPECT_FALSE(declaresReturnType("    return "));
+    EXPECT_FALSE(declaresReturnType("    PushUI("));
+    EXPECT_FALSE(declaresReturnType("    auto* root = "));
+    EXPECT_FALSE(declaresReturnType("    node->"));
+}
+
 TEST(FuzzServerMessagesTest, TheScreenListHoldsEveryNoArgumentOpenerOfThePublicHeaders) {
     const std::map<std::string, std::string> declared = declaredOpeners();
     ASSERT_GT(declared.size(), 40u);
+    // One of each kind the reading must take: an opener that returns nothing, and one of the
+    // item store's and one of the world's.
+    EXPECT_EQ(declared.count("UI_QiShou_Dia"), 1u);
+    EXPECT_EQ(declared.count("UI_BagWnd"), 1u);
+    EXPECT_EQ(declared.count("UI_WorldMap"), 1u);
     std::map<std::string, std::string> listed;
     for (const auto& o : fuzzserver::screenOpeners()) {
         EXPECT_TRUE(listed.emplace(o.name, o.folder).second) << o.name << " is listed twice";
