@@ -73,6 +73,29 @@ TEST_F(PetManagerTest, AServerRecordMergesByGuidThenByNumberAndAMissingStepChang
     pets().setPetData(nullptr);
 }
 
+// A list merges its entries in order, each finding its record as the entries before it left
+// the guids: a later entry for the same record wins, and a guid given up is no longer found.
+TEST_F(PetManagerTest, AListMergesInOrderAgainstTheGuidsItsEarlierEntriesGave) {
+    google::protobuf::RepeatedPtrField<netData::stPetInstanceData> list;
+    for (const auto& r : {record(10101, 7001, 2, 1), record(10103, 10101, 1, 0),
+                          record(10101, 7001, 1, 0), record(10101, 7001, 9, 1),
+                          record(55555, 8000, 1, 0), record(55556, 8001, 1, 0)}) {
+        *list.Add() = r;
+    }
+    pets().setAllPetData(&list);
+    const Pet_Data& fox = pet(10101);
+    EXPECT_EQ(fox._I64Guid, 7001);
+    EXPECT_EQ(fox._Level, 1) << "the later entry wins";
+    EXPECT_EQ(fox._State, 0);
+    EXPECT_EQ(fox.AttrList, (AttrMap{{1, 120}, {2, 80}, {5, 900}})) << "the values of its last step";
+    EXPECT_EQ(fox.AttPropertyMax->at(1), 50);
+    const Pet_Data& tiger = pet(10103);
+    EXPECT_TRUE(tiger.isEmployed) << "guid 10101 was the fox's no longer: found by its number";
+    EXPECT_EQ(tiger._I64Guid, 10101);
+    EXPECT_EQ(pets().getPetByGUId(10101), &tiger);
+    EXPECT_EQ(log.count("name a step the pet table lacks"), 1) << "one line for the list";
+}
+
 TEST_F(PetManagerTest, SettersWriteOnlyWhatTheirRulesAllow) {
     netData::stPetFosterInfo foster;
     auto* entry = foster.add_petcultinfos();
