@@ -98,14 +98,16 @@ void CPetDataManage::fillFromRow(Pet_Data& pet, const DataRow& row) const {
     pet.AttPropertyMax = getPetAttrBlessMax(&row);
 }
 
-// One merge of server records: the records found by guid and by pet id through an index
-// made once for the merge (each key to the list positions that hold it, the first in list
-// order first), kept up to date as the records take the server's values. The row values a
-// record takes are worked out once, for its last row, when the merge ends: nothing reads them
-// while it runs.
+// One merge of server records. A list of more than a few records finds them by guid and by
+// pet id through an index made once for the merge (each key to the list positions that hold
+// it, the first in list order first), kept up to date as the records take the server's
+// values; a few records (a single update) walk the list instead. The row values a record
+// takes are worked out once, for its last row, when the merge ends: nothing reads them while
+// it runs.
 class CPetDataManage::Merge {
 public:
-    explicit Merge(CPetDataManage& owner) : owner_(owner) {
+    Merge(CPetDataManage& owner, size_t entries) : owner_(owner), indexed_(entries > kWalked) {
+        if (!indexed_) return;
         for (size_t i = 0; i < owner.list_.size(); ++i) {
             byGuid_[owner.list_[i]->_I64Guid].insert(i);
             byId_[owner.list_[i]->_Petnumber].insert(i);
@@ -113,8 +115,8 @@ public:
     }
 
     void add(const netData::stPetInstanceData& info) {
-        std::optional<size_t> at = first(byGuid_, info._i64guid());
-        if (!at) at = first(byId_, info._petnumber());
+        std::optional<size_t> at = find(byGuid_, &Pet_Data::_I64Guid, info._i64guid());
+        if (!at) at = find(byId_, &Pet_Data::_Petnumber, info._petnumber());
         if (!at) {
             if (unmatched_++ == 0) firstUnmatched_ = {info._petnumber(), info._i64guid()};
             return;
@@ -125,8 +127,10 @@ public:
             return;
         }
         Pet_Data& target = *owner_.list_[*at];
-        move(byGuid_, target._I64Guid, info._i64guid(), *at);
-        move(byId_, target._Petnumber, info._petnumber(), *at);
+        if (indexed_) {
+            move(byGuid_, target._I64Guid, info._i64guid(), *at);
+            move(byId_, target._Petnumber, info._petnumber(), *at);
+        }
         target.isEmployed = true;
         target._Type = info._type();
         target._State = info._state();
@@ -153,8 +157,16 @@ public:
 
 private:
     using Index = std::unordered_map<int64_t, std::set<size_t>>;
+    static constexpr size_t kWalked = 8;
 
-    static std::optional<size_t> first(const Index& index, int64_t key) {
+    // The first record in list order whose field holds the key.
+    std::optional<size_t> find(const Index& index, int64_t Pet_Data::*field, int64_t key) const {
+        if (!indexed_) {
+            for (size_t i = 0; i < owner_.list_.size(); ++i) {
+                if (owner_.list_[i].get()->*field == key) return i;
+            }
+            return std::nullopt;
+        }
         auto it = index.find(key);
         if (it == index.end() || it->second.empty()) return std::nullopt;
         return *it->second.begin();
@@ -166,6 +178,7 @@ private:
     }
 
     CPetDataManage& owner_;
+    const bool indexed_;
     Index byGuid_, byId_;
     std::map<size_t, const DataRow*> rows_;
     int64_t unmatched_ = 0, unknownStep_ = 0;
@@ -175,14 +188,14 @@ private:
 void CPetDataManage::setAllPetData(
     const google::protobuf::RepeatedPtrField<netData::stPetInstanceData>* infos) {
     if (!infos) return;
-    Merge merge(*this);
+    Merge merge(*this, static_cast<size_t>(infos->size()));
     for (const netData::stPetInstanceData& info : *infos) merge.add(info);
     merge.finish();
 }
 
 void CPetDataManage::setPetData(const netData::stPetInstanceData* info) {
     if (!info) return;
-    Merge merge(*this);
+    Merge merge(*this, 1);
     merge.add(*info);
     merge.finish();
 }
