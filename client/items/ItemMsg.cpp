@@ -12,6 +12,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/frame/ScreenStack.h"
@@ -138,15 +139,23 @@ void CallBack_3_21(const netData::stCretUseItemRet& result) {
 
 void CallBack_3_79(const netData::stItemUseCdInfo& list) {
     // From the last entry to the first: the entry nearer the front wins.
+    int64_t unknown = 0, firstUnknown = 0;
     for (auto it = list.allucdlist().rbegin(); it != list.allucdlist().rend(); ++it) {
         if (!findItemBase(it->itembaseid())) {
-            engine::logWarn(kTag, "3-79: template ", it->itembaseid(), " has no row; left out");
+            ++unknown;
+            firstUnknown = it->itembaseid();
             continue;
         }
         g_item_cd[it->itembaseid()] = it->nextusetime();
     }
-    UpdateUI_BagView_Right();
-    UpdateUI_BagWnd_Right();
+    // One line for the list, however many entries it leaves out.
+    if (unknown) {
+        engine::logWarn(kTag, "3-79: ", unknown, " cooldown(s) name a template without a row (the first: ",
+                        firstUnknown, "); left out");
+    }
+    // The cooldown sweeps show at the frame's redraw of the bag screens.
+    markScreenChanged("UpdateUI_BagView_Right", UpdateUI_BagView_Right);
+    markScreenChanged("UpdateUI_BagWnd_Right", UpdateUI_BagWnd_Right);
 }
 
 std::string composeSuccessText(const Item_Base_Data& result, int64_t count) {
@@ -187,10 +196,12 @@ void CallBack_4_105(const netData::stExchangeItemResult& result) {
     } else {
         showCode(kComposeResultBase, result.m_unresult());
     }
-    UpdateUI_composeView(result.m_restnum());
-    runItemHook("UpdateUI_FaBao_Exchange");
-    runItemHook("UpdateUI_Gem_Fusion");
-    runItemHook("UpdateUI_Gem_Bag");
+    // The screens that show the counts redraw once a frame, the dialog with the last count.
+    const int64_t remaining = result.m_restnum();
+    markScreenChanged("UpdateUI_composeView", [remaining] { UpdateUI_composeView(remaining); });
+    for (const char* screen : {"UpdateUI_FaBao_Exchange", "UpdateUI_Gem_Fusion", "UpdateUI_Gem_Bag"}) {
+        markScreenChanged(screen, [screen] { runItemHook(screen); });
+    }
 }
 
 // 2-39, 4-37 and 3-10 answer requests that no screen of this client sends; their results are

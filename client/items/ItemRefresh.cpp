@@ -1,9 +1,12 @@
 #include "client/items/ItemRefresh.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <map>
+#include <set>
 
+#include "client/frame/FrameRedraw.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -61,6 +64,36 @@ std::vector<std::string> orderOf(int RefreshEntry::*place) {
     return out;
 }
 
+// The kinds whose messages came since the frame's last refresh, and the last message's.
+struct DueRefresh {
+    std::array<bool, 3> kinds{};
+    ItemRefresh last = ItemRefresh::List;
+    ItemHookArgs args;
+};
+DueRefresh g_due;
+
+size_t slotOf(ItemRefresh which) { return static_cast<size_t>(which); }
+
+// An entry told which item the message concerns runs with its message, not in the frame's
+// refresh.
+bool perMessage(const std::string& name) { return name == kIsSuperEquipActiveItem; }
+
+void runDueRefresh() {
+    const DueRefresh due = g_due;
+    g_due = DueRefresh{};
+    std::set<std::string> ran;
+    auto runKind = [&](ItemRefresh which) {
+        for (const std::string& name : itemRefreshOrder(which)) {
+            if (perMessage(name) || !ran.insert(name).second) continue;
+            runItemHook(name, due.args);
+        }
+    };
+    runKind(due.last);
+    for (ItemRefresh which : {ItemRefresh::List, ItemRefresh::Update, ItemRefresh::Delete}) {
+        if (which != due.last && due.kinds[slotOf(which)]) runKind(which);
+    }
+}
+
 }  // namespace
 
 void registerItemHook(const std::string& name, ItemHook hook) { hooks()[name] = std::move(hook); }
@@ -88,7 +121,16 @@ const std::vector<std::string>& itemRefreshOrder(ItemRefresh which) {
 }
 
 void runItemRefresh(ItemRefresh which, const ItemHookArgs& args) {
-    for (const std::string& name : itemRefreshOrder(which)) runItemHook(name, args);
+    for (const std::string& name : itemRefreshOrder(which)) {
+        if (perMessage(name)) runItemHook(name, args);
+    }
+    runItemHook(kBagContentChanged, args);
+    // Marks forgotten by a reset take the kinds noted for them along.
+    if (!isScreenMarkedChanged(kItemRefreshMark)) g_due = DueRefresh{};
+    g_due.kinds[slotOf(which)] = true;
+    g_due.last = which;
+    g_due.args = args;
+    markScreenChanged(kItemRefreshMark, runDueRefresh);
 }
 
 std::map<std::string, ItemHook> itemHooks() { return hooks(); }

@@ -5,6 +5,11 @@
 // subsystem that owns it registers the function under that name when it registers. An entry
 // that nothing registered does nothing, so the order holds whichever subsystems exist.
 //
+// A message's store change and its per-item notices run with the message; its sequence runs
+// once a frame, after the frame's last item message, so a burst of item messages costs one
+// refresh. What a later handler of the same read may read before that frame is told per
+// message through kBagContentChanged, so its owner can work it out again when next read.
+//
 //     registerItemHook("UpdateUI_BagView_Role", [](const ItemHookArgs&) { ... });
 #pragma once
 
@@ -34,7 +39,12 @@ void runItemHook(const std::string& name, const ItemHookArgs& args = {});
 // The refresh sequences of the full list (3-3), the update (3-2) and the removal (3-1).
 enum class ItemRefresh { List, Update, Delete };
 const std::vector<std::string>& itemRefreshOrder(ItemRefresh which);
+// Runs the sequence's per-item notice and kBagContentChanged now and marks the sequence for
+// the frame's refresh. The frame runs the sequence of the last message's kind, then the
+// entries that only the other kinds of the frame's messages have, each entry once.
 void runItemRefresh(ItemRefresh which, const ItemHookArgs& args = {});
+// The name under which the frame's refresh is marked (FrameRedraw.h).
+inline constexpr const char* kItemRefreshMark = "itemRefresh";
 
 // The per-item notices.
 inline constexpr const char* kSyncEquipPreciousType = "syncEquipPreciousType";
@@ -43,6 +53,9 @@ inline constexpr const char* kEquipRepTipsNN = "equipRepTipsNN";
 inline constexpr const char* kZhiBaoCanMosaic = "zhiBaoCanMosaic";
 inline constexpr const char* kTipsDelWid = "tipsDelWid";
 inline constexpr const char* kZhiBaoTipsDelWid = "zhiBaoTipsDelWid";
+// After every item list message's store change, before the frame's refresh: the bag's
+// content changed.
+inline constexpr const char* kBagContentChanged = "bagContentChanged";
 
 // Every entry as registered now, and all of them put back (tests watch the entries).
 std::map<std::string, ItemHook> itemHooks();

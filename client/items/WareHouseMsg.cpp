@@ -5,6 +5,7 @@
 #include "about_package.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/frame/ScreenStack.h"
@@ -26,6 +27,9 @@ void answer(const char* what, int64_t code, int base, Success success) {
         pushMsg(*id);
     }
 }
+
+// A reply that changed what the warehouse shows redraws it once a frame.
+void redrawWareHouse() { markScreenChanged("UpdateUI_WareHouse", UpdateUI_WareHouse); }
 
 }  // namespace
 
@@ -54,15 +58,15 @@ void CallBack_3_20(const netData::stQueryOpenStoreRet& reply) {
 }
 
 void CallBack_3_12(const netData::stCretStorageItem& reply) {
-    answer("store", reply.thecode(), kWareHouseStoreBase, UpdateUI_WareHouse);
+    answer("store", reply.thecode(), kWareHouseStoreBase, redrawWareHouse);
 }
 
 void CallBack_3_11(const netData::stCretGetBackItem& reply) {
-    answer("take back", reply.thecode(), kWareHouseTakeBase, UpdateUI_WareHouse);
+    answer("take back", reply.thecode(), kWareHouseTakeBase, redrawWareHouse);
 }
 
 void CallBack_3_37(const netData::stBuyStorRet& reply) {
-    answer("buy cells", reply.thecode(), kWareHouseBuyBase, UpdateUI_WareHouse);
+    answer("buy cells", reply.thecode(), kWareHouseBuyBase, redrawWareHouse);
 }
 
 void WareHouse_RegisterMsg() {

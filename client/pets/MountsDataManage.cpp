@@ -351,6 +351,13 @@ void CMountsData::setOneMountsData(const netData::SingleRideInfo& info) {
 }
 
 void CMountsData::setCanEmployMounts() {
+    canEmployStale_ = true;
+    settleCanEmploy();
+}
+
+void CMountsData::settleCanEmploy() const {
+    if (!canEmployStale_) return;
+    canEmployStale_ = false;
     MountBagCounts counts;
     for (const MountRecord& record : Mounts) {
         const MountLevelRow& row = *record->mountsBaseInfos;
@@ -366,6 +373,7 @@ void CMountsData::changMountsState(int64_t rideid, int64_t status) {
 }
 
 const std::vector<MountRecord>& CMountsData::getAllMountsData() {
+    settleCanEmploy();
     std::stable_sort(Mounts.begin(), Mounts.end(), [](const MountRecord& a, const MountRecord& b) {
         return a->mountsBaseInfos->_ShowOrder < b->mountsBaseInfos->_ShowOrder;
     });
@@ -373,6 +381,7 @@ const std::vector<MountRecord>& CMountsData::getAllMountsData() {
 }
 
 MountRecord CMountsData::getOneMountsData(int64_t rideid) const {
+    settleCanEmploy();
     for (const MountRecord& record : Mounts) {
         if (record->rideid == rideid) return record;
     }

@@ -106,7 +106,11 @@ public:
     void setMountsData(const google::protobuf::RepeatedPtrField<netData::SingleRideInfo>& infos,
                        int64_t currentride);
     void setOneMountsData(const netData::SingleRideInfo& info);
+    // Works out every record's canEmploy from the bag now.
     void setCanEmployMounts();
+    // The bag changed: canEmploy is worked out again when a record is next asked for
+    // (getOneMountsData, getAllMountsData) or by setCanEmployMounts, whichever comes first.
+    void markCanEmployStale() { canEmployStale_ = true; }
     void changMountsState(int64_t rideid, int64_t status);
     // The manager's own list sorted in place by the current level's _ShowOrder.
     const std::vector<MountRecord>& getAllMountsData();
@@ -140,8 +144,13 @@ private:
     bool canUpLeveStrong(const Mounts_Data& record, MountBagCounts& counts) const;
     bool canUpStar(const Mounts_Data& record, MountBagCounts& counts) const;
 
+    // Settles a canEmploy left stale by a bag change.
+    void settleCanEmploy() const;
+
     std::vector<MountRecord> Mounts;
     bool built_ = false;
+    // Asked for from const lookups, which settle it.
+    mutable bool canEmployStale_ = false;
 };
 
 // The manager of the run: the one the last entry into the world made, or one without a list.

@@ -4,6 +4,7 @@
 
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/MountsDataManage.h"
@@ -12,6 +13,12 @@
 
 namespace client {
 namespace {
+
+// The mount screens a reply redraws are redrawn once a frame, from the manager as the frame's
+// last reply left it.
+void redrawDetail() { markScreenChanged("UpdateUI_Mounts_Detail", [] { UpdateUI_Mounts_Detail(); }); }
+void redrawMain() { markScreenChanged("UpdateUI_Mounts_Main", [] { UpdateUI_Mounts_Main(); }); }
+void redrawUpLevel() { markScreenChanged("UpdateUI_Mounts_UpLevel", [] { UpdateUI_Mounts_UpLevel(); }); }
 
 // The bases of the refusal messages.
 constexpr int kActivateBase = 107000;
@@ -81,15 +88,15 @@ void CallBack_19_34(const netData::stActiveRideRet& msg) {
     }
     MountsDataManage().setOneMountsData(msg.theinfo());
     if (msg.theinfo().rideid() == kRiddenOnActivation) g_sendMsgChangMounts(kRiddenOnActivation, 1);
-    UpdateUI_Mounts_Detail();
-    UpdateUI_Mounts_Main();
+    redrawDetail();
+    redrawMain();
 }
 
 void CallBack_19_36(const netData::stRideStatusChange_Ret& msg) {
     if (msg.thecode() != 0) return;
     MountsDataManage().changMountsState(msg.rideid(), msg.ridestatus());
-    UpdateUI_Mounts_Detail();
-    UpdateUI_Mounts_Main();
+    redrawDetail();
+    redrawMain();
 }
 
 void CallBack_19_38(const netData::stQueryRideEat_Ret& msg) {
@@ -99,8 +106,8 @@ void CallBack_19_38(const netData::stQueryRideEat_Ret& msg) {
     }
     MountsDataManage().setOneMountsData(msg.theinfo());
     CloseUI_Mounts_UseExpItem();
-    UpdateUI_Mounts_UpLevel();
-    UpdateUI_Mounts_Detail();
+    redrawUpLevel();
+    redrawDetail();
 }
 
 void CallBack_19_40(const netData::stQueryRideGrade_Ret& msg) {
@@ -110,6 +117,7 @@ void CallBack_19_40(const netData::stQueryRideGrade_Ret& msg) {
     }
     MountsDataManage().setOneMountsData(msg.theinfo());
     CloseUI_Mounts_UpLevStrong();
+    // The success effect plays over the screens as this reply redrew them.
     UpdateUI_Mounts_Detail();
     g_UplevSussecc();
 }
@@ -117,6 +125,7 @@ void CallBack_19_40(const netData::stQueryRideGrade_Ret& msg) {
 void CallBack_19_54(const netData::stGradeRideStar_Ret& msg) {
     if (msg.thecode() != 0) return;
     MountsDataManage().setOneMountsData(msg.theinfo());
+    // Each success effect plays over the screens as this reply redrew them.
     UpdateUI_Mounts_Detail();
     g_MountsUpStarSuccess();
     UpdateUI_Mounts_UpStar();

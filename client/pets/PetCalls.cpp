@@ -6,6 +6,7 @@
 #include "client/effects/Animation.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -90,7 +91,29 @@ void rebuildPetHead(const Pet_Data* out) {
     if (out) petHudHooks().pushUIMain(UI_PetHead(out));
 }
 
-void refreshPracticeScreen() { UpdateUI_PetPractice(); }
+// A screen a pet message redraws is redrawn once a frame, from the records as the frame's last
+// message left them, so a burst of replies costs one redraw.
+void redrawAtFrame(const char* name, std::function<void()> redraw) {
+    markScreenChanged(name, std::move(redraw));
+}
+
+void refreshPracticeScreen() { redrawAtFrame("UpdateUI_PetPractice", UpdateUI_PetPractice); }
+
+// The pet that 19-2 brings out: the first of the pets by id that is recruited and out.
+const Pet_Data* firstPetOut() {
+    if (!PetDataManage) return nullptr;
+    for (const Pet_Data* pet : PetDataManage->getAllPetData()) {
+        if (pet->isEmployed && pet->_State == 1) return pet;
+    }
+    return nullptr;
+}
+
+const Pet_Data* petOnBattle() { return PetDataManage ? PetDataManage->getOnBattlePet() : nullptr; }
+
+// The frame of the pet that is out, rebuilt at the frame for the pet the rule picks then.
+void rebuildPetHeadAtFrame(const Pet_Data* (*pick)()) {
+    markScreenChanged("UI_PetHead", [pick] { rebuildPetHead(pick()); });
+}
 
 template <class Body>
 void sendBody(int a, int b, const Body& body) {
@@ -227,24 +250,17 @@ void CallBack_19_2(const netData::stSendAllPetsInfo& msg) {
     m->setAllPetData(&msg.infos());
     m->setAllPetLingXiuData(&msg.souls());
     m->setWingYuHuaLev(&msg.yuhuas());
-    const Pet_Data* out = nullptr;
-    for (const Pet_Data* pet : m->getAllPetData()) {
-        if (pet->isEmployed && pet->_State == 1) {
-            out = pet;
-            break;
-        }
-    }
-    rebuildPetHead(out);
+    rebuildPetHeadAtFrame(firstPetOut);
 }
 
 void CallBack_19_3(const netData::stUpdatePetsInfo& msg) {
     CPetDataManage* m = manager();
     if (!m) return;
     m->setAllPetData(&msg._updates());
-    UpdateUI_PetMain();
-    UpdateUI_PetDetail();
-    UpdateUI_WingMain();
-    UpdateUI_WingDetail();
+    redrawAtFrame("UpdateUI_PetMain", [] { UpdateUI_PetMain(); });
+    redrawAtFrame("UpdateUI_PetDetail", UpdateUI_PetDetail);
+    redrawAtFrame("UpdateUI_WingMain", UpdateUI_WingMain);
+    redrawAtFrame("UpdateUI_WingDetail", UpdateUI_WingDetail);
     // A newly recruited pet comes out at once when no other pet is out.
     if (state().pendingPet != -1) {
         bool otherOut = false;
@@ -256,9 +272,9 @@ void CallBack_19_3(const netData::stUpdatePetsInfo& msg) {
     }
     state().pendingPet = -1;
     state().pendingWing = -1;
-    rebuildPetHead(m->getOnBattlePet());
-    pushPetRedPoint();
-    pushWingRedPoint();
+    rebuildPetHeadAtFrame(petOnBattle);
+    redrawAtFrame("petRedPoint", pushPetRedPoint);
+    redrawAtFrame("wingRedPoint", pushWingRedPoint);
 }
 
 void CallBack_19_5(const netData::stSummonPetRet& msg) {
@@ -266,8 +282,8 @@ void CallBack_19_5(const netData::stSummonPetRet& msg) {
         pushCode(kPetErrBase, msg._errcode());
         return;
     }
-    UpdateUI_PetDetail();
-    UpdateUI_PetMain();
+    redrawAtFrame("UpdateUI_PetDetail", UpdateUI_PetDetail);
+    redrawAtFrame("UpdateUI_PetMain", [] { UpdateUI_PetMain(); });
     if (PetDataManage && PetDataManage->getOnBattlePet()) pushMsg(kMsgPetOut);
 }
 
@@ -276,7 +292,7 @@ void CallBack_19_7(const netData::stUnsummonPetRet& msg) {
         pushCode(kPetErrBase, msg._errcode());
         return;
     }
-    UpdateUI_PetDetail();
+    redrawAtFrame("UpdateUI_PetDetail", UpdateUI_PetDetail);
 }
 
 void CallBack_19_9(const netData::stUpgradePetLevelRet& msg) {
@@ -296,8 +312,8 @@ void CallBack_19_9(const netData::stUpgradePetLevelRet& msg) {
         case netData::WING_GRADE_SUCC: g_wing_up_success(); break;
         default: break;
     }
-    UpdateUI_PetDetail();
-    UpdateUI_WingDetail();
+    redrawAtFrame("UpdateUI_PetDetail", UpdateUI_PetDetail);
+    redrawAtFrame("UpdateUI_WingDetail", UpdateUI_WingDetail);
 }
 
 void CallBack_19_11(const netData::stChangeAppearanceRet& msg) {
@@ -376,7 +392,7 @@ void CallBack_19_25(const netData::stActPetSkillRet& msg) {
         me->Attribute->petJiBanSkillID = skill;
     }
     Change_JB_Skill(skill);
-    UpdateUI_PetDetail();
+    redrawAtFrame("UpdateUI_PetDetail", UpdateUI_PetDetail);
 }
 
 void CallBack_19_31(const netData::stQueryPetSoulGrade_Ret& msg) {
@@ -416,7 +432,7 @@ void CallBack_19_31(const netData::stQueryPetSoulGrade_Ret& msg) {
     if (level >= kPetLingXiuCap) {
         CloseUI_PetLingXiu01();
     } else {
-        UpdateUI_PetLingXiu01();
+        redrawAtFrame("UpdateUI_PetLingXiu01", UpdateUI_PetLingXiu01);
     }
 }
 
@@ -499,7 +515,7 @@ void CallBack_19_56(const netData::stQueryWingYuhua_Ret& msg) {
         g_WingYuHuaOver(0);
         if (msg.thecode() != 4) pushCode(kAscensionBase, msg.thecode());
     }
-    UpdateUI_Wing_YH_Fly();
+    redrawAtFrame("UpdateUI_Wing_YH_Fly", UpdateUI_Wing_YH_Fly);
 }
 
 void loadPetMsgModule() {

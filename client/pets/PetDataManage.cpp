@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <unordered_map>
 
 #include "client/pets/PetTables.h"
 #include "client/skills/SkillCalls.h"
@@ -96,40 +98,118 @@ void CPetDataManage::fillFromRow(Pet_Data& pet, const DataRow& row) const {
     pet.AttPropertyMax = getPetAttrBlessMax(&row);
 }
 
+// One merge of server records. A list of more than a few records finds them by guid and by
+// pet id through an index made once for the merge (each key to the list positions that hold
+// it, the first in list order first), kept up to date as the records take the server's
+// values; a few records (a single update) walk the list instead. The row values a record
+// takes are worked out once, for its last row, when the merge ends: nothing reads them while
+// it runs.
+class CPetDataManage::Merge {
+public:
+    Merge(CPetDataManage& owner, size_t entries) : owner_(owner), indexed_(entries > kWalked) {
+        if (!indexed_) return;
+        for (size_t i = 0; i < owner.list_.size(); ++i) {
+            byGuid_[owner.list_[i]->_I64Guid].insert(i);
+            byId_[owner.list_[i]->_Petnumber].insert(i);
+        }
+    }
+
+    void add(const netData::stPetInstanceData& info) {
+        std::optional<size_t> at = find(byGuid_, &Pet_Data::_I64Guid, info._i64guid());
+        if (!at) at = find(byId_, &Pet_Data::_Petnumber, info._petnumber());
+        if (!at) {
+            if (unmatched_++ == 0) firstUnmatched_ = {info._petnumber(), info._i64guid()};
+            return;
+        }
+        const DataRow* row = owner_.getPetBaseInfo(info._petnumber(), info._level());
+        if (!row) {
+            if (unknownStep_++ == 0) firstUnknownStep_ = {info._petnumber(), info._level()};
+            return;
+        }
+        Pet_Data& target = *owner_.list_[*at];
+        if (indexed_) {
+            move(byGuid_, target._I64Guid, info._i64guid(), *at);
+            move(byId_, target._Petnumber, info._petnumber(), *at);
+        }
+        target.isEmployed = true;
+        target._Type = info._type();
+        target._State = info._state();
+        target._Level = info._level();
+        target._Petnumber = info._petnumber();
+        target._I64Guid = info._i64guid();
+        rows_[*at] = row;
+    }
+
+    void finish() {
+        for (const auto& [at, row] : rows_) owner_.fillFromRow(*owner_.list_[at], *row);
+        // One line each for the whole list, however many records it drops.
+        if (unmatched_) {
+            engine::logDebug(kTag, unmatched_, " server record(s) match no record; dropped (the first: pet ",
+                             firstUnmatched_.first, " guid ", firstUnmatched_.second, ")");
+        }
+        if (unknownStep_) {
+            engine::logWarn(kTag, unknownStep_,
+                            " server record(s) name a step the pet table lacks; their records stay as they were",
+                            " (the first: pet ", firstUnknownStep_.first, " step ",
+                            firstUnknownStep_.second, ")");
+        }
+    }
+
+private:
+    using Index = std::unordered_map<int64_t, std::set<size_t>>;
+    static constexpr size_t kWalked = 8;
+
+    // The first record in list order whose field holds the key.
+    std::optional<size_t> find(const Index& index, int64_t Pet_Data::*field, int64_t key) const {
+        if (!indexed_) {
+            for (size_t i = 0; i < owner_.list_.size(); ++i) {
+                if (owner_.list_[i].get()->*field == key) return i;
+            }
+            return std::nullopt;
+        }
+        auto it = index.find(key);
+        if (it == index.end() || it->second.empty()) return std::nullopt;
+        return *it->second.begin();
+    }
+    static void move(Index& index, int64_t from, int64_t to, size_t at) {
+        if (from == to) return;
+        index[from].erase(at);
+        index[to].insert(at);
+    }
+
+    CPetDataManage& owner_;
+    const bool indexed_;
+    Index byGuid_, byId_;
+    std::map<size_t, const DataRow*> rows_;
+    int64_t unmatched_ = 0, unknownStep_ = 0;
+    std::pair<int64_t, int64_t> firstUnmatched_, firstUnknownStep_;
+};
+
 void CPetDataManage::setAllPetData(
     const google::protobuf::RepeatedPtrField<netData::stPetInstanceData>* infos) {
     if (!infos) return;
-    for (const netData::stPetInstanceData& info : *infos) setPetData(&info);
+    Merge merge(*this, static_cast<size_t>(infos->size()));
+    for (const netData::stPetInstanceData& info : *infos) merge.add(info);
+    merge.finish();
 }
 
 void CPetDataManage::setPetData(const netData::stPetInstanceData* info) {
     if (!info) return;
-    Pet_Data* target = getPetByGUId(info->_i64guid());
-    if (!target) target = getPetById(info->_petnumber());
-    if (!target) {
-        engine::logDebug(kTag, "server record of pet ", info->_petnumber(), " guid ",
-                         info->_i64guid(), " matches no record; dropped");
-        return;
-    }
-    const DataRow* row = getPetBaseInfo(info->_petnumber(), info->_level());
-    if (!row) {
-        engine::logWarn(kTag, "server record of pet ", info->_petnumber(), " names step ",
-                        info->_level(), ", which the pet table lacks; the record stays as it was");
-        return;
-    }
-    target->isEmployed = true;
-    target->_Type = info->_type();
-    target->_State = info->_state();
-    target->_Level = info->_level();
-    target->_Petnumber = info->_petnumber();
-    target->_I64Guid = info->_i64guid();
-    fillFromRow(*target, *row);
+    Merge merge(*this, 1);
+    merge.add(*info);
+    merge.finish();
 }
 
 void CPetDataManage::setAllPetLingXiuData(
     const google::protobuf::RepeatedPtrField<netData::stPetSoulData>* souls) {
     if (!souls) return;
-    for (const netData::stPetSoulData& soul : *souls) setPetLingXiuLevel(soul.petguid(), soul.soullev());
+    // The first record of each guid, found once for the list.
+    std::unordered_map<int64_t, Pet_Data*> byGuid;
+    for (auto it = list_.rbegin(); it != list_.rend(); ++it) byGuid[(*it)->_I64Guid] = it->get();
+    for (const netData::stPetSoulData& soul : *souls) {
+        auto found = byGuid.find(soul.petguid());
+        if (found != byGuid.end()) found->second->soullev = soul.soullev();
+    }
 }
 
 void CPetDataManage::setPetLingXiuLevel(int64_t guid, int level) {
@@ -213,12 +293,21 @@ void CPetDataManage::setPracNowNum(int64_t total) {
 void CPetDataManage::setWingYuHuaLev(
     const google::protobuf::RepeatedPtrField<netData::stWingYuhuaData>* levels) {
     if (!levels) return;
+    // Every record of each guid, found once for the list; the attributes are worked out once
+    // per record, for the level it keeps.
+    std::unordered_map<int64_t, std::vector<size_t>> byGuid;
+    for (size_t i = 0; i < list_.size(); ++i) byGuid[list_[i]->_I64Guid].push_back(i);
+    std::vector<char> changed(list_.size());
     for (const netData::stWingYuhuaData& entry : *levels) {
-        for (const auto& pet : list_) {
-            if (pet->_I64Guid != entry.petguid()) continue;
-            pet->yuhuaLev = entry.yuhualev();
-            pet->yuhuaPro = getAllAttProYuHua(pet->_Petnumber, pet->yuhuaLev);
+        auto found = byGuid.find(entry.petguid());
+        if (found == byGuid.end()) continue;
+        for (size_t i : found->second) {
+            list_[i]->yuhuaLev = entry.yuhualev();
+            changed[i] = 1;
         }
+    }
+    for (size_t i = 0; i < list_.size(); ++i) {
+        if (changed[i]) list_[i]->yuhuaPro = getAllAttProYuHua(list_[i]->_Petnumber, list_[i]->yuhuaLev);
     }
 }
 

@@ -223,6 +223,7 @@ public:
     static int64_t getPetFight(const std::map<int, double>* attrs);
 
 private:
+    class Merge;
     void fillFromRow(Pet_Data& pet, const DataRow& row) const;
     AttrMap spiritBonus(const Pet_Data& pet) const;
 

@@ -53,6 +53,10 @@ void registerPets() {
     registerItemHook("mountRedPoint", [](const ItemHookArgs&) { pushMountRedPoint(); });
     registerItemHook("setCanEmployMounts",
                      [](const ItemHookArgs&) { MountsDataManage().setCanEmployMounts(); });
+    // The refresh above runs once a frame; a handler before it that reads the recruit flags
+    // finds them worked out again from the bag as it is.
+    registerItemHook(kBagContentChanged,
+                     [](const ItemHookArgs&) { MountsDataManage().markCanEmployStale(); });
     declareMountsTables();
     shopPurchaseHooks().petDetail = UpdateUI_PetDetail;
     shopPurchaseHooks().petUpgrade = UpdateUI_PetUpgrade;

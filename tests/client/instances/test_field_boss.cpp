@@ -169,6 +169,7 @@ TEST_F(FieldBossTest, TheEntryLineAndEnterFollowTheBossCost) {
     CloseUI_ChallengeBoss_choose1();
     holdInBag(kBossTicket, 1);
     runItemRefresh(ItemRefresh::Update);
+    frames(1);
     EXPECT_EQ(challengeBossHave(), 1);
     EXPECT_EQ(text(kBossEntryCount), "1/1");
     tap(under(list(), kBossEnter));

@@ -95,6 +95,7 @@ TEST_F(WastelandTest, ThePanelDrawsItsZoneRewardsTokensAndRows) {
     EXPECT_EQ(text(kYZTokens), "0/1");
     holdInBag(kYZToken, 1);
     runItemRefresh(ItemRefresh::Update);
+    frames(1);
     EXPECT_EQ(text(kYZTokens), "1/1");
 
     tap(under(getYZLandNode(), kYZZone2));

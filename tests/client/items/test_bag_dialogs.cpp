@@ -180,6 +180,7 @@ TEST_F(BagDialogsTest, ComposeOneStaysOpenAndShowsTheReplysRest) {
     reply.set_m_unnum(1);
     reply.set_m_restnum(2);
     socket.feed(make_cmd(4, 105), reply);
+    frames(1);
     EXPECT_EQ(count->getString(), "2/3");
     EXPECT_EQ(count->getTextColor(), (engine::Color4B{g_color.Red.r, g_color.Red.g, g_color.Red.b, 255}));
     EXPECT_EQ(shown(), std::vector<int>{kComposeSuccessMsg});

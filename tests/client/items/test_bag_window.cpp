@@ -79,8 +79,9 @@ TEST_F(BagWindowTest, AllKeepsSlotsTheFilteredTabsPackAndTheCurrentTabIgnoresTap
     tapWidget(root, kBagTabAll);
     EXPECT_EQ(firstSlots(1), (std::vector<int64_t>{1}));
 
-    // An item message refreshes the open window; reopening does not count twice.
+    // An item message refreshes the open window at its frame; reopening does not count twice.
     update(inBag(7, kOre, 2));
+    frames(1);
     EXPECT_EQ(firstSlots(3), (std::vector<int64_t>{1, 2, 7}));
     root = open(g_BagWndTab.Frag);
     ASSERT_NE(root, nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemRefresh.h"
 #include "client/items/ItemStore.h"
@@ -20,7 +22,7 @@ protected:
             for (const std::string& name : itemRefreshOrder(which)) watch(name);
         }
         for (const char* name : {kSyncEquipPreciousType, kEquipRepTipsNN, kZhiBaoCanMosaic,
-                                 kTipsDelWid, kZhiBaoTipsDelWid}) {
+                                 kTipsDelWid, kZhiBaoTipsDelWid, kBagContentChanged}) {
             watch(name);
         }
     }
@@ -32,6 +34,14 @@ protected:
         registerItemHook(name, [this, name](const ItemHookArgs& a) {
             calls.push_back(name + (a.templateId ? ":" + std::to_string(a.templateId) : ""));
         });
+    }
+    // The sequence as the frame runs it: the per-item notice ran with the message.
+    static std::vector<std::string> frameSequence(ItemRefresh which, const std::string& suffix = "") {
+        std::vector<std::string> out;
+        for (const std::string& name : itemRefreshOrder(which)) {
+            if (name != kIsSuperEquipActiveItem) out.push_back(name + suffix);
+        }
+        return out;
     }
     std::vector<std::string> calls;
     std::map<std::string, ItemHook> saved_;
@@ -109,9 +119,11 @@ TEST_F(ItemListTest, AFullListReplacesItsLocationOnlyThenRefreshesInOrder) {
     EXPECT_NE(Item_GetItem(20, true), nullptr);
     EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), 30);
     std::vector<std::string> expected = {"syncEquipPreciousType:908009",
-                                         "isSuperEquipActiveItem:908009"};
-    for (const std::string& name : itemRefreshOrder(ItemRefresh::List)) expected.push_back(name);
-    EXPECT_EQ(calls, expected);
+                                         "isSuperEquipActiveItem:908009", "bagContentChanged"};
+    EXPECT_EQ(calls, expected) << "the store and the notices change with the message";
+    frames(1);
+    for (const std::string& name : frameSequence(ItemRefresh::List)) expected.push_back(name);
+    EXPECT_EQ(calls, expected) << "the four lists refresh once, at their frame";
     list(LOC.WAREHOUSE, {}, 12);
     EXPECT_EQ(PackageInfo.roleWareHouseGridNum(), 0);
     EXPECT_EQ(PackageInfo.getStorageGridOpenNum(), 12);
@@ -123,30 +135,67 @@ TEST_F(ItemListTest, UpdateAddsOrReplacesAndNotifiesThePrompts) {
     ASSERT_NE(Item_GetItem(1), nullptr);
     EXPECT_EQ(Item_GetItem(1)->slot(), 45);
     EXPECT_EQ(Item_ItemsGroup().size(), 1u);
-    std::vector<std::string> once = {"equipRepTipsNN:908006", "zhiBaoCanMosaic:908006"};
-    for (const std::string& name : itemRefreshOrder(ItemRefresh::Update)) {
-        once.push_back(name + ":908006");
+    const std::vector<std::string> once = {"equipRepTipsNN:908006", "zhiBaoCanMosaic:908006",
+                                           "isSuperEquipActiveItem:908006",
+                                           "bagContentChanged:908006"};
+    std::vector<std::string> expected = once;
+    expected.insert(expected.end(), once.begin(), once.end());
+    EXPECT_EQ(calls, expected);
+    frames(1);
+    for (const std::string& name : frameSequence(ItemRefresh::Update, ":908006")) {
+        expected.push_back(name);
     }
-    ASSERT_EQ(calls.size(), 2 * once.size());
-    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + once.size()), once);
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(ItemListTest, RemovalKeepsARecordOfAnotherLocation) {
     update(wire(1, kScroll, LOC.BAG));
     update(wire(1, kScroll, LOC.WAREHOUSE));
+    frames(1);
     calls.clear();
     remove(1, LOC.BAG);
+    frames(1);
     EXPECT_NE(Item_GetItem(1, true), nullptr);
-    std::vector<std::string> expected = {"tipsDelWid:908004", "zhiBaoTipsDelWid:908004"};
-    for (const std::string& name : itemRefreshOrder(ItemRefresh::Delete)) {
-        expected.push_back(name + ":908004");
+    std::vector<std::string> expected = {"tipsDelWid:908004", "zhiBaoTipsDelWid:908004",
+                                         "isSuperEquipActiveItem:908004",
+                                         "bagContentChanged:908004"};
+    for (const std::string& name : frameSequence(ItemRefresh::Delete, ":908004")) {
+        expected.push_back(name);
     }
     EXPECT_EQ(calls, expected);
     remove(1, LOC.WAREHOUSE);
+    frames(1);
     EXPECT_EQ(Item_GetItem(1, true, true), nullptr);
     calls.clear();
     remove(1, LOC.WAREHOUSE);
+    frames(1);
     EXPECT_TRUE(calls.empty()) << "an id not stored refreshes nothing";
+}
+
+// Messages of every kind in one frame: each message's store change and notices at once, then
+// one refresh at the frame, in the last message's order, with the entries that only the other
+// kinds have after it, each entry once.
+TEST_F(ItemListTest, AFrameOfItemMessagesRefreshesOnceAfterTheLast) {
+    list(LOC.BAG, {wire(1, kScroll, LOC.BAG), wire(2, kSword, LOC.BAG)});
+    for (int i = 0; i < 50; ++i) update(wire(3, kSmallPotion, LOC.BAG, 1 + i));
+    remove(2, LOC.BAG);
+    EXPECT_EQ(Item_GetItem(3)->dwCount, 50);
+    EXPECT_EQ(Item_GetItem(2, true, true), nullptr);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "equipRepTipsNN:908001"), 50);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "isSuperEquipActiveItem:908001"), 50);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "tipsDelWid:908006"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateUI_BagWnd_Right"), 0);
+    calls.clear();
+    frames(1);
+    std::vector<std::string> expected = frameSequence(ItemRefresh::Delete, ":908006");
+    for (const char* only : {"UpdateUI_ItemInfoView", "UpdateUI_ChallengeBoss",
+                             "update_SingleFBSweep", "UpdateUI_Single_FuBen_Enter"}) {
+        expected.push_back(std::string(only) + ":908006");
+    }
+    EXPECT_EQ(calls, expected);
+    calls.clear();
+    frames(2);
+    EXPECT_TRUE(calls.empty()) << "nothing more to refresh";
 }
 
 TEST_F(ItemListTest, TheSequencesHoldTheirOrder) {

@@ -92,9 +92,16 @@ TEST_F(ItemMsgTest, CooldownListFrontEntryWinsAndUnknownTemplatesAreLeftOut) {
         e->set_itembaseid(static_cast<int32_t>(id));
         e->set_nextusetime(t);
     }
+    for (int i = 1; i <= 500; ++i) {
+        auto* e = m.add_allucdlist();
+        e->set_itembaseid(kNoRow + i);
+        e->set_nextusetime(5);
+    }
     socket.feed(make_cmd(3, 79), m);
     EXPECT_EQ(g_item_cd.at(kSmallPotion), 100);
     EXPECT_FALSE(g_item_cd.count(kNoRow));
+    EXPECT_EQ(log.count("without a row"), 1) << "one line for the list";
+    EXPECT_EQ(log.count("501 cooldown(s) name a template without a row"), 1);
     EXPECT_FALSE(g_item_cd_max.count(kSmallPotion));
 }
 

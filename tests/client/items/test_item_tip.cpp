@@ -164,6 +164,7 @@ TEST_F(ItemTipTest, UseKeepsTheTipForAStackAndChecksLevelAndFullValuesFirst) {
     EXPECT_EQ(socket.last<netData::stCretGetUseItem>(make_cmd(2, 108)).i64id(), 1);
     EXPECT_NE(getItemInfoViewNode(), nullptr) << "a stack keeps the tip";
     update(inBag(1, kLuckyBag, 0, 4));
+    frames(1);
     CBagCell* cell = dynamic_cast<CBagCell*>(
         widget(getItemInfoViewNode(), kTipIconHolder)->getChildByName("sender"));
     ASSERT_NE(cell, nullptr);

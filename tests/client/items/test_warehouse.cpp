@@ -82,6 +82,7 @@ TEST_F(WareHouseTest, MovesGoToTheServerAndTheScreenFollowsTheItemMessages) {
     // The server moves it: the item leaves the bag (3-1) and arrives in the warehouse (3-2).
     remove(1, LOC.BAG);
     update(at(1, LOC.WAREHOUSE, 1));
+    frames(1);
     EXPECT_EQ(textOf(widget(root, kWareHouseStoreCount)), "2/30");
     EXPECT_EQ(textOf(widget(root, kWareHouseBagCount)), "0/35");
     EXPECT_EQ(wareHouseBagGrid()->rows()[0][0], kGridEmpty);

@@ -219,6 +219,7 @@ TEST_F(FaBaoExchangeTest, TheComposeReplyRedrawsTheExchangeThroughTheWiredHook) 
     netData::stExchangeItemResult reply;
     reply.set_m_unresult(0);
     socket.feed(make_cmd(4, 105), reply);
+    frames(1);
     EXPECT_EQ(textOf(part(offerRow(1), kFBERowHeld)), "已经拥有9个");
 }
 

@@ -97,7 +97,8 @@ TEST_F(MountsDetailTest, AnOwnedMountRidesGetsOffAndShowsItsParts) {
     netData::stRideStatusChange_Ret ret;
     ret.set_ridestatus(0);
     socket.feed(make_cmd(19, 36), ret);
-    EXPECT_TRUE(visible(kRide)) << "the reply refreshes the screen";
+    frames(1);
+    EXPECT_TRUE(visible(kRide)) << "the reply refreshes the screen at its frame";
     EXPECT_FALSE(visible(kGetOff));
     tapWidget(kRide);
     EXPECT_EQ(socket.last<netData::stRideStatusChange>(make_cmd(19, 35)).ridestatus(), 1);

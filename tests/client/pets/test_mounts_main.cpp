@@ -171,12 +171,14 @@ TEST_F(MountsMainTest, ALockedMountShowsTheViewButtonAndRepliesRedrawTheCards) {
     netData::stActiveRideRet ret;
     *ret.mutable_theinfo() = info(200, 1, 0, 1);
     socket.feed(make_cmd(19, 34), ret);
+    frames(1);
     EXPECT_FALSE(shown(card(200)->imgLock));
     EXPECT_TRUE(shown(card(200)->starHolder));
     netData::stRideStatusChange_Ret ride;
     ride.set_rideid(200);
     ride.set_ridestatus(1);
     socket.feed(make_cmd(19, 36), ride);
+    frames(1);
     EXPECT_TRUE(shown(card(200)->onBattle));
     EXPECT_NE(text(kPower), "0");
     // The view button opens the detail of that mount and closes the list.

@@ -141,4 +141,16 @@ TEST_F(MountsMessagesTest, EveryBagChangePushesTheMountDotAndTheActivationCheck)
     EXPECT_TRUE(mount(200).canEmploy);
 }
 
+// The activation check runs in the item refresh at the frame; a handler of the same read
+// that asks for a mount before it finds the check done on the bag as it is.
+TEST_F(MountsMessagesTest, ABagChangeIsSeenBeforeTheFramesRefresh) {
+    allRides({info(100, 1, 0, 1)}, 0);
+    holdInBag(11101, 1);
+    holdInBag(11301, 2);
+    EXPECT_FALSE(mount(200).canEmploy) << "nothing told the manager yet";
+    runItemHook(kBagContentChanged, {});
+    EXPECT_TRUE(mount(200).canEmploy);
+    EXPECT_TRUE(MountsDataManage().getAllMountsData().size() > 1);
+}
+
 }  // namespace

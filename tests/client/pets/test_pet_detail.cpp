@@ -2,6 +2,8 @@
 // under the revive rule, the step-up gate, the ring of pets and the attribute rows.
 #include <gtest/gtest.h>
 
+#include "client/frame/FrameRedraw.h"
+
 #include "PetFixture.h"
 #include "about_trade.pb.h"
 #include "client/shop/ShopSale.h"
@@ -83,6 +85,7 @@ TEST_F(PetDetailTest, AnUnrecruitedPetAsksItsConditionsAndRecruitsOnceTheyAreMet
     netData::stUpdatePetsInfo update;
     *update.add__updates() = record(10101, 7001, 1, 0);
     socket.feed(make_cmd(19, 3), update);
+    client::runMarkedRedraws();
     EXPECT_TRUE(visible(kSummon));
     EXPECT_FALSE(visible(kRecall));
     EXPECT_FALSE(visible(kRecruit));

@@ -3,6 +3,8 @@
 // title, note and lines.
 #include <gtest/gtest.h>
 
+#include "client/frame/FrameRedraw.h"
+
 #include "PetGrowthFixture.h"
 #include "client/frame/Commands.h"
 #include "client/items/BagCell.h"
@@ -51,6 +53,7 @@ protected:
         ret.set_level(level);
         ret.set_itemid(11104);
         socket.feed(make_cmd(19, 31), ret);
+        client::runMarkedRedraws();
     }
     engine::Node* root_ = nullptr;
 };

@@ -14,6 +14,7 @@ using namespace client;
 using testsupport::PetFixture;
 
 class PetManagerTest : public PetFixture {};
+class PetMergeTest : public PetFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_F(PetManagerTest, TheListHoldsEveryStepOneRowUnownedWithItsStartValues) {
     std::vector<int64_t> ids;
@@ -72,6 +73,32 @@ TEST_F(PetManagerTest, AServerRecordMergesByGuidThenByNumberAndAMissingStepChang
     EXPECT_FALSE(pet(10103).isEmployed);
     pets().setPetData(nullptr);
 }
+
+// A list merges its entries in order, each finding its record as the entries before it left
+// the guids: a later entry for the same record wins, and a guid given up is no longer found.
+// Whether the list is short or long enough to be indexed.
+TEST_P(PetMergeTest, AListMergesInOrderAgainstTheGuidsItsEarlierEntriesGave) {
+    const bool indexed = GetParam();
+    google::protobuf::RepeatedPtrField<netData::stPetInstanceData> list;
+    for (const auto& r : {record(10101, 7001, 2, 1), record(10103, 10101, 1, 0),
+                          record(10101, 7001, 1, 0), record(10101, 7001, 9, 1)}) {
+        *list.Add() = r;
+    }
+    for (int i = 0; i < (indexed ? 20 : 2); ++i) *list.Add() = record(55555 + i, 8000 + i, 1, 0);
+    pets().setAllPetData(&list);
+    const Pet_Data& fox = pet(10101);
+    EXPECT_EQ(fox._I64Guid, 7001);
+    EXPECT_EQ(fox._Level, 1) << "the later entry wins";
+    EXPECT_EQ(fox._State, 0);
+    EXPECT_EQ(fox.AttrList, (AttrMap{{1, 120}, {2, 80}, {5, 900}})) << "the values of its last step";
+    EXPECT_EQ(fox.AttPropertyMax->at(1), 50);
+    const Pet_Data& tiger = pet(10103);
+    EXPECT_TRUE(tiger.isEmployed) << "guid 10101 was the fox's no longer: found by its number";
+    EXPECT_EQ(tiger._I64Guid, 10101);
+    EXPECT_EQ(pets().getPetByGUId(10101), &tiger);
+    EXPECT_EQ(log.count("name a step the pet table lacks"), 1) << "one line for the list";
+}
+INSTANTIATE_TEST_SUITE_P(ShortAndLong, PetMergeTest, ::testing::Bool());
 
 TEST_F(PetManagerTest, SettersWriteOnlyWhatTheirRulesAllow) {
     netData::stPetFosterInfo foster;

@@ -7,6 +7,7 @@
 #include "client/pets/WingScreens.h"
 #include "about_logic_2.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/TimeManager.h"
 #include "client/items/ItemRefresh.h"
 #include "client/items/ItemBase.h"
@@ -42,12 +43,14 @@ protected:
         netData::stUpdatePetsInfo msg;
         for (auto& r : records) *msg.add__updates() = r;
         socket.feed(make_cmd(19, 3), msg);
+        runMarkedRedraws();
     }
     template <class Msg>
     void feedCode(int b, int code) {
         Msg msg;
         msg.set__errcode(code);
         socket.feed(make_cmd(19, b), msg);
+        runMarkedRedraws();
     }
     static int calls(const std::string& name) {
         int n = 0;
@@ -233,8 +236,10 @@ TEST_F(PetMessagesTest, SpiritRepliesStoreTheLevelAndCloseTheScreenAtTheTop) {
     ret.set_thecode(2);
     ret.set_itemid(11103);
     socket.feed(make_cmd(19, 31), ret);
+    runMarkedRedraws();
     ret.set_thecode(4);
     socket.feed(make_cmd(19, 31), ret);
+    runMarkedRedraws();
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"灵修丹数量不足", "#98004"}));
     EXPECT_EQ(pet(10101).soullev, 2);
 
@@ -242,10 +247,12 @@ TEST_F(PetMessagesTest, SpiritRepliesStoreTheLevelAndCloseTheScreenAtTheTop) {
     ret.set_petguid(7001);
     ret.set_level(3);
     socket.feed(make_cmd(19, 31), ret);
+    runMarkedRedraws();
     EXPECT_EQ(pet(10101).soullev, 3);
     EXPECT_EQ(calls("UpdateUI_PetLingXiu01"), 1);
     ret.set_level(14);
     socket.feed(make_cmd(19, 31), ret);
+    runMarkedRedraws();
     EXPECT_EQ(pet(10101).soullev, 14);
     EXPECT_EQ(calls("CloseUI_PetLingXiu01"), 1);
     // The made-up world has no spirit effect: each level's message shows at once.
@@ -382,6 +389,25 @@ TEST_F(PetMessagesTest, SendersFillTheirFields) {
 }  // namespace
 
 namespace {
+
+// A burst of record updates merges every message at once and redraws the screens and the dots
+// once, at the frame, from the last records.
+TEST_F(PetMessagesTest, ABurstOfUpdatesRedrawsOnceAtItsFrame) {
+    login();
+    resetPetScreens();
+    dots.clear();
+    for (int step : {2, 1, 2}) {
+        netData::stUpdatePetsInfo msg;
+        *msg.add__updates() = record(10101, 7001, step, 1);
+        socket.feed(make_cmd(19, 3), msg);
+        EXPECT_EQ(pet(10101)._Level, step) << "stored with its message";
+    }
+    EXPECT_TRUE(petScreenCalls().empty());
+    EXPECT_TRUE(dots.empty());
+    frames(1);
+    EXPECT_EQ(calls("UpdateUI_PetMain"), 1);
+    EXPECT_EQ(dots.size(), 4u) << "the pet and wing dots, once";
+}
 
 TEST_F(PetMessagesTest, EveryBagChangePushesThePetAndWingDots) {
     runItemHook("petRedPoint", {});

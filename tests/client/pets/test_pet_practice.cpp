@@ -54,6 +54,7 @@ protected:
         msg.set_buyresettimes(boughtResets);
         msg.set_totalpet(total);
         socket.feed(make_cmd(19, 51), msg);
+        frames(1);
     }
     static netData::stPetExperience trial(int pet, int reward, int64_t endtime, bool finished, int combat = 0) {
         netData::stPetExperience t;

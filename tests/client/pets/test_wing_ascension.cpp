@@ -152,6 +152,7 @@ TEST_F(WingAscensionTest, RepliesRefreshThePanelWhichClosesAtTheTopAndRefreshesT
     ret.set_thecode(0);
     ret.set_level(12);
     socket.feed(make_cmd(19, 56), ret);
+    frames(1);
     EXPECT_EQ(pet(20101).yuhuaLev, 12);
     EXPECT_EQ(GetVisibleUI_Wing_YH_Fly(), std::nullopt) << "the top level of the table";
     EXPECT_EQ(laidWords(shownWidget(27079)), "2重2级 ") << "the detail refreshed";

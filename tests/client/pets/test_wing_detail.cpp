@@ -67,6 +67,7 @@ TEST_F(WingDetailTest, TheWearFaceFollowsTheStateAndWearSendsTheGuid) {
     netData::stUpdatePetsInfo update;
     *update.add__updates() = record(20101, 9001, 1, 0, 2);
     socket.feed(make_cmd(19, 3), update);
+    frames(1);
     EXPECT_FALSE(button->getChildByName("putOff")->isVisible());
     EXPECT_TRUE(find(root_, 6838)->isVisible());
 }

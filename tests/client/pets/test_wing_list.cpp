@@ -248,6 +248,7 @@ TEST_F(WingListTest, ArrowsShowFromFiveWingsAnd19_3RedrawsInPlace) {
     netData::stUpdatePetsInfo update;
     *update.add__updates() = record(20202, 9002, 1, 1, 2);
     socket.feed(make_cmd(19, 3), update);
+    frames(1);
     EXPECT_TRUE(visible(card(20202), 63230)) << "the worn mark after 19-3";
     EXPECT_FALSE(visible(root_, kNoWing));
 }
