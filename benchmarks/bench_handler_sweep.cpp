@@ -59,8 +59,6 @@
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/items/ItemScreens.h"
-#include "client/items/WareHouse.h"
 #include "client/pets/PetScreens.h"
 #include "client/social/MailMain.h"
 #include "engine/core/Error.h"
@@ -281,7 +279,7 @@ std::vector<Screen> ownScreens() {
         out.push_back({"UI_ActBattleView/" + std::to_string(kind), "activities", nullptr,
                        [kind](native::Inbound&) { return UI_ActBattleView(kind); }});
     }
-    // The mailbox over a mail list.
+    // The mailbox over a mail list (the start state holds none, and the mailbox opens on mail).
     out.push_back({"UI_Mail_Main", "social", nullptr, [](native::Inbound& inbound) {
                        const uint16_t cmd = static_cast<uint16_t>(make_cmd(8, 2));
                        if (auto m = sweptMessage(cmd)) {
@@ -290,8 +288,6 @@ std::vector<Screen> ownScreens() {
                        }
                        return UI_Mail_Main();
                    }});
-    out.push_back({"UI_BagWnd", "items", nullptr, [](native::Inbound&) { return UI_BagWnd(); }});
-    out.push_back({"UI_WareHouse", "items", nullptr, [](native::Inbound&) { return UI_WareHouse(); }});
     out.push_back({"UI_PetMain", "pets", nullptr,
                    [](native::Inbound&) { return UI_PetMain(std::nullopt, nullptr); }});
     return out;
@@ -310,7 +306,8 @@ std::vector<Screen> allScreens() {
 engine::NodeHandle openOn(const Screen& screen, native::Inbound& inbound) {
     engine::Node* node = screen.opener ? fuzzserver::callScreenOpener(*screen.opener) : screen.open(inbound);
     if (!node) return {};
-    client::PushUI(node);
+    // An opener that pushes its own screen hands back the root it pushed.
+    if (!(screen.opener && screen.opener->pushesItself)) client::PushUI(node);
     fuzzserver::runFrames(1);
     return engine::NodeHandle(node);
 }

@@ -462,7 +462,7 @@ void prepare(bool quiet) {
 }
 
 // The role's level after the prelude, high enough for every screen's level gate.
-constexpr int kRoleLevel = 100;
+constexpr int kRoleLevel = 105;
 
 // The message of the command with the integer field set, the rest as body reads.
 std::string withField(uint16_t cmd, const std::string& body, const char* field, int64_t value) {
