@@ -330,43 +330,53 @@ constexpr size_t kReaders = 4;
 constexpr readonce::Kind kKeptFiles{"layout files", 1024};
 
 // Reads and quick-reads the files on a few threads at once (or takes what the same unchanged
-// file, or the same bytes, gave before, while read-once data is kept). Nothing is logged and
+// file, or the same bytes, gave before, while read-once data is kept, on the calling thread). Nothing is logged and
 // nothing is put in the table here: the caller takes the results in file order, so what a
 // part logs and keeps is what reading the files one by one gives.
 std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
     std::vector<Prepared> out(paths.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
-            Prepared& p = out[i];
-            try {
-                p.entries = readonce::once<Entries>(
-                    kKeptFiles, readonce::Inputs(paths[i]).file(paths[i]),
-                    [&](const readonce::FileBytes& bytes) -> std::shared_ptr<const Entries> {
-                        if (!bytes[0]) return nullptr;
-                        p.read = true;
-                        std::optional<Entries> entries = quickShared(*bytes[0], paths[i]);
-                        if (!entries) {
-                            p.text = *bytes[0];
-                            return nullptr;
-                        }
-                        return std::make_shared<const Entries>(std::move(*entries));
-                    });
-                if (p.entries) p.read = true;
-            } catch (...) {
-                p.failed = true;
-            }
+    // Set once a file is read (not taken as kept): from then on helpers read the rest.
+    std::atomic<bool> reading{false};
+    auto one = [&](size_t i) {
+        Prepared& p = out[i];
+        try {
+            p.entries = readonce::once<Entries>(
+                kKeptFiles, readonce::Inputs(paths[i]).file(paths[i]),
+                [&](const readonce::FileBytes& bytes) -> std::shared_ptr<const Entries> {
+                    reading = true;
+                    if (!bytes[0]) return nullptr;
+                    p.read = true;
+                    std::optional<Entries> entries = quickShared(*bytes[0], paths[i]);
+                    if (!entries) {
+                        p.text = *bytes[0];
+                        return nullptr;
+                    }
+                    return std::make_shared<const Entries>(std::move(*entries));
+                });
+            if (p.entries) p.read = true;
+        } catch (...) {
+            p.failed = true;
         }
     };
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < paths.size();) one(i);
+    };
+    // The calling thread goes first: while every file is a kept one, no thread is started.
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < std::min(kReaders, paths.size()); ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // no thread to be had: the calling one reads the rest
+    bool started = false;
+    for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
+        one(i);
+        if (started || !reading) continue;
+        started = true;
+        for (size_t n = 1; n < kReaders; ++n) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: the calling one reads the rest
+            }
         }
     }
-    work();
     for (std::thread& t : helpers) t.join();
     return out;
 }

@@ -97,10 +97,9 @@ struct Call::State {
     // False for a folder whose stamp does not tell (changed just now): nothing is kept or
     // taken for it.
     bool told = true;
-    bool read = false;      // the files were read into bytes_
-    bool readable = true;   // every file read
+    bool readable = true;  // every file read
     LoggedLines lines;
-    int watch = 0;          // the observer recording lines, or 0
+    int watch = 0;  // the observer recording lines, or 0
 };
 
 Call::Call(const Kind& kind, const std::type_info& type, const Inputs& inputs)
@@ -213,7 +212,6 @@ std::shared_ptr<const void> Call::find(const std::function<bool(const void*)>& a
             s.readable = false;
         }
     }
-    s.read = true;
     if (bytes_.empty()) return nullptr;  // no file: the look above told all
     return look(&bytes_);
 }
