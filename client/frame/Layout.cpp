@@ -320,7 +320,7 @@ struct Prepared {
     bool read = false;    // the text was read
     bool failed = false;  // something threw: the file is loaded again the usual way
     std::string text;     // for the nlohmann reader, when the quick one left the file to it
-    std::shared_ptr<const Entries> entries;  // the quick reader's (null: the text is for the other)
+    std::shared_ptr<const Entries> entries;  // the quick reader's; null: the text is for the other
 };
 
 // At most this many threads read the files of a part, the calling one among them.
@@ -330,7 +330,7 @@ constexpr size_t kReaders = 4;
 constexpr readonce::Kind kKeptFiles{"layout files", 1024};
 
 // Reads and quick-reads the files on a few threads at once (or takes what the same unchanged
-// file, or the same bytes, gave before, while read-once data is kept, on the calling thread). Nothing is logged and
+// file, or the same bytes, gave before, while read-once data is kept). Nothing is logged and
 // nothing is put in the table here: the caller takes the results in file order, so what a
 // part logs and keeps is what reading the files one by one gives.
 std::vector<Prepared> prepare(const std::vector<std::string>& paths) {

@@ -78,7 +78,9 @@ struct Kind {
 class Inputs {
 public:
     explicit Inputs(std::string name = {}) : name_(std::move(name)) {}
-    // A file by its full path: the call reads it and hands its bytes to the build.
+    // A file by its full path, told by its stamp (by its bytes when the stamp does not tell):
+    // the call reads it, unless a kept result is found by its stamp, and hands its bytes to
+    // the build.
     Inputs& file(std::string path) {
         pieces_.push_back({Piece::File, std::move(path), nullptr});
         return *this;
@@ -152,7 +154,8 @@ struct AnyResult {
 // inputs' bytes (const FileBytes&) or with nothing, and returns a shared pointer to what it
 // built; null (kept as nothing) leaves the call's result null. accepts, when given, tells a
 // kept result of equal inputs that serves this call from one that does not (one of several
-// kept side by side). A build that throws keeps nothing.
+// kept side by side; it runs while the store is locked, so it only looks). A build that throws
+// keeps nothing.
 template <class T, class Build, class Accepts = AnyResult>
 std::shared_ptr<const T> once(const Kind& kind, const Inputs& inputs, Build&& build,
                               Accepts&& accepts = {}) {
