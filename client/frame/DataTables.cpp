@@ -570,17 +570,21 @@ const DataTable& loadDataTable(const std::string& table) {
         key.append(1, '\n').append(rule.name).append(1, ':');
         key.append(1, static_cast<char>('0' + static_cast<int>(rule.type)));
     }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) fail(path, "unreadable (" + ec.message() + ")");
-    if (size > tables().byteLimit) {
-        fail(path, std::to_string(size) + " bytes, over the limit of " +
-                       std::to_string(tables().byteLimit));
-    }
+    // A file over the limit is not read (nor a table kept from it taken).
+    const size_t limit = tables().byteLimit;
     std::shared_ptr<const DataTable> read = readonce::once<DataTable>(
-        kKeptTables, readonce::Inputs(std::move(key)).file(path),
+        kKeptTables, readonce::Inputs(std::move(key)).file(path, limit),
         [&](const readonce::FileBytes& bytes) {
-            if (!bytes[0]) fail(path, "unreadable");
+            if (!bytes[0]) {
+                std::error_code ec;
+                const auto size = std::filesystem::file_size(path, ec);
+                if (ec) fail(path, "unreadable (" + ec.message() + ")");
+                if (size > limit) {
+                    fail(path, std::to_string(size) + " bytes, over the limit of " +
+                                   std::to_string(limit));
+                }
+                fail(path, "unreadable");
+            }
             return std::make_shared<DataTable>(readDataTable(table, *bytes[0], path));
         });
     // A table that nothing else holds is read again in place, so that what points at it sees

@@ -401,7 +401,7 @@ std::shared_ptr<const std::vector<std::string>> listPart(int part) {
     const std::vector<fs::path> folders = partFolders(part);
     readonce::Inputs inputs("part " + std::to_string(part));
     for (const fs::path& folder : folders) inputs.folder(folder.string());
-    return readonce::once<std::vector<std::string>>(kKeptListings, inputs, [&] {
+    return readonce::once<std::vector<std::string>>(kKeptListings, std::move(inputs), [&] {
         // File name -> the file found first for it.
         std::map<std::string, fs::path> found;
         for (const fs::path& folder : folders) {
@@ -433,13 +433,14 @@ int loadQuickPart(int part, const std::vector<Prepared>& prepared) {
     readonce::Inputs inputs("part " + std::to_string(part));
     inputs.table(table().empty() ? nullptr : sharedTable());
     for (const Prepared& p : prepared) inputs.table(p.entries);
-    std::shared_ptr<const PartLoad> load = readonce::once<PartLoad>(kKeptPartLoads, inputs, [&] {
-        auto made = std::make_shared<PartLoad>();
-        for (const Prepared& p : prepared) made->added += keepAll(*p.entries);
-        own();  // a table of this load's own, which the kept load then shares
-        made->after = sharedTable();
-        return made;
-    });
+    std::shared_ptr<const PartLoad> load =
+        readonce::once<PartLoad>(kKeptPartLoads, std::move(inputs), [&] {
+            auto made = std::make_shared<PartLoad>();
+            for (const Prepared& p : prepared) made->added += keepAll(*p.entries);
+            own();  // a table of this load's own, which the kept load then shares
+            made->after = sharedTable();
+            return made;
+        });
     sharedTable() = load->after;
     return load->added;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -45,7 +46,7 @@ struct Store {
     std::atomic<bool> on{false};
     std::atomic<size_t> taken{0}, kept{0};
     std::mutex lock;
-    std::unordered_map<std::string, Shelf> shelves;  // by kind
+    std::unordered_map<const Kind*, Shelf> shelves;
     uint64_t uses = 0;
 };
 
@@ -85,56 +86,35 @@ std::optional<FileStamp> fileStamp(const std::string& file) { return stampOf(fil
 
 std::optional<FileStamp> folderStamp(const std::string& folder) { return stampOf(folder, true); }
 
-struct Call::State {
-    State(const Kind& k, const std::type_info& t, const Inputs& in)
-        : kind(k), type(t), inputs(in) {}
-    const Kind& kind;
-    std::type_index type;
-    const Inputs& inputs;
-    bool keeping = false;
-    engine::LogLevel level = engine::LogLevel::Info;
-    std::vector<std::optional<FileStamp>> stamps;
-    // False for a folder whose stamp does not tell (changed just now): nothing is kept or
-    // taken for it.
-    bool told = true;
-    bool readable = true;  // every file read
-    LoggedLines lines;
-    int watch = 0;  // the observer recording lines, or 0
-};
-
-Call::Call(const Kind& kind, const std::type_info& type, const Inputs& inputs)
-    : state_(std::make_unique<State>(kind, type, inputs)) {
-    State& s = *state_;
-    s.keeping = store().on.load(std::memory_order_relaxed);
-    if (!s.keeping) return;
-    s.level = engine::logLevel();
+Call::Call(const Kind& kind, const std::type_info& type, Inputs inputs)
+    : kind_(kind), type_(type), inputs_(std::move(inputs)) {
+    keeping_ = store().on.load(std::memory_order_relaxed);
+    if (!keeping_) return;
+    level_ = engine::logLevel();
     // Taken before anything is read or listed: a change after it shows at the next call.
-    s.stamps.resize(inputs.pieces().size());
-    for (size_t i = 0; i < inputs.pieces().size(); ++i) {
-        const Inputs::Piece& p = inputs.pieces()[i];
+    for (Inputs::Piece& p : inputs_.pieces()) {
         if (p.type == Inputs::Piece::File) {
-            s.stamps[i] = fileStamp(p.path);
+            p.stamp = fileStamp(p.path);
         } else if (p.type == Inputs::Piece::Folder) {
             struct stat info {};
-            const bool present = ::stat(p.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-            if (present) {
-                s.stamps[i] = folderStamp(p.path);
-                s.told = s.told && s.stamps[i].has_value();
+            if (::stat(p.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+                p.stamp = folderStamp(p.path);
+                told_ = told_ && p.stamp.has_value();
             }
         }
     }
 }
 
 Call::~Call() {
-    if (state_->watch) engine::removeLogObserver(state_->watch);
+    if (watch_) engine::removeLogObserver(watch_);
 }
 
 namespace {
 
 // Whether the entry was built from inputs equal to the call's; with the files not read yet,
 // only a stamp tells a file. stale is set to the files told by their bytes instead.
-bool same(const Entry& e, const Inputs& in, const std::vector<std::optional<FileStamp>>& stamps,
-          const FileBytes* bytes, engine::LogLevel level, std::vector<size_t>* stale) {
+bool same(const Entry& e, const Inputs& in, const FileBytes* bytes, engine::LogLevel level,
+          std::vector<size_t>* stale) {
     if (e.level != level || e.tables.size() != in.tables().size() ||
         e.stamps.size() != in.pieces().size()) {
         return false;
@@ -149,13 +129,14 @@ bool same(const Entry& e, const Inputs& in, const std::vector<std::optional<File
         switch (p.type) {
             case Inputs::Piece::File: {
                 const size_t f = file++;
-                if (stamps[i] && e.stamps[i] == stamps[i]) break;
+                if (p.stamp && p.stamp->size > p.most) return false;
+                if (p.stamp && e.stamps[i] == p.stamp) break;
                 if (!bytes || !(*bytes)[f] || *(*bytes)[f] != e.bytes[i]) return false;
                 if (stale) stale->push_back(i);
                 break;
             }
             case Inputs::Piece::Folder:
-                if (e.stamps[i] != stamps[i]) return false;
+                if (e.stamps[i] != p.stamp) return false;
                 break;
             case Inputs::Piece::Text:
                 if (*p.bytes != e.bytes[i]) return false;
@@ -168,25 +149,22 @@ bool same(const Entry& e, const Inputs& in, const std::vector<std::optional<File
 }  // namespace
 
 std::shared_ptr<const void> Call::find(const std::function<bool(const void*)>& accepts) {
-    State& s = *state_;
-    const Inputs& in = s.inputs;
+    const Inputs& in = inputs_;
     auto look = [&](const FileBytes* bytes) -> std::shared_ptr<const void> {
-        if (!s.keeping || !s.told) return nullptr;
+        if (!keeping_ || !told_) return nullptr;
         std::shared_ptr<const void> value;
         std::shared_ptr<const LoggedLines> lines;
         {
             std::lock_guard lock(store().lock);
-            auto shelf = store().shelves.find(s.kind.name);
+            auto shelf = store().shelves.find(&kind_);
             if (shelf == store().shelves.end()) return nullptr;
             auto [from, to] = shelf->second.entries.equal_range(in.name());
             for (auto it = from; it != to; ++it) {
                 Entry& e = it->second;
                 std::vector<size_t> stale;
-                if (!same(e, in, s.stamps, bytes, s.level, &stale) || !accepts(e.value.get())) {
-                    continue;
-                }
+                if (!same(e, in, bytes, level_, &stale) || !accepts(e.value.get())) continue;
                 // Told by its bytes: from now on its stamp tells.
-                for (const size_t i : stale) e.stamps[i] = s.stamps[i];
+                for (const size_t i : stale) e.stamps[i] = in.pieces()[i].stamp;
                 e.used = ++store().uses;
                 value = e.value;
                 lines = e.lines;
@@ -205,11 +183,15 @@ std::shared_ptr<const void> Call::find(const std::function<bool(const void*)>& a
     for (const Inputs::Piece& p : in.pieces()) {
         if (p.type != Inputs::Piece::File) continue;
         std::string text;
-        if (engine::files().readFile(p.path, text)) {
+        std::error_code ec;
+        const uint64_t size = p.most == UINT64_MAX ? 0
+                              : p.stamp            ? p.stamp->size
+                                                   : std::filesystem::file_size(p.path, ec);
+        if (!ec && size <= p.most && engine::files().readFile(p.path, text)) {
             bytes_.emplace_back(std::move(text));
         } else {
             bytes_.emplace_back(std::nullopt);
-            s.readable = false;
+            readable_ = false;
         }
     }
     if (bytes_.empty()) return nullptr;  // no file: the look above told all
@@ -217,10 +199,9 @@ std::shared_ptr<const void> Call::find(const std::function<bool(const void*)>& a
 }
 
 void Call::record() {
-    State& s = *state_;
-    if (!s.keeping || s.watch) return;
-    s.watch = engine::addLogObserver(
-        [&lines = s.lines, thread = std::this_thread::get_id()](
+    if (!keeping_ || watch_) return;
+    watch_ = engine::addLogObserver(
+        [&lines = lines_, thread = std::this_thread::get_id()](
             engine::LogLevel at, std::string_view tag, std::string_view text) {
             if (std::this_thread::get_id() == thread) {
                 lines.emplace_back(at, std::string(tag), std::string(text));
@@ -229,47 +210,48 @@ void Call::record() {
 }
 
 void Call::keep(std::shared_ptr<const void> value) {
-    State& s = *state_;
-    if (s.watch) {
-        engine::removeLogObserver(s.watch);
-        s.watch = 0;
+    if (watch_) {
+        engine::removeLogObserver(watch_);
+        watch_ = 0;
     }
-    if (!value || !s.keeping || !s.told || !s.readable) return;
-    const Inputs& in = s.inputs;
+    if (!value || !keeping_ || !told_ || !readable_) return;
+    const Inputs& in = inputs_;
     Entry e;
-    for (const Inputs::Piece& p : in.pieces()) e.paths.push_back(p.path);
-    e.stamps = s.stamps;
+    e.paths.reserve(in.pieces().size());
+    e.stamps.reserve(in.pieces().size());
     e.bytes.resize(in.pieces().size());
     size_t file = 0;
     for (size_t i = 0; i < in.pieces().size(); ++i) {
         const Inputs::Piece& p = in.pieces()[i];
+        e.paths.push_back(p.path);
+        e.stamps.push_back(p.stamp);
         if (p.type == Inputs::Piece::File) e.bytes[i] = *bytes_[file++];
         if (p.type == Inputs::Piece::Text) e.bytes[i] = *p.bytes;
     }
     e.tables = in.tables();
-    e.level = s.level;
+    e.level = level_;
     e.value = std::move(value);
-    if (!s.lines.empty()) e.lines = std::make_shared<const LoggedLines>(std::move(s.lines));
+    if (!lines_.empty()) e.lines = std::make_shared<const LoggedLines>(std::move(lines_));
     {
         std::lock_guard lock(store().lock);
         // Turned off while it built: nothing is kept.
         if (!store().on.load(std::memory_order_relaxed)) return;
-        Shelf& shelf = store().shelves[s.kind.name];
-        if (shelf.entries.empty()) shelf.type = s.type;
-        if (shelf.type != s.type) {
-            engine::logError("readonce", "the kind ", s.kind.name,
+        Shelf& shelf = store().shelves[&kind_];
+        if (shelf.entries.empty()) shelf.type = type_;
+        if (shelf.type != type_) {
+            engine::logError("readonce", "the kind ", kind_.name,
                              " is kept with two types; this result is not kept");
             return;
         }
         // What the same name gave from other inputs (an older version of a changed file) goes.
         auto [from, to] = shelf.entries.equal_range(in.name());
         for (auto it = from; it != to;) {
-            const bool alike = same(it->second, in, s.stamps, &bytes_, s.level, nullptr);
+            const bool alike = same(it->second, in, &bytes_, level_, nullptr);
             it = alike ? std::next(it) : shelf.entries.erase(it);
         }
         e.used = ++store().uses;
         shelf.entries.emplace(in.name(), std::move(e));
-        if (shelf.entries.size() > s.kind.most) {
+        if (shelf.entries.size() > kind_.most) {
             auto oldest = shelf.entries.begin();
             for (auto it = shelf.entries.begin(); it != shelf.entries.end(); ++it) {
                 if (it->second.used < oldest->second.used) oldest = it;

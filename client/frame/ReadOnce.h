@@ -23,10 +23,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace client {
 
@@ -65,8 +69,9 @@ T& own(std::shared_ptr<T>& table) {
     return *table;
 }
 
-// A kind of result: its name, which no other kind has, and how many results of it the store
-// keeps at most (past that, the one handed out longest ago goes).
+// A kind of result, told by the object itself (a constant that lives as long as the program):
+// its name, for the log, and how many results of it the store keeps at most (past that, the
+// one handed out longest ago goes).
 struct Kind {
     const char* name;
     size_t most;
@@ -80,19 +85,20 @@ public:
     explicit Inputs(std::string name = {}) : name_(std::move(name)) {}
     // A file by its full path, told by its stamp (by its bytes when the stamp does not tell):
     // the call reads it, unless a kept result is found by its stamp, and hands its bytes to
-    // the build.
-    Inputs& file(std::string path) {
-        pieces_.push_back({Piece::File, std::move(path), nullptr});
+    // the build. A file of more than most bytes is neither read nor taken (the build is handed
+    // nothing for it).
+    Inputs& file(std::string path, uint64_t most = UINT64_MAX) {
+        pieces_.push_back({Piece::File, std::move(path), nullptr, {}, most});
         return *this;
     }
     // A folder by its full path, as it stands: absent, or a folder with its stamp.
     Inputs& folder(std::string path) {
-        pieces_.push_back({Piece::Folder, std::move(path), nullptr});
+        pieces_.push_back({Piece::Folder, std::move(path), nullptr, {}, 0});
         return *this;
     }
     // Bytes the caller holds; they must outlive the call (copied only when kept).
     Inputs& text(const std::string& bytes) {
-        pieces_.push_back({Piece::Text, {}, &bytes});
+        pieces_.push_back({Piece::Text, {}, &bytes, {}, 0});
         return *this;
     }
     // A table shared with its loader, by its identity (null is one too).
@@ -105,9 +111,13 @@ public:
         enum Type { File, Folder, Text } type;
         std::string path;
         const std::string* bytes;
+        // A file's or folder's stamp, as the call took it (nothing: none told, or absent).
+        std::optional<FileStamp> stamp;
+        uint64_t most;  // a file's bytes at the most
     };
     const std::string& name() const { return name_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
+    std::vector<Piece>& pieces() { return pieces_; }
     const std::vector<std::shared_ptr<const void>>& tables() const { return tables_; }
 
 private:
@@ -122,7 +132,7 @@ using FileBytes = std::vector<std::optional<std::string>>;
 // One call of once: the store's side, which the template below wraps.
 class Call {
 public:
-    Call(const Kind& kind, const std::type_info& type, const Inputs& inputs);
+    Call(const Kind& kind, const std::type_info& type, Inputs inputs);
     ~Call();
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
@@ -137,9 +147,18 @@ public:
     void keep(std::shared_ptr<const void> value);
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    const Kind& kind_;
+    std::type_index type_;
+    Inputs inputs_;
+    bool keeping_ = false;
+    engine::LogLevel level_ = engine::LogLevel::Info;
+    // False for a folder whose stamp does not tell (changed just now): nothing is kept or
+    // taken for it.
+    bool told_ = true;
+    bool readable_ = true;  // every file read
     FileBytes bytes_;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines_;
+    int watch_ = 0;  // the observer recording lines, or 0
 };
 
 // Takes any kept result of equal inputs.
@@ -157,9 +176,9 @@ struct AnyResult {
 // kept side by side; it runs while the store is locked, so it only looks). A build that throws
 // keeps nothing.
 template <class T, class Build, class Accepts = AnyResult>
-std::shared_ptr<const T> once(const Kind& kind, const Inputs& inputs, Build&& build,
+std::shared_ptr<const T> once(const Kind& kind, Inputs inputs, Build&& build,
                               Accepts&& accepts = {}) {
-    Call call(kind, typeid(T), inputs);
+    Call call(kind, typeid(T), std::move(inputs));
     if (std::shared_ptr<const void> kept = call.find(
             [&accepts](const void* value) { return accepts(*static_cast<const T*>(value)); })) {
         return std::static_pointer_cast<const T>(std::move(kept));

@@ -276,7 +276,7 @@ TEST_F(ReadOnceTest, AStampTellsAFileThatDidNotChangeAndAFreshFileHasNone) {
 
     // A call over a file takes what was built while the file has the stamp it was built
     // under; a file with no stamp (written just now) is told by its bytes.
-    constexpr readonce::Kind kind{"test file sizes", 2};
+    static constexpr readonce::Kind kind{"test file sizes", 2};
     int builds = 0;
     auto size = [&](const std::string& file) {
         return *readonce::once<size_t>(kind, readonce::Inputs(file).file(file),
