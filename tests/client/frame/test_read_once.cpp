@@ -1,6 +1,7 @@
 // What the client reads once and never changes, kept across resets while keeping is on: a
 // second load of the same bytes takes what the first parsed and leaves the same table; other
-// bytes, or a table declared with other fields, are parsed anew; the system-message table
+// bytes, or a table declared with other fields, are parsed anew, and a kept table whose file is
+// over the byte limit is refused; the system-message table
 // converted again writes the same error lines as the first conversion; a file whose stamp is
 // the one it was read under is taken without comparing its bytes, and a file changed lately
 // gets no stamp; a part's folder listing is taken again while its folders stand as they stood,
@@ -179,6 +180,22 @@ TEST_F(ReadOnceTest, ADataTableLoadedAgainIsTheSameAndOtherFieldsOrBytesAreReadA
     declareTableFields("t_tbl", {{"Lv", FieldType::Integer}});
     write("config/t_tbl.json", R"({"1": {"Lv": 4}})");
     EXPECT_EQ(loadDataTable("t_tbl").row(1)->integer("Lv"), 4);
+
+    // A kept table whose file (settled: its stamp tells) is now over the limit is refused as a
+    // fresh load refuses it.
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+    const DataTable* shipped = &loadDataTable("mydb_xilianopen_tbl");
+    clearDataTables();
+    const size_t taken = readOnceCounts().taken;
+    EXPECT_EQ(&loadDataTable("mydb_xilianopen_tbl"), shipped);
+    EXPECT_EQ(readOnceCounts().taken, taken + 1);
+    setDataTableByteLimit(1000);
+    try {
+        loadDataTable("mydb_xilianopen_tbl");
+        ADD_FAILURE() << "a file over the limit was taken";
+    } catch (const engine::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("over the limit of 1000"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(ReadOnceTest, AKeptTableIsSharedAcrossResetsAndWithKeepingOffIsLoadedAgainInPlace) {
