@@ -180,66 +180,31 @@ namespace {
 
 using QuickRows = std::vector<std::pair<std::string, Effect_Ani_Data>>;
 
-// The quick reader's rows of a text, in name order, and the same rows as a table: a load into
-// an empty table (a start after a reset) shares the table instead of copying each row.
-struct KeptRows {
-    QuickRows rows;
-    std::shared_ptr<EffectAniTable> asTable;
+// What a text of rows reads to: the rows taken as a table (the quick reader's, or the other's,
+// which logs each row it leaves out), and how many; -1 when it is not an object of rows.
+struct ReadRows {
+    int taken = -1;
+    std::shared_ptr<EffectAniTable> rows;
 };
 
-// The quick reader's rows of the texts read before, while read-once data is kept.
-readonce::Store<KeptRows>& keptTexts() {
-    static readonce::Store<KeptRows> texts;
-    return texts;
-}
+// The texts read before, while read-once data is kept.
+constexpr readonce::Kind kKeptTexts{"effect animation texts", 16};
 
-// The quick rows into a table, in name order, as the nlohmann reader takes them.
-int takeRows(QuickRows rows, FrameTable into) {
-    EffectAniTable& target = own(into);
-    for (auto& [name, data] : rows) {
-        tables().converted.erase(name);
-        target[name] = std::move(data);
+std::shared_ptr<const ReadRows> readRows(const std::string& text, const std::string& file) {
+    auto out = std::make_shared<ReadRows>();
+    out->rows = std::make_shared<EffectAniTable>();
+    EffectAniTable& into = *out->rows;
+    if (std::optional<QuickRows> rows = fastjson::namedEntries(text, quickRow)) {
+        for (auto& [name, data] : *rows) into[name] = std::move(data);
+        out->taken = static_cast<int>(rows->size());
+        return out;
     }
-    return static_cast<int>(rows.size());
-}
-
-// The same for kept rows, which stay as they are.
-int takeKept(const KeptRows& kept, FrameTable into) {
-    std::shared_ptr<EffectAniTable>& target = slot(into);
-    if (!target->empty()) return takeRows(kept.rows, into);
-    auto& converted = tables().converted;
-    if (!converted.empty()) {
-        for (const auto& row : kept.rows) converted.erase(row.first);
-    }
-    target = kept.asTable;
-    return static_cast<int>(kept.rows.size());
-}
-
-// The quick reader's rows of the text taken into the table, or -2 when the quick reader
-// leaves the text to the other.
-int quickLoad(const std::string& text, const std::string& file, FrameTable into,
-              const std::optional<readonce::FileStamp>& stamp) {
-    if (auto before = keptTexts().find(file, text, stamp)) return takeKept(*before, into);
-    std::optional<QuickRows> rows = fastjson::namedEntries(text, quickRow);
-    if (!rows) return -2;
-    if (readOnceDataKept()) {
-        KeptRows kept{*rows, std::make_shared<EffectAniTable>()};
-        for (const auto& [name, data] : kept.rows) (*kept.asTable)[name] = data;
-        keptTexts().keep(file, text, std::move(kept), stamp);
-    }
-    return takeRows(std::move(*rows), into);
-}
-
-int loadText(const std::string& text, const std::string& file, FrameTable into,
-             const std::optional<readonce::FileStamp>& stamp) {
-    if (const int quick = quickLoad(text, file, into, stamp); quick != -2) return quick;
     json doc = json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         engine::logError(kTag, file, ": not a JSON object of animations");
-        return -1;
+        return out;
     }
-    EffectAniTable& target = own(into);
-    int taken = 0;
+    out->taken = 0;
     for (const auto& [name, row] : doc.items()) {
         Effect_Ani_Data data;
         std::string bad;
@@ -247,34 +212,55 @@ int loadText(const std::string& text, const std::string& file, FrameTable into,
             engine::logError(kTag, file, ": animation \"", name, "\": ", bad, " does not read");
             continue;
         }
-        target[name] = std::move(data);
-        // A replaced row is converted afresh at its next play.
-        tables().converted.erase(name);
-        ++taken;
+        into[name] = std::move(data);
+        ++out->taken;
     }
-    return taken;
+    return out;
+}
+
+// The rows into a table: shared whole by an empty one (a start after a reset), else each row
+// over what it holds. A replaced row is converted afresh at its next play.
+int take(const ReadRows& read, FrameTable into) {
+    if (read.taken < 0) return -1;
+    auto& converted = tables().converted;
+    if (!converted.empty()) {
+        for (const auto& row : *read.rows) converted.erase(row.first);
+    }
+    std::shared_ptr<EffectAniTable>& target = slot(into);
+    if (target->empty()) {
+        target = read.rows;
+    } else {
+        EffectAniTable& table = own(into);
+        for (const auto& [name, data] : *read.rows) table[name] = data;
+    }
+    return read.taken;
 }
 
 }  // namespace
 
 int loadEffectAniText(const std::string& text, const std::string& file, FrameTable into) {
-    return loadText(text, file, into, std::nullopt);
+    return take(*readonce::once<ReadRows>(kKeptTexts, readonce::Inputs(file).text(text),
+                                          [&] { return readRows(text, file); }),
+                into);
 }
 
 bool loadEffectAniTable(const std::string& path, FrameTable into) {
-    // Taken before the file is read: a file that still has it need not be read again.
-    std::optional<readonce::FileStamp> stamp;
-    if (readOnceDataKept()) {
-        const std::string full = engine::files().fullPath(path);
-        if (!full.empty()) stamp = readonce::fileStamp(full);
-    }
-    if (auto kept = keptTexts().findUnchanged(path, stamp)) return takeKept(*kept, into) >= 0;
-    std::string text;
-    if (!engine::files().readFile(path, text)) {
+    const std::string full = engine::files().fullPath(path);
+    if (full.empty()) {
         engine::logError(kTag, path, ": missing or unreadable");
         return false;
     }
-    return loadText(text, path, into, stamp) >= 0;
+    std::shared_ptr<const ReadRows> read = readonce::once<ReadRows>(
+        kKeptTexts, readonce::Inputs(path).file(full),
+        [&](const readonce::FileBytes& bytes) -> std::shared_ptr<const ReadRows> {
+            if (!bytes[0]) return nullptr;
+            return readRows(*bytes[0], path);
+        });
+    if (!read) {
+        engine::logError(kTag, path, ": missing or unreadable");
+        return false;
+    }
+    return take(*read, into) >= 0;
 }
 
 void clearEffectAniTable() {

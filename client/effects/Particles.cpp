@@ -308,25 +308,23 @@ int64_t Rnd(int64_t a, int64_t b) {
 namespace {
 
 // What a presets file reads to: the presets taken, in the file's order (none when it is not
-// an array), and the error lines of what was left out. A load replays the lines, so that the
-// log is the same whether it read the text or took what the same text gave before.
+// an array). What is left out is logged as it reads, and logged again when the read-once store
+// hands a kept result out, so that the log is the same either way.
 struct ReadPresets {
     bool whole = false;
     std::shared_ptr<const std::vector<Particle_Preset>> list;
-    std::vector<std::string> errors;
 };
 
 // The presets of the texts read before, while read-once data is kept.
-readonce::Store<ReadPresets>& keptPresets() {
-    static readonce::Store<ReadPresets> texts;
-    return texts;
-}
+constexpr readonce::Kind kKeptPresets{"particle preset texts", 8};
+
+void leftOut(const std::string& line) { engine::logLine(engine::LogLevel::Error, kTag, line); }
 
 ReadPresets readPresets(const std::string& text, const std::string& file) {
     ReadPresets out;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_array()) {
-        out.errors.push_back(engine::concat(file, " is not a JSON array of particle presets"));
+        leftOut(engine::concat(file, " is not a JSON array of particle presets"));
         return out;
     }
     std::vector<Particle_Preset> list;
@@ -335,8 +333,7 @@ ReadPresets readPresets(const std::string& text, const std::string& file) {
         bool ok = o.is_object() && o.contains("name") && o["name"].is_string() &&
                   o.contains("img") && o["img"].is_string();
         if (!ok) {
-            out.errors.push_back(
-                engine::concat(file, " preset ", i + 1, ": no name or image; left out"));
+            leftOut(engine::concat(file, " preset ", i + 1, ": no name or image; left out"));
             continue;
         }
         Particle_Preset p;
@@ -383,8 +380,8 @@ ReadPresets readPresets(const std::string& text, const std::string& file) {
         for (const ColourField& f : kColours) p.*f.field = numberField(o, f.name, 100, ok);
         p.createspeed = numberField(o, "createspeed", 0, ok);
         if (!ok) {
-            out.errors.push_back(engine::concat(file, " preset \"", p.name,
-                                                "\": a field is not a number; left out"));
+            leftOut(engine::concat(file, " preset \"", p.name,
+                                   "\": a field is not a number; left out"));
             continue;
         }
         list.push_back(std::move(p));
@@ -397,14 +394,9 @@ ReadPresets readPresets(const std::string& text, const std::string& file) {
 }  // namespace
 
 int loadParticlePresets(const std::string& text, const std::string& file) {
-    std::shared_ptr<const ReadPresets> read = keptPresets().find(file, text);
-    if (!read) {
-        read = std::make_shared<const ReadPresets>(readPresets(text, file));
-        keptPresets().keep(file, text, read);
-    }
-    for (const std::string& line : read->errors) {
-        engine::logLine(engine::LogLevel::Error, kTag, line);
-    }
+    std::shared_ptr<const ReadPresets> read = readonce::once<ReadPresets>(
+        kKeptPresets, readonce::Inputs(file).text(text),
+        [&] { return std::make_shared<const ReadPresets>(readPresets(text, file)); });
     if (!read->whole) return -1;
     module().presets.list = read->list;
     module().presets.loaded = true;

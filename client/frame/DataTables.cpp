@@ -550,15 +550,8 @@ DataTable readDataTableTree(const std::string& table, const std::string& text,
     return out;
 }
 
-namespace {
-
-// The tables read before, while read-once data is kept.
-readonce::Store<DataTable>& keptTables() {
-    static readonce::Store<DataTable> files;
-    return files;
-}
-
-}  // namespace
+// The tables read before, while read-once data is kept: one a table and its declared fields.
+constexpr readonce::Kind kKeptTables{"data tables", 1024};
 
 const DataTable& loadDataTable(const std::string& table) {
     const std::string wanted = dataTableFile(table);
@@ -577,47 +570,34 @@ const DataTable& loadDataTable(const std::string& table) {
         key.append(1, '\n').append(rule.name).append(1, ':');
         key.append(1, static_cast<char>('0' + static_cast<int>(rule.type)));
     }
-    auto overLimit = [&path](uintmax_t size) {
-        if (size > tables().byteLimit) {
-            fail(path, std::to_string(size) + " bytes, over the limit of " +
-                           std::to_string(tables().byteLimit));
-        }
-    };
-    // Taken before the file is read: a file that still has it need not be read again.
-    const std::optional<readonce::FileStamp> stamp =
-        readOnceDataKept() ? readonce::fileStamp(path) : std::nullopt;
-    std::shared_ptr<DataTable> read =
-        std::const_pointer_cast<DataTable>(keptTables().findUnchanged(key, stamp));
-    if (read) overLimit(stamp->size);
-    std::string text;
-    if (!read) {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        if (ec) fail(path, "unreadable (" + ec.message() + ")");
-        overLimit(size);
-        if (!engine::files().readFile(wanted, text)) fail(path, "unreadable");
-        // The same bytes as kept: from now on the stamp tells.
-        read = std::const_pointer_cast<DataTable>(keptTables().find(key, text, stamp));
+    // A file over the limit is not read (nor a table kept from it taken).
+    const size_t limit = tables().byteLimit;
+    std::shared_ptr<const DataTable> read = readonce::once<DataTable>(
+        kKeptTables, readonce::Inputs(std::move(key)).file(path, limit),
+        [&](const readonce::FileBytes& bytes) {
+            if (!bytes[0]) {
+                std::error_code ec;
+                const auto size = std::filesystem::file_size(path, ec);
+                if (ec) fail(path, "unreadable (" + ec.message() + ")");
+                if (size > limit) {
+                    fail(path, std::to_string(size) + " bytes, over the limit of " +
+                                   std::to_string(limit));
+                }
+                fail(path, "unreadable");
+            }
+            return std::make_shared<DataTable>(readDataTable(table, *bytes[0], path));
+        });
+    // A table that nothing else holds is read again in place, so that what points at it sees
+    // the new rows; one the store holds becomes the live one as it is, not a copy: nothing
+    // changes a table while it is shared, and the store holds only tables made here.
+    std::shared_ptr<DataTable>& live = tables().loaded[table];
+    if (live && live.use_count() == 1 && read.use_count() == 1) {
+        *live = std::move(const_cast<DataTable&>(*read));  // made above, held by no one else
+    } else {
+        live = std::const_pointer_cast<DataTable>(std::move(read));
     }
-    // A kept table becomes the live one as it is, not a copy: nothing changes a table while
-    // the store holds it, and the store holds only tables made here.
-    if (!read) {
-        DataTable rows = readDataTable(table, text, path);
-        if (readOnceDataKept()) {
-            read = std::make_shared<DataTable>(std::move(rows));
-            keptTables().keep(key, text, std::shared_ptr<const DataTable>(read), stamp);
-        } else if (auto it = tables().loaded.find(table);
-                   it != tables().loaded.end() && it->second.use_count() == 1) {
-            *it->second = std::move(rows);
-            read = it->second;
-        } else {
-            read = std::make_shared<DataTable>(std::move(rows));
-        }
-    }
-    std::shared_ptr<DataTable>& kept = tables().loaded[table];
-    kept = std::move(read);
-    engine::logDebug("tables", table, ": ", kept->rows.size(), " rows from ", path);
-    return *kept;
+    engine::logDebug("tables", table, ": ", live->rows.size(), " rows from ", path);
+    return *live;
 }
 
 const DataTable* findDataTable(const std::string& table) {

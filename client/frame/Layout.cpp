@@ -319,68 +319,64 @@ int keepAll(const Entries& entries) {
 struct Prepared {
     bool read = false;    // the text was read
     bool failed = false;  // something threw: the file is loaded again the usual way
-    std::string text;
-    std::optional<Entries> entries;  // nothing: the text is for the nlohmann reader
-    std::shared_ptr<const Entries> kept;  // what the same file gave before (then no entries)
+    std::string text;     // for the nlohmann reader, when the quick one left the file to it
+    std::shared_ptr<const Entries> entries;  // the quick reader's; null: the text is for the other
 };
 
 // At most this many threads read the files of a part, the calling one among them.
 constexpr size_t kReaders = 4;
 
 // The quick reader's layouts of the files read before, while read-once data is kept.
-readonce::Store<Entries>& keptFiles() {
-    static readonce::Store<Entries> files;
-    return files;
-}
+constexpr readonce::Kind kKeptFiles{"layout files", 1024};
 
-// Reads and quick-reads the files on a few threads at once (or takes what the same bytes,
-// or the same unchanged file, gave before, while read-once data is kept). Nothing is logged
-// and nothing is put in the table here: the caller takes the results in file order, so what
-// a part logs and keeps is what reading the files one by one gives.
+// Reads and quick-reads the files on a few threads at once (or takes what the same unchanged
+// file, or the same bytes, gave before, while read-once data is kept). Nothing is logged and
+// nothing is put in the table here: the caller takes the results in file order, so what a
+// part logs and keeps is what reading the files one by one gives.
 std::vector<Prepared> prepare(const std::vector<std::string>& paths) {
     std::vector<Prepared> out(paths.size());
-    readonce::Store<Entries>& kept = keptFiles();
-    // The files that still have the stamp they were read under are taken as kept at once;
-    // only the others are read, on the threads.
-    std::vector<size_t> toRead;
-    std::vector<std::optional<readonce::FileStamp>> stamps(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (readOnceDataKept()) stamps[i] = readonce::fileStamp(paths[i]);
-        if (auto before = kept.findUnchanged(paths[i], stamps[i])) {
-            out[i].read = true;
-            out[i].kept = std::move(before);
-        } else {
-            toRead.push_back(i);
-        }
-    }
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t n; (n = next.fetch_add(1)) < toRead.size();) {
-            const size_t i = toRead[n];
-            Prepared& p = out[i];
-            try {
-                p.read = engine::files().readFile(paths[i], p.text);
-                if (!p.read) continue;
-                if (auto before = kept.find(paths[i], p.text, stamps[i])) {
-                    p.kept = std::move(before);
-                    continue;
-                }
-                p.entries = quickShared(p.text, paths[i]);
-                if (p.entries) kept.keep(paths[i], p.text, *p.entries, stamps[i]);
-            } catch (...) {
-                p.failed = true;
-            }
+    // Set once a file is read (not taken as kept): from then on helpers read the rest.
+    std::atomic<bool> reading{false};
+    auto one = [&](size_t i) {
+        Prepared& p = out[i];
+        try {
+            p.entries = readonce::once<Entries>(
+                kKeptFiles, readonce::Inputs(paths[i]).file(paths[i]),
+                [&](const readonce::FileBytes& bytes) -> std::shared_ptr<const Entries> {
+                    reading = true;
+                    if (!bytes[0]) return nullptr;
+                    p.read = true;
+                    std::optional<Entries> entries = quickShared(*bytes[0], paths[i]);
+                    if (!entries) {
+                        p.text = *bytes[0];
+                        return nullptr;
+                    }
+                    return std::make_shared<const Entries>(std::move(*entries));
+                });
+            if (p.entries) p.read = true;
+        } catch (...) {
+            p.failed = true;
         }
     };
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < paths.size();) one(i);
+    };
+    // The calling thread goes first: while every file is a kept one, no thread is started.
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < std::min(kReaders, toRead.size()); ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // no thread to be had: the calling one reads the rest
+    bool started = false;
+    for (size_t i; (i = next.fetch_add(1)) < paths.size();) {
+        one(i);
+        if (started || !reading) continue;
+        started = true;
+        for (size_t n = 1; n < kReaders; ++n) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: the calling one reads the rest
+            }
         }
     }
-    work();
     for (std::thread& t : helpers) t.join();
     return out;
 }
@@ -397,131 +393,56 @@ std::vector<fs::path> partFolders(int part) {
 }
 
 // What a part's folders list: the files of the part, the one found first for each file name,
-// in name order. While read-once data is kept the listing is kept with the folders as they
-// stood (each absent, or a folder with its stamp), and taken again while they stand so.
-struct Listing {
-    std::vector<fs::path> folders;
-    std::vector<std::optional<readonce::FileStamp>> stands;  // nothing: not a folder
-    std::vector<std::string> paths;
-};
+// in name order. Kept with the folders as they stood (each absent, or a folder with its
+// stamp) while read-once data is kept.
+constexpr readonce::Kind kKeptListings{"layout part listings", 4};
 
-// How a folder stands now; false when that cannot be told (a folder changed just now).
-bool standing(const fs::path& folder, std::optional<readonce::FileStamp>& out) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        out.reset();
-        return true;
-    }
-    out = readonce::folderStamp(folder.string());
-    return out.has_value();
-}
-
-std::map<int, Listing>& keptListings() {
-    static std::map<int, Listing> listings;
-    static const bool forgets = (readonce::onForget([] { listings.clear(); }), true);
-    (void)forgets;
-    return listings;
-}
-
-// The kept listing of the part when its folders stand as they stood, or null.
-const Listing* keptListing(int part, const std::vector<fs::path>& folders) {
-    if (!readOnceDataKept()) return nullptr;
-    auto it = keptListings().find(part);
-    if (it == keptListings().end() || it->second.folders != folders) return nullptr;
-    std::optional<readonce::FileStamp> now;
-    for (size_t i = 0; i < folders.size(); ++i) {
-        if (!standing(folders[i], now) || now != it->second.stands[i]) return nullptr;
-    }
-    readonce::countTaken();
-    return &it->second;
-}
-
-Listing listPart(std::vector<fs::path> folders) {
-    Listing out;
-    // Taken before the folders are listed, as a file's stamp before it is read.
-    bool told = readOnceDataKept();
-    if (told) {
-        out.stands.resize(folders.size());
-        for (size_t i = 0; i < folders.size() && told; ++i) told = standing(folders[i], out.stands[i]);
-    }
-    // File name -> the file found first for it.
-    std::map<std::string, fs::path> found;
-    for (const fs::path& folder : folders) {
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) continue;
-        for (const auto& item : fs::directory_iterator(folder, ec)) {
-            if (item.path().extension() != ".json") continue;
-            found.emplace(item.path().filename().string(), item.path());
+std::shared_ptr<const std::vector<std::string>> listPart(int part) {
+    const std::vector<fs::path> folders = partFolders(part);
+    readonce::Inputs inputs("part " + std::to_string(part));
+    for (const fs::path& folder : folders) inputs.folder(folder.string());
+    return readonce::once<std::vector<std::string>>(kKeptListings, std::move(inputs), [&] {
+        // File name -> the file found first for it.
+        std::map<std::string, fs::path> found;
+        for (const fs::path& folder : folders) {
+            std::error_code ec;
+            if (!fs::is_directory(folder, ec)) continue;
+            for (const auto& item : fs::directory_iterator(folder, ec)) {
+                if (item.path().extension() != ".json") continue;
+                found.emplace(item.path().filename().string(), item.path());
+            }
         }
-    }
-    out.paths.reserve(found.size());
-    for (const auto& [name, path] : found) out.paths.push_back(path.lexically_normal().string());
-    out.folders = std::move(folders);
-    if (!told) out.stands.clear();
-    return out;
+        auto out = std::make_shared<std::vector<std::string>>();
+        out->reserve(found.size());
+        for (const auto& [name, path] : found) out->push_back(path.lexically_normal().string());
+        return out;
+    });
 }
 
-// What a part load left in the table when every file of the part was a kept one, while
-// read-once data is kept: the table it started from (none: an empty one), the files' kept
-// layouts, the table it left, the lines it logged at which log level, and its count. A load of
-// the part onto the same table (the one left by the part before, taken whole) with the same
-// kept files takes the table it left whole and logs the same lines.
+// What a part load of quick-read files left in the table, with its count, while read-once
+// data is kept: a load of the part onto the same table (the one left by the part before,
+// taken whole; none for an empty one) with the same files' layouts takes the table it left
+// whole, and logs the lines the load logged.
 struct PartLoad {
-    std::shared_ptr<const LayoutTable> before;
-    std::vector<std::shared_ptr<const Entries>> files;
     std::shared_ptr<LayoutTable> after;
-    readonce::LoggedLines lines;
-    engine::LogLevel loggedAt = engine::LogLevel::Info;
     int added = 0;
 };
+constexpr readonce::Kind kKeptPartLoads{"layout part loads", 4};
 
-std::map<int, PartLoad>& keptPartLoads() {
-    static std::map<int, PartLoad> loads;
-    static const bool forgets = (readonce::onForget([] { loads.clear(); }), true);
-    (void)forgets;
-    return loads;
-}
-
-// The table as a part load's starting point: none for an empty one.
-std::shared_ptr<const LayoutTable> startingTable() {
-    if (table().empty()) return nullptr;
-    return sharedTable();
-}
-
-bool sameFiles(const PartLoad& load, const std::vector<Prepared>& prepared) {
-    if (load.files.size() != prepared.size()) return false;
-    for (size_t i = 0; i < prepared.size(); ++i) {
-        if (load.files[i] != prepared[i].kept) return false;
-    }
-    return true;
-}
-
-// The kept files of a part into the table as keepAll puts them, or the table such a load
-// left before taken whole; the number of layouts.
-int takeKeptPart(int part, std::vector<Prepared>& prepared) {
-    std::shared_ptr<const LayoutTable> before = startingTable();
-    auto it = keptPartLoads().find(part);
-    if (it != keptPartLoads().end() && it->second.before == before &&
-        it->second.loggedAt == engine::logLevel() && sameFiles(it->second, prepared)) {
-        sharedTable() = it->second.after;
-        readonce::replay(it->second.lines);
-        return it->second.added;
-    }
-    PartLoad load;
-    load.before = std::move(before);
-    load.loggedAt = engine::logLevel();
-    {
-        const readonce::LineRecorder recorder(load.lines);
-        for (Prepared& p : prepared) {
-            load.added += keepAll(*p.kept);
-            load.files.push_back(std::move(p.kept));
-        }
-    }
-    own();  // a table of this load's own, which the kept load then shares
-    load.after = sharedTable();
-    const int added = load.added;
-    keptPartLoads()[part] = std::move(load);
-    return added;
+int loadQuickPart(int part, const std::vector<Prepared>& prepared) {
+    readonce::Inputs inputs("part " + std::to_string(part));
+    inputs.table(table().empty() ? nullptr : sharedTable());
+    for (const Prepared& p : prepared) inputs.table(p.entries);
+    std::shared_ptr<const PartLoad> load =
+        readonce::once<PartLoad>(kKeptPartLoads, std::move(inputs), [&] {
+            auto made = std::make_shared<PartLoad>();
+            for (const Prepared& p : prepared) made->added += keepAll(*p.entries);
+            own();  // a table of this load's own, which the kept load then shares
+            made->after = sharedTable();
+            return made;
+        });
+    sharedTable() = load->after;
+    return load->added;
 }
 
 }  // namespace
@@ -565,36 +486,22 @@ int loadLayoutFile(const std::string& path) {
 }
 
 int loadLayoutPart(int part) {
-    std::vector<fs::path> folders = partFolders(part);
-    const Listing* listing = keptListing(part, folders);
-    Listing fresh;
-    if (!listing) {
-        fresh = listPart(std::move(folders));
-        if (readOnceDataKept() && fresh.stands.size() == fresh.folders.size()) {
-            listing = &(keptListings()[part] = std::move(fresh));
-            readonce::countKept();
-        } else {
-            listing = &fresh;
-        }
-    }
-    const std::vector<std::string>& paths = listing->paths;
+    const std::shared_ptr<const std::vector<std::string>> listing = listPart(part);
+    const std::vector<std::string>& paths = *listing;
     if (paths.empty()) {
         engine::logWarn(kTag, "no layout files for part ", part);
         return 0;
     }
     std::vector<Prepared> prepared = prepare(paths);
-    const bool allKept = readOnceDataKept() &&
-                         std::all_of(prepared.begin(), prepared.end(),
-                                     [](const Prepared& p) { return !p.failed && p.kept; });
-    int added = allKept ? takeKeptPart(part, prepared) : 0;
-    for (size_t i = 0; i < paths.size() && !allKept; ++i) {
+    const bool allQuick = std::all_of(prepared.begin(), prepared.end(),
+                                      [](const Prepared& p) { return !p.failed && p.entries; });
+    int added = allQuick ? loadQuickPart(part, prepared) : 0;
+    for (size_t i = 0; i < paths.size() && !allQuick; ++i) {
         Prepared& p = prepared[i];
         if (p.failed) {
             added += loadLayoutFile(paths[i]);
         } else if (!p.read) {
             engine::logError(kTag, paths[i], ": layout file missing or unreadable");
-        } else if (p.kept) {
-            added += keepAll(*p.kept);
         } else if (p.entries) {
             added += keepAll(*p.entries);
         } else {

@@ -1,28 +1,32 @@
-// What the client reads once and never changes, kept across state resets: the parsed layout
-// files and data tables, each kept under its file's path together with the bytes it was read
-// from. A load that finds the same bytes under the same path takes what was parsed (shared or
-// copied) instead of parsing again; other bytes are parsed anew and replace what was kept. A
-// loader that reads a file takes its stamp (fileStamp) first and keeps it too: a later load of
-// a file with the same stamp takes the kept result without reading the file at all. What a
-// load leaves in the client (tables, log lines) is the same either way, so a reset followed by
-// the loader's steps gives the state a fresh run gives.
+// What the client reads once and never changes, kept across state resets: one store for every
+// loader. A loader makes one call where it builds (once), naming what the build reads: files
+// by their stamps (or, when a stamp does not tell, by their bytes), texts by their bytes,
+// shared tables by their identity, and the log level. The call hands back what was built
+// before from equal inputs, logging again the lines its build logged, or builds it with those
+// lines recorded and keeps it. The store holds the inputs it compares (so a kept table's
+// identity cannot pass to another), keeps at most so many results of a kind, and forgets
+// everything when keeping is turned off. What a load leaves in the client (tables, log lines)
+// is the same either way, so a reset followed by the loader's steps gives the state a fresh
+// run gives.
 //
 // While it is on, the engine's file lookup keeps what each name resolved to as well
-// (engine::Files::keepLookups), until the search folders change.
+// (engine::Files::keepLookups), until the search folders change; only this store turns it.
 //
 // Off unless turned on: a run reads each file once and has no use for a second copy. Code that
-// resets the client for every case (the server-message fuzzer, tests) turns it on.
+// resets the client for every case (the server-message fuzzer, tests) turns it on. Off, a call
+// reads the files and builds, and keeps nothing.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -33,7 +37,7 @@ namespace client {
 // Turning it off forgets everything kept.
 void keepReadOnceData(bool keep);
 bool readOnceDataKept();
-// Loads that took a kept result, and loads that parsed and kept theirs, since it was turned on.
+// Calls that handed out a kept result, and builds that were kept, since it was turned on.
 struct ReadOnceCounts {
     size_t taken = 0;
     size_t kept = 0;
@@ -43,8 +47,7 @@ ReadOnceCounts readOnceCounts();
 namespace readonce {
 
 // A file as the system describes it. Taken before the file's bytes are read and kept with
-// them, an equal stamp later tells that the file still holds those bytes, so that a load takes
-// the kept result without reading the file again.
+// them, an equal stamp later tells that the file still holds those bytes.
 struct FileStamp {
     uint64_t device = 0, inode = 0, size = 0;
     int64_t modified = 0, changed = 0;  // nanoseconds
@@ -58,11 +61,6 @@ std::optional<FileStamp> fileStamp(const std::string& file);
 // nothing when it is not a folder.
 std::optional<FileStamp> folderStamp(const std::string& folder);
 
-void countTaken();
-void countKept();
-// fn runs when keeping is turned off.
-void onForget(std::function<void()> fn);
-
 // A live table that may be shared with what is kept, made the caller's own to change: a copy
 // of its own first when it is shared, so that what is kept never changes.
 template <class T>
@@ -71,90 +69,130 @@ T& own(std::shared_ptr<T>& table) {
     return *table;
 }
 
-// The lines a build logged on the thread that built, kept with what it built: a load that
-// takes the kept result logs them again, so that it logs what building it logged.
-using LoggedLines = std::vector<std::tuple<engine::LogLevel, std::string, std::string>>;
-void replay(const LoggedLines& lines);
-// While it lives, what the calling thread logs is added to lines (other threads' lines are
-// not the build's).
-class LineRecorder {
-public:
-    explicit LineRecorder(LoggedLines& lines);
-    ~LineRecorder();
-    LineRecorder(const LineRecorder&) = delete;
-    LineRecorder& operator=(const LineRecorder&) = delete;
-
-private:
-    int watch_;
+// A kind of result, told by the object itself (a constant that lives as long as the program):
+// its name, for the log, and how many results of it the store keeps at most (past that, the
+// one handed out longest ago goes).
+struct Kind {
+    const char* name;
+    size_t most;
 };
 
-// Parsed files of one kind, by path; safe to use from several threads at once.
-template <class T>
-class Store {
+// What a build reads, besides the log level (always an input). The name tells what the inputs
+// stand for within their kind (a path, a table with its declared fields); a result kept under
+// a name replaces the one kept under the same name from other inputs.
+class Inputs {
 public:
-    Store() {
-        onForget([this] { clear(); });
+    explicit Inputs(std::string name = {}) : name_(std::move(name)) {}
+    // A file by its full path, told by its stamp (by its bytes when the stamp does not tell):
+    // the call reads it, unless a kept result is found by its stamp, and hands its bytes to
+    // the build. A file of more than most bytes is neither read nor taken (the build is handed
+    // nothing for it).
+    Inputs& file(std::string path, uint64_t most = UINT64_MAX) {
+        pieces_.push_back({Piece::File, std::move(path), nullptr, {}, most});
+        return *this;
     }
-    // What was kept for these bytes under this path, or null (also when keeping is off).
-    std::shared_ptr<const T> find(const std::string& path, const std::string& bytes) {
-        return take(path, bytes, nullptr);
+    // A folder by its full path, as it stands: absent, or a folder with its stamp.
+    Inputs& folder(std::string path) {
+        pieces_.push_back({Piece::Folder, std::move(path), nullptr, {}, 0});
+        return *this;
     }
-    // The same, for bytes read from a file with this stamp (taken before they were read):
-    // found, the kept entry takes the stamp, so that from then on the stamp tells.
-    std::shared_ptr<const T> find(const std::string& path, const std::string& bytes,
-                                  const std::optional<FileStamp>& stamp) {
-        return take(path, bytes, &stamp);
+    // Bytes the caller holds; they must outlive the call (copied only when kept).
+    Inputs& text(const std::string& bytes) {
+        pieces_.push_back({Piece::Text, {}, &bytes, {}, 0});
+        return *this;
     }
-    // What was kept under this path for a file that still has this stamp, or null: the
-    // caller then reads the file and asks find.
-    std::shared_ptr<const T> findUnchanged(const std::string& path,
-                                           const std::optional<FileStamp>& stamp) {
-        if (!stamp || !readOnceDataKept()) return nullptr;
-        std::lock_guard lock(mutex_);
-        auto it = files_.find(path);
-        if (it == files_.end() || it->second.stamp != stamp) return nullptr;
-        countTaken();
-        return it->second.value;
-    }
-    // Keeps value as what these bytes parse to (nothing while keeping is off), with the stamp
-    // of the file they were read from, taken before they were read.
-    void keep(const std::string& path, const std::string& bytes, T value,
-              std::optional<FileStamp> stamp = {}) {
-        keep(path, bytes, std::make_shared<const T>(std::move(value)), stamp);
-    }
-    // The same, sharing a value that the caller keeps too.
-    void keep(const std::string& path, const std::string& bytes, std::shared_ptr<const T> value,
-              std::optional<FileStamp> stamp = {}) {
-        if (!readOnceDataKept()) return;
-        std::lock_guard lock(mutex_);
-        files_[path] = {bytes, std::move(value), stamp};
-        countKept();
-    }
-    void clear() {
-        std::lock_guard lock(mutex_);
-        files_.clear();
+    // A table shared with its loader, by its identity (null is one too).
+    Inputs& table(std::shared_ptr<const void> shared) {
+        tables_.push_back(std::move(shared));
+        return *this;
     }
 
-private:
-    std::shared_ptr<const T> take(const std::string& path, const std::string& bytes,
-                                  const std::optional<FileStamp>* stamp) {
-        if (!readOnceDataKept()) return nullptr;
-        std::lock_guard lock(mutex_);
-        auto it = files_.find(path);
-        if (it == files_.end() || it->second.bytes != bytes) return nullptr;
-        if (stamp) it->second.stamp = *stamp;
-        countTaken();
-        return it->second.value;
-    }
-
-    struct File {
-        std::string bytes;
-        std::shared_ptr<const T> value;
+    struct Piece {
+        enum Type { File, Folder, Text } type;
+        std::string path;
+        const std::string* bytes;
+        // A file's or folder's stamp, as the call took it (nothing: none told, or absent).
         std::optional<FileStamp> stamp;
+        uint64_t most;  // a file's bytes at the most
     };
-    std::mutex mutex_;
-    std::unordered_map<std::string, File> files_;
+    const std::string& name() const { return name_; }
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    std::vector<Piece>& pieces() { return pieces_; }
+    const std::vector<std::shared_ptr<const void>>& tables() const { return tables_; }
+
+private:
+    std::string name_;
+    std::vector<Piece> pieces_;
+    std::vector<std::shared_ptr<const void>> tables_;
 };
+
+// The bytes of a call's file inputs, in their order (nothing for a file that did not read).
+using FileBytes = std::vector<std::optional<std::string>>;
+
+// One call of once: the store's side, which the template below wraps.
+class Call {
+public:
+    Call(const Kind& kind, const std::type_info& type, Inputs inputs);
+    ~Call();
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+    // A kept result of equal inputs that accepts takes (its lines logged again), or null. The
+    // files are read here when no kept result is found by their stamps.
+    std::shared_ptr<const void> find(const std::function<bool(const void*)>& accepts);
+    const FileBytes& bytes() const { return bytes_; }
+    // What this thread logs from now on is the build's, while keeping is on.
+    void record();
+    // Keeps what was built (nothing when null, keeping is off, a file did not read or a
+    // folder's stamp did not tell).
+    void keep(std::shared_ptr<const void> value);
+
+private:
+    const Kind& kind_;
+    std::type_index type_;
+    Inputs inputs_;
+    bool keeping_ = false;
+    engine::LogLevel level_ = engine::LogLevel::Info;
+    // False for a folder whose stamp does not tell (changed just now): nothing is kept or
+    // taken for it.
+    bool told_ = true;
+    bool readable_ = true;  // every file read
+    FileBytes bytes_;
+    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines_;
+    int watch_ = 0;  // the observer recording lines, or 0
+};
+
+// Takes any kept result of equal inputs.
+struct AnyResult {
+    template <class T>
+    bool operator()(const T&) const {
+        return true;
+    }
+};
+
+// What was built from these inputs, or build's result, kept. build is called with the file
+// inputs' bytes (const FileBytes&) or with nothing, and returns a shared pointer to what it
+// built; null (kept as nothing) leaves the call's result null. accepts, when given, tells a
+// kept result of equal inputs that serves this call from one that does not (one of several
+// kept side by side; it runs while the store is locked, so it only looks). A build that throws
+// keeps nothing.
+template <class T, class Build, class Accepts = AnyResult>
+std::shared_ptr<const T> once(const Kind& kind, Inputs inputs, Build&& build,
+                              Accepts&& accepts = {}) {
+    Call call(kind, typeid(T), std::move(inputs));
+    if (std::shared_ptr<const void> kept = call.find(
+            [&accepts](const void* value) { return accepts(*static_cast<const T*>(value)); })) {
+        return std::static_pointer_cast<const T>(std::move(kept));
+    }
+    call.record();
+    std::shared_ptr<const T> made;
+    if constexpr (std::is_invocable_v<Build&, const FileBytes&>) {
+        made = build(call.bytes());
+    } else {
+        made = build();
+    }
+    call.keep(made);
+    return made;
+}
 
 }  // namespace readonce
 }  // namespace client

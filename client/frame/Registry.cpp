@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "client/frame/ReadOnce.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -28,9 +27,9 @@ struct Registry {
     // a name stays behind with an empty handler for the next start's registration to fill.
     std::unordered_map<std::string, TypedHandler> handlers;
     std::unordered_map<std::string, Registrar> registrars;
-    // Hashed: the start defines and requests every module by its path. While read-once data
-    // is kept a reset keeps the paths (undefined), so that the next start's definitions find
-    // their entries instead of making each again.
+    // Hashed: the start defines and requests every module by its path. A reset keeps the
+    // paths (undefined), so that the next start's definitions find their entries instead of
+    // making each again.
     std::unordered_map<std::string, Module> modules;
     std::string definer;  // of the innermost ModuleDefiner
     RequireObserver observer;
@@ -140,11 +139,9 @@ std::vector<std::string> definedModules() {
 }
 
 void resetRegistry() {
+    // The names and paths stay, undefined, so that the next start's registrations and
+    // definitions find their entries instead of making each again.
     Registry& r = registry();
-    if (!readOnceDataKept()) {
-        r = Registry();
-        return;
-    }
     std::unordered_map<std::string, Module> modules = std::move(r.modules);
     std::unordered_map<std::string, TypedHandler> handlers = std::move(r.handlers);
     r = Registry();

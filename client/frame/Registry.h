@@ -61,9 +61,9 @@ void setRequireObserver(RequireObserver observer);
 // Every defined module path, sorted.
 std::vector<std::string> definedModules();
 
-// Back to nothing registered, defined or loaded. While read-once data is kept the modules'
-// paths and the handlers' names stay behind (undefined, with no handler) for the next start's
-// definitions and registrations to fill.
+// Back to nothing registered, defined or loaded. The modules' paths and the handlers' names
+// stay behind (undefined, with no handler) for the next start's definitions and registrations
+// to fill; a name left so counts as absent.
 void resetRegistry();
 
 }  // namespace client

@@ -433,104 +433,84 @@ SysMsgRow* editSysMsgRow(int id) {
 
 namespace {
 
-// What a file of rows converts to: the rows taken, in the file's order (none when it does
-// not convert), and the error lines of the rows left out. A load replays it whole, so that
-// the table and the log are the same whether it converted the file or took the kept result.
+// What a file of rows converts to: the rows taken as a table (none when it does not convert).
+// The rows left out are logged as the conversion goes, and logged again when the read-once
+// store hands a kept conversion out, so that the table and the log are the same either way.
 struct Converted {
     bool whole = false;
-    std::vector<SysMsgRow> rows;
-    std::vector<std::string> errors;
-    // The rows as a table, while read-once data is kept: a load into an empty table (a start
-    // after a reset) shares it instead of copying each row.
-    std::shared_ptr<SysMsgTable> asTable;
+    int taken = 0;  // the rows that read (an id written twice counts twice)
+    std::shared_ptr<SysMsgTable> rows = std::make_shared<SysMsgTable>();
 };
 
-// The kept form of a conversion.
-Converted kept(Converted c) {
-    if (!readOnceDataKept()) return c;
-    c.asTable = std::make_shared<SysMsgTable>();
-    for (const SysMsgRow& row : c.rows) (*c.asTable)[row.id] = row;
-    return c;
-}
+// The conversions made before, while read-once data is kept.
+constexpr readonce::Kind kKeptConversions{"system message conversions", 16};
 
-readonce::Store<Converted>& keptConversions() {
-    static readonce::Store<Converted> conversions;
-    return conversions;
-}
-
-void replay(const Converted& c) {
-    for (const std::string& line : c.errors) engine::logLine(engine::LogLevel::Error, kTag, line);
-    if (table().empty() && c.asTable) {
-        sharedTable() = c.asTable;
+// The rows into the table: shared whole by an empty one (a start after a reset), else each
+// row over what it holds.
+void take(const Converted& c) {
+    if (table().empty()) {
+        sharedTable() = c.rows;
         return;
     }
     SysMsgTable& into = own();
-    for (const SysMsgRow& row : c.rows) into[row.id] = row;
+    for (const auto& [id, row] : *c.rows) into[id] = row;
 }
 
-Converted convertText(const std::string& text, const std::string& file) {
-    Converted c;
+std::shared_ptr<const Converted> convertText(const std::string& text, const std::string& file) {
+    auto c = std::make_shared<Converted>();
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        c.errors.push_back(file + ": not a JSON object of rows; nothing is loaded");
+        engine::logError(kTag, file, ": not a JSON object of rows; nothing is loaded");
         return c;
     }
-    c.whole = true;
+    c->whole = true;
+    std::vector<std::string> errors;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (std::optional<SysMsgRow> row = readRow(it.key(), it.value(), file, c.errors)) {
-            c.rows.push_back(std::move(*row));
+        if (std::optional<SysMsgRow> row = readRow(it.key(), it.value(), file, errors)) {
+            const int id = row->id;
+            (*c->rows)[id] = std::move(*row);
+            ++c->taken;
         }
     }
+    for (const std::string& line : errors) engine::logLine(engine::LogLevel::Error, kTag, line);
     return c;
 }
 
-Converted convertRows(const DataTable& rows) {
-    Converted c;
-    c.rows.resize(rows.rows.size());
-    size_t i = 0;
-    for (const auto& [id, row] : rows.rows) {
-        if (!rowFromTable(id, row, c.rows[i++])) {
-            c.rows.clear();
-            return c;
-        }
+std::shared_ptr<const Converted> convertRows(const DataTable& rows) {
+    auto c = std::make_shared<Converted>();
+    SysMsgRow row;
+    for (const auto& [id, from] : rows.rows) {
+        row = SysMsgRow();
+        if (!rowFromTable(id, from, row)) return std::make_shared<Converted>();
+        const int key = row.id;
+        (*c->rows)[key] = std::move(row);
+        ++c->taken;
     }
-    c.whole = true;
+    c->whole = true;
     return c;
 }
 
 }  // namespace
 
 int loadSysMsgText(const std::string& text, const std::string& file) {
-    const std::string key = "text\n" + file;
-    std::shared_ptr<const Converted> c = keptConversions().find(key, text);
-    if (!c) {
-        c = std::make_shared<const Converted>(kept(convertText(text, file)));
-        keptConversions().keep(key, text, c);
-    }
-    replay(*c);
-    return c->whole ? static_cast<int>(c->rows.size()) : -1;
+    std::shared_ptr<const Converted> c =
+        readonce::once<Converted>(kKeptConversions, readonce::Inputs("text\n" + file).text(text),
+                                  [&] { return convertText(text, file); });
+    take(*c);
+    return c->whole ? c->taken : -1;
 }
 
 bool loadSysMsgRows(const DataTable& rows) {
-    // Kept under the bytes of the file the table was read from, while read-once data is kept;
-    // a file that still has the stamp it was read under need not be read again.
-    std::string bytes;
-    const std::string key = "rows\n" + rows.file;
-    std::optional<readonce::FileStamp> stamp;
-    std::shared_ptr<const Converted> c;
-    if (readOnceDataKept()) {
-        stamp = readonce::fileStamp(rows.file);
-        c = keptConversions().findUnchanged(key, stamp);
-        if (!c && engine::files().readFile(rows.file, bytes)) {
-            c = keptConversions().find(key, bytes, stamp);
-        }
-    }
-    if (!c) {
-        c = std::make_shared<const Converted>(kept(convertRows(rows)));
-        if (!bytes.empty()) keptConversions().keep(key, bytes, c, stamp);
-    }
+    // Kept with the loaded table it was converted from, while read-once data is kept.
+    std::shared_ptr<const DataTable> shared = sharedDataTable(rows.name);
+    std::shared_ptr<const Converted> c =
+        shared.get() != &rows
+            ? convertRows(rows)
+            : readonce::once<Converted>(kKeptConversions,
+                                        readonce::Inputs("rows\n" + rows.file).table(shared),
+                                        [&] { return convertRows(rows); });
     if (!c->whole) return false;
-    replay(*c);
+    take(*c);
     return true;
 }
 

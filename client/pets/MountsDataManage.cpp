@@ -27,12 +27,6 @@ struct MountIndex {
     size_t levelRows = 0;
     const DataTable* stars = nullptr;
     size_t starRows = 0;
-    // While read-once data is kept: the tables it was built from, held so that no other table
-    // takes their place in memory while the index is kept across a reset, the lines its build
-    // logged (which a kept index logs again when it is taken) and the log level they passed.
-    std::shared_ptr<const DataTable> heldLevels, heldStars;
-    readonce::LoggedLines lines;
-    engine::LogLevel builtAt = engine::LogLevel::Info;
     std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MountLevelRow>> levelOf;
     std::map<std::pair<int64_t, int64_t>, std::shared_ptr<const MountStarRow>> starOf;
     std::vector<std::shared_ptr<const MountLevelRow>> firstLevels;  // _RideLevel 1, row order
@@ -40,19 +34,14 @@ struct MountIndex {
     std::map<int64_t, int64_t> maxStar;
 };
 
-MountIndex& indexSlot() {
-    static MountIndex index;
+std::shared_ptr<const MountIndex>& indexSlot() {
+    static std::shared_ptr<const MountIndex> index;
     return index;
 }
 
-// The index of the last state, kept across a reset while read-once data is kept: the next
-// state takes it when its tables are the same kept tables.
-MountIndex& keptIndex() {
-    static MountIndex index;
-    static const bool forgets = (readonce::onForget([] { index = MountIndex(); }), true);
-    (void)forgets;
-    return index;
-}
+// The indexes built before, while read-once data is kept: a state after a reset takes the one
+// built from its tables.
+constexpr readonce::Kind kKeptIndexes{"mount indexes", 2};
 
 MountAttrList readPairs(const DataRow& row, const char* table, int64_t key, const char* field) {
     MountAttrList out;
@@ -138,43 +127,34 @@ void buildStars(MountIndex& index, const DataTable& t) {
 }
 
 const MountIndex& mountIndex() {
-    MountIndex& index = indexSlot();
+    std::shared_ptr<const MountIndex>& index = indexSlot();
     const DataTable* levels = findDataTable(kRideAttrTable);
     const DataTable* stars = findDataTable(kRideFlyTable);
     const size_t levelRows = levels ? levels->rows.size() : 0;
     const size_t starRows = stars ? stars->rows.size() : 0;
-    if (index.levels == levels && index.stars == stars && index.levelRows == levelRows &&
-        index.starRows == starRows && (levels || stars)) {
-        return index;
+    if (index && index->levels == levels && index->stars == stars &&
+        index->levelRows == levelRows && index->starRows == starRows && (levels || stars)) {
+        return *index;
     }
-    MountIndex& kept = keptIndex();
-    if (readOnceDataKept() && kept.levels == levels && kept.stars == stars &&
-        kept.levelRows == levelRows && kept.starRows == starRows && (levels || stars) &&
-        kept.heldLevels == sharedDataTable(kRideAttrTable) &&
-        kept.heldStars == sharedDataTable(kRideFlyTable) && kept.builtAt == engine::logLevel()) {
-        index = std::move(kept);
-        kept = MountIndex();
-        readonce::replay(index.lines);
-        return index;
-    }
-    kept = MountIndex();
-    index = MountIndex();
-    index.levels = levels;
-    index.stars = stars;
-    index.levelRows = levelRows;
-    index.starRows = starRows;
-    if (!readOnceDataKept()) {
-        if (levels) buildLevels(index, *levels);
-        if (stars) buildStars(index, *stars);
-        return index;
-    }
-    index.heldLevels = sharedDataTable(kRideAttrTable);
-    index.heldStars = sharedDataTable(kRideFlyTable);
-    index.builtAt = engine::logLevel();
-    const readonce::LineRecorder recorder(index.lines);
-    if (levels) buildLevels(index, *levels);
-    if (stars) buildStars(index, *stars);
-    return index;
+    index = readonce::once<MountIndex>(
+        kKeptIndexes,
+        readonce::Inputs()
+            .table(sharedDataTable(kRideAttrTable))
+            .table(sharedDataTable(kRideFlyTable)),
+        [&] {
+            auto made = std::make_shared<MountIndex>();
+            made->levels = levels;
+            made->stars = stars;
+            made->levelRows = levelRows;
+            made->starRows = starRows;
+            if (levels) buildLevels(*made, *levels);
+            if (stars) buildStars(*made, *stars);
+            return made;
+        },
+        [&](const MountIndex& kept) {
+            return kept.levelRows == levelRows && kept.starRows == starRows;
+        });
+    return *index;
 }
 
 // The exp items, kept while the item table holds as many templates as when they were read.
@@ -543,11 +523,7 @@ CMountsData& newMountsDataManage() {
 
 void resetMountsData() {
     managerSlot().reset();
-    // Taken again only by a state whose tables are the ones it holds.
-    if (readOnceDataKept() && (indexSlot().heldLevels || indexSlot().heldStars)) {
-        keptIndex() = std::move(indexSlot());
-    }
-    indexSlot() = MountIndex();
+    indexSlot().reset();
     expItems() = ExpItemCache();
 }
 

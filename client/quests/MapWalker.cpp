@@ -126,24 +126,23 @@ struct Walk {
     int timer = 0;
 };
 
+// A route graph with the band of levels that leaves out the same maps (the highest entry level
+// the role met and the lowest it did not): any level in [low, high) gives the same graph. Its
+// tree is searched (which uses the tree's scratch lists), never changed.
+struct Graph {
+    std::shared_ptr<RouteTree> tree;
+    int64_t low = std::numeric_limits<int64_t>::min();
+    int64_t high = std::numeric_limits<int64_t>::max();
+};
+
 struct WalkerState {
-    std::unique_ptr<RouteTree> tree;
+    std::shared_ptr<const Graph> graph;
     std::optional<int64_t> level;
-    // What the graph was built from, when from the shipped table: the map table, its row count
-    // and the band of levels that leaves out the same maps (the highest entry level the role
-    // met and the lowest it did not). Any level in [low, high) gives the same graph.
+    // What the graph was built from, when from the shipped table: the map table and its row
+    // count.
     bool fromShipped = false;
     const DataTable* maps = nullptr;
     size_t mapRows = 0;
-    int64_t low = std::numeric_limits<int64_t>::min();
-    int64_t high = std::numeric_limits<int64_t>::max();
-    // While read-once data is kept, a graph from the shipped table may be kept when it is let
-    // go of: it holds its map table (so that no other table takes its place in memory while
-    // the graph is kept) and the lines its build logged at which log level.
-    bool keepable = false;
-    std::shared_ptr<const DataTable> heldMaps;
-    readonce::LoggedLines lines;
-    engine::LogLevel builtAt = engine::LogLevel::Info;
     std::list<std::shared_ptr<Walk>> walks;  // oldest first
     std::vector<int> fightTimers;
     std::vector<MissionAutoFightCall> fightCalls;
@@ -154,64 +153,10 @@ WalkerState& walker() {
     return s;
 }
 
-// The shipped table's graphs a state let go of (replaced by a level change, or at a reset),
-// kept while read-once data is kept: a build for a level of the same band over the same kept
-// map table, at the log level a graph was built at, takes that graph instead and logs the lines
-// its build logged. A few bands at most: the last ones let go of.
-struct KeptGraph {
-    std::unique_ptr<RouteTree> tree;
-    const DataTable* maps = nullptr;
-    size_t mapRows = 0;
-    int64_t low = 0, high = 0;
-    std::shared_ptr<const DataTable> heldMaps;
-    readonce::LoggedLines lines;
-    engine::LogLevel builtAt = engine::LogLevel::Info;
-};
-constexpr size_t kKeptGraphs = 8;
-
-std::vector<KeptGraph>& keptGraphs() {
-    static std::vector<KeptGraph> kept;
-    static const bool forgets = (readonce::onForget([] { kept.clear(); }), true);
-    (void)forgets;
-    return kept;
-}
-
-// The state's graph into the kept ones, when it may be kept; the state is left without one.
-void letGoOfGraph(WalkerState& s) {
-    if (!readOnceDataKept() || !s.tree || !s.keepable) return;
-    std::vector<KeptGraph>& kept = keptGraphs();
-    if (kept.size() >= kKeptGraphs) kept.erase(kept.begin());
-    kept.push_back({std::move(s.tree), s.maps, s.mapRows, s.low, s.high, std::move(s.heldMaps),
-                    std::move(s.lines), s.builtAt});
-    s.keepable = false;
-}
-
-bool takeKeptGraph(WalkerState& s, const DataTable* maps, int64_t level) {
-    if (!readOnceDataKept()) return false;
-    std::vector<KeptGraph>& kept = keptGraphs();
-    const size_t rows = maps ? maps->rows.size() : 0;
-    for (auto g = kept.begin(); g != kept.end(); ++g) {
-        if (g->maps != maps || g->mapRows != rows || level < g->low || level >= g->high ||
-            g->builtAt != engine::logLevel() || g->heldMaps != sharedDataTable(kMapTable)) {
-            continue;
-        }
-        s.tree = std::move(g->tree);
-        s.fromShipped = true;
-        s.maps = maps;
-        s.mapRows = rows;
-        s.low = g->low;
-        s.high = g->high;
-        s.keepable = true;
-        s.heldMaps = std::move(g->heldMaps);
-        s.lines = std::move(g->lines);
-        s.builtAt = g->builtAt;
-        s.level = level;
-        kept.erase(g);
-        readonce::replay(s.lines);
-        return true;
-    }
-    return false;
-}
+// The shipped table's graphs built before, while read-once data is kept: a build for a level
+// of a kept graph's band over the same map table takes that graph (a state after a reset, or a
+// level that went down a band and back). A few bands at most.
+constexpr readonce::Kind kKeptGraphs{"route graphs", 8};
 
 ActorKey actorOf(const CrossMapCall& call) { return call.who.value_or(Player_GetMainRole()); }
 
@@ -453,14 +398,11 @@ std::vector<int> RouteTree::search(int a, int b) {
     return route;
 }
 
-void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
-    WalkerState& s = walker();
-    const int64_t level = mainRoleLevel();
-    const DataTable* maps = findDataTable(kMapTable);
-    const bool keeping = readOnceDataKept() && &table == &MapID();
-    readonce::LoggedLines lines;
-    std::optional<readonce::LineRecorder> recorder;
-    if (keeping) recorder.emplace(lines);
+namespace {
+
+// The graph of the table for the role's level.
+std::shared_ptr<const Graph> buildGraph(const std::map<int, std::vector<int>>& table,
+                                        const DataTable* maps, int64_t level) {
     // The entry level of every map that some row names, read once.
     std::map<int, int64_t> enter;
     auto enterLevel = [&](int map) {
@@ -479,9 +421,8 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
         enter.emplace(map, need);
         return need;
     };
-    auto tree = std::make_unique<RouteTree>();
-    int64_t low = std::numeric_limits<int64_t>::min();
-    int64_t high = std::numeric_limits<int64_t>::max();
+    auto graph = std::make_shared<Graph>();
+    graph->tree = std::make_shared<RouteTree>();
     for (const auto& [map, neighbours] : table) {
         RouteNode node{map, std::nullopt};
         std::vector<int> kept;
@@ -489,25 +430,34 @@ void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
             const int64_t need = enterLevel(c);
             if (need <= level) {
                 kept.push_back(c);
-                low = std::max(low, need);
+                graph->low = std::max(graph->low, need);
             } else {
-                high = std::min(high, need);
+                graph->high = std::min(graph->high, need);
             }
         }
         if (!kept.empty()) node._subnode = std::move(kept);
-        tree->_nodes.emplace(map, std::move(node));
+        graph->tree->_nodes.emplace(map, std::move(node));
     }
-    s.tree = std::move(tree);
-    s.level = level;
+    return graph;
+}
+
+}  // namespace
+
+void Add_Limit_Map(const std::map<int, std::vector<int>>& table) {
+    WalkerState& s = walker();
+    const int64_t level = mainRoleLevel();
+    const DataTable* maps = findDataTable(kMapTable);
     s.fromShipped = &table == &MapID();
+    // Only the shipped table is one the store can tell again.
+    s.graph = !s.fromShipped
+                  ? buildGraph(table, maps, level)
+                  : readonce::once<Graph>(
+                        kKeptGraphs, readonce::Inputs().table(sharedDataTable(kMapTable)),
+                        [&] { return buildGraph(table, maps, level); },
+                        [level](const Graph& g) { return level >= g.low && level < g.high; });
+    s.level = level;
     s.maps = maps;
     s.mapRows = maps ? maps->rows.size() : 0;
-    s.low = low;
-    s.high = high;
-    s.keepable = keeping;
-    s.heldMaps = keeping ? sharedDataTable(kMapTable) : nullptr;
-    s.lines = std::move(lines);
-    s.builtAt = engine::logLevel();
 }
 
 void Add_Limit_Map(int mapId) {
@@ -517,22 +467,21 @@ void Add_Limit_Map(int mapId) {
     WalkerState& s = walker();
     const DataTable* maps = findDataTable(kMapTable);
     const int64_t level = mainRoleLevel();
-    if (s.tree && s.fromShipped && s.maps == maps &&
-        s.mapRows == (maps ? maps->rows.size() : 0) && level >= s.low && level < s.high) {
+    if (s.graph && s.fromShipped && s.maps == maps &&
+        s.mapRows == (maps ? maps->rows.size() : 0) && level >= s.graph->low &&
+        level < s.graph->high) {
         s.level = level;
         return;
     }
-    letGoOfGraph(s);
-    if (takeKeptGraph(s, maps, level)) return;
     Add_Limit_Map(MapID());
 }
 
-const RouteTree* routeTree() { return walker().tree.get(); }
+const RouteTree* routeTree() { return walker().graph ? walker().graph->tree.get() : nullptr; }
 std::optional<int64_t> routeTreeLevel() { return walker().level; }
 
 std::vector<int> searchRoute(int a, int b) {
-    RouteTree* tree = walker().tree.get();
-    return tree ? tree->search(a, b) : std::vector<int>{};
+    const std::shared_ptr<const Graph> graph = walker().graph;  // held while it searches
+    return graph ? graph->tree->search(a, b) : std::vector<int>{};
 }
 
 std::optional<int64_t> mapGateOf(int src, int dst) {
@@ -567,7 +516,7 @@ void walkAcrossMaps(const CrossMapCall& in) {
         return;
     }
     WalkerState& s = walker();
-    if (!s.tree) {
+    if (!s.graph) {
         engine::logInfo(kTag, "cross-map walk to map ", call.dstMap,
                         " before the route graph exists; nothing is walked");
         return;
@@ -740,7 +689,6 @@ void resetMapWalker() {
     WalkerState& s = walker();
     for (const auto& w : s.walks) Timer_Delete(w->timer);
     for (const int id : s.fightTimers) Timer_Delete(id);
-    letGoOfGraph(s);
     s = {};
 }
 

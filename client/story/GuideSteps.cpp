@@ -21,10 +21,7 @@ std::shared_ptr<const GuideStepTable>& shared() {
 const GuideStepTable& table() { return *shared(); }
 
 // The tables of the texts read before, while read-once data is kept.
-readonce::Store<GuideStepTable>& keptTables() {
-    static readonce::Store<GuideStepTable> texts;
-    return texts;
-}
+constexpr readonce::Kind kKeptTables{"guide step texts", 8};
 
 // A whole number within 64 bits, as the table keys and maxcount are.
 bool readWhole(const nlohmann::json& v, int64_t& out) { return jsonrows::wholeNumber(v, out); }
@@ -74,36 +71,34 @@ const Guide_Step_Data* guideStep(int64_t chapter, int64_t step) {
 }
 
 void loadNoobsHelpText(const std::string& text, const std::string& file) {
-    if (auto before = keptTables().find(file, text)) {
-        shared() = std::move(before);
-        return;
-    }
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) refuse(file, "the table");
-    GuideStepTable read;
-    for (const auto& [chapterKey, chapterRow] : doc.items()) {
-        const std::string where = "chapter \"" + chapterKey + "\"";
-        int64_t number = 0;
-        if (!jsonrows::parseId(chapterKey, number) || !chapterRow.is_object()) refuse(file, where);
-        Guide_Chapter chapter;
-        auto max = chapterRow.find("maxcount");
-        if (max == chapterRow.end() || !readWhole(*max, chapter.maxcount)) {
-            refuse(file, where + " field maxcount");
+    shared() = readonce::once<GuideStepTable>(kKeptTables, readonce::Inputs(file).text(text), [&] {
+        const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        if (!doc.is_object()) refuse(file, "the table");
+        GuideStepTable read;
+        for (const auto& [chapterKey, chapterRow] : doc.items()) {
+            const std::string where = "chapter \"" + chapterKey + "\"";
+            int64_t number = 0;
+            if (!jsonrows::parseId(chapterKey, number) || !chapterRow.is_object()) {
+                refuse(file, where);
+            }
+            Guide_Chapter chapter;
+            auto max = chapterRow.find("maxcount");
+            if (max == chapterRow.end() || !readWhole(*max, chapter.maxcount)) {
+                refuse(file, where + " field maxcount");
+            }
+            for (const auto& [stepKey, stepRow] : chapterRow.items()) {
+                if (stepKey == "maxcount") continue;
+                const std::string at = where + " step \"" + stepKey + "\"";
+                int64_t step = 0;
+                if (!jsonrows::parseId(stepKey, step) || !stepRow.is_object()) refuse(file, at);
+                Guide_Step_Data s;
+                if (const char* bad = readStep(stepRow, s)) refuse(file, at + " field " + bad);
+                chapter.steps.emplace(step, std::move(s));
+            }
+            read.emplace(number, std::move(chapter));
         }
-        for (const auto& [stepKey, stepRow] : chapterRow.items()) {
-            if (stepKey == "maxcount") continue;
-            const std::string at = where + " step \"" + stepKey + "\"";
-            int64_t step = 0;
-            if (!jsonrows::parseId(stepKey, step) || !stepRow.is_object()) refuse(file, at);
-            Guide_Step_Data s;
-            if (const char* bad = readStep(stepRow, s)) refuse(file, at + " field " + bad);
-            chapter.steps.emplace(step, std::move(s));
-        }
-        read.emplace(number, std::move(chapter));
-    }
-    auto loaded = std::make_shared<const GuideStepTable>(std::move(read));
-    keptTables().keep(file, text, loaded);
-    shared() = std::move(loaded);
+        return std::make_shared<const GuideStepTable>(std::move(read));
+    });
 }
 
 void loadNoobsHelp() { loadNoobsHelpText(readConfigText(kNoobsHelpFile), kNoobsHelpFile); }

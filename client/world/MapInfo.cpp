@@ -1,5 +1,6 @@
 #include "client/world/MapInfo.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "client/frame/JsonRows.h"
@@ -54,62 +55,63 @@ const MapInfo_Data* findMapInfo(int mapId) {
 
 namespace {
 
-// The rows of the texts the quick reader took whole (which logs nothing), in file order, while
-// read-once data is kept.
-readonce::Store<std::vector<MapInfo_Data>>& keptRows() {
-    static readonce::Store<std::vector<MapInfo_Data>> texts;
-    return texts;
+// What a text of map rows reads to: the rows that read, and how many (-1: not rows at all).
+// The rows that do not read are logged as it reads, and logged again when the read-once store
+// hands a kept result out.
+struct ReadMaps {
+    int taken = -1;
+    MapInfoTable rows;
+};
+
+// The texts read before, while read-once data is kept.
+constexpr readonce::Kind kKeptTexts{"map info texts", 16};
+
+// One map row into rows; the first field that does not read, or null.
+template <class Row>
+const char* readMap(int id, const Row& row, const std::string& file, MapInfoTable& rows) {
+    MapInfo_Data map;
+    map.id = id;
+    if (!jsonrows::textField(row, "MapName", map.MapName)) return "MapName";
+    if (!jsonrows::wholeField(row, "Recommendedgrade", map.Recommendedgrade)) {
+        return "Recommendedgrade";
+    }
+    if (!jsonrows::wholeField(row, "Pathfinding", map.Pathfinding)) return "Pathfinding";
+    if (!jsonrows::wholeField(row, "MapType", map.MapType)) return "MapType";
+    if (!jsonrows::wholeField(row, "InstanceType", map.InstanceType)) {
+        return "InstanceType";
+    }
+    if (!jsonrows::wholeField(row, "Activitynumber", map.Activitynumber)) {
+        return "Activitynumber";
+    }
+    if (!jsonrows::wholeField(row, "nSpecialMark", map.nSpecialMark)) {
+        return "nSpecialMark";
+    }
+    if (!jsonrows::wholeField(row, "dwBossRoomMonsterID", map.dwBossRoomMonsterID)) {
+        return "dwBossRoomMonsterID";
+    }
+    if (!jsonrows::wholeField(row, "Activitymap", map.Activitymap)) return "Activitymap";
+    if (!jsonrows::wholeField(row, "ResurPointX", map.ResurPointX)) return "ResurPointX";
+    if (!jsonrows::wholeField(row, "ResurPointY", map.ResurPointY)) return "ResurPointY";
+    if (!jsonrows::textField(row, "MapMusic", map.MapMusic)) return "MapMusic";
+    readFileName(row, file, id, map);
+    rows[id] = std::move(map);
+    return nullptr;
 }
 
 }  // namespace
 
 int loadMapInfoText(const std::string& text, const std::string& file) {
-    if (auto before = keptRows().find(file, text)) {
-        for (const MapInfo_Data& map : *before) table()[map.id] = map;
-        return static_cast<int>(before->size());
-    }
-    auto read = [&file](int id, const auto& row) -> const char* {
-        MapInfo_Data map;
-        map.id = id;
-        if (!jsonrows::textField(row, "MapName", map.MapName)) return "MapName";
-        if (!jsonrows::wholeField(row, "Recommendedgrade", map.Recommendedgrade)) {
-            return "Recommendedgrade";
-        }
-        if (!jsonrows::wholeField(row, "Pathfinding", map.Pathfinding)) return "Pathfinding";
-        if (!jsonrows::wholeField(row, "MapType", map.MapType)) return "MapType";
-        if (!jsonrows::wholeField(row, "InstanceType", map.InstanceType)) {
-            return "InstanceType";
-        }
-        if (!jsonrows::wholeField(row, "Activitynumber", map.Activitynumber)) {
-            return "Activitynumber";
-        }
-        if (!jsonrows::wholeField(row, "nSpecialMark", map.nSpecialMark)) {
-            return "nSpecialMark";
-        }
-        if (!jsonrows::wholeField(row, "dwBossRoomMonsterID", map.dwBossRoomMonsterID)) {
-            return "dwBossRoomMonsterID";
-        }
-        if (!jsonrows::wholeField(row, "Activitymap", map.Activitymap)) return "Activitymap";
-        if (!jsonrows::wholeField(row, "ResurPointX", map.ResurPointX)) return "ResurPointX";
-        if (!jsonrows::wholeField(row, "ResurPointY", map.ResurPointY)) return "ResurPointY";
-        if (!jsonrows::textField(row, "MapMusic", map.MapMusic)) return "MapMusic";
-        readFileName(row, file, id, map);
-        table()[id] = std::move(map);
-        return nullptr;
-    };
-    if (readOnceDataKept()) {
-        std::vector<MapInfo_Data> taken;
-        auto keeping = [&](int id, const auto& row) -> const char* {
-            const char* bad = read(id, row);
-            if (!bad) taken.push_back(table()[id]);
-            return bad;
-        };
-        if (std::optional<int> count = jsonrows::quickRows<int>(text, keeping)) {
-            keptRows().keep(file, text, std::move(taken));
-            return *count;
-        }
-    }
-    return jsonrows::readRows<int>(kTag, text, file, "map rows", read);
+    std::shared_ptr<const ReadMaps> read = readonce::once<ReadMaps>(
+        kKeptTexts, readonce::Inputs(file).text(text), [&] {
+            auto out = std::make_shared<ReadMaps>();
+            out->taken = jsonrows::readRows<int>(
+                kTag, text, file, "map rows", [&](int id, const auto& row) {
+                    return readMap(id, row, file, out->rows);
+                });
+            return out;
+        });
+    for (const auto& [id, map] : read->rows) table()[id] = map;
+    return read->taken;
 }
 
 bool loadMapInfoTable(const std::string& path) {

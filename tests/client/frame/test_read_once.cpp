@@ -1,11 +1,12 @@
 // What the client reads once and never changes, kept across resets while keeping is on: a
 // second load of the same bytes takes what the first parsed and leaves the same table; other
-// bytes, or a table declared with other fields, are parsed anew; the system-message table
+// bytes, or a table declared with other fields, are parsed anew, and a kept table whose file is
+// over the byte limit is refused; the system-message table
 // converted again writes the same error lines as the first conversion; a file whose stamp is
 // the one it was read under is taken without comparing its bytes, and a file changed lately
 // gets no stamp; a part's folder listing is taken again while its folders stand as they stood,
 // and a part of kept files loaded onto the table it was loaded onto before takes the table it
-// left; with keeping off nothing is kept.
+// left; a kind keeps so many results at most; with keeping off nothing is kept.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -64,24 +65,26 @@ TEST_F(ReadOnceTest, ALayoutPartLoadedAgainTakesWhatTheSameBytesGaveAndRereadsCh
     write("layout/main/b.json", layout("B", 0));
     testsupport::LogCapture log;
     ASSERT_EQ(loadLayoutPart(2), 2);
-    EXPECT_EQ(readOnceCounts().kept, 2u);
+    // The two files and the part's load (the folder listing is not: the folder is fresh).
+    EXPECT_EQ(readOnceCounts().kept, 3u);
     EXPECT_EQ(readOnceCounts().taken, 0u);
     const auto firstLines = log.lines();
 
     clearLayoutTable();
     ASSERT_EQ(findLayout("A"), nullptr);
     ASSERT_EQ(loadLayoutPart(2), 2);
-    EXPECT_EQ(readOnceCounts().taken, 2u);
+    EXPECT_EQ(readOnceCounts().taken, 3u);
     EXPECT_EQ(findLayout("A")->WithBg, 1);
     EXPECT_EQ(findLayout("B")->file, (dir_ / "res/layout/main/b.json").lexically_normal().string());
     EXPECT_EQ(log.lines().size(), firstLines.size() * 2);
 
-    // A file whose bytes changed is parsed again; the other is still taken.
+    // A file whose bytes changed is parsed again, and the part loaded anew; the other file is
+    // still taken.
     write("layout/main/a.json", layout("A", 0));
     clearLayoutTable();
     ASSERT_EQ(loadLayoutPart(2), 2);
-    EXPECT_EQ(readOnceCounts().kept, 3u);
-    EXPECT_EQ(readOnceCounts().taken, 3u);
+    EXPECT_EQ(readOnceCounts().kept, 5u);
+    EXPECT_EQ(readOnceCounts().taken, 4u);
     EXPECT_EQ(findLayout("A")->WithBg, 0);
 }
 
@@ -177,6 +180,22 @@ TEST_F(ReadOnceTest, ADataTableLoadedAgainIsTheSameAndOtherFieldsOrBytesAreReadA
     declareTableFields("t_tbl", {{"Lv", FieldType::Integer}});
     write("config/t_tbl.json", R"({"1": {"Lv": 4}})");
     EXPECT_EQ(loadDataTable("t_tbl").row(1)->integer("Lv"), 4);
+
+    // A kept table whose file (settled: its stamp tells) is now over the limit is refused as a
+    // fresh load refuses it.
+    engine::files().setResourceRoot(CLIENT_SOURCE_DIR);
+    const DataTable* shipped = &loadDataTable("mydb_xilianopen_tbl");
+    clearDataTables();
+    const size_t taken = readOnceCounts().taken;
+    EXPECT_EQ(&loadDataTable("mydb_xilianopen_tbl"), shipped);
+    EXPECT_EQ(readOnceCounts().taken, taken + 1);
+    setDataTableByteLimit(1000);
+    try {
+        loadDataTable("mydb_xilianopen_tbl");
+        ADD_FAILURE() << "a file over the limit was taken";
+    } catch (const engine::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("over the limit of 1000"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(ReadOnceTest, AKeptTableIsSharedAcrossResetsAndWithKeepingOffIsLoadedAgainInPlace) {
@@ -272,25 +291,43 @@ TEST_F(ReadOnceTest, AStampTellsAFileThatDidNotChangeAndAFreshFileHasNone) {
     EXPECT_FALSE(readonce::fileStamp((dir_ / "res/config").string()).has_value()) << "a folder";
     EXPECT_FALSE(readonce::fileStamp((dir_ / "none.json").string()).has_value());
 
-    // A store lives as long as the program, as the loaders' do.
-    static readonce::Store<int> store;
-    store.keep("f", "bytes", 7, stamp);
-    ASSERT_NE(store.findUnchanged("f", stamp), nullptr);
-    EXPECT_EQ(*store.findUnchanged("f", stamp), 7);
-    EXPECT_EQ(readOnceCounts().taken, 2u);
-    readonce::FileStamp other = *stamp;
-    other.modified += 1;
-    EXPECT_EQ(store.findUnchanged("f", other), nullptr);
-    EXPECT_EQ(store.findUnchanged("f", std::nullopt), nullptr);
-    EXPECT_EQ(store.findUnchanged("g", stamp), nullptr);
-    // Kept without a stamp (the file was fresh), found the same again with one: from then on
-    // the stamp tells.
-    store.keep("g", "bytes", 8);
-    EXPECT_EQ(store.findUnchanged("g", stamp), nullptr);
-    ASSERT_NE(store.find("g", "bytes", stamp), nullptr);
-    EXPECT_NE(store.findUnchanged("g", stamp), nullptr);
+    // A call over a file takes what was built while the file has the stamp it was built
+    // under; a file with no stamp (written just now) is told by its bytes.
+    static constexpr readonce::Kind kind{"test file sizes", 2};
+    int builds = 0;
+    auto size = [&](const std::string& file) {
+        return *readonce::once<size_t>(kind, readonce::Inputs(file).file(file),
+                                       [&](const readonce::FileBytes& bytes) {
+                                           ++builds;
+                                           return std::make_shared<const size_t>(
+                                               bytes[0] ? bytes[0]->size() : 0);
+                                       });
+    };
+    EXPECT_EQ(size(settled), stamp->size);
+    EXPECT_EQ(size(settled), stamp->size);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(readOnceCounts().taken, 1u);
+    const std::string fresh = (dir_ / "res/config/fresh.json").string();
+    EXPECT_EQ(size(fresh), 2u);
+    EXPECT_EQ(size(fresh), 2u);
+    EXPECT_EQ(builds, 2);
+    write("config/fresh.json", "[1]");
+    EXPECT_EQ(size(fresh), 3u) << "other bytes: built again";
+    EXPECT_EQ(builds, 3);
+    // Two of the kind at most: the one handed out longest ago goes.
+    const std::string third = (dir_ / "res/config/third.json").string();
+    write("config/third.json", "{}");
+    size(settled);
+    EXPECT_EQ(size(third), 2u);
+    EXPECT_EQ(builds, 4);
+    size(settled);
+    EXPECT_EQ(builds, 4);
+    size(fresh);
+    EXPECT_EQ(builds, 5) << "the third pushed it out";
     keepReadOnceData(false);
-    EXPECT_EQ(store.findUnchanged("f", stamp), nullptr);
+    keepReadOnceData(true);
+    size(fresh);
+    EXPECT_EQ(builds, 6) << "forgotten when keeping was turned off";
 }
 
 TEST_F(ReadOnceTest, MapRowsAndGuideStepsReadAgainAreTheSameAndWhatDoesNotReadSaysSoAgain) {
