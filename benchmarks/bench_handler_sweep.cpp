@@ -266,6 +266,8 @@ struct Screen {
     std::string folder;
     const fuzzserver::ScreenOpener* opener = nullptr;
     std::function<engine::Node*(native::Inbound&)> open;
+    // The commands the screen serves besides those the rules find.
+    std::vector<int> serves = {};
 };
 
 // The screens no opener without arguments reaches from the start state, and how each opens.
@@ -274,10 +276,10 @@ std::vector<Screen> ownScreens() {
     std::vector<Screen> out;
     // The world-battle panel as a map of its event kind shows it: the demon turmoil's damage
     // ranking (2-104) and the spirit-stone contest's points (28-60).
-    for (int kind : {static_cast<int>(ActivityCategory::kDemonTurtoil),
-                     static_cast<int>(ActivityCategory::kJSBattle)}) {
+    for (const auto& [kind, cmd] : {std::pair{static_cast<int>(ActivityCategory::kDemonTurtoil), make_cmd(2, 104)},
+                                    std::pair{static_cast<int>(ActivityCategory::kJSBattle), make_cmd(28, 60)}}) {
         out.push_back({"UI_ActBattleView/" + std::to_string(kind), "activities", nullptr,
-                       [kind](native::Inbound&) { return UI_ActBattleView(kind); }});
+                       [kind](native::Inbound&) { return UI_ActBattleView(kind); }, {cmd}});
     }
     // The mailbox over a mail list (the start state holds none, and the mailbox opens on mail).
     out.push_back({"UI_Mail_Main", "social", nullptr, [](native::Inbound& inbound) {
@@ -287,7 +289,8 @@ std::vector<Screen> ownScreens() {
                            fuzzserver::runFrames(1);
                        }
                        return UI_Mail_Main();
-                   }});
+                   },
+                   {make_cmd(8, 2), make_cmd(8, 4)}});
     out.push_back({"UI_PetMain", "pets", nullptr,
                    [](native::Inbound&) { return UI_PetMain(std::nullopt, nullptr); }});
     return out;
@@ -312,29 +315,27 @@ engine::NodeHandle openOn(const Screen& screen, native::Inbound& inbound) {
     return engine::NodeHandle(node);
 }
 
-// What a screen shows, as the tree rule compares it: the tree's dump without places and
-// opacities (which fades and moving pictures change frame by frame) and without the untagged
-// sprites that particles and animations add and remove.
-std::string treeShape(const engine::Node* root) {
-    const std::string dump = engine::dumpTree(root);
-    std::string out;
-    out.reserve(dump.size());
-    size_t at = 0;
-    while (at < dump.size()) {
-        const size_t end = std::min(dump.find('\n', at), dump.size());
-        std::string line = dump.substr(at, end - at);
-        at = end + 1;
-        const size_t kind = line.find_first_not_of(' ');
-        if (kind != std::string::npos && line.compare(kind, 17, "Sprite \"\" tag=-1 ") == 0) continue;
-        for (const char* key : {" pos=(", " opacity="}) {
-            const size_t from = line.find(key);
-            if (from == std::string::npos) continue;
-            const size_t to = line.find(' ', from + 1);
-            line.erase(from, to == std::string::npos ? std::string::npos : to - from);
-        }
-        out += line;
-        out += '\n';
+// What a screen shows, as the tree rule compares it: each node's dump line without its place
+// and opacity (which fades and moving pictures change frame by frame), with the node's id, so
+// that a redraw that builds the same rows anew counts as a change; the untagged sprites that
+// particles and animations add and remove are left out.
+void shapeOf(const engine::Node& node, std::string& out) {
+    std::string line = engine::describeNode(node);
+    if (line.rfind("Sprite \"\" tag=-1 ", 0) == 0) return;
+    for (const char* key : {" pos=(", " opacity="}) {
+        const size_t from = line.find(key);
+        if (from == std::string::npos) continue;
+        const size_t to = line.find(' ', from + 1);
+        line.erase(from, to == std::string::npos ? std::string::npos : to - from);
     }
+    out += line;
+    out += " #" + std::to_string(node.id()) + "\n";
+    for (const auto& child : node.getChildren()) shapeOf(*child, out);
+}
+
+std::string treeShape(const engine::Node* root) {
+    std::string out;
+    if (root) shapeOf(*root, out);
     return out;
 }
 
@@ -465,6 +466,9 @@ void Sweep::discover() {
         const auto before = director.msg_handler_map();
         const engine::NodeHandle node = openOn(screen, *inbound);
         if (node.get()) opened.insert(screen.name);
+        for (int cmd : screen.serves) {
+            if (node.get()) servedBy[cmd].insert(screen.name);
+        }
         for (const auto& [cmd, fn] : director.msg_handler_map()) {
             auto was = before.find(cmd);
             const bool anew = was == before.end() || was->second != fn;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/equip/BagViewRole.h"
@@ -214,7 +215,8 @@ TEST_F(HubTest, TheIntensifyAndUpgradeRulesFollowGoldMaterialsAndSlots) {
     UpdateUpgrade_RedPoint();
     EXPECT_FALSE(equipRedFlags().upgrade) << "one material short";
     bag({{20, kStone}, {21, kStone}, {22, kJade}});
-    EXPECT_TRUE(equipRedFlags().upgrade) << "the bag's list runs the rule";
+    runMarkedRedraws();
+    EXPECT_TRUE(equipRedFlags().upgrade) << "the bag's list runs the rule at its frame";
     EXPECT_TRUE(dots[kEquipButtonDot]);
     // At the top of a line (a next item without an equipment row) nothing is lit.
     worn({{kSwordId, 942003, 10}});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FashionFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/gems/GemScreens.h"
@@ -299,6 +300,7 @@ TEST_F(FashionGrowth, DecompositionPreviewsTheSumAndSendsWholeStacksInSelectionO
 
     // A deletion rebuilds the list before the reply and clears the selection and the preview.
     remove(603, LOC.BAG);
+    runMarkedRedraws();
     EXPECT_TRUE(superEquipFenJieSelection().empty());
     EXPECT_FALSE(FindWidByTag(screen, kFashionResolveMaterialTag)->getChildByName("fenjie"));
     grid->setSelectItem({602});

@@ -325,9 +325,11 @@ TEST_F(GemScreens, FusionShowsCountsAndSendsAllOrOne) {
     netData::stExchangeItemResult reply;
     reply.set_m_unresult(11);
     socket.feed(make_cmd(4, 105), reply);
+    runMarkedRedraws();
     EXPECT_EQ(textOf(gemFusionWidget(kGemFusionHaveTag)), "4/3");
     remove(61, LOC.BAG);
     socket.feed(make_cmd(4, 105), reply);
+    runMarkedRedraws();
     EXPECT_FALSE(GetVisibleUI_Gem_Fusion());
     // Short of gems: red, 0 results, and all asks for 0.
     root = UI_Gem_Fusion(63);

@@ -217,10 +217,12 @@ TEST_F(PetDetailTest, ACompletedMallPurchaseRefreshesTheDetailAndTheStepUpPanels
     reply.set_btactiontype(1);
     reply.set_btcanceltype(3);
     CallBack_4_41(reply);
+    runMarkedRedraws();
     EXPECT_EQ(text(334240), "宠物生命值：0") << "a refused purchase refreshes nothing";
     EXPECT_TRUE(petScreenCalls().empty());
     reply.set_btcanceltype(0);
     CallBack_4_41(reply);
+    runMarkedRedraws();
     EXPECT_EQ(text(334240), "宠物生命值：4321");
     EXPECT_EQ(petScreenCalls(), (std::vector<std::string>{"UpdateUI_PetUpgrade"}));
 }

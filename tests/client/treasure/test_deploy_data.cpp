@@ -3,6 +3,7 @@
 // the requests and the replies with their messages.
 #include <gtest/gtest.h>
 
+#include "client/frame/FrameRedraw.h"
 #include "client/items/ItemDefs.h"
 #include "client/pets/PetDataManage.h"
 #include "client/treasure/DeployFixture.h"
@@ -166,9 +167,11 @@ TEST_F(DeployDataTest, TheRedDotFollowsTheBagAndTheFreeDraws) {
     formations({state(10004, 1, 0)});
     EXPECT_TRUE(menuDots.empty()) << "formation messages do not recompute it";
     bagOf({918011});
+    runMarkedRedraws();
     EXPECT_TRUE(menuDots[kDeployMenuDot]);
     EXPECT_TRUE(buttonDots[kDeployHudButton]);
     remove(700000, LOC.BAG);
+    runMarkedRedraws();
     EXPECT_FALSE(menuDots[kDeployMenuDot]);
     EXPECT_FALSE(buttonDots[kDeployHudButton]);
     FaBao_Info.freecdtime = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "about_trade.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/activities/ActivityScreens.h"
 #include "client/activities/DailyActivityList.h"
 #include "client/frame/ScreenStack.h"
@@ -128,6 +129,7 @@ TEST_F(ShopTest, TheBalanceRedrawsOnlyOnChangeAndTheGoodsStateRepliesRefreshTheT
     one.mutable_umallitem()->set_nstock(4);
     one.mutable_umallitem()->set_btservnum(7);
     socket.feed(make_cmd(4, 101), one);
+    runMarkedRedraws();
     EXPECT_EQ(ShopInfoManager.getShopItemList()[1].btServNum, 7);
     EXPECT_EQ(textOf(cell(970002)->lbl_info1), "50个(7/50)");
 }
