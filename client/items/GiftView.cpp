@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "client/effects/NodeLooks.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/items/BagCell.h"
@@ -33,6 +35,8 @@ struct Gift {
     int64_t value = 0;
     std::vector<GiftStage> stages;
     AutoListViewHandler<GiftStage> list;
+    // The stages claimed since the frame's last redraw, whose rewards fly at that redraw.
+    std::set<int64_t> flying;
 };
 
 Gift& gift() {
@@ -284,13 +288,22 @@ void UpdateUI_GetGiftView(int64_t stage) {
         CloseUI_GetGiftView();
         return;
     }
-    g.list.refresh_all_item(g.stages);
-    for (size_t i = 0; i < g.stages.size(); ++i) {
-        if (g.stages[i].rewardLevel != stage) continue;
-        if (engine::Widget* row = g.list.get_active_item(static_cast<int>(i) + 1)) {
-            flyRewards(row, g.stages[i]);
+    // The rows redraw once a frame, and the rewards of each stage claimed since fly from
+    // them then, once a stage.
+    g.flying.insert(stage);
+    markScreenChanged("UpdateUI_GetGiftView", [] {
+        Gift& g = gift();
+        std::set<int64_t> flying;
+        flying.swap(g.flying);
+        if (!slot().isOpen()) return;
+        g.list.refresh_all_item(g.stages);
+        for (size_t i = 0; i < g.stages.size(); ++i) {
+            if (!flying.count(g.stages[i].rewardLevel)) continue;
+            if (engine::Widget* row = g.list.get_active_item(static_cast<int>(i) + 1)) {
+                flyRewards(row, g.stages[i]);
+            }
         }
-    }
+    });
 }
 
 void CloseUI_GetGiftView() {
@@ -298,6 +311,7 @@ void CloseUI_GetGiftView() {
     gift().list.release();
     slot().close();
     gift().stages.clear();
+    gift().flying.clear();
 }
 
 void SetVisibleUI_GetGiftView(bool shown) { slot().setVisible(shown); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "about_logic_1.pb.h"
@@ -267,7 +268,11 @@ void CallBack_4_113(const netData::stQueryGetSelledItemRet& list) {
         engine::logInfo(kTag, "4-113: ", entries.size(), " buy-back entries; no portable shop");
         return;
     }
-    updatePShopRoute()(entries);
+    // Each list replaces the whole buy-back list: the shop takes the frame's last one once a
+    // frame.
+    markScreenChanged("UpdateUI_PShop", [entries = std::make_shared<const std::vector<RepurchaseEntry>>(std::move(entries))] {
+        if (updatePShopRoute()) updatePShopRoute()(*entries);
+    });
 }
 
 void CallBack_4_111(const netData::stQueryBuySelledItemRet& result) {

@@ -1,6 +1,6 @@
 #include "client/pets/BondSkillReply.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "about_pet.pb.h"
 #include "client/frame/Registry.h"
@@ -42,18 +42,28 @@ void CallBack_19_26(const netData::stPetJBSkillUpdate& msg) {
         return;
     }
     std::vector<Actor_Skill_Data>& skills = me->Attribute->Skill;
+    // The role's skills by id, made once for the message: each id stands for the first entry
+    // that holds it, as a search from the front finds it, and an appended entry joins at once
+    // so that a later entry of the same id replaces it.
+    std::unordered_map<int64_t, size_t> placeOf;
+    placeOf.reserve(skills.size() + static_cast<size_t>(msg._skillinfos_size()));
+    for (size_t i = 0; i < skills.size(); ++i) placeOf.emplace(skills[i].nID, i);
+    bool rose = false;
     for (const netData::stSkillInfo& info : msg._skillinfos()) {
         if (!info.has_nid()) continue;
         const Actor_Skill_Data entry = entryOf(info);
-        auto held = std::find_if(skills.begin(), skills.end(), [&](const Actor_Skill_Data& s) { return s.nID == entry.nID; });
-        if (held == skills.end()) {
+        const auto [at, added] = placeOf.emplace(entry.nID, skills.size());
+        if (added) {
             skills.push_back(entry);
             continue;
         }
-        const bool rose = entry.nLevel > held->nLevel;
-        *held = entry;
-        if (rose && getJiBanNode()) playJiBanLevelUp();
+        Actor_Skill_Data& held = skills[at->second];
+        rose = rose || entry.nLevel > held.nLevel;
+        held = entry;
     }
+    // The level-up effect plays once for the message, however many of its entries rose: the
+    // effects of one message would start together on the same spot and show as one.
+    if (rose && getJiBanNode()) playJiBanLevelUp();
     readJiBanLevels();
     UpdateUI_JiBan_LvUp();
     UpdateUI_PetDetail();

@@ -281,13 +281,22 @@ void CMountsData::initMountsList() {
     }
 }
 
+namespace {
+
+// The line of an entry whose level or star row the tables lack.
+void logMissingRow(const netData::SingleRideInfo& info, bool hasLevel) {
+    engine::logWarn(kTag, "mount ", info.rideid(), " at level ", info.ridelev(), " star ",
+                    info.flylev(), ": the ", hasLevel ? kRideFlyTable : kRideAttrTable,
+                    " has no such row; the mount is left as it was");
+}
+
+}  // namespace
+
 bool CMountsData::applyInfo(Mounts_Data& record, const netData::SingleRideInfo& info) {
     auto level = findMountLevelRow(info.rideid(), info.ridelev());
     auto star = findMountStarRow(info.rideid(), info.flylev());
     if (!level || !star) {
-        engine::logWarn(kTag, "mount ", info.rideid(), " at level ", info.ridelev(), " star ",
-                        info.flylev(), ": the ", level ? kRideFlyTable : kRideAttrTable,
-                        " has no such row; the mount is left as it was");
+        logMissingRow(info, level != nullptr);
         return false;
     }
     record.mountsBaseInfos = level;
@@ -306,18 +315,38 @@ bool CMountsData::applyInfo(Mounts_Data& record, const netData::SingleRideInfo& 
 
 void CMountsData::setMountsData(
     const google::protobuf::RepeatedPtrField<netData::SingleRideInfo>& infos, int64_t currentride) {
+    // Each record takes the last entry of its id whose rows exist: an entry applied to a record
+    // sets every value the entries before it set, so those before it change nothing. The
+    // records by id and the entry kept for each id are made once for the list.
+    std::unordered_map<int64_t, const netData::SingleRideInfo*> lastOf;
+    for (const MountRecord& record : Mounts) lastOf.emplace(record->rideid, nullptr);
+    int64_t unknown = 0, missing = 0;
+    const netData::SingleRideInfo* firstUnknown = nullptr;
     for (const netData::SingleRideInfo& info : infos) {
-        if (!getOneMountsData(info.rideid())) {
-            engine::logWarn(kTag, "19-32 names mount ", info.rideid(), ", which the configuration lacks");
+        const auto it = lastOf.find(info.rideid());
+        if (it == lastOf.end()) {
+            if (!unknown++) firstUnknown = &info;
+            continue;
         }
+        const bool hasLevel = findMountLevelRow(info.rideid(), info.ridelev()) != nullptr;
+        if (!hasLevel || !findMountStarRow(info.rideid(), info.flylev())) {
+            if (!missing++) logMissingRow(info, hasLevel);
+            continue;
+        }
+        it->second = &info;
     }
+    // One line for each kind of entry left out, however many the list holds (the first
+    // entry whose rows are missing has its own line, as a single reply's has).
+    if (firstUnknown) {
+        engine::logWarn(kTag, "19-32 names mount ", firstUnknown->rideid(), ", which the configuration lacks",
+                        unknown > 1 ? " (and " + std::to_string(unknown - 1) + " more such entries)" : "");
+    }
+    if (missing > 1) engine::logWarn(kTag, "19-32: ", missing - 1, " more entries name rows the tables lack; left out");
     for (const MountRecord& record : Mounts) {
-        for (const netData::SingleRideInfo& info : infos) {
-            if (info.rideid() != record->rideid) continue;
-            if (!applyInfo(*record, info)) continue;
-            record->state = currentride == record->rideid ? record->rideid : 0;
-            record->upStarAttr = getMountsUpStarAttr(*record->mountsFlyInfos);
-        }
+        const netData::SingleRideInfo* info = lastOf[record->rideid];
+        if (!info || !applyInfo(*record, *info)) continue;
+        record->state = currentride == record->rideid ? record->rideid : 0;
+        record->upStarAttr = getMountsUpStarAttr(*record->mountsFlyInfos);
     }
 }
 

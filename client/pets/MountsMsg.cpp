@@ -117,19 +117,27 @@ void CallBack_19_40(const netData::stQueryRideGrade_Ret& msg) {
     }
     MountsDataManage().setOneMountsData(msg.theinfo());
     CloseUI_Mounts_UpLevStrong();
-    // The success effect plays over the screens as this reply redrew them.
-    UpdateUI_Mounts_Detail();
-    g_UplevSussecc();
+    // The detail redraws and the success effect plays over it, in that order, once a frame
+    // after the frame's last success: the effect of each success would start on the same spot
+    // in the same frame, over the same picture, so the frame's one effect shows them all.
+    markScreenChanged("mountAdvanced", [] {
+        UpdateUI_Mounts_Detail();
+        g_UplevSussecc();
+    });
 }
 
 void CallBack_19_54(const netData::stGradeRideStar_Ret& msg) {
     if (msg.thecode() != 0) return;
     MountsDataManage().setOneMountsData(msg.theinfo());
-    // Each success effect plays over the screens as this reply redrew them.
-    UpdateUI_Mounts_Detail();
-    g_MountsUpStarSuccess();
-    UpdateUI_Mounts_UpStar();
-    g_MountsUpStarSuccessNew();
+    // Each success effect plays over its screen as redrawn: the detail, its burst, the star
+    // panel, its burst, in this order (a redraw after a burst would wipe it), once a frame from
+    // the records as the frame's last success left them.
+    markScreenChanged("mountStarUp", [] {
+        UpdateUI_Mounts_Detail();
+        g_MountsUpStarSuccess();
+        UpdateUI_Mounts_UpStar();
+        g_MountsUpStarSuccessNew();
+    });
 }
 
 void CallBack_19_58(const netData::stQueryFlyAttrRide_Ret& msg) {

@@ -4,7 +4,9 @@
 // Every state change comes from the server's trial replies; the screen only asks.
 #include "client/pets/PetPractice.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 
 #include "client/effects/Animation.h"
@@ -474,6 +476,67 @@ std::optional<bool> GetVisibleUI_PetPractice() { return page().visible(); }
 
 PetFightCapture g_returnPetFight() { return {state().selected, captures().combat, captures().rewardid}; }
 
+namespace {
+
+// The reward grid holds a cell for every entry in rows of five, but makes the cells only of
+// the rows the list shows and one more on each side: the rows the list scrolls to are made as
+// they come in and those it leaves go, so that a reward of any length costs what the dialog
+// shows.
+struct RewardGrid {
+    std::vector<std::pair<int64_t, int64_t>> items;
+    int64_t rows = 0;
+    engine::Ref<engine::Layout> grid;
+    std::map<int64_t, std::vector<engine::Ref<engine::Layout>>> made;  // row (from 1) -> its cells
+};
+
+RewardGrid& rewardGrid() {
+    static RewardGrid g;
+    return g;
+}
+
+void makeRewardRow(RewardGrid& g, int64_t row) {
+    std::vector<engine::Ref<engine::Layout>>& cells = g.made[row];
+    const size_t first = static_cast<size_t>(row - 1) * 5;
+    for (size_t i = first; i < std::min(first + 5, g.items.size()); ++i) {
+        const int64_t place = static_cast<int64_t>(i) % 5 + 1;
+        engine::Ref<engine::Layout> frame = LoadUI(kCellLayout);
+        if (!frame) continue;
+        frame->setPosition(static_cast<float>(place - 1) * kRowGap + kRowX,
+                           static_cast<float>(g.rows - row) * kRowHeight);
+        const auto& [id, count] = g.items[i];
+        if (engine::Ref<engine::ImageView> cell = Item_GetSender_ModelID(id, id == kGold, count)) {
+            frame->addChild(cell.get());
+        }
+        g.grid->addChild(frame.get());
+        cells.push_back(frame);
+    }
+}
+
+// Makes the rows that the list shows now (and one on each side) and lets the others go.
+void showRewardRows(engine::ListView& list) {
+    RewardGrid& g = rewardGrid();
+    if (!g.grid || g.grid->getParent() != list.getInnerContainer()) return;
+    // The band of the grid the list shows, in the grid's own coordinates; row r lies from
+    // (rows - r) x the row height upward.
+    const double low = -list.getInnerContainerPosition().y - g.grid->getPositionY();
+    const double high = low + list.getContentSize().height;
+    const int64_t first = std::max<int64_t>(1, static_cast<int64_t>(std::floor(g.rows - high / kRowHeight)));
+    const int64_t last = std::min<int64_t>(g.rows, static_cast<int64_t>(std::ceil(g.rows + 1 - low / kRowHeight)));
+    for (auto it = g.made.begin(); it != g.made.end();) {
+        if (it->first >= first && it->first <= last) {
+            ++it;
+            continue;
+        }
+        for (const engine::Ref<engine::Layout>& cell : it->second) cell->removeFromParent();
+        it = g.made.erase(it);
+    }
+    for (int64_t row = first; row <= last; ++row) {
+        if (!g.made.count(row)) makeRewardRow(g, row);
+    }
+}
+
+}  // namespace
+
 engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>>& items) {
     std::string text;
     for (const auto& [id, n] : items) text += (text.empty() ? "" : ",") + std::to_string(id) + "x" + std::to_string(n);
@@ -496,29 +559,29 @@ engine::Node* UI_PetPracticeReward(const std::vector<std::pair<int64_t, int64_t>
         list->pushBackCustomItem(line.get());
     }
     if (items.empty()) return root;
-    const int64_t rows = (static_cast<int64_t>(items.size()) + 4) / 5;
-    engine::Ref<engine::Layout> grid =
-        engine::Layout::create({kGridWidth, static_cast<float>(rows + 1) * kRowHeight});
-    grid->setPosition(100, 0);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const int64_t row = static_cast<int64_t>(i) / 5 + 1;
-        const int64_t place = static_cast<int64_t>(i) % 5 + 1;
-        engine::Ref<engine::Layout> frame = LoadUI(kCellLayout);
-        if (!frame) continue;
-        frame->setPosition(static_cast<float>(place - 1) * kRowGap + kRowX, static_cast<float>(rows - row) * kRowHeight);
-        const auto& [id, count] = items[i];
-        if (engine::Ref<engine::ImageView> cell = Item_GetSender_ModelID(id, id == kGold, count)) {
-            frame->addChild(cell.get());
-        }
-        grid->addChild(frame.get());
-    }
-    list->pushBackCustomItem(grid.get());
+    RewardGrid& g = rewardGrid();
+    g = RewardGrid();
+    g.items = items;
+    g.rows = (static_cast<int64_t>(items.size()) + 4) / 5;
+    g.grid = engine::Layout::create({kGridWidth, static_cast<float>(g.rows + 1) * kRowHeight});
+    g.grid->setPosition(100, 0);
+    list->pushBackCustomItem(g.grid.get());
+    // Laid out at once, so that the rows the list shows are known before the first frame.
+    list->refreshView();
+    showRewardRows(*list);
+    list->addEventListener([](engine::Widget* sender, engine::ScrollEvent event) {
+        if (event != engine::ScrollEvent::Scrolling) return;
+        if (auto* view = dynamic_cast<engine::ListView*>(sender)) showRewardRows(*view);
+    });
     return root;
 }
 
 void InitUI_PetPracticeReward() {}
 void UpdateUI_PetPracticeReward() {}
-void CloseUI_PetPracticeReward() { reward().close(); }
+void CloseUI_PetPracticeReward() {
+    reward().close();
+    rewardGrid() = RewardGrid();
+}
 void SetVisibleUI_PetPracticeReward(bool visible) { reward().setVisible(visible); }
 std::optional<bool> GetVisibleUI_PetPracticeReward() { return reward().visible(); }
 
@@ -553,6 +616,7 @@ void registerPetPracticeGuide() {
 void resetPetPractice() {
     state() = PracticeState();
     captures() = Captures();
+    rewardGrid() = RewardGrid();
 }
 
 }  // namespace client

@@ -291,9 +291,17 @@ void zhiBaoCanMosaic(int source, std::optional<int64_t> itemId) {
         engine::logWarn(kTag, "better-treasure check of unknown source ", source);
         return;
     }
-    // One timer a call, without merging: a burst of item updates rescans once per update.
+    // One timer a call. A rescan rebuilds the reminders from the bag as a whole, so a call
+    // whose rescan would fall due in the same tick as the newest pending one, right after it
+    // over the same bag, adds nothing: a timer not yet ticked since it was made runs in step
+    // with one made now. Calls a tick or more apart keep a timer each.
     State& s = state();
-    std::erase_if(s.timers, [](int id) { return !Timer_GetAllInfo().count(id); });
+    const TimerTable& timers = Timer_GetAllInfo();
+    std::erase_if(s.timers, [&timers](int id) { return !timers.count(id); });
+    if (!s.timers.empty()) {
+        const auto newest = timers.find(s.timers.back());
+        if (newest != timers.end() && newest->second.cTempLeft == kRescanDelay) return;
+    }
     s.timers.push_back(Timer_Create([](double) { rescan(); }, kRescanDelay, 0, "至宝提示"));
 }
 

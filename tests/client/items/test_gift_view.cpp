@@ -13,6 +13,7 @@
 #include "BagDialogsFixture.h"
 #include "about_package.pb.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
@@ -66,6 +67,7 @@ protected:
         m.set_index(stage);
         m.set_code(code);
         socket.feed(make_cmd(3, 45), m);
+        runMarkedRedraws();  // the rows redraw and the rewards fly at the frame
     }
     static engine::Node* part(int64_t stage, int tag) {
         engine::Widget* row = giftViewRow(stage);
@@ -171,8 +173,12 @@ TEST_F(GiftViewTest, ClaimsNameTheOpenedStackAndTheReplyStampsAndFlies) {
     EXPECT_EQ(giftViewStages()[1].claimed, 0);
 
     addBagButton();
-    reply(2, 0);
+    // The same reply three times in one read: stamped, and its reward flies once, at the frame.
+    netData::stGetGiftByIndex ok;
+    ok.set_index(2);
+    for (int i = 0; i < 3; ++i) socket.feed(make_cmd(3, 45), ok);
     EXPECT_EQ(giftViewStages()[1].claimed, 1);
+    runMarkedRedraws();
     EXPECT_TRUE(part(2, kGiftRowStampTag)->isVisible());
     EXPECT_EQ(flyingIcons(), 1u) << "stage 2's one reward flies";
 }

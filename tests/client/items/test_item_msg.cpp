@@ -2,6 +2,7 @@
 
 #include "about_logic_1.pb.h"
 #include "about_trade.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/TimeManager.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
@@ -165,8 +166,15 @@ TEST_F(ItemMsgTest, ResultCodesShowTheirMessages) {
 
 TEST_F(ItemMsgTest, BuyBackEntriesCountFromZero) {
     std::vector<RepurchaseEntry> got;
-    updatePShopRoute() = [&](const std::vector<RepurchaseEntry>& e) { got = e; };
+    int told = 0;
+    updatePShopRoute() = [&](const std::vector<RepurchaseEntry>& e) {
+        got = e;
+        ++told;
+    };
     netData::stQueryGetSelledItemRet m;
+    m.add_info()->set_nnum(9);
+    socket.feed(make_cmd(4, 113), m);  // replaced by the next list before the frame
+    m.Clear();
     for (int k = 0; k < 3; ++k) {
         auto* sold = m.add_info();
         *sold->mutable_m_item() = wire(100 + k, kHelmet, LOC.BAG);
@@ -175,6 +183,9 @@ TEST_F(ItemMsgTest, BuyBackEntriesCountFromZero) {
         sold->set_saleprice(50);
     }
     socket.feed(make_cmd(4, 113), m);
+    EXPECT_EQ(told, 0) << "the shop takes its list at the frame";
+    runMarkedRedraws();
+    EXPECT_EQ(told, 1) << "the frame's last list, once";
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[1].index, 1);
     EXPECT_EQ(got[1].priceType, 2);

@@ -144,6 +144,22 @@ TEST_F(JiBanTest, UpdatesWriteTheSkillListAndARiseWhileOpenPlaysTheEffect) {
     EXPECT_EQ(role().Attribute->Skill.back().nID, 50004) << "appended";
     EXPECT_EQ(anchor->getChildrenCount(), before + 1) << "an appended skill plays nothing";
     EXPECT_EQ(jiBanLevel(50004), 1);
+
+    // One message naming skills several times: a later entry replaces the one the message
+    // appended, and however many entries rose, the effect plays once.
+    netData::stPetJBSkillUpdate many;
+    for (auto [id, level] : {std::pair{50000, 1}, {50000, 3}, {50003, 1}, {50003, 2}, {50004, 3}, {50003, 4}}) {
+        netData::stSkillInfo* info = many.add__skillinfos();
+        info->set_nid(id);
+        info->set_nlevel(level);
+    }
+    const size_t held = role().Attribute->Skill.size();
+    CallBack_19_26(many);
+    EXPECT_EQ(role().Attribute->Skill.size(), held + 1) << "50003 appended once";
+    EXPECT_EQ(jiBanLevel(50000), 3);
+    EXPECT_EQ(jiBanLevel(50003), 4);
+    EXPECT_EQ(jiBanLevel(50004), 3);
+    EXPECT_EQ(anchor->getChildrenCount(), before + 2) << "one effect for the message";
     clearEffectAniTable();
 }
 

@@ -5,6 +5,7 @@
 
 #include "MountsFixture.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/kit/RichText.h"
@@ -174,6 +175,7 @@ TEST_F(MountsDetailTest, TheBurstPlaysOnlyAtTheTopStarAndCloseShutsThePanelsInOr
     netData::stGradeRideStar_Ret up;
     *up.mutable_theinfo() = info(100, 2, 0, 3);
     socket.feed(make_cmd(19, 54), up);
+    runMarkedRedraws();  // the screens and their bursts at the frame
     EXPECT_EQ(mount(100).flylev, 3);
     EXPECT_TRUE(at(kPicture)->getChildByTag(13)) << "the top star: the burst";
     EXPECT_FALSE(GetVisibleUI_Mounts_UpStar()) << "the star panel closes at the top star";

@@ -4,6 +4,7 @@
 
 #include "MountsFixture.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/items/ItemDefs.h"
@@ -61,6 +62,7 @@ TEST_F(MountsStarTest, GainsPicturesAndCountFollowTheCurrentAndNextStarRows) {
     netData::stGradeRideStar_Ret up;
     *up.mutable_theinfo() = info(100, 1, 0, 2);
     socket.feed(make_cmd(19, 54), up);
+    runMarkedRedraws();  // the screens and their bursts at the frame
     EXPECT_TRUE(pictures->getChildByTag(kMountsBurstTag)) << "the panel's burst";
     // Star 2 to 3 keep the look 101: one picture in the middle; the gains of star 3.
     EXPECT_FALSE(pictures->getChildByTag(12)->isVisible());
@@ -71,6 +73,7 @@ TEST_F(MountsStarTest, GainsPicturesAndCountFollowTheCurrentAndNextStarRows) {
     // The star-up that reaches the top closes the panel.
     *up.mutable_theinfo() = info(100, 1, 0, 3);
     socket.feed(make_cmd(19, 54), up);
+    runMarkedRedraws();  // the screens and their bursts at the frame
     EXPECT_FALSE(GetVisibleUI_Mounts_UpStar());
 }
 

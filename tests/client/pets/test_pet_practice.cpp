@@ -1,6 +1,8 @@
 // The pet trial screen, its reward dialog and preview: the opening refusals, the four slot
 // states, the selection, the detail pane with its countdown, the five requests with their
 // confirmations and prices, and the claim's captures.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "PetGrowthFixture.h"
@@ -208,6 +210,33 @@ TEST_F(PetPracticeTest, TheClaimCapturesItsTrialForTheRewardDialog) {
     dialog = push(UI_PetPracticeReward({}));
     list = dynamic_cast<engine::ListView*>(at(dialog, 21118));
     EXPECT_EQ(list->getItemCount(), 1u) << "no items: the text line alone";
+    CloseUI_PetPracticeReward();
+
+    // A long reward: the grid keeps the height of all its rows but holds the cells of the rows
+    // the list shows, and scrolling brings the others in.
+    items.clear();
+    for (int i = 0; i < 1000; ++i) items.emplace_back(11101 + i % 7, i + 1);
+    dialog = push(UI_PetPracticeReward(items));
+    list = dynamic_cast<engine::ListView*>(at(dialog, 21118));
+    grid = list->getItem(1);
+    EXPECT_FLOAT_EQ(grid->getContentSize().height, 201 * 90);
+    const auto counts = [&grid] {
+        std::vector<std::string> out;
+        for (const auto& cell : grid->getChildren()) out.push_back(textUnder(cell.get()));
+        return out;
+    };
+    ASSERT_FALSE(counts().empty());
+    EXPECT_LE(counts().size(), 35u) << "the five rows in sight at most, and one more on each side";
+    EXPECT_EQ(counts().front(), "1");
+    list->scrollToBottom(0.2f, false);
+    frames(30);
+    ASSERT_LE(grid->getChildren().size(), 35u);
+    const std::vector<std::string> atEnd = counts();
+    EXPECT_NE(std::find(atEnd.begin(), atEnd.end(), "1000"), atEnd.end()) << "the last row came in";
+    EXPECT_EQ(std::find(atEnd.begin(), atEnd.end(), "1"), atEnd.end()) << "the first row went";
+    const engine::Node* last = grid->getChildren().back().get();
+    EXPECT_FLOAT_EQ(last->getPositionX(), 4 * 95 + 20);
+    EXPECT_FLOAT_EQ(last->getPositionY(), 0);
 }
 
 TEST_F(PetPracticeTest, ThePreviewShowsTheFirstEightAndReopeningSelectsTheFirstPet) {
