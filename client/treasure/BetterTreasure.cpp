@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "client/effects/ScreenTweens.h"
 #include "client/equip/EquipManager.h"
@@ -41,7 +43,8 @@ struct Popup {
 struct State {
     std::vector<Candidate> candidates;
     std::map<int64_t, Popup> popups;
-    std::vector<int> timers;
+    // The rescans waiting to run; each takes its own id out when it fires.
+    std::unordered_set<int> timers;
 };
 
 // The popups' roots are held here: they go with the frame's reset and the exit.
@@ -292,9 +295,14 @@ void zhiBaoCanMosaic(int source, std::optional<int64_t> itemId) {
         return;
     }
     // One timer a call, without merging: a burst of item updates rescans once per update.
-    State& s = state();
-    std::erase_if(s.timers, [](int id) { return !Timer_GetAllInfo().count(id); });
-    s.timers.push_back(Timer_Create([](double) { rescan(); }, kRescanDelay, 0, "至宝提示"));
+    const auto id = std::make_shared<int>(0);
+    *id = Timer_Create(
+        [id](double) {
+            state().timers.erase(*id);
+            rescan();
+        },
+        kRescanDelay, 0, "至宝提示");
+    state().timers.insert(*id);
 }
 
 void faBaoRepTipsNN(int64_t itemId) {
