@@ -345,16 +345,25 @@ std::optional<bool> GetVisibleUI_FoudRewardInfo() { return list().visible(); }
 
 void CallBack_28_113(const netData::stFondInfo& msg) {
     Funds& f = funds();
+    size_t unknown = 0;
+    int64_t firstUnknown = 0;
     for (const auto& info : msg.infos()) {
         if (!info.has_type()) continue;
         Fund_Data* fund = info.type() == kLoginFund ? &f.login : info.type() == kLevelFund ? &f.level : nullptr;
         if (!fund) {
-            engine::logWarn(kTag, "28-113 with the fund type ", info.type(), "; ignored");
+            if (unknown++ == 0) firstUnknown = info.type();
             continue;
         }
         fund->nGotValue = static_cast<uint32_t>(info.gotvalue());
         fund->nYB = info.yb();
         fund->nBGot = info.got();
+    }
+    // One line a message, however many entries name no fund.
+    if (unknown == 1) {
+        engine::logWarn(kTag, "28-113 with the fund type ", firstUnknown, "; ignored");
+    } else if (unknown > 1) {
+        engine::logWarn(kTag, "28-113 with ", unknown, " entries of no fund type (the first ", firstUnknown,
+                        "); ignored");
     }
     f.loginDays = msg.logindays();
     // The dot at once, the open page and reward list at the frame: a burst redraws them once.

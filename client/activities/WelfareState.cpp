@@ -169,12 +169,21 @@ void CallBack_28_7(const netData::stIconPrizeUpdateMsg& msg) {
     // Kinds outside the five are left out of the kept message, so that nothing reads them.
     auto kept = std::make_shared<netData::stIconPrizeUpdateMsg>(msg);
     kept->clear_infos();
+    size_t unknown = 0;
+    int64_t firstUnknown = 0;
     for (const auto& info : msg.infos()) {
         if (!validType(info.type())) {
-            engine::logWarn(kTag, "28-7 with the reward kind ", info.type(), "; ignored");
+            if (unknown++ == 0) firstUnknown = info.type();
             continue;
         }
         *kept->add_infos() = info;
+    }
+    // One line a message, however many entries name no kind.
+    if (unknown == 1) {
+        engine::logWarn(kTag, "28-7 with the reward kind ", firstUnknown, "; ignored");
+    } else if (unknown > 1) {
+        engine::logWarn(kTag, "28-7 with ", unknown, " entries of no reward kind (the first ", firstUnknown,
+                        "); ignored");
     }
     s.last28_7 = kept;
     s.daytimeonline = msg.daytimeonline();

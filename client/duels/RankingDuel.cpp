@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -221,6 +222,24 @@ LogSlot readSlot(int n) {
     return slot;
 }
 
+// The three slots as last read, while the device store has taken no write since and the same
+// account is logged in: a burst of the same bout reads the store once, not twelve keys a copy.
+struct LogRead {
+    std::string account;
+    uint64_t writes = 0;
+    std::array<LogSlot, 3> slots;
+};
+std::optional<LogRead> g_logRead;
+
+const std::array<LogSlot, 3>& readSlots() {
+    const std::string account = Load_Local_Data(0, "account");
+    const uint64_t writes = localDataUses().writes;
+    if (!g_logRead || g_logRead->writes != writes || g_logRead->account != account) {
+        g_logRead = LogRead{account, writes, {readSlot(1), readSlot(2), readSlot(3)}};
+    }
+    return g_logRead->slots;
+}
+
 void addSlotWrites(std::vector<std::pair<std::string, std::string>>& writes, int n, const LogSlot& slot) {
     for (size_t k = 0; k < slot.size(); ++k) writes.emplace_back(slotKey(kSlotKeys[k], n), slot[k]);
 }
@@ -293,7 +312,7 @@ void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
     g_state.lastBout = bout;
     const LogSlot fresh{std::to_string(bout.endBattleTime), std::to_string(bout.battleResult),
                         std::to_string(bout.nowRankID), bout.targetName};
-    const LogSlot slots[] = {readSlot(1), readSlot(2), readSlot(3)};
+    const std::array<LogSlot, 3> slots = readSlots();
     // A bout the log already holds (the same message again) is not logged twice.
     for (const LogSlot& slot : slots) {
         if (slot == fresh) {
@@ -461,6 +480,9 @@ void Sort_Item() {}
 // Nothing reads the stored value; the screen shows the tries of its own message.
 void setTiaoZhanNum(int64_t n) { g_state.storedTries = n; }
 
-void resetRankingDuel() { g_state = State(); }
+void resetRankingDuel() {
+    g_state = State();
+    g_logRead.reset();
+}
 
 }  // namespace client

@@ -243,7 +243,9 @@ void CallBack_7_40(const netData::stFreshSiegeInfoToClient& msg) {
     if (!hudPage().isOpen()) {
         PushUI_BindMap(UI_WCZB_Fighting());
     } else {
-        UpdateUI_WCZB_Fighting();
+        // Once a frame from the last record: a burst restarts the countdown and starts the
+        // holder's fade once, not once a message.
+        markScreenChanged("UpdateUI_WCZB_Fighting", UpdateUI_WCZB_Fighting);
     }
 }
 

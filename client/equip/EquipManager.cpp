@@ -13,6 +13,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagView.h"
@@ -321,10 +322,14 @@ void EquipManager::recvEquipOnBack(const netData::stCretWearItemRet& answer) {
     } else {
         engine::logWarn(kTag, "3-43 names item ", answer.i64wearid(), ", which is not known; nothing moved");
     }
-    UpdateUI_BagView();
-    UpdateUI_BagWnd();
-    UpdateUI_WuXing_BagPutOn();
-    if (g_getRolePage()) updateIconsInBag();
+    // The screens draw from the store, so a burst of wear replies draws them once a frame
+    // from the last; the prompt, the rescan and the red point stay per reply.
+    markScreenChanged("EquipManager::recvEquipOnBack", [] {
+        UpdateUI_BagView();
+        UpdateUI_BagWnd();
+        UpdateUI_WuXing_BagPutOn();
+        if (g_getRolePage()) updateIconsInBag();
+    });
     tipsDelWid(answer.i64wearid());
     zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
     UpdateIntensify_RedPoint();

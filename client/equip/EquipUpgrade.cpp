@@ -12,6 +12,7 @@
 #include "client/equip/TipText.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagInfoJumper.h"
@@ -23,6 +24,7 @@
 #include "client/kit/TouchHelpers.h"
 #include "client/story/GuideButtons.h"
 #include "engine/core/Log.h"
+#include "engine/node/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -61,6 +63,8 @@ struct PageState {
     std::optional<Item_Data> shown;
     UpgradeRow materials;
     std::array<int64_t, 2> owned{};
+    // The page effect and the spark of the last success, which the next success replaces.
+    engine::NodeHandle pageEffect, spark;
 };
 PageState& state() {
     static PageState s;
@@ -146,17 +150,21 @@ void showMaterial(int index, int64_t tool, int64_t need, int iconTag, int nameTa
 
 int64_t order(const DataRow* row) { return row ? row->integer("nOrder") : 0; }
 
-// Whether the animation plays.
-bool playOn(engine::Node* parent, const char* name, engine::Vec2 at, AnimationEnd onEnd = nullptr,
-            int tag = -1) {
-    if (!parent) return false;
+// The animation playing, or nothing when it does not play.
+engine::NodeHandle playOn(engine::Node* parent, const char* name, engine::Vec2 at, AnimationEnd onEnd = nullptr,
+                          int tag = -1) {
+    if (!parent) return {};
     engine::Ref<engine::Node> effect =
         loadAnimation_Plus_s(name, 0.5, 0.5, 0, {}, AnimationOwner(1), std::move(onEnd));
-    if (!effect) return false;
+    if (!effect) return {};
     effect->setPosition(at);
     if (tag >= 0) effect->setTag(tag);
     parent->addChild(effect.get(), kFrontZOrder);
-    return true;
+    return engine::NodeHandle(effect.get());
+}
+
+void removeNode(const engine::NodeHandle& h) {
+    if (engine::Node* n = h.get()) n->removeFromParent();
 }
 
 }  // namespace
@@ -258,32 +266,48 @@ void pressUpgrade() {
     if (auto* button = page().find<engine::Widget>(kUpgradeButtonTag)) button->setTouchEnabled(false);
 }
 
+namespace {
+
+// The success's effects, played at the frame: each replaces the one before, so a burst of
+// successes shows what its last would.
+void playUpgradeSuccess() {
+    // A reply after the hub has closed finds no page: nothing plays and nothing redraws; the
+    // new item arrives through the item messages all the same.
+    engine::Node* holder = widget(kUpgradeNextIconTag);
+    if (!holder || !getEquipDevelopNode()) return;
+    if (engine::Node* old = holder->getChildByTag(kUpgradeSuccessTag)) old->removeFromParent();
+    const engine::Size size = holder->getContentSize();
+    const bool played = playOn(holder, kSuccessOnNext, {size.width / 2, size.height / 2},
+                               [](const AnimationOwner&, int, int, const std::any&) {
+                                   if (getEquipDevelopNode()) InitRoleEquip(2);
+                               },
+                               kUpgradeSuccessTag)
+                            .alive();
+    if (!played) {
+        // Without its animation the page is redrawn at once.
+        engine::logWarn(kTag, kSuccessOnNext, " does not play; the upgrade page redraws at once");
+        InitRoleEquip(2);
+    }
+    engine::Node* area = equipHubWidget(kHubPageAreaTag);
+    if (!area) area = getEquipDevelopNode();
+    const engine::Size a = area->getContentSize();
+    // One of each at a time, as the animation on the next item.
+    PageState& s = state();
+    removeNode(s.pageEffect);
+    removeNode(s.spark);
+    s.pageEffect = playOn(area, kSuccessOnPage, {a.width / 2, a.height / 2 + kPageEffectRise});
+    s.spark = playOn(holder, kSuccessSpark, {-kSparkLeft, size.width / 2});
+}
+
+}  // namespace
+
 void CallBack_20_39(const netData::stUpgradeEqupRet& ret) {
     if (ret.thecode() != 0) {
         pushMsg(sysMsgIdOfCode(kUpgradeRefusedBase, ret.thecode()));
         return;
     }
-    // A reply after the hub has closed finds no page: nothing plays and nothing redraws; the
-    // new item arrives through the item messages all the same.
-    engine::Node* holder = widget(kUpgradeNextIconTag);
-    if (holder && getEquipDevelopNode()) {
-        if (engine::Node* old = holder->getChildByTag(kUpgradeSuccessTag)) old->removeFromParent();
-        const engine::Size size = holder->getContentSize();
-        const bool played = playOn(holder, kSuccessOnNext, {size.width / 2, size.height / 2},
-                                   [](const AnimationOwner&, int, int, const std::any&) {
-                                       if (getEquipDevelopNode()) InitRoleEquip(2);
-                                   },
-                                   kUpgradeSuccessTag);
-        if (!played) {
-            // Without its animation the page is redrawn at once.
-            engine::logWarn(kTag, kSuccessOnNext, " does not play; the upgrade page redraws at once");
-            InitRoleEquip(2);
-        }
-        engine::Node* area = equipHubWidget(kHubPageAreaTag);
-        if (!area) area = getEquipDevelopNode();
-        const engine::Size a = area->getContentSize();
-        playOn(area, kSuccessOnPage, {a.width / 2, a.height / 2 + kPageEffectRise});
-        playOn(holder, kSuccessSpark, {-kSparkLeft, size.width / 2});
+    if (widget(kUpgradeNextIconTag) && getEquipDevelopNode()) {
+        markScreenChanged("CallBack_20_39", playUpgradeSuccess);
     }
     UpdateIntensify_RedPoint();
 }

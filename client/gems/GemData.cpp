@@ -324,14 +324,18 @@ void CallBack_18_45(const netData::stGemStoneInfo& msg) {
         return;
     }
     std::vector<GemPartEntry> entries;
+    // One line a message for each kind of fault, naming the first: a long list of bad entries
+    // costs no line per entry.
+    size_t badPositions = 0, longParts = 0;
+    int firstBadPosition = 0, firstLongPart = 0, firstLongSockets = 0;
     for (const netData::stGemPartInfo& part : msg.partinfos()) {
         if (!validPosition(part.npart())) {
-            engine::logWarn(kTag, "18-45 names gem position ", part.npart(), "; left out");
+            if (badPositions++ == 0) firstBadPosition = part.npart();
             continue;
         }
-        if (part.ngemstoneid_size() > kGemSockets) {
-            engine::logWarn(kTag, "18-45 gives position ", part.npart(), " ", part.ngemstoneid_size(),
-                            " sockets; the first four are kept");
+        if (part.ngemstoneid_size() > kGemSockets && longParts++ == 0) {
+            firstLongPart = part.npart();
+            firstLongSockets = part.ngemstoneid_size();
         }
         GemPartEntry e;
         e.nPart = part.npart();
@@ -339,6 +343,14 @@ void CallBack_18_45(const netData::stGemStoneInfo& msg) {
             e.nGemStoneID[static_cast<size_t>(i)] = part.ngemstoneid(i);
         }
         entries.push_back(e);
+    }
+    if (badPositions > 0) {
+        engine::logWarn(kTag, "18-45 names ", badPositions, " gem positions outside 0 to ", kGemPositions - 1,
+                        " (the first ", firstBadPosition, "); left out");
+    }
+    if (longParts > 0) {
+        engine::logWarn(kTag, "18-45 gives ", longParts, " positions more than ", kGemSockets, " sockets (position ",
+                        firstLongPart, " ", firstLongSockets, "); the first ", kGemSockets, " of each are kept");
     }
     const int64_t setId = msg.nsetid();
     GemDataManage->setGemInfo(&setId, &entries);
@@ -381,7 +393,11 @@ void CallBack_18_48(const netData::stOneGemStoneInfo& msg) {
     }
     GemDataManage->setOnlyGemInfo(msg.nsetid(), msg.npart(), msg.nindex(), msg.ngemstoneid());
     markGemMainChanged(std::nullopt);
-    if (msg.nsetid() != 0 && msg.nsetid() != state().memory.setId) g_GemSetOffSeccuss();
+    // The effect plays at the frame: each play replaces the one before, so a burst of set
+    // changes shows the one play a frame that a play for each would leave.
+    if (msg.nsetid() != 0 && msg.nsetid() != state().memory.setId) {
+        markScreenChanged("g_GemSetOffSeccuss", [] { g_GemSetOffSeccuss(); });
+    }
 }
 
 void loadGemMsgModule() {

@@ -11,6 +11,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/frame/StringTools.h"
@@ -35,6 +36,11 @@ namespace {
 
 constexpr const char* kTag = "gems";
 constexpr const char* kRegistrar = "SuperEquip_RegisterMsg";
+
+// The fashion screen draws from the records, once a frame however many answers change them.
+void markSuperEquipMainChanged() {
+    markScreenChanged("UpdateUI_SuperEquip_Main", [] { UpdateUI_SuperEquip_Main(); });
+}
 
 // The uplevel rows by (type, quality, level), the first in table order, and the maximum level
 // of each (type, quality), made once per loaded table.
@@ -335,14 +341,20 @@ void CSuperEquipData::setSuperEquipData(const std::vector<SuperEquipEntry>& list
 }
 
 void CSuperEquipData::setSuperEquipObtainStatus(const std::vector<int64_t>& fashionIds) {
+    size_t unknown = 0;
+    int64_t firstUnknown = 0;
     for (int64_t id : fashionIds) {
         if (SuperEquipRecord* r = getSuperEquipOnlyInfo(id)) {
             r->IsCanObtain = true;
-        } else {
-            engine::logWarn(kTag, "19-67 lists fashion ", id, ", which has no record");
+        } else if (unknown++ == 0) {
+            firstUnknown = id;
         }
     }
-    UpdateUI_SuperEquip_Main();
+    if (unknown > 0) {
+        engine::logWarn(kTag, "19-67 lists ", unknown, " fashions without a record (the first ", firstUnknown,
+                        "); left out");
+    }
+    markSuperEquipMainChanged();
     if (getSuperEquipRedStatus()) AddShiZhuangRedTips();
 }
 
@@ -501,7 +513,7 @@ void CallBack_19_60(const netData::stQueryActiveShiZh_Ret& msg) {
     if (msg.thecode() != 0) return pushRefused(kFashionActivateRefusedBase, msg.thecode());
     if (!haveData("19-60")) return;
     SuperEquipDataManage->setSuperEquipOntainChange(msg.shizhid());
-    UpdateUI_SuperEquip_Main();
+    markSuperEquipMainChanged();
 }
 
 void CallBack_19_62(const netData::stYunLingRet& msg) {
@@ -564,7 +576,7 @@ void CallBack_19_75(const netData::stShiZhDressRet& msg) {
     if (msg.thecode() != 0) return pushRefused(kFashionDressRefusedBase, msg.thecode());
     if (!haveData("19-75")) return;
     SuperEquipDataManage->setSuperEquipNowId(msg.shizhid());
-    UpdateUI_SuperEquip_Main();
+    markSuperEquipMainChanged();
 }
 
 void SuperEquip_RegisterMsg() {

@@ -1,6 +1,7 @@
 #include "client/kit/FullScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "about_activities_2.pb.h"
@@ -72,34 +73,76 @@ std::string_view gotItemQualityColor(int quality) {
     return kQualityColors[static_cast<size_t>(quality)];
 }
 
-void Tips_GotItems(int64_t itemId, int64_t count) {
+namespace {
+
+// What a got-item tip of the item is missing, for the log.
+struct GotItemFaults {
+    size_t noRow = 0, badQuality = 0;
+    int64_t firstNoRow = 0, firstBadQuality = 0;
+    int quality = 0;
+};
+
+// The tip's text; nothing without a row for the item.
+std::optional<std::string> gotItemText(int64_t itemId, int64_t count, GotItemFaults& faults) {
     std::string text(kOrange);
     if (itemId == kGoldItemID) {
         text += "获得金币+" + std::to_string(count);
-    } else {
-        const std::optional<ItemLook> item = kitServices().item(itemId);
-        if (!item) {
-            engine::logWarn("kit", "got item ", itemId,
-                            " has no row in mydb_item_base_tbl; no tip");
-            return;
-        }
-        if (item->quality < 0 || item->quality >= static_cast<int>(kQualityColors.size())) {
-            engine::logWarn("kit", "got item ", itemId, " has quality ", item->quality,
-                            " outside 0-5; named in white");
-        }
-        text += "获得";
-        text += gotItemQualityColor(item->quality);
-        text += item->name;
-        text += kOrange;
-        text += "×" + std::to_string(count);
+        return text;
     }
-    pushMsg(kGotItemMsgID, text);
+    const std::optional<ItemLook> item = kitServices().item(itemId);
+    if (!item) {
+        if (faults.noRow++ == 0) faults.firstNoRow = itemId;
+        return std::nullopt;
+    }
+    if (item->quality < 0 || item->quality >= static_cast<int>(kQualityColors.size())) {
+        if (faults.badQuality++ == 0) {
+            faults.firstBadQuality = itemId;
+            faults.quality = item->quality;
+        }
+    }
+    text += "获得";
+    text += gotItemQualityColor(item->quality);
+    text += item->name;
+    text += kOrange;
+    text += "×" + std::to_string(count);
+    return text;
 }
 
-void CallBack_28_179(const netData::stPlayerGotItem& got) {
-    for (const netData::ItemInfoGotItem& info : got.infos()) {
-        Tips_GotItems(info.itemid(), info.itemnum());
+void logFaults(const GotItemFaults& f) {
+    if (f.noRow == 1) {
+        engine::logWarn("kit", "got item ", f.firstNoRow, " has no row in mydb_item_base_tbl; no tip");
+    } else if (f.noRow > 1) {
+        engine::logWarn("kit", f.noRow, " got items have no row in mydb_item_base_tbl (the first ", f.firstNoRow,
+                        "); no tip for them");
     }
+    if (f.badQuality == 1) {
+        engine::logWarn("kit", "got item ", f.firstBadQuality, " has quality ", f.quality,
+                        " outside 0-5; named in white");
+    } else if (f.badQuality > 1) {
+        engine::logWarn("kit", f.badQuality, " got items have a quality outside 0-5 (the first ",
+                        f.firstBadQuality, ", ", f.quality, "); named in white");
+    }
+}
+
+}  // namespace
+
+void Tips_GotItems(int64_t itemId, int64_t count) {
+    GotItemFaults faults;
+    const std::optional<std::string> text = gotItemText(itemId, count, faults);
+    logFaults(faults);
+    if (text) pushMsg(kGotItemMsgID, *text);
+}
+
+// One tip per entry; the entries without a row or with a quality out of range are logged in
+// one line each per message, however many there are.
+void CallBack_28_179(const netData::stPlayerGotItem& got) {
+    GotItemFaults faults;
+    for (const netData::ItemInfoGotItem& info : got.infos()) {
+        if (const std::optional<std::string> text = gotItemText(info.itemid(), info.itemnum(), faults)) {
+            pushMsg(kGotItemMsgID, *text);
+        }
+    }
+    logFaults(faults);
 }
 
 void loadFullScreenModule() {

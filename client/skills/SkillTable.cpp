@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <tuple>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "client/effects/Animation.h"
 #include "client/effects/Particles.h"
 #include "client/frame/Timer.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Platform.h"
@@ -53,6 +55,11 @@ struct State {
     // Built on first use after a reset, so that a reset lets it go with the rest.
     LearnIndex learn;
     std::vector<SkillPlayRecord> plays;
+    // The effects started in the frame of that number, by actor node, name, direction and
+    // attacker: the same effect started again on the same node in the same frame would cover
+    // the first exactly, so it is not started twice (a burst of casts or hits piles nothing).
+    uint64_t playFrame = 0;
+    std::set<std::tuple<uint64_t, std::string, int, std::string>> playedThisFrame;
 };
 
 State& state() {
@@ -423,7 +430,17 @@ void Skill_Play(engine::Node* actorNode, const ActorKey& owner, const std::strin
     if (fps <= kLowestEffectFps) return;
     if (skillMonsterCount()() >= kCrowdedMonsters) return;
     if (effect.empty() || effect == "0") return;
-    state().plays.push_back({owner, effect, direction});
+    State& st = state();
+    st.plays.push_back({owner, effect, direction});
+    const uint64_t frame = engine::Director::instance().frameCount();
+    if (st.playFrame != frame) {
+        st.playFrame = frame;
+        st.playedThisFrame.clear();
+    }
+    if (!st.playedThisFrame.emplace(actorNode->id(), effect, direction, attacker ? attacker->text() : std::string())
+             .second) {
+        return;
+    }
 
     engine::Ref<engine::Node> main;
     if (effect == "43001_start") {

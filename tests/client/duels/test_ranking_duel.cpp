@@ -233,8 +233,16 @@ TEST_F(RankingDuelTest, TheLogRingFillsThreeSlotsThenShiftsTheOldestOut) {
     EXPECT_EQ(DaoHuPK_PInfos().targetName, "丁");
 
     // The same message again and again logs nothing more; a megabyte name is stored cut.
+    const uint64_t readsBefore = localDataUses().reads;
     for (int i = 0; i < 50; ++i) bout(1462255603, 2, "丁");
+    // The account once a copy; the twelve keys, each with its account, once for the burst.
+    EXPECT_LE(localDataUses().reads - readsBefore, 50u + 24u);
     EXPECT_EQ(Load_Local_Data(1, "Time_2"), "1462255502");
+    EXPECT_EQ(Load_Local_Data(1, "Time_3"), "1462255603");
+    // A slot written elsewhere since is read again: the bout it no longer holds is logged.
+    Save_Local_Data(1, "Time_3", "1");
+    bout(1462255603, 2, "丁");
+    EXPECT_EQ(Load_Local_Data(1, "Time_2"), "1");
     EXPECT_EQ(Load_Local_Data(1, "Time_3"), "1462255603");
     bout(1462255704, 1, std::string(1 << 20, 'x'));
     EXPECT_EQ(Load_Local_Data(1, "Time_2"), "1462255603");

@@ -27,6 +27,7 @@ protected:
         m.set_wintime(win);
         m.set_clanname(Return_ASC(clan));
         socket.feed(make_cmd(7, 40), m);
+        runMarkedRedraws();  // the open HUD redraws at the frame
     }
     void seconds(double s) { frames(static_cast<int>(s * 4), 0.25f); }
     void ranks(int n) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/story/GuideButtons.h"
 #include "engine/ui/ImageView.h"
 
@@ -25,6 +26,7 @@ protected:
         netData::stUpgradeEqupRet m;
         m.set_thecode(code);
         CallBack_20_39(m);
+        runMarkedRedraws();  // a success plays its effects at the frame
     }
 };
 
@@ -105,6 +107,22 @@ TEST_F(UpgradeTest, ASuccessRedrawsFromTheNewItemAfterItsAnimation) {
     EXPECT_TRUE(visible(w(kHubIntensifyPanelTag))) << "the flame sword at level 0 intensifies";
     EXPECT_EQ(textOf(w(kIntenNameTag)), "赤炎剑");
     EXPECT_EQ(GetVisibleUI_Equip_Upgrade(), false);
+}
+
+TEST_F(UpgradeTest, ASecondSuccessReplacesTheEffectsOfTheFirst) {
+    bag({{20, kStone}, {21, kStone}, {22, kJade}});
+    ASSERT_TRUE(open("装备", 50));
+    engine::Node* holder = equipUpgradeWidget(kUpgradeNextIconTag);
+    engine::Node* area = equipHubWidget(kHubPageAreaTag);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(area, nullptr);
+    const size_t onHolder = holder->getChildren().size(), onArea = area->getChildren().size();
+    reply(0);
+    ASSERT_EQ(holder->getChildren().size(), onHolder + 2) << "the animation on the next item and the spark";
+    ASSERT_EQ(area->getChildren().size(), onArea + 1) << "the page effect";
+    for (int i = 0; i < 50; ++i) reply(0);  // each in a frame of its own
+    EXPECT_EQ(holder->getChildren().size(), onHolder + 2);
+    EXPECT_EQ(area->getChildren().size(), onArea + 1);
 }
 
 TEST_F(UpgradeTest, ARefusalKeepsTheButtonUntouchableAndALateReplyPlaysNothing) {

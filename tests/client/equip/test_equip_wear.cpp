@@ -252,6 +252,7 @@ TEST_F(WearRefreshTest, TheReplyRedrawsTheDollOnlyWhileTheRolePanelIsOpen) {
     EquipManager::setCtn("ctnWeapon", spare.get());
     bag({{1, kFrostSword}, {2, kIronSword}});
     feedWear(socket, 0, 1, 10, 0);
+    frames(1);
     EXPECT_TRUE(spare->getChildren().empty()) << "the panel is closed";
     engine::Ref<engine::Node> panel = UI_BagView_Role();
     game->addChild(panel.get());
@@ -259,6 +260,7 @@ TEST_F(WearRefreshTest, TheReplyRedrawsTheDollOnlyWhileTheRolePanelIsOpen) {
     engine::Node* weapon = EquipManager::getCtnByIndex(10);
     ASSERT_NE(weapon, nullptr) << "the panel hands its doll containers over";
     feedWear(socket, 0, 2, 10, 1);
+    frames(1);  // the doll redraws with the frame
     ASSERT_EQ(weapon->getChildren().size(), 1u);
     EXPECT_EQ(dynamic_cast<EquipPart*>(weapon->getChildren()[0].get())->data.id, 2);
     CloseUI_BagView_Role();

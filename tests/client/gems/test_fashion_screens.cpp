@@ -128,6 +128,7 @@ TEST_F(FashionScreens, RowsFollowActivationMarksAndActivationWithoutReopening) {
     netData::stQueryCanActiveRet can;
     can.add_info()->set_shizhid(3);
     socket.feed(make_cmd(19, 67), can);
+    frames(1);  // the screen redraws with the frame
     EXPECT_TRUE(button->isTouchEnabled());
     EXPECT_TRUE(button->isEnabled());
     tapWidget(inactive, kFashionRowActivateTag);
@@ -138,6 +139,7 @@ TEST_F(FashionScreens, RowsFollowActivationMarksAndActivationWithoutReopening) {
     done.set_thecode(0);
     done.set_shizhid(3);
     socket.feed(make_cmd(19, 60), done);
+    frames(1);
     EXPECT_EQ(row(3), inactive) << "the row is redrawn in place";
     EXPECT_FALSE(in(inactive, kFashionRowIconTag)->getChildByName("suo"));
     EXPECT_FALSE(button->isVisible());

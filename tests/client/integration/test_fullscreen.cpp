@@ -161,6 +161,17 @@ TEST_F(FullScreenTest, EntriesWithoutARowAreLeftOut) {
                                                "</F0,20,239-116-3-255,noneF/>×4"});
     EXPECT_EQ(log.count("777"), 1);
 
+    // A list of them logs one line for the message, not one an entry.
+    netData::stPlayerGotItem many;
+    for (int i = 0; i < 50; ++i) {
+        auto* info = many.add_infos();
+        info->set_itemid(777);
+        info->set_itemnum(1);
+    }
+    socket.feed(make_cmd(28, 179), many);
+    EXPECT_EQ(log.count("777"), 2);
+    EXPECT_EQ(tips().size(), 1u);
+
     socket.feed(make_cmd(28, 179), std::string("\xff\xff\xff", 3));  // does not parse
     EXPECT_EQ(tips().size(), 1u);
 }

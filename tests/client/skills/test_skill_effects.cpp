@@ -120,8 +120,23 @@ TEST_F(SkillEffectsTest, NothingPlaysUnderLoad) {
     Skill_Play(node_, kRole, "43003_bomb", -1);
     EXPECT_EQ(countTagged(kHitEffectTag), 1);
     monsters = 39;
+    frames(1);
     Skill_Play(node_, kRole, "43003_bomb", -1);
     EXPECT_EQ(countTagged(kHitEffectTag), 2);
+}
+
+TEST_F(SkillEffectsTest, TheSameEffectOnOneNodeStartsOnceAFrame) {
+    // A burst of the same hit in one frame would stack copies that cover each other exactly.
+    for (int i = 0; i < 100; ++i) Skill_Play(node_, kRole, "43003_bomb", -1);
+    EXPECT_EQ(countTagged(kHitEffectTag), 1);
+    EXPECT_EQ(skillPlays().size(), 100u) << "every play is still asked for";
+    // Another effect is another picture; the next frame starts the same one again.
+    Skill_Play(node_, kRole, "43051_a", 4);
+    Skill_Play(node_, kRole, "43051_a", 4);
+    EXPECT_EQ(countTagged(kHitEffectTag), 2);
+    frames(1);
+    Skill_Play(node_, kRole, "43003_bomb", -1);
+    EXPECT_EQ(countTagged(kHitEffectTag), 3);
 }
 
 TEST_F(SkillEffectsTest, BladeFlashesFollowTheAttackersEnchantLevel) {

@@ -223,18 +223,21 @@ TEST_F(TreasureScreensTest, TheQuickBagListsTheElementsBagTreasuresAndClosesWith
     worn.set_i64wearid(7);
     worn.set_btpos(13);
     socket.feed(make_cmd(3, 43), worn);
+    frames(1);  // the wear list redraws with the frame
     EXPECT_EQ(data().getPutOnInfo()[1].i64ItemID, 7);
     EXPECT_FALSE(hasAddIcon(2));
     EXPECT_EQ(wuXingBagCandidates(), (std::vector<int64_t>{6}));
     worn.set_i64wearid(6);
     worn.set_i64takeoffid(7);
     socket.feed(make_cmd(3, 43), worn);
+    frames(1);
     EXPECT_EQ(data().getPutOnInfo()[1].i64ItemID, 6);
     EXPECT_EQ(Item_GetItem(7)->btLocation, LOC.BAG);
     EXPECT_EQ(wuXingBagCandidates(), (std::vector<int64_t>{7}));
     worn.set_i64wearid(7);
     worn.set_i64takeoffid(6);
     socket.feed(make_cmd(3, 43), worn);
+    frames(1);
     EXPECT_EQ(wuXingBagCandidates(), (std::vector<int64_t>{6}));
     CloseUI_WuXingMain();
     EXPECT_FALSE(GetVisibleUI_WuXing_BagPutOn().has_value());
@@ -250,6 +253,7 @@ TEST_F(TreasureScreensTest, WearingTheLastCandidateClosesTheQuickBag) {
     worn.set_i64wearid(8);
     worn.set_btpos(13);
     socket.feed(make_cmd(3, 43), worn);
+    frames(1);
     EXPECT_FALSE(GetVisibleUI_WuXing_BagPutOn().has_value());
     EXPECT_EQ(data().getPutOnInfo()[0].i64ItemID, 8);
 }
