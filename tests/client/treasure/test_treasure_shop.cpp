@@ -129,6 +129,7 @@ TEST_F(ShopTest, TheBalanceRedrawsOnlyOnChangeAndTheGoodsStateRepliesRefreshTheT
     one.mutable_umallitem()->set_btservnum(7);
     socket.feed(make_cmd(4, 101), one);
     EXPECT_EQ(ShopInfoManager.getShopItemList()[1].btServNum, 7);
+    frames(1);  // the goods are redrawn at the frame
     EXPECT_EQ(textOf(cell(970002)->lbl_info1), "50个(7/50)");
 }
 
