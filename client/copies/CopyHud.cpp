@@ -18,6 +18,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -480,7 +481,12 @@ void CallBack_28_103(const netData::stKillFlagInsEnd& msg) {
 
 void CallBack_28_105(const netData::stKillFlagWarning&) { Test_XXX(); }
 
-void CallBack_28_154(const netData::stNoticePlayerReEnterMulCopy& msg) { PushUI(UI_Tips(msg.ncopyid())); }
+// Each 28-154 rebuilds the re-entry prompt for its copy: the prompt is built once a frame,
+// for the last copy of a burst.
+void CallBack_28_154(const netData::stNoticePlayerReEnterMulCopy& msg) {
+    const int copy = msg.ncopyid();
+    markScreenChanged("UI_Tips_ReEnterMulCopy", [copy] { PushUI(UI_Tips(copy)); });
+}
 
 void CallBack_28_155(const netData::stQueryReEnterMulCopy& msg) {
     pushMsg(sysMsgIdOfCode(kReEnterMsgBase, msg.thecode()));

@@ -9,6 +9,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
@@ -155,6 +156,11 @@ void drawLines() {
         MMR_EditRichText_Plus(status, line);
     }
     UpdateUI_ChallengeBoss();
+}
+
+// A burst of boss states draws the selected boss's lines once a frame, from the last state.
+void markLinesChanged() {
+    if (page().isOpen()) markScreenChanged("ChallengeBoss_drawLines", drawLines);
 }
 
 void clearModel() {
@@ -414,24 +420,30 @@ void g_OpenBossPanel(int64_t bossId) {
 
 void CallBack_2_25(const netData::stQueryGetBossInfoRet& msg) {
     if (msg.bossinfos_size() == 0) return;
+    // The boss-room line shows the selected boss's last state: it is written once, after the
+    // list, however often the list names that boss.
+    const int64_t selected = state().selected;
+    const ChallengeBoss_Status* selectedStatus = nullptr;
     for (const netData::stBossManage& entry : msg.bossinfos()) {
         if (!g_ChallengeBossInit) reportToHud(entry);
-        reportToRoomPanel(entry.dwmonid(), record(entry));
+        const ChallengeBoss_Status& s = record(entry);
+        if (entry.dwmonid() == selected) selectedStatus = &s;
     }
+    if (selectedStatus) reportToRoomPanel(selected, *selectedStatus);
     if (!g_ChallengeBossInit) {
         g_ChallengeBossInit = true;
         return;
     }
     if (state().selected == 0) state().selected = msg.bossinfos(0).dwmonid();
     if (!page().isOpen()) PushUI(UI_ChallengeBoss());
-    drawLines();
+    markLinesChanged();
 }
 
 void CallBack_2_27(const netData::stSendCurBoosRoomInfo& msg) {
     const netData::stBossManage& entry = msg.bossdata();
     reportToHud(entry);
     reportToRoomPanel(entry.dwmonid(), record(entry));
-    drawLines();
+    markLinesChanged();
 }
 
 void CallBack_22_12(const netData::stBossBorithNoticeGoCheck& msg) {

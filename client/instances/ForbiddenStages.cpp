@@ -11,6 +11,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
@@ -123,6 +124,13 @@ void drawDeadline(int stage) {
                                   run(0, 20, g_rich_color.PaleGold, "(通关后仅可领取普通奖励)"),
                               "", std::nullopt, std::nullopt, kExpiredWidth);
     }
+}
+
+// The super-reward deadline of the stage becomes the stored deadline, with the seconds left.
+void setStageDeadline(int stage) {
+    State& s = state();
+    s.deadline = s.endTime - kDay * (kEventDays - stageInteger(stage, "timelimit"));
+    s.left = s.deadline - engine::clock().epochSeconds();
 }
 
 void browse(int step) {
@@ -244,7 +252,10 @@ void CallBack_2_124(const netData::stNoticeForbidArea& msg) {
         const int shown = std::clamp(s.next, Min_Max_Floor.MIN_FLOOR, Min_Max_Floor.MAX_FLOOR);
         if (shown != s.next) engine::logWarn(kTag, "2-124: stages cleared ", msg.currentindex(), " read as stage ", shown);
         s.shown = shown;
-        Display_KFFuBen(s.shown);
+        // The deadline now, for whoever reads it next; the stage is drawn once a frame, from
+        // the last message of a burst.
+        setStageDeadline(s.shown);
+        markScreenChanged("Display_KFFuBen", [] { Display_KFFuBen(state().shown); });
     }
     s.currentIndex = msg.currentindex();
     s.notGotPrizeIndex = msg.notgotprizeindex();
@@ -310,8 +321,7 @@ void Display_KFFuBen(int stage) {
     std::snprintf(picture, sizeof picture, "%02d", stage);
     if (auto* image = page().find<engine::ImageView>(kKFStage)) image->loadTexture(std::string(kKFStageImage) + picture + ".png");
 
-    s.deadline = s.endTime - kDay * (kEventDays - stageInteger(stage, "timelimit"));
-    s.left = s.deadline - engine::clock().epochSeconds();
+    setStageDeadline(stage);
     page().deleteTimer(s.countdown);
     s.leftCarry = 0;
     s.countdown = page().timer(

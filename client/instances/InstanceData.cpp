@@ -7,6 +7,7 @@
 #include "client/copies/CopyScreens.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -289,8 +290,9 @@ void CallBack_20_35(const netData::stQueryInsStatusRet& msg) {
         d.newMulti.Left_TotalFuBenCount += total - entry.bcanenter();
         d.newMulti.Max_TotalFuBenCount += total;
     }
-    redrawMainFuBen();
-    UpdateUI_Main_FuBen_Enter();
+    // The hub and the entry dialog are drawn once a frame, from the last message of a burst.
+    markScreenChanged("redrawMainFuBen", redrawMainFuBen);
+    markScreenChanged("UpdateUI_Main_FuBen_Enter", UpdateUI_Main_FuBen_Enter);
 }
 
 void CallBack_20_4(const netData::stQueryCopyEnter_Ret& msg) {

@@ -10,6 +10,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -464,8 +465,9 @@ void CallBack_19_79(const netData::stBattleTowerHPageInfo& msg) {
         for (int64_t k = 0; k < words; ++k)
             s.words.push_back(k < msg.rwdrecord_size() ? static_cast<uint32_t>(msg.rwdrecord(static_cast<int>(k))) : 0u);
     }
-    UpdateUI_MarsTower();
-    UpdateUI_MarsTowerFloorAwardView();
+    // The tower and its floor rewards are drawn once a frame, from the last message of a burst.
+    markScreenChanged("UpdateUI_MarsTower", UpdateUI_MarsTower);
+    markScreenChanged("UpdateUI_MarsTowerFloorAwardView", UpdateUI_MarsTowerFloorAwardView);
 }
 
 void CallBack_19_86(const netData::stBattleTowerSaodangRet& msg) {

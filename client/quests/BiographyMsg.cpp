@@ -7,6 +7,7 @@
 #include "about_activities.pb.h"
 #include "about_logic_4.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/DataTables.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
@@ -235,7 +236,21 @@ bool openKillPlace(const Mission_Track_Data& entry) {
 
 void CallBack_9_20(const netData::stSendMemoirQuestInfo& msg) {
     if (CBiographyData* model = BiographyInfoManage()) model->syncData(msg.info());
-    for (const netData::stMemoirQuestInfo& info : msg.info()) updateMemoir(info);
+    // Quests without a row leave the tracked list as it was: one line for the message.
+    const DataTable* quests = findDataTable(kMemoirQuests);
+    size_t rowless = 0;
+    int64_t firstRowless = 0;
+    for (const netData::stMemoirQuestInfo& info : msg.info()) {
+        if (!quests || !quests->row(info.nquestid())) {
+            if (rowless++ == 0) firstRowless = info.nquestid();
+            continue;
+        }
+        updateMemoir(info);
+    }
+    if (rowless > 0) {
+        engine::logWarn(kTag, "9-20: ", rowless, " memoir quest(s) without a row in ", kMemoirQuests,
+                        " (the first ", firstRowless, "); the tracked list is left as it was for them");
+    }
 }
 
 void CallBack_9_21(const netData::stRecMemoirQuest& msg) {

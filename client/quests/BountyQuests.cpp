@@ -84,13 +84,10 @@ void makeClaimable(Mission_Track_Data& e) {
     e.byState = kBranchDone;
 }
 
-// One branch quest of 9-41 against the tracked list.
-void applyBranchQuest(const netData::stBranchQuest& b) {
-    const DataRow* row = questRow("mydb_GuideQuest_tbl", b.nquestid());
-    if (!row) {
-        engine::logWarn(kTag, "branch quest ", b.nquestid(), " has no row; not tracked");
-        return;
-    }
+// One branch quest of 9-41, with its row of the guide table, against the tracked list. The
+// list holds each branch quest at most once (every insertion below looks for the id first),
+// so a walk costs at most the guide table's rows, however long the message.
+void applyBranchQuest(const netData::stBranchQuest& b, const DataRow* row) {
     const std::string toast = "新支线任务:" + row->text("TaskDescription");
     Mission_Track_Data e;
     e.nQuestId = b.nquestid();
@@ -252,7 +249,22 @@ void CallBack_9_66() {}
 
 void CallBack_9_41(const netData::stBranchQuestInfo& msg) {
     if (msg._branchquest().empty()) return;
-    for (const netData::stBranchQuest& b : msg._branchquest()) applyBranchQuest(b);
+    const DataTable* guide = findDataTable("mydb_GuideQuest_tbl");
+    // Quests without a row are not tracked: one line for the message, however many.
+    size_t rowless = 0;
+    int64_t firstRowless = 0;
+    for (const netData::stBranchQuest& b : msg._branchquest()) {
+        const DataRow* row = guide ? guide->row(b.nquestid()) : nullptr;
+        if (!row) {
+            if (rowless++ == 0) firstRowless = b.nquestid();
+            continue;
+        }
+        applyBranchQuest(b, row);
+    }
+    if (rowless > 0) {
+        engine::logWarn(kTag, "9-41: ", rowless, " branch quest(s) without a row (the first ",
+                        firstRowless, "); not tracked");
+    }
     markLevelLockedBranch();
     Change_Mission_UI();
     for (const netData::stBranchQuest& b : msg._branchquest()) {

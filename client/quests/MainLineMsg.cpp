@@ -167,7 +167,15 @@ void CallBack_9_7(const netData::stQuestLogin& msg) {
         UpdateUI_UI_Mission_List(false);
         return;
     }
+    // Quests without a row are left out: one line for the message, however many.
+    const DataTable* quests = findDataTable("mydb_questinfo_tbl");
+    size_t rowless = 0;
+    int64_t firstRowless = 0;
     for (const netData::stQuestInfo& info : msg.questinfos()) {
+        if (!quests || !quests->row(info.dwid())) {
+            if (rowless++ == 0) firstRowless = info.dwid();
+            continue;
+        }
         std::optional<Mission_Track_Data> e = mainLineEntry(info);
         if (!e) continue;
         // An entry already tracked is skipped; the rest of the list still comes in.
@@ -177,6 +185,10 @@ void CallBack_9_7(const netData::stQuestLogin& msg) {
         }
         insertTrackedMission(*e, {}, false);
         Change_Mission_UI();
+    }
+    if (rowless > 0) {
+        engine::logWarn(kTag, "9-7: ", rowless, " login quest(s) without a row in mydb_questinfo_tbl (the first ",
+                        firstRowless, "); not tracked");
     }
     UpdateUI_UI_Mission_List(false);
 }

@@ -1,6 +1,7 @@
 // The card screen ("幻境05"): five face-down cards over the slots of places 0 to 4. The player
 // turns one at a time (2-132 for a place) as far as the server grants, or buys all of them
 // for yuanbao (2-132 with bGetAll); each 2-142 brings the items revealed so far.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -58,10 +59,47 @@ State& state() {
 engine::Widget* card(int place) { return page().find<engine::Widget>(kCard + place + 1); }
 engine::Node* slotAt(int place) { return page().find(kSlot + place + 1); }
 
-bool validPlace(int place) {
-    if (place >= 0 && place < kPlaces) return true;
-    engine::logWarn(kDreamlandTag, "a card at place ", place, " lies outside 0 to 4; left out");
-    return false;
+// The first and the last item of each place, by index in the list (-1 for none). A later item
+// of a place replaces the earlier one's cell, and a card turns once, so these two are all that
+// a list can show. Items at places outside 0 to 4 are left out, with one line for the list.
+struct PlaceItems {
+    std::array<int, kPlaces> first;
+    std::array<int, kPlaces> last;
+};
+
+PlaceItems itemsByPlace(const std::vector<DreamlandFlopItem>& items) {
+    PlaceItems out;
+    out.first.fill(-1);
+    out.last.fill(-1);
+    size_t outside = 0;
+    int firstOutside = 0;
+    for (size_t k = 0; k < items.size(); ++k) {
+        const int place = items[k].nPos;
+        if (place < 0 || place >= kPlaces) {
+            if (outside++ == 0) firstOutside = place;
+            continue;
+        }
+        const size_t p = static_cast<size_t>(place);
+        if (out.first[p] < 0) out.first[p] = static_cast<int>(k);
+        out.last[p] = static_cast<int>(k);
+    }
+    if (outside > 0) {
+        engine::logWarn(kDreamlandTag, outside, " card(s) at places outside 0 to 4 (the first at ",
+                        firstOutside, "); left out");
+    }
+    return out;
+}
+
+// The places that hold an item, in the order of their first item in the list.
+std::vector<int> placesInListOrder(const PlaceItems& byPlace) {
+    std::vector<int> places;
+    for (int place = 0; place < kPlaces; ++place) {
+        if (byPlace.first[static_cast<size_t>(place)] >= 0) places.push_back(place);
+    }
+    std::sort(places.begin(), places.end(), [&byPlace](int a, int b) {
+        return byPlace.first[static_cast<size_t>(a)] < byPlace.first[static_cast<size_t>(b)];
+    });
+    return places;
 }
 
 void glowSlot(int place) {
@@ -166,13 +204,16 @@ engine::Node* UI_DreamlandReward(const std::vector<DreamlandFlopItem>& items, in
     if (!root) return nullptr;
     (void)flipsLeft;  // shown nowhere
     InitUI_DreamlandReward();
-    for (size_t k = 0; k < items.size(); ++k) {
-        const DreamlandFlopItem& item = items[k];
-        if (!validPlace(item.nPos)) continue;
-        dreamlandCell(slotAt(item.nPos), item.nItemID, item.nNum);
+    // Each place shows its last item's cell; its card turns once, with the glow its first
+    // item's record bit gives.
+    const PlaceItems byPlace = itemsByPlace(items);
+    for (int place : placesInListOrder(byPlace)) {
+        const size_t k = static_cast<size_t>(byPlace.first[static_cast<size_t>(place)]);
+        const DreamlandFlopItem& shown = items[static_cast<size_t>(byPlace.last[static_cast<size_t>(place)])];
+        dreamlandCell(slotAt(place), shown.nItemID, shown.nNum);
         const bool glow = items.size() == 1 ||
                           (k < static_cast<size_t>(kRecordBits) && ((record >> k) & 1) != 0);
-        turnCard(item.nPos, glow);
+        turnCard(place, glow);
     }
     return root;
 }
@@ -205,13 +246,16 @@ void UpdateUI_DreamlandReward(const std::vector<DreamlandFlopItem>& items, int f
     (void)flipsLeft;
     (void)record;
     if (items.size() >= 4) state().mostRevealed = true;
-    for (const DreamlandFlopItem& item : items) {
-        if (!validPlace(item.nPos)) continue;
-        engine::Node* slot = slotAt(item.nPos);
+    // A slot that holds no cell takes the first item of its place; the place's later items
+    // then meet a cell and change nothing.
+    const PlaceItems byPlace = itemsByPlace(items);
+    for (int place : placesInListOrder(byPlace)) {
+        const DreamlandFlopItem& item = items[static_cast<size_t>(byPlace.first[static_cast<size_t>(place)])];
+        engine::Node* slot = slotAt(place);
         if (!slot || dreamlandCellOf(slot)) continue;
         dreamlandCell(slot, item.nItemID, item.nNum);
-        if (engine::Widget* c = card(item.nPos)) c->setTouchEnabled(false);
-        turnCard(item.nPos, state().getAllChosen);
+        if (engine::Widget* c = card(place)) c->setTouchEnabled(false);
+        turnCard(place, state().getAllChosen);
     }
     drawPrice();
 }

@@ -7,6 +7,7 @@
 #include "client/effects/ScreenTweens.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -483,11 +484,19 @@ void CallBack_2_101(const netData::stRealmPracticePanle_Ret& ret) {
     recomputeReachedBonuses();
     state.trialPassed = ret.nrequire1() == 1;
     Screen& sc = screen();
+    const bool firstAnswer = !sc.panelReady;
     sc.panelReady = true;
-    UpdateUI_Mian_JingJie(0);
-    if (sc.jumpToCurrent) {
-        sc.jumpToCurrent = false;
-        if (state.realm >= 1 && state.realm <= kRealmsComplete) Click_Btns(pageOfCurrent());
+    if (firstAnswer || sc.jumpToCurrent) {
+        // The first answer after the screen opened draws it now (and may open the current
+        // stage).
+        UpdateUI_Mian_JingJie(0);
+        if (sc.jumpToCurrent) {
+            sc.jumpToCurrent = false;
+            if (state.realm >= 1 && state.realm <= kRealmsComplete) Click_Btns(pageOfCurrent());
+        }
+    } else if (slot().isOpen()) {
+        // Later answers redraw the screen once a frame, from the last of a burst.
+        markScreenChanged("UpdateUI_Mian_JingJie", [] { UpdateUI_Mian_JingJie(0); });
     }
     Test_Able_To_Fight_JingJie();
 }

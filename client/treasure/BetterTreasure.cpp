@@ -16,6 +16,7 @@
 #include "client/treasure/GrowthParts.h"
 #include "client/treasure/WuXingData.h"
 #include "engine/action/Action.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
@@ -42,6 +43,9 @@ struct State {
     std::vector<Candidate> candidates;
     std::map<int64_t, Popup> popups;
     std::vector<int> timers;
+    // The rescan asked for in the frame of that number, which later asks of the frame share.
+    int frameRescan = 0;
+    uint64_t rescanFrame = 0;
 };
 
 // The popups' roots are held here: they go with the frame's reset and the exit.
@@ -291,18 +295,17 @@ void zhiBaoCanMosaic(int source, std::optional<int64_t> itemId) {
         engine::logWarn(kTag, "better-treasure check of unknown source ", source);
         return;
     }
-    // One timer a call. A rescan rebuilds the reminders from the bag as a whole, so a call
-    // whose rescan would fall due in the same tick as the newest pending one, right after it
-    // over the same bag, adds nothing: a timer not yet ticked since it was made runs in step
-    // with one made now. Calls a tick or more apart keep a timer each.
+    // A rescan a second after each call. Rescans asked for in one frame fall due in one later
+    // frame, one after another, each a whole rebuild from the same bag: one of them gives the
+    // picture of all, so a burst of item updates in one read schedules one rescan.
     State& s = state();
-    const TimerTable& timers = Timer_GetAllInfo();
-    std::erase_if(s.timers, [&timers](int id) { return !timers.count(id); });
-    if (!s.timers.empty()) {
-        const auto newest = timers.find(s.timers.back());
-        if (newest != timers.end() && newest->second.cTempLeft == kRescanDelay) return;
-    }
-    s.timers.push_back(Timer_Create([](double) { rescan(); }, kRescanDelay, 0, "至宝提示"));
+    const uint64_t frame = engine::Director::instance().frameCount();
+    const TimerTable& live = Timer_GetAllInfo();
+    if (s.frameRescan != 0 && s.rescanFrame == frame && live.count(s.frameRescan)) return;
+    std::erase_if(s.timers, [&live](int id) { return !live.count(id); });
+    s.frameRescan = Timer_Create([](double) { rescan(); }, kRescanDelay, 0, "至宝提示");
+    s.rescanFrame = frame;
+    s.timers.push_back(s.frameRescan);
 }
 
 void faBaoRepTipsNN(int64_t itemId) {

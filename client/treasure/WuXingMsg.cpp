@@ -120,8 +120,9 @@ void sendMsg_equipPutOffZB(int64_t itemId) {
 void CallBack_18_25(const netData::stQueryPreciousEat_Ret& reply) {
     cclog("treasure swallow reply");
     if (reply.has_itemdata()) storeAndSync(reply.itemdata(), "a swallow reply");
-    UpdateUI_WuXing_Swallow_Item();
-    UpdateUI_WuXing_Swallow();
+    // A burst of replies redraws the two screens once, at the frame, from the last state.
+    markScreenChanged("UpdateUI_WuXing_Swallow_Item", [] { UpdateUI_WuXing_Swallow_Item(); });
+    markScreenChanged("UpdateUI_WuXing_Swallow", UpdateUI_WuXing_Swallow);
     zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
 }
 
@@ -143,7 +144,7 @@ void CallBack_18_37(const netData::stEvoSkillValue& reply) {
     if (CWuXingData* data = manager("an attach mask")) {
         data->setAttachedStatus(Get_Bin(reply.value(), 5));
     }
-    UpdateUI_WuXing_Property();
+    markScreenChanged("UpdateUI_WuXing_Property", UpdateUI_WuXing_Property);
 }
 
 void CallBack_18_44(const netData::stPreciousAdvancedRet& reply) {
@@ -157,8 +158,8 @@ void CallBack_18_44(const netData::stPreciousAdvancedRet& reply) {
 void CallBack_18_10(const netData::stExtractionRet& reply) {
     cclog("treasure extraction reply: code " + std::to_string(reply.code()));
     if (reply.code() == 0) {
-        g_updateExtractionList();
-        UpdateUI_WuXing_Extraction();
+        // g_updateExtractionList rebuilds the list and redraws the rest of the screen.
+        markScreenChanged("g_updateExtractionList", g_updateExtractionList);
     }
     showCode(kPreciousExtractBase, reply.code());
 }
@@ -185,7 +186,7 @@ void CallBack_3_72(const netData::stTakeOffPreciousRet& reply) {
         return;
     }
     if (CWuXingData* data = manager("a take-off reply")) data->setOneZhiBaoInfo(reply.takeoff64id());
-    UpdateUI_WuXing_Property();
+    markScreenChanged("UpdateUI_WuXing_Property", UpdateUI_WuXing_Property);
 }
 
 void loadWuXingMsgModule() {

@@ -13,6 +13,7 @@
 #include "about_logic_2.pb.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/instances/FieldBoss.h"
 #include "client/instances/InstanceScreens.h"
@@ -80,11 +81,13 @@ protected:
         netData::stQueryGetBossInfoRet ret;
         for (const auto& e : entries) *ret.add_bossinfos() = e;
         client::CallBack_2_25(ret);
+        client::runMarkedRedraws();  // the frame's redraws, as after a read
     }
     static void update(const netData::stBossManage& entry) {
         netData::stSendCurBoosRoomInfo msg;
         *msg.mutable_bossdata() = entry;
         client::CallBack_2_27(msg);
+        client::runMarkedRedraws();
     }
     void holdInBag(int64_t templateId, int64_t count) {
         client::Item_Data& item = client::Item_Create(nextItem_++, templateId);

@@ -8,6 +8,7 @@
 #include "about_equip.pb.h"
 #include "about_logic_4.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/ForbiddenArea.h"
@@ -51,6 +52,7 @@ protected:
         msg.set_notgotprizeindex(notGot);
         msg.set_ishighprize(high);
         CallBack_2_124(msg);
+        runMarkedRedraws();  // the frame's redraws, as after a read
     }
     static engine::Node* stage() { return getKFFuBenMainNode(); }
     static bool shownIn(engine::Node* root, int tag) { return under(root, tag) && under(root, tag)->isVisible(); }

@@ -7,6 +7,7 @@
 #include "about_pet_3.pb.h"
 #include "client/copies/NewMultiplyInfo.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
@@ -32,6 +33,7 @@ protected:
         msg.set_topfloorofreward(reward);
         for (int32_t w : words) msg.add_rwdrecord(w);
         CallBack_19_79(msg);
+        runMarkedRedraws();  // the frame's redraws, as after a read
     }
     // A tower of n floors, floor 7 the only one with a floor reward.
     void floors(int n) {

@@ -5,6 +5,7 @@
 #include "BossFixture.h"
 #include "about_pet_3.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/MarsTowerRewards.h"
 #include "engine/ui/ImageView.h"
@@ -23,6 +24,7 @@ protected:
         msg.set_topfloorofreward(reward);
         for (int32_t w : words) msg.add_rwdrecord(w);
         CallBack_19_79(msg);
+        runMarkedRedraws();  // the frame's redraws, as after a read
     }
     std::map<std::string, engine::Widget*> rows(int tag, engine::Node* root) {
         std::map<std::string, engine::Widget*> out;

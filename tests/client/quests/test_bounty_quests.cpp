@@ -212,4 +212,19 @@ TEST_F(BountyQuestsTest, BranchInProgressToastsUpdatesInPlaceAndCarriesTheLevelL
     EXPECT_EQ(getMissionAni().size(), 1u) << "an update toasts nothing";
 }
 
+TEST_F(BountyQuestsTest, BranchQuestsWithoutARowAreLeftOutWithOneLineForTheMessage) {
+    netData::stBranchQuestInfo m;
+    for (int id = 1; id <= 1000; ++id) {
+        auto* b = m.add__branchquest();
+        b->set_nquestid(id);
+        b->set_bystate(1);
+    }
+    *m.add__branchquest() = branches({{1302, 1}})._branchquest(0);
+    CallBack_9_41(m);
+    ASSERT_EQ(getMissionTotal().size(), 1u);
+    EXPECT_EQ(getMissionTotal()[0].nQuestId, 1302);
+    EXPECT_EQ(log.count("without a row"), 1);
+    EXPECT_EQ(log.count("1000 branch quest(s) without a row (the first 1)"), 1);
+}
+
 }  // namespace

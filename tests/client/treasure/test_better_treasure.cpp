@@ -6,6 +6,7 @@
 #include <string>
 
 #include "about_package.pb.h"
+#include "client/frame/Timer.h"
 #include "client/hud/ReminderSlots.h"
 #include "client/items/ItemDefs.h"
 #include "client/treasure/BetterTreasure.h"
@@ -126,6 +127,30 @@ TEST_F(BetterTreasureTest, ATapAfterTheWornTreasureGrewStrongerOnlyTakesTheRemin
     faBaoRepTipsNN(12);
     EXPECT_TRUE(betterTreasurePopups().empty());
     EXPECT_EQ(reminders(), (std::vector<int64_t>{20}));
+}
+
+TEST_F(BetterTreasureTest, ABurstOfTriggersInOneFrameSchedulesOneRescanAndALaterFrameAnother) {
+    auto rescans = [] {
+        int n = 0;
+        for (const auto& [id, t] : Timer_GetAllInfo()) n += t.cinfo.ends_with("注释至宝提示");
+        return n;
+    };
+    frames(1, 1.1f);  // what the set-up's item updates asked for
+    ASSERT_EQ(rescans(), 0);
+    for (int i = 0; i < 1000; ++i) zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
+    EXPECT_EQ(rescans(), 1);
+    frames(1, 0.5f);
+    zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
+    zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
+    EXPECT_EQ(rescans(), 2);
+
+    // Each rebuilds the reminders a second after its own frame, from the bag of its moment.
+    frames(1, 0.6f);
+    EXPECT_EQ(rescans(), 1);
+    EXPECT_EQ(betterTreasureCandidates(), (std::vector<int64_t>{12, 20}));
+    items({treasure(1, kGold, LOC.PRECIOUS, 9), treasure(20, kWoodCharm, LOC.BAG, 1, 0, {}, 3)});
+    frames(1, 0.5f);
+    EXPECT_EQ(betterTreasureCandidates(), (std::vector<int64_t>{20}));
 }
 
 TEST_F(BetterTreasureTest, ThePickUpCheckEvaluatesOneItemAtOnceAndDropsAnIdThatNamesNoItem) {

@@ -98,6 +98,7 @@ TEST_F(ExtractionTest, ASuccessfulReplyRebuildsTheListFromTheBagWithEveryToggleO
     netData::stExtractionRet ok;
     ok.set_code(0);
     socket.feed(make_cmd(18, 10), ok);
+    frames(1);  // the list is rebuilt at the frame
     EXPECT_EQ(ids(), (std::vector<int64_t>{20, 21, 23}));
     EXPECT_TRUE(ids(true).empty());
     EXPECT_FALSE(extractionToggles()[1]);

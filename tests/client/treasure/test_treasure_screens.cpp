@@ -166,6 +166,7 @@ TEST_F(TreasureScreensTest, FourWornShowTheSetHintAndATakeOffTurnsTheSlotIntoAnA
     netData::stTakeOffPreciousRet off;
     off.set_takeoff64id(2);
     socket.feed(make_cmd(3, 72), off);
+    frames(1);  // the slots are redrawn at the frame
     EXPECT_TRUE(hasAddIcon(2));
     EXPECT_TRUE(visible(slots(), kWuXingMarker + 2));  // stays until the screen is built again
 }

@@ -131,6 +131,7 @@ TEST_F(ShopTest, TheBalanceRedrawsOnlyOnChangeAndTheGoodsStateRepliesRefreshTheT
     socket.feed(make_cmd(4, 101), one);
     runMarkedRedraws();
     EXPECT_EQ(ShopInfoManager.getShopItemList()[1].btServNum, 7);
+    frames(1);  // the goods are redrawn at the frame
     EXPECT_EQ(textOf(cell(970002)->lbl_info1), "50个(7/50)");
 }
 
