@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "client/effects/ResourceNames.h"
@@ -12,6 +13,7 @@
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Layout.h"
@@ -38,8 +40,17 @@ struct Presets {
         std::make_shared<const std::vector<Particle_Preset>>();
 };
 
+// The images found missing this frame while the resource folders stayed as they were: a
+// burst of emitters of one missing image asks the file system once, not once an emitter.
+struct MissingImages {
+    uint64_t frame = 0;
+    uint64_t generation = 0;
+    std::set<std::string, std::less<>> names;
+};
+
 struct Module {
     Presets presets;
+    MissingImages missing;
     int level = 2;
     engine::Random random{static_cast<uint64_t>(engine::clock().epochSeconds())};
 };
@@ -61,9 +72,29 @@ void ensureLoaded() {
     loadParticlePresets(text, kPresetFile);
 }
 
+// A fresh sprite of a preset's image; null when the name is not a resource path or the image
+// is missing.
+engine::Ref<engine::Sprite> lookOf(const std::string& img) {
+    if (!safeResourceName(img, "particle image")) return nullptr;
+    MissingImages& missing = module().missing;
+    const uint64_t frame = engine::Director::instance().frameCount();
+    const uint64_t generation = engine::files().generation();
+    if (missing.frame != frame || missing.generation != generation) {
+        missing = MissingImages{frame, generation, {}};
+    }
+    if (missing.names.count(img)) return nullptr;
+    engine::Ref<engine::Sprite> look = getSprite(img);
+    if (!look) missing.names.insert(img);
+    return look;
+}
+
 struct Emitter {
     engine::Ref<engine::Node> node;
     Particle_Preset preset;
+    // A sprite of the preset's image as the texture cache gave it when the emitter was made,
+    // never drawn: each particle is a copy of it, so the image is looked up once an emitter.
+    // Null when the image is missing.
+    engine::Ref<engine::Sprite> look;
     std::vector<Particle_Unit> units;
     double budget = 0;
     double spawnLeft = 0;
@@ -101,8 +132,7 @@ void spawn(Emitter& e) {
     }
     // A missing image gives a sprite that draws nothing: the particle still lives its life.
     engine::Ref<engine::Sprite> sprite =
-        safeResourceName(p.img, "particle image") ? getSprite(p.img) : nullptr;
-    if (!sprite) sprite = engine::Sprite::create();
+        e.look ? engine::Ref<engine::Sprite>(e.look->clone()) : engine::Sprite::create();
     if (p.rendermode == 1) sprite->setBlendFunc(engine::BlendFunc::additive());
     u.Sender = sprite.get();
     u.nowr = p.r, u.nowg = p.g, u.nowb = p.b;
@@ -253,6 +283,7 @@ engine::Ref<engine::Node> create(bool depth, const std::string& name, ParticleCa
     auto e = std::make_shared<Emitter>();
     e->node = node;
     e->preset = *preset;
+    e->look = lookOf(preset->img);
     e->fade = fade.value_or(kDefaultFade);
     e->spawnLeft = lifetime.value_or(kEndlessSpawning);
     e->interval = std::max(0.0, interval.value_or(0));
@@ -441,6 +472,7 @@ int Particle_GetLevel() { return module().level; }
 void resetParticles() {
     Module& m = module();
     m.presets = Presets{};
+    m.missing = MissingImages{};
     m.level = 2;
     m.random.seed(static_cast<uint64_t>(engine::clock().epochSeconds()));
 }
