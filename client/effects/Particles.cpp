@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
 
 #include "client/effects/ResourceNames.h"
@@ -13,7 +12,6 @@
 #include "client/frame/StringTools.h"
 #include "client/frame/Timer.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Layout.h"
@@ -40,17 +38,8 @@ struct Presets {
         std::make_shared<const std::vector<Particle_Preset>>();
 };
 
-// The images found missing this frame while the resource folders stayed as they were: a
-// burst of emitters of one missing image asks the file system once, not once an emitter.
-struct MissingImages {
-    uint64_t frame = 0;
-    uint64_t generation = 0;
-    std::set<std::string, std::less<>> names;
-};
-
 struct Module {
     Presets presets;
-    MissingImages missing;
     int level = 2;
     engine::Random random{static_cast<uint64_t>(engine::clock().epochSeconds())};
 };
@@ -70,22 +59,6 @@ void ensureLoaded() {
         return;
     }
     loadParticlePresets(text, kPresetFile);
-}
-
-// A fresh sprite of a preset's image; null when the name is not a resource path or the image
-// is missing.
-engine::Ref<engine::Sprite> lookOf(const std::string& img) {
-    if (!safeResourceName(img, "particle image")) return nullptr;
-    MissingImages& missing = module().missing;
-    const uint64_t frame = engine::Director::instance().frameCount();
-    const uint64_t generation = engine::files().generation();
-    if (missing.frame != frame || missing.generation != generation) {
-        missing = MissingImages{frame, generation, {}};
-    }
-    if (missing.names.count(img)) return nullptr;
-    engine::Ref<engine::Sprite> look = getSprite(img);
-    if (!look) missing.names.insert(img);
-    return look;
 }
 
 struct Emitter {
@@ -283,7 +256,7 @@ engine::Ref<engine::Node> create(bool depth, const std::string& name, ParticleCa
     auto e = std::make_shared<Emitter>();
     e->node = node;
     e->preset = *preset;
-    e->look = lookOf(preset->img);
+    e->look = resourceSprite(preset->img, "particle image");
     e->fade = fade.value_or(kDefaultFade);
     e->spawnLeft = lifetime.value_or(kEndlessSpawning);
     e->interval = std::max(0.0, interval.value_or(0));
@@ -472,7 +445,6 @@ int Particle_GetLevel() { return module().level; }
 void resetParticles() {
     Module& m = module();
     m.presets = Presets{};
-    m.missing = MissingImages{};
     m.level = 2;
     m.random.seed(static_cast<uint64_t>(engine::clock().epochSeconds()));
 }
