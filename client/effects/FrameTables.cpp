@@ -337,7 +337,8 @@ engine::Ref<engine::Sprite> setUpAnimationSprite(engine::Node& root,
                                                  const ResolvedAnimation& animation,
                                                  const AnimationFrame& first, engine::Vec2 offset,
                                                  bool additive, bool urgent) {
-    engine::Ref<engine::Sprite> sprite = getSprite(kAnimationPlaceholder);
+    engine::Ref<engine::Sprite> sprite =
+        resourceSprite(kAnimationPlaceholder, "animation placeholder");
     if (!sprite) sprite = engine::Sprite::create();
     const Effect_Ani_Data& data = *animation.data;
     if (safeResourceName(animation.name, "animation")) {

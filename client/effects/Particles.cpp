@@ -64,6 +64,10 @@ void ensureLoaded() {
 struct Emitter {
     engine::Ref<engine::Node> node;
     Particle_Preset preset;
+    // A sprite of the preset's image as the texture cache gave it when the emitter was made,
+    // never drawn: each particle is a copy of it, so the image is looked up once an emitter.
+    // Null when the image is missing.
+    engine::Ref<engine::Sprite> look;
     std::vector<Particle_Unit> units;
     double budget = 0;
     double spawnLeft = 0;
@@ -101,8 +105,7 @@ void spawn(Emitter& e) {
     }
     // A missing image gives a sprite that draws nothing: the particle still lives its life.
     engine::Ref<engine::Sprite> sprite =
-        safeResourceName(p.img, "particle image") ? getSprite(p.img) : nullptr;
-    if (!sprite) sprite = engine::Sprite::create();
+        e.look ? engine::Ref<engine::Sprite>(e.look->clone()) : engine::Sprite::create();
     if (p.rendermode == 1) sprite->setBlendFunc(engine::BlendFunc::additive());
     u.Sender = sprite.get();
     u.nowr = p.r, u.nowg = p.g, u.nowb = p.b;
@@ -253,6 +256,7 @@ engine::Ref<engine::Node> create(bool depth, const std::string& name, ParticleCa
     auto e = std::make_shared<Emitter>();
     e->node = node;
     e->preset = *preset;
+    e->look = resourceSprite(preset->img, "particle image");
     e->fade = fade.value_or(kDefaultFade);
     e->spawnLeft = lifetime.value_or(kEndlessSpawning);
     e->interval = std::max(0.0, interval.value_or(0));

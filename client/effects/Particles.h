@@ -7,6 +7,10 @@
 // below (ranges as two fields, either may be the larger), read on first use. A preset whose
 // fields do not read is logged and left out.
 //
+// An emitter looks its preset's image up once, when it is made, and its particles are copies of
+// that sprite. An image found missing is not asked for again in the same frame, so a burst of
+// emitters of one missing image costs one look at the file system.
+//
 // The emitters draw their random numbers from a generator of their own, seeded once from the
 // clock (tests seed it), so they never disturb the draws of the rest of the client.
 #pragma once

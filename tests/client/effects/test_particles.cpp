@@ -1,13 +1,20 @@
 // Particle emitters with a seeded generator: the effect level, the initial burst, the spawn
 // budget in whole milliseconds, long ticks, fades, colours, attraction points, the ways an
-// emitter closes, the depth variant, Rnd, and the client's shared random source left alone.
+// emitter closes, the depth variant, Rnd, the client's shared random source left alone, and the
+// image each particle wears.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "client/effects/EffectsFixture.h"
+#include "client/frame/StringTools.h"
 #include "engine/platform/Random.h"
+#include "support/ImageHeaders.h"
 
 using namespace client;
 
@@ -288,6 +295,45 @@ TEST_F(Particles, AnIntervalGathersTheRateIntoOneSpawningPerInterval) {
     EXPECT_EQ(spawnedAt[2] - spawnedAt[1], 12);
     node->removeFromParent();
     frames60(1);
+}
+
+}  // namespace
+
+namespace {
+
+// An emitter looks its image up once and its particles are copies of that sprite; a missing
+// image is asked for again in a later frame, so an image that arrives is drawn from then on.
+TEST_F(Particles, ParticlesWearTheImageAsLoadedAndAMissingImageIsAskedForAgainNextFrame) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("particle-images-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "res/Particle/file");
+    engine::files().setUpdateFolder(folder.string());
+    engine::Ref<engine::Node> before = emit("tinted");
+    ASSERT_EQ(before->getChildrenCount(), 1u);
+    EXPECT_FALSE(particle(before)->getTexture());
+    // The image comes without a word to the file lookup, as a file copied in by hand would.
+    std::ofstream(folder / "res/Particle/file/04.png", std::ios::binary)
+        << testsupport::pngHeader(24, 12);
+    frames60(1);
+    engine::Ref<engine::Node> burst = emit("burst");
+    engine::Ref<engine::Node> tinted = emit("tinted");
+    engine::Ref<engine::Node> flow = emit("flow");
+    frames60(2);
+    ASSERT_GT(flow->getChildrenCount(), 0u);
+    const engine::Ref<engine::Sprite> loaded = getSprite("res/Particle/file/04.png");
+    ASSERT_TRUE(loaded);
+    for (engine::Sprite* s : {particle(burst), particle(burst, 2), particle(flow)}) {
+        EXPECT_EQ(s->getTexture(), loaded->getTexture());
+        EXPECT_EQ(s->describe(), loaded->describe());
+        EXPECT_EQ(s->getContentSize().width, 24);
+        EXPECT_EQ(s->getContentSize().height, 12);
+    }
+    EXPECT_EQ(particle(tinted)->describe(), loaded->describe() + " additive");
+    for (auto* node : {before.get(), burst.get(), tinted.get(), flow.get()}) node->removeFromParent();
+    frames60(1);
+    engine::files().setUpdateFolder({});
+    fs::remove_all(folder);
 }
 
 }  // namespace
