@@ -497,6 +497,7 @@ void Sweep::discover() {
             if (!isOpen(node)) break;
             if (!director.has_registerd(cmd)) continue;
             const auto c = static_cast<uint16_t>(cmd);
+            logCount().running = "the search for screens, " + netdata_table::commandText(c) + " on " + screen.name;
             auto m = sweptMessage(c);
             // A frame without a message first: a screen whose tree changes by itself (a fade,
             // a moving picture) is not taken for one the message changed.

@@ -391,12 +391,19 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
     BuilderState& s = state();
     std::optional<std::string> name;
     if (!layoutName.empty()) name = std::string(layoutName);
+    // Whether the record walked was taken from the guess or the hint rather than from the
+    // caller or the root: a walk through it that finds nothing means the root is no copy of
+    // that layout, and the lookup goes on as if neither had been there.
+    bool borrowed = false;
     for (;;) {
         if (!root) return nullptr;
         // Guess: after a lookup that had to search the tree, a part layout that lists the tag.
         if (s.searched) {
             s.searched = false;
-            if (const UI_Root_Data* guess = partLayoutWithTag(tag)) name = guess->Name;
+            if (const UI_Root_Data* guess = partLayoutWithTag(tag)) {
+                borrowed = !name || *name != guess->Name;
+                name = guess->Name;
+            }
         }
         bool fromHint = false;
         if (!name) {
@@ -417,6 +424,7 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
                     continue;
                 }
                 record = &it->second;
+                borrowed = borrowed || fromHint;
             }
         }
         if (!record) {
@@ -425,6 +433,13 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
         }
         if (record && Use_FasterFindWid) {
             Node* found = walkChain(root, tag, *record);
+            if (!found && borrowed) {
+                borrowed = false;
+                s.hint.reset();
+                name.reset();
+                if (!layoutName.empty()) name = std::string(layoutName);
+                continue;
+            }
             if (!found) return nullptr;
             s.searched = false;
             return found;

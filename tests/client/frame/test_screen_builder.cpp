@@ -409,6 +409,26 @@ TEST_F(ScreenBuilderTest, AfterATreeSearchTheGuessFindsThePartLayoutByTheTag) {
     EXPECT_EQ(findHint().value_or(""), "Item");
 }
 
+// A screen whose layout shares tags with a part layout: after an unrelated tree search the
+// guess (or a hint left by the guess) names the part layout, whose walk cannot succeed on the
+// screen's root; the lookup then goes on through the screen's own record and finds the widget.
+TEST_F(ScreenBuilderTest, AGuessOrHintThatMissesOnARootFromAnotherLayoutFallsBackToItsOwnRecord) {
+    defineLayout("Part", {rootRecord(), record(1, "Box", 301, 2, 1), record(2, "Knob", 303, 3, 2)}, 1);
+    defineLayout("Page", {rootRecord(), record(1, "Frame", 302, 2, 1), record(2, "Knob", 303, 3, 2)});
+    Ref<engine::Layout> part = LoadUI("Part");
+    Ref<engine::Layout> page = LoadUI("Page");
+    Node* knob = page->getChildByTag(302)->getChildByTag(303);
+    ASSERT_NE(knob, nullptr);
+    for (const char* name : {"", "Page"}) {
+        SCOPED_TRACE(name);
+        Ref<Node> loose = Node::create();
+        EXPECT_EQ(FindWidByTag(loose.get(), 999), nullptr);  // a tree search: the guess is armed
+        EXPECT_EQ(FindWidByTag(page.get(), 303, name), knob);
+        // The hint the guess left does not stand in the way of the next lookup either.
+        EXPECT_EQ(FindWidByTag(page.get(), 303), knob);
+    }
+}
+
 TEST_F(ScreenBuilderTest, ATreeSearchStoresItsPathAndForgetsItWhenItBreaks) {
     // An unregistered tree: a -> b -> c -> target.
     Ref<Node> top = Node::create();
