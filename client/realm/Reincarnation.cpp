@@ -10,6 +10,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/BagInfoJumper.h"
@@ -391,7 +392,8 @@ void CallBack_19_83(const netData::stRollLifeRet& ret) {
     } else {
         CloseUI_ReincarnateCost();
     }
-    update_property_node();
+    // The role's attribute page shows the new level from the frame's last answer.
+    markScreenChanged("update_property_node", update_property_node);
 }
 
 void loadReincarnateModule() {
