@@ -322,18 +322,46 @@ void stopForNewFunction() {
     if (GetIsAutoFight()) AutoFight_IsClose();
 }
 
+// The ids of one message that have no row in the unlock table: skipped, and named in one
+// warning for the message (a list of thousands logs one line).
+class SkippedIds {
+public:
+    void add(int id) {
+        if (count_++ < kNamed) named_.push_back(id);
+    }
+    void log(const char* message) const {
+        if (count_ == 0) return;
+        std::string ids;
+        for (int id : named_) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        if (count_ > kNamed) ids += ", ...";
+        engine::logWarn(kTag, message, ": ", count_, count_ == 1 ? " function" : " functions",
+                        " without a row in ", kTable, " skipped (", ids, ")");
+    }
+
+private:
+    static constexpr size_t kNamed = 5;
+    size_t count_ = 0;
+    std::vector<int> named_;
+};
+
+// The quest tracker's bounty button, shown for id 53 (once however often a message names it).
+void showBountyButton(bool& shown) {
+    if (shown) return;
+    shown = true;
+    if (engine::Node* tracker = getMissionListNode()) {
+        if (engine::Node* b = FindWidByTag(tracker, kBountyButtonTag)) b->setVisible(true);
+    }
+}
+
 void applyNewFunctionsNow(const std::vector<int>& ids) {
     state().pending.clear();
-    bool stopped = false;
+    bool stopped = false, bounty = false;
+    SkippedIds skipped;
     for (const int id : ids) {
-        if (id == kFunctionBounty) {
-            if (engine::Node* tracker = getMissionListNode()) {
-                if (engine::Node* b = FindWidByTag(tracker, kBountyButtonTag)) b->setVisible(true);
-            }
-        }
+        if (id == kFunctionBounty) showBountyButton(bounty);
         FunctionRow* row = Lock_Function(id);
         if (!row) {
-            engine::logWarn(kTag, "9-39: function ", id, " has no row in ", kTable, "; skipped");
+            skipped.add(id);
             continue;
         }
         if (row->Tip) {
@@ -355,6 +383,7 @@ void applyNewFunctionsNow(const std::vector<int>& ids) {
         }
         if (id == kFunctionWasteland) UpdateKeyEvent_TipsPanel();
     }
+    skipped.log("9-39");
 }
 
 void readRow(const DataRow& r) {
@@ -482,10 +511,12 @@ void applyLoginFunctions(const std::vector<int>& ids) {
         return;
     }
     s.loginListSeen = true;
+    bool bounty = false;
+    SkippedIds skipped;
     for (const int id : ids) {
         FunctionRow* row = Lock_Function(id);
         if (!row) {
-            engine::logWarn(kTag, "9-12: function ", id, " has no row in ", kTable, "; skipped");
+            skipped.add(id);
             continue;
         }
         row->Learned = true;
@@ -501,12 +532,9 @@ void applyLoginFunctions(const std::vector<int>& ids) {
         } else if (row->group == 7) {
             showHudWidget(kWelfareButtonTag);
         }
-        if (id == kFunctionBounty) {
-            if (engine::Node* tracker = getMissionListNode()) {
-                if (engine::Node* b = FindWidByTag(tracker, kBountyButtonTag)) b->setVisible(true);
-            }
-        }
+        if (id == kFunctionBounty) showBountyButton(bounty);
     }
+    skipped.log("9-12");
 }
 
 void applyNewFunctions(const std::vector<int>& ids) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <list>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "about_activities.pb.h"
 #include "client/activities/ActivityCalls.h"
@@ -10,6 +14,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/hud/HudCalls.h"
 #include "client/hud/MainHud.h"
 #include "client/instances/InstanceData.h"
@@ -45,17 +50,82 @@ constexpr const char* kGuideTable = "mydb_GuideQuest_tbl";
 constexpr const char* kWastelandTable = "mydb_yaozhonghuangyuan_tbl";
 constexpr const char* kActivityTable = "mydb_huodong_tbl";
 
+// The name the slots' redraw is marked under at the frame.
+constexpr const char* kRedrawName = "UpdateKeyEvent_TipsPanel";
+
 // A slot's target: what a tap acts on.
 struct Target {
     int64_t id = 0;
     int64_t type = 0;
 };
 
+struct BossHash {
+    size_t operator()(const BossReminder& b) const {
+        return std::hash<int64_t>()(b.id) ^ (std::hash<int64_t>()(b.type) << 1);
+    }
+};
+
+// A queue in order of arrival, each value at most once, with an index from the value to its
+// place: a report adds, finds or takes out its value without searching the queue, however
+// long a list of reports grew it.
+template <class T, class Hash = std::hash<T>>
+class Queue {
+public:
+    bool contains(const T& v) const { return index_.count(v) != 0; }
+    bool push(const T& v) {
+        if (contains(v)) return false;
+        index_.emplace(v, items_.insert(items_.end(), v));
+        return true;
+    }
+    bool remove(const T& v) {
+        auto it = index_.find(v);
+        if (it == index_.end()) return false;
+        items_.erase(it->second);
+        index_.erase(it);
+        return true;
+    }
+    void clear() {
+        items_.clear();
+        index_.clear();
+    }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const T& front() const { return items_.front(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    // Reorders the queue by key, highest first, values of one key keeping their order; each
+    // value's key is taken once.
+    void stableSortByKeyDescending(const std::function<int64_t(const T&)>& key) {
+        std::vector<std::pair<int64_t, typename std::list<T>::iterator>> keyed;
+        keyed.reserve(items_.size());
+        for (auto it = items_.begin(); it != items_.end(); ++it) keyed.emplace_back(key(*it), it);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& k : keyed) items_.splice(items_.end(), items_, k.second);
+    }
+    std::vector<T> values() const { return {items_.begin(), items_.end()}; }
+
+private:
+    std::list<T> items_;
+    std::unordered_map<T, typename std::list<T>::iterator, Hash> index_;
+};
+
 struct State {
-    ReminderQueues queues;
+    Queue<int64_t> guide;
+    Queue<BossReminder, BossHash> boss;
+    Queue<int64_t> activity;
+    Queue<int64_t> treasure;
+    // The guide queue is sorted by priority whenever the slots are redrawn with more than two
+    // queued. The redraw runs once a frame, so the sort waits for it (or for a report that
+    // leaves two or fewer, which sorts them then): the order comes out as a redraw per report
+    // would leave it.
+    bool guideSortDue = false;
+    // The queues changed since the slots were last drawn.
+    bool drawDue = false;
     std::array<std::optional<Target>, kSlots> targets;
     std::array<bool, kSlots> flags{};
     bool allowed = true;
+    ReminderQueues view;
 };
 
 State& state() {
@@ -63,18 +133,34 @@ State& state() {
     return s;
 }
 
-const DataRow* tableRow(const char* table, int64_t id) {
-    const DataTable* t = findDataTable(table);
-    if (!t) {
-        try {
-            t = &loadDataTable(table);
-        } catch (const std::exception& e) {
-            engine::logError(kTag, "table ", table, " did not load: ", e.what());
-            return nullptr;
-        }
+// The table, loaded on first use.
+const DataTable* tableOf(const char* table) {
+    if (const DataTable* t = findDataTable(table)) return t;
+    try {
+        return &loadDataTable(table);
+    } catch (const std::exception& e) {
+        engine::logError(kTag, "table ", table, " did not load: ", e.what());
+        return nullptr;
     }
-    return t->row(id);
 }
+
+// A table looked up (and loaded) once for a whole walk of a queue, when its first row is asked.
+class TableRows {
+public:
+    explicit TableRows(const char* name) : name_(name) {}
+    const DataRow* row(int64_t id) {
+        if (!looked_) {
+            looked_ = true;
+            table_ = tableOf(name_);
+        }
+        return table_ ? table_->row(id) : nullptr;
+    }
+
+private:
+    const char* name_;
+    bool looked_ = false;
+    const DataTable* table_ = nullptr;
+};
 
 bool learned(int function) { return worldMsgHudHooks().functionLock(function).Learned; }
 
@@ -116,25 +202,20 @@ void showSlot(int slot, Target target, const std::optional<std::string>& icon,
     }
 }
 
-template <class T>
-bool removeFirst(std::vector<T>& queue, const T& value) {
-    auto it = std::find(queue.begin(), queue.end(), value);
-    if (it == queue.end()) return false;
-    queue.erase(it);
-    return true;
+void sortGuideQueue() {
+    State& s = state();
+    s.guideSortDue = false;
+    TableRows table(kGuideTable);
+    s.guide.stableSortByKeyDescending([&table](int64_t id) {
+        const DataRow* row = table.row(id);
+        return row ? row->integer("Priority") : 0;
+    });
 }
 
 void drawGuideSlot() {
-    std::vector<int64_t>& queue = state().queues.guide;
-    if (queue.size() > 2) {
-        auto priority = [](int64_t id) {
-            const DataRow* row = tableRow(kGuideTable, id);
-            return row ? row->integer("Priority") : 0;
-        };
-        std::stable_sort(queue.begin(), queue.end(),
-                         [&](int64_t a, int64_t b) { return priority(a) > priority(b); });
-    }
-    if (!queue.empty()) state().targets[0] = Target{queue.front(), 0};
+    State& s = state();
+    if (s.guideSortDue) sortGuideQueue();
+    if (!s.guide.empty()) s.targets[0] = Target{s.guide.front(), 0};
     // Guide quests are queued but never shown.
     hideSlot(0);
 }
@@ -146,36 +227,43 @@ void drawBossSlot() {
         int64_t level;
     };
     const int64_t level = mainRoleLevel();
-    std::vector<Candidate> candidates;
-    for (const BossReminder& b : state().queues.boss) {
+    TableRows fieldTable(kBossTable), wastelandTable(kWastelandTable);
+    const bool wastelandOpen = learned(kWastelandFunction);
+    // Two candidates show in queue order; from three on, the lowest level does (the first
+    // of that level, as a stable sort by level would put it).
+    std::optional<Candidate> first, lowest;
+    size_t count = 0;
+    for (const BossReminder& b : state().boss) {
+        std::optional<Candidate> c;
         if (b.type == kFieldBoss) {
-            const DataRow* row = tableRow(kBossTable, b.id);
+            const DataRow* row = fieldTable.row(b.id);
             if (row && row->integer("nLimitLV") <= level) {
-                candidates.push_back({b, row, row->integer("nLimitLV")});
+                c = Candidate{b, row, row->integer("nLimitLV")};
             }
-        } else if (b.type == kWastelandBoss && learned(kWastelandFunction)) {
-            if (const DataRow* row = tableRow(kWastelandTable, b.id)) {
-                candidates.push_back({b, row, row->integer("bossLv")});
+        } else if (b.type == kWastelandBoss && wastelandOpen) {
+            if (const DataRow* row = wastelandTable.row(b.id)) {
+                c = Candidate{b, row, row->integer("bossLv")};
             }
         }
+        if (!c) continue;
+        ++count;
+        if (!first) first = c;
+        if (!lowest || c->level < lowest->level) lowest = c;
     }
-    if (candidates.size() > 2) {
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.level < b.level; });
-    }
-    if (candidates.empty() || candidates.front().level > level) {
+    if (count > 2) first = lowest;
+    if (!first || first->level > level) {
         hideSlot(1);
         return;
     }
-    const Candidate& first = candidates.front();
-    showSlot(1, Target{first.boss.id, first.boss.type}, fieldText(*first.row, "EventIcon"),
-             fieldText(*first.row, "ReadMe"));
+    showSlot(1, Target{first->boss.id, first->boss.type}, fieldText(*first->row, "EventIcon"),
+             fieldText(*first->row, "ReadMe"));
 }
 
 void drawActivitySlot() {
     const int64_t level = mainRoleLevel();
-    for (int64_t index : state().queues.activity) {
-        const DataRow* row = tableRow(kActivityTable, index);
+    TableRows table(kActivityTable);
+    for (int64_t index : state().activity) {
+        const DataRow* row = table.row(index);
         if (!row || row->integer("needReamlv") > level) continue;
         showSlot(2, Target{index, 0}, fieldText(*row, "EventIcon"), fieldText(*row, "ReadMe"));
         return;
@@ -184,7 +272,7 @@ void drawActivitySlot() {
 }
 
 void drawTreasureSlot() {
-    const std::vector<int64_t>& queue = state().queues.treasure;
+    const Queue<int64_t>& queue = state().treasure;
     if (queue.empty()) {
         hideSlot(3);
         return;
@@ -192,13 +280,21 @@ void drawTreasureSlot() {
     showSlot(3, Target{queue.front(), 0}, std::nullopt, kNewTreasureText);
 }
 
+// Draws the slots now when a report changed them since they were last drawn.
+void drawSlotsIfDue() {
+    State& s = state();
+    if (!s.drawDue) return;
+    s.drawDue = false;
+    engine::logDebug(kTag, "reminder slots drawn");
+    drawGuideSlot();
+    drawBossSlot();
+    drawActivitySlot();
+    drawTreasureSlot();
+}
+
 // Wasteland reports name the boss's monster; the queue keeps the table's key.
 int64_t wastelandKey(int64_t id) {
-    const DataTable* t = findDataTable(kWastelandTable);
-    if (!t) {
-        tableRow(kWastelandTable, 0);
-        t = findDataTable(kWastelandTable);
-    }
+    const DataTable* t = tableOf(kWastelandTable);
     if (!t) return id;
     for (const auto& [key, row] : t->rows) {
         if (row.integer("BOSSID", -1) == id) return key;
@@ -209,33 +305,32 @@ int64_t wastelandKey(int64_t id) {
 }  // namespace
 
 void UpdateKeyEvent_Tips(int kind, int64_t id, bool on, int64_t extra) {
-    ReminderQueues& q = state().queues;
+    State& s = state();
     switch (kind) {
         case kTipsBoss: {
             const int64_t type = extra;
             const BossReminder boss{type == kWastelandBoss ? wastelandKey(id) : id, type};
             if (on) {
-                if (std::find(q.boss.begin(), q.boss.end(), boss) == q.boss.end()) {
-                    q.boss.push_back(boss);
-                }
+                s.boss.push(boss);
             } else {
-                removeFirst(q.boss, boss);
+                s.boss.remove(boss);
             }
             break;
         }
         case kTipsGuideQuest:
         case kTipsActivity:
         case kTipsTreasure: {
-            std::vector<int64_t>& queue =
-                kind == kTipsGuideQuest ? q.guide : kind == kTipsActivity ? q.activity : q.treasure;
+            Queue<int64_t>& queue =
+                kind == kTipsGuideQuest ? s.guide : kind == kTipsActivity ? s.activity : s.treasure;
             if (on) {
-                if (std::find(queue.begin(), queue.end(), id) != queue.end()) return;
-                queue.push_back(id);
+                if (!queue.push(id)) return;
             } else if (kind == kTipsTreasure && extra != 0) {
                 queue.clear();
             } else {
-                removeFirst(queue, id);
+                queue.remove(id);
             }
+            // A sort still due when two or fewer are left is made now, on those few.
+            if (kind == kTipsGuideQuest && s.guideSortDue && s.guide.size() <= 2) sortGuideQueue();
             break;
         }
         default: break;
@@ -245,16 +340,18 @@ void UpdateKeyEvent_Tips(int kind, int64_t id, bool on, int64_t extra) {
 
 void UpdateKeyEvent_TipsPanel() {
     engine::logDebug(kTag, "UpdateKeyEvent_TipsPanel");
-    drawGuideSlot();
-    drawBossSlot();
-    drawActivitySlot();
-    drawTreasureSlot();
+    State& s = state();
+    if (s.guide.size() > 2) s.guideSortDue = true;
+    s.drawDue = true;
+    markScreenChanged(kRedrawName, drawSlotsIfDue);
 }
 
 void g_SetActivityVisible(int mapId) {
     if (!getPlayerHeadNode()) return;
     const MapInfo_Data* map = findMapInfo(mapId);
     if (!map) return;
+    // The slots' flags as the last report left them.
+    drawSlotsIfDue();
     State& s = state();
     engine::Node* activities = hudWidget(kHudActivities);
     if (map->Activitymap == 1) {
@@ -273,10 +370,12 @@ void g_SetActivityVisible(int mapId) {
 }
 
 void tapGuideQuestSlot() {
+    drawSlotsIfDue();
     if (const auto& t = state().targets[0]) PushYinDaoUI(t->id);
 }
 
 void tapBossSlot() {
+    drawSlotsIfDue();
     const std::optional<Target> t = state().targets[1];
     if (!t) return;
     if (t->type == kFieldBoss) {
@@ -289,6 +388,7 @@ void tapBossSlot() {
 }
 
 void tapActivitySlot() {
+    drawSlotsIfDue();
     const std::optional<Target> t = state().targets[2];
     if (!t) return;
     g_OpenLimitAcitity(t->id);
@@ -296,6 +396,7 @@ void tapActivitySlot() {
 }
 
 void tapTreasureSlot() {
+    drawSlotsIfDue();
     if (const std::optional<Target> t = state().targets[3]) faBaoRepTipsNN(t->id);
 }
 
@@ -306,7 +407,12 @@ void bindReminderSlots() {
     bindHudTap(kSlotWidgets[3][0], tapTreasureSlot);
 }
 
-const ReminderQueues& reminderQueues() { return state().queues; }
+const ReminderQueues& reminderQueues() {
+    State& s = state();
+    if (s.guideSortDue) sortGuideQueue();
+    s.view = {s.guide.values(), s.boss.values(), s.activity.values(), s.treasure.values()};
+    return s.view;
+}
 bool reminderSlotFlag(int slot) { return slot >= 1 && slot <= kSlots && state().flags[slot - 1]; }
 bool reminderSlotsAllowed() { return state().allowed; }
 void resetReminderSlots() { state() = State{}; }

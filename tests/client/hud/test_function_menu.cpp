@@ -46,7 +46,7 @@ TEST_F(FunctionMenuTest, TheLoginListOpensItsFunctionsOnceAndFillsTheRows) {
     for (int id : {3, 62, 1, 20, 19, 34}) EXPECT_TRUE(learned(id)) << id;
     EXPECT_TRUE(hudWidget(kActivitiesButtonTag)->isVisible()) << "group 6";
     EXPECT_TRUE(hudWidget(kWelfareButtonTag)->isVisible()) << "group 7";
-    EXPECT_EQ(log.count("function 999 has no row"), 1);
+    EXPECT_EQ(log.count("9-12: 1 function without a row in FUNCTION_LIMIT skipped (999)"), 1);
     EXPECT_FALSE(menuButton("家族")->isVisible()) << "nothing moves before the menu opens";
 
     CallBack_9_12(login({5, 57}));
@@ -168,7 +168,14 @@ TEST_F(FunctionMenuTest, NewFunctionsStopThePlayerOnceAndAnnounceTheTipOnesOneBy
     buildHud();
     AutoFight();
     ASSERT_TRUE(GetIsAutoFight());
-    CallBack_9_39(opened({3, 23, 5}));
+    netData::stNewFuncOpen message = opened({3, 23, 5});
+    for (int id = 1000; id < 11000; ++id) message.add_funcid(id);  // no rows: skipped
+    log.clear();
+    CallBack_9_39(message);
+    EXPECT_EQ(log.count("without a row"), 1) << "one warning for the message";
+    EXPECT_EQ(log.count("9-39: 10000 functions without a row in FUNCTION_LIMIT skipped (1000, "
+                        "1001, 1002, 1003, 1004, ...)"),
+              1);
     EXPECT_FALSE(GetIsAutoFight());
     EXPECT_TRUE(learned(23)) << "silent: open at once";
     EXPECT_TRUE(learned(3)) << "its popup shows";

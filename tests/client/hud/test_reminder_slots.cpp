@@ -2,6 +2,7 @@
 // unlock rule of wasteland bosses, event maps and the cross-server mode, and the taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "about_activities.pb.h"
 #include "client/duels/DuelScreens.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/hud/ReminderSlots.h"
 #include "client/instances/FieldBoss.h"
 #include "client/kit/RichText.h"
@@ -41,9 +43,17 @@ protected:
         SpanService = false;
         HudStripFixture::TearDown();
     }
-    bool visible(int tag) const { return widget(tag)->isVisible(); }
-    std::string slotText(int tag) const { return laidText(widget(tag)); }
+    // The slots as the frame draws them: the reports of a frame redraw them once, at its end.
+    bool visible(int tag) const {
+        runMarkedRedraws();
+        return widget(tag)->isVisible();
+    }
+    std::string slotText(int tag) const {
+        runMarkedRedraws();
+        return laidText(widget(tag));
+    }
     std::string icon(int tag) const {
+        runMarkedRedraws();
         return dynamic_cast<engine::Button*>(widget(tag))->getNormalFile();
     }
     WorldMsgHudHooks saved_;
@@ -109,6 +119,8 @@ TEST_F(ReminderSlotsTest, EventMapsHideTheSlotsAndTheCrossServerModeLeavesThemAs
     UpdateKeyEvent_Tips(kTipsBoss, 3601, true, kFieldBoss);
     EXPECT_FALSE(visible(kBossSlot)) << "reports still fill the queues, unseen";
     EXPECT_TRUE(reminderSlotFlag(2));
+    UpdateKeyEvent_Tips(kTipsBoss, 3601, false, kFieldBoss);
+    UpdateKeyEvent_Tips(kTipsBoss, 3601, true, kFieldBoss);  // drawn when the map changes
 
     testsupport::CapturingSocket socket;
     g_SetActivityVisible(1004);
@@ -140,6 +152,7 @@ TEST_F(ReminderSlotsTest, TapsOpenTheFeatureAndTakeTheReminderAway) {
     UpdateKeyEvent_Tips(kTipsBoss, 3601, true, kFieldBoss);
     UpdateKeyEvent_Tips(kTipsActivity, 3603, true);
     UpdateKeyEvent_Tips(kTipsTreasure, 908001, true);
+    runMarkedRedraws();  // the frame shows the slots
     for (int tag : {kBossSlot, kActivitySlot, kTreasureSlot}) {
         ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), tag));
     }
@@ -151,6 +164,85 @@ TEST_F(ReminderSlotsTest, TapsOpenTheFeatureAndTakeTheReminderAway) {
     EXPECT_FALSE(visible(kBossSlot));
     EXPECT_FALSE(visible(kActivitySlot));
     EXPECT_FALSE(visible(kTreasureSlot));
+}
+
+// One message reporting a long list: the queues take each report as it comes, and the slots
+// are drawn once, at the frame, as a redraw per report would have left them.
+TEST_F(ReminderSlotsTest, ALongListInOneMessageDrawsTheSlotsOnceAsEachReportWouldHave) {
+    constexpr int64_t kUnknown = 5000000;  // ids without a table row: queued, never shown
+    constexpr int kLong = 2000;
+    // The queue's rule, kept plainly beside it: appended unless queued, the first taken out.
+    std::vector<int64_t> expected;
+    auto activity = [&](int64_t id, bool on) {
+        UpdateKeyEvent_Tips(kTipsActivity, id, on);
+        auto it = std::find(expected.begin(), expected.end(), id);
+        if (on && it == expected.end()) expected.push_back(id);
+        if (!on && it != expected.end()) expected.erase(it);
+    };
+    log.clear();
+    for (int k = 0; k < kLong; ++k) {
+        activity(kUnknown + k, true);
+        // Odd entries take out the one before; even ones add again one taken out earlier.
+        activity(k % 2 ? kUnknown + k - 1 : kUnknown + k / 2, k % 2 == 0);
+        if (k == 10) activity(3602, true);  // needs level 60
+        if (k == 20) activity(3603, true);
+        if (k == 30) activity(3601, true);
+        if (k == 40) activity(3603, false);
+        if (k == 50) activity(3603, true);  // now after 3601
+        UpdateKeyEvent_Tips(kTipsBoss, kUnknown + k, true, kFieldBoss);
+        UpdateKeyEvent_Tips(kTipsTreasure, kUnknown + k, true);
+    }
+    for (int64_t id : {3602, 3601, 3603}) UpdateKeyEvent_Tips(kTipsBoss, id, true, kFieldBoss);
+    UpdateKeyEvent_Tips(kTipsTreasure, 0, false, 1);
+    UpdateKeyEvent_Tips(kTipsTreasure, 908001, true);
+    EXPECT_EQ(log.count("reminder slots drawn"), 0) << "nothing drawn before the frame";
+
+    runMarkedRedraws();
+    EXPECT_EQ(log.count("reminder slots drawn"), 1);
+    EXPECT_EQ(reminderQueues().activity, expected);
+    EXPECT_TRUE(widget(kActivitySlot)->isVisible());
+    EXPECT_EQ(laidText(widget(kActivityText)), "护送开始了") << "3601, now the first that qualifies";
+    EXPECT_EQ(laidText(widget(kBossText)), "赤焰狼王出现了") << "three candidates: the lowest";
+    EXPECT_EQ(reminderQueues().boss.size(), static_cast<size_t>(kLong + 3));
+    EXPECT_EQ(reminderQueues().treasure, (std::vector<int64_t>{908001}));
+    EXPECT_TRUE(widget(kTreasureSlot)->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kBossSlot));
+    EXPECT_EQ(challengeBossPending(), 3601);
+    EXPECT_EQ(log.count("reminder slots drawn"), 1) << "the tap's redraw waits for the frame";
+    runMarkedRedraws();
+    EXPECT_EQ(laidText(widget(kBossText)), "玄冰蛟出现了") << "two left: the first queued";
+}
+
+// The guide queue sorts by priority (1301 before 1302 before the rest) whenever the slots are
+// drawn with three or more queued; drawn once a frame, it still comes out as a draw per report
+// leaves it.
+TEST_F(ReminderSlotsTest, TheGuideQueueKeepsTheOrderADrawPerReportGivesIt) {
+    struct Step {
+        int64_t id;
+        bool on;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<int64_t> order;
+    };
+    const Case cases[] = {
+        {"two stay in arrival order", {{1302, true}, {1301, true}}, {1302, 1301}},
+        {"a third sorts them", {{1302, true}, {7, true}, {1301, true}}, {1301, 1302, 7}},
+        {"sorted at three, then down to two", {{1302, true}, {7, true}, {1301, true}, {7, false}},
+         {1301, 1302}},
+        {"sorted at three, down to one, then a second arrives",
+         {{1302, true}, {7, true}, {1301, true}, {7, false}, {1301, false}, {1301, true}},
+         {1302, 1301}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetReminderSlots();
+        for (const Step& step : c.steps) UpdateKeyEvent_Tips(kTipsGuideQuest, step.id, step.on);
+        runMarkedRedraws();
+        EXPECT_EQ(reminderQueues().guide, c.order);
+    }
 }
 
 }  // namespace
