@@ -589,12 +589,16 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
             const auto [sent10, ms10] = listed[10000];
             const auto [sentMax, msMax] = listed[100000];
             if (msMax > 0 && sentMax >= 20000 && sentMax > sent10 && msMax > kFrameMs) {
-                const double per10 = ms10 / static_cast<double>(sent10);
+                double per10 = ms10 / static_cast<double>(sent10);
                 double perMax = msMax / static_cast<double>(sentMax);
                 if (perMax > kGrowthBound * per10 && msMax - kGrowthBound * per10 * static_cast<double>(sentMax) < 10 * kFrameMs) {
+                    // Both sizes timed three times: one quick run of the smaller is no growth.
                     const std::string frame = grownFrame(c, *m, 100000, true).frame;
+                    const std::string frame10 = grownFrame(c, *m, 10000, true).frame;
                     perMax = median3(msMax, timeCase(screen, {{}, frame}), timeCase(screen, {{}, frame})) /
                              static_cast<double>(sentMax);
+                    per10 = median3(ms10, timeCase(screen, {{}, frame10}), timeCase(screen, {{}, frame10})) /
+                            static_cast<double>(sent10);
                 }
                 if (perMax > kGrowthBound * per10) {
                     char text[96];
@@ -626,11 +630,13 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
         add("burst", copies, ms, !kQuick && copies == 1000 && overFrame(ms) ? "burst over a frame" : "");
     }
     if (!kQuick && burstMs.count(10000) && burstMs[10000] > kFrameMs) {
-        const double per1 = burstMs[1000] / 1000;
+        double per1 = burstMs[1000] / 1000;
         double per10 = burstMs[10000] / 10000;
         if (per10 > kGrowthBound * per1 && burstMs[10000] - kGrowthBound * per1 * 10000 < 10 * kFrameMs) {
             const Send send{{}, burstFrames(c, body, 10000)};
+            const Send send1{{}, burstFrames(c, body, 1000)};
             per10 = median3(burstMs[10000], timeCase(screen, send), timeCase(screen, send)) / 10000;
+            per1 = median3(burstMs[1000], timeCase(screen, send1), timeCase(screen, send1)) / 1000;
         }
         if (per10 > kGrowthBound * per1) {
             char text[96];
