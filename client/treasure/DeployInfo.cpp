@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 #include <string_view>
+#include <unordered_map>
 
 #include "about_equip.pb.h"
 #include "client/items/ItemDefs.h"
@@ -316,14 +317,36 @@ void CDeployInfo::setBattleSkill(int64_t formationId, int64_t flag) {
     if (Deploy_Data* record = find(formationId)) record->nIfSkillused = flag;
 }
 
+namespace {
+
+// An empty slot of the record whose item the bag holds, by the bag's count of a template.
+template <class Count>
+bool hasUpdateItem(const Deploy_Data& record, const Count& bagCount) {
+    const std::vector<int64_t> items = deploySlotItems(*record.baseInfo);
+    for (size_t n = 0; n < static_cast<size_t>(kDeploySlots) && n < items.size(); ++n) {
+        if (record.itemPos[n] == 0 && items[n] != 0 && bagCount(items[n]) > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool CDeployInfo::ishaveUpdateItem(int64_t formationId) const {
     const Deploy_Data* record = find(formationId);
-    if (!record) return false;
-    const std::vector<int64_t> items = deploySlotItems(*record->baseInfo);
-    for (size_t n = 0; n < static_cast<size_t>(kDeploySlots) && n < items.size(); ++n) {
-        if (record->itemPos[n] == 0 && items[n] != 0 && Item_GetItemNumByModelID(items[n]) > 0) {
-            return true;
-        }
+    return record && hasUpdateItem(*record, [](int64_t id) { return Item_GetItemNumByModelID(id); });
+}
+
+bool CDeployInfo::anyHaveUpdateItem() const {
+    // One walk of the bag for every formation's slots, rather than one a slot: a long bag
+    // list refreshes the red dot in time that grows with the bag alone.
+    std::unordered_map<int64_t, int64_t> counts;
+    for (const Item_Data* item : Item_GetAllItems()) counts[item->dwBaseID] += item->dwCount;
+    const auto count = [&counts](int64_t id) {
+        const auto it = counts.find(id);
+        return it == counts.end() ? int64_t{0} : it->second;
+    };
+    for (const Deploy_Data& record : deployInfoList) {
+        if (hasUpdateItem(record, count)) return true;
     }
     return false;
 }

@@ -127,6 +127,8 @@ public:
     void setBattleSkill(int64_t formationId, int64_t flag);
     // An empty slot whose item the bag holds (the level is not considered).
     bool ishaveUpdateItem(int64_t formationId) const;
+    // Whether any formation has such a slot, with the bag counted once for all of them.
+    bool anyHaveUpdateItem() const;
 
     // The record of a formation, or null.
     Deploy_Data* find(int64_t formationId);

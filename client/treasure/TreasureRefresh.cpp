@@ -7,14 +7,7 @@ namespace client {
 
 void g_tipIsVisible(bool) {
     bool on = false;
-    if (DeployInfoManage) {
-        for (const Deploy_Data& record : DeployInfoManage->getAllDeployList()) {
-            if (DeployInfoManage->ishaveUpdateItem(record.SdsID())) {
-                on = true;
-                break;
-            }
-        }
-    }
+    if (DeployInfoManage) on = DeployInfoManage->anyHaveUpdateItem();
     on = on || g_isFreeLottery("Gold") || g_isFreeLottery("Bronze");
     deployHudHooks().setTipsBar(kDeployMenuDot, on);
     deployHudHooks().functionTipsShow(kDeployHudButton, on);
