@@ -115,23 +115,51 @@ Achieve_Data* CAchieveInfo::find(int64_t subId) {
 }
 const Achieve_Data* CAchieveInfo::find(int64_t subId) const { return const_cast<CAchieveInfo*>(this)->find(subId); }
 
+namespace {
+
+// The target's count and state from the server; false for a state outside the known ones,
+// which is kept as open.
+bool takeTarget(Achieve_Data& a, const netData::stTarget& info) {
+    a.curNum = info.curnum();
+    const bool known = info.state() >= Incomplete && info.state() <= BeReceived;
+    a.state = known ? info.state() : Incomplete;
+    return known;
+}
+
+}  // namespace
+
 void CAchieveInfo::synSingleData(const netData::stTarget& info) {
     Achieve_Data* a = find(info.subid());
     if (!a) {
         engine::logWarn(kTag, "target ", info.subid(), " has no row; ignored");
         return;
     }
-    a->curNum = info.curnum();
-    if (info.state() < Incomplete || info.state() > BeReceived) {
+    if (!takeTarget(*a, info)) {
         engine::logWarn(kTag, "target ", info.subid(), " state ", info.state(), " is unknown; kept as open");
-        a->state = Incomplete;
-    } else {
-        a->state = info.state();
     }
 }
 
 void CAchieveInfo::synDataList(const google::protobuf::RepeatedPtrField<netData::stTarget>& infos) {
-    for (const netData::stTarget& info : infos) synSingleData(info);
+    // A list's unknown targets and states are told in one line each, with the first of them:
+    // a long list costs a line, not a line an entry.
+    size_t unknown = 0, badStates = 0;
+    const netData::stTarget* firstUnknown = nullptr;
+    const netData::stTarget* firstBadState = nullptr;
+    for (const netData::stTarget& info : infos) {
+        Achieve_Data* a = find(info.subid());
+        if (!a) {
+            if (unknown++ == 0) firstUnknown = &info;
+            continue;
+        }
+        if (!takeTarget(*a, info) && badStates++ == 0) firstBadState = &info;
+    }
+    if (firstUnknown) {
+        engine::logWarn(kTag, unknown, " targets have no row (the first ", firstUnknown->subid(), "); ignored");
+    }
+    if (firstBadState) {
+        engine::logWarn(kTag, badStates, " targets have an unknown state (the first ", firstBadState->subid(),
+                        " state ", firstBadState->state(), "); kept as open");
+    }
 }
 
 void CAchieveInfo::synSingleDataById(int64_t subId) {

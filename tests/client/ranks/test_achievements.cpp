@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RanksFixture.h"
+#include "support/LogCapture.h"
 #include "about_quest.pb.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemRefresh.h"
@@ -125,6 +126,22 @@ TEST_F(AchievementsTest, A974OpensOnePopupForTheFirstClaimableAndClaimsAreAnswer
     EXPECT_EQ(AchieveInfoManage->find(201)->state, BeReceived);
     claimed(404, 0);
     EXPECT_EQ(dots, 3);
+}
+
+TEST_F(AchievementsTest, AListsUnknownTargetsAndStatesAreToldInOneLineEachAndTheRestTaken) {
+    testsupport::LogCapture log;
+    netData::stAllTargetInfo m;
+    for (int i = 0; i < 1000; ++i) *m.add_infos() = target(900000 + i, Accomplish);
+    netData::stTarget odd = target(501, Incomplete);
+    odd.set_state(77);
+    *m.add_infos() = odd;
+    *m.add_infos() = target(201, BeReceived);
+    socket.feed(make_cmd(9, 74), m);
+    EXPECT_EQ(log.count("1000 targets have no row (the first 900000); ignored"), 1);
+    EXPECT_EQ(log.count("no row"), 1) << "one line for the list, not one an entry";
+    EXPECT_EQ(log.count("1 targets have an unknown state (the first 501 state 77); kept as open"), 1);
+    EXPECT_EQ(AchieveInfoManage->find(501)->state, Incomplete);
+    EXPECT_EQ(AchieveInfoManage->find(201)->state, BeReceived);
 }
 
 TEST_F(AchievementsTest, ThePopupsTapOpensTheWindowAtItsGroupAndNoPopupShowsOverTheWindow) {
