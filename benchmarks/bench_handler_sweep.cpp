@@ -533,119 +533,88 @@ void Sweep::sweepHandler(int cmd, const Screen* screen) {
     const double baseline = timeCase(screen, {{}, one});
     cases.push_back({c, screenName, "one", 1, baseline, baseline, {}});
 
-    // Times a case; one over its bound is timed twice more and its median counts.
-    auto measure = [&](const Send& send, const std::function<bool(double)>& over,
-                       std::vector<std::string>* timersLeft) {
+    // Times a case; one over its bound is timed twice more and its median counts, unless it is
+    // over by ten frames or more, which no one slow frame explains.
+    const auto overFrame = [&](double ms) { return ms - baseline > kFrameMs; };
+    auto measure = [&](const Send& send, bool bounded, std::vector<std::string>* timersLeft) {
         double ms = timeCase(screen, send, timersLeft);
-        // A case over by ten frames or more is over whatever one slow frame did.
-        if (!kQuick && over(ms) && ms - baseline < 10 * kFrameMs) {
+        if (!kQuick && bounded && overFrame(ms) && ms - baseline < 10 * kFrameMs) {
             ms = median3(ms, timeCase(screen, send), timeCase(screen, send));
         }
         return ms;
     };
-    const auto overFrame = [&](double ms) { return ms - baseline > kFrameMs; };
-    const auto never = [](double) { return false; };
-    auto add = [&](const std::string& style, size_t count, double ms, std::string bound) {
-        cases.push_back({c, screenName, style, count, ms, baseline, std::move(bound)});
+    // A timed case and where it stands in `cases`, for the growth judged between two of them.
+    struct Timed {
+        Send send;
+        size_t count = 0;
+        double ms = 0;
+        size_t at = 0;
     };
-    auto timerKey = [&](const std::string& style, size_t count) {
-        return netdata_table::commandText(c) + " " + style + " " + std::to_string(count);
+    // Runs and records one case. A bounded case (the 10,000-entry lists, the 1,000-copy burst)
+    // over a frame above the baseline is named with `overText`; the timers it leaves are kept
+    // under its name when asked for.
+    auto run = [&](const std::string& style, Send send, size_t count, bool bounded, const char* overText,
+                   bool reportItsTimers) {
+        running(style, count);
+        std::vector<std::string> left;
+        const double ms = measure(send, bounded, reportItsTimers ? &left : nullptr);
+        if (!left.empty()) timers[netdata_table::commandText(c) + " " + style + " " + std::to_string(count)] = left;
+        cases.push_back({c, screenName, style, count, ms, baseline,
+                         !kQuick && bounded && overFrame(ms) ? overText : ""});
+        return Timed{std::move(send), count, ms, cases.size() - 1};
+    };
+    // A case not sent because its smaller size took over a second: it counts as grown.
+    auto notSent = [&](const std::string& style, size_t count, const std::string& smaller) {
+        cases.push_back({c, screenName, style, count, 0, baseline,
+                         "not sent: " + smaller + " took over a second"});
+    };
+    // The cost per entry (per copy) of the larger case against the smaller, where the larger
+    // costs over a frame; both are timed three times before a growth past the bound counts.
+    auto judgeGrowth = [&](const Timed& small, const Timed& large, const char* per) {
+        if (kQuick || large.ms <= kFrameMs) return;
+        const auto each = [](double ms, size_t n) { return ms / static_cast<double>(n); };
+        double perSmall = each(small.ms, small.count), perLarge = each(large.ms, large.count);
+        if (perLarge > kGrowthBound * perSmall && large.ms - kGrowthBound * perSmall * static_cast<double>(large.count) < 10 * kFrameMs) {
+            perLarge = each(median3(large.ms, timeCase(screen, large.send), timeCase(screen, large.send)), large.count);
+            perSmall = each(median3(small.ms, timeCase(screen, small.send), timeCase(screen, small.send)), small.count);
+        }
+        if (perLarge <= kGrowthBound * perSmall) return;
+        char text[96];
+        std::snprintf(text, sizeof text, "per %s %.2fx that at %zu", per, perLarge / perSmall, small.count);
+        cases[large.at].bound = text;
     };
 
     if (m && hasList(*m)) {
-        const std::vector<size_t> sizes = kQuick ? std::vector<size_t>{1000}
-                                                 : std::vector<size_t>{1000, 10000, 100000};
-        std::map<size_t, std::pair<size_t, double>> listed;  // asked -> sent, ms
-        for (size_t asked : sizes) {
-            if (asked > 10000 && listed[10000].second > kTooSlowMs) {
-                // A handler whose 10,000 entries took over a second is not sent ten times as
-                // many: the sweep keeps its bounded time, and the case counts as grown.
-                cases.push_back({c, screenName, "list", asked, 0, baseline,
-                                 "not sent: 10000 entries took over a second"});
-                continue;
-            }
-            const Grown g = grownFrame(c, *m, asked, true);
-            running("list", g.count);
-            const bool largest = asked == sizes.back();
-            std::vector<std::string> left;
-            const double ms = measure({{}, g.frame}, asked == 10000 ? overFrame : std::function<bool(double)>(never),
-                                      reportTimers && largest ? &left : nullptr);
-            if (!left.empty()) timers[timerKey("list", g.count)] = left;
-            listed[asked] = {g.count, ms};
-            add("list", g.count, ms, !kQuick && asked == 10000 && overFrame(ms) ? "list over a frame" : "");
-        }
         const size_t mid = kQuick ? 1000 : 10000;
-        const Grown g = grownFrame(c, *m, mid, true);
-        running("again", g.count);
-        add("again", g.count, measure({g.frame, g.frame}, overFrame, nullptr),
-            "");
-        if (!kQuick && overFrame(cases.back().ms)) cases.back().bound = "second list over a frame";
-        const Grown copies = grownFrame(c, *m, mid, false);
-        running("copies", copies.count);
-        add("copies", copies.count, measure({{}, copies.frame}, overFrame, nullptr), "");
-        if (!kQuick && overFrame(cases.back().ms)) cases.back().bound = "copies over a frame";
+        const Grown g1 = grownFrame(c, *m, 1000, true);
+        run("list", {{}, g1.frame}, g1.count, false, "", false);
         if (!kQuick) {
-            // Growth from 10,000 entries to the largest list sent.
-            const auto [sent10, ms10] = listed[10000];
-            const auto [sentMax, msMax] = listed[100000];
-            if (msMax > 0 && sentMax >= 20000 && sentMax > sent10 && msMax > kFrameMs) {
-                double per10 = ms10 / static_cast<double>(sent10);
-                double perMax = msMax / static_cast<double>(sentMax);
-                if (perMax > kGrowthBound * per10 && msMax - kGrowthBound * per10 * static_cast<double>(sentMax) < 10 * kFrameMs) {
-                    // Both sizes timed three times: one quick run of the smaller is no growth.
-                    const std::string frame = grownFrame(c, *m, 100000, true).frame;
-                    const std::string frame10 = grownFrame(c, *m, 10000, true).frame;
-                    perMax = median3(msMax, timeCase(screen, {{}, frame}), timeCase(screen, {{}, frame})) /
-                             static_cast<double>(sentMax);
-                    per10 = median3(ms10, timeCase(screen, {{}, frame10}), timeCase(screen, {{}, frame10})) /
-                            static_cast<double>(sent10);
-                }
-                if (perMax > kGrowthBound * per10) {
-                    char text[96];
-                    std::snprintf(text, sizeof text, "per entry %.2fx that at %zu", perMax / per10, sent10);
-                    for (Case& k : cases) {
-                        if (k.cmd == c && k.screen == screenName && k.style == "list" && k.count == sentMax) {
-                            k.bound = text;
-                        }
-                    }
-                }
+            const Grown g10 = grownFrame(c, *m, 10000, true);
+            const Timed list10 = run("list", {{}, g10.frame}, g10.count, true, "list over a frame", false);
+            if (list10.ms > kTooSlowMs) {
+                // Ten times as many entries would keep the sweep past its time.
+                notSent("list", 100000, "10000 entries");
+            } else {
+                const Grown gMax = grownFrame(c, *m, 100000, true);
+                const Timed listMax = run("list", {{}, gMax.frame}, gMax.count, false, "", reportTimers);
+                // The largest list is 100,000 entries, or the halved count when that is 20,000 or more.
+                if (gMax.count >= 20000 && gMax.count > list10.count) judgeGrowth(list10, listMax, "entry");
             }
         }
+        const Grown g = grownFrame(c, *m, mid, true);
+        run("again", {g.frame, g.frame}, g.count, true, "second list over a frame", false);
+        const Grown copies = grownFrame(c, *m, mid, false);
+        run("copies", {{}, copies.frame}, copies.count, true, "copies over a frame", false);
     }
 
-    const std::vector<size_t> bursts = kQuick ? std::vector<size_t>{1000} : std::vector<size_t>{1000, 10000};
-    std::map<size_t, double> burstMs;
-    for (size_t copies : bursts) {
-        if (copies > 1000 && burstMs[1000] > kTooSlowMs) {
-            cases.push_back({c, screenName, "burst", copies, 0, baseline, "not sent: 1000 copies took over a second"});
-            continue;
-        }
-        std::vector<std::string> left;
-        running("burst", copies);
-        const Send send{{}, burstFrames(c, body, copies)};
-        const double ms = measure(send, copies == 1000 ? overFrame : std::function<bool(double)>(never),
-                                  reportTimers && copies == 10000 ? &left : nullptr);
-        if (!left.empty()) timers[timerKey("burst", copies)] = left;
-        burstMs[copies] = ms;
-        add("burst", copies, ms, !kQuick && copies == 1000 && overFrame(ms) ? "burst over a frame" : "");
+    const Timed burst1 = run("burst", {{}, burstFrames(c, body, 1000)}, 1000, true, "burst over a frame", false);
+    if (kQuick) return;
+    if (burst1.ms > kTooSlowMs) {
+        notSent("burst", 10000, "1000 copies");
+        return;
     }
-    if (!kQuick && burstMs.count(10000) && burstMs[10000] > kFrameMs) {
-        double per1 = burstMs[1000] / 1000;
-        double per10 = burstMs[10000] / 10000;
-        if (per10 > kGrowthBound * per1 && burstMs[10000] - kGrowthBound * per1 * 10000 < 10 * kFrameMs) {
-            const Send send{{}, burstFrames(c, body, 10000)};
-            const Send send1{{}, burstFrames(c, body, 1000)};
-            per10 = median3(burstMs[10000], timeCase(screen, send), timeCase(screen, send)) / 10000;
-            per1 = median3(burstMs[1000], timeCase(screen, send1), timeCase(screen, send1)) / 1000;
-        }
-        if (per10 > kGrowthBound * per1) {
-            char text[96];
-            std::snprintf(text, sizeof text, "per copy %.2fx that at 1000", per10 / per1);
-            for (Case& k : cases) {
-                if (k.cmd == c && k.screen == screenName && k.style == "burst" && k.count == 10000) k.bound = text;
-            }
-        }
-    }
+    const Timed burst10 = run("burst", {{}, burstFrames(c, body, 10000)}, 10000, false, "", reportTimers);
+    judgeGrowth(burst1, burst10, "copy");
 }
 
 void Sweep::report(benchmark::State& state) {

@@ -40,19 +40,14 @@ struct Stars {
 };
 Stars g_stars;
 
-// Both pages name their layout in their lookups: a list row drawn elsewhere leaves its part
-// layout as the builder's hint, and that layout's chains for the small tags the pages share miss
-// the pages' controls.
 ScreenSlot& star() {
     static ScreenSlot slot("幸运星01", {.logTag = kTag,
-                                        .namedLookups = true,
                                         .missing = SlotMissingLine::isMissing("lucky star widget"),
                                         .tap = {.enableTouch = true, .sound = playButtonSound}});
     return slot;
 }
 ScreenSlot& star2() {
     static ScreenSlot slot("幸运星02", {.logTag = kTag,
-                                        .namedLookups = true,
                                         .missing = SlotMissingLine::isMissing("lucky star 2 widget"),
                                         .tap = {.enableTouch = true, .sound = playButtonSound}});
     return slot;

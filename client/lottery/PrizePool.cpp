@@ -59,7 +59,6 @@ Wheel g_wheel;
 
 ScreenSlot& wheel() {
     static ScreenSlot slot("新转盘活动01", {.logTag = kTag,
-                                            .namedLookups = true,
                                             .missing = SlotMissingLine::isMissing("prize-pool wheel widget"),
                                             .tap = {.enableTouch = true, .sound = playButtonSound}});
     return slot;

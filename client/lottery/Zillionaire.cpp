@@ -56,7 +56,6 @@ std::vector<Zillionaire_Grid> g_grids;
 
 ScreenSlot& board() {
     static ScreenSlot slot(kBoardLayout, {.logTag = kTag,
-                                          .namedLookups = true,
                                           .missing = SlotMissingLine::isMissing("board widget"),
                                           .tap = {.enableTouch = true}});
     return slot;

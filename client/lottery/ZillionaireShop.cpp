@@ -38,14 +38,12 @@ std::vector<Zillionaire_ShopRow> g_rows;
 
 ScreenSlot& shop() {
     static ScreenSlot slot("神秘商店04", {.logTag = kTag,
-                                          .namedLookups = true,
                                           .missing = SlotMissingLine::isMissing("board shop widget"),
                                           .tap = {.enableTouch = true}});
     return slot;
 }
 ScreenSlot& reward() {
     static ScreenSlot slot("大富翁03", {.logTag = kTag,
-                                        .namedLookups = true,
                                         .missing = SlotMissingLine::isMissing("gift reward widget"),
                                         .tap = {.enableTouch = true}});
     return slot;

@@ -24,7 +24,6 @@ constexpr int kTipSize = 20;
 
 ScreenSlot& well() {
     static ScreenSlot slot("大富翁02", {.logTag = kTag,
-                                        .namedLookups = true,
                                         .missing = SlotMissingLine::isMissing("wishing well widget"),
                                         .tap = {.enableTouch = true}});
     return slot;
@@ -38,7 +37,6 @@ ScreenSlot& tip() {
 }
 ScreenSlot& wishReward() {
     static ScreenSlot slot("大富翁04", {.logTag = kTag,
-                                        .namedLookups = true,
                                         .missing = SlotMissingLine::isMissing("wish reward widget"),
                                         .tap = {.enableTouch = true}});
     return slot;
