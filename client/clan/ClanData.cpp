@@ -41,12 +41,6 @@ void copyMemberFields(JiaZu_Menber_Data& out, const netData::stMemberDB& m) {
     out.FightAbility = m.fightability();
 }
 
-template <class List, class Name>
-void removeFirst(List& list, const std::string& name, Name nameOf) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& r) { return nameOf(r) == name; });
-    if (it != list.end()) list.erase(it);
-}
-
 std::optional<std::string> mainRoleName() {
     const Actor_Data* role = Player_GetPlayers();
     if (!role) return std::nullopt;
@@ -73,31 +67,18 @@ void resetJiaZuData() {
 std::string JiaZu_POWER(int position) { return positionName(kPowerNames, position); }
 std::string JiaZu_ZhiWei(int position) { return positionName(kInfoPowerNames, position); }
 
-const JiaZu_Menber_Data* GetJiaZuMenberInfo(const std::string& name) {
-    for (const JiaZu_Menber_Data& m : JiaZu_Data().Menber) {
-        if (m.szName == name) return &m;
-    }
-    return nullptr;
-}
+const JiaZu_Menber_Data* GetJiaZuMenberInfo(const std::string& name) { return JiaZu_Data().Menber.find(name); }
 
 JiaZu_Menber_Data* ownClanMemberMutable() {
     const std::optional<std::string> me = mainRoleName();
-    if (!me) return nullptr;
-    for (JiaZu_Menber_Data& m : JiaZu_Data().Menber) {
-        if (m.szName == *me) return &m;
-    }
-    return nullptr;
+    return me ? JiaZu_Data().Menber.find(*me) : nullptr;
 }
 
 const JiaZu_Menber_Data* ownClanMember() { return ownClanMemberMutable(); }
 
-void Remove_Menber_JiaZu(const std::string& name) {
-    removeFirst(JiaZu_Data().Menber, name, [](const JiaZu_Menber_Data& m) { return m.szName; });
-}
+void Remove_Menber_JiaZu(const std::string& name) { JiaZu_Data().Menber.removeFirst(name); }
 
-void Remove_Apply_JiaZu(const std::string& name) {
-    removeFirst(JiaZu_Data().Apply, name, [](const JiaZu_Apply_Data& a) { return a.szInviteName; });
-}
+void Remove_Apply_JiaZu(const std::string& name) { JiaZu_Data().Apply.removeFirst(name); }
 
 JiaZu_Menber_Data clanMemberOf(const netData::stClanMember& entry) {
     JiaZu_Menber_Data out;
@@ -111,14 +92,12 @@ bool Update_Menber_JiaZu(const netData::stCertSendOneMemberMsgRet& msg) {
     const netData::stClanMember& entry = msg.msg();
     const std::string name = Return_UTF8_Name(entry.member().szname());
     Remove_Apply_JiaZu(name);
-    std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
-    for (size_t i = 0; i < members.size(); ++i) {
-        if (members[i].szName != name) continue;
-        copyMemberFields(members[i], entry.member());
-        members[i].boOnline = entry.boonline();
+    if (JiaZu_Menber_Data* member = JiaZu_Data().Menber.find(name)) {
+        copyMemberFields(*member, entry.member());
+        member->boOnline = entry.boonline();
         return true;
     }
-    members.push_back(clanMemberOf(entry));
+    JiaZu_Data().Menber.push_back(clanMemberOf(entry));
     return false;
 }
 
@@ -129,7 +108,7 @@ double clanMemberOrderKey(const JiaZu_Menber_Data& m) {
 
 void sort_JiaZu_Data_Menber() {
     // Each member's key once, sorted with its place, and the records moved once into their order.
-    std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
+    std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber.edit();
     std::vector<std::pair<double, size_t>> keys;
     keys.reserve(members.size());
     for (size_t i = 0; i < members.size(); ++i) keys.emplace_back(clanMemberOrderKey(members[i]), i);

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "about_clan_3.pb.h"
@@ -54,9 +56,119 @@ struct JiaZu_Apply_Data {
     int nRealmLvl = 0;
 };
 
+// A clan list keyed by name, in its own order. The messages that name one entry (a member
+// updated, removed or accepted) find it through a name index kept with the rows rather than a
+// walk, and a removal only marks its row: the marked rows leave in one pass before the rows
+// are next read. A burst of such messages on a long list so costs its own length.
+//
+//     JiaZu_Data().Menber.find("张三");          // the first row of that name, or null
+//     JiaZu_Data().Menber.removeFirst("张三");   // false when no row has that name
+//     for (const JiaZu_Menber_Data& m : JiaZu_Data().Menber) ...
+template <class Row, std::string Row::*Name>
+class ClanRows {
+public:
+    ClanRows() = default;
+    ClanRows(std::vector<Row> rows) : rows_(std::move(rows)) {}  // implicit: a list is its rows
+    ClanRows& operator=(std::vector<Row> rows) {
+        rows_ = std::move(rows);
+        dead_.clear();
+        deadCount_ = 0;
+        indexed_ = false;
+        return *this;
+    }
+
+    // The rows, the removed ones gone.
+    const std::vector<Row>& rows() const {
+        compact();
+        return rows_;
+    }
+    size_t size() const { return rows_.size() - deadCount_; }
+    bool empty() const { return size() == 0; }
+    const Row& operator[](size_t i) const { return rows()[i]; }
+    const Row& front() const { return rows().front(); }
+    typename std::vector<Row>::const_iterator begin() const { return rows().begin(); }
+    typename std::vector<Row>::const_iterator end() const { return rows().end(); }
+
+    // The rows to change in place or reorder: the index is made anew at its next use.
+    std::vector<Row>& edit() {
+        compact();
+        indexed_ = false;
+        return rows_;
+    }
+    void clear() { *this = std::vector<Row>{}; }
+    void reserve(size_t n) { rows_.reserve(n); }
+    void push_back(Row row) {
+        if (indexed_) named_[row.*Name].at.push_back(rows_.size());
+        rows_.push_back(std::move(row));
+        if (!dead_.empty()) dead_.push_back(0);
+    }
+
+    // The first row of that name, or null; valid as a pointer into a vector is, until the
+    // list next changes.
+    Row* find(const std::string& name) {
+        compact();
+        const std::optional<size_t> at = firstAt(name);
+        return at ? &rows_[*at] : nullptr;
+    }
+    const Row* find(const std::string& name) const { return const_cast<ClanRows*>(this)->find(name); }
+    // The first row of that name out, the ones behind it moving up; false when none has it.
+    bool removeFirst(const std::string& name) {
+        const std::optional<size_t> at = firstAt(name);
+        if (!at) return false;
+        Positions& p = named_[name];
+        ++p.head;
+        if (dead_.empty()) dead_.assign(rows_.size(), 0);
+        dead_[*at] = 1;
+        ++deadCount_;
+        return true;
+    }
+
+private:
+    // A name's rows by position, ascending; those before head are removed.
+    struct Positions {
+        std::vector<size_t> at;
+        size_t head = 0;
+    };
+
+    std::optional<size_t> firstAt(const std::string& name) const {
+        index();
+        auto it = named_.find(name);
+        if (it == named_.end() || it->second.head == it->second.at.size()) return std::nullopt;
+        return it->second.at[it->second.head];
+    }
+    void index() const {
+        if (indexed_) return;
+        named_.clear();
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            if (dead_.empty() || !dead_[i]) named_[rows_[i].*Name].at.push_back(i);
+        }
+        indexed_ = true;
+    }
+    void compact() const {
+        if (deadCount_ == 0) return;
+        size_t kept = 0;
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            if (dead_[i]) continue;
+            if (kept != i) rows_[kept] = std::move(rows_[i]);
+            ++kept;
+        }
+        rows_.resize(kept);
+        dead_.clear();
+        deadCount_ = 0;
+        indexed_ = false;
+    }
+
+    // Compacting is no change that a reader sees: the const reads compact.
+    mutable std::vector<Row> rows_;
+    mutable std::vector<char> dead_;  // empty while nothing is marked
+    mutable size_t deadCount_ = 0;
+    mutable std::unordered_map<std::string, Positions> named_;
+    mutable bool indexed_ = false;
+};
+
 struct JiaZuLists {
-    std::vector<JiaZu_Menber_Data> Menber;  // member order (sort_JiaZu_Data_Menber)
-    std::vector<JiaZu_Apply_Data> Apply;    // the server's order
+    ClanRows<JiaZu_Menber_Data, &JiaZu_Menber_Data::szName> Menber;  // member order (sort_JiaZu_Data_Menber)
+    ClanRows<JiaZu_Apply_Data, &JiaZu_Apply_Data::szInviteName> Apply;  // the server's order
 };
 JiaZuLists& JiaZu_Data();
 

@@ -1,6 +1,7 @@
 #include "client/clan/JiaZuMenber.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "about_clan_1.pb.h"
 #include "about_clan_2.pb.h"
@@ -74,7 +75,7 @@ void centred(engine::Node* row, int tag, std::string_view colour, const std::str
 }
 
 void fillMemberRow(engine::Widget* row, int entry) {
-    const std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
+    const std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber.rows();
     if (entry < 1 || entry > static_cast<int>(members.size())) return;
     const JiaZu_Menber_Data member = members[static_cast<size_t>(entry - 1)];
     centred(row, kRowName, g_rich_color.Orange, RichText_Escape(clanShownName(member.szName)), 144);
@@ -111,7 +112,7 @@ void rebuildMembers() {
     auto* list = page().find<engine::Widget>(kMemberList);
     if (!list) return;
     Cls_MMR_ListView(list);
-    MMR_ListView_Plus(list, ListView_JiaZu_Menber_Item, 1, ListData(JiaZu_Data().Menber), 1, 1);
+    MMR_ListView_Plus(list, ListView_JiaZu_Menber_Item, 1, ListData(JiaZu_Data().Menber.rows()), 1, 1);
 }
 
 bool applyPanelShown() {
@@ -123,7 +124,7 @@ void rebuildApplications() {
     auto* list = page().find<engine::Widget>(kApplyList);
     if (!list) return;
     Cls_MMR_ListView(list);
-    MMR_ListView_Plus(list, ListView_JiaZu_Apply_Items, 1, ListData(JiaZu_Data().Apply), 1, 1);
+    MMR_ListView_Plus(list, ListView_JiaZu_Apply_Items, 1, ListData(JiaZu_Data().Apply.rows()), 1, 1);
 }
 
 void show(int tag, bool shown) {
@@ -292,10 +293,10 @@ void JiaZu_ToggleAutoAccept() {
 }
 
 void CallBack_6_27(const netData::stCertSendMemberMsgRet& msg) {
-    std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
-    members.clear();
+    std::vector<JiaZu_Menber_Data> members;
     members.reserve(static_cast<size_t>(msg.msg_size()));
     for (const netData::stClanMember& entry : msg.msg()) members.push_back(clanMemberOf(entry));
+    JiaZu_Data().Menber = std::move(members);
     sort_JiaZu_Data_Menber();
     // The open list is built once a frame, from the last answer.
     if (page().isOpen())
@@ -306,14 +307,14 @@ void CallBack_6_27(const netData::stCertSendMemberMsgRet& msg) {
 
 void CallBack_6_8(const netData::stCertGetApplyPlayerRet& msg) {
     state().autoAccept = msg.nautoagreetype() == 1;
-    std::vector<JiaZu_Apply_Data>& apply = JiaZu_Data().Apply;
-    apply.clear();
+    std::vector<JiaZu_Apply_Data> apply;
     apply.reserve(static_cast<size_t>(msg.msg_size()));
     for (const netData::stInviteMsg& a : msg.msg()) {
         apply.push_back({Return_UTF8_Name(a.szinvitename()), static_cast<int64_t>(a.dwlevel()), a.btjob(),
                          static_cast<int64_t>(a.dwhour()), a.isvip(), a.fightability(), a.racerank(), a.isonline(),
                          a.nrealmlvl()});
     }
+    JiaZu_Data().Apply = std::move(apply);
     if (!page().isOpen()) return;
     markScreenChanged("JiaZu_Apply_List", [] {
         if (!page().isOpen()) return;

@@ -10,6 +10,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/RichTextSafety.h"
@@ -150,8 +151,11 @@ void BackUI_JiaZu_Menu() { state().target = state().home.value_or(state().target
 void CloseUI_JiaZu_Menu(const std::optional<std::string>& removedName) {
     if (removedName) {
         Remove_Menber_JiaZu(*removedName);
-        sort_JiaZu_Data_Menber();
-        UpdateUI_JiaZu_Menber(false);
+        // The member order and the open member list follow once a frame, from the last removal.
+        markScreenChanged("sort_JiaZu_Data_Menber", [] {
+            sort_JiaZu_Data_Menber();
+            UpdateUI_JiaZu_Menber(false);
+        });
     }
     menuPage().close();
 }
@@ -200,7 +204,7 @@ void UpdateUI_JiaZu_Power() {
 void CloseUI_JiaZu_Power(bool applied) {
     if (!powerPage().isOpen()) return;
     if (applied) {
-        std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
+        std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber.edit();
         if (state().chosen == kClanLeader) {
             for (JiaZu_Menber_Data& m : members) {
                 if (m.btClanPower == kClanLeader) {
@@ -231,7 +235,7 @@ engine::Node* getJiaZuPowerNode() { return powerPage().root(); }
 
 void CallBack_6_25(const netData::stQueryAccuse_Ret& msg) {
     if (msg.code() == 0) {
-        std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber;
+        std::vector<JiaZu_Menber_Data>& members = JiaZu_Data().Menber.edit();
         for (auto it = members.begin(); it != members.end(); ++it) {
             if (it->btClanPower != kClanLeader) continue;
             members.erase(it);

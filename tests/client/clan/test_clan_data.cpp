@@ -61,6 +61,25 @@ TEST_F(ClanDataTest, OneMemberUpdateOverwritesOrAppendsAndTakesTheApplicationAwa
     EXPECT_EQ(GetJiaZuMenberInfo("无此人"), nullptr);
 }
 
+TEST_F(ClanDataTest, RemovalsAndUpdatesOfOneFrameFindTheRowsAWalkWouldFind) {
+    // Equal keys keep the server's order, so the two 甲 stay apart.
+    feedMembers({{"甲", 0, false, 1}, {"乙", 0, false, 1}, {"甲", 0, false, 1}, {"丙", 0, false, 1}});
+    Remove_Menber_JiaZu("甲");
+    netData::stCertSendOneMemberMsgRet changed;
+    *changed.mutable_msg() = memberEntry({"甲", 2, false, 1});
+    EXPECT_TRUE(Update_Menber_JiaZu(changed)) << "the second 甲 is the first now";
+    ASSERT_NE(GetJiaZuMenberInfo("甲"), nullptr);
+    EXPECT_EQ(GetJiaZuMenberInfo("甲")->btClanPower, 2);
+    Remove_Menber_JiaZu("甲");
+    EXPECT_EQ(GetJiaZuMenberInfo("甲"), nullptr);
+    EXPECT_FALSE(Update_Menber_JiaZu(changed)) << "a 甲 after both left is a new member";
+    Remove_Menber_JiaZu("乙");
+    Remove_Menber_JiaZu("乙");  // gone already: nothing changes
+    EXPECT_EQ(JiaZu_Data().Menber.size(), 2u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"丙", "甲"}));
+    EXPECT_EQ(GetJiaZuMenberInfo("丙"), &JiaZu_Data().Menber[0]);
+}
+
 TEST_F(ClanDataTest, ShownNamesLoseOneServerTag) {
     const std::pair<const char*, const char*> cases[] = {
         {"[S1]张三", "张三"}, {"张三", "张三"}, {"[S1]张]三", "[S1"}, {"", ""}};

@@ -117,6 +117,22 @@ TEST_F(ClanMembersTest, TheLeaderHasEntrySettingsAndNoQuitOrImpeachment) {
     EXPECT_EQ(rows().size(), 6u);
 }
 
+TEST_F(ClanMembersTest, RemovalsOfOneFrameLeaveTheOpenListAtTheFrame) {
+    open(4);
+    ASSERT_EQ(rows().size(), 5u);
+    for (const char* name : {"老友", "久别", "无此人"}) {
+        netData::stCertClanDelMember del;
+        del.set_szclanmmembername(Return_ASC(name));
+        socket.feed(make_cmd(6, 18), del);
+    }
+    EXPECT_EQ(GetJiaZuMenberInfo("老友"), nullptr) << "the member leaves the list with its message";
+    EXPECT_EQ(JiaZu_Data().Menber.size(), 3u);
+    frames(8);
+    std::vector<std::string> shown;
+    for (engine::Widget* row : rows()) shown.push_back(deepText(row, kRowName));
+    EXPECT_EQ(shown, (std::vector<std::string>{clantest::kMe, "掌门", "远客"}));
+}
+
 TEST_F(ClanMembersTest, ADeputySeesQuitAndItsImpeachButtonButNoEntrySettings) {
     open(3);
     EXPECT_TRUE(shown(kQuit));
