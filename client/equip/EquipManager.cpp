@@ -322,17 +322,18 @@ void EquipManager::recvEquipOnBack(const netData::stCretWearItemRet& answer) {
     } else {
         engine::logWarn(kTag, "3-43 names item ", answer.i64wearid(), ", which is not known; nothing moved");
     }
-    // The screens draw from the store, so a burst of wear replies draws them once a frame
-    // from the last; the prompt, the rescan and the red point stay per reply.
+    tipsDelWid(answer.i64wearid());
+    // The screens, the better-treasure rescan and the strengthening red point all read the
+    // whole bag, so a burst of wear replies runs them once a frame, from the last; the prompt
+    // of the worn item goes with its reply.
     markScreenChanged("EquipManager::recvEquipOnBack", [] {
+        zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
+        UpdateIntensify_RedPoint();
         UpdateUI_BagView();
         UpdateUI_BagWnd();
         UpdateUI_WuXing_BagPutOn();
         if (g_getRolePage()) updateIconsInBag();
     });
-    tipsDelWid(answer.i64wearid());
-    zhiBaoCanMosaic(ENUM_FABAO_REP_SRC.Login);
-    UpdateIntensify_RedPoint();
 }
 
 void EquipManager::recvFastPutBack(const netData::stCretWearAllEquipRet& answer) {

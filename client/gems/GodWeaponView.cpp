@@ -4,6 +4,7 @@
 #include "about_package.pb.h"
 #include "client/equip/EquipManager.h"
 #include "client/equip/TipText.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
@@ -330,8 +331,12 @@ void CallBack_3_74(const netData::stTakeOffGodWeaponRet& msg) {
     } else {
         engine::logWarn(kTag, "3-74 takes off ", msg.takeoff64id(), ", which the store does not hold");
     }
-    UpdateUI_GodWeaponIntensifyOfEquipBoth();
-    ReloadUI_GodWeaponSmelt();
+    // Both god-weapon screens list from the store: a burst of take-offs lists them once a frame,
+    // from the last.
+    markScreenChanged("CallBack_3_74", [] {
+        UpdateUI_GodWeaponIntensifyOfEquipBoth();
+        ReloadUI_GodWeaponSmelt();
+    });
 }
 
 bool isShowPercent(int code) { return code == 1; }

@@ -235,7 +235,11 @@ void CallBack_3_10(const netData::stOneKeyResolveItemRet& result) {
 }
 
 void CallBack_3_44(const netData::stQueryGiftInfo& gift) {
-    PushUI(UI_GetGiftView(gift.itemid(), gift.state(), gift.nvalue()));
+    // Each opening of the gift box closes the open one first, so the frame's last answer alone
+    // decides what is open: the box opens once a frame, from that answer.
+    markScreenChanged("UI_GetGiftView", [templateId = gift.itemid(), mask = gift.state(), value = gift.nvalue()] {
+        PushUI(UI_GetGiftView(templateId, mask, value));
+    });
 }
 
 void CallBack_3_45(const netData::stGetGiftByIndex& result) {

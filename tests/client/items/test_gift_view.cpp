@@ -61,6 +61,7 @@ protected:
         m.set_state(mask);
         m.set_nvalue(value);
         socket.feed(make_cmd(3, 44), m);
+        runMarkedRedraws();  // the box opens at the frame, from its last answer
     }
     void reply(int stage, int code) {
         netData::stGetGiftByIndex m;
@@ -118,6 +119,24 @@ TEST_F(GiftViewTest, TheMaskMarksStagesByTheirOwnBitOnly) {
             EXPECT_EQ(part(stage, kGiftRowClaimTag)->isVisible(), !claimed) << stage;
         }
     }
+}
+
+TEST_F(GiftViewTest, TheLastAnswerOfAFrameDecidesWhichBoxIsOpen) {
+    const auto feed = [this](int64_t templateId) {
+        netData::stQueryGiftInfo m;
+        m.set_itemid(static_cast<int32_t>(templateId));
+        m.set_nvalue(25);
+        socket.feed(make_cmd(3, 44), m);
+    };
+    feed(kLevelBox);
+    feed(kRealmBox);
+    runMarkedRedraws();
+    ASSERT_TRUE(GetGiftView_Root());
+    EXPECT_EQ(giftViewStages().size(), 2u) << "the realm box, of two stages";
+    feed(kLevelBox);
+    feed(939999);  // not in the bag: its opening closes the open box and opens nothing
+    runMarkedRedraws();
+    EXPECT_FALSE(GetGiftView_Root());
 }
 
 TEST_F(GiftViewTest, RowsShowRequirementsRewardsAndGreyUnmetClaims) {
