@@ -73,6 +73,7 @@
 #include "client/instances/MarsTowerFight.h"
 #include "client/instances/MarsTowerRewards.h"
 #include "client/instances/SkyTower.h"
+#include "client/kit/Dialogs.h"
 #include "client/login/LoginCalls.h"
 #include "client/login/Notice.h"
 #include "client/lottery/Blessing.h"
@@ -237,6 +238,7 @@ void addOthers(Screens& out) {
         {"UI_TTT_Fight", "instances", [] { return UI_TTT_Fight(); }},
         {"UI_TTT_Floor_Reward", "instances", [] { return UI_TTT_Floor_Reward(); }},
         {"UI_TTT_SDang_ShopTip", "instances", [] { return UI_TTT_SDang_ShopTip(); }},
+        {"UI_Waiting", "kit", [] { return UI_Waiting(); }},
         {"UI_ShowNotice", "login", [] { return UI_ShowNotice(); }, CloseUI_ShowNotice},
         {"UI_Lucky_Cat_Tips", "lottery", [] { return UI_Lucky_Cat_Tips(); }},
         {"UI_FaBao_Exchange", "lottery", [] { return UI_FaBao_Exchange(); }},
@@ -424,22 +426,22 @@ const std::vector<SweepScreen>& sweepScreens() {
 
 const std::vector<LeftOutScreen>& sweepScreensLeftOut() {
     static const auto* list = new std::vector<LeftOutScreen>{
-        // Screens that would end the world state they are opened on.
-        {"UI_Login", "the login screen: its login button and the login answers it waits for connect to the "
-                     "chosen server and enter a world anew"},
-        {"UI_TencentLogin", "the platform's login choice: each of its buttons starts the platform's login, which "
-                            "enters a world anew"},
-        {"UI_RoleCreate", "the role creation: opening it tells the channel that the user entered the game, and its "
-                          "answer enters the world of the new role"},
-        {"UI_ServerList", "the server list before the login: choosing a server there connects to it"},
-        {"UI_SererListUi", "the server selection: it asks the service for the server list, and choosing a server "
-                           "connects to it"},
-        {"UI_BanAccount", "the ban notice, shown when the server has closed the account: it covers every screen, "
-                          "and the game ends under it"},
-        {"UI_Reconnect", "the reconnect screen: opening it starts the reconnection, which logs in and enters the "
-                         "world anew"},
-        {"UI_Waiting", "the waiting spinner of a login or a reconnection under way: it covers the whole scene and "
-                       "takes every touch until the connection answers"},
+        // The screens of the login, before the world and after it, which would end the world
+        // state they are opened on.
+        {"UI_Login", "the login screen: its button logs in, and the login's answers enter a world anew"},
+        {"UI_TencentLogin", "the platform's login choice: each of its buttons starts the platform's login, "
+                            "which enters a world anew"},
+        {"UI_RoleCreate", "the role creation: opening it tells the channel that the user entered the game, and "
+                          "its button asks for a new role, whose answer enters that role's world"},
+        {"UI_ServerList", "the server list over the server selection: a server tapped there is the one the next "
+                          "login connects to"},
+        {"UI_SererListUi", "the server selection before the login: it asks the service for the server list, and "
+                           "its button logs in to the server chosen"},
+        {"UI_BanAccount", "the notice of a banned account (1-51): it stands over every screen, and a banned "
+                          "account plays no more"},
+        {"UI_Reconnect", "the reconnect screen of a lost connection: opening it clears the boss challenge's and "
+                         "the land war's state as the loss does, and the login it waits for enters the world "
+                         "anew"},
         // The developer's test screens.
         {"UI_LogTest", "the developer's log page, which the HUD opens on the Windows platform only"},
         {"UI_NoobsDlg", "the developer's viewer of the stored error reports"},
