@@ -76,9 +76,8 @@ TEST(SweepScreensTest, EveryScreenOpensFromTheStartStateWithoutAnErrorLine) {
             << screen.name << (root ? " built a screen" : " built nothing");
         if (screen.name.rfind("UI_ActBattleView/", 0) == 0) {
             const client::MapInfo_Data* map = client::findMapInfo(client::GameScene_GetNowMapID());
-            ASSERT_NE(map, nullptr) << screen.name;
-            EXPECT_EQ(std::to_string(map->Activitynumber), screen.name.substr(screen.name.find('/') + 1))
-                << screen.name << " is open on map " << map->id;
+            EXPECT_EQ(map ? std::to_string(map->Activitynumber) : "no map", screen.name.substr(screen.name.find('/') + 1))
+                << screen.name << " is open on map " << client::GameScene_GetNowMapID();
         }
         for (const std::string& line : errors.take()) {
             if (!ofTheStartMapsArt(line)) ADD_FAILURE() << screen.name << ": " << line;
