@@ -39,6 +39,9 @@ private:
 const Clock& clock();
 // Replaces the clock (null restores the system clock). The caller keeps ownership.
 void setClock(const Clock* clock);
+// Counts the replacements: what measures time on the clock (the log's seconds) starts anew
+// when it changes.
+uint64_t clockGeneration();
 
 inline double nowSeconds() { return clock().now(); }
 

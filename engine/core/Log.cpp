@@ -67,6 +67,7 @@ struct LogState {
     bool stopLineStale = false;
     std::unordered_map<FoldKey, Fold, FoldKeyHash> folds;
     std::vector<FoldKey> pending;  // folds that may hold a count
+    uint64_t clockGeneration = 0;  // the clock the folds' seconds were read on
     std::map<int, std::shared_ptr<ObserverEntry>> observers;
     int nextObserver = 1;
 };
@@ -179,6 +180,16 @@ void writeCounts(LogState& s, bool all, double now) {
     });
 }
 
+// Another clock is another time line: every place's second starts anew on it.
+void newClockStartsSeconds(LogState& s) {
+    const uint64_t generation = clockGeneration();
+    if (generation == s.clockGeneration) return;
+    s.clockGeneration = generation;
+    writeCounts(s, true, 0);
+    s.folds.clear();
+    s.pending.clear();
+}
+
 // Before the file changes or closes: what it is owed goes to it.
 void finishFile(LogState& s) {
     writeCounts(s, true, 0);
@@ -286,6 +297,7 @@ LineFate admitLine(LogLevel level, const LogTag& tag) {
     const double now = clock().now();
     LogState& s = state();
     std::lock_guard lock(s.mutex);
+    newClockStartsSeconds(s);
     const FoldKey key{tag.place(), level};
     Fold& f = s.folds[key];
     if (f.written == 0 || now >= f.start + 1 || now < f.start) {
@@ -339,6 +351,7 @@ void flushLog() {
 void logFrameEnded() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
+    newClockStartsSeconds(s);
     if (!s.pending.empty()) writeCounts(s, false, clock().now());
     if (s.file.is_open() && s.fileStopped && s.stopLineStale) writeStopLine(s);
 }

@@ -5,7 +5,8 @@
 // counted, not written, and one line at their level says how many there were ("and 99,990 more
 // like it"). That line comes with the next line from the place after its second, at the end of
 // the first frame after its second, when the log file changes or closes, and at flushLog().
-// Observers still see every line.
+// Observers still see every line. A clock put in place of another (engine::setClock) starts
+// every place's second anew.
 #pragma once
 
 #include <cstdint>

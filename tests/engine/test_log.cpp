@@ -307,6 +307,20 @@ TEST_F(LogFold, ACountPendingWhenTheFileChangesGoesToItsFile) {
     fs::remove(other);
 }
 
+// Another clock (each test's own) is another time line, even when it reads the same time: the
+// count of the old one is written and the place writes again.
+TEST_F(LogFold, AnotherClockStartsEverySecondAnew) {
+    burst(12);
+    engine::VirtualClock other(clock.now());
+    engine::setClock(&other);
+    burst(1);
+    const std::vector<std::string> got = lines();
+    ASSERT_EQ(got.size(), 12u) << ::testing::PrintToString(got);
+    EXPECT_EQ(got[10], "[warn] weapons: and 2 more like it");
+    EXPECT_EQ(got[11], "[warn] weapons: god weapon 0 has no row");
+    engine::setClock(&clock);
+}
+
 // Standard error is sent to nothing while it lives (the lines a test writes to fill a file).
 class QuietStandardError {
 public:
