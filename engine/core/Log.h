@@ -107,7 +107,8 @@ void logLine(LogLevel level, LogTag tag, std::string_view text);
 // Lines the log has written (to standard error and the file), after folding, the lines that
 // say how many folded included.
 uint64_t logLinesWritten();
-// Writes out every pending fold's count now, and starts every place's second anew.
+// Writes out every pending fold's count now (a place's second goes on: its next lines in it
+// fold again).
 void flushLog();
 // The end of a frame (the director calls it): writes the counts of the folds whose second is
 // over.
