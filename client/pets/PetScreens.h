@@ -140,8 +140,9 @@ void UpdateUI_JiBan_LvUp();
 void CloseUI_JiBan_LvUp();
 void SetVisibleUI_JiBan_LvUp(bool visible);
 std::optional<bool> GetVisibleUI_JiBan_LvUp();
-// The levels read again from the main role's skill list (a skill it lacks keeps its last).
-void readJiBanLevels();
+// The level the screen keeps for a bond skill, as the role's skill list now holds it (a skill
+// the list lacks keeps its last); other ids are ignored.
+void noteJiBanLevel(int64_t skillId, int64_t level);
 // The level-up effect on the open screen.
 void playJiBanLevelUp();
 // The level the screen keeps for a bond skill (tests).
