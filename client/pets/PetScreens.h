@@ -167,7 +167,7 @@ engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds);
 engine::Node* UI_Mounts_Main(std::optional<int64_t> rideid = std::nullopt);
 
 // The calls made since the last reset, each as its name with its arguments, as
-// "g_wing_up_success(false)" (tests).
+// "g_wing_up_success(false)" (tests); the newest 1,024 at least, 2,048 at most.
 const std::vector<std::string>& petScreenCalls();
 // Adds a call to petScreenCalls (the pet list's refresh and close report theirs too).
 void notePetScreenCall(std::string call);

@@ -423,4 +423,16 @@ TEST_F(PetMessagesTest, EveryBagChangePushesThePetAndWingDots) {
     EXPECT_EQ(dots[27387], true);
 }
 
+// The screen calls are kept for a run: a burst of replies leaves the newest of them, in order,
+// and no more than a bound.
+TEST_F(PetMessagesTest, TheScreenCallsKeepTheNewestInOrderUpToABound) {
+    for (int i = 0; i < 5000; ++i) notePetScreenCall(std::to_string(i));
+    const std::vector<std::string>& kept = petScreenCalls();
+    ASSERT_GE(kept.size(), 1024u);
+    EXPECT_LE(kept.size(), 2048u);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i], std::to_string(5000 - kept.size() + i));
+    }
+}
+
 }  // namespace
