@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <unordered_map>
 
 #include "about_clan_3.pb.h"
 #include "client/clan/ClanData.h"
@@ -103,6 +104,13 @@ int64_t capCost(int cap) {
         return 0;
     }
     return row->integer("nSpendHuoyue");
+}
+
+// A reply about a skill the table lacks changes nothing the screen could show: it is not kept.
+bool knownSkill(int skillId, const char* reply) {
+    if (Fun_retGongFaIndex(skillId) > 0) return true;
+    engine::logWarn("clan", reply, " names skill ", skillId, ", which ", kGongFaTable, " lacks; nothing kept");
+    return false;
 }
 
 JiaZu_GongFaItem* entryOf(int skillId) {
@@ -461,6 +469,7 @@ void CallBack_6_158(const netData::stUpGongFaLevelRet& ret) {
     pushMsg(sysMsgIdOfCode(kClanSkillLevelBase, ret.thecode()));
     if (ret.thecode() != 0) return;
     const int id = ret.ngongfaid();
+    if (!knownSkill(id, "6-158")) return;
     if (JiaZu_GongFaItem* item = entryOf(id)) item->PlayerInfo.PlayerGongFaLv = ret.nnewgongfalv();
     keepFor(state().ownLevels, &GongFaLevel::nGongFaLv, id, ret.nnewgongfalv());
     reselect(id);
@@ -470,6 +479,7 @@ void CallBack_6_160(const netData::stUpGongFaLvlimitRet& ret) {
     pushMsg(sysMsgIdOfCode(kClanSkillCapBase, ret.thecode()));
     if (ret.thecode() != 0) return;
     const int id = ret.ngongfaid();
+    if (!knownSkill(id, "6-160")) return;
     keepFor(state().raisedCaps, &GongFaLimit::nNewGongLvLimit, id, ret.nnewgonglvlimit());
     if (JiaZu_GongFaItem* item = entryOf(id)) {
         item->limitLv = ret.nnewgonglvlimit();
@@ -480,8 +490,27 @@ void CallBack_6_160(const netData::stUpGongFaLvlimitRet& ret) {
 
 void CallBack_6_161(const netData::stClanGongFaInfos& infos) {
     if (infos.infos().empty()) return;
+    // The screen reads the last level of each skill of the table: one entry a skill holds
+    // them all, however long the list.
     std::vector<GongFaLevel> copy;
-    for (const netData::stClanGongFaBean& bean : infos.infos()) copy.push_back({bean.ngongfaid(), bean.ngongfalv()});
+    std::unordered_map<int, size_t> at;
+    size_t unknown = 0;
+    for (const netData::stClanGongFaBean& bean : infos.infos()) {
+        const int id = bean.ngongfaid();
+        if (Fun_retGongFaIndex(id) == 0) {
+            ++unknown;
+            continue;
+        }
+        const auto [it, fresh] = at.try_emplace(id, copy.size());
+        if (fresh) {
+            copy.push_back({id, bean.ngongfalv()});
+        } else {
+            copy[it->second].nGongFaLv = bean.ngongfalv();
+        }
+    }
+    if (unknown != 0) {
+        engine::logWarn("clan", "6-161 names ", unknown, " levels of skills ", kGongFaTable, " lacks; left out");
+    }
     state().ownLevels = std::move(copy);
 }
 

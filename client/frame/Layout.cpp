@@ -520,6 +520,9 @@ void defineLayoutModules() {
 
 void clearLayoutTable() {
     std::shared_ptr<LayoutTable>& t = sharedTable();
+    // A table that kept data shares is left to it and a new one taken: emptied in place, it
+    // would change what the kept data holds. One that nothing else holds is emptied where it
+    // is, so that a reference to the live table does not move.
     if (t.use_count() > 1) {
         t = std::make_shared<LayoutTable>();
     } else {

@@ -393,8 +393,11 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
     if (!layoutName.empty()) name = std::string(layoutName);
     // Whether the record walked was taken from the guess or the hint rather than from the
     // caller or the root: a walk through it that finds nothing means the root is no copy of
-    // that layout, and the lookup goes on as if neither had been there.
+    // that layout, and the lookup goes round again as if neither had been there. That round
+    // does not take the hint, which would give it the same record, but leaves it in place for
+    // the lookups after this one.
     bool borrowed = false;
+    bool hintTried = false;
     for (;;) {
         if (!root) return nullptr;
         // Guess: after a lookup that had to search the tree, a part layout that lists the tag.
@@ -407,7 +410,7 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
         }
         bool fromHint = false;
         if (!name) {
-            if (s.hint) {
+            if (s.hint && !hintTried) {
                 name = s.hint;
                 fromHint = true;
             }
@@ -435,7 +438,7 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
             Node* found = walkChain(root, tag, *record);
             if (!found && borrowed) {
                 borrowed = false;
-                s.hint.reset();
+                hintTried = true;
                 name.reset();
                 if (!layoutName.empty()) name = std::string(layoutName);
                 continue;

@@ -150,9 +150,6 @@ const MountIndex& mountIndex() {
             if (levels) buildLevels(*made, *levels);
             if (stars) buildStars(*made, *stars);
             return made;
-        },
-        [&](const MountIndex& kept) {
-            return kept.levelRows == levelRows && kept.starRows == starRows;
         });
     return *index;
 }

@@ -204,6 +204,34 @@ void stepHit(const std::shared_ptr<Hit>& hit) {
 
 std::optional<ActorKey> keyOfTmp(int64_t tmpId) { return Player_GetPlayer_K(tmpId); }
 
+bool inRegistry(int64_t tmpId) {
+    const std::optional<ActorKey> key = keyOfTmp(tmpId);
+    return key && Player_GetPlayers(*key);
+}
+
+// The entries of a list of n that a hit or heal message applies, by their place in the list.
+// Each entry names one actor, so a list longer than the registry names actors the client does
+// not hold, or one actor many times: of such a list the entries whose actor is here now are
+// kept, in list order, up to as many as the registry holds. A list no longer than that is kept
+// whole, each entry looking its actor up when it is applied. Fewer kept than n: the list was cut.
+template <class TargetOf>
+std::vector<int> entriesKept(int n, TargetOf targetOf) {
+    const size_t actors = Player_GetAllPlayers().size();
+    std::vector<int> kept;
+    kept.reserve(std::min(actors, static_cast<size_t>(std::max(n, 0))));
+    const bool whole = static_cast<size_t>(n) <= actors;
+    for (int i = 0; i < n && kept.size() < actors; ++i) {
+        if (whole || inRegistry(targetOf(i))) kept.push_back(i);
+    }
+    return kept;
+}
+
+void logCut(const std::string& message, const char* kind, int n, const std::vector<int>& kept) {
+    engine::logWarn(kTag, message, ": ", n, " ", kind, " entries for ",
+                    Player_GetAllPlayers().size(), " actors in the world: the ", kept.size(),
+                    " on actors here kept, in order");
+}
+
 }  // namespace
 
 int hitKindOf(int64_t balanceType) {
@@ -306,16 +334,13 @@ void CallBack_7_9(const netData::stFightSeeAttack& msg) {
         engine::logWarn(kTag, "7-9 of skill ", msg.skillid(), ": hit lists of unequal length (",
                         n, " to ", longest, "), read to the shortest");
     }
-    // Each entry names one actor hit, so a list cannot name more than the registry holds now:
-    // the entries past that many would keep the step timer going for nothing.
-    const int actors = static_cast<int>(
-        std::min<size_t>(Player_GetAllPlayers().size(), static_cast<size_t>(n)));
-    if (actors < n) {
-        engine::logWarn(kTag, "7-9 of skill ", msg.skillid(), ": ", n, " hit entries for ",
-                        actors, " actors in the world, the first ", actors, " kept");
+    // Entries past as many as the registry holds would keep the step timer going for nothing.
+    const std::vector<int> kept = entriesKept(n, [&msg](int i) { return msg.sttargetwho(i); });
+    if (kept.size() < static_cast<size_t>(n)) {
+        logCut(engine::concat("7-9 of skill ", msg.skillid()), "hit", n, kept);
     }
-    hit->entries.reserve(static_cast<size_t>(actors));
-    for (int i = 0; i < actors; ++i) {
+    hit->entries.reserve(kept.size());
+    for (const int i : kept) {
         hit->entries.push_back({msg.sttargetwho(i), msg.sttagnum(i), msg.ntaghp(i),
                                 msg.ntagmaxhp(i), msg.nspecialhp(i), msg.cbalancetype(i),
                                 msg.sttargetwho(i) == msg.targettmpid()});
@@ -444,15 +469,13 @@ void CallBack_7_238(const netData::stAddFStatusNotice& msg) {
 }
 
 void CallBack_7_56(const netData::stBroadCastAddHPMP& msg) {
-    // Each entry heals one actor, so a list cannot name more than the registry holds now: the
-    // entries past that many would only pile more glows on the same actors.
-    const int actors = static_cast<int>(
-        std::min<size_t>(Player_GetAllPlayers().size(), static_cast<size_t>(msg.infos_size())));
-    if (actors < msg.infos_size()) {
-        engine::logWarn(kTag, "7-56: ", msg.infos_size(), " heal entries for ", actors,
-                        " actors in the world, the first ", actors, " kept");
+    // Entries past as many as the registry holds would only pile more glows on the same actors.
+    const std::vector<int> kept =
+        entriesKept(msg.infos_size(), [&msg](int i) { return msg.infos(i).target(); });
+    if (kept.size() < static_cast<size_t>(msg.infos_size())) {
+        logCut("7-56", "heal", msg.infos_size(), kept);
     }
-    for (int i = 0; i < actors; ++i) {
+    for (const int i : kept) {
         const auto& info = msg.infos(i);
         const std::optional<ActorKey> key = keyOfTmp(info.target());
         const Actor_Data* target = key ? Player_GetPlayers(*key) : nullptr;

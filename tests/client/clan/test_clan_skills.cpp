@@ -224,3 +224,37 @@ TEST_F(ClanSkillsTest, AttributeTextsAndLookupsReadTheTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClanSkillsTest, LevelsAndCapsOfSkillsTheTableLacksAreNotKept) {
+    netData::stUpGongFaLevelRet learned;
+    learned.set_ngongfaid(4242);
+    learned.set_nnewgongfalv(3);
+    feed(158, learned);
+    EXPECT_EQ(lastMsgId(), 148000) << "the reply still shows its message";
+    EXPECT_TRUE(temp_PlayerGongFa().empty());
+    netData::stUpGongFaLvlimitRet raised;
+    raised.set_ngongfaid(4242);
+    raised.set_nnewgonglvlimit(10);
+    feed(160, raised);
+    EXPECT_EQ(lastMsgId(), 149000);
+    EXPECT_TRUE(temp_GongFaLv().empty());
+
+    // A level list keeps one entry a skill of the table, with the skill's last level.
+    netData::stClanGongFaInfos own;
+    for (auto [id, lv] : {std::pair{kFirst, 1}, std::pair{4242, 9}, std::pair{kThird, 2}, std::pair{kFirst, 4}}) {
+        netData::stClanGongFaBean* b = own.add_infos();
+        b->set_ngongfaid(id);
+        b->set_ngongfalv(lv);
+    }
+    feed(161, own);
+    ASSERT_EQ(temp_PlayerGongFa().size(), 2u);
+    EXPECT_EQ(temp_PlayerGongFa()[0].nGongFaId, kFirst);
+    EXPECT_EQ(temp_PlayerGongFa()[0].nGongFaLv, 4);
+    EXPECT_EQ(temp_PlayerGongFa()[1].nGongFaId, kThird);
+    open();
+    EXPECT_EQ(jiaZuGongFaItems()[0].PlayerInfo.PlayerGongFaLv, 4);
+}
+
+}  // namespace

@@ -14,7 +14,9 @@
 #include "DuelFixture.h"
 #include "about_logic_2.pb.h"
 #include "engine/ui/Button.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ImageView.h"
+#include "support/StoreFile.h"
 
 namespace {
 
@@ -40,6 +42,15 @@ protected:
     std::string countdownText() {
         engine::Node* label = under(getDaoHuMainNode(), kDuelMainCountDown);
         return texts(label ? label->getChildByTag(kRichTextContainerTag) : nullptr);
+    }
+    // 7-87: a bout ended at the time, its rank the time's last two digits.
+    static void bout(int time, int result, const std::string& name) {
+        netData::stRaceBattleOver_2Client msg;
+        msg.set_endbattletime(time);
+        msg.set_battleresult(result);
+        msg.set_nowrankid(time % 100);
+        msg.set_targetname(Return_ASC(name));
+        CallBack_7_87(msg);
     }
 };
 
@@ -210,14 +221,6 @@ TEST_F(RankingDuelTest, RefusedPurchasesOpenTheUpsellOrTheMessageOrTheYuanbaoTip
 }
 
 TEST_F(RankingDuelTest, TheLogRingFillsThreeSlotsThenShiftsTheOldestOut) {
-    auto bout = [](int time, int result, const std::string& name) {
-        netData::stRaceBattleOver_2Client msg;
-        msg.set_endbattletime(time);
-        msg.set_battleresult(result);
-        msg.set_nowrankid(time % 100);
-        msg.set_targetname(Return_ASC(name));
-        CallBack_7_87(msg);
-    };
     bout(1462255329, 1, "甲");
     bout(1462255401, 2, "乙");
     bout(1462255502, 1, "丙");
@@ -247,6 +250,24 @@ TEST_F(RankingDuelTest, TheLogRingFillsThreeSlotsThenShiftsTheOldestOut) {
     bout(1462255704, 1, std::string(1 << 20, 'x'));
     EXPECT_EQ(Load_Local_Data(1, "Time_2"), "1462255603");
     EXPECT_EQ(Load_Local_Data(1, "targetName_3"), std::string(kServerNameChars, 'x'));
+}
+
+// A burst of bouts in one frame reaches the device once: each of the log's twelve keys is
+// written at the frame's end with the frame's last three bouts.
+TEST_F(RankingDuelTest, ABurstOfBoutsInAFrameWritesEachLogKeyOnce) {
+    engine::KeyValueStore& store = engine::keyValueStore();
+    store.setString("account", "u123");
+    frames(1);
+    const uint64_t before = store.fileWrites();
+    for (int i = 0; i < 100; ++i) bout(1462255000 + i, 1 + i % 2, "对手" + std::to_string(i));
+    EXPECT_EQ(store.fileWrites(), before);
+    frames(1);
+    EXPECT_EQ(store.fileWrites() - before, 12u);
+    using testsupport::storedInFile;
+    EXPECT_EQ(storedInFile(store.path(), "u123_Time_1"), "1462255097");
+    EXPECT_EQ(storedInFile(store.path(), "u123_nowRankID_2"), "98");
+    EXPECT_EQ(storedInFile(store.path(), "u123_targetName_3"), "对手99");
+    EXPECT_EQ(storedInFile(store.path(), "u123_battleResult_3"), "2");
 }
 
 }  // namespace

@@ -429,6 +429,40 @@ TEST_F(ScreenBuilderTest, AGuessOrHintThatMissesOnARootFromAnotherLayoutFallsBac
     }
 }
 
+// The two roads of a hinted walk that misses: a root with a record of its own walks that, and
+// the hint stays for the lookups after it; a root without one searches the tree, as any root
+// without a record does, and that lookup drops the hint.
+TEST_F(ScreenBuilderTest, AHintedWalkThatMissesGoesOnByTheRootsOwnRecordOrByATreeSearch) {
+    defineLayout("Part", {rootRecord(), record(1, "Box", 301, 2, 1), record(2, "Knob", 303, 3, 2)}, 1);
+    defineLayout("Page", {rootRecord(), record(1, "Frame", 302, 2, 1), record(2, "Knob", 303, 3, 2)});
+    Ref<engine::Layout> part = LoadUI("Part");
+    Ref<engine::Layout> page = LoadUI("Page");
+    Ref<Node> partCopy = part->clone();
+    Ref<Node> pageCopy = page->clone();
+    Node* knob = page->getChildByTag(302)->getChildByTag(303);
+    ASSERT_NE(FindWidByTag(partCopy.get(), 303, "Part"), nullptr);
+    ASSERT_EQ(findHint().value_or(""), "Part");
+
+    // The screen's own record: found with no search, and the hint left in place.
+    EXPECT_EQ(FindWidByTag(page.get(), 303), knob);
+    EXPECT_EQ(findHint().value_or(""), "Part");
+    // So a later lookup without a name on a copy of the hinted layout walks its chain.
+    Node* box = FindWidByTag(partCopy.get(), 301);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), partCopy.get());
+    EXPECT_EQ(FindWidByTag(partCopy.get(), 303), box->getChildByTag(303));
+    EXPECT_EQ(log.count(kSearchWarning), 0);
+
+    // A copy of the screen has no record: the tree is searched, with the warning, and the hint
+    // goes; the same lookup again, the guess naming the part layout once more, takes the path.
+    Node* copiedKnob = pageCopy->getChildByTag(302)->getChildByTag(303);
+    EXPECT_EQ(FindWidByTag(pageCopy.get(), 303), copiedKnob);
+    EXPECT_EQ(log.count(kSearchWarning + "303"), 1);
+    EXPECT_FALSE(findHint().has_value());
+    EXPECT_EQ(FindWidByTag(pageCopy.get(), 303), copiedKnob);
+    EXPECT_EQ(log.count(kSearchWarning), 1);
+}
+
 TEST_F(ScreenBuilderTest, ATreeSearchStoresItsPathAndForgetsItWhenItBreaks) {
     // An unregistered tree: a -> b -> c -> target.
     Ref<Node> top = Node::create();

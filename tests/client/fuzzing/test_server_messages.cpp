@@ -1,6 +1,7 @@
 // The server-message fuzzer's harness: every input starts from the same state although what the
 // client reads once is kept across its resets (one input run twice, and another input before
-// and after it, leave the same log, the same sends and the same screen tree each time), and
+// and after it, leave the same log, the same sends and the same screen tree each time, and a
+// start served from the kept data is the start that reads everything again), and
 // its list of screen openers holds every opener that takes no argument of the public headers
 // and of the world's and the item store's headers; the handler sweep's screens hold every such
 // opener of every header of client/, or name it among those they leave out.
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/frame/ReadOnce.h"
 #include "engine/core/Log.h"
 #include "engine/texture/TextureCache.h"
 #include "fuzz/ServerMessages.h"
@@ -131,6 +133,24 @@ TEST(FuzzServerMessagesTest, EveryInputStartsFromTheSameStateWithReadOnceDataKep
     EXPECT_NE(a1.outcome.tree, b1.outcome.tree);
     expectSame(a1, a2, "one input run twice");
     expectSame(b1, b2, "an input before and after another");
+}
+
+// A whole start (the loader's steps, the world entry and its messages) that takes what it reads
+// from the kept data logs, sends and shows what one that reads and builds it all does.
+TEST(FuzzServerMessagesTest, AStartFromKeptDataIsTheStartThatReadsEverything) {
+    fuzzserver::setUp();
+    const std::string start(1, '\0');  // no screen, no messages
+    run(start);                         // what the start reads is kept now
+    const client::ReadOnceCounts before = client::readOnceCounts();
+    const InputRun kept = run(start);
+    EXPECT_GT(client::readOnceCounts().taken, before.taken) << "the start took nothing kept";
+    client::keepReadOnceData(false);
+    const InputRun read = run(start);
+    client::keepReadOnceData(true);
+    ASSERT_FALSE(kept.log.empty());
+    ASSERT_FALSE(kept.outcome.sends.empty());
+    ASSERT_FALSE(kept.outcome.tree.empty());
+    expectSame(kept, read, "a start from kept data and one without");
 }
 
 // What an input loaded and nothing holds is gone when it ends, as in a fresh run: the next

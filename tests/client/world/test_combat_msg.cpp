@@ -230,7 +230,8 @@ TEST_F(CombatMsgTest, AHitListLongerThanTheWorldIsCutToItsActorsAndItsStepsEnd) 
     }
     CallBack_7_9(m);
     EXPECT_EQ(log.count("7-9 of skill 43051: 1000 hit entries for " + std::to_string(actors) +
-                        " actors in the world, the first " + std::to_string(actors) + " kept"),
+                        " actors in the world: the " + std::to_string(actors) +
+                        " on actors here kept, in order"),
               1);
     int labels = 0;
     for (const NumDisplayRecord& n : numDisplays()) labels += n.kind == 112;
@@ -245,6 +246,57 @@ TEST_F(CombatMsgTest, AHitListLongerThanTheWorldIsCutToItsActorsAndItsStepsEnd) 
     const int lastEven = (actors - 1) / 2 * 2, lastOdd = actors - 1 - (actors % 2 ? 1 : 0);
     EXPECT_EQ(actor(kMonster).Attribute->HP, 499 - lastEven);
     EXPECT_EQ(actor(kMonster2).Attribute->HP, 499 - lastOdd);
+}
+
+// Entries for actors the client does not hold take no place from the hits on actors it holds:
+// the cut keeps these, in order, whatever comes before them. A list no longer than the registry
+// is not cut, and an actor that arrives before its entry's step takes its hit.
+TEST_F(CombatMsgTest, TheCutKeepsEveryHitOnAnActorHereInOrderAtTheUsualPace) {
+    const int actors = static_cast<int>(Player_GetAllPlayers().size());
+    ASSERT_GE(actors, 3);
+    constexpr uint32_t kAbsent = 5000;
+    netData::stFightSeeAttack m = attack(kRoleId, kMonsterId, 43051, {});
+    const auto add = [&m](uint32_t who, int32_t hp, int32_t special) {
+        m.add_sttargetwho(who);
+        m.add_sttagnum(1);
+        m.add_ntaghp(hp);
+        m.add_ntagmaxhp(500);
+        m.add_nspecialhp(special);
+        m.add_cbalancetype(0);
+    };
+    for (int i = 0; i < actors; ++i) add(kAbsent + i, 1, kSpecialHitLabel);
+    add(kMonsterId, 123, kSpecialHitLabel);
+    add(kOtherId, 45, kSpecialHitLabel);
+    add(kMonster2Id, 0, 0);
+    actor(kOther).Attribute->HP = 70;
+    CallBack_7_9(m);
+    EXPECT_EQ(log.count("7-9 of skill 43051: " + std::to_string(actors + 3) +
+                        " hit entries for " + std::to_string(actors) +
+                        " actors in the world: the 3 on actors here kept, in order"),
+              1);
+    int labels = 0;
+    for (const NumDisplayRecord& n : numDisplays()) labels += n.kind == 112;
+    EXPECT_EQ(labels, 2) << "the labels of the kept entries alone";
+    // The first kept entry lands at once, the others one step apart, the kill last.
+    EXPECT_EQ(actor(kMonster).Attribute->HP, 123);
+    EXPECT_EQ(actor(kOther).Attribute->HP, 70);
+    frames(4);
+    EXPECT_EQ(actor(kOther).Attribute->HP, 45);
+    EXPECT_EQ(actor(kMonster2).Attribute->HP, 500);
+    frames(4);
+    EXPECT_EQ(actor(kMonster2).Attribute->HP, 0);
+    EXPECT_EQ(actor(kMonster2).Sender->getChildByTag(3), nullptr) << "killed: its bar is gone";
+
+    // No longer than the registry: not cut; an actor created before its step is hit.
+    constexpr uint32_t kLateId = 902;
+    const ActorKey kLate = "Monster-902";
+    CallBack_7_9(attack(kRoleId, kMonsterId, 43051,
+                        {{kMonsterId, 1, 122, 500, 0, 0}, {kLateId, 1, 77, 500, 0, 0}}));
+    Player_Create(kLate, 0, CellPos{24, 21});
+    Player_GetPlayers(kLate)->Attribute->HP = 500;
+    frames(4);
+    EXPECT_EQ(actor(kLate).Attribute->HP, 77);
+    EXPECT_EQ(log.count("on actors here kept"), 1);
 }
 
 TEST_F(CombatMsgTest, HealGlowsGoToTheHealedAndAListLongerThanTheWorldIsCut) {
@@ -275,8 +327,16 @@ TEST_F(CombatMsgTest, HealGlowsGoToTheHealedAndAListLongerThanTheWorldIsCut) {
     CallBack_7_56(heal);
     EXPECT_EQ(glows(kMonster2), actors);
     EXPECT_EQ(log.count("7-56: 1000 heal entries for " + std::to_string(actors) +
-                        " actors in the world, the first " + std::to_string(actors) + " kept"),
+                        " actors in the world: the " + std::to_string(actors) +
+                        " on actors here kept, in order"),
               1);
+
+    // The cut keeps the heals of actors here, however many absent ones come first.
+    heal.clear_infos();
+    for (int i = 0; i < actors; ++i) add(5000 + i, 2, 10);
+    add(kOtherId, 2, 10);
+    CallBack_7_56(heal);
+    EXPECT_EQ(glows(kOther), 1);
 }
 
 TEST_F(CombatMsgTest, APlayersAttackIsNoticedOncePerMinuteAndSelectsIt) {
