@@ -1,6 +1,7 @@
 #include "client/social/Relations.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
@@ -32,10 +33,25 @@ constexpr int kTrackNoPosition = 3;
 constexpr const char* kSystemContact = "系统";
 constexpr const char* kRemoved = "删除";
 
+// What a list keeps beside its rows: the rows of each name, and the work a change leaves to
+// the frame. A change marks a removed row and asks for the online-first order; both are done
+// once a frame, or as soon as the rows themselves are read.
+struct ListIndex {
+    // The places of each name's rows in the list's order, removed rows left out.
+    std::unordered_map<std::string, std::vector<size_t>> byName;
+    bool reorder = false;
+    bool removed = false;
+};
+
 struct RelationState {
     std::vector<Relation_List> lists = std::vector<Relation_List>(kRelationListCount);
+    std::vector<ListIndex> index = std::vector<ListIndex>(kRelationListCount);
     std::map<std::string, ZhuiZong_Record> tracking;
     Private_Talk_Map talk;
+    // The histories by the arrival of their last line (or their making, while empty).
+    uint64_t lastLine = 0;
+    std::map<uint64_t, std::string> byLastLine;
+    std::unordered_map<std::string, uint64_t> lastLineOf;
 };
 
 RelationState& state() {
@@ -82,25 +98,78 @@ void trackFrom(const std::string& name, int64_t killTime) {
     record.dwTime = kEnemyTrackSeconds - (nowSeconds() - killTime);
 }
 
-Relation_Data* firstRow(Relation_List& list, const std::string& name) {
-    auto it = std::ranges::find(list, name, &Relation_Data::szName);
-    return it == list.end() ? nullptr : &*it;
+bool online(const Relation_Data& row) { return row.btState.value_or(0) == 1; }
+
+Relation_List& rowsOf(int type) { return state().lists[static_cast<size_t>(type)]; }
+ListIndex& indexOf(int type) { return state().index[static_cast<size_t>(type)]; }
+
+void reindex(int type) {
+    const Relation_List& rows = rowsOf(type);
+    ListIndex& index = indexOf(type);
+    index.byName.clear();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].types != kRemoved) index.byName[rows[i].szName].push_back(i);
+}
+
+// The removed rows leave, then online rows come first and the others after, each group in its
+// previous order.
+void settle(int type) {
+    ListIndex& index = indexOf(type);
+    if (!index.removed && !index.reorder) return;
+    Relation_List& rows = rowsOf(type);
+    if (index.removed) std::erase_if(rows, [](const Relation_Data& row) { return row.types == kRemoved; });
+    if (index.reorder) std::stable_partition(rows.begin(), rows.end(), online);
+    index.removed = index.reorder = false;
+    reindex(type);
+}
+
+void settleAll() {
+    for (int type = 0; type < kRelationListCount; ++type) settle(type);
+}
+
+// A change's online-first order, made once a frame from the list's last rows.
+void reorderForFrame(int type) {
+    indexOf(type).reorder = true;
+    markScreenChanged("Relation_List_Data", settleAll);
+}
+
+// The first row of a name as the list shows it: while the list waits for its order, the
+// first online row of the name comes first, as the order will put it.
+Relation_Data* firstRow(int type, const std::string& name) {
+    ListIndex& index = indexOf(type);
+    auto it = index.byName.find(name);
+    if (it == index.byName.end()) return nullptr;
+    Relation_List& rows = rowsOf(type);
+    if (index.reorder)
+        for (size_t at : it->second)
+            if (online(rows[at])) return &rows[at];
+    return &rows[it->second.front()];
+}
+
+void append(int type, Relation_Data row) {
+    Relation_List& rows = rowsOf(type);
+    indexOf(type).byName[row.szName].push_back(rows.size());
+    rows.push_back(std::move(row));
+}
+
+void markRemoved(int type, Relation_Data& row) {
+    ListIndex& index = indexOf(type);
+    auto it = index.byName.find(row.szName);
+    const size_t at = static_cast<size_t>(&row - rowsOf(type).data());
+    std::erase(it->second, at);
+    if (it->second.empty()) index.byName.erase(it);
+    row.types = kRemoved;
+    index.removed = true;
 }
 
 const Relation_Data* firstRowAnywhere(const std::string& name, int* page = nullptr) {
     for (int type = 0; type < kRelationListCount; ++type) {
-        if (const Relation_Data* row = firstRow(state().lists[static_cast<size_t>(type)], name)) {
+        if (const Relation_Data* row = firstRow(type, name)) {
             if (page) *page = type;
             return row;
         }
     }
     return nullptr;
-}
-
-// Online rows first, then the others, each group in its previous order.
-void onlineFirst(Relation_List& list) {
-    std::stable_partition(list.begin(), list.end(),
-                          [](const Relation_Data& row) { return row.btState.value_or(0) == 1; });
 }
 
 // The window's shown page is rebuilt after a list change while it is open.
@@ -128,7 +197,10 @@ bool canPay(int refusal) {
 
 }  // namespace
 
-const std::vector<Relation_List>& Relation_List_Data() { return state().lists; }
+const std::vector<Relation_List>& Relation_List_Data() {
+    settleAll();
+    return state().lists;
+}
 const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
 
 void setTrackingTimeLeft(const std::string& name, int64_t seconds) {
@@ -138,7 +210,7 @@ void setTrackingTimeLeft(const std::string& name, int64_t seconds) {
 
 Relation_Data* relationRow(int list, const std::string& name) {
     if (list < 0 || list >= kRelationListCount) return nullptr;
-    return firstRow(state().lists[static_cast<size_t>(list)], name);
+    return firstRow(list, name);
 }
 
 void relationClearUnread(int list, const std::string& name) {
@@ -155,6 +227,7 @@ void relationClearUnread(int list, const std::string& name) {
 }
 
 int relationUnreadContacts() {
+    settleAll();
     int count = 0;
     for (int type = LIST_FRIEND; type <= LIST_ENEMY; ++type)
         count += static_cast<int>(std::ranges::count_if(state().lists[static_cast<size_t>(type)],
@@ -164,11 +237,48 @@ int relationUnreadContacts() {
 
 const Private_Talk_Map& Private_Talk_Data() { return state().talk; }
 
-const std::vector<Chat_Msg_Data>& privateTalkOf(const std::string& name) { return state().talk[name]; }
+namespace {
+
+// The contact whose talk the friends window shows, or "".
+std::string openContact() {
+    return GetVisibleUI_Friends_Main() ? Get_FriendsData_NowPageAndName().second : std::string();
+}
+
+// The history of a name, now its newest; the oldest other histories go beyond the limit.
+Private_Talk_Lines& touchTalk(const std::string& name) {
+    RelationState& s = state();
+    if (auto it = s.lastLineOf.find(name); it != s.lastLineOf.end()) s.byLastLine.erase(it->second);
+    const uint64_t at = ++s.lastLine;
+    s.lastLineOf[name] = at;
+    s.byLastLine.emplace(at, name);
+    Private_Talk_Lines& lines = s.talk[name];
+    if (s.talk.size() > kPrivateTalkContactLimit) {
+        const std::string shown = openContact();
+        for (auto it = s.byLastLine.begin(); it != s.byLastLine.end() && s.talk.size() > kPrivateTalkContactLimit;) {
+            if (it->second == name || it->second == shown) {
+                ++it;
+                continue;
+            }
+            s.talk.erase(it->second);
+            s.lastLineOf.erase(it->second);
+            it = s.byLastLine.erase(it);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+const Private_Talk_Lines& privateTalkOf(const std::string& name) {
+    if (auto it = state().talk.find(name); it != state().talk.end()) return it->second;
+    return touchTalk(name);
+}
 
 void add_new_msg_PRIVATE(const Chat_Msg_Data& line) {
     const std::string key = line.szName == mainRoleName() ? line.szTargetName : line.szName;
-    state().talk[key].push_back(line);
+    Private_Talk_Lines& lines = touchTalk(key);
+    lines.push_back(line);
+    if (lines.size() > kPrivateTalkLineLimit) lines.pop_front();
     const bool open = GetVisibleUI_Friends_Main().has_value();
     if (!(open && Get_FriendsData_NowPageAndName().second == key)) {
         // The blacklist never counts.
@@ -245,6 +355,8 @@ void CallBack_10_2(const netData::stRelationGetListRet& ret) {
     Relation_List* list = listOf(ret.bttype());
     if (!list) return;
     list->clear();
+    ListIndex& index = indexOf(ret.bttype());
+    index.reorder = index.removed = false;
     if (ret.bttype() == LIST_LAST) {
         Relation_Data system;
         system.types = "system";
@@ -264,6 +376,7 @@ void CallBack_10_2(const netData::stRelationGetListRet& ret) {
         trackFrom(row.szName, info.dwbykilltime());
         list->push_back(std::move(row));
     }
+    reindex(ret.bttype());
 }
 
 void CallBack_10_8(const netData::stRelationListAddorChange& change) {
@@ -274,21 +387,21 @@ void CallBack_10_8(const netData::stRelationListAddorChange& change) {
     trackFrom(row.szName, change.friendinfo().dwbykilltime());
     if (type == LIST_LAST) {
         for (int other = LIST_FRIEND; other <= LIST_ENEMY; ++other) {
-            if (const Relation_Data* known = firstRow(state().lists[static_cast<size_t>(other)], row.szName)) {
+            if (const Relation_Data* known = firstRow(other, row.szName)) {
                 row.unRead = known->unRead;
                 break;
             }
         }
     }
-    if (Relation_Data* old = firstRow(*list, row.szName)) {
+    if (Relation_Data* old = firstRow(type, row.szName)) {
         row.unRead = old->unRead;
         *old = row;
     } else {
-        list->push_back(row);
+        append(type, row);
     }
-    onlineFirst(*list);
+    reorderForFrame(type);
     if (type != LIST_LAST) {
-        if (Relation_Data* recent = firstRow(state().lists[LIST_LAST], row.szName)) {
+        if (Relation_Data* recent = firstRow(LIST_LAST, row.szName)) {
             *recent = row;
             recent->pages = LIST_LAST;
         }
@@ -301,21 +414,23 @@ void CallBack_10_9(const netData::stRelationListDelete& removal) {
     if (name.empty()) return;
     Relation_List* list = listOf(removal.bttype());
     if (!list) return;
-    if (Relation_Data* row = firstRow(*list, name)) {
-        row->types = kRemoved;
+    if (Relation_Data* row = firstRow(removal.bttype(), name)) {
+        markRemoved(removal.bttype(), *row);
         if (GetVisibleUI_Friends_Main() && Get_FriendsData_NowPageAndName().second == name)
             Friends_Set_RightPage(0, "");
     }
-    std::erase_if(*list, [](const Relation_Data& row) { return row.types == kRemoved; });
-    onlineFirst(*list);
+    reorderForFrame(removal.bttype());
     redrawShownPage();
 }
 
 void CallBack_10_56(const netData::stUpadateRelationState& update) {
     const std::string name = Return_UTF8_Name(update.szname());
-    for (Relation_List& list : state().lists)
-        for (Relation_Data& row : list)
-            if (row.szName == name) row.vipLevel = update.nviplevel();
+    for (int type = 0; type < kRelationListCount; ++type) {
+        const ListIndex& index = indexOf(type);
+        auto it = index.byName.find(name);
+        if (it == index.byName.end()) continue;
+        for (size_t at : it->second) rowsOf(type)[at].vipLevel = update.nviplevel();
+    }
     redrawShownPage();
 }
 
