@@ -104,9 +104,10 @@ void noteFlags(int64_t slot, const Mail_Entry& mail) {
 // The index of a list made anew: ids by their first entry, the flags by slot.
 void indexMails() {
     MailState& s = state();
-    s.slotOf.clear();
-    s.unread.clear();
-    s.withGoods.clear();
+    // Fresh tables, not cleared ones, which would keep the buckets of a longer list.
+    s.slotOf = decltype(s.slotOf)();
+    s.unread = decltype(s.unread)();
+    s.withGoods = decltype(s.withGoods)();
     s.front = 0;
     s.slotOf.reserve(s.mails.size());
     for (size_t i = 0; i < s.mails.size(); ++i) {
@@ -457,15 +458,15 @@ void CallBack_8_29(const netData::stCleanMailOk& ret) {
     if (ret.bterrorcode() == 0) {
         for (int64_t slot : s.withGoods) mailAt(slot).boAccessory = false;
         for (int64_t slot : s.unread) mailAt(slot).boRead = true;
-        s.withGoods.clear();
-        s.unread.clear();
+        s.withGoods = decltype(s.withGoods)();
+        s.unread = decltype(s.unread)();
         redrawListForFrame();
         showAgain();
         mark(false);
     } else if (ret.bterrorcode() == kPartlyClaimedCode) {
         pushMsg(kPartlyClaimedMsg);
         for (int64_t slot : s.unread) mailAt(slot).boRead = true;
-        s.unread.clear();
+        s.unread = decltype(s.unread)();
         redrawListForFrame();
         showAgain();
     }

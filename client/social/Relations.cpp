@@ -106,7 +106,8 @@ ListIndex& indexOf(int type) { return state().index[static_cast<size_t>(type)]; 
 void reindex(int type) {
     const Relation_List& rows = rowsOf(type);
     ListIndex& index = indexOf(type);
-    index.byName.clear();
+    // A fresh table, not a cleared one, which would keep the buckets of a longer list.
+    index.byName = decltype(index.byName)();
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].types != kRemoved) index.byName[rows[i].szName].push_back(i);
 }
