@@ -439,6 +439,7 @@ void CallBack_8_9(const netData::stMailQueryDetailRet& ret) {
     if (!detail.stitems().empty()) {
         mail->boAccessory = true;
         mail->Detail->Goods.clear();
+        mail->Detail->Goods.reserve(static_cast<size_t>(detail.stitems().size()));
         for (const netData::stMailItem& item : detail.stitems())
             mail->Detail->Goods.push_back({.dwItemId = item.dwitemid(), .dwItemNum = item.dwitemnum()});
     }
