@@ -1,7 +1,10 @@
 #include "client/social/Relations.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <unordered_map>
+#include <utility>
 
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
@@ -33,20 +36,33 @@ constexpr int kTrackNoPosition = 3;
 constexpr const char* kSystemContact = "系统";
 constexpr const char* kRemoved = "删除";
 
-// What a list keeps beside its rows: the rows of each name, and the work a change leaves to
-// the frame. A change marks a removed row and asks for the online-first order; both are done
-// once a frame, or as soon as the rows themselves are read.
+// A row's place in its list's order: online rows (group 0) before offline ones (group 1),
+// each group by its sequence number.
+using OrderKey = std::pair<int, int64_t>;
+
+// What a list keeps beside its rows: each row's place in the order, the rows of each name, and
+// what the rows wait for. A change puts the online rows first at once by moving only the rows
+// whose state it changed (their places, not the rows); the rows themselves are put in that
+// order, and the removed ones dropped, when they are next read.
 struct ListIndex {
-    // The places of each name's rows in the list's order, removed rows left out.
+    // The place of each row, by the row's index in the list.
+    std::vector<OrderKey> keys;
+    // The next sequence numbers: the tail of the online group, the head and the tail of the
+    // offline group.
+    int64_t onlineTail = 0, offlineHead = 0, offlineTail = 0;
+    // The rows whose state may have changed since the last reorder.
+    std::vector<size_t> touched;
+    // The rows whose place changed since the rows were last put in order.
+    std::vector<size_t> moved;
+    // The indexes of each name's rows in the list, removed rows left out.
     std::unordered_map<std::string, std::vector<size_t>> byName;
-    bool reorder = false;
     bool removed = false;
 };
 
 struct RelationState {
     std::vector<Relation_List> lists = std::vector<Relation_List>(kRelationListCount);
     std::vector<ListIndex> index = std::vector<ListIndex>(kRelationListCount);
-    std::map<std::string, ZhuiZong_Record> tracking;
+    std::unordered_map<std::string, ZhuiZong_Record> tracking;
     Private_Talk_Map talk;
     // The histories by the arrival of their last line (or their making, while empty).
     uint64_t lastLine = 0;
@@ -112,15 +128,98 @@ void reindex(int type) {
         if (rows[i].types != kRemoved) index.byName[rows[i].szName].push_back(i);
 }
 
-// The removed rows leave, then online rows come first and the others after, each group in its
-// previous order.
+// A list as the server sent it: its order is the server's, every row in the online group, so
+// that the first reorder moves each offline row.
+void indexNewList(int type) {
+    const Relation_List& rows = rowsOf(type);
+    const size_t count = rows.size();
+    ListIndex& index = indexOf(type);
+    index = ListIndex();
+    index.keys.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        index.keys.emplace_back(0, static_cast<int64_t>(i));
+        if (!online(rows[i])) index.touched.push_back(i);
+    }
+    index.onlineTail = static_cast<int64_t>(count);
+    reindex(type);
+}
+
+// Online rows first, then the others, each group in its previous order: a row that came
+// online goes to the tail of the online group, one that went offline to the head of the
+// offline group, each kind in the order the rows had.
+void reorder(int type) {
+    ListIndex& index = indexOf(type);
+    const Relation_List& rows = rowsOf(type);
+    std::vector<size_t> touched;
+    touched.swap(index.touched);
+    if (!std::ranges::is_sorted(touched)) std::ranges::sort(touched);
+    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    std::vector<size_t> cameOnline, wentOffline;
+    for (size_t at : touched) {
+        if (rows[at].types == kRemoved) continue;
+        const bool inOnline = index.keys[at].first == 0;
+        if (online(rows[at]) != inOnline) (inOnline ? wentOffline : cameOnline).push_back(at);
+    }
+    auto byPlace = [&index](size_t a, size_t b) { return index.keys[a] < index.keys[b]; };
+    if (!std::ranges::is_sorted(cameOnline, byPlace)) std::ranges::sort(cameOnline, byPlace);
+    if (!std::ranges::is_sorted(wentOffline, byPlace)) std::ranges::sort(wentOffline, byPlace);
+    for (size_t at : cameOnline) index.keys[at] = {0, index.onlineTail++};
+    for (auto it = wentOffline.rbegin(); it != wentOffline.rend(); ++it) index.keys[*it] = {1, --index.offlineHead};
+    index.moved.insert(index.moved.end(), cameOnline.begin(), cameOnline.end());
+    index.moved.insert(index.moved.end(), wentOffline.begin(), wentOffline.end());
+    // A row that moves again and again is one row to put in its place.
+    if (index.moved.size() > rows.size()) {
+        std::ranges::sort(index.moved);
+        index.moved.erase(std::ranges::unique(index.moved).begin(), index.moved.end());
+    }
+}
+
+// The rows put in their order, the removed ones dropped. The rows that kept their places are
+// in order already (an appended row's place is after every other), so the moved ones are
+// merged in.
 void settle(int type) {
     ListIndex& index = indexOf(type);
-    if (!index.removed && !index.reorder) return;
+    if (!index.removed && index.moved.empty()) return;
     Relation_List& rows = rowsOf(type);
-    if (index.removed) std::erase_if(rows, [](const Relation_Data& row) { return row.types == kRemoved; });
-    if (index.reorder) std::stable_partition(rows.begin(), rows.end(), online);
-    index.removed = index.reorder = false;
+    std::vector<size_t> moved;
+    moved.swap(index.moved);
+    std::ranges::sort(moved);
+    moved.erase(std::ranges::unique(moved).begin(), moved.end());
+    std::vector<size_t> stayed;
+    stayed.reserve(rows.size());
+    for (size_t at = 0, m = 0; at < rows.size(); ++at) {
+        if (m < moved.size() && moved[m] == at) {
+            ++m;
+            continue;
+        }
+        stayed.push_back(at);
+    }
+    auto byPlace = [&index](size_t a, size_t b) { return index.keys[a] < index.keys[b]; };
+    std::ranges::sort(moved, byPlace);
+    std::vector<size_t> order;
+    order.reserve(rows.size());
+    std::ranges::merge(stayed, moved, std::back_inserter(order), byPlace);
+    Relation_List sorted;
+    std::vector<OrderKey> keys;
+    sorted.reserve(order.size());
+    keys.reserve(order.size());
+    // Rows waiting for a reorder (a recent row replaced) keep waiting, at their new indexes.
+    std::vector<size_t> newIndexOf(rows.size(), SIZE_MAX);
+    for (size_t at : order) {
+        if (rows[at].types == kRemoved) continue;
+        newIndexOf[at] = sorted.size();
+        sorted.push_back(std::move(rows[at]));
+        keys.push_back(index.keys[at]);
+    }
+    std::vector<size_t> touched;
+    for (size_t at : index.touched)
+        if (newIndexOf[at] != SIZE_MAX) touched.push_back(newIndexOf[at]);
+    std::ranges::sort(touched);
+    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    index.touched = std::move(touched);
+    rows = std::move(sorted);
+    index.keys = std::move(keys);
+    index.removed = false;
     reindex(type);
 }
 
@@ -128,28 +227,34 @@ void settleAll() {
     for (int type = 0; type < kRelationListCount; ++type) settle(type);
 }
 
-// A change's online-first order, made once a frame from the list's last rows.
-void reorderForFrame(int type) {
-    indexOf(type).reorder = true;
-    markScreenChanged("Relation_List_Data", settleAll);
-}
-
-// The first row of a name as the list shows it: while the list waits for its order, the
-// first online row of the name comes first, as the order will put it.
+// The first row of a name in the list's order.
 Relation_Data* firstRow(int type, const std::string& name) {
     ListIndex& index = indexOf(type);
     auto it = index.byName.find(name);
     if (it == index.byName.end()) return nullptr;
-    Relation_List& rows = rowsOf(type);
-    if (index.reorder)
-        for (size_t at : it->second)
-            if (online(rows[at])) return &rows[at];
-    return &rows[it->second.front()];
+    size_t first = it->second.front();
+    for (size_t at : it->second)
+        if (index.keys[at] < index.keys[first]) first = at;
+    return &rowsOf(type)[first];
+}
+
+// A row that may have changed its state; the list's next reorder sees it.
+void touch(int type, const Relation_Data& row) {
+    std::vector<size_t>& touched = indexOf(type).touched;
+    touched.push_back(static_cast<size_t>(&row - rowsOf(type).data()));
+    // A row touched again and again waits once.
+    if (touched.size() > 2 * rowsOf(type).size()) {
+        std::ranges::sort(touched);
+        touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    }
 }
 
 void append(int type, Relation_Data row) {
     Relation_List& rows = rowsOf(type);
-    indexOf(type).byName[row.szName].push_back(rows.size());
+    ListIndex& index = indexOf(type);
+    index.byName[row.szName].push_back(rows.size());
+    index.keys.emplace_back(1, index.offlineTail++);
+    index.touched.push_back(rows.size());
     rows.push_back(std::move(row));
 }
 
@@ -202,7 +307,7 @@ const std::vector<Relation_List>& Relation_List_Data() {
     settleAll();
     return state().lists;
 }
-const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
+const std::unordered_map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
 
 void setTrackingTimeLeft(const std::string& name, int64_t seconds) {
     auto it = state().tracking.find(name);
@@ -356,8 +461,6 @@ void CallBack_10_2(const netData::stRelationGetListRet& ret) {
     Relation_List* list = listOf(ret.bttype());
     if (!list) return;
     list->clear();
-    ListIndex& index = indexOf(ret.bttype());
-    index.reorder = index.removed = false;
     if (ret.bttype() == LIST_LAST) {
         Relation_Data system;
         system.types = "system";
@@ -377,7 +480,7 @@ void CallBack_10_2(const netData::stRelationGetListRet& ret) {
         trackFrom(row.szName, info.dwbykilltime());
         list->push_back(std::move(row));
     }
-    reindex(ret.bttype());
+    indexNewList(ret.bttype());
 }
 
 void CallBack_10_8(const netData::stRelationListAddorChange& change) {
@@ -397,14 +500,16 @@ void CallBack_10_8(const netData::stRelationListAddorChange& change) {
     if (Relation_Data* old = firstRow(type, row.szName)) {
         row.unRead = old->unRead;
         *old = row;
+        touch(type, *old);
     } else {
         append(type, row);
     }
-    reorderForFrame(type);
+    reorder(type);
     if (type != LIST_LAST) {
         if (Relation_Data* recent = firstRow(LIST_LAST, row.szName)) {
             *recent = row;
             recent->pages = LIST_LAST;
+            touch(LIST_LAST, *recent);
         }
     }
     redrawShownPage();
@@ -420,7 +525,7 @@ void CallBack_10_9(const netData::stRelationListDelete& removal) {
         if (GetVisibleUI_Friends_Main() && Get_FriendsData_NowPageAndName().second == name)
             Friends_Set_RightPage(0, "");
     }
-    reorderForFrame(removal.bttype());
+    reorder(removal.bttype());
     redrawShownPage();
 }
 

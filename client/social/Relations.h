@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "about_clan_2.pb.h"
@@ -76,7 +77,7 @@ struct ZhuiZong_Record {
     // Seconds left of the tracking window as last computed.
     int64_t dwTime = 0;
 };
-const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
+const std::unordered_map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
 // The seconds left of a name's tracking window as the friends window's tick computed them.
 void setTrackingTimeLeft(const std::string& name, int64_t seconds);
 

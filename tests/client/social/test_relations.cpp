@@ -227,7 +227,7 @@ TEST_F(RelationsTest, PrivateHistoriesKeepTheirNewestLinesAndDropTheOldestContac
     EXPECT_EQ(Private_Talk_Data().at("乙").size(), 1u);
 }
 
-TEST_F(RelationsTest, RowsAreFoundByNameWhileAFramesChangesWaitForTheOnlineOrder) {
+TEST_F(RelationsTest, RowsAreFoundByNameAndEachChangeOfAFrameTakesItsOnlineOrderInTurn) {
     list(LIST_FRIEND, {info("甲", 0), info("乙"), info("丙"), info("丁", 0), info("丁")});
     EXPECT_EQ(get_online_by_name("丁"), 0) << "a new list keeps the server's order: the first 丁";
     netData::stRelationListDelete removal;
@@ -246,19 +246,30 @@ TEST_F(RelationsTest, RowsAreFoundByNameWhileAFramesChangesWaitForTheOnlineOrder
     EXPECT_FALSE(relationRow(LIST_FRIEND, "乙"));
     EXPECT_EQ(relationRow(LIST_FRIEND, "丙")->vipLevel, 6);
     runMarkedRedraws();
-    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"甲", "丙", "丁", "丁"}));
-    EXPECT_EQ(row(LIST_FRIEND, 1).vipLevel, 6);
-    EXPECT_EQ(row(LIST_FRIEND, 2).btState, 1u);
+    // Each change's order in turn: the removal put 甲 behind the online rows, and coming
+    // online it goes to their tail.
+    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"丙", "丁", "甲", "丁"}));
+    EXPECT_EQ(row(LIST_FRIEND, 0).vipLevel, 6);
+    EXPECT_EQ(row(LIST_FRIEND, 1).btState, 1u);
     vip.set_nviplevel(7);
     CallBack_10_56(vip);
     removal.set_szname(Return_ASC("丁"));
     CallBack_10_9(removal);
     EXPECT_EQ(get_online_by_name("丁"), 0) << "the online 丁 went";
-    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"甲", "丙", "丁"}));
-    EXPECT_EQ(row(LIST_FRIEND, 1).vipLevel, 7);
+    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"丙", "甲", "丁"}));
+    EXPECT_EQ(row(LIST_FRIEND, 0).vipLevel, 7);
     change(LIST_FRIEND, info("戊", 0));
     change(LIST_FRIEND, info("己"));
-    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"甲", "丙", "己", "丁", "戊"}));
+    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"丙", "甲", "己", "丁", "戊"}));
+    // Two rows coming online in one frame, the later one first: each goes to the tail in turn.
+    list(LIST_ENEMY, {info("子"), info("丑", 0), info("寅", 0)});
+    for (const char* name : {"寅", "丑"}) {
+        netData::stRelationListAddorChange up;
+        up.set_bttype(LIST_ENEMY);
+        *up.mutable_friendinfo() = info(name);
+        CallBack_10_8(up);
+    }
+    EXPECT_EQ(names(LIST_ENEMY), (std::vector<std::string>{"子", "寅", "丑"}));
     EXPECT_EQ(get_page_by_name("戊"), LIST_FRIEND);
 }
 
