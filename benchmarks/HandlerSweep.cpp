@@ -43,10 +43,11 @@
 // frames at 0.25 s pass, and the timers the case started that still run, and the scene's nodes
 // past those of a run without a message, are reported.
 //
-// The screens a handler serves: an opener of fuzz/ScreenOpeners.cpp that binds the command
-// (or binds it anew), or whose folder the command's binding names; the screens on which one
-// well-formed message of the command changes the screen's tree; and the screens that no
-// opener without arguments reaches, opened by the sweep's own list (ownScreens).
+// The screens (fuzz/SweepScreens.h: every opener without arguments of the client's headers,
+// and the screens opened on a state) a handler serves: a screen whose opening binds the
+// command (or binds it anew), or whose folder the command's binding names; the screens on
+// which one well-formed message of the command changes the screen's tree; and those a screen
+// of the list names as served.
 //
 // The client's log lines below the error level go to <program>.client-lines.txt beside the
 // results, its error lines and every reported error (a throw among them) to the program's
@@ -77,17 +78,15 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "benchmarks/SweepJudge.h"
-#include "client/activities/ActivityScreens.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
-#include "client/pets/PetScreens.h"
-#include "client/social/MailMain.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
 #include "engine/core/Error.h"
@@ -95,6 +94,7 @@
 #include "engine/debug/TreeDump.h"
 #include "engine/node/Node.h"
 #include "fuzz/ServerMessages.h"
+#include "fuzz/SweepScreens.h"
 #include "native/Framing.h"
 #include "native/GameDirector.h"
 #include "native/Inbound.h"
@@ -536,57 +536,18 @@ std::string innerBody(const Message& wellFormed, const InnerPath& p, size_t oute
 
 // --- The screens ---------------------------------------------------------------------------
 
-// A screen the sweep opens: an opener of the harness's list, or one of its own.
-struct Screen {
-    std::string name;
-    std::string folder;
-    const fuzzserver::ScreenOpener* opener = nullptr;
-    std::function<engine::Node*(native::Inbound&)> open;
-    // The commands the screen serves besides those the rules find.
-    std::vector<int> serves = {};
-};
+// The screens the sweep opens: every opener without arguments of the client's headers and
+// the screens opened on a state (fuzz/SweepScreens.h).
+using Screen = fuzzserver::SweepScreen;
 
-// The screens no opener without arguments reaches from the start state, and how each opens.
-std::vector<Screen> ownScreens() {
-    using namespace client;
-    std::vector<Screen> out;
-    // The world-battle panel as a map of its event kind shows it: the demon turmoil's damage
-    // ranking (2-104) and the spirit-stone contest's points (28-60).
-    for (const auto& [kind, cmd] : {std::pair{static_cast<int>(ActivityCategory::kDemonTurtoil), make_cmd(2, 104)},
-                                    std::pair{static_cast<int>(ActivityCategory::kJSBattle), make_cmd(28, 60)}}) {
-        out.push_back({"UI_ActBattleView/" + std::to_string(kind), "activities", nullptr,
-                       [kind](native::Inbound&) { return UI_ActBattleView(kind); }, {cmd}});
-    }
-    // The mailbox over a mail list (the start state holds none, and the mailbox opens on mail).
-    out.push_back({"UI_Mail_Main", "social", nullptr, [](native::Inbound& inbound) {
-                       const uint16_t cmd = static_cast<uint16_t>(make_cmd(8, 2));
-                       if (auto m = sweptMessage(cmd)) {
-                           fuzzserver::deliver(inbound, native::framing::encode(cmd, m->SerializeAsString()));
-                           fuzzserver::runFrames(1);
-                       }
-                       return UI_Mail_Main();
-                   },
-                   {make_cmd(8, 2), make_cmd(8, 4)}});
-    out.push_back({"UI_PetMain", "pets", nullptr,
-                   [](native::Inbound&) { return UI_PetMain(std::nullopt, nullptr); }});
-    return out;
-}
-
-std::vector<Screen> allScreens() {
-    std::vector<Screen> out;
-    for (const fuzzserver::ScreenOpener& o : fuzzserver::screenOpeners()) {
-        out.push_back({o.name, o.folder, &o, nullptr});
-    }
-    for (Screen& s : ownScreens()) out.push_back(std::move(s));
-    return out;
-}
+std::vector<Screen> allScreens() { return fuzzserver::sweepScreens(); }
 
 // Opens the screen on the fresh start; its node, or nothing when it built none.
 engine::NodeHandle openOn(const Screen& screen, native::Inbound& inbound) {
-    engine::Node* node = screen.opener ? fuzzserver::callScreenOpener(*screen.opener) : screen.open(inbound);
+    engine::Node* node = screen.open(inbound);
     if (!node) return {};
-    // An opener that pushes its own screen hands back the root it pushed.
-    if (!(screen.opener && screen.opener->pushesItself)) client::PushUI(node);
+    // An opener that shows its own screen hands back the root it showed.
+    if (!screen.pushed) client::PushUI(node);
     fuzzserver::runFrames(1);
     return engine::NodeHandle(node);
 }
@@ -792,6 +753,8 @@ struct Sweep {
     std::map<std::string, int64_t> nodes;                    // "8-2 list 100000" -> nodes left
     std::map<std::string, int> timerControl;                  // comment -> timers without a message
     int64_t nodeControl = 0;
+    // The handler and folder each command's binding names.
+    std::unordered_map<int, client::BindingLabel> labels;
     // The fills built, by fill and count asked: the count sent and the frames.
     std::map<std::pair<Fill, size_t>, std::pair<size_t, std::string>> fills;
 
@@ -808,6 +771,7 @@ void Sweep::discover(bool treeRule) {
     {
         auto inbound = fuzzserver::startInWorld(socketBodyLimit());
         for (int cmd : fuzzserver::boundInWorld()) world.insert(cmd);
+        labels = client::LuaDirector::get_instance().binding_labels();
         fuzzserver::endInput();
     }
     // The timers that two minutes of frames start without any message (the world's and the
@@ -836,6 +800,7 @@ void Sweep::discover(bool treeRule) {
             auto label = director.binding_labels().find(cmd);
             const bool folder = label != director.binding_labels().end() && label->second.by == screen.folder;
             if (anew) handlers.insert(cmd);
+            if (anew && label != director.binding_labels().end()) labels.emplace(cmd, label->second);
             if (node.get() && (anew || folder)) servedBy[cmd].insert(screen.name);
         }
         fuzzserver::endInput();
@@ -1278,6 +1243,26 @@ void Sweep::report(benchmark::State& state) {
     std::printf("cases over their bounds: %zu\n", overCases);
     for (const Case& c : cases) {
         if (!c.bound.empty() || !c.volumes.empty()) std::printf("  over: %s\n", caseText(c).c_str());
+    }
+    // The over cases by handler, the costliest first, with the handler and folder its binding
+    // names: where the mends go.
+    std::map<uint16_t, std::pair<size_t, double>> byHandler;
+    for (const Case& c : cases) {
+        if (c.bound.empty() && c.volumes.empty()) continue;
+        auto& h = byHandler[c.cmd];
+        ++h.first;
+        h.second = std::max(h.second, c.ms);
+    }
+    std::vector<std::pair<double, uint16_t>> costliest;
+    for (const auto& [cmd, h] : byHandler) costliest.push_back({h.second, cmd});
+    std::sort(costliest.rbegin(), costliest.rend());
+    if (!costliest.empty()) std::printf("over cases by handler, the costliest first:\n");
+    for (const auto& [ms, cmd] : costliest) {
+        auto label = labels.find(cmd);
+        const std::string where = label == labels.end() ? std::string("no label")
+                                                        : label->second.handler + " in " + label->second.by;
+        std::printf("  %s (%s): %zu cases, up to %.1f ms\n", netdata_table::commandText(cmd).c_str(), where.c_str(),
+                    byHandler[cmd].first, ms);
     }
     std::set<std::string> styles;
     for (const Case& c : cases) styles.insert(c.style);

@@ -250,7 +250,7 @@ void challenge() {
 // ---- Fight panel ----
 
 void drawPanelTime() {
-    if (auto* label = panel().find<engine::Text>(kFightTime)) label->setString(qiShouClock(g_hunt.panelMs));
+    if (auto* label = panel().find<engine::Text>(kHuntFightTime)) label->setString(qiShouClock(g_hunt.panelMs));
 }
 
 void leave() {
@@ -425,7 +425,7 @@ engine::Node* UI_QiShou_Display(int64_t msLeft) {
     engine::Node* root = panel().open("the beast fight panel does not open");
     if (!root) return nullptr;
     g_hunt.panelMs = msLeft;
-    panel().onTap(kFightLeave, leave);
+    panel().onTap(kHuntFightLeave, leave);
     InitUI_QiShou_Display();
     return root;
 }
@@ -447,7 +447,7 @@ namespace {
 // The kill marker on the leave button, in place of one put on before (whose swing ends with
 // it): it swings in from 90 degrees, then wobbles sideways while the panel lives.
 void drawKillMark() {
-    engine::Node* button = panel().find(kFightLeave);
+    engine::Node* button = panel().find(kHuntFightLeave);
     if (!button) return;
     panel().deleteTimer(g_hunt.markTimer);
     g_hunt.markTimer = 0;

@@ -71,7 +71,7 @@ std::optional<bool> GetVisibleUI_QiShou_Dia();
 engine::Node* qiShouDiaRoot();
 
 // Widgets of "奇兽追踪03"; the kill marker's tag on the leave button.
-inline constexpr int kFightTime = 3, kFightLeave = 4;
+inline constexpr int kHuntFightTime = 3, kHuntFightLeave = 4;
 inline constexpr int kKillMarkTag = 7101;
 void InitUI_QiShou_Display();
 void UpdateUI_QiShou_Display();

@@ -172,18 +172,18 @@ TEST_F(BeastHuntTest, TheFightPanelCountsDownAndLeavesAfterTheKillOrAsksFirst) {
     PushUI(UI_QiShou_Display(3500));
     engine::Node* root = qiShouDisplayRoot();
     ASSERT_TRUE(root);
-    EXPECT_EQ(textOf(root, kFightTime), "00:03");
+    EXPECT_EQ(textOf(root, kHuntFightTime), "00:03");
     seconds(5.2);
-    EXPECT_EQ(textOf(root, kFightTime), "00:00") << "and no lower";
+    EXPECT_EQ(textOf(root, kHuntFightTime), "00:00") << "and no lower";
 
     socket.clear();
-    tap(at(root, kFightLeave));
+    tap(at(root, kHuntFightLeave));
     ASSERT_TRUE(qishouTiShiRoot()) << "before the kill the player is asked";
     EXPECT_EQ(testsupport::laidWords(at(qishouTiShiRoot(), 15321)), "奇兽还未死亡,是否确定离开？");
     tap(at(qishouTiShiRoot(), 51172));
     EXPECT_FALSE(qishouTiShiRoot());
     EXPECT_EQ(socket.count(make_cmd(7, 51)), 0);
-    tap(at(root, kFightLeave));
+    tap(at(root, kHuntFightLeave));
     tap(at(qishouTiShiRoot(), 9175));
     EXPECT_EQ(socket.count(make_cmd(7, 51)), 1);
 
@@ -192,13 +192,13 @@ TEST_F(BeastHuntTest, TheFightPanelCountsDownAndLeavesAfterTheKillOrAsksFirst) {
     CallBack_28_168(kill);
     EXPECT_TRUE(getComplete_FuBen());
     frames(1);
-    engine::Node* mark = at(root, kFightLeave)->getChildByTag(kKillMarkTag);
+    engine::Node* mark = at(root, kHuntFightLeave)->getChildByTag(kKillMarkTag);
     ASSERT_TRUE(mark);
     frames(60);
     EXPECT_NEAR(mark->getRotation(), 90, 2.5) << "the marker has swung in";
     EXPECT_TRUE(qiShouRewardRoot());
     CloseUI_QiShou_Reward();
-    tap(at(root, kFightLeave));
+    tap(at(root, kHuntFightLeave));
     EXPECT_EQ(socket.count(make_cmd(7, 51)), 2) << "after the kill it leaves at once";
     EXPECT_FALSE(getComplete_FuBen());
     EXPECT_FALSE(qishouTiShiRoot());
@@ -223,7 +223,7 @@ TEST_F(BeastHuntTest, KillResultsKeepOneMarkerWithOneSwingOnTheLeaveButton) {
     kill.set_dwnpcid(60101);
     for (int n = 0; n < 1000; ++n) CallBack_28_168(kill);
     frames(2);
-    engine::Node* leave = at(root, kFightLeave);
+    engine::Node* leave = at(root, kHuntFightLeave);
     int marks = 0;
     for (const auto& child : leave->getChildren()) marks += child->getTag() == kKillMarkTag;
     EXPECT_EQ(marks, 1);

@@ -2,7 +2,8 @@
 // client reads once is kept across its resets (one input run twice, and another input before
 // and after it, leave the same log, the same sends and the same screen tree each time), and
 // its list of screen openers holds every opener that takes no argument of the public headers
-// and of the world's and the item store's headers.
+// and of the world's and the item store's headers; the handler sweep's screens hold every such
+// opener of every header of client/, or name it among those they leave out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/texture/TextureCache.h"
 #include "fuzz/ServerMessages.h"
+#include "fuzz/SweepScreens.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -253,12 +255,25 @@ bool declaresReturnType(std::string before) {
     return std::regex_match(before, type) && !std::regex_match(before, statement);
 }
 
-// Every UI_* opener declared in those headers, of any return type, whose parameters all have
+// Every header of every client folder, by folder.
+std::vector<std::pair<std::string, fs::path>> clientHeaders() {
+    std::vector<std::pair<std::string, fs::path>> out;
+    for (const auto& folder : fs::directory_iterator(kSource / "client")) {
+        if (!folder.is_directory()) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            if (entry.path().extension() == ".h") out.emplace_back(folder.path().filename().string(), entry.path());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every UI_* opener declared in the headers, of any return type, whose parameters all have
 // defaults, by name and folder.
-std::map<std::string, std::string> declaredOpeners() {
+std::map<std::string, std::string> declaredOpeners(const std::vector<std::pair<std::string, fs::path>>& headers) {
     std::map<std::string, std::string> out;
     const std::regex opener(R"((^|[^\w])(UI_\w+)\s*\()");
-    for (const auto& [folder, header] : openerHeaders()) {
+    for (const auto& [folder, header] : headers) {
         std::string text = readText(header);
         EXPECT_FALSE(text.empty()) << header;
         text = std::regex_replace(text, std::regex("//[^\n]*"), "");
@@ -317,7 +332,7 @@ TEST(FuzzServerMessagesTest, AnOpenerIsADeclarationOfAnyReturnType) {
 }
 
 TEST(FuzzServerMessagesTest, TheScreenListHoldsEveryNoArgumentOpenerOfThePublicHeaders) {
-    const std::map<std::string, std::string> declared = declaredOpeners();
+    const std::map<std::string, std::string> declared = declaredOpeners(openerHeaders());
     ASSERT_GT(declared.size(), 40u);
     // One of each kind the reading must take: an opener that returns nothing, and one of the
     // item store's and one of the world's.
@@ -343,6 +358,53 @@ TEST(FuzzServerMessagesTest, TheScreenListHoldsEveryNoArgumentOpenerOfThePublicH
     }
     // The input's first byte names one: the list stays within a byte.
     EXPECT_LT(fuzzserver::screenOpeners().size(), 256u);
+}
+
+// The handler sweep's screens hold every opener without arguments of every header of client/,
+// each in its folder, unless the list of those it leaves out names it with a reason; they
+// start with the fuzzer's list in its order.
+TEST(FuzzServerMessagesTest, TheSweepHoldsEveryNoArgumentOpenerOfEveryHeader) {
+    const std::map<std::string, std::string> declared = declaredOpeners(clientHeaders());
+    ASSERT_GT(declared.size(), declaredOpeners(openerHeaders()).size());
+    // One of each kind the reading must take beyond the public headers: a frame's and a
+    // kit's opener, and one of a feature's inner header.
+    EXPECT_EQ(declared.count("UI_Reconnect"), 1u);
+    EXPECT_EQ(declared.count("UI_Waiting"), 1u);
+    EXPECT_EQ(declared.count("UI_JiaZu_Menber"), 1u);
+
+    const auto& screens = fuzzserver::sweepScreens();
+    const auto& openers = fuzzserver::screenOpeners();
+    ASSERT_GE(screens.size(), openers.size());
+    for (size_t i = 0; i < openers.size(); ++i) {
+        EXPECT_EQ(screens[i].name, openers[i].name) << "the fuzzer's list comes first, in its order";
+        EXPECT_EQ(screens[i].pushed, openers[i].pushesItself) << openers[i].name;
+    }
+    // A screen opened on a state is named after its opener, with what it is opened on after "/".
+    std::set<std::string> names;
+    std::map<std::string, std::string> swept;
+    for (const fuzzserver::SweepScreen& s : screens) {
+        EXPECT_TRUE(names.insert(s.name).second) << s.name << " is in the sweep twice";
+        EXPECT_TRUE(s.open) << s.name;
+        swept.emplace(s.name.substr(0, s.name.find('/')), s.folder);
+    }
+    std::map<std::string, std::string> leftOut;
+    for (const fuzzserver::LeftOutScreen& l : fuzzserver::sweepScreensLeftOut()) {
+        EXPECT_TRUE(leftOut.emplace(l.name, l.why).second) << l.name << " is left out twice";
+        EXPECT_GT(std::string(l.why).size(), 10u) << l.name << " is left out without a reason";
+        EXPECT_TRUE(declared.count(l.name)) << l.name << " is left out but no header of client/ declares it "
+                                            << "without arguments";
+        EXPECT_FALSE(swept.count(l.name)) << l.name << " is both swept and left out";
+    }
+    for (const auto& [name, folder] : declared) {
+        if (leftOut.count(name)) continue;
+        auto it = swept.find(name);
+        if (it == swept.end()) {
+            ADD_FAILURE() << name << " (client/" << folder << ") is neither in the sweep's screens nor left out "
+                          << "with a reason (fuzz/SweepScreens.cpp)";
+        } else {
+            EXPECT_EQ(it->second, folder) << name;
+        }
+    }
 }
 
 }  // namespace

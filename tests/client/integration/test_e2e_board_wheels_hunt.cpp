@@ -281,18 +281,18 @@ TEST_F(BoardWheelsHuntTest, TheHuntFliesIsRefusedFightsClaimsAndLeaves) {
     UI_QiShou_Dia();
     tap(in(qiShouDiaRoot(), kDiaChallenge));
     ASSERT_TRUE(until([] { return qiShouDisplayRoot() != nullptr; }, 30)) << "the hunt map opens the panel";
-    EXPECT_EQ(dynamic_cast<engine::Text*>(in(qiShouDisplayRoot(), kFightTime))->getString(), "10:00");
+    EXPECT_EQ(dynamic_cast<engine::Text*>(in(qiShouDisplayRoot(), kHuntFightTime))->getString(), "10:00");
 
     // The kill: the marker and the reward, whose claim flies the icons.
     ASSERT_TRUE(until([] { return qiShouRewardRoot() != nullptr; }, 30));
-    EXPECT_TRUE(in(qiShouDisplayRoot(), kFightLeave)->getChildByTag(kKillMarkTag));
+    EXPECT_TRUE(in(qiShouDisplayRoot(), kHuntFightLeave)->getChildByTag(kKillMarkTag));
     EXPECT_EQ(qiShouRewardIcons().size(), 2u);
     tap(in(qiShouRewardRoot(), kRewardClaim));
     ASSERT_TRUE(peerGot(cmd(28, 169)));
     ASSERT_TRUE(until([] { return qiShouRewardRoot() == nullptr; }));
 
     // Leaving after the kill sends 7-51 at once; the map change closes the panel.
-    tap(in(qiShouDisplayRoot(), kFightLeave));
+    tap(in(qiShouDisplayRoot(), kHuntFightLeave));
     ASSERT_TRUE(peerGot(cmd(7, 51)));
     ASSERT_TRUE(until([] { return qiShouDisplayRoot() == nullptr && GameScene_GetNowMapID() == 1001; }, 30));
     EXPECT_LT(getQiShouDisTime(), rest) << "the rest time counts down";
