@@ -19,7 +19,7 @@ int64_t SystemClock::epochSeconds() const {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t VirtualClock::epochSeconds() const { return static_cast<int64_t>(std::floor(t_)); }
+int64_t VirtualClock::epochSeconds() const { return static_cast<int64_t>(std::floor(now())); }
 
 const Clock& clock() { return *g_clock; }
 void setClock(const Clock* clock) { g_clock = clock ? clock : &g_system; }

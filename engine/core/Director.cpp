@@ -3,6 +3,7 @@
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/input/Input.h"
 
@@ -51,6 +52,12 @@ void Director::mainLoopStep() {
 }
 
 void Director::stepFrame(float dt) {
+    runFrame(dt);
+    // The log's folds whose second is over write their counts, however the frame ended.
+    logFrameEnded();
+}
+
+void Director::runFrame(float dt) {
     if (dt < 0) dt = 0;
     lastDt_ = dt;
     ++frames_;
