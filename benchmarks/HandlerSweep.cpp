@@ -704,12 +704,18 @@ Timing timeCase(const Screen* screen, const Send& send, Left* left = nullptr) {
         if (!timers.empty()) lastTimer = timers.rbegin()->first;
     }
     Timing t;
+    // The folds' pending counts of what came before are written now, so that the case inherits
+    // none; its own are written at its end and count as its lines.
+    engine::flushLog();
+    const uint64_t linesBefore = engine::logLinesWritten();
     const int64_t heapBefore = kQuick ? 0 : heapInUse();
     t.ms = millisOf([&] {
         deliverOrLog(*inbound, send.timed);
         fuzzserver::runFrames(1);
     });
     if (!kQuick) t.volume.heapBytes = heapInUse() - heapBefore;
+    engine::flushLog();
+    t.volume.logLines = static_cast<int64_t>(engine::logLinesWritten() - linesBefore);
     if (left) {
         fuzzserver::runFrames(480, 0.25f);
         for (const auto& [id, timer] : client::Timer_GetAllInfo()) {
