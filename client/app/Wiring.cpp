@@ -14,6 +14,7 @@
 #include "client/events/Register.h"
 #include "client/frame/Register.h"
 #include "client/frame/Startup.h"
+#include "client/frame/StateReset.h"
 #include "client/gems/Register.h"
 #include "client/hud/Register.h"
 #include "client/hud/Revive.h"
@@ -47,6 +48,8 @@
 #include "client/world/Register.h"
 #include "client/world/Actors.h"
 #include "client/world/TapOffset.h"
+#include "engine/core/FrameEnd.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace client {
 namespace {
@@ -92,6 +95,13 @@ void setBagPlayerValues() {
         const Actor_Data* me = Player_GetPlayers();
         return me && me->ClanID ? *me->ClanID : 0;
     };
+}
+
+// The device store writes out what a frame wrote at the frame's end, and what waits at a
+// state reset; the program writes it out at its exit.
+void wireDeviceStore() {
+    engine::addFrameEndListener([] { engine::keyValueStore().endFrame(); });
+    addStateReset("device store", [] { engine::keyValueStore().writeOut(); });
 }
 
 }  // namespace
@@ -142,6 +152,7 @@ void wireClient() {
     setWuHunLockListSource(tGetWuHunLocalLockList);
     installBagWiring();
     setStepsAfterLoad();
+    wireDeviceStore();
 }
 
 }  // namespace client

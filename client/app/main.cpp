@@ -31,6 +31,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/texture/TextureCache.h"
 #include "native/GameDirector.h"
 
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
         if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
     engine::textureCache().logMissingSummary();
+    // What the last frames wrote reaches the device before the log says the run stopped.
+    engine::keyValueStore().close();
     engine::logInfo("client", "stopped after ", director.frameCount(), " frames");
     // Without a window, show what is on screen as a tree dump.
     if (!window && director.runningScene()) {

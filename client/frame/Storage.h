@@ -1,7 +1,9 @@
 // Device storage: settings and small records kept across runs in the engine's key-value store.
 // Scope 0 is shared by everyone on the device; any other scope belongs to the account that
 // logged in last, whose keys are stored as the account name, "_" and the key. The account is
-// read from the store's "account" key at every call.
+// read from the store's "account" key at every call, and a write keeps the key formed then
+// even when another account logs in before it reaches the device at the frame's end. What is
+// written is read back at once; nothing is reported to callers.
 #pragma once
 
 #include <cstdint>

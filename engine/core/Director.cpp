@@ -3,6 +3,7 @@
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/input/Input.h"
@@ -61,6 +62,9 @@ void Director::runFrame(float dt) {
     if (dt < 0) dt = 0;
     lastDt_ = dt;
     ++frames_;
+    struct AtFrameEnd {
+        ~AtFrameEnd() { runFrameEndListeners(); }
+    } const atEnd;
     if (!backend().pollInput()) {
         end();
         return;

@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -19,6 +21,30 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTag = "storage";
+
+// The longest a lock may hold up a frame's write-out, and any other call (a read, the
+// opening, a write-out at close).
+constexpr std::chrono::milliseconds kFrameWait{5};
+constexpr std::chrono::milliseconds kFullWait{2000};
+// The most frames between two tries of writes a lock refused.
+constexpr int kMostFramesBetweenTries = 32;
+// The keys a log line names before it only counts the rest.
+constexpr size_t kKeysNamed = 8;
+// The newest write version of the file format this build's SQLite writes (header byte 18).
+constexpr int kNewestWriteVersion = 2;
+
+bool lockedOut(int rc) {
+    const int code = rc & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// The write version the file's header names, 0 when it cannot be read.
+int headerWriteVersion(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[19] = {};
+    if (!in.read(header, sizeof header)) return 0;
+    return static_cast<unsigned char>(header[18]);
+}
 
 // Companion files SQLite keeps beside the database; they belong to the file they sit next to
 // and must move with it, or a stale log would be replayed into the new file.
@@ -146,6 +172,14 @@ void KeyValueStore::setPath(std::string path) {
 }
 
 void KeyValueStore::close() {
+    writeOutNow("are lost");
+    waiting_.clear();
+    retryIn_ = backoff_ = 0;
+    lockReported_ = false;
+    closeFile();
+}
+
+void KeyValueStore::closeFile() {
     for (sqlite3_stmt** stmt : {&get_, &set_, &remove_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -164,10 +198,10 @@ bool KeyValueStore::tryOpenReadOnly(std::string& reason) {
         if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                             nullptr) != SQLITE_OK) {
             reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-            close();
+            closeFile();
             continue;
         }
-        sqlite3_busy_timeout(db_, 2000);
+        useBusyHandler();
         std::string why;
         const bool ours = kvSchema(db_, why) == Schema::Ours &&
                           sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_,
@@ -177,7 +211,7 @@ bool KeyValueStore::tryOpenReadOnly(std::string& reason) {
             return true;
         }
         reason = why.empty() ? sqlite3_errmsg(db_) : why;
-        close();
+        closeFile();
     }
     return false;
 }
@@ -193,15 +227,15 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        close();
+        closeFile();
         return OpenResult::Failed;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    useBusyHandler();
     // The shape of the table is checked before anything is written, so that a file of another
     // program is set aside exactly as it was.
     const Schema schema = kvSchema(db_, reason);
     if (schema == Schema::Foreign) {
-        close();
+        closeFile();
         return OpenResult::Unusable;
     }
     // SQLite meets a file it may not write with a read-only handle rather than an error, and
@@ -211,7 +245,7 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     // itself (its header names a write format newer than SQLite's): it is set aside.
     if (sqlite3_db_readonly(db_, "main") == 1) {
         reason = "the file is read-only";
-        close();
+        closeFile();
         return refusedInPlace(reason);
     }
     // WAL with full syncing: a commit is on disk when the write returns, and a crash in the
@@ -250,7 +284,7 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
     }
     if (ok) return OpenResult::Ok;
     int code = sqlite3_extended_errcode(db_) & 0xff;
-    close();
+    closeFile();
     // Only a file that is not a database, is damaged or holds a foreign kv table is set aside,
     // and one that SQLite will not write although the device would (refusedInPlace): kept
     // read-only, it would never again keep what the player changes, on any run. Anything else (locked by
@@ -263,14 +297,21 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(std::string& reason) {
 }
 
 // A file SQLite will not write: one the device forbids writing is read (Failed); one the
-// device lets this process write, with its folder and companions, is itself at fault.
-KeyValueStore::OpenResult KeyValueStore::refusedInPlace(std::string& reason) const {
+// device lets this process write, with its folder and companions, is itself at fault, most
+// often for a format newer than this build writes.
+KeyValueStore::OpenResult KeyValueStore::refusedInPlace(std::string& reason) {
     if (!writableInPlace(path_)) return OpenResult::Failed;
-    reason = concat(reason, " though the device lets it and its folder be written");
+    const int version = headerWriteVersion(path_);
+    newerFormat_ = version > kNewestWriteVersion;
+    reason = newerFormat_
+                 ? concat("its format is newer than this build writes: its header names "
+                          "write version ", version, ", this build writes up to ",
+                          kNewestWriteVersion)
+                 : concat(reason, " though the device lets it and its folder be written");
     return OpenResult::Unusable;
 }
 
-void KeyValueStore::moveAside(const std::string& reason) {
+void KeyValueStore::moveAside(const std::string& reason, bool newerFormat) {
     std::string aside = concat(path_, ".broken-", clock().epochSeconds());
     std::error_code ec;
     for (int n = 1; fs::exists(aside, ec); ++n) {
@@ -286,6 +327,9 @@ void KeyValueStore::moveAside(const std::string& reason) {
     if (ec) {
         logError(kTag, path_, " cannot be used (", reason,
                  ") and could not be moved aside: ", ec.message());
+    } else if (newerFormat) {
+        logWarn(kTag, path_, " cannot be written (", reason, "); moved to ", aside,
+                ", which keeps its old values, and starting empty");
     } else {
         logWarn(kTag, path_, " cannot be used (", reason, "); moved to ", aside,
                 " and starting empty");
@@ -299,11 +343,13 @@ bool KeyValueStore::open() {
     std::error_code ec;
     fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
+    waitAtMost(kFullWait);
+    newerFormat_ = false;
     std::string reason;
     OpenResult result = tryOpen(reason);
     // Only a regular file is set aside; a missing folder or a folder in the way is a failure.
     if (result == OpenResult::Unusable && fs::is_regular_file(path_, ec)) {
-        moveAside(reason);
+        moveAside(reason, newerFormat_);
         result = tryOpen(reason);
     }
     if (result == OpenResult::Failed && fs::is_regular_file(path_, ec)) {
@@ -332,7 +378,7 @@ bool KeyValueStore::setAsideDamaged(int rc) {
     // Damage that the check at opening did not see (it reads only what it must) shows when a
     // page is used: the file is set aside as one found damaged at opening would be.
     const std::string reason = sqlite3_errmsg(db_);
-    close();
+    closeFile();
     std::error_code ec;
     std::string why = reason;
     if (fs::is_regular_file(path_, ec)) {
@@ -375,7 +421,9 @@ int KeyValueStore::stepRemove(const std::string& key) {
 }
 
 std::string KeyValueStore::getString(const std::string& key) {
+    if (auto it = waiting_.find(key); it != waiting_.end()) return it->second.value_or("");
     if (!ready()) return {};
+    waitAtMost(kFullWait);
     std::string value;
     int rc = stepGet(key, &value);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepGet(key, &value);
@@ -389,18 +437,14 @@ std::string KeyValueStore::getString(const std::string& key) {
 bool KeyValueStore::setString(const std::string& key, const std::string& value) {
     if (!ready()) return false;
     if (readOnly_) return refuseWrite(key);
-    int rc = stepSet(key, value);
-    if (rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepSet(key, value);
-    if (rc != SQLITE_DONE) {
-        logError(kTag, "write of \"", key, "\" failed: ", db_ ? sqlite3_errmsg(db_) : "closed");
-        return false;
-    }
-    written_[key] = value;
+    waiting_.insert_or_assign(key, value);
     return true;
 }
 
 bool KeyValueStore::contains(const std::string& key) {
+    if (auto it = waiting_.find(key); it != waiting_.end()) return it->second.has_value();
     if (!ready()) return false;
+    waitAtMost(kFullWait);
     int rc = stepGet(key, nullptr);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepGet(key, nullptr);
     return rc == SQLITE_ROW;
@@ -409,15 +453,113 @@ bool KeyValueStore::contains(const std::string& key) {
 bool KeyValueStore::remove(const std::string& key) {
     if (!ready()) return false;
     if (readOnly_) return refuseWrite(key);
-    int rc = stepRemove(key);
-    if (rc != SQLITE_DONE && setAsideDamaged(rc)) rc = stepRemove(key);
-    if (rc != SQLITE_DONE) {
-        logError(kTag, "removal of \"", key, "\" failed: ", db_ ? sqlite3_errmsg(db_) : "closed");
-        return false;
-    }
-    written_[key] = std::nullopt;
+    waiting_.insert_or_assign(key, std::nullopt);
     return true;
 }
+
+void KeyValueStore::waitAtMost(std::chrono::milliseconds wait) {
+    busyUntil_ = std::chrono::steady_clock::now() + wait;
+}
+
+int KeyValueStore::onBusy(void* store, int) {
+    if (std::chrono::steady_clock::now() >= static_cast<KeyValueStore*>(store)->busyUntil_) {
+        return 0;
+    }
+    sqlite3_sleep(1);
+    return 1;
+}
+
+void KeyValueStore::useBusyHandler() { sqlite3_busy_handler(db_, &KeyValueStore::onBusy, this); }
+
+std::string KeyValueStore::waitingKeys() const {
+    std::string names;
+    size_t named = 0;
+    for (const auto& entry : waiting_) {
+        if (named == kKeysNamed) break;
+        names += concat(named++ ? ", \"" : "\"", entry.first, "\"");
+    }
+    if (waiting_.size() > named) names += concat(" and ", waiting_.size() - named, " more");
+    return concat("the writes of ", names);
+}
+
+KeyValueStore::WriteOut KeyValueStore::writeWaiting() {
+    if (waiting_.empty()) return WriteOut::Written;
+    for (int round = 0; db_; ++round) {
+        std::string failed;
+        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (lockedOut(rc)) return WriteOut::Locked;
+        std::vector<std::string> refused;
+        for (auto it = waiting_.begin(); rc == SQLITE_OK && it != waiting_.end(); ++it) {
+            const int step = it->second ? stepSet(it->first, *it->second) : stepRemove(it->first);
+            if (step == SQLITE_DONE) continue;
+            // A write refused alone (the transaction still open) is dropped alone.
+            if (!lockedOut(step) && !sqlite3_get_autocommit(db_) &&
+                (step & 0xff) != SQLITE_CORRUPT && (step & 0xff) != SQLITE_NOTADB) {
+                logError(kTag, "write of \"", it->first, "\" failed: ", sqlite3_errmsg(db_));
+                refused.push_back(it->first);
+                continue;
+            }
+            rc = step;
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            for (const std::string& key : refused) waiting_.erase(key);
+            fileWrites_ += waiting_.size();
+            for (auto& [key, value] : waiting_) written_.insert_or_assign(key, std::move(value));
+            waiting_.clear();
+            return WriteOut::Written;
+        }
+        failed = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (lockedOut(rc)) return WriteOut::Locked;
+        // A file found damaged is set aside and the writes go to the fresh one, once.
+        if (round == 0 && setAsideDamaged(rc)) continue;
+        logError(kTag, waitingKeys(), " to ", path_, " failed: ", failed);
+        break;
+    }
+    waiting_.clear();
+    return WriteOut::Failed;
+}
+
+void KeyValueStore::endFrame() {
+    if (waiting_.empty()) return;
+    if (retryIn_ > 0) {
+        --retryIn_;
+        return;
+    }
+    waitAtMost(kFrameWait);
+    if (writeWaiting() != WriteOut::Locked) {
+        if (lockReported_) logInfo(kTag, path_, " is no longer locked: what waited reached it");
+        retryIn_ = backoff_ = 0;
+        lockReported_ = false;
+        return;
+    }
+    backoff_ = std::min(std::max(1, backoff_ * 2), kMostFramesBetweenTries);
+    retryIn_ = backoff_ - 1;
+    if (lockReported_) return;
+    lockReported_ = true;
+    logWarn(kTag, path_, " is locked by another process: ", waitingKeys(),
+            " wait in memory and are tried again until they reach it");
+}
+
+bool KeyValueStore::writeOutNow(const char* fate) {
+    if (waiting_.empty()) return true;
+    waitAtMost(kFullWait);
+    const WriteOut result = writeWaiting();
+    if (result != WriteOut::Locked) {
+        if (lockReported_) logInfo(kTag, path_, " is no longer locked: what waited reached it");
+        retryIn_ = backoff_ = 0;
+        lockReported_ = false;
+        return result == WriteOut::Written;
+    }
+    logError(kTag, path_, " is still locked by another process after ", kFullWait.count(),
+             " ms: ", waitingKeys(), " ", fate);
+    return false;
+}
+
+bool KeyValueStore::writeOut() { return writeOutNow("wait for a later write-out"); }
+
+uint64_t KeyValueStore::fileWrites() const { return fileWrites_; }
 
 KeyValueStore& keyValueStore() {
     static KeyValueStore instance;

@@ -8,6 +8,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/core/Error.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/core/MainQueue.h"
 #include "support/EngineFixture.h"
 
@@ -15,7 +16,33 @@ using namespace engine;
 
 class Frame : public testsupport::EngineFixture {
 protected:
+    void TearDown() override {
+        Director::instance().setBackend(nullptr);
+        EngineFixture::TearDown();
+    }
     Scheduler& sched() { return Director::instance().scheduler(); }
+
+    // A backend that notes the drawing among the frame's steps.
+    struct NotingBackend final : Backend {
+        std::vector<std::string> order;
+        bool pollInput() override { return true; }
+        void draw(Node*) override { order.push_back("draw"); }
+        bool isHeadless() const override { return true; }
+    };
+    // From now on the frames draw on the noting backend.
+    std::vector<std::string>& noteDrawing() {
+        Director::instance().setBackend(&noting_);
+        return noting_.order;
+    }
+    // The director reset with the scene running again, the notes cleared.
+    void resetDirector() {
+        Director::instance().reset();
+        Director::instance().runWithScene(scene);
+        noting_.order.clear();
+    }
+
+private:
+    NotingBackend noting_;
 };
 
 TEST_F(Frame, EntriesRunAtMostOncePerFrameWithTimeSinceLastCall) {
@@ -76,18 +103,8 @@ TEST_F(Frame, OrderInsideOneFrame) {
 }
 
 TEST_F(Frame, BeforeDrawListenersRunAfterTheFrameAndBeforeItIsDrawn) {
-    // A backend that notes the drawing among the frame's steps.
-    struct NotingBackend final : Backend {
-        std::vector<std::string>* order;
-        bool pollInput() override { return true; }
-        void draw(Node*) override { order->push_back("draw"); }
-        bool isHeadless() const override { return true; }
-    };
-    std::vector<std::string> order;
-    NotingBackend backend;
-    backend.order = &order;
+    std::vector<std::string>& order = noteDrawing();
     Director& director = Director::instance();
-    director.setBackend(&backend);
     Ref<Node> n = Node::create();
     scene->addChild(n.get());
     sched().schedule([&](float) { order.push_back("scheduler"); }, 0);
@@ -106,10 +123,7 @@ TEST_F(Frame, BeforeDrawListenersRunAfterTheFrameAndBeforeItIsDrawn) {
     EXPECT_EQ(order, (std::vector<std::string>{"scheduler", "listener", "added", "draw"}));
 
     // Kept through a reset; not called in the background, where nothing is drawn.
-    director.reset();
-    director.runWithScene(scene);
-    director.setBackend(&backend);
-    order.clear();
+    resetDirector();
     director.enterBackground();
     frames(1);
     EXPECT_TRUE(order.empty());
@@ -118,7 +132,34 @@ TEST_F(Frame, BeforeDrawListenersRunAfterTheFrameAndBeforeItIsDrawn) {
     frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"listener", "draw"}));
     director.removeBeforeDrawListener(first);
-    director.setBackend(nullptr);
+}
+
+// The frame's end comes after the drawing, and in a frame that draws nothing as well: in the
+// background, and in the frame that leaves the scene.
+TEST_F(Frame, FrameEndListenersRunOnceAtTheEndOfEveryFrameHoweverItEnds) {
+    std::vector<std::string>& order = noteDrawing();
+    Director& director = Director::instance();
+    int added = 0;
+    const int first = addFrameEndListener([&] {
+        order.push_back("end");
+        if (added == 0) added = addFrameEndListener([&] { order.push_back("added"); });
+    });
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"draw", "end"}));
+    order.clear();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"draw", "end", "added"}));
+
+    // Kept through a reset; called in the background and in the frame that leaves the scene.
+    removeFrameEndListener(added);
+    resetDirector();
+    director.enterBackground();
+    frames(1);
+    director.enterForeground();
+    mainQueue().post([&] { director.end(); });
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"end", "end"}));
+    removeFrameEndListener(first);
 }
 
 TEST_F(Frame, WorkerPostsArriveOnTheMainThreadInOrder) {

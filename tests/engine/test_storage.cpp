@@ -1,8 +1,10 @@
-// The device key-value store: durable writes, reads of missing keys, damaged and foreign files.
+// The device key-value store: writes kept until the frame's end and durable once written out,
+// reads of missing keys, a file another process locks, damaged and foreign files.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/LogCapture.h"
+#include "support/StoreFile.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -44,6 +50,8 @@ protected:
     std::string path_;
 };
 
+using testsupport::storedInFile;
+
 TEST_F(StorageTest, WritesSurviveReopeningAndMissingKeysReadEmpty) {
     const std::vector<std::pair<std::string, std::string>> entries = {
         {"account", "player01"},
@@ -70,19 +78,101 @@ TEST_F(StorageTest, WritesSurviveReopeningAndMissingKeysReadEmpty) {
     EXPECT_EQ(store.getString("ServerChoice"), "");
 }
 
-TEST_F(StorageTest, AKilledProcessLosesNothingAlreadyWritten) {
+TEST_F(StorageTest, AKilledProcessLosesNothingWrittenOutBeforeItsLastFrame) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
             KeyValueStore store(path_);
             store.setString("offSizeX", "88");
             store.setString("offSizeY", "64");
+            store.endFrame();
+            store.setString("offSizeX", "90");  // the frame the process is killed in
             std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "");
     KeyValueStore store(path_);
     EXPECT_EQ(store.getString("offSizeX"), "88");
     EXPECT_EQ(store.getString("offSizeY"), "64");
+}
+
+TEST_F(StorageTest, AKeyWrittenManyTimesInAFrameReachesTheFileOnceWithItsLastValue) {
+    KeyValueStore store(path_);
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(store.setString("Time_1", std::to_string(i)));
+    EXPECT_EQ(store.getString("Time_1"), "999") << "read back before it reaches the file";
+    ASSERT_TRUE(store.setString("Time_2", "x"));
+    ASSERT_TRUE(store.remove("Time_2"));
+    EXPECT_FALSE(store.contains("Time_2"));
+    EXPECT_EQ(store.fileWrites(), 0u);
+    EXPECT_EQ(storedInFile(path_, "Time_1"), std::nullopt);
+
+    store.endFrame();
+    EXPECT_EQ(store.fileWrites(), 2u) << "one write for each key";
+    EXPECT_EQ(storedInFile(path_, "Time_1"), "999");
+    EXPECT_EQ(storedInFile(path_, "Time_2"), std::nullopt);
+    store.endFrame();
+    EXPECT_EQ(store.fileWrites(), 2u) << "nothing waited";
+}
+
+// Another process (the sqlite3 shell's BEGIN EXCLUSIVE) holds the file: the frames go on,
+// each waiting at most a moment, the writes are read back meanwhile and reach the file once
+// it is free, with one line for the lock and one when it is gone.
+TEST_F(StorageTest, AFileAnotherProcessLocksKeepsTheFramesRunningAndGetsItsWritesOnceFree) {
+    VirtualClock clock;
+    setClock(&clock);
+    Director& director = Director::instance();
+    director.reset();
+    KeyValueStore store(path_);
+    const int hook = addFrameEndListener([&store] { store.endFrame(); });
+    ASSERT_TRUE(store.setString("account", "before"));
+    director.runFrames(1, 1.0f / 60, &clock);
+    ASSERT_EQ(storedInFile(path_, "account"), "before");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        KeyValueStore starting(path_);  // a run that starts while the lock is held
+        EXPECT_TRUE(starting.open());
+        EXPECT_FALSE(starting.isReadOnly());
+        EXPECT_EQ(starting.getString("account"), "before");
+    }
+    testsupport::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    store.setString("account", "u123");
+    store.setString("ServerChoice", "7");
+    director.runFrames(60, 1.0f / 60, &clock);
+    // Each write would have waited 2 s on the lock.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(director.frameCount(), 61u);
+    EXPECT_EQ(store.getString("account"), "u123");
+    EXPECT_EQ(storedInFile(path_, "account"), "before");
+    EXPECT_EQ(log.count("is locked by another process: the writes of \"ServerChoice\", "
+                        "\"account\" wait"),
+              1);
+    EXPECT_EQ(log.count("storage:"), 1);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    director.runFrames(32, 1.0f / 60, &clock);
+    EXPECT_EQ(storedInFile(path_, "account"), "u123");
+    EXPECT_EQ(storedInFile(path_, "ServerChoice"), "7");
+    EXPECT_EQ(store.fileWrites(), 3u);
+    EXPECT_EQ(log.count("is no longer locked"), 1);
+
+    // A lock that outlasts the store's close, which waits for it once: what it refuses is
+    // named as lost.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setString("offSizeX", "1.5");
+    store.close();
+    EXPECT_EQ(log.countAtLeast(LogLevel::Error, "storage: " + path_ +
+                                                    " is still locked by another process after "
+                                                    "2000 ms: the writes of \"offSizeX\" are lost"),
+              1);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(store.getString("offSizeX"), "");
+    removeFrameEndListener(hook);
+    director.reset();
+    setClock(nullptr);
 }
 
 // Turns a working store file into a damaged one.
@@ -182,6 +272,14 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideWithOneLogLineAndTheStoreStartsEmpty) 
         ASSERT_EQ(aside.size(), 1u);
         std::ifstream in(aside[0], std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+        // A sound file of a newer format: the line says so and where its values are now.
+        if (std::string(name).starts_with("write version")) {
+            EXPECT_EQ(log.count("cannot be written (its format is newer than this build writes"),
+                      1);
+            EXPECT_EQ(log.count("moved to " + aside[0].string() + ", which keeps its old values"),
+                      1);
+            EXPECT_EQ(storedInFile(aside[0].string(), "key1"), std::string(100, 'v'));
+        }
 
         KeyValueStore reopened(path_);
         EXPECT_EQ(reopened.getString("account"), "fresh");
@@ -293,6 +391,7 @@ TEST_F(StorageTest, AWriteProtectedFileLeftByACrashIsOpenedReadOnly) {
         {
             KeyValueStore store(path_);
             store.setString("account", "player01");
+            store.writeOut();
             std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "");

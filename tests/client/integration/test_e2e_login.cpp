@@ -4,6 +4,7 @@
 #include "e2e_fixture.h"
 #include "native/LoopbackPeer.h"
 #include "native/SocketEngine.h"
+#include "support/StoreFile.h"
 
 using namespace client;
 using e2e::cmd;
@@ -67,6 +68,10 @@ TEST_F(LoginRoadTest, FromTheLoginScreenIntoTheWorld) {
     EXPECT_TRUE(GameScene_IsMapLoaded());
     EXPECT_EQ(engine::keyValueStore().getString("account"), "tester");
     EXPECT_EQ(engine::keyValueStore().getString("ServerChoice"), "7");
+    // The frames' ends wrote them to the device.
+    const std::string file = engine::keyValueStore().path();
+    EXPECT_EQ(testsupport::storedInFile(file, "account"), "tester");
+    EXPECT_EQ(testsupport::storedInFile(file, "ServerChoice"), "7");
 }
 
 TEST_F(LoginRoadTest, ARefusedLoginEndsInTheFailureDialog) {
