@@ -8,7 +8,7 @@
 // What it sends, the command's well-formed message (every field set, numbers 1, a result code
 // at success, a map id naming map 1001) grown:
 //   one       the message itself, the baseline every other case of the handler, screen and
-//             fill is held to, timed three times (the median);
+//             fill is held to, timed three times (the median) where it took over 0.5 ms;
 //   list      every top-level repeated field grown at once to 1,000, 10,000 and 100,000
 //             entries (halved until the body fits the socket's limit), entry k distinct as
 //             message k of a distinct burst is;
@@ -37,8 +37,9 @@
 // kCrossPairs, where one folder's handler reads another's store.
 //
 // What a case leaves behind, from its timed read to the end of the frame after it: the heap
-// held (judged for a 10,000-message case on no store kept whole, kWholeStores), and, where the
-// build counts them, the log lines written, the tips waiting and the device-store writes. After
+// held (judged for a 10,000-message case on no store kept whole, kWholeStores), the log lines
+// written (its folds' counts included), the tips waiting and the device-store writes that
+// reached the file (at most one for each key the file holds before or after the case). After
 // each handler's largest list and its 10,000-copy burst with no screen open, two minutes of
 // frames at 0.25 s pass, and the timers the case started that still run, and the scene's nodes
 // past those of a run without a message, are reported.
@@ -61,6 +62,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -93,6 +95,7 @@
 #include "engine/core/Log.h"
 #include "engine/debug/TreeDump.h"
 #include "engine/node/Node.h"
+#include "engine/storage/KeyValueStore.h"
 #include "fuzz/ServerMessages.h"
 #include "fuzz/SweepScreens.h"
 #include "native/Framing.h"
@@ -118,6 +121,8 @@ constexpr bool kQuick = false;
 #endif
 
 constexpr int kShownUnder = 20;
+// A baseline that took longer is timed three times.
+constexpr double kSlowBaselineMs = 0.5;
 constexpr int kShownLogLines = 20;
 // The sizes: the quick form's are the smallest alone.
 constexpr size_t kSmall = 1000;
@@ -653,6 +658,24 @@ int64_t heapInUse() {
     return static_cast<int64_t>(info.uordblks + info.hblkhd);
 }
 
+// The keys the device store's file holds now, read through a connection of its own.
+std::set<std::string> keysInFile() {
+    std::set<std::string> out;
+    const std::string& path = engine::keyValueStore().path();
+    sqlite3* db = nullptr;
+    if (path.empty() || sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key FROM kv", -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) out.insert(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    return out;
+}
+
 int64_t nodesUnder(const engine::Node* node) {
     if (!node) return 0;
     int64_t n = 1;
@@ -708,6 +731,8 @@ Timing timeCase(const Screen* screen, const Send& send, Left* left = nullptr) {
     // none; its own are written at its end and count as its lines.
     engine::flushLog();
     const uint64_t linesBefore = engine::logLinesWritten();
+    std::set<std::string> keys = keysInFile();
+    const uint64_t writesBefore = engine::keyValueStore().fileWrites();
     const int64_t heapBefore = kQuick ? 0 : heapInUse();
     t.ms = millisOf([&] {
         deliverOrLog(*inbound, send.timed);
@@ -716,6 +741,12 @@ Timing timeCase(const Screen* screen, const Send& send, Left* left = nullptr) {
     if (!kQuick) t.volume.heapBytes = heapInUse() - heapBefore;
     engine::flushLog();
     t.volume.logLines = static_cast<int64_t>(engine::logLinesWritten() - linesBefore);
+    // The writes that reached the file in the case's frame, against the keys the file held
+    // before or after it: at most one a key.
+    t.volume.fileWrites = static_cast<int64_t>(engine::keyValueStore().fileWrites() - writesBefore);
+    keys.merge(keysInFile());
+    t.volume.writeKeys = static_cast<int64_t>(keys.size());
+    t.volume.frames = 1;
     if (left) {
         fuzzserver::runFrames(480, 0.25f);
         for (const auto& [id, timer] : client::Timer_GetAllInfo()) {
@@ -885,10 +916,12 @@ struct Runner {
         return t.ms;
     }
 
+    // The baseline: timed again twice, and the median taken, when it costs enough to loosen
+    // a bound (kSlowBaselineMs); a cheaper one loosens none by more than that.
     void measureBaseline(const std::string& one) {
         running("one", 1);
-        const double a = timeOnce({}, one), b = timeOnce({}, one), c = timeOnce({}, one);
-        baseline = median3(a, b, c);
+        baseline = timeOnce({}, one);
+        if (!kQuick && baseline > kSlowBaselineMs) baseline = median3(baseline, timeOnce({}, one), timeOnce({}, one));
         sweep.cases.push_back(make("one", 1, baseline));
     }
 
