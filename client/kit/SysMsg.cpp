@@ -30,6 +30,7 @@
 #include "client/kit/StackedTips.h"
 #include "engine/action/Action.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/ImageView.h"
@@ -295,17 +296,31 @@ private:
     mutable bool stale_ = false;
 };
 
+// Tips that full queues dropped and no log line has counted yet.
+struct DroppedTips {
+    size_t count = 0;
+    unsigned positions = 0;  // bit p for position p
+    uint64_t frame = 0;      // the frame they were dropped in
+};
+
 struct State {
     RecentPairs recent;
     std::array<TipQueue, kPositions> queues;
+    DroppedTips dropped;
     engine::ScheduleId pump = 0;
     std::array<std::shared_ptr<MsgBoxManager>, kPositions> managers;
     // Counts resets, so a still phase that ends after a reset leaves the new state alone.
     uint64_t generation = 0;
 };
 
+void reportDroppedTips();
+
 State& state() {
     static State s;
+    // The tips dropped in a frame are counted in one line before the frame is drawn.
+    static const int reporting = engine::Director::instance().addBeforeDrawListener(
+        [] { reportDroppedTips(); });
+    (void)reporting;
     // The line stacks go with the screens when the frame resets or the program ends.
     static const ReleaseHook release([] {
         for (auto& manager : s.managers) {
@@ -318,6 +333,36 @@ State& state() {
 bool validPosition(int position) { return position >= 1 && position <= kPositions; }
 
 TipQueue& queueAt(int position) { return state().queues[static_cast<size_t>(position - 1)]; }
+
+// The one line for the tips dropped in a frame; nothing when none were.
+void reportDroppedTips() {
+    DroppedTips& d = state().dropped;
+    if (d.count == 0) return;
+    std::string where;
+    for (int p = 1; p <= kPositions; ++p) {
+        if (d.positions & (1u << p)) where += (where.empty() ? "" : ", ") + std::to_string(p);
+    }
+    engine::logWarn(kTag, d.count, " waiting tips dropped in one frame, the oldest first, at ",
+                    "position ", where, ": a position keeps its newest ", kSysMsgQueueLimit);
+    d = DroppedTips{};
+}
+
+// Appends a tip to a position's queue; a full queue first drops its oldest tip. The drops of a
+// frame are counted in one line before the frame is drawn, or at the next drop when the frame
+// drew nothing (no scene, or in the background).
+void queueTip(int position, SysMsg_QueueEntry entry) {
+    std::deque<SysMsg_QueueEntry>& entries = queueAt(position).entries;
+    if (entries.size() >= kSysMsgQueueLimit) {
+        DroppedTips& d = state().dropped;
+        const uint64_t frame = engine::Director::instance().frameCount();
+        if (d.count != 0 && d.frame != frame) reportDroppedTips();
+        d.frame = frame;
+        ++d.count;
+        d.positions |= 1u << position;
+        entries.pop_front();
+    }
+    entries.push_back(std::move(entry));
+}
 
 // The repeat check of a row with a window: true lets the message through. A pair stays in
 // the list only while its window lasts, so the list holds no more than the pairs that could
@@ -583,9 +628,8 @@ void pushMsg(std::optional<int> id, std::optional<std::string> text, SysTipsCall
                                 ", not 1 to 6; nothing is queued");
                 break;
             }
-            TipQueue& queue = queueAt(row->ENUM_TIPS_POS);
-            queue.nMaxMsgCount = row->MAX_MSG;
-            queue.entries.push_back({*id, std::move(text)});
+            queueAt(row->ENUM_TIPS_POS).nMaxMsgCount = row->MAX_MSG;
+            queueTip(row->ENUM_TIPS_POS, {*id, std::move(text)});
             break;
         }
         case ENUM_TIPS_TYPE.TRANSVERSE:
@@ -633,6 +677,7 @@ MsgBoxManager* sysMsgLineManager(int position) {
 }
 
 void resetSysMsg() {
+    reportDroppedTips();
     State& s = state();
     if (s.pump) scheduler().unschedule(s.pump);
     for (auto& manager : s.managers) {

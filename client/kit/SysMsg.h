@@ -9,13 +9,15 @@
 //
 // Longitudinal tips wait in one queue per position; a pump on the engine scheduler shows at
 // most one new tip per position per second, and only while fewer than the position's limit
-// are in their still phase.
+// are in their still phase. A queue holds at most kSysMsgQueueLimit tips: a tip queued past it
+// drops the oldest one waiting, and one log line for each frame says how many went.
 //
 // The table is res/config/mydb_Sysmsg_tbl.json: one JSON object from message id to row, the
 // fields named as in SysMsgRow. A field that is absent takes its default; a field of the
 // wrong type drops its row, with a log line naming the file, the row and the field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,6 +89,11 @@ bool loadSysMsgRows(const DataTable& rows);
 // Back to an empty table (tests).
 void clearSysMsgTable();
 
+// The most longitudinal tips that wait at one position: half a minute of them at the pump's
+// pace, more than any one reply of the server queues at once. A flood of tips (a list that
+// shows one per entry) keeps the newest this many.
+inline constexpr size_t kSysMsgQueueLimit = 30;
+
 // Presentation kinds.
 inline constexpr struct {
     int BUTTONBOX = 1;        // box style 1: confirm and close
@@ -144,7 +151,8 @@ struct SysMsg_QueueEntry {
 };
 // The pairs inside their repeat window.
 const std::vector<SysMsgRecent>& sysMsgRecentList();
-// Waiting tips of a position 1..6 (empty for any other value).
+// Waiting tips of a position 1..6, oldest first, at most kSysMsgQueueLimit (empty for any
+// other value).
 std::vector<SysMsg_QueueEntry> sysMsgQueue(int position);
 // A position's limit of tips in their still phase, and how many are in it now (0 outside 1..6).
 int sysMsgMaxCount(int position);

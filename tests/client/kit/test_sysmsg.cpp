@@ -1,6 +1,6 @@
 // System messages: the table and its loader, pushMsg's gates (prologue map, missing ids,
 // muting, the repeat window), the routing by kind and position, and the longitudinal tips
-// with their pump.
+// with their pump and their queues' limit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -400,6 +400,51 @@ TEST_F(SysMsgTest, ALaterRowLowersThePositionsLimitForEveryWaitingTip) {
     frames(50, 0.05f);  // 2.5 s: two pump ticks, but room for one tip only
     EXPECT_EQ(sysMsgShowCount(2), 1);
     EXPECT_EQ(sysMsgQueue(2).size(), 3u);
+}
+
+TEST_F(SysMsgTest, ABurstPastTheQueueLimitKeepsTheNewestTipsInOrderAndLogsOnceAFrame) {
+    const int limit = static_cast<int>(kSysMsgQueueLimit);
+    const auto burst = [](int from, int to) {
+        for (int i = from; i < to; ++i) pushMsg(1005, "tip " + std::to_string(i));
+    };
+    const auto waiting = [] {
+        std::vector<std::string> texts;
+        for (const SysMsg_QueueEntry& e : sysMsgQueue(2)) texts.push_back(e.sMsg.value_or(""));
+        return texts;
+    };
+    const auto tipsFrom = [](int from, int to) {
+        std::vector<std::string> texts;
+        for (int i = from; i < to; ++i) texts.push_back("tip " + std::to_string(i));
+        return texts;
+    };
+    const std::string dropped = "waiting tips dropped in one frame";
+    burst(0, limit);
+    pushMsg(1023);  // another position's queue is its own
+    EXPECT_EQ(waiting(), tipsFrom(0, limit)) << "a full queue drops nothing";
+    frames(1, 0.05f);
+    EXPECT_EQ(log.count(dropped), 0);
+
+    burst(limit, 3 * limit + 5);
+    EXPECT_EQ(waiting(), tipsFrom(2 * limit + 5, 3 * limit + 5));
+    EXPECT_EQ(sysMsgQueue(6).size(), 1u);
+    // The frame's drops are told once, when the frame ends.
+    EXPECT_EQ(log.count(dropped), 0);
+    frames(1, 0.05f);
+    EXPECT_EQ(log.count(std::to_string(2 * limit + 5) + " " + dropped + ", the oldest first, at "
+                        "position 2: a position keeps its newest " + std::to_string(limit)),
+              1);
+    frames(1, 0.05f);
+    burst(3 * limit + 5, 3 * limit + 7);
+    frames(1, 0.05f);
+    EXPECT_EQ(log.count(dropped), 2);
+    EXPECT_EQ(log.count("2 " + dropped), 1);
+
+    // The pump goes on from the oldest tip kept, at its own pace.
+    frames(20, 0.05f);
+    ASSERT_EQ(tips().size(), 1u);
+    EXPECT_EQ(laidText(tips()[0]->getChildren().front().get()),
+              "tip " + std::to_string(2 * limit + 7));
+    EXPECT_EQ(sysMsgQueue(2).size(), kSysMsgQueueLimit - 1);
 }
 
 TEST_F(SysMsgTest, ATipStaysStillThenRisesAndFadesAndLeaves) {
