@@ -89,6 +89,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
+#include "client/kit/SysMsg.h"
 #include "client/world/Actors.h"
 #include "engine/core/Director.h"
 #include "engine/core/Error.h"
@@ -745,6 +746,11 @@ Timing timeCase(const Screen* screen, const Send& send, Left* left = nullptr) {
     // before or after it: at most one a key.
     t.volume.fileWrites = static_cast<int64_t>(engine::keyValueStore().fileWrites() - writesBefore);
     keys.merge(keysInFile());
+    // The tips waiting at each position when the case ends.
+    for (int position = 1; position <= 6; ++position) {
+        t.volume.tipQueues.push_back(static_cast<int64_t>(client::sysMsgQueue(position).size()));
+    }
+    t.volume.tipLimit = static_cast<int64_t>(client::kSysMsgQueueLimit);
     t.volume.writeKeys = static_cast<int64_t>(keys.size());
     t.volume.frames = 1;
     if (left) {

@@ -62,7 +62,7 @@ bool judgeVolume(Case& c, const Volume& v) {
         for (size_t at = 0; at < v.tipQueues.size(); ++at) {
             if (v.tipQueues[at] <= v.tipLimit) continue;
             std::snprintf(text, sizeof text, "%lld tips waiting at position %zu, over %lld",
-                          static_cast<long long>(v.tipQueues[at]), at, static_cast<long long>(v.tipLimit));
+                          static_cast<long long>(v.tipQueues[at]), at + 1, static_cast<long long>(v.tipLimit));
             c.volumes["tips"] = text;
             over = true;
             break;

@@ -73,7 +73,7 @@ void markNotSent(Case& c, const std::string& kind, const std::string& smaller);
 struct Volume {
     static constexpr int64_t kUnknown = -1;
     int64_t logLines = kUnknown;
-    // The tip queues' lengths at each position, and their limit.
+    // The tip queues' lengths at each position (the first for position 1), and their limit.
     std::vector<int64_t> tipQueues;
     int64_t tipLimit = kUnknown;
     // The device store's writes that reached the file, and the frames they came in.
