@@ -609,10 +609,10 @@ constexpr KeptStore kWholeStores[] = {
     {"6-38", "a member joins the clan's members as the server sends it"},
     {"6-8", "the pending applications are kept as the server sends them"},
 };
+int commandOf(const char* text);
 bool keptWhole(int cmd) {
     for (const KeptStore& s : kWholeStores) {
-        int a = 0, b = 0;
-        if (std::sscanf(s.command, "%d-%d", &a, &b) == 2 && client::make_cmd(a, b) == cmd) return true;
+        if (commandOf(s.command) == cmd) return true;
     }
     return false;
 }
@@ -620,14 +620,19 @@ bool keptWhole(int cmd) {
 // The pairs where one folder's handler reads a store that another family's messages fill.
 struct CrossPair {
     const char* fill;
-    int fillFamily;  // every handler naming an entry of this family follows the fill
+    int family;           // the handlers of this family naming an entry follow the fill
+    const char* handler;  // or this one alone
     const char* why;
 };
 constexpr CrossPair kCrossPairs[] = {
-    {"2-57", 10, "private chat lines add their senders to the relation store that 10-x reads"},
-    {"10-2", 2, "2-57's private lines look their senders up in the relation lists"},
-    {"6-27", 2, "2-57's clan lines and the actors' clan names read the clan's members"},
+    {"2-57", 10, nullptr, "private chat lines add their senders to the relation store that 10-x reads"},
+    {"10-2", 2, "2-57", "a private line looks its sender up in the relation lists"},
+    {"6-27", 2, "2-57", "a clan line reads the clan's members"},
 };
+int commandOf(const char* text) {
+    int a = 0, b = 0;
+    return text && std::sscanf(text, "%d-%d", &a, &b) == 2 ? client::make_cmd(a, b) : 0;
+}
 
 // --- The log -------------------------------------------------------------------------------
 
@@ -1134,12 +1139,8 @@ std::vector<Pair> Sweep::pairs() {
         if (namesItem(*m) && handlers.count(bag)) fillsOf.insert({bag, Fill::By::List});
         if (namesActor(*m) && handlers.count(actor)) fillsOf.insert({actor, Fill::By::Actors});
         for (const CrossPair& x : kCrossPairs) {
-            if (x.fillFamily != family) continue;
-            const int fill = [&] {
-                int a = 0, b = 0;
-                std::sscanf(x.fill, "%d-%d", &a, &b);
-                return client::make_cmd(a, b);
-            }();
+            if (x.family != family || (x.handler && commandOf(x.handler) != cmd)) continue;
+            const int fill = commandOf(x.fill);
             if (!handlers.count(fill)) continue;
             auto fm = sweptMessage(static_cast<uint16_t>(fill));
             fillsOf.insert({fill, fm && hasList(*fm) ? Fill::By::List : Fill::By::Messages});
