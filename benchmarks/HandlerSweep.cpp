@@ -1365,13 +1365,13 @@ void Sweep::report(benchmark::State& state) {
     for (const Screen& s : screens) {
         if (!opened.count(s.name)) std::printf("  opens nothing from the start state: %s\n", s.name.c_str());
     }
-    std::printf("log lines: %zu warnings, %zu errors, %zu errors reported (the lines below the error level "
-                "in %s)\n",
+    std::printf("logged: %zu warnings, %zu errors, %zu errors reported (the lines below the error level, "
+                "folded as the log writes them, in %s)\n",
                 logCount().warnings, errors().errorLines(), errors().reports(), clientLinesFile().c_str());
     std::vector<std::pair<size_t, std::string>> frequent;
     for (const auto& [line, seen] : logCount().frequent) frequent.push_back({seen.first, seen.second});
     std::sort(frequent.rbegin(), frequent.rend());
-    std::printf("the %d most frequent log lines:\n", kShownLogLines);
+    std::printf("the %d most frequent log lines (their numbers aside):\n", kShownLogLines);
     for (size_t i = 0; i < frequent.size() && i < static_cast<size_t>(kShownLogLines); ++i) {
         std::printf("  %zu times: %s\n", frequent[i].first, frequent[i].second.c_str());
     }
@@ -1443,8 +1443,11 @@ void run(benchmark::State& state, const Program& program) {
                     sweep.swept.insert(cmd);
                     for (const std::string& s : sweep.servedBy[cmd]) sweep.sweepHandler(cmd, byName.at(s));
                 } else {
+                    // A handler that only a screen binds is swept on the first screen binding it.
+                    const Screen* on = nullptr;
+                    if (!sweep.world.count(cmd) && !sweep.servedBy[cmd].empty()) on = byName.at(*sweep.servedBy[cmd].begin());
                     sweep.swept.insert(cmd);
-                    sweep.sweepHandler(cmd, nullptr);
+                    sweep.sweepHandler(cmd, on);
                 }
                 if (++done % 100 == 0) {
                     std::printf("handler sweep: %zu of %zu handlers\n", done, sweep.handlers.size());
