@@ -1159,11 +1159,14 @@ void Sweep::sweepPair(const Pair& pair, const Screen* screen) {
     if (filled == 0) return;
     Runner r(*this, pair.handler, screen, fillFrame, pair.fill.name() + " " + std::to_string(filled));
     r.fillKeptWhole = keptWhole(pair.fill.cmd);
-    // Message k names the fill's entry k; the baseline names its first.
-    std::unique_ptr<Message> first(m->New());
-    first->CopyFrom(*m);
-    makeDistinct(*first, 1);
-    r.measureBaseline(native::framing::encode(c, first->SerializeAsString()));
+    // Message k names the fill's entry k; the baseline names its first. The quick form, which
+    // judges no time, sends no baseline.
+    if (!kQuick) {
+        std::unique_ptr<Message> first(m->New());
+        first->CopyFrom(*m);
+        makeDistinct(*first, 1);
+        r.measureBaseline(native::framing::encode(c, first->SerializeAsString()));
+    }
     const std::string d1 = distinctFrames(c, *m, kSmall);
     const size_t small = r.run("fill", {}, d1, kSmall, "fill", "burst on the filled store over a frame", false);
     const std::string absent = distinctFrames(c, *m, kMid, static_cast<int64_t>(filled) + 1);
