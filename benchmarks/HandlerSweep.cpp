@@ -55,7 +55,8 @@
 // output as [error] lines, with the case.
 //
 // The sanitizer tree builds the quick form (HANDLER_SWEEP_QUICK): lists, bursts and fills of
-// 1,000, inner lists of 10 x 100, no store of 100,000, no bound of time judged and no heap; it
+// 1,000, inner lists of 10 x 100, no store of 100,000, the pairs with no screen open and
+// without a baseline, no bound of time judged and no heap; it
 // judges the log, tip and write counts and fails on an error line, a reported error or a
 // sanitizer report.
 #include "benchmarks/HandlerSweep.h"
@@ -1432,7 +1433,11 @@ void run(benchmark::State& state, const Program& program) {
                 if (!chosen(p.handler)) continue;
                 sweep.swept.insert(p.handler);
                 sweep.sweepPair(p, nullptr);
-                for (const std::string& s : sweep.servedBy[p.handler]) sweep.sweepPair(p, byName.at(s));
+                // The quick form sends the pairs with no screen open alone: their screens
+                // are the optimised tree's to time.
+                if (!kQuick) {
+                    for (const std::string& s : sweep.servedBy[p.handler]) sweep.sweepPair(p, byName.at(s));
+                }
                 if (++done % 200 == 0) {
                     std::printf("handler sweep: %zu of %zu pairs\n", done, pairs.size());
                     std::fflush(stdout);
