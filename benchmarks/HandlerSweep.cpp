@@ -1432,11 +1432,16 @@ void run(benchmark::State& state, const Program& program) {
             for (const Pair& p : pairs) {
                 if (!chosen(p.handler)) continue;
                 sweep.swept.insert(p.handler);
-                sweep.sweepPair(p, nullptr);
-                // The quick form sends the pairs with no screen open alone: their screens
-                // are the optimised tree's to time.
-                if (!kQuick) {
-                    for (const std::string& s : sweep.servedBy[p.handler]) sweep.sweepPair(p, byName.at(s));
+                // The quick form sends the pairs with no screen open alone (a handler that only
+                // a screen binds on the first such screen): their screens are the optimised
+                // tree's to time.
+                const std::set<std::string>& served = sweep.servedBy[p.handler];
+                if (kQuick) {
+                    const bool screenOnly = !sweep.world.count(p.handler) && !served.empty();
+                    sweep.sweepPair(p, screenOnly ? byName.at(*served.begin()) : nullptr);
+                } else {
+                    sweep.sweepPair(p, nullptr);
+                    for (const std::string& s : served) sweep.sweepPair(p, byName.at(s));
                 }
                 if (++done % 200 == 0) {
                     std::printf("handler sweep: %zu of %zu pairs\n", done, pairs.size());
