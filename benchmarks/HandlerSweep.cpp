@@ -588,11 +588,11 @@ bool isOpen(const engine::NodeHandle& h) {
     return n && n->isRunning();
 }
 
-// --- The stores a Part keeps -----------------------------------------------------------------
+// --- The stores the client keeps ---------------------------------------------------------------
 
-// The stores that a Part keeps whole or as the server sends them, by the commands that grow
+// The stores that the client keeps whole or as the server sends them, by the commands that grow
 // them: a case of one of these (as its handler or its fill) is judged on time alone, since what
-// it holds is what the Part asks to be held.
+// it holds is what the client is meant to hold.
 struct KeptStore {
     const char* command;
     const char* why;

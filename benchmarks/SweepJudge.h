@@ -81,7 +81,7 @@ struct Volume {
     int64_t writeKeys = kUnknown;  // the keys written in the case
     int64_t frames = 1;
     int64_t heapBytes = kUnknown;
-    // Whether the heap is judged: a burst of 10,000 messages on no store that a Part keeps
+    // Whether the heap is judged: a burst of 10,000 messages on no store that the client keeps
     // whole or as the server sends it.
     bool judgeHeap = false;
 };
