@@ -609,6 +609,8 @@ constexpr KeptStore kWholeStores[] = {
     {"6-27", "the clan's members are kept as the server sends them"},
     {"6-38", "a member joins the clan's members as the server sends it"},
     {"6-8", "the pending applications are kept as the server sends them"},
+    {"2-169", "the details of every player looked at are kept for the whole run"},
+    {"2-213", "a drop the server shows stays in the world, with its actor, until the server takes it away"},
 };
 int commandOf(const char* text);
 bool keptWhole(int cmd) {
