@@ -710,9 +710,10 @@ inline bool drawRoadPictures(const std::filesystem::path& res) {
         // The debug overlay's toggle.
         {ui / "zerarurezudare/beibao/10207_05.png", raisedButton(100, 40, grey)},
         // The HUD's head: panel, portrait, bars with their end marks, VIP button, mark and
-        // digits, the fight value plate, PK and map buttons, the buff button.
+        // digits, the fight value plate, PK and map buttons, the buff button. The panel is
+        // opaque: the folded top row slides under it and is hidden there, its texts with it.
         {main / "head_di.png", [] {
-             Image i = panel(330, 135, {30, 24, 20, 190});
+             Image i = panel(330, 135, {30, 24, 20, 255});
              ellipse(i, 53, 61, 52, 52, {226, 190, 110, 255});
              ellipse(i, 53, 61, 49, 49, {20, 16, 14, 255});
              return i;
