@@ -14,6 +14,7 @@
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillCalls.h"
 #include "client/world/GameScene.h"
+#include "client/world/MapRules.h"
 #include "engine/ui/Widget.h"
 
 namespace client {

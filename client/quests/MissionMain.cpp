@@ -516,7 +516,7 @@ bool act(size_t position, const Mission_Track_Data& e) {
             return true;
         case ZShengLine: {
             if (trackerRoleStunned()) {
-                pushMsg(kMissionLogStunMsg);
+                pushMsg(kStunnedMsg);
                 return false;
             }
             if (GetIsAutoFight()) AutoFight();

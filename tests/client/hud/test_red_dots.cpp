@@ -7,6 +7,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/RedDots.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -61,8 +62,8 @@ TEST_F(RedDotsTest, OneDotPerWidgetAndMirrorDotsPerMarkedRowButton) {
     EXPECT_FALSE(dot(kTopRowToggle, kMirrorDotBase + kMall));
     EXPECT_TRUE(dot(kTopRowToggle, kMirrorDotBase + kRecharge)) << "the toggle stays marked";
 
-    Function_Tips_Show(kHudMainMenu, true);
-    EXPECT_EQ(widget(kHudMainMenu)->getChildByTag(kRedDotTag)->getPosition(),
+    Function_Tips_Show(hudtag::kFunctionMenu, true);
+    EXPECT_EQ(widget(hudtag::kFunctionMenu)->getChildByTag(kRedDotTag)->getPosition(),
               (engine::Vec2{60, 60}));
 }
 
@@ -83,23 +84,23 @@ TEST_F(RedDotsTest, MenuDotsAreIndependentAndFollowTheirUnlocks) {
     worldMsgHudHooks().functionLock = [&equipmentLearned](int function) {
         return FunctionLock{.Learned = function != 5 || equipmentLearned};
     };
-    Function_Tips_Show(kHudMainMenu, true);
+    Function_Tips_Show(hudtag::kFunctionMenu, true);
     set_tips_Bar(7, true);
     set_tips_Bar(6, true);
-    EXPECT_FALSE(dot(kHudMainMenu, kMenuDotBase + 6)) << "function 5 not learned";
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu, kMenuDotBase + 6)) << "function 5 not learned";
     equipmentLearned = true;
     set_tips_Bar(6, true);
-    EXPECT_TRUE(dot(kHudMainMenu, kMenuDotBase + 6));
+    EXPECT_TRUE(dot(hudtag::kFunctionMenu, kMenuDotBase + 6));
     equipmentLearned = false;
     set_tips_Bar(6, true);
-    EXPECT_FALSE(dot(kHudMainMenu, kMenuDotBase + 6)) << "forced off removes the dot";
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu, kMenuDotBase + 6)) << "forced off removes the dot";
 
     set_tips_Bar(7, false);
-    EXPECT_TRUE(dot(kHudMainMenu)) << "the button dot stays";
-    Function_Tips_Show(kHudMainMenu, false);
+    EXPECT_TRUE(dot(hudtag::kFunctionMenu)) << "the button dot stays";
+    Function_Tips_Show(hudtag::kFunctionMenu, false);
     set_tips_Bar(57, true);
-    EXPECT_TRUE(dot(kHudMainMenu, kMenuDotBase + 57));
-    EXPECT_FALSE(dot(kHudMainMenu));
+    EXPECT_TRUE(dot(hudtag::kFunctionMenu, kMenuDotBase + 57));
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu));
 }
 
 TEST_F(RedDotsTest, RequestsBeforeTheHudWaitForItOneRetryPerTag) {
@@ -126,7 +127,7 @@ TEST_F(RedDotsTest, RequestsBeforeTheHudWaitForItOneRetryPerTag) {
     log.clear();
     frames(130);
     EXPECT_TRUE(dot(kPets)) << "the latest state, within 2 s of the build";
-    EXPECT_FALSE(dot(kHudMainMenu, kMenuDotBase + 7));
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu, kMenuDotBase + 7));
     EXPECT_EQ(log.count("4242"), 1) << "a tag the HUD lacks is dropped with a line";
     frames(130);
     EXPECT_EQ(log.count("4242"), 1) << "and not tried again";
