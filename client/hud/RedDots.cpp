@@ -79,11 +79,11 @@ bool learned(int function) { return worldMsgHudHooks().functionLock(function).Le
 
 void markOperatingActivitySeen() {
     Save_Local_Data(kGlobalScope, kOperatingDayKey, operatingDayText());
-    Function_Tips_Show(kOperatingEvents, false);
+    Function_Tips_Show(hudtag::kOperating, false);
 }
 
 void Function_Tips_Show(int tag, bool on) {
-    if (tag == kOperatingEvents && Load_Local_Data(kGlobalScope, kOperatingDayKey) != operatingDayText()) {
+    if (tag == hudtag::kOperating && Load_Local_Data(kGlobalScope, kOperatingDayKey) != operatingDayText()) {
         on = true;
     }
     state().asked[tag] = on;
@@ -97,7 +97,7 @@ void Function_Tips_Show(int tag, bool on) {
         engine::logWarn(kTag, "red dot for HUD widget ", tag, ", which the HUD does not have: dropped");
         return;
     }
-    engine::Node* toggle = inTopRow(tag) ? hudWidget(kTopRowToggle) : nullptr;
+    engine::Node* toggle = inTopRow(tag) ? hudWidget(hudtag::kRowToggle) : nullptr;
     if (on) {
         const float at = tag == hudtag::kFunctionMenu ? 60 : 70;
         addDot(widget, kRedDotTag, at, at);

@@ -11,6 +11,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
+#include "client/hud/HudTags.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Placeholders.h"
 #include "client/kit/RichTextSafety.h"
@@ -53,7 +54,6 @@ constexpr int kAscensionBase = 133000;
 constexpr int kPetMenuDot = 7;
 constexpr int kPetButton = 20449;
 constexpr int kWingMenuDot = 9;
-constexpr int kWingButton = 27387;
 
 constexpr int64_t kFirstPet = 10101;
 constexpr int64_t kFirstWing = 20101;
@@ -240,7 +240,7 @@ void pushPetRedPoint() {
 void pushWingRedPoint() {
     const bool on = PetDataManage && PetDataManage->isWingNeedRedPoint();
     petHudHooks().setTipsBar(kWingMenuDot, on);
-    petHudHooks().functionTipsShow(kWingButton, on);
+    petHudHooks().functionTipsShow(hudtag::kWings, on);
 }
 
 void CallBack_19_2(const netData::stSendAllPetsInfo& msg) {
@@ -357,7 +357,7 @@ void CallBack_19_14(const netData::stCanRecuritPets& msg) {
         !firstWing->isEmployed) {
         PushUI(UI_WingNew(wings));
         petHudHooks().setTipsBar(kWingMenuDot, true);
-        petHudHooks().functionTipsShow(kWingButton, true);
+        petHudHooks().functionTipsShow(hudtag::kWings, true);
     }
 }
 

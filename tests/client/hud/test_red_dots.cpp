@@ -23,7 +23,7 @@ protected:
         HudStripFixture::SetUp();
         saved_ = worldMsgHudHooks();
         // Two top-row buttons and the operating-events button, as the frame has them.
-        for (int tag : {kMall, kRecharge, kOperatingEvents}) {
+        for (int tag : {kMall, kRecharge, hudtag::kOperating}) {
             engine::Ref<engine::Button> b = engine::Button::create();
             root_->addChild(b.get(), 0, tag);
         }
@@ -48,19 +48,19 @@ TEST_F(RedDotsTest, OneDotPerWidgetAndMirrorDotsPerMarkedRowButton) {
     Function_Tips_Show(kPets, true);
     EXPECT_EQ(children(kPets, kRedDotTag), 1u);
     EXPECT_EQ(widget(kPets)->getChildByTag(kRedDotTag)->getPosition(), (engine::Vec2{70, 70}));
-    EXPECT_TRUE(widget(kTopRowToggle)->getChildren().empty()) << "not a top-row button";
+    EXPECT_TRUE(widget(hudtag::kRowToggle)->getChildren().empty()) << "not a top-row button";
     Function_Tips_Show(kPets, false);
     EXPECT_FALSE(dot(kPets));
 
     Function_Tips_Show(kMall, true);
     Function_Tips_Show(kRecharge, true);
-    EXPECT_TRUE(dot(kTopRowToggle, kMirrorDotBase + kMall));
-    EXPECT_EQ(widget(kTopRowToggle)->getChildByTag(kMirrorDotBase + kMall)->getPosition(),
+    EXPECT_TRUE(dot(hudtag::kRowToggle, kMirrorDotBase + kMall));
+    EXPECT_EQ(widget(hudtag::kRowToggle)->getChildByTag(kMirrorDotBase + kMall)->getPosition(),
               (engine::Vec2{50, 70}));
     Function_Tips_Show(kMall, false);
     EXPECT_FALSE(dot(kMall));
-    EXPECT_FALSE(dot(kTopRowToggle, kMirrorDotBase + kMall));
-    EXPECT_TRUE(dot(kTopRowToggle, kMirrorDotBase + kRecharge)) << "the toggle stays marked";
+    EXPECT_FALSE(dot(hudtag::kRowToggle, kMirrorDotBase + kMall));
+    EXPECT_TRUE(dot(hudtag::kRowToggle, kMirrorDotBase + kRecharge)) << "the toggle stays marked";
 
     Function_Tips_Show(hudtag::kFunctionMenu, true);
     EXPECT_EQ(widget(hudtag::kFunctionMenu)->getChildByTag(kRedDotTag)->getPosition(),
@@ -68,14 +68,14 @@ TEST_F(RedDotsTest, OneDotPerWidgetAndMirrorDotsPerMarkedRowButton) {
 }
 
 TEST_F(RedDotsTest, TheOperatingEventsDotShowsEveryDayUntilItsTap) {
-    Function_Tips_Show(kOperatingEvents, false);
-    EXPECT_TRUE(dot(kOperatingEvents)) << "not tapped today";
+    Function_Tips_Show(hudtag::kOperating, false);
+    EXPECT_TRUE(dot(hudtag::kOperating)) << "not tapped today";
     Save_Local_Data(0, kOperatingDayKey, "01/01/99");
-    Function_Tips_Show(kOperatingEvents, false);
-    EXPECT_TRUE(dot(kOperatingEvents)) << "tapped another day";
+    Function_Tips_Show(hudtag::kOperating, false);
+    EXPECT_TRUE(dot(hudtag::kOperating)) << "tapped another day";
     markOperatingActivitySeen();
     EXPECT_EQ(Load_Local_Data(0, kOperatingDayKey), operatingDayText());
-    EXPECT_FALSE(dot(kOperatingEvents));
+    EXPECT_FALSE(dot(hudtag::kOperating));
     EXPECT_EQ(operatingDayText().size(), 8u) << "MM/DD/YY";
 }
 
@@ -120,7 +120,7 @@ TEST_F(RedDotsTest, RequestsBeforeTheHudWaitForItOneRetryPerTag) {
 
     frames(60);  // a retry without the HUD waits again
     buildHud();
-    for (int tag : {kMall, kRecharge, kOperatingEvents}) {
+    for (int tag : {kMall, kRecharge, hudtag::kOperating}) {
         engine::Ref<engine::Button> b = engine::Button::create();
         root_->addChild(b.get(), 0, tag);
     }
