@@ -637,11 +637,10 @@ bool distinctive(const std::string& key) {
 // name fails, so that its line goes.
 const std::set<std::string>& secondNamesLeft() {
     static const std::set<std::string> list = {
-        "number 2000", "number 6041", "number 9999", "number 10000", "number 10852", "number 10853",
-        "number 15321", "number 15384", "number 15480", "number 18469", "number 20101", "number 22083",
-        "number 26092", "number 26909", "number 30573", "number 30694", "number 31747", "number 39300",
-        "number 42882", "number 43366", "number 61001", "number 73501", "number 75502", "number 77601",
-        "number 86400", "number 99999", "number 380057", "number 999999", "number 9399999",
+        "number 2000", "number 10000", "number 15321", "number 15384", "number 15480", "number 18469",
+        "number 22083", "number 26092", "number 26909", "number 30573", "number 30694", "number 31747",
+        "number 39300", "number 42882", "number 43366", "number 61001", "number 73501", "number 75502",
+        "number 77601", "number 86400", "number 99999", "number 380057", "number 999999", "number 9399999",
         "number 2147483647", "text Arial", "text Effect_Action/44078_start", "text Monster-1",
         "text com/snowfish/cn/ganga/base/SFLuaAdaper", "text mydb_DailyActivity_tbl",
         "text mydb_ShopMall_tbl", "text mydb_Shop_tbl", "text mydb_VipConfig_tbl", "text mydb_huodong_tbl",
