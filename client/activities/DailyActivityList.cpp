@@ -23,6 +23,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/frame/StringTools.h"
+#include "client/hud/HudTags.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemIcons.h"
@@ -50,7 +51,6 @@ constexpr float kChestIconScale = 0.7f;
 constexpr float kGlowScale = 1 / 0.65f;
 constexpr int kChestPointsSize = 20;
 constexpr engine::Color3B kChestPointsColour = {239, 116, 3};
-constexpr int kActivityButton = 9427;
 constexpr int64_t kTypeExpInstance = 17;
 constexpr float kRowSpacing = 5;
 
@@ -331,7 +331,7 @@ engine::Node* UI_AcitivityInfo(std::optional<int> tab, std::optional<std::string
     page().onTap(kDailyTotalButton, openTotalActiveness);
     InitUI_AcitivityInfo(tab, highlight);
     Check_FuBen_IS_Able();
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效");
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效");
     Set_FULLSCREEN_UI_OPEN_MODE(true);
     return root;
 }
@@ -357,7 +357,7 @@ void CloseUI_AcitivityInfo() {
     page().close();
     state().current = 0;
     state().due = {};
-    activityHudHooks().functionTipsShow(kActivityButton, CheckRedDot());
+    activityHudHooks().functionTipsShow(hudtag::kDaily, CheckRedDot());
     if (std::function<void()> done = std::move(state().onClose)) {
         state().onClose = nullptr;
         done();

@@ -7,6 +7,7 @@
 
 #include "HubFixture.h"
 #include "client/equip/FvCalc.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -157,7 +158,7 @@ TEST_F(IntensifyTest, ARefusalShowsItsMessageAndAReplyWhileClosedOnlyUpdatesTheS
     reply20_37(0, kSwordId, 10);
     EXPECT_EQ(Item_GetItem(kSwordId)->intenLev, 10);
     EXPECT_TRUE(equipRedFlags().upgrade) << "the red points follow while the hub is closed";
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     reply20_37(0, 999, 1);  // an item the store does not hold
     EXPECT_EQ(getEquipDevelopNode(), nullptr);
 }
