@@ -64,9 +64,8 @@ struct ListState {
     int current = 0;  // 0: closed
     std::function<void()> onClose;
     // What the open list redraws at the frame: the whole tab (9-46), else the cells of the
-    // entries changed (9-47, each id once) and the progress; then the chests a claim reply drew
-    // after a 9-46 of the same frame, which the whole tab's redraw would otherwise draw again
-    // from the mask.
+    // entries changed (9-47, each id once) and the progress; then the chests that claim replies
+    // named, drawn claimed last, so that a whole tab's redraw from the mask leaves them grey.
     struct Due {
         bool whole = false;
         bool progress = false;
@@ -460,8 +459,11 @@ void CallBack_9_47(const netData::stFreshHuoYueDuInfo& msg) {
 void CallBack_9_68(const netData::stGetDailyRewardsRet& msg) {
     if (msg.code() == 0 && page().isOpen()) {
         if (msg.index() >= 1 && msg.index() <= kChests) {
-            drawChest(msg.index(), true);
-            if (state().due.whole) state().due.claimed.push_back(static_cast<int>(msg.index()));
+            // The chest draws claimed at the frame, each chest once however many replies name it.
+            std::vector<int>& claimed = state().due.claimed;
+            const int k = static_cast<int>(msg.index());
+            if (std::find(claimed.begin(), claimed.end(), k) == claimed.end()) claimed.push_back(k);
+            markListChanged();
         } else {
             engine::logWarn(kTag, "9-68: no chest ", msg.index());
         }
