@@ -99,6 +99,14 @@ TEST_F(GodWeapons, TheOverviewSumsWornWeaponsAndActiveSuits) {
     ASSERT_TRUE(godWeaponWidget(kGodSlotTag)->getChildByName("sender"));
     ASSERT_TRUE(godWeaponWidget(kGodSlotTag + 3)->getChildByName("sender"));
     EXPECT_FALSE(godWeaponWidget(kGodSlotTag + 1)->getChildByName("sender"));
+
+    // Keys of no suit or tier add nothing and are told in one line, naming the first.
+    testsupport::LogCapture lines;
+    info(100, {}, {1002, 1003, 9002, 1004, 2002});
+    EXPECT_EQ(godOverviewView().suitRows, v.suitRows);
+    EXPECT_EQ(godOverviewView().pairs, v.pairs);
+    EXPECT_EQ(lines.count("2 suit keys name no suit or tier row (the first 1003)"), 1);
+    EXPECT_EQ(lines.count("9002"), 0);
 }
 
 TEST_F(GodWeapons, ASlotTapRemembersItAndOpensItsTipWithTakeOff) {
