@@ -45,10 +45,11 @@ void decideDebugMode() {
     detail::debugMode = windows || (developerFeatures() && Load_Local_Data(0, "Cheat") == "True");
 }
 
-void cclogLine(const std::string& line, const std::string& first) {
+void cclogLine(const std::string& line, const std::string& first, engine::LogPlace place) {
     // The console line is a developer's diagnostic: at the debug level, so that a healthy run
-    // at the default level stays short; --log-level debug shows it.
-    engine::logAt(engine::LogLevel::Debug, "cclog", line);
+    // at the default level stays short; --log-level debug shows it. It folds by the caller's
+    // place; the overlay below keeps every line.
+    engine::logAt(engine::LogLevel::Debug, engine::LogTag("cclog", place), line);
     addLog(std::string_view(first));
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client/frame/Colors.h"
+#include "engine/core/Log.h"
 #include "engine/math/Geometry.h"
 #include "engine/node/Node.h"
 
@@ -78,23 +79,43 @@ requires(!std::is_arithmetic_v<T>) std::string logText(const T& value) {
 template <class T>
 concept LogTable = std::ranges::range<T> && !std::convertible_to<const T&, std::string_view>;
 
-// Writes one console line at the debug level (the values' texts joined by tabs) and hands
-// `first` to addLog.
-void cclogLine(const std::string& line, const std::string& first);
+// The first value given to cclog, taken where the call is written, which is the place its
+// console line is logged from: every cclog of the client goes through one function, and each
+// of its callers' lines folds apart from the others (engine/core/Log.h).
+class CclogFirst {
+public:
+    template <class T>
+    CclogFirst(const T& value, engine::SourceLocation at = engine::SourceLocation::current())
+        : place_(engine::LogPlace::of(at)) {
+        if (!isDebugMode()) return;
+        if constexpr (LogTable<T>) {
+            table_ = true;
+        } else {
+            text_ = logText(value);
+        }
+    }
+    bool table() const { return table_; }
+    const std::string& text() const { return text_; }
+    engine::LogPlace place() const { return place_; }
+
+private:
+    engine::LogPlace place_;
+    bool table_ = false;
+    std::string text_;
+};
+
+// Writes one console line at the debug level (the values' texts joined by tabs), as logged
+// from `place`, and hands `first` to addLog.
+void cclogLine(const std::string& line, const std::string& first, engine::LogPlace place);
 
 // Outside debug mode nothing at all. In debug mode: a table as first value prints nothing;
 // otherwise every value goes on one console line (debug level) and the first one to the overlay.
-template <class First, class... Rest>
-void cclog(const First& first, const Rest&... rest) {
-    if (!isDebugMode()) return;
-    if constexpr (LogTable<First>) {
-        return;
-    } else {
-        std::string head = logText(first);
-        std::string line = head;
-        ((line += '\t', line += logText(rest)), ...);
-        cclogLine(line, head);
-    }
+template <class... Rest>
+void cclog(const CclogFirst& first, const Rest&... rest) {
+    if (!isDebugMode() || first.table()) return;
+    std::string line = first.text();
+    ((line += '\t', line += logText(rest)), ...);
+    cclogLine(line, first.text(), first.place());
 }
 
 // Prints a table: produces nothing.

@@ -154,9 +154,10 @@ std::optional<int> quickRows(const std::string& text, ReadRow& read) {
 // of the field that does not read. Returns how many rows were taken, -1 when the text is not
 // an object of rows ("what" names the rows in that log line). read() is called with a
 // nlohmann row or a quick one (simdjson), so it takes `const auto&` and reads its fields
-// through wholeField() and textField().
+// through wholeField() and textField(). Its lines are the caller's: they fold by the place
+// where the caller names the tag.
 template <class Id, class ReadRow>
-int readRows(std::string_view tag, const std::string& text, const std::string& file,
+int readRows(engine::LogTag tag, const std::string& text, const std::string& file,
              const char* what, ReadRow&& read) {
     if (std::optional<int> taken = quickRows<Id>(text, read)) return *taken;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);

@@ -21,7 +21,8 @@ namespace client {
 namespace readonce {
 namespace {
 
-using LoggedLines = std::vector<std::tuple<engine::LogLevel, std::string, std::string>>;
+using LoggedLines =
+    std::vector<std::tuple<engine::LogLevel, engine::LogPlace, std::string, std::string>>;
 
 // A kept result with the inputs it was built from. Per piece of its inputs, in their order: the
 // stamp of a file or folder (nothing: a file whose stamp did not tell, or an absent folder) and
@@ -174,7 +175,9 @@ std::shared_ptr<const void> Call::find(const std::function<bool(const void*)>& a
         if (!value) return nullptr;
         store().taken.fetch_add(1, std::memory_order_relaxed);
         if (lines) {
-            for (const auto& [at, tag, text] : *lines) engine::logLine(at, tag, text);
+            // Each line as the place that first logged it, so that it folds with that place's.
+            for (const auto& [at, place, tag, text] : *lines)
+                engine::logLine(at, engine::LogTag(tag, place), text);
         }
         return value;
     };
@@ -201,12 +204,13 @@ std::shared_ptr<const void> Call::find(const std::function<bool(const void*)>& a
 void Call::record() {
     if (!keeping_ || watch_) return;
     watch_ = engine::addLogObserver(
-        [&lines = lines_, thread = std::this_thread::get_id()](
-            engine::LogLevel at, std::string_view tag, std::string_view text) {
+        engine::PlacedLogObserver([&lines = lines_, thread = std::this_thread::get_id()](
+                                      engine::LogLevel at, engine::LogPlace place,
+                                      std::string_view tag, std::string_view text) {
             if (std::this_thread::get_id() == thread) {
-                lines.emplace_back(at, std::string(tag), std::string(text));
+                lines.emplace_back(at, place, std::string(tag), std::string(text));
             }
-        });
+        }));
 }
 
 void Call::keep(std::shared_ptr<const void> value) {

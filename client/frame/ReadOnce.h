@@ -157,7 +157,8 @@ private:
     bool told_ = true;
     bool readable_ = true;  // every file read
     FileBytes bytes_;
-    std::vector<std::tuple<engine::LogLevel, std::string, std::string>> lines_;
+    // The lines the build logged, with the places that logged them.
+    std::vector<std::tuple<engine::LogLevel, engine::LogPlace, std::string, std::string>> lines_;
     int watch_ = 0;  // the observer recording lines, or 0
 };
 

@@ -46,12 +46,6 @@ const std::string kEditorPlaceholder = "UIEditor/GUI/image.png";
 
 enum WidgetType { kRoot = 0, kImage, kButton, kListView, kDigitLabel, kEditBox, kTextLabel };
 
-// The console print of the builder (always on, unlike cclog).
-template <class... Args>
-void print(const Args&... args) {
-    engine::logInfo(kTag, args...);
-}
-
 struct BuilderState {
     // Records by layout name, and in the order they were made (for the guess).
     std::unordered_map<std::string, UI_Root_Data> byName;
@@ -124,7 +118,7 @@ public:
             if (!record.readable) continue;
             if (record.Type == kRoot) {
                 if (root_) {
-                    print("创建错误：不能多个层");
+                    engine::logInfo(kTag, "创建错误：不能多个层");
                 } else {
                     buildRoot(record);
                 }
@@ -177,7 +171,7 @@ private:
     void buildWidget(const UI_Layout_Sprite& r, int index) {
         Ref<engine::Widget> w = make(r, index);
         if (!w) {
-            print("创建失败：", kResPrefix, r.ImgPathA);
+            engine::logInfo(kTag, "创建失败：", kResPrefix, r.ImgPathA);
             return;
         }
         if (r.Type != kEditBox) w->setName(r.Name);
@@ -383,7 +377,7 @@ Ref<engine::Layout> LoadUI(const std::string& name, bool threaded) {
     if (!threaded) return LoadUI(name);
     const double start = engine::nowSeconds();
     Ref<engine::Layout> root = build(name, false);
-    print(name, " ", engine::nowSeconds() - start);
+    engine::logInfo(kTag, name, " ", engine::nowSeconds() - start);
     return root;
 }
 
@@ -474,7 +468,7 @@ Node* FindWidByTag(Node* root, int tag, std::string_view layoutName) {
                 }
             }
         }
-        print("WARNING:使用原始FWD查询", tag);
+        engine::logInfo(kTag, "WARNING:使用原始FWD查询", tag);
         s.searched = true;
         std::vector<int> path;
         if (Node* found = treeSearch(root, tag, 0, path)) {

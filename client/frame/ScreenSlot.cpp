@@ -55,7 +55,7 @@ engine::Layout* ScreenSlot::open() {
 engine::Layout* ScreenSlot::open(std::string_view lost) {
     if (root_) return nullptr;
     engine::Layout* built = open();
-    if (!built) engine::logError(options_.logTag, "layout \"", layout_, "\" is missing; ", lost);
+    if (!built) engine::logError(logTag(), "layout \"", layout_, "\" is missing; ", lost);
     return built;
 }
 
@@ -133,7 +133,7 @@ void ScreenSlot::bindTap(engine::Widget* widget, std::function<void()> action, T
 void ScreenSlot::reportMissing(int tag) const {
     const MissingLine& m = options_.missing;
     if (m.before.empty() && m.after.empty()) return;
-    engine::logAt(m.level, options_.logTag, m.before, tag, m.after);
+    engine::logAt(m.level, logTag(), m.before, tag, m.after);
 }
 
 }  // namespace client

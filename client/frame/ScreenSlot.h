@@ -101,6 +101,9 @@ struct SlotOptions {
     SlotMissingLine missing = {};
     // How onTap binds unless told otherwise.
     SlotTap tap = {};
+    // Where the options are written: the slot's lines are logged as that place's, so that each
+    // screen's fold apart from the others'.
+    engine::SourceLocation logPlace = engine::SourceLocation::current();
 };
 
 class ScreenSlot {
@@ -193,6 +196,10 @@ private:
         TimerEnd end;
     };
     void reportMissing(int tag) const;
+    // The slot's log tag, at the place its options were written.
+    engine::LogTag logTag() const {
+        return engine::LogTag(options_.logTag, engine::LogPlace::of(options_.logPlace));
+    }
     // Deletes the timers that end with the close; the others end at their next tick, since
     // the opening changes.
     void endTimers();

@@ -260,7 +260,11 @@ void CloseUI_JiBan_LvUp() {
 void SetVisibleUI_JiBan_LvUp(bool visible) { page().setVisible(visible); }
 std::optional<bool> GetVisibleUI_JiBan_LvUp() { return page().visible(); }
 
-void readJiBanLevels() { readLevels(); }
+void noteJiBanLevel(int64_t skillId, int64_t level) {
+    for (size_t i = 0; i < kBondSkills.size(); ++i) {
+        if (kBondSkills[i] == skillId) levels()[i] = level;
+    }
+}
 
 void playJiBanLevelUp() {
     engine::Node* anchor = page().find(kEffectAnchor);

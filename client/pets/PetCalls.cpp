@@ -65,6 +65,8 @@ struct PetMsgState {
     int64_t pendingWing = -1;
     int64_t pendingBondSkill = 1;
     std::map<int64_t, int64_t> reviveCD;
+    // The level names of the spirit successes whose effect waits for the frame.
+    std::vector<std::string> spiritLevels;
 };
 
 PetMsgState& state() {
@@ -95,6 +97,33 @@ void rebuildPetHead(const Pet_Data* out) {
 // message left them, so a burst of replies costs one redraw.
 void redrawAtFrame(const char* name, std::function<void()> redraw) {
     markScreenChanged(name, std::move(redraw));
+}
+
+// The spirit effect of the frame's successes: the effects of one frame would start together
+// on the same spot and show as one, so one plays, and when it ends each success's message
+// shows, in order. Without the effect the messages show at once.
+void playSpiritEffect() {
+    std::vector<std::string> levels = std::move(state().spiritLevels);
+    state().spiritLevels.clear();
+    if (levels.empty()) return;
+    const auto showAll = [](const std::vector<std::string>& names) {
+        for (const std::string& name : names) pushFilled(kMsgSpiritUp, name);
+    };
+    engine::Node* scene = engine::Director::instance().runningScene();
+    engine::Ref<engine::Node> effect;
+    if (scene) {
+        effect = loadAnimation_Plus_s(kSpiritEffect, 0.5, 0.5, 0, {}, AnimationOwner(int64_t{1}),
+                                      [levels, showAll](const AnimationOwner&, int, int, const std::any&) {
+                                          showAll(levels);
+                                      });
+    }
+    if (!effect) {
+        engine::logWarn(kTag, "19-31: the spirit effect does not play; its message shows at once");
+        showAll(levels);
+        return;
+    }
+    effect->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    scene->addChild(effect.get(), kSpiritEffectZ);
 }
 
 void refreshPracticeScreen() { redrawAtFrame("UpdateUI_PetPractice", UpdateUI_PetPractice); }
@@ -412,20 +441,12 @@ void CallBack_19_31(const netData::stQueryPetSoulGrade_Ret& msg) {
     } else {
         engine::logWarn(kTag, "19-31: spirit level ", level, " has no name");
     }
-    // The level's message follows the effect; without the effect it shows at once.
-    engine::Node* scene = engine::Director::instance().runningScene();
-    engine::Ref<engine::Node> effect;
-    if (scene) {
-        effect = loadAnimation_Plus_s(kSpiritEffect, 0.5, 0.5, 0, {}, AnimationOwner(int64_t{1}),
-                                      [levelName](const AnimationOwner&, int, int, const std::any&) {
-                                          pushFilled(kMsgSpiritUp, levelName);
-                                      });
-    }
-    if (effect) {
-        effect->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-        scene->addChild(effect.get(), kSpiritEffectZ);
+    // The level's message follows the effect; without a scene it shows at once.
+    if (engine::Director::instance().runningScene()) {
+        state().spiritLevels.push_back(levelName);
+        markScreenChanged("spiritEffect", playSpiritEffect);
     } else {
-        engine::logWarn(kTag, "19-31: the spirit effect does not play; its message shows at once");
+        engine::logWarn(kTag, "19-31: no scene plays the spirit effect; its message shows at once");
         pushFilled(kMsgSpiritUp, levelName);
     }
     if (PetDataManage) PetDataManage->setPetLingXiuLevel(msg.petguid(), level);

@@ -2,6 +2,7 @@
 // VirtualClock that they advance by hand (and may set backwards).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -24,19 +25,23 @@ public:
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(double start = 1700000000.0) : t_(start) {}
-    double now() const override { return t_; }
+    double now() const override { return t_.load(std::memory_order_relaxed); }
     int64_t epochSeconds() const override;
-    void set(double t) { t_ = t; }
-    void advance(double seconds) { t_ += seconds; }
+    void set(double t) { t_.store(t, std::memory_order_relaxed); }
+    void advance(double seconds) { set(now() + seconds); }
 
 private:
-    double t_;
+    // Atomic: the log reads the clock on whatever thread logs.
+    std::atomic<double> t_;
 };
 
 // The clock in use; the system clock unless replaced.
 const Clock& clock();
 // Replaces the clock (null restores the system clock). The caller keeps ownership.
 void setClock(const Clock* clock);
+// Counts the replacements: what measures time on the clock (the log's seconds) starts anew
+// when it changes.
+uint64_t clockGeneration();
 
 inline double nowSeconds() { return clock().now(); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/FrameEnd.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/input/Input.h"
 
@@ -52,6 +53,12 @@ void Director::mainLoopStep() {
 }
 
 void Director::stepFrame(float dt) {
+    runFrame(dt);
+    // The log's folds whose second is over write their counts, however the frame ended.
+    logFrameEnded();
+}
+
+void Director::runFrame(float dt) {
     if (dt < 0) dt = 0;
     lastDt_ = dt;
     ++frames_;

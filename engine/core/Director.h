@@ -63,7 +63,8 @@ public:
 
     // One frame with the time since the last frame read from the clock (never negative).
     void mainLoopStep();
-    // One frame with the given time step.
+    // One frame with the given time step. At its end the log writes the counts of the lines
+    // it folded in a second that is over.
     void stepFrame(float dt);
     // n frames of dt seconds each, advancing the virtual clock first when one is given.
     void runFrames(int n, float dt, VirtualClock* clock = nullptr);
@@ -93,6 +94,7 @@ public:
 
 private:
     Director();
+    void runFrame(float dt);
     Backend* backend_ = nullptr;
     HeadlessBackend headless_;
     Ref<Node> scene_;

@@ -14,6 +14,7 @@
 #include "client/frame/Storage.h"
 #include "engine/action/Action.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -85,6 +86,25 @@ TEST_F(DebugLogTest, ConsoleGetsEveryValueTheOverlayTheFirst) {
     EXPECT_EQ(consoleLines(),
               (std::vector<std::string>{"a\tb", "12\t2.5\ttrue\tnil", "VideoRAM 12 MB"}));
     EXPECT_EQ(overlayTexts(), (std::vector<std::string>{"a", "12"}));
+}
+
+// Every cclog goes through one function, yet each place that calls it folds on its own in the
+// terminal: thirty lines from each of two places write ten each, and one count each once the
+// second is over. The console's observers and the overlay keep every line.
+TEST_F(DebugLogTest, EachPlaceThatCallsCclogFoldsApartAndTheOverlayKeepsEveryLine) {
+    debugInfo();
+    engine::flushLog();
+    const uint64_t before = engine::logLinesWritten();
+    for (int i = 0; i < 30; ++i) {
+        cclog("加载时间：", i);
+        cclog("error:角色异常！", i);
+    }
+    EXPECT_EQ(engine::logLinesWritten() - before, 20u);
+    clock.advance(1);
+    engine::Director::instance().stepFrame(0.1f);
+    EXPECT_EQ(engine::logLinesWritten() - before, 22u) << "a count for each place";
+    EXPECT_EQ(consoleLines().size(), 60u);
+    EXPECT_EQ(overlayTexts().size(), 60u);
 }
 
 TEST_F(DebugLogTest, OverlayLinesBeforeItExistsAreLost) {

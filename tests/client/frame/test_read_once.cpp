@@ -21,7 +21,9 @@
 #include "client/kit/SysMsg.h"
 #include "client/story/GuideSteps.h"
 #include "client/world/MapInfo.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "support/LogCapture.h"
 
@@ -363,6 +365,32 @@ TEST_F(ReadOnceTest, MapRowsAndGuideStepsReadAgainAreTheSameAndWhatDoesNotReadSa
         EXPECT_THROW(loadNoobsHelpText(R"({"1": {}})", "help.json"), engine::ScriptError);
         EXPECT_EQ(guideStep(1, 1)->Tags, 4);
     }
+}
+
+// The lines a kept result logs again are logged as the place that first logged them, so they
+// fold with that place's lines: eight lines built, eight logged again in the same second, and
+// the place writes ten, then one count. Observers see all sixteen.
+TEST_F(ReadOnceTest, ALineLoggedAgainFoldsWithThePlaceThatFirstLoggedIt) {
+    static const readonce::Kind kKind{"fold test", 2};
+    engine::VirtualClock clock;
+    engine::setClock(&clock);
+    testsupport::LogCapture log;
+    const std::string bytes = "rows";
+    auto load = [&] {
+        return readonce::once<int>(kKind, readonce::Inputs("rows").text(bytes), [] {
+            for (int i = 0; i < 8; ++i) engine::logWarn("rows", "row ", i, " does not read");
+            return std::make_shared<const int>(1);
+        });
+    };
+    const uint64_t before = engine::logLinesWritten();
+    const std::shared_ptr<const int> built = load();
+    EXPECT_EQ(engine::logLinesWritten() - before, 8u);
+    EXPECT_EQ(load(), built) << "kept";
+    EXPECT_EQ(engine::logLinesWritten() - before, 10u);
+    engine::flushLog();
+    EXPECT_EQ(engine::logLinesWritten() - before, 11u);
+    EXPECT_EQ(log.count("rows: row 7 does not read"), 2);
+    engine::setClock(nullptr);
 }
 
 TEST_F(ReadOnceTest, WithKeepingOffNothingIsKeptAndTurningItOffForgetsWhatWas) {
