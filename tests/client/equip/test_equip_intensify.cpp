@@ -145,6 +145,25 @@ TEST_F(IntensifyTest, ASuccessRedrawsAfterItsAnimationAndTheLastLevelTurnsToTheU
     EXPECT_EQ(EquipInfo()->id, kSwordId);
 }
 
+TEST_F(IntensifyTest, ABurstOfSuccessesInOneFramePlaysOnceForTheLastReply) {
+    wearSet();
+    ASSERT_TRUE(open());
+    engine::Node* area = w(kHubPageAreaTag) ? w(kHubPageAreaTag) : getEquipDevelopNode();
+    const size_t before = area->getChildrenCount();
+    for (int level = 1; level <= 5; ++level) {
+        netData::stIntensifyEquipRet m;
+        m.set_equipguid(kSwordId);
+        m.set_level(level);
+        CallBack_20_37(m);
+    }
+    EXPECT_EQ(Item_GetItem(kSwordId)->intenLev, 5) << "the store takes every reply at once";
+    runMarkedRedraws();
+    EXPECT_EQ(area->getChildrenCount(), before + 1) << "one page effect for the frame";
+    EXPECT_EQ(textOf(w(kHubSlotLevelTagBase + 50)), "+5");
+    frames(120);
+    EXPECT_EQ(text(kIntenLevelTag), "5");
+}
+
 TEST_F(IntensifyTest, ARefusalShowsItsMessageAndAReplyWhileClosedOnlyUpdatesTheStore) {
     wearSet();
     ASSERT_TRUE(open());
