@@ -149,7 +149,7 @@ bool same(const Entry& e, const Inputs& in, const FileBytes* bytes, engine::LogL
 
 }  // namespace
 
-std::shared_ptr<const void> Call::find() {
+std::shared_ptr<const void> Call::find(const std::function<bool(const void*)>& accepts) {
     const Inputs& in = inputs_;
     auto look = [&](const FileBytes* bytes) -> std::shared_ptr<const void> {
         if (!keeping_ || !told_) return nullptr;
@@ -163,7 +163,7 @@ std::shared_ptr<const void> Call::find() {
             for (auto it = from; it != to; ++it) {
                 Entry& e = it->second;
                 std::vector<size_t> stale;
-                if (!same(e, in, bytes, level_, &stale)) continue;
+                if (!same(e, in, bytes, level_, &stale) || !accepts(e.value.get())) continue;
                 // Told by its bytes: from now on its stamp tells.
                 for (const size_t i : stale) e.stamps[i] = in.pieces()[i].stamp;
                 e.used = ++store().uses;

@@ -136,9 +136,9 @@ public:
     ~Call();
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
-    // A kept result of equal inputs (its lines logged again), or null. The files are read here
-    // when no kept result is found by their stamps.
-    std::shared_ptr<const void> find();
+    // A kept result of equal inputs that accepts takes (its lines logged again), or null. The
+    // files are read here when no kept result is found by their stamps.
+    std::shared_ptr<const void> find(const std::function<bool(const void*)>& accepts);
     const FileBytes& bytes() const { return bytes_; }
     // What this thread logs from now on is the build's, while keeping is on.
     void record();
@@ -162,14 +162,28 @@ private:
     int watch_ = 0;  // the observer recording lines, or 0
 };
 
+// Takes any kept result of equal inputs.
+struct AnyResult {
+    template <class T>
+    bool operator()(const T&) const {
+        return true;
+    }
+};
+
 // What was built from these inputs, or build's result, kept. build is called with the file
 // inputs' bytes (const FileBytes&) or with nothing, and returns a shared pointer to what it
-// built; null (kept as nothing) leaves the call's result null. A build that throws keeps
-// nothing.
-template <class T, class Build>
-std::shared_ptr<const T> once(const Kind& kind, Inputs inputs, Build&& build) {
+// built; null (kept as nothing) leaves the call's result null. accepts, when given, tells a
+// kept result of equal inputs that serves this call from one that does not (one of several
+// kept side by side; it runs while the store is locked, so it only looks). A build that throws
+// keeps nothing.
+template <class T, class Build, class Accepts = AnyResult>
+std::shared_ptr<const T> once(const Kind& kind, Inputs inputs, Build&& build,
+                              Accepts&& accepts = {}) {
     Call call(kind, typeid(T), std::move(inputs));
-    if (std::shared_ptr<const void> kept = call.find()) return std::static_pointer_cast<const T>(std::move(kept));
+    if (std::shared_ptr<const void> kept = call.find(
+            [&accepts](const void* value) { return accepts(*static_cast<const T*>(value)); })) {
+        return std::static_pointer_cast<const T>(std::move(kept));
+    }
     call.record();
     std::shared_ptr<const T> made;
     if constexpr (std::is_invocable_v<Build&, const FileBytes&>) {
