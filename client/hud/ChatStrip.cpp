@@ -166,7 +166,9 @@ void startHudChatStrip() {
 }
 
 void Msg_Chat_In(const Chat_Msg_Data& line) {
-    strip().waiting.push_back(line);
+    std::deque<Chat_Msg_Data>& waiting = strip().waiting;
+    waiting.push_back(line);
+    while (waiting.size() > kChatStripMaxWaiting) waiting.pop_front();
     startHudChatStrip();
 }
 

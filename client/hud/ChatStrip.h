@@ -24,8 +24,12 @@ inline constexpr int kChatChannel = 43366, kChatVip = 9715, kChatName = 6755, kC
                      kChatHead = 33696;
 // A line rises one pixel per 16 ms and stays at least this long once it is in view.
 inline constexpr double kChatHoldSeconds = 1.5;
+// The most lines that wait for the strip; a line queued past it drops the oldest waiting one
+// (a burst of lines would otherwise hold the strip for minutes, 1.5 s each). As many as the
+// chat's combined list keeps besides the line on show.
+inline constexpr size_t kChatStripMaxWaiting = 50;
 
-// Queues a chat line for the strip; the strip starts with the first line once its clip exists.
+// Queues a chat line for the strip (at most kChatStripMaxWaiting wait); the strip starts with the first line once its clip exists.
 void Msg_Chat_In(const Chat_Msg_Data& line);
 // The strip's clip under the holder, made when the holder has none (the HUD's build).
 engine::Node* makeHudChatClip(engine::Node* root);

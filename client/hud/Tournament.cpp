@@ -42,6 +42,10 @@ struct State {
     int64_t round = 0;
     int64_t matchType = 0;
     std::optional<bool> helpAble;
+    // The caption node and the markup laid on it last: the same markup on the same node is
+    // not laid again, so a burst of tournament states lays the caption once for each change.
+    engine::NodeHandle captionNode;
+    std::string captionShown;
 };
 
 State& state() {
@@ -51,6 +55,15 @@ State& state() {
 
 std::string white() { return "</F1,18," + std::string(g_rich_color.White) + ",noneF/>"; }
 std::string yellow() { return "</F1,18," + std::string(g_rich_color.Yellow) + ",noneF/>"; }
+
+void writeCaption(engine::Node* caption, const std::string& markup) {
+    if (!caption) return;
+    State& s = state();
+    if (s.captionNode.get() == caption && s.captionShown == markup) return;
+    hudRichText(caption, markup, kCaptionWrap);
+    s.captionNode = engine::NodeHandle(caption);
+    s.captionShown = markup;
+}
 
 void joinRing(engine::Node* button) {
     if (!Return_TournamentsCanJoin()) {
@@ -126,17 +139,10 @@ void PlayerHead_TournamentsIconDisplay() {
         engine::Node* caption = hudWidget(hudtag::kTournamentCaption);
         const State& s = state();
         if (s.matchType == kSignUp) {
-            if (caption) {
-                hudRichText(caption, white() + "报名", kCaptionWrap);
-            }
+            writeCaption(caption, white() + "报名");
             return;
         }
-        if (caption) {
-            hudRichText(caption,
-                        white() + tournamentPrefix(s.matchType) + yellow() +
-                            tournamentRoundText(s.round),
-                        kCaptionWrap);
-        }
+        writeCaption(caption, white() + tournamentPrefix(s.matchType) + yellow() + tournamentRoundText(s.round));
     }
     joinRing(button);
 }
