@@ -271,7 +271,7 @@ void CallBack_9_41(const netData::stBranchQuestInfo& msg) {
                         firstRowless, "); not tracked nor queued as guide reminders");
     }
     markLevelLockedBranch();
-    Change_Mission_UI();
+    changeMissionUiAtFrame();
     for (const netData::stBranchQuest* b : rowed) {
         UpdateKeyEvent_Tips(kTipsGuideQuest, b->nquestid(), b->bystate() == kBranchInProgress);
     }
@@ -286,7 +286,7 @@ void CallBack_9_67(const netData::stGetBranchAward& msg) {
     });
     Mission_CompleteAni();
     Clear_Ani_ZhiXian();
-    Change_Mission_UI();
+    changeMissionUiAtFrame();
 }
 
 void loadBountyQuestMsgs() {
