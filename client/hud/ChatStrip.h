@@ -14,9 +14,8 @@
 
 namespace client {
 
-// The chat holder of the HUD, the clip the strip lies in (a child of the holder with this
+// The clip the strip lies in (a child of the HUD's chat holder, hudtag::kChatHolder, with this
 // tag, 283 x 46) and the strip's line layout.
-inline constexpr int kHudChatHolder = 7929;
 inline constexpr int kHudChatClip = 79290;
 inline constexpr float kChatClipWidth = 283, kChatClipHeight = 46;
 inline constexpr const char* kChatLineLayout = "聊天界面02";

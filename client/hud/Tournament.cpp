@@ -13,6 +13,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/Timer.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
@@ -105,7 +106,7 @@ std::string tournamentRoundText(int64_t round) {
 
 void PlayerHead_TournamentsIconDisplay() {
     if (!getPlayerHeadNode()) return;
-    engine::Node* button = hudWidget(kTournamentButton);
+    engine::Node* button = hudWidget(hudtag::kTournament);
     if (!button) return;
     const MapInfo_Data* map = findMapInfo(GameScene_GetNowMapID());
     if (map && (map->nSpecialMark == kCrossServerMapKind || map->Activitymap == 1)) {
@@ -122,7 +123,7 @@ void PlayerHead_TournamentsIconDisplay() {
     if (level < kTournamentLevel) {
         button->setVisible(false);
     } else {
-        engine::Node* caption = hudWidget(kTournamentCaption);
+        engine::Node* caption = hudWidget(hudtag::kTournamentCaption);
         const State& s = state();
         if (s.matchType == kSignUp) {
             if (caption) {
@@ -144,7 +145,7 @@ void UI_Player_Head_SetHelpAble(bool able) {
     if (!getPlayerHeadNode()) return;
     if (able && SpanService) return;
     state().helpAble = able;
-    if (engine::Node* button = hudWidget(kHelpButton)) button->setVisible(able);
+    if (engine::Node* button = hudWidget(hudtag::kClanHelp)) button->setVisible(able);
 }
 
 std::optional<bool> playerHeadHelpAble() { return state().helpAble; }
@@ -160,7 +161,7 @@ void tapTournamentButton() {
 
 void tapHelpButton() {
     const Actor_Data* role = Player_GetPlayers();
-    auto* button = hudWidget<engine::Widget>(kHelpButton);
+    auto* button = hudWidget<engine::Widget>(hudtag::kClanHelp);
     if (!role || !button) return;
     const int mapId = GameScene_GetNowMapID();
     const MapInfo_Data* map = findMapInfo(mapId);
@@ -198,9 +199,9 @@ void tapHelpButton() {
 }
 
 void bindTournamentButtons() {
-    bindHudTap(kTournamentButton, tapTournamentButton);
-    bindHudTap(kHelpButton, tapHelpButton);
-    bindHudTap(kEnterBattleServerButton, Send_Msg_2_165);
+    bindHudTap(hudtag::kTournament, tapTournamentButton);
+    bindHudTap(hudtag::kClanHelp, tapHelpButton);
+    bindHudTap(hudtag::kBattleServer, Send_Msg_2_165);
 }
 
 void loadTournamentModule() { registerHandler("CallBack_2_165", CallBack_2_165); }

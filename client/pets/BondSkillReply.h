@@ -16,14 +16,16 @@ class stPetJBSkillUpdate;
 namespace client {
 
 // Handler of 19-26: each entry with an nID replaces the role's skill entry of that id (CDType
-// 0 and the eight received fields) or is appended; a level that rose while the bond skills
-// screen is open plays its effect there. Then the screen reads the levels again and redraws,
-// and the pet detail refreshes.
+// 0 and the eight received fields) or is appended, and the bond skills screen takes the new
+// levels. The screen and the pet detail redraw once a frame, and a level that rose while the
+// bond skills screen is open plays its effect there with that redraw.
 void CallBack_19_26(const netData::stPetJBSkillUpdate& msg);
 // Handler of 19-28: a code other than 0 shows system message 41000 + code, 0 redraws the bond
 // skills screen; then the listener, when set, gets the code.
 void CallBack_19_28(const netData::stUpgradeJBSkillRet& ret);
 // bondSkillUpgradeListener, told the code of every 19-28, is in PetCalls.h.
+// Forgets the skill index and a pending effect (the state reset).
+void resetBondSkillReply();
 // Registers the handlers under their names (the pets' registration calls it).
 void registerBondSkillReply();
 

@@ -11,6 +11,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
+#include "client/hud/HudTags.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Placeholders.h"
 #include "client/kit/RichTextSafety.h"
@@ -19,6 +20,7 @@
 #include "client/pets/PetHudHooks.h"
 #include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"
+#include "client/pets/WingCommon.h"
 #include "client/skills/SkillCalls.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
@@ -49,14 +51,11 @@ constexpr int kTrialResetBase = 124000;
 constexpr int kTrialRewardBase = 125000;
 constexpr int kAscensionBase = 133000;
 
-// The HUD's menu dots and buttons of the pets and wings.
+// The HUD's menu dots of the pets and wings.
 constexpr int kPetMenuDot = 7;
-constexpr int kPetButton = 20449;
 constexpr int kWingMenuDot = 9;
-constexpr int kWingButton = 27387;
 
 constexpr int64_t kFirstPet = 10101;
-constexpr int64_t kFirstWing = 20101;
 constexpr const char* kSpiritEffect = "Effect_Action/pet_lingxiu";
 constexpr int kSpiritEffectZ = 3;
 
@@ -65,6 +64,8 @@ struct PetMsgState {
     int64_t pendingWing = -1;
     int64_t pendingBondSkill = 1;
     std::map<int64_t, int64_t> reviveCD;
+    // The level names of the spirit successes whose effect waits for the frame.
+    std::vector<std::string> spiritLevels;
 };
 
 PetMsgState& state() {
@@ -95,6 +96,33 @@ void rebuildPetHead(const Pet_Data* out) {
 // message left them, so a burst of replies costs one redraw.
 void redrawAtFrame(const char* name, std::function<void()> redraw) {
     markScreenChanged(name, std::move(redraw));
+}
+
+// The spirit effect of the frame's successes: the effects of one frame would start together
+// on the same spot and show as one, so one plays, and when it ends each success's message
+// shows, in order. Without the effect the messages show at once.
+void playSpiritEffect() {
+    std::vector<std::string> levels = std::move(state().spiritLevels);
+    state().spiritLevels.clear();
+    if (levels.empty()) return;
+    const auto showAll = [](const std::vector<std::string>& names) {
+        for (const std::string& name : names) pushFilled(kMsgSpiritUp, name);
+    };
+    engine::Node* scene = engine::Director::instance().runningScene();
+    engine::Ref<engine::Node> effect;
+    if (scene) {
+        effect = loadAnimation_Plus_s(kSpiritEffect, 0.5, 0.5, 0, {}, AnimationOwner(int64_t{1}),
+                                      [levels, showAll](const AnimationOwner&, int, int, const std::any&) {
+                                          showAll(levels);
+                                      });
+    }
+    if (!effect) {
+        engine::logWarn(kTag, "19-31: the spirit effect does not play; its message shows at once");
+        showAll(levels);
+        return;
+    }
+    effect->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    scene->addChild(effect.get(), kSpiritEffectZ);
 }
 
 void refreshPracticeScreen() { redrawAtFrame("UpdateUI_PetPractice", UpdateUI_PetPractice); }
@@ -234,13 +262,13 @@ std::function<void(double, int64_t)>& petReviveListener() {
 void pushPetRedPoint() {
     const bool on = PetDataManage && PetDataManage->isPetNeedRedPoint();
     petHudHooks().setTipsBar(kPetMenuDot, on);
-    petHudHooks().functionTipsShow(kPetButton, on);
+    petHudHooks().functionTipsShow(hudtag::kPets, on);
 }
 
 void pushWingRedPoint() {
     const bool on = PetDataManage && PetDataManage->isWingNeedRedPoint();
     petHudHooks().setTipsBar(kWingMenuDot, on);
-    petHudHooks().functionTipsShow(kWingButton, on);
+    petHudHooks().functionTipsShow(hudtag::kWings, on);
 }
 
 void CallBack_19_2(const netData::stSendAllPetsInfo& msg) {
@@ -350,14 +378,14 @@ void CallBack_19_14(const netData::stCanRecuritPets& msg) {
         !firstPet->isEmployed) {
         PushUI(UI_PetEmploy(pets));
         petHudHooks().setTipsBar(kPetMenuDot, true);
-        petHudHooks().functionTipsShow(kPetButton, true);
+        petHudHooks().functionTipsShow(hudtag::kPets, true);
     }
-    const Pet_Data* firstWing = m->getPetById(kFirstWing);
+    const Pet_Data* firstWing = m->getPetById(kWingFirst);
     if (!wings.empty() && wings.size() == m->getAllWingData().size() && firstWing &&
         !firstWing->isEmployed) {
         PushUI(UI_WingNew(wings));
         petHudHooks().setTipsBar(kWingMenuDot, true);
-        petHudHooks().functionTipsShow(kWingButton, true);
+        petHudHooks().functionTipsShow(hudtag::kWings, true);
     }
 }
 
@@ -412,20 +440,12 @@ void CallBack_19_31(const netData::stQueryPetSoulGrade_Ret& msg) {
     } else {
         engine::logWarn(kTag, "19-31: spirit level ", level, " has no name");
     }
-    // The level's message follows the effect; without the effect it shows at once.
-    engine::Node* scene = engine::Director::instance().runningScene();
-    engine::Ref<engine::Node> effect;
-    if (scene) {
-        effect = loadAnimation_Plus_s(kSpiritEffect, 0.5, 0.5, 0, {}, AnimationOwner(int64_t{1}),
-                                      [levelName](const AnimationOwner&, int, int, const std::any&) {
-                                          pushFilled(kMsgSpiritUp, levelName);
-                                      });
-    }
-    if (effect) {
-        effect->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-        scene->addChild(effect.get(), kSpiritEffectZ);
+    // The level's message follows the effect; without a scene it shows at once.
+    if (engine::Director::instance().runningScene()) {
+        state().spiritLevels.push_back(levelName);
+        markScreenChanged("spiritEffect", playSpiritEffect);
     } else {
-        engine::logWarn(kTag, "19-31: the spirit effect does not play; its message shows at once");
+        engine::logWarn(kTag, "19-31: no scene plays the spirit effect; its message shows at once");
         pushFilled(kMsgSpiritUp, levelName);
     }
     if (PetDataManage) PetDataManage->setPetLingXiuLevel(msg.petguid(), level);

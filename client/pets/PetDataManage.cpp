@@ -39,6 +39,60 @@ std::vector<Pet_Data*> sortedOfKind(const std::vector<std::unique_ptr<Pet_Data>>
     return out;
 }
 
+// A list of at most this many entries finds its records by a walk of the list; a longer one
+// through an index made once for the list.
+constexpr size_t kWalked = 8;
+
+std::optional<int64_t> numberOf(const Pet_Data& pet) { return pet._Petnumber; }
+std::optional<int64_t> guidOf(const Pet_Data& pet) { return pet._I64Guid; }
+// The pet id of the record's table row; a record without a row has none.
+std::optional<int64_t> tableIdOf(const Pet_Data& pet) {
+    if (!pet.petBaseInfo) return std::nullopt;
+    return pet.petBaseInfo->integer("ID");
+}
+
+// The places of the records whose key a list's entries name, in list order.
+class RecordsByKey {
+public:
+    using Key = std::optional<int64_t> (*)(const Pet_Data&);
+
+    RecordsByKey(const std::vector<std::unique_ptr<Pet_Data>>& list, size_t entries, Key key)
+        : list_(list), key_(key), indexed_(entries > kWalked) {
+        if (!indexed_) return;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (const std::optional<int64_t> k = key(*list[i])) index_[*k].push_back(i);
+        }
+    }
+
+    template <class F>
+    void each(int64_t key, F&& f) const {
+        if (indexed_) {
+            const auto it = index_.find(key);
+            if (it == index_.end()) return;
+            for (size_t i : it->second) f(i);
+            return;
+        }
+        for (size_t i = 0; i < list_.size(); ++i) {
+            if (key_(*list_[i]) == key) f(i);
+        }
+    }
+
+    // The first record of the key in list order, or null.
+    Pet_Data* first(int64_t key) const {
+        Pet_Data* found = nullptr;
+        each(key, [&](size_t i) {
+            if (!found) found = list_[i].get();
+        });
+        return found;
+    }
+
+private:
+    const std::vector<std::unique_ptr<Pet_Data>>& list_;
+    const Key key_;
+    const bool indexed_;
+    std::unordered_map<int64_t, std::vector<size_t>> index_;
+};
+
 }  // namespace
 
 const std::vector<std::string> g_PetLingXiuString = {
@@ -157,7 +211,6 @@ public:
 
 private:
     using Index = std::unordered_map<int64_t, std::set<size_t>>;
-    static constexpr size_t kWalked = 8;
 
     // The first record in list order whose field holds the key.
     std::optional<size_t> find(const Index& index, int64_t Pet_Data::*field, int64_t key) const {
@@ -203,12 +256,10 @@ void CPetDataManage::setPetData(const netData::stPetInstanceData* info) {
 void CPetDataManage::setAllPetLingXiuData(
     const google::protobuf::RepeatedPtrField<netData::stPetSoulData>* souls) {
     if (!souls) return;
-    // The first record of each guid, found once for the list.
-    std::unordered_map<int64_t, Pet_Data*> byGuid;
-    for (auto it = list_.rbegin(); it != list_.rend(); ++it) byGuid[(*it)->_I64Guid] = it->get();
+    // The first record of each guid.
+    const RecordsByKey byGuid(list_, static_cast<size_t>(souls->size()), guidOf);
     for (const netData::stPetSoulData& soul : *souls) {
-        auto found = byGuid.find(soul.petguid());
-        if (found != byGuid.end()) found->second->soullev = soul.soullev();
+        if (Pet_Data* pet = byGuid.first(soul.petguid())) pet->soullev = soul.soullev();
     }
 }
 
@@ -217,54 +268,55 @@ void CPetDataManage::setPetLingXiuLevel(int64_t guid, int level) {
 }
 
 void CPetDataManage::setAllPetCanEmploy(const std::map<int64_t, int64_t>& flags) {
-    for (const auto& [id, flag] : flags) {
-        for (const auto& pet : list_) {
-            if (pet->_Petnumber == id) pet->canEmploy = flag != 0;
-        }
+    for (const auto& pet : list_) {
+        const auto flag = flags.find(pet->_Petnumber);
+        if (flag != flags.end()) pet->canEmploy = flag->second != 0;
     }
 }
 
 void CPetDataManage::setAttProperty(
     const google::protobuf::RepeatedPtrField<netData::stPetCultData>* infos) {
     if (!infos) return;
-    for (const auto& pet : list_) {
-        for (const netData::stPetCultData& entry : *infos) {
-            if (entry.npetid() != pet->_Petnumber) continue;
+    // Each record takes its entries in message order, the later over the earlier.
+    const RecordsByKey byNumber(list_, static_cast<size_t>(infos->size()), numberOf);
+    for (const netData::stPetCultData& entry : *infos) {
+        byNumber.each(entry.npetid(), [&](size_t at) {
+            Pet_Data& pet = *list_[at];
             for (const auto& prop : entry.npropsdata()) {
                 // The server counts property types from 0, the table from 1; a type at the
                 // integer's limit names no property.
                 if (!prop.has_proptype() || prop.proptype() == std::numeric_limits<decltype(prop.proptype())>::max())
                     continue;
-                auto it = pet->AttProperty.find(prop.proptype() + 1);
-                if (it != pet->AttProperty.end()) it->second = prop.curvalue();
+                auto it = pet.AttProperty.find(prop.proptype() + 1);
+                if (it != pet.AttProperty.end()) it->second = prop.curvalue();
             }
-        }
+        });
     }
 }
 
 void CPetDataManage::setBlessInfo(
     const google::protobuf::RepeatedPtrField<netData::stDBWingBless>* infos) {
     if (!infos) return;
+    const RecordsByKey byNumber(list_, static_cast<size_t>(infos->size()), numberOf);
     for (const netData::stDBWingBless& info : *infos) {
-        for (const auto& pet : list_) {
-            if (pet->_Petnumber != info.wingid()) continue;
-            pet->blessValue = info.bless();
-            pet->isUseBlessCard = info.card();
-        }
+        byNumber.each(info.wingid(), [&](size_t at) {
+            list_[at]->blessValue = info.bless();
+            list_[at]->isUseBlessCard = info.card();
+        });
     }
 }
 
 void CPetDataManage::setPracticeInfo(
     const google::protobuf::RepeatedPtrField<netData::stPetExperience>& infos) {
+    const RecordsByKey byTableId(list_, static_cast<size_t>(infos.size()), tableIdOf);
     for (const netData::stPetExperience& info : infos) {
-        for (const auto& pet : list_) {
-            if (!pet->petBaseInfo || pet->petBaseInfo->integer("ID") != info.petid()) continue;
-            pet->praInfo = PetPracticeInfo{.petid = info.petid(),
-                                           .bfinish = info.bfinish(),
-                                           .combat = info.combat(),
-                                           .rewardid = info.rewardid(),
-                                           .endtime = info.endtime()};
-        }
+        byTableId.each(info.petid(), [&](size_t at) {
+            list_[at]->praInfo = PetPracticeInfo{.petid = info.petid(),
+                                                 .bfinish = info.bfinish(),
+                                                 .combat = info.combat(),
+                                                 .rewardid = info.rewardid(),
+                                                 .endtime = info.endtime()};
+        });
     }
     const bool finished = std::any_of(list_.begin(), list_.end(), [](const auto& pet) {
         return pet->praInfo && pet->praInfo->bfinish;
@@ -293,18 +345,15 @@ void CPetDataManage::setPracNowNum(int64_t total) {
 void CPetDataManage::setWingYuHuaLev(
     const google::protobuf::RepeatedPtrField<netData::stWingYuhuaData>* levels) {
     if (!levels) return;
-    // Every record of each guid, found once for the list; the attributes are worked out once
-    // per record, for the level it keeps.
-    std::unordered_map<int64_t, std::vector<size_t>> byGuid;
-    for (size_t i = 0; i < list_.size(); ++i) byGuid[list_[i]->_I64Guid].push_back(i);
+    // Every record of each guid; the attributes are worked out once per record, for the level
+    // it keeps.
+    const RecordsByKey byGuid(list_, static_cast<size_t>(levels->size()), guidOf);
     std::vector<char> changed(list_.size());
     for (const netData::stWingYuhuaData& entry : *levels) {
-        auto found = byGuid.find(entry.petguid());
-        if (found == byGuid.end()) continue;
-        for (size_t i : found->second) {
+        byGuid.each(entry.petguid(), [&](size_t i) {
             list_[i]->yuhuaLev = entry.yuhualev();
             changed[i] = 1;
-        }
+        });
     }
     for (size_t i = 0; i < list_.size(); ++i) {
         if (changed[i]) list_[i]->yuhuaPro = getAllAttProYuHua(list_[i]->_Petnumber, list_[i]->yuhuaLev);

@@ -140,8 +140,9 @@ void UpdateUI_JiBan_LvUp();
 void CloseUI_JiBan_LvUp();
 void SetVisibleUI_JiBan_LvUp(bool visible);
 std::optional<bool> GetVisibleUI_JiBan_LvUp();
-// The levels read again from the main role's skill list (a skill it lacks keeps its last).
-void readJiBanLevels();
+// The level the screen keeps for a bond skill, as the role's skill list now holds it (a skill
+// the list lacks keeps its last); other ids are ignored.
+void noteJiBanLevel(int64_t skillId, int64_t level);
 // The level-up effect on the open screen.
 void playJiBanLevelUp();
 // The level the screen keeps for a bond skill (tests).
@@ -166,7 +167,7 @@ engine::Node* UI_WingNew(const std::vector<int64_t>& wingIds);
 engine::Node* UI_Mounts_Main(std::optional<int64_t> rideid = std::nullopt);
 
 // The calls made since the last reset, each as its name with its arguments, as
-// "g_wing_up_success(false)" (tests).
+// "g_wing_up_success(false)" (tests); the newest 1,024 at least, 2,048 at most.
 const std::vector<std::string>& petScreenCalls();
 // Adds a call to petScreenCalls (the pet list's refresh and close report theirs too).
 void notePetScreenCall(std::string call);

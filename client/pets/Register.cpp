@@ -80,6 +80,7 @@ void registerPets() {
     });
     addStateReset("pet frame", resetPetHead);
     addStateReset("pet calls", resetPetCalls);
+    addStateReset("bond skill replies", resetBondSkillReply);
     addStateReset("mount screens", resetMountsScreens);
     addStateReset("pet screens", resetPetScreens);
     addStateReset("pet list", resetPetMain);

@@ -339,17 +339,17 @@ engine::Node* UI_new_All_Skill_1(std::function<void()> onClose) {
     overviewOnClose() = std::move(onClose);
     engine::Node* root = slot.open("no breakthrough overview");
     if (!root) return nullptr;
-    slot.onTap(kOverviewCloseTag, CloseUI_new_All_Skill_1);
-    slot.onTap(kOverviewRoleTabTag, [] {});
-    slot.onTap(kOverviewWingTabTag, [] {
+    slot.onTap(kTabCloseTag, CloseUI_new_All_Skill_1);
+    slot.onTap(kTabRoleTag, [] {});
+    slot.onTap(kTabWingTag, [] {
         CloseUI_new_All_Skill_1();
         PushUI(UI_All_Skill_2());
     });
-    slot.onTap(kOverviewPetTabTag, [] {
+    slot.onTap(kTabPetTag, [] {
         CloseUI_new_All_Skill_1();
         PushUI(UI_All_Skill_3());
     });
-    slot.onTap(kOverviewFormationTabTag, [] {
+    slot.onTap(kTabFormationTag, [] {
         CloseUI_new_All_Skill_1();
         PushUI(UI_All_Skill_4());
     });

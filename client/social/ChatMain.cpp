@@ -1,6 +1,7 @@
 #include "client/social/ChatMain.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "client/duels/DuelScreens.h"
@@ -62,9 +63,10 @@ struct State {
     std::string converted;
     std::map<std::string, std::string> pending;
     // What this frame's partial refreshes give the view, drawn once at the frame: the view
-    // emptied first (no line of the tab was visible), then the new rows, oldest first.
+    // emptied first (no line of the tab was visible), then the new rows, oldest first; only
+    // the newest kChatPoolSize of them, since an older one would sit below rows drawn with it.
     bool emptyView = false;
-    std::vector<Chat_Msg_Data> newRows;
+    std::deque<Chat_Msg_Data> newRows;
 };
 
 State& state() {
@@ -272,11 +274,12 @@ void crossServerMode() {
 
 // The partial refresh after a new line: the newest visible line of the tab is a new row at
 // the top when its text differs from the newest shown. Which rows come is decided for every
-// line; they are drawn once a frame, however many lines a read brings.
+// line; they are drawn once a frame, however many lines a read brings, and the view keeps its
+// newest kChatViewRowLimit rows.
 void drawNewRows() {
     State& s = state();
     const bool emptyView = s.emptyView;
-    std::vector<Chat_Msg_Data> rows;
+    std::deque<Chat_Msg_Data> rows;
     rows.swap(s.newRows);
     s.emptyView = false;
     if (!window().isOpen()) return;
@@ -290,6 +293,7 @@ void drawNewRows() {
             list->insertCustomItem(row.get(), 0);
         }
     }
+    while (list->getItemCount() > kChatViewRowLimit) list->removeLastItem();
 }
 
 void refreshNewestForFrame() {
@@ -301,6 +305,7 @@ void refreshNewestForFrame() {
         s.newRows.clear();
     } else if (newest->szChatMsg != s.newestShown) {
         s.newRows.push_back(*newest);
+        if (s.newRows.size() > kChatPoolSize) s.newRows.pop_front();
         s.newestShown = newest->szChatMsg;
     }
     markScreenChanged("UpdateUI_Chat_Main", drawNewRows);
@@ -335,7 +340,7 @@ engine::Node* UI_Chat_Main() {
 void InitUI_Chat_Main() {
     if (!window().isOpen()) return;
     ScreenSlot& w = window();
-    w.timer([] { playEffect("sound/interface.wav"); }, kOpeningSoundDelay, 0, "延时播放音效");
+    w.timer([] { playEffect(kInterfaceSound); }, kOpeningSoundDelay, 0, "延时播放音效");
     if (engine::EditBox* box = w.need<engine::EditBox>(kChatInputTag)) {
         box->setText("");
         setOpacity(box, 0);

@@ -27,6 +27,9 @@ inline constexpr int kChatListTag = 64830, kChatInputTag = 64831, kChatPreviewTa
 inline constexpr int kChatRowNameTag = 6755, kChatRowNameTouchTag = 6756;
 
 inline constexpr size_t kChatPoolSize = 50;
+// The most rows the line list holds between full refreshes: the partial refreshes add rows at
+// the top and the oldest leave from the bottom beyond it.
+inline constexpr size_t kChatViewRowLimit = 100;
 inline constexpr int kChatInputLimit = 20;
 inline constexpr float kChatPreviewWidth = 397, kChatRowTextWidth = 740, kChatRowWidth = 800;
 inline constexpr float kChatRowHeader = 30;

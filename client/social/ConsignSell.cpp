@@ -8,6 +8,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
@@ -51,6 +52,8 @@ struct Stall {
     std::vector<JiShou_Row> rows;
     JiShou_Selection selection;
     int64_t earnings = 0;
+    // The list view waits for its rebuild from the last own-listing list.
+    bool listPending = false;
 };
 
 Stall& stall() {
@@ -94,6 +97,17 @@ void buildList() {
     }
     MMR_ListView_Plus(list, ListView_ConsignSell_Item, 1, ListData(stall().rows), 0, 1, 0,
                       page().find(kConsignSellScrollBar));
+}
+
+// The list view torn down and built from the last own-listing list, once a frame however many
+// lists a read brings; a tap on a row first brings the view up to date.
+void rebuildPendingList() {
+    Stall& s = stall();
+    if (!s.listPending) return;
+    s.listPending = false;
+    if (!page().isOpen()) return;
+    tearDownList();
+    buildList();
 }
 
 void showEarnings() {
@@ -228,12 +242,16 @@ void Change_Item(const google::protobuf::RepeatedPtrField<netData::stConsignItem
             s.rows.push_back(std::move(row));
         }
     }
-    tearDownList();
-    buildList();
+    // The selection the rebuild leaves, for a take-back before the frame: the first listing.
+    s.selection = JiShou_Selection();
+    if (!s.rows.empty() && listView()) s.selection.ItemIndex = s.rows.front().tbl1->dwIndex;
+    s.listPending = true;
+    markScreenChanged("Change_Item", rebuildPendingList);
 }
 
 void CloseUI_ConsignSell() {
     if (!page().isOpen()) return;
+    stall().listPending = false;
     tearDownList();
     page().close();
 }
@@ -298,6 +316,7 @@ bool UpdateUI_ConsignSell_Item(int index) {
 }
 
 void consignSelectHalf(int row, int direction) {
+    rebuildPendingList();
     const std::vector<JiShou_Row>& rows = stall().rows;
     if (row < 1 || static_cast<size_t>(row) > rows.size()) return;
     const JiShou_Item_Data* item = halfOf(rows[static_cast<size_t>(row - 1)], direction);

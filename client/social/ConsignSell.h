@@ -70,6 +70,8 @@ std::string consignSellTaxLine(int64_t percent);
 engine::Node* UI_ConsignSell();
 void InitUI_ConsignSell();
 void UpdateUI_ConsignSell();
+// The stall list, its rows and the selection from an own-listing list at once; the list view
+// at the frame.
 void Change_Item(const google::protobuf::RepeatedPtrField<netData::stConsignItem>& items);
 void CloseUI_ConsignSell();
 void SetVisibleUI_ConsignSell(bool visible);

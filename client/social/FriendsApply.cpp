@@ -1,6 +1,7 @@
 #include "client/social/FriendsApply.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
@@ -28,6 +29,8 @@ ScreenSlot& page() {
 
 struct ApplyState {
     std::vector<Friends_Apply_Data> queue;
+    // The names in the queue (each once), so that a request finds its own name at once.
+    std::unordered_set<std::string> names;
     bool autoAccept = false;
 };
 
@@ -49,26 +52,32 @@ void showTick() {
     if (engine::Node* tick = page().find(kFriendsApplyAutoTick)) tick->setVisible(state().autoAccept);
 }
 
-// Answers the first queued request of the name and takes it out of the queue; false when none.
-bool answer(const std::string& name, bool agree) {
-    std::vector<Friends_Apply_Data>& queue = state().queue;
-    auto it = std::ranges::find(queue, name, &Friends_Apply_Data::szInvitorName);
-    if (it == queue.end()) return false;
+void sendAnswer(const Friends_Apply_Data& request, bool agree) {
     netData::stRelationAddAnswerQuery reply;
     reply.set_boagree(agree);
-    reply.set_type(static_cast<int32_t>(it->btType));
-    reply.set_szname(Return_ASC(it->szInvitorName));
-    reply.set_dwonlyid(it->dwOnlyID);
+    reply.set_type(static_cast<int32_t>(request.btType));
+    reply.set_szname(Return_ASC(request.szInvitorName));
+    reply.set_dwonlyid(request.dwOnlyID);
     send_msg(make_cmd(10, 6), reply);
-    queue.erase(it);
+}
+
+// Answers the queued request of the name and takes it out of the queue; false when none.
+bool answer(const std::string& name, bool agree) {
+    ApplyState& s = state();
+    if (!s.names.contains(name)) return false;
+    auto it = std::ranges::find(s.queue, name, &Friends_Apply_Data::szInvitorName);
+    sendAnswer(*it, agree);
+    s.queue.erase(it);
+    s.names.erase(name);
     return true;
 }
 
 // Every queued request answered once, in queue order; then an open window's list and the badge.
 void answerAll(bool agree) {
-    std::vector<std::string> names;
-    for (const Friends_Apply_Data& request : state().queue) names.push_back(request.szInvitorName);
-    for (const std::string& name : names) answer(name, agree);
+    ApplyState& s = state();
+    for (const Friends_Apply_Data& request : s.queue) sendAnswer(request, agree);
+    s.queue.clear();
+    s.names = decltype(s.names)();
     UpdateUI_Friends_ApplyWd();
     showBadge();
 }
@@ -174,7 +183,7 @@ bool friendsApplyAutoAccept() { return state().autoAccept; }
 void CallBack_10_5(const netData::stRelationAddQuery& query) {
     ApplyState& s = state();
     const std::string name = Return_UTF8_Name(query.szname());
-    if (std::ranges::find(s.queue, name, &Friends_Apply_Data::szInvitorName) != s.queue.end()) return;
+    if (!s.names.insert(name).second) return;
     s.queue.push_back({.btType = query.type(),
                        .btsex = query.btsex(),
                        .szInvitorName = name,

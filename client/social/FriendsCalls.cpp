@@ -132,12 +132,13 @@ void fillShownList() {
 }
 
 // The talk or system-lines list filled with lines.
-void fillLines(int tag, const std::vector<Chat_Msg_Data>& lines) {
+template <class Lines>
+void fillLines(int tag, const Lines& lines) {
     for (int list : {kFriendsMainTalkList, kFriendsMainSysList})
         if (engine::Widget* view = widget(list)) Cls_MMR_ListView(view);
     engine::Widget* view = widget(tag);
     if (!view) return;
-    state().shownLines = lines;
+    state().shownLines.assign(lines.begin(), lines.end());
     MMR_ListView_Plus(view, ListView_Friends_Talk, 1, ListData(state().shownLines), 0, 1, 0);
 }
 
@@ -332,7 +333,7 @@ void InitUI_Friends_Main() {
     show(kFriendsMainTalk, false);
     show(kFriendsMainTrack, false);
     show(kFriendsMainSysList, true);
-    fillLines(kFriendsMainSysList, {});
+    fillLines(kFriendsMainSysList, std::vector<Chat_Msg_Data>());
     show(kFriendsMainBadge, s.unreadContacts > 0);
     label(kFriendsMainBadgeCount, std::to_string(s.unreadContacts));
     if (engine::EditBox* box = input()) setOpacity(box, 0);

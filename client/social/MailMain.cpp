@@ -51,6 +51,13 @@ ScreenSlot& page() {
 struct MailState {
     // Newest first; a new mail goes to the front without moving the others.
     std::deque<Mail_Entry> mails;
+    // Each mail id's first entry, by its slot: the entry of slot k is mails[k - front]. A new
+    // mail takes the slot before the front one, so the slots of the others stay.
+    std::unordered_map<uint32_t, int64_t> slotOf;
+    int64_t front = 0;
+    // The slots of the mails that are unread or still hold goods, so that a claim of every
+    // mail touches only those.
+    std::unordered_set<int64_t> unread, withGoods;
     bool listReceived = false;
     std::optional<uint32_t> selected;
     // The mails whose rows wait for the frame's redraw (a detail changed them).
@@ -74,8 +81,39 @@ constexpr const char* kShownRedraw = "Update_OneMailUI_Mail_Main";
 constexpr const char* kRowsRedraw = "UpdateUI_Mail_Item";
 
 Mail_Entry* mailOf(uint32_t id) {
-    auto it = std::ranges::find(state().mails, id, &Mail_Entry::dwMailID);
-    return it == state().mails.end() ? nullptr : &*it;
+    MailState& s = state();
+    auto it = s.slotOf.find(id);
+    return it == s.slotOf.end() ? nullptr : &s.mails[static_cast<size_t>(it->second - s.front)];
+}
+
+// Where a mail's flags put it among the unread and the goods-holding mails.
+void noteFlags(int64_t slot, const Mail_Entry& mail) {
+    MailState& s = state();
+    if (mail.boRead) {
+        s.unread.erase(slot);
+    } else {
+        s.unread.insert(slot);
+    }
+    if (mail.boAccessory) {
+        s.withGoods.insert(slot);
+    } else {
+        s.withGoods.erase(slot);
+    }
+}
+
+// The index of a list made anew: ids by their first entry, the flags by slot.
+void indexMails() {
+    MailState& s = state();
+    // Fresh tables, not cleared ones, which would keep the buckets of a longer list.
+    s.slotOf = decltype(s.slotOf)();
+    s.unread = decltype(s.unread)();
+    s.withGoods = decltype(s.withGoods)();
+    s.front = 0;
+    s.slotOf.reserve(s.mails.size());
+    for (size_t i = 0; i < s.mails.size(); ++i) {
+        s.slotOf.try_emplace(s.mails[i].dwMailID, static_cast<int64_t>(i));
+        noteFlags(static_cast<int64_t>(i), s.mails[i]);
+    }
 }
 
 Mail_Entry entryOf(const netData::stMailSummary& summary) {
@@ -201,8 +239,9 @@ void redrawRowsForFrame(uint32_t id) {
         std::unordered_set<uint32_t> ids;
         ids.swap(s.changedRows);
         if (ids.empty() || !page().isOpen()) return;
-        for (size_t i = 0; i < s.mails.size() && !ids.empty(); ++i)
-            if (ids.erase(s.mails[i].dwMailID)) UpdateUI_Mail_Item(static_cast<int>(i) + 1);
+        for (uint32_t id : ids)
+            if (auto it = s.slotOf.find(id); it != s.slotOf.end())
+                UpdateUI_Mail_Item(static_cast<int>(it->second - s.front) + 1);
     });
 }
 
@@ -267,7 +306,7 @@ void InitUI_Mail_Main() {
     p.onTap(kMailClaimAll, claimAll, {.enableTouch = true});
     p.onTap(kMailClose, closeButton, {.enableTouch = true});
     p.onTap(kMailClaim, claimOne, {.enableTouch = true});
-    p.timer([] { playEffect("sound/interface.wav"); }, kOpeningSoundDelay, 0, "延时播放音效");
+    p.timer([] { playEffect(kInterfaceSound); }, kOpeningSoundDelay, 0, "延时播放音效");
     MailState& s = state();
     if (!s.listReceived) {
         s.listReceived = true;
@@ -299,6 +338,7 @@ void CloseUI_Mail_Main() {
     if (auto* list = page().find<engine::Widget>(kMailList)) Cls_MMR_ListView(list);
     CloseUI_Mail_Item();
     std::erase_if(state().mails, [](const Mail_Entry& m) { return m.boRead && !m.boAccessory; });
+    indexMails();
     page().close();
     send_msg(make_cmd(8, 36), netData::stDelReadMailReq{});
     if (!state().mails.empty()) mark(true);
@@ -345,6 +385,7 @@ void CallBack_8_2(const netData::stMailQueryRet& ret) {
     s.listReceived = true;
     if (ret.errorcode() == kNoMailCode) {
         s.mails.clear();
+        indexMails();
         CloseUI_Mail_Main();
         return;
     }
@@ -352,20 +393,15 @@ void CallBack_8_2(const netData::stMailQueryRet& ret) {
         pushMsg(sysMsgIdOfCode(kMailResultBase, ret.errorcode()));
         return;
     }
-    // The details fetched so far, found by id: the first mail of the previous list with that
-    // id gives its detail.
-    std::unordered_map<uint32_t, const Mail_Entry*> known;
-    if (std::ranges::any_of(s.mails, [](const Mail_Entry& m) { return m.Detail.has_value(); })) {
-        known.reserve(s.mails.size());
-        for (const Mail_Entry& m : s.mails) known.try_emplace(m.dwMailID, &m);
-    }
+    // The details fetched so far come from the first mail of the previous list with that id.
     std::deque<Mail_Entry> mails;
     for (const netData::stMailSummary& summary : ret.mails()) {
         Mail_Entry entry = entryOf(summary);
-        if (auto it = known.find(entry.dwMailID); it != known.end()) entry.Detail = it->second->Detail;
+        if (const Mail_Entry* known = mailOf(entry.dwMailID)) entry.Detail = known->Detail;
         mails.push_back(std::move(entry));
     }
     s.mails = std::move(mails);
+    indexMails();
     if (s.mails.empty()) {
         CloseUI_Mail_Main();
         return;
@@ -376,7 +412,11 @@ void CallBack_8_2(const netData::stMailQueryRet& ret) {
 }
 
 void CallBack_8_4(const netData::stMailGetNewMail& mail) {
-    state().mails.push_front(entryOf(mail.dwnewmail()));
+    MailState& s = state();
+    s.mails.push_front(entryOf(mail.dwnewmail()));
+    --s.front;
+    s.slotOf[s.mails.front().dwMailID] = s.front;
+    noteFlags(s.front, s.mails.front());
     redrawListForFrame();
     mark(true);
 }
@@ -399,10 +439,12 @@ void CallBack_8_9(const netData::stMailQueryDetailRet& ret) {
     if (!detail.stitems().empty()) {
         mail->boAccessory = true;
         mail->Detail->Goods.clear();
+        mail->Detail->Goods.reserve(static_cast<size_t>(detail.stitems().size()));
         for (const netData::stMailItem& item : detail.stitems())
             mail->Detail->Goods.push_back({.dwItemId = item.dwitemid(), .dwItemNum = item.dwitemnum()});
     }
     const uint32_t id = mail->dwMailID;
+    noteFlags(state().slotOf.at(id), *mail);
     selectMailForFrame(id);
     redrawRowsForFrame(id);
 }
@@ -413,17 +455,19 @@ void CallBack_8_12(const netData::stMailGetItemRet& ret) {
 
 void CallBack_8_29(const netData::stCleanMailOk& ret) {
     MailState& s = state();
+    auto mailAt = [&s](int64_t slot) -> Mail_Entry& { return s.mails[static_cast<size_t>(slot - s.front)]; };
     if (ret.bterrorcode() == 0) {
-        for (Mail_Entry& mail : s.mails) {
-            mail.boAccessory = false;
-            mail.boRead = true;
-        }
+        for (int64_t slot : s.withGoods) mailAt(slot).boAccessory = false;
+        for (int64_t slot : s.unread) mailAt(slot).boRead = true;
+        s.withGoods = decltype(s.withGoods)();
+        s.unread = decltype(s.unread)();
         redrawListForFrame();
         showAgain();
         mark(false);
     } else if (ret.bterrorcode() == kPartlyClaimedCode) {
         pushMsg(kPartlyClaimedMsg);
-        for (Mail_Entry& mail : s.mails) mail.boRead = true;
+        for (int64_t slot : s.unread) mailAt(slot).boRead = true;
+        s.unread = decltype(s.unread)();
         redrawListForFrame();
         showAgain();
     }

@@ -1,6 +1,10 @@
 #include "client/social/Relations.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
 
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
@@ -32,10 +36,38 @@ constexpr int kTrackNoPosition = 3;
 constexpr const char* kSystemContact = "系统";
 constexpr const char* kRemoved = "删除";
 
+// A row's place in its list's order: online rows (group 0) before offline ones (group 1),
+// each group by its sequence number.
+using OrderKey = std::pair<int, int64_t>;
+
+// What a list keeps beside its rows: each row's place in the order, the rows of each name, and
+// what the rows wait for. A change puts the online rows first at once by moving only the rows
+// whose state it changed (their places, not the rows); the rows themselves are put in that
+// order, and the removed ones dropped, when they are next read.
+struct ListIndex {
+    // The place of each row, by the row's index in the list.
+    std::vector<OrderKey> keys;
+    // The next sequence numbers: the tail of the online group, the head and the tail of the
+    // offline group.
+    int64_t onlineTail = 0, offlineHead = 0, offlineTail = 0;
+    // The rows whose state may have changed since the last reorder.
+    std::vector<size_t> touched;
+    // The rows whose place changed since the rows were last put in order.
+    std::vector<size_t> moved;
+    // The indexes of each name's rows in the list, removed rows left out.
+    std::unordered_map<std::string, std::vector<size_t>> byName;
+    bool removed = false;
+};
+
 struct RelationState {
     std::vector<Relation_List> lists = std::vector<Relation_List>(kRelationListCount);
-    std::map<std::string, ZhuiZong_Record> tracking;
+    std::vector<ListIndex> index = std::vector<ListIndex>(kRelationListCount);
+    std::unordered_map<std::string, ZhuiZong_Record> tracking;
     Private_Talk_Map talk;
+    // The histories by the arrival of their last line (or their making, while empty).
+    uint64_t lastLine = 0;
+    std::map<uint64_t, std::string> byLastLine;
+    std::unordered_map<std::string, uint64_t> lastLineOf;
 };
 
 RelationState& state() {
@@ -82,25 +114,168 @@ void trackFrom(const std::string& name, int64_t killTime) {
     record.dwTime = kEnemyTrackSeconds - (nowSeconds() - killTime);
 }
 
-Relation_Data* firstRow(Relation_List& list, const std::string& name) {
-    auto it = std::ranges::find(list, name, &Relation_Data::szName);
-    return it == list.end() ? nullptr : &*it;
+bool online(const Relation_Data& row) { return row.btState.value_or(0) == 1; }
+
+Relation_List& rowsOf(int type) { return state().lists[static_cast<size_t>(type)]; }
+ListIndex& indexOf(int type) { return state().index[static_cast<size_t>(type)]; }
+
+void reindex(int type) {
+    const Relation_List& rows = rowsOf(type);
+    ListIndex& index = indexOf(type);
+    // A fresh table, not a cleared one, which would keep the buckets of a longer list.
+    index.byName = decltype(index.byName)();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].types != kRemoved) index.byName[rows[i].szName].push_back(i);
+}
+
+// A list as the server sent it: its order is the server's, every row in the online group, so
+// that the first reorder moves each offline row.
+void indexNewList(int type) {
+    const Relation_List& rows = rowsOf(type);
+    const size_t count = rows.size();
+    ListIndex& index = indexOf(type);
+    index = ListIndex();
+    index.keys.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        index.keys.emplace_back(0, static_cast<int64_t>(i));
+        if (!online(rows[i])) index.touched.push_back(i);
+    }
+    index.onlineTail = static_cast<int64_t>(count);
+    reindex(type);
+}
+
+// Online rows first, then the others, each group in its previous order: a row that came
+// online goes to the tail of the online group, one that went offline to the head of the
+// offline group, each kind in the order the rows had.
+void reorder(int type) {
+    ListIndex& index = indexOf(type);
+    const Relation_List& rows = rowsOf(type);
+    std::vector<size_t> touched;
+    touched.swap(index.touched);
+    if (!std::ranges::is_sorted(touched)) std::ranges::sort(touched);
+    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    std::vector<size_t> cameOnline, wentOffline;
+    for (size_t at : touched) {
+        if (rows[at].types == kRemoved) continue;
+        const bool inOnline = index.keys[at].first == 0;
+        if (online(rows[at]) != inOnline) (inOnline ? wentOffline : cameOnline).push_back(at);
+    }
+    auto byPlace = [&index](size_t a, size_t b) { return index.keys[a] < index.keys[b]; };
+    if (!std::ranges::is_sorted(cameOnline, byPlace)) std::ranges::sort(cameOnline, byPlace);
+    if (!std::ranges::is_sorted(wentOffline, byPlace)) std::ranges::sort(wentOffline, byPlace);
+    for (size_t at : cameOnline) index.keys[at] = {0, index.onlineTail++};
+    for (auto it = wentOffline.rbegin(); it != wentOffline.rend(); ++it) index.keys[*it] = {1, --index.offlineHead};
+    index.moved.insert(index.moved.end(), cameOnline.begin(), cameOnline.end());
+    index.moved.insert(index.moved.end(), wentOffline.begin(), wentOffline.end());
+    // A row that moves again and again is one row to put in its place.
+    if (index.moved.size() > rows.size()) {
+        std::ranges::sort(index.moved);
+        index.moved.erase(std::ranges::unique(index.moved).begin(), index.moved.end());
+    }
+}
+
+// The rows put in their order, the removed ones dropped. The rows that kept their places are
+// in order already (an appended row's place is after every other), so the moved ones are
+// merged in.
+void settle(int type) {
+    ListIndex& index = indexOf(type);
+    if (!index.removed && index.moved.empty()) return;
+    Relation_List& rows = rowsOf(type);
+    std::vector<size_t> moved;
+    moved.swap(index.moved);
+    std::ranges::sort(moved);
+    moved.erase(std::ranges::unique(moved).begin(), moved.end());
+    std::vector<size_t> stayed;
+    stayed.reserve(rows.size());
+    for (size_t at = 0, m = 0; at < rows.size(); ++at) {
+        if (m < moved.size() && moved[m] == at) {
+            ++m;
+            continue;
+        }
+        stayed.push_back(at);
+    }
+    auto byPlace = [&index](size_t a, size_t b) { return index.keys[a] < index.keys[b]; };
+    std::ranges::sort(moved, byPlace);
+    std::vector<size_t> order;
+    order.reserve(rows.size());
+    std::ranges::merge(stayed, moved, std::back_inserter(order), byPlace);
+    Relation_List sorted;
+    std::vector<OrderKey> keys;
+    sorted.reserve(order.size());
+    keys.reserve(order.size());
+    // Rows waiting for a reorder (a recent row replaced) keep waiting, at their new indexes.
+    std::vector<size_t> newIndexOf(rows.size(), SIZE_MAX);
+    for (size_t at : order) {
+        if (rows[at].types == kRemoved) continue;
+        newIndexOf[at] = sorted.size();
+        sorted.push_back(std::move(rows[at]));
+        keys.push_back(index.keys[at]);
+    }
+    std::vector<size_t> touched;
+    for (size_t at : index.touched)
+        if (newIndexOf[at] != SIZE_MAX) touched.push_back(newIndexOf[at]);
+    std::ranges::sort(touched);
+    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    index.touched = std::move(touched);
+    rows = std::move(sorted);
+    index.keys = std::move(keys);
+    index.removed = false;
+    reindex(type);
+}
+
+void settleAll() {
+    for (int type = 0; type < kRelationListCount; ++type) settle(type);
+}
+
+// The first row of a name in the list's order.
+Relation_Data* firstRow(int type, const std::string& name) {
+    ListIndex& index = indexOf(type);
+    auto it = index.byName.find(name);
+    if (it == index.byName.end()) return nullptr;
+    size_t first = it->second.front();
+    for (size_t at : it->second)
+        if (index.keys[at] < index.keys[first]) first = at;
+    return &rowsOf(type)[first];
+}
+
+// A row that may have changed its state; the list's next reorder sees it.
+void touch(int type, const Relation_Data& row) {
+    std::vector<size_t>& touched = indexOf(type).touched;
+    touched.push_back(static_cast<size_t>(&row - rowsOf(type).data()));
+    // A row touched again and again waits once.
+    if (touched.size() > 2 * rowsOf(type).size()) {
+        std::ranges::sort(touched);
+        touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    }
+}
+
+void append(int type, Relation_Data row) {
+    Relation_List& rows = rowsOf(type);
+    ListIndex& index = indexOf(type);
+    index.byName[row.szName].push_back(rows.size());
+    index.keys.emplace_back(1, index.offlineTail++);
+    index.touched.push_back(rows.size());
+    rows.push_back(std::move(row));
+}
+
+void markRemoved(int type, Relation_Data& row) {
+    ListIndex& index = indexOf(type);
+    auto it = index.byName.find(row.szName);
+    const size_t at = static_cast<size_t>(&row - rowsOf(type).data());
+    std::erase(it->second, at);
+    if (it->second.empty()) index.byName.erase(it);
+    row.types = kRemoved;
+    index.removed = true;
 }
 
 const Relation_Data* firstRowAnywhere(const std::string& name, int* page = nullptr) {
     for (int type = 0; type < kRelationListCount; ++type) {
-        if (const Relation_Data* row = firstRow(state().lists[static_cast<size_t>(type)], name)) {
+        if (const Relation_Data* row = firstRow(type, name)) {
             if (page) *page = type;
             return row;
         }
     }
     return nullptr;
-}
-
-// Online rows first, then the others, each group in its previous order.
-void onlineFirst(Relation_List& list) {
-    std::stable_partition(list.begin(), list.end(),
-                          [](const Relation_Data& row) { return row.btState.value_or(0) == 1; });
 }
 
 // The window's shown page is rebuilt after a list change while it is open.
@@ -128,8 +303,11 @@ bool canPay(int refusal) {
 
 }  // namespace
 
-const std::vector<Relation_List>& Relation_List_Data() { return state().lists; }
-const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
+const std::vector<Relation_List>& Relation_List_Data() {
+    settleAll();
+    return state().lists;
+}
+const std::unordered_map<std::string, ZhuiZong_Record>& ZhuiZong_Data() { return state().tracking; }
 
 void setTrackingTimeLeft(const std::string& name, int64_t seconds) {
     auto it = state().tracking.find(name);
@@ -138,7 +316,7 @@ void setTrackingTimeLeft(const std::string& name, int64_t seconds) {
 
 Relation_Data* relationRow(int list, const std::string& name) {
     if (list < 0 || list >= kRelationListCount) return nullptr;
-    return firstRow(state().lists[static_cast<size_t>(list)], name);
+    return firstRow(list, name);
 }
 
 void relationClearUnread(int list, const std::string& name) {
@@ -155,6 +333,7 @@ void relationClearUnread(int list, const std::string& name) {
 }
 
 int relationUnreadContacts() {
+    settleAll();
     int count = 0;
     for (int type = LIST_FRIEND; type <= LIST_ENEMY; ++type)
         count += static_cast<int>(std::ranges::count_if(state().lists[static_cast<size_t>(type)],
@@ -164,11 +343,48 @@ int relationUnreadContacts() {
 
 const Private_Talk_Map& Private_Talk_Data() { return state().talk; }
 
-const std::vector<Chat_Msg_Data>& privateTalkOf(const std::string& name) { return state().talk[name]; }
+namespace {
+
+// The contact whose talk the friends window shows, or "".
+std::string openContact() {
+    return GetVisibleUI_Friends_Main() ? Get_FriendsData_NowPageAndName().second : std::string();
+}
+
+// The history of a name, now its newest; the oldest other histories go beyond the limit.
+Private_Talk_Lines& touchTalk(const std::string& name) {
+    RelationState& s = state();
+    if (auto it = s.lastLineOf.find(name); it != s.lastLineOf.end()) s.byLastLine.erase(it->second);
+    const uint64_t at = ++s.lastLine;
+    s.lastLineOf[name] = at;
+    s.byLastLine.emplace(at, name);
+    Private_Talk_Lines& lines = s.talk[name];
+    if (s.talk.size() > kPrivateTalkContactLimit) {
+        const std::string shown = openContact();
+        for (auto it = s.byLastLine.begin(); it != s.byLastLine.end() && s.talk.size() > kPrivateTalkContactLimit;) {
+            if (it->second == name || it->second == shown) {
+                ++it;
+                continue;
+            }
+            s.talk.erase(it->second);
+            s.lastLineOf.erase(it->second);
+            it = s.byLastLine.erase(it);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+const Private_Talk_Lines& privateTalkOf(const std::string& name) {
+    if (auto it = state().talk.find(name); it != state().talk.end()) return it->second;
+    return touchTalk(name);
+}
 
 void add_new_msg_PRIVATE(const Chat_Msg_Data& line) {
     const std::string key = line.szName == mainRoleName() ? line.szTargetName : line.szName;
-    state().talk[key].push_back(line);
+    Private_Talk_Lines& lines = touchTalk(key);
+    lines.push_back(line);
+    if (lines.size() > kPrivateTalkLineLimit) lines.pop_front();
     const bool open = GetVisibleUI_Friends_Main().has_value();
     if (!(open && Get_FriendsData_NowPageAndName().second == key)) {
         // The blacklist never counts.
@@ -264,6 +480,7 @@ void CallBack_10_2(const netData::stRelationGetListRet& ret) {
         trackFrom(row.szName, info.dwbykilltime());
         list->push_back(std::move(row));
     }
+    indexNewList(ret.bttype());
 }
 
 void CallBack_10_8(const netData::stRelationListAddorChange& change) {
@@ -274,23 +491,25 @@ void CallBack_10_8(const netData::stRelationListAddorChange& change) {
     trackFrom(row.szName, change.friendinfo().dwbykilltime());
     if (type == LIST_LAST) {
         for (int other = LIST_FRIEND; other <= LIST_ENEMY; ++other) {
-            if (const Relation_Data* known = firstRow(state().lists[static_cast<size_t>(other)], row.szName)) {
+            if (const Relation_Data* known = firstRow(other, row.szName)) {
                 row.unRead = known->unRead;
                 break;
             }
         }
     }
-    if (Relation_Data* old = firstRow(*list, row.szName)) {
+    if (Relation_Data* old = firstRow(type, row.szName)) {
         row.unRead = old->unRead;
         *old = row;
+        touch(type, *old);
     } else {
-        list->push_back(row);
+        append(type, row);
     }
-    onlineFirst(*list);
+    reorder(type);
     if (type != LIST_LAST) {
-        if (Relation_Data* recent = firstRow(state().lists[LIST_LAST], row.szName)) {
+        if (Relation_Data* recent = firstRow(LIST_LAST, row.szName)) {
             *recent = row;
             recent->pages = LIST_LAST;
+            touch(LIST_LAST, *recent);
         }
     }
     redrawShownPage();
@@ -301,21 +520,23 @@ void CallBack_10_9(const netData::stRelationListDelete& removal) {
     if (name.empty()) return;
     Relation_List* list = listOf(removal.bttype());
     if (!list) return;
-    if (Relation_Data* row = firstRow(*list, name)) {
-        row->types = kRemoved;
+    if (Relation_Data* row = firstRow(removal.bttype(), name)) {
+        markRemoved(removal.bttype(), *row);
         if (GetVisibleUI_Friends_Main() && Get_FriendsData_NowPageAndName().second == name)
             Friends_Set_RightPage(0, "");
     }
-    std::erase_if(*list, [](const Relation_Data& row) { return row.types == kRemoved; });
-    onlineFirst(*list);
+    reorder(removal.bttype());
     redrawShownPage();
 }
 
 void CallBack_10_56(const netData::stUpadateRelationState& update) {
     const std::string name = Return_UTF8_Name(update.szname());
-    for (Relation_List& list : state().lists)
-        for (Relation_Data& row : list)
-            if (row.szName == name) row.vipLevel = update.nviplevel();
+    for (int type = 0; type < kRelationListCount; ++type) {
+        const ListIndex& index = indexOf(type);
+        auto it = index.byName.find(name);
+        if (it == index.byName.end()) continue;
+        for (size_t at : it->second) rowsOf(type)[at].vipLevel = update.nviplevel();
+    }
     redrawShownPage();
 }
 

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "about_clan_2.pb.h"
@@ -51,11 +53,17 @@ void relationClearUnread(int list, const std::string& name);
 // The number of rows with unread lines in lists 0, 1 and 2.
 int relationUnreadContacts();
 
-// The private talk by the other party's name, oldest first, for the run.
-using Private_Talk_Map = std::map<std::string, std::vector<Chat_Msg_Data>>;
+// The private talk by the other party's name, oldest first, for the run. Each history keeps
+// its newest lines, at most kPrivateTalkLineLimit (far more than a conversation of a run
+// holds); at most kPrivateTalkContactLimit histories are kept, and one more drops the history
+// whose last line is the oldest, never the one the friends window shows.
+inline constexpr size_t kPrivateTalkLineLimit = 1000;
+inline constexpr size_t kPrivateTalkContactLimit = 200;
+using Private_Talk_Lines = std::deque<Chat_Msg_Data>;
+using Private_Talk_Map = std::map<std::string, Private_Talk_Lines>;
 const Private_Talk_Map& Private_Talk_Data();
 // The history of a name, made empty when missing.
-const std::vector<Chat_Msg_Data>& privateTalkOf(const std::string& name);
+const Private_Talk_Lines& privateTalkOf(const std::string& name);
 // A private line (received, or made on the client): kept under the other party's name and
 // counted unread unless the friends window shows that contact.
 void add_new_msg_PRIVATE(const Chat_Msg_Data& line);
@@ -69,7 +77,7 @@ struct ZhuiZong_Record {
     // Seconds left of the tracking window as last computed.
     int64_t dwTime = 0;
 };
-const std::map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
+const std::unordered_map<std::string, ZhuiZong_Record>& ZhuiZong_Data();
 // The seconds left of a name's tracking window as the friends window's tick computed them.
 void setTrackingTimeLeft(const std::string& name, int64_t seconds);
 

@@ -6,6 +6,7 @@
 #include "about_pet.pb.h"
 #include "client/effects/FrameTables.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/pets/BondSkillReply.h"
 
 namespace {
@@ -134,6 +135,7 @@ TEST_F(JiBanTest, UpdatesWriteTheSkillListAndARiseWhileOpenPlaysTheEffect) {
     engine::Node* anchor = at(root_, kEffect);
     const size_t before = anchor->getChildrenCount();
     CallBack_19_26(update(50000, 5));
+    runMarkedRedraws();
     ASSERT_EQ(anchor->getChildrenCount(), before + 1);
     const engine::Node* effect = anchor->getChildren().back().get();
     EXPECT_FLOAT_EQ(effect->getPositionX(), 459.5f);
@@ -141,6 +143,7 @@ TEST_F(JiBanTest, UpdatesWriteTheSkillListAndARiseWhileOpenPlaysTheEffect) {
     EXPECT_EQ(role().Attribute->Skill[0].leftMs, 1200);
     EXPECT_EQ(role().Attribute->Skill[0].CDType, 0);
     CallBack_19_26(update(50004, 1));
+    runMarkedRedraws();
     EXPECT_EQ(role().Attribute->Skill.back().nID, 50004) << "appended";
     EXPECT_EQ(anchor->getChildrenCount(), before + 1) << "an appended skill plays nothing";
     EXPECT_EQ(jiBanLevel(50004), 1);
@@ -155,12 +158,68 @@ TEST_F(JiBanTest, UpdatesWriteTheSkillListAndARiseWhileOpenPlaysTheEffect) {
     }
     const size_t held = role().Attribute->Skill.size();
     CallBack_19_26(many);
+    runMarkedRedraws();
     EXPECT_EQ(role().Attribute->Skill.size(), held + 1) << "50003 appended once";
     EXPECT_EQ(jiBanLevel(50000), 3);
     EXPECT_EQ(jiBanLevel(50003), 4);
     EXPECT_EQ(jiBanLevel(50004), 3);
     EXPECT_EQ(anchor->getChildrenCount(), before + 2) << "one effect for the message";
     clearEffectAniTable();
+}
+
+TEST_F(JiBanTest, ABurstOfRisesRedrawsAndPlaysOnceAFrameOnTheScreenItRoseOn) {
+    const std::string frame = R"({"Effect_Action/JN_01": {"mw": 64, "mh": 64, "mwc": 1, "mhc": 1,
+                                  "group": [{"t": 6, "x": 0, "y": 0, "w": 64, "h": 64}]}})";
+    ASSERT_EQ(loadEffectAniText(frame, "test"), 1);
+    ASSERT_TRUE(open());
+    engine::Node* anchor = at(root_, kEffect);
+    const size_t before = anchor->getChildrenCount();
+    CallBack_19_26(update(50000, 4));
+    CallBack_19_26(update(50000, 5));
+    EXPECT_EQ(jiBanLevel(50000), 5) << "the level is taken per message";
+    runMarkedRedraws();
+    EXPECT_EQ(anchor->getChildrenCount(), before + 1) << "one effect for the frame";
+    EXPECT_EQ(textAt(root_, 41), "5");
+
+    // A rise on a screen closed before its frame plays on no screen opened after it.
+    CallBack_19_26(update(50002, 6));
+    CloseUI_JiBan_LvUp();
+    ASSERT_TRUE(open());
+    anchor = at(root_, kEffect);
+    const size_t reopened = anchor->getChildrenCount();
+    runMarkedRedraws();
+    EXPECT_EQ(anchor->getChildrenCount(), reopened);
+    clearEffectAniTable();
+}
+
+// The skills are found by id from message to message; a list the login or the story puts in
+// its place is what the next update writes to.
+TEST_F(JiBanTest, AnUpdateAfterTheSkillListIsReplacedWritesTheNewList) {
+    CallBack_19_26(update(50000, 4));
+    ASSERT_EQ(role().Attribute->Skill.size(), 2u);
+    std::vector<Actor_Skill_Data> replaced(3);
+    replaced[0].nID = 900;
+    replaced[1].nID = 50002;
+    replaced[1].nLevel = 2;
+    replaced[2].nID = 50000;
+    replaced[2].nLevel = 1;
+    role().Attribute->Skill = replaced;
+    CallBack_19_26(update(50000, 2));
+    ASSERT_EQ(role().Attribute->Skill.size(), 3u) << "found, not appended";
+    EXPECT_EQ(role().Attribute->Skill[2].nLevel, 2);
+    EXPECT_EQ(jiBanLevel(50000), 2);
+
+    // Replaced in its own storage with entries of other ids at the same places.
+    std::vector<Actor_Skill_Data>& skills = role().Attribute->Skill;
+    std::swap(skills[1], skills[2]);
+    CallBack_19_26(update(50000, 3));
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills[1].nID, 50000);
+    EXPECT_EQ(skills[1].nLevel, 3);
+    EXPECT_EQ(skills[2].nLevel, 2) << "50002 untouched";
+    std::swap(skills[0], skills[2]);
+    CallBack_19_26(update(50000, 4));
+    EXPECT_EQ(jiBanLevel(50002), 2) << "read where 50002 now is";
 }
 
 TEST_F(JiBanTest, TheUpgradeReplyShowsARefusalAndAlwaysTellsTheListener) {

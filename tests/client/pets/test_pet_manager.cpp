@@ -98,6 +98,62 @@ TEST_P(PetMergeTest, AListMergesInOrderAgainstTheGuidsItsEarlierEntriesGave) {
     EXPECT_EQ(pets().getPetByGUId(10101), &tiger);
     EXPECT_EQ(log.count("name a step the pet table lacks"), 1) << "one line for the list";
 }
+// The setters' lists, short or long enough to be indexed, name their records by pet id, table
+// id or guid; a later entry for a record wins, and entries naming no record change nothing.
+TEST_P(PetMergeTest, TheSettersListsFindTheirRecordsInOrder) {
+    const int padding = GetParam() ? 20 : 0;
+    netData::stPetFosterInfo foster;
+    google::protobuf::RepeatedPtrField<netData::stPetExperience> trials;
+    netData::stWingBlessInfo bless;
+    google::protobuf::RepeatedPtrField<netData::stPetSoulData> souls;
+    google::protobuf::RepeatedPtrField<netData::stWingYuhuaData> ascensions;
+    for (int value : {10, 30}) {
+        auto* entry = foster.add_petcultinfos();
+        entry->set_npetid(10101);
+        auto* prop = entry->add_npropsdata();
+        prop->set_proptype(value == 10 ? 0 : 1);
+        prop->set_curvalue(value);
+        auto* trial = trials.Add();
+        trial->set_petid(10101);
+        trial->set_endtime(value);
+        auto* b = bless.add_infos();
+        b->set_wingid(20101);
+        b->set_bless(value);
+        auto* soul = souls.Add();
+        soul->set_petguid(10103);
+        soul->set_soullev(value / 10);
+        auto* up = ascensions.Add();
+        up->set_petguid(20101);
+        up->set_yuhualev(value / 10 - 2);
+    }
+    for (int i = 0; i < padding; ++i) {
+        foster.add_petcultinfos()->set_npetid(55555 + i);
+        trials.Add()->set_petid(55555 + i);
+        bless.add_infos()->set_wingid(55555 + i);
+        souls.Add()->set_petguid(55555 + i);
+        ascensions.Add()->set_petguid(55555 + i);
+    }
+    pets().setAttProperty(&foster.petcultinfos());
+    pets().setPracticeInfo(trials);
+    pets().setBlessInfo(&bless.infos());
+    pets().setAllPetLingXiuData(&souls);
+    pets().setWingYuHuaLev(&ascensions);
+    EXPECT_EQ(pet(10101).AttProperty, (AttrMap{{1, 10}, {2, 30}, {5, 0}}));
+    ASSERT_TRUE(pet(10101).praInfo);
+    EXPECT_EQ(pet(10101).praInfo->endtime, 30);
+    EXPECT_FALSE(pet(10103).praInfo);
+    EXPECT_EQ(pet(20101).blessValue, 30);
+    EXPECT_EQ(pet(10103).soullev, 3);
+    EXPECT_EQ(pet(20101).yuhuaLev, 1);
+    EXPECT_EQ(pet(20101).yuhuaPro, (AttrMap{{1, 60}, {2, 30}}));
+    EXPECT_EQ(pet(20202).yuhuaLev, 0);
+
+    pets().setAllPetCanEmploy({{10103, 1}, {20202, 0}, {55555, 1}});
+    EXPECT_TRUE(pet(10103).canEmploy);
+    EXPECT_FALSE(pet(20202).canEmploy);
+    EXPECT_FALSE(pet(10101).canEmploy);
+}
+
 INSTANTIATE_TEST_SUITE_P(ShortAndLong, PetMergeTest, ::testing::Bool());
 
 TEST_F(PetManagerTest, SettersWriteOnlyWhatTheirRulesAllow) {

@@ -9,6 +9,8 @@
 #include "client/frame/Commands.h"
 #include "client/frame/FrameRedraw.h"
 #include "client/frame/TimeManager.h"
+#include "client/effects/FrameTables.h"
+#include "engine/core/Director.h"
 #include "client/items/ItemRefresh.h"
 #include "client/items/ItemBase.h"
 #include "client/pets/PetHead.h"
@@ -260,6 +262,32 @@ TEST_F(PetMessagesTest, SpiritRepliesStoreTheLevelAndCloseTheScreenAtTheTop) {
                                                       "灵修成功，宠物进入道源期"}));
 }
 
+// Successes of one frame play one spirit effect; each success's message shows when it ends.
+TEST_F(PetMessagesTest, SpiritSuccessesOfAFramePlayOneEffectThatEndsWithEachMessage) {
+    const std::string frame = R"({"Effect_Action/pet_lingxiu": {"mw": 64, "mh": 64, "mwc": 1, "mhc": 1,
+                                  "group": [{"t": 6, "x": 0, "y": 0, "w": 64, "h": 64}]}})";
+    ASSERT_EQ(loadEffectAniText(frame, "test"), 1);
+    messageRows({{98006, "灵修成功，宠物进入%s"}});
+    login();
+    engine::Node* scene = engine::Director::instance().runningScene();
+    ASSERT_TRUE(scene);
+    const size_t before = scene->getChildrenCount();
+    netData::stQueryPetSoulGrade_Ret ret;
+    ret.set_petguid(7001);
+    for (int level : {3, 4, 5}) {
+        ret.set_level(level);
+        socket.feed(make_cmd(19, 31), ret);
+    }
+    EXPECT_EQ(pet(10101).soullev, 5) << "stored per message";
+    runMarkedRedraws();
+    EXPECT_EQ(scene->getChildrenCount(), before + 1) << "one effect";
+    EXPECT_TRUE(shownTexts().empty()) << "the messages follow the effect";
+    frames(120);
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"灵修成功，宠物进入结丹期", "灵修成功，宠物进入元婴期",
+                                                      "灵修成功，宠物进入斩灵期"}));
+    clearEffectAniTable();
+}
+
 TEST_F(PetMessagesTest, TrialRepliesStoreCountersAndShowTheirCodes) {
     messageRows({{121002, "a"}, {124000, "b"}, {124002, "c"}, {125003, "d"}});
     login();
@@ -421,6 +449,18 @@ TEST_F(PetMessagesTest, EveryBagChangePushesThePetAndWingDots) {
     EXPECT_EQ(dots[9], false) << "each entry pushes its own dot";
     runItemHook("wingRedPoint", {});
     EXPECT_EQ(dots[27387], true);
+}
+
+// The screen calls are kept for a run: a burst of replies leaves the newest of them, in order,
+// and no more than a bound.
+TEST_F(PetMessagesTest, TheScreenCallsKeepTheNewestInOrderUpToABound) {
+    for (int i = 0; i < 5000; ++i) notePetScreenCall(std::to_string(i));
+    const std::vector<std::string>& kept = petScreenCalls();
+    ASSERT_GE(kept.size(), 1024u);
+    EXPECT_LE(kept.size(), 2048u);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i], std::to_string(5000 - kept.size() + i));
+    }
 }
 
 }  // namespace

@@ -100,6 +100,25 @@ TEST_F(ConsignSellTest, SelectingAHalfMovesTheMarkAndTakeBackSendsItsIndex) {
     EXPECT_EQ(getSlectedItem().ItemIndex, 2) << "a new list selects its first listing";
 }
 
+TEST_F(ConsignSellTest, AReadsListsSelectAtOnceAndTheRowsShowTheLastAtTheFrame) {
+    ASSERT_TRUE(open());
+    CallBack_11_9(mine({7, 2, 5}));
+    frames(10);
+    tap(half(1, 2, 0));
+    CallBack_11_9(mine({9, 4}));
+    CallBack_11_9(mine({8, 3, 6}));
+    EXPECT_EQ(getSlectedItem().Direction, 1) << "each list selects its first listing at once";
+    tap(widget(kConsignSellTakeBack));
+    const auto sent = sentOf<netData::stConsignTakeMyItem>(11, 10);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].dwindex(), 3) << "the last list's first listing, before the frame";
+    frames(1);
+    ASSERT_EQ(getJiShou_List().size(), 2u);
+    EXPECT_EQ(testsupport::laidWords(half(1, 2, 5)), "60") << "the rows of the last list";
+    EXPECT_TRUE(marked(1, 1));
+    EXPECT_EQ(getSlectedItem().ItemIndex, 3);
+}
+
 TEST_F(ConsignSellTest, TakeBackAndAddHaveTheirLimits) {
     ASSERT_TRUE(open());
     consignTakeBack();

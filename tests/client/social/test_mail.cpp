@@ -178,6 +178,38 @@ TEST_F(MailTest, TheShownMailsGoodsAreClaimedOneAndAll) {
     EXPECT_EQ(UI_Mail_Main(), nullptr);
 }
 
+TEST_F(MailTest, DetailsAndClaimsFindTheirMailsThroughListsNewMailsAndTrims) {
+    mailList({summary(1, false, false), summary(2, true, true), summary(1, false, true), summary(3, true, false)});
+    push(UI_Mail_Main());
+    detail(1, {{908001, 1}});
+    EXPECT_TRUE(Mail_Data()[0].Detail.has_value()) << "the first mail of the id";
+    EXPECT_FALSE(Mail_Data()[2].Detail.has_value());
+    newMail(summary(4, false, true));
+    netData::stCleanMailOk done;
+    done.set_bterrorcode(0);
+    CallBack_8_29(done);
+    for (const Mail_Entry& m : Mail_Data()) {
+        EXPECT_TRUE(m.boRead) << m.dwMailID;
+        EXPECT_FALSE(m.boAccessory) << m.dwMailID;
+    }
+    detail(2, {{908001, 3}});
+    newMail(summary(5, false, false));
+    netData::stCleanMailOk partly;
+    partly.set_bterrorcode(4);
+    CallBack_8_29(partly);
+    EXPECT_TRUE(mail(5)->boRead);
+    EXPECT_TRUE(mail(2)->boAccessory) << "code 4 leaves the goods";
+    CloseUI_Mail_Main();
+    ASSERT_EQ(Mail_Data().size(), 1u);
+    EXPECT_EQ(Mail_Data()[0].dwMailID, 2u);
+    newMail(summary(1, false, false));
+    detail(1, {}, "新的");
+    EXPECT_EQ(Mail_Data()[0].Detail->szNotice, "新的") << "the new mail 1, not the one trimmed";
+    CallBack_8_29(done);
+    EXPECT_FALSE(mail(2)->boAccessory);
+    EXPECT_EQ(mailSelectedId(), 1u);
+}
+
 TEST_F(MailTest, ANoMailListClosesTheMailboxAndRefusalsChangeNothing) {
     mailList({summary(41, false, false)});
     push(UI_Mail_Main());

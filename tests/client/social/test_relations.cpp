@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FriendsFixture.h"
+#include "client/social/FriendsCalls.h"
 #include "client/social/FriendsSearch.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/kit/RichTextSafety.h"
@@ -196,6 +197,80 @@ TEST_F(RelationsTest, PrivateLinesAreKeptByTheOtherPartyAndCountedOutsideTheBlac
     EXPECT_EQ(relationRow(LIST_ENEMY, "甲")->unRead, 3) << "not a twin of the friends row";
     list(LIST_FRIEND, {info("甲")});
     EXPECT_EQ(Private_Talk_Data().at("甲").size(), 2u) << "a new list keeps the talk";
+}
+
+TEST_F(RelationsTest, PrivateHistoriesKeepTheirNewestLinesAndDropTheOldestContactButTheShownOne) {
+    for (size_t i = 0; i < kPrivateTalkLineLimit + 100; ++i)
+        add_new_msg_PRIVATE(privateLine("甲", role()->Name, "行" + std::to_string(i)));
+    const Private_Talk_Lines& lines = Private_Talk_Data().at("甲");
+    ASSERT_EQ(lines.size(), kPrivateTalkLineLimit);
+    EXPECT_EQ(lines.front().szChatMsg, "行100");
+    EXPECT_EQ(lines.back().szChatMsg, "行" + std::to_string(kPrivateTalkLineLimit + 99));
+
+    add_new_msg_PRIVATE(privateLine("乙", role()->Name, "最早"));
+    add_new_msg_PRIVATE(privateLine("甲", role()->Name, "又来"));
+    push(UI_Friends_Main());
+    Friends_Set_RightPage(LIST_LAST, "乙");
+    ASSERT_EQ(Get_FriendsData_NowPageAndName().second, "乙");
+    // 乙's last line is the oldest, yet the window shows it: 甲 goes first, then the next oldest.
+    for (size_t i = 0; i + 2 < kPrivateTalkContactLimit; ++i)
+        add_new_msg_PRIVATE(privateLine("客" + std::to_string(i), role()->Name, "你好"));
+    EXPECT_EQ(Private_Talk_Data().size(), kPrivateTalkContactLimit);
+    add_new_msg_PRIVATE(privateLine("新客", role()->Name, "你好"));
+    EXPECT_EQ(Private_Talk_Data().size(), kPrivateTalkContactLimit);
+    EXPECT_TRUE(Private_Talk_Data().contains("乙")) << "the shown contact stays";
+    EXPECT_FALSE(Private_Talk_Data().contains("甲"));
+    EXPECT_TRUE(Private_Talk_Data().contains("客0"));
+    add_new_msg_PRIVATE(privateLine("又一客", role()->Name, "你好"));
+    EXPECT_FALSE(Private_Talk_Data().contains("客0"));
+    EXPECT_TRUE(Private_Talk_Data().contains("客1"));
+    EXPECT_EQ(Private_Talk_Data().at("乙").size(), 1u);
+}
+
+TEST_F(RelationsTest, RowsAreFoundByNameAndEachChangeOfAFrameTakesItsOnlineOrderInTurn) {
+    list(LIST_FRIEND, {info("甲", 0), info("乙"), info("丙"), info("丁", 0), info("丁")});
+    EXPECT_EQ(get_online_by_name("丁"), 0) << "a new list keeps the server's order: the first 丁";
+    netData::stRelationListDelete removal;
+    removal.set_bttype(LIST_FRIEND);
+    removal.set_szname(Return_ASC("乙"));
+    CallBack_10_9(removal);
+    EXPECT_EQ(get_online_by_name("丁"), 1) << "the order the removal makes puts the online 丁 first";
+    netData::stUpadateRelationState vip;
+    vip.set_szname(Return_ASC("丙"));
+    vip.set_nviplevel(6);
+    CallBack_10_56(vip);
+    netData::stRelationListAddorChange on;
+    on.set_bttype(LIST_FRIEND);
+    *on.mutable_friendinfo() = info("甲");
+    CallBack_10_8(on);
+    EXPECT_FALSE(relationRow(LIST_FRIEND, "乙"));
+    EXPECT_EQ(relationRow(LIST_FRIEND, "丙")->vipLevel, 6);
+    runMarkedRedraws();
+    // Each change's order in turn: the removal put 甲 behind the online rows, and coming
+    // online it goes to their tail.
+    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"丙", "丁", "甲", "丁"}));
+    EXPECT_EQ(row(LIST_FRIEND, 0).vipLevel, 6);
+    EXPECT_EQ(row(LIST_FRIEND, 1).btState, 1u);
+    vip.set_nviplevel(7);
+    CallBack_10_56(vip);
+    removal.set_szname(Return_ASC("丁"));
+    CallBack_10_9(removal);
+    EXPECT_EQ(get_online_by_name("丁"), 0) << "the online 丁 went";
+    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"丙", "甲", "丁"}));
+    EXPECT_EQ(row(LIST_FRIEND, 0).vipLevel, 7);
+    change(LIST_FRIEND, info("戊", 0));
+    change(LIST_FRIEND, info("己"));
+    EXPECT_EQ(names(LIST_FRIEND), (std::vector<std::string>{"丙", "甲", "己", "丁", "戊"}));
+    // Two rows coming online in one frame, the later one first: each goes to the tail in turn.
+    list(LIST_ENEMY, {info("子"), info("丑", 0), info("寅", 0)});
+    for (const char* name : {"寅", "丑"}) {
+        netData::stRelationListAddorChange up;
+        up.set_bttype(LIST_ENEMY);
+        *up.mutable_friendinfo() = info(name);
+        CallBack_10_8(up);
+    }
+    EXPECT_EQ(names(LIST_ENEMY), (std::vector<std::string>{"子", "寅", "丑"}));
+    EXPECT_EQ(get_page_by_name("戊"), LIST_FRIEND);
 }
 
 netData::stCretViewPlayerInfoRet viewed(const std::string& name, const std::string& clan, int level = 30) {
