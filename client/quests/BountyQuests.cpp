@@ -250,25 +250,30 @@ void CallBack_9_66() {}
 void CallBack_9_41(const netData::stBranchQuestInfo& msg) {
     if (msg._branchquest().empty()) return;
     const DataTable* guide = findDataTable("mydb_GuideQuest_tbl");
-    // Quests without a row are not tracked: one line for the message, however many.
+    // Quests without a row are neither tracked nor queued as the HUD's guide reminders (a
+    // reminder is a row of the guide table, and the queue would otherwise grow with every id a
+    // server names): one line for the message, however many.
     size_t rowless = 0;
     int64_t firstRowless = 0;
+    std::vector<const netData::stBranchQuest*> rowed;
+    rowed.reserve(static_cast<size_t>(msg._branchquest().size()));
     for (const netData::stBranchQuest& b : msg._branchquest()) {
         const DataRow* row = guide ? guide->row(b.nquestid()) : nullptr;
         if (!row) {
             if (rowless++ == 0) firstRowless = b.nquestid();
             continue;
         }
+        rowed.push_back(&b);
         applyBranchQuest(b, row);
     }
     if (rowless > 0) {
         engine::logWarn(kTag, "9-41: ", rowless, " branch quest(s) without a row (the first ",
-                        firstRowless, "); not tracked");
+                        firstRowless, "); not tracked nor queued as guide reminders");
     }
     markLevelLockedBranch();
-    Change_Mission_UI();
-    for (const netData::stBranchQuest& b : msg._branchquest()) {
-        UpdateKeyEvent_Tips(kTipsGuideQuest, b.nquestid(), b.bystate() == kBranchInProgress);
+    changeMissionUiAtFrame();
+    for (const netData::stBranchQuest* b : rowed) {
+        UpdateKeyEvent_Tips(kTipsGuideQuest, b->nquestid(), b->bystate() == kBranchInProgress);
     }
 }
 
@@ -281,7 +286,7 @@ void CallBack_9_67(const netData::stGetBranchAward& msg) {
     });
     Mission_CompleteAni();
     Clear_Ani_ZhiXian();
-    Change_Mission_UI();
+    changeMissionUiAtFrame();
 }
 
 void loadBountyQuestMsgs() {

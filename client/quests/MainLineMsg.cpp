@@ -164,7 +164,7 @@ std::optional<Mission_Track_Data> mainLineEntry(const netData::stQuestInfo& info
 void CallBack_9_7(const netData::stQuestLogin& msg) {
     setEnterGame(false);
     if (msg.questinfos().empty()) {
-        UpdateUI_UI_Mission_List(false);
+        updateMissionListAtFrame();
         return;
     }
     // Quests without a row are left out: one line for the message, however many.
@@ -184,13 +184,13 @@ void CallBack_9_7(const netData::stQuestLogin& msg) {
             continue;
         }
         insertTrackedMission(*e, {}, false);
-        Change_Mission_UI();
+        changeMissionUiAtFrame();
     }
     if (rowless > 0) {
         engine::logWarn(kTag, "9-7: ", rowless, " login quest(s) without a row in mydb_questinfo_tbl (the first ",
                         firstRowless, "); not tracked");
     }
-    UpdateUI_UI_Mission_List(false);
+    updateMissionListAtFrame();
 }
 
 void CallBack_9_2(const netData::stQuestCreate& msg) {
@@ -267,7 +267,7 @@ void CallBack_9_4(const netData::stQuestFinish& msg) {
         }
     }
     Clear_Ani_ZhiXian();
-    Change_Mission_UI();
+    changeMissionUiAtFrame();
 }
 
 void CallBack_9_17(const netData::stQuestDialogRet& msg) {

@@ -9,6 +9,7 @@
 #include "client/activities/ActivityScreens.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -379,6 +380,15 @@ void Change_Mission_UI(std::optional<double> delay) {
             return false;
         },
         *delay, 0, kRebuildComment);
+}
+
+void changeMissionUiAtFrame() {
+    state().copy = getMissionTotal();
+    markScreenChanged("Change_Mission_UI", [] { Change_Mission_UI(); });
+}
+
+void updateMissionListAtFrame() {
+    markScreenChanged("UpdateUI_UI_Mission_List", [] { UpdateUI_UI_Mission_List(false); });
 }
 
 void UpdateUI_UI_Mission_List(bool skipEffect) {

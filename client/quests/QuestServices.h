@@ -34,6 +34,12 @@ std::vector<Mission_Track_Data>& getT_MissionItem();
 // the single row (one entry) or the list (two or more), rebuilding the list now or, with a
 // delay, that many seconds later from the copy current then.
 void Change_Mission_UI(std::optional<double> delay = std::nullopt);
+// For a message that a burst may repeat: replaces the tracker's row copy now (what the next
+// message reads) and switches and rebuilds the tracker once, at the frame, from the list as
+// the frame leaves it.
+void changeMissionUiAtFrame();
+// Redraws the single-quest panel (UpdateUI_UI_Mission_List, effects played) once, at the frame.
+void updateMissionListAtFrame();
 // The tracker's pointing hand on the main-line quest: shown on the main-line row (counted
 // from 1), taken off a row, or off the single-quest panel (row nothing). The row it is on;
 // nothing when not shown.

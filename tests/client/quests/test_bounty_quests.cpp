@@ -8,6 +8,7 @@
 #include "about_quest.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/hud/ReminderSlots.h"
 #include "client/quests/BountyQuests.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
@@ -212,7 +213,7 @@ TEST_F(BountyQuestsTest, BranchInProgressToastsUpdatesInPlaceAndCarriesTheLevelL
     EXPECT_EQ(getMissionAni().size(), 1u) << "an update toasts nothing";
 }
 
-TEST_F(BountyQuestsTest, BranchQuestsWithoutARowAreLeftOutWithOneLineForTheMessage) {
+TEST_F(BountyQuestsTest, BranchQuestsWithoutARowAreLeftOutOfTheTrackerAndTheGuideReminders) {
     netData::stBranchQuestInfo m;
     for (int id = 1; id <= 1000; ++id) {
         auto* b = m.add__branchquest();
@@ -225,6 +226,8 @@ TEST_F(BountyQuestsTest, BranchQuestsWithoutARowAreLeftOutWithOneLineForTheMessa
     EXPECT_EQ(getMissionTotal()[0].nQuestId, 1302);
     EXPECT_EQ(log.count("without a row"), 1);
     EXPECT_EQ(log.count("1000 branch quest(s) without a row (the first 1)"), 1);
+    EXPECT_EQ(reminderQueues().guide, std::vector<int64_t>{1302})
+        << "the HUD queues only the guide quests of the table";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "about_quest.pb.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/quests/MainLineMsg.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
@@ -123,7 +124,9 @@ TEST_F(MainLineMsgTest, LoginListInsertsAfterClaimableBranchesAndSkipsTrackedQue
     log.clear();
     CallBack_9_7(login({quest(109), quest(107), quest(110)}));
     EXPECT_EQ(ids(), (std::vector<int64_t>{-BraLine, 110, 109, 108, 107}));
-    EXPECT_GE(log.count("UpdateUI_UI_Mission_List"), 1) << "the final redraw runs";
+    EXPECT_EQ(log.count("UpdateUI_UI_Mission_List"), 0) << "the redraw waits for the frame";
+    runMarkedRedraws();
+    EXPECT_EQ(log.count("UpdateUI_UI_Mission_List"), 1) << "the final redraw runs once";
 }
 
 TEST_F(MainLineMsgTest, NewQuestToastsExceptQuest108IntoAnEmptyList) {
