@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <queue>
 #include <vector>
 
 #include "client/frame/ScreenBuilder.h"
@@ -23,6 +25,14 @@ constexpr double kFadeSeconds = 0.5;
 std::vector<SceneEffectPtr>& slots() {
     static std::vector<SceneEffectPtr> list;
     return list;
+}
+
+// The indices of the null entries below the list's end, lowest on top: a new effect takes the
+// lowest free slot without walking the list, so a burst of effects costs its own length.
+using FreeSlots = std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>>;
+FreeSlots& freeSlots() {
+    static FreeSlots free;
+    return free;
 }
 
 std::optional<engine::Vec2> actorPos(const ActorKey& key) {
@@ -79,6 +89,7 @@ void endAt(size_t i) {
         e->Sender = nullptr;
     }
     e = nullptr;
+    freeSlots().push(i);
 }
 
 void tick() {
@@ -99,8 +110,10 @@ void tick() {
 
 size_t takeSlot() {
     std::vector<SceneEffectPtr>& list = slots();
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) return i;
+    if (!freeSlots().empty()) {
+        const size_t i = freeSlots().top();
+        freeSlots().pop();
+        return i;
     }
     list.emplace_back();
     return list.size() - 1;
@@ -188,6 +201,7 @@ void Effect_Static_RemoveAll() {
         e->Sender = nullptr;
     }
     slots().clear();
+    freeSlots() = FreeSlots();
 }
 
 size_t sceneEffectCount() {

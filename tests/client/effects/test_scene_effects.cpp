@@ -168,7 +168,16 @@ TEST_F(SceneEffects, SlotsAreReusedAndRestartAtOneAfterRemovingAll) {
     }
     SceneEffectPtr d = Effect_Static_AddScene({0, 0}, 999999999);
     EXPECT_EQ(d->id, 2);
-    EXPECT_EQ(Effect_Static_AddScene({0, 0}, 1)->id, 4);
+    SceneEffectPtr e = Effect_Static_AddScene({0, 0}, 999999999);
+    EXPECT_EQ(e->id, 4);
+    // Freed slots are taken lowest first, whatever order they were freed in.
+    Effect_Remove(4);
+    Effect_Remove(1);
+    EXPECT_EQ(Effect_Static_AddScene({0, 0}, 999999999)->id, 1);
+    EXPECT_EQ(Effect_Static_AddScene({0, 0}, 999999999)->id, 4);
+    EXPECT_EQ(Effect_Static_AddScene({0, 0}, 1)->id, 5);
+    // A slot still free when all are removed is not handed out of the new list.
+    Effect_Remove(2);
 
     // A container its caller took off itself is only forgotten.
     c->Sender->removeFromParent();
