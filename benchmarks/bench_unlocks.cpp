@@ -9,6 +9,7 @@
 
 #include "about_quest.pb.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudTags.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Layout.h"
 
@@ -39,7 +40,7 @@ struct Setup {
             row.path = "res/UIEditor/zerarurezudare/mainUI/gn_" + std::to_string(id) + ".png";
             table[id] = row;
         }
-        for (int tag : {kMenuPanelTag, kActivitiesButtonTag, kWelfareButtonTag}) {
+        for (int tag : {hudtag::kFunctionMenuPanel, hudtag::kDaily, hudtag::kWelfare}) {
             engine::Ref<engine::Layout> w = engine::Layout::create({64, 64});
             w->setTag(tag);
             hud->addChild(w.get());
