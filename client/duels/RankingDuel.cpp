@@ -131,7 +131,10 @@ void buildList() {
     auto* list = page().find<engine::Widget>(kDuelMainList);
     if (!list) return;
     Cls_MMR_ListView(list);
-    MMR_ListView_Plus(list, [] { return rowModule().functions(); }, 1, ListData(g_state.rows), 0, 1, 0.0f);
+    // The rows draw from the panel's own list: the list view is given its length alone, not a
+    // copy of a list that may be long.
+    MMR_ListView_Plus(list, [] { return rowModule().functions(); }, 1, ListData(std::vector<char>(g_state.rows.size())),
+                      0, 1, 0.0f);
 }
 
 void drawPlayerLine() {
@@ -262,8 +265,10 @@ void CallBack_7_88(const netData::stRaceClientUIInfo& msg) {
         engine::logWarn(kTag, "7-88: ", unknownRobots, " robots have no row, the first \"", firstUnknown,
                         "\"; the message's values stay");
     }
-    std::stable_sort(g_state.rows.begin(), g_state.rows.end(),
-                     [](const Duel_Fighter_Data& a, const Duel_Fighter_Data& b) { return a.nowrank < b.nowrank; });
+    // The server sends the panel in rank order: a list already in order is not sorted again.
+    const auto byRank = [](const Duel_Fighter_Data& a, const Duel_Fighter_Data& b) { return a.nowrank < b.nowrank; };
+    if (!std::is_sorted(g_state.rows.begin(), g_state.rows.end(), byRank))
+        std::stable_sort(g_state.rows.begin(), g_state.rows.end(), byRank);
     if (!page().isOpen()) {
         PushUI(UI_DaoHu_Mian());
     } else {
