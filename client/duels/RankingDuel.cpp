@@ -225,8 +225,9 @@ LogSlot readSlot(int n) {
     return slot;
 }
 
-// The three slots as last read, while the device store has taken no write since and the same
-// account is logged in: a burst of the same bout reads the store once, not twelve keys a copy.
+// The three slots as last read or written here, while the device store has taken no other
+// write since and the same account is logged in: a burst of bouts reads the account's key
+// alone, not twelve keys a bout.
 struct LogRead {
     std::string account;
     uint64_t writes = 0;
@@ -241,6 +242,15 @@ const std::array<LogSlot, 3>& readSlots() {
         g_logRead = LogRead{account, writes, {readSlot(1), readSlot(2), readSlot(3)}};
     }
     return g_logRead->slots;
+}
+
+// The slots as this client just wrote them: the next bout compares with them without reading
+// the twelve keys back.
+void rememberSlots(const std::array<LogSlot, 3>& slots) {
+    if (g_logRead) {
+        g_logRead->writes = localDataUses().writes;
+        g_logRead->slots = slots;
+    }
 }
 
 void addSlotWrites(std::vector<std::pair<std::string, std::string>>& writes, int n, const LogSlot& slot) {
@@ -317,7 +327,7 @@ void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
     g_state.lastBout = bout;
     const LogSlot fresh{std::to_string(bout.endBattleTime), std::to_string(bout.battleResult),
                         std::to_string(bout.nowRankID), bout.targetName};
-    const std::array<LogSlot, 3> slots = readSlots();
+    std::array<LogSlot, 3> slots = readSlots();
     // A bout the log already holds (the same message again) is not logged twice.
     for (const LogSlot& slot : slots) {
         if (slot == fresh) {
@@ -331,12 +341,15 @@ void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
     while (n <= 3 && !slots[n - 1][0].empty()) ++n;
     if (n <= 3) {
         addSlotWrites(writes, n, fresh);
+        slots[n - 1] = fresh;
     } else {
         addSlotWrites(writes, 1, slots[1]);
         addSlotWrites(writes, 2, slots[2]);
         addSlotWrites(writes, 3, fresh);
+        slots = {slots[1], slots[2], fresh};
     }
     Save_Local_Data_All(1, writes);
+    rememberSlots(slots);
 }
 
 engine::Node* UI_DaoHu_Mian() {
