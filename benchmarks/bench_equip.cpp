@@ -43,6 +43,7 @@
 #include "client/equip/FvCalc.h"
 #include "client/equip/XiLianData.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/Timer.h"
@@ -358,6 +359,7 @@ void BM_IntensifyReplyRedraw(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = WallClock::now();
         CallBack_20_37(ret);
+        runMarkedRedraws();            // the reply's frame: the animations and the slot list
         update_SelectEquip(50, true);  // what the end of the success animation does
         ms += std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
     }

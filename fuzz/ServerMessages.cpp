@@ -805,6 +805,17 @@ std::unique_ptr<google::protobuf::Message> wellFormed(uint16_t cmd) { return wel
 
 std::vector<int> boundInWorld() { return boundCommands(); }
 
+void watchReached() { watchHandlers(); }
+
+std::set<int> reachedCommands() {
+    std::set<int> out;
+    const Reach& r = reach();
+    for (size_t cmd = 0; cmd < r.reached.size(); ++cmd) {
+        if (r.reached[cmd]) out.insert(static_cast<int>(cmd));
+    }
+    return out;
+}
+
 void countReach(const std::string& file) {
     if (reach().on) return;
     reach().on = true;

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,12 @@ std::vector<int> boundInWorld();
 // Lets go of everything the run took (scene, actions, scheduler entries, device store), as the
 // end of every input does.
 void endInput();
+
+// Puts a watcher before every handler bound now, as the reach count does (countReach), and
+// the commands whose watchers saw them called since the process started: what a driver of its
+// own sequences counts as reached.
+void watchReached();
+std::set<int> reachedCommands();
 
 // Writes the seeds into folder: the peer's scenarios; for every command that the wired client
 // binds in the world, one well-formed message (handler seeds) and five messages whose integers

@@ -20,6 +20,7 @@
 #include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/SysMsg.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -38,9 +39,8 @@ constexpr int64_t kSiegeIndex = 1;
 constexpr int64_t kArenaIndex = 4;
 constexpr int64_t kCarnivalIndex = 6;
 constexpr int64_t kBeastHuntIndex = 10;
-// The reminder-slot queue of the timed activities, and the HUD's activity button.
+// The reminder-slot queue of the timed activities.
 constexpr int kActivityReminders = 3;
-constexpr int kActivityButton = 9427;
 // The daily-list type of the city siege.
 constexpr int64_t kSiegeType = 27;
 constexpr int kJoinedMsg = 58000;
@@ -58,7 +58,7 @@ void setSiegeOpen(bool open) {
 // state: the dot reads every entry of the daily list and its visited date.
 void refreshActivityDot() {
     markScreenChanged("refreshActivityDot", [] {
-        activityHudHooks().functionTipsShow(kActivityButton, CheckRedDot());
+        activityHudHooks().functionTipsShow(hudtag::kDaily, CheckRedDot());
         updateAcitivityElementPanel();
     });
 }

@@ -23,6 +23,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/frame/StringTools.h"
+#include "client/hud/HudTags.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemIcons.h"
@@ -50,7 +51,6 @@ constexpr float kChestIconScale = 0.7f;
 constexpr float kGlowScale = 1 / 0.65f;
 constexpr int kChestPointsSize = 20;
 constexpr engine::Color3B kChestPointsColour = {239, 116, 3};
-constexpr int kActivityButton = 9427;
 constexpr int64_t kTypeExpInstance = 17;
 constexpr float kRowSpacing = 5;
 
@@ -64,9 +64,8 @@ struct ListState {
     int current = 0;  // 0: closed
     std::function<void()> onClose;
     // What the open list redraws at the frame: the whole tab (9-46), else the cells of the
-    // entries changed (9-47, each id once) and the progress; then the chests a claim reply drew
-    // after a 9-46 of the same frame, which the whole tab's redraw would otherwise draw again
-    // from the mask.
+    // entries changed (9-47, each id once) and the progress; then the chests that claim replies
+    // named, drawn claimed last, so that a whole tab's redraw from the mask leaves them grey.
     struct Due {
         bool whole = false;
         bool progress = false;
@@ -331,7 +330,7 @@ engine::Node* UI_AcitivityInfo(std::optional<int> tab, std::optional<std::string
     page().onTap(kDailyTotalButton, openTotalActiveness);
     InitUI_AcitivityInfo(tab, highlight);
     Check_FuBen_IS_Able();
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效");
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效");
     Set_FULLSCREEN_UI_OPEN_MODE(true);
     return root;
 }
@@ -357,7 +356,7 @@ void CloseUI_AcitivityInfo() {
     page().close();
     state().current = 0;
     state().due = {};
-    activityHudHooks().functionTipsShow(kActivityButton, CheckRedDot());
+    activityHudHooks().functionTipsShow(hudtag::kDaily, CheckRedDot());
     if (std::function<void()> done = std::move(state().onClose)) {
         state().onClose = nullptr;
         done();
@@ -460,8 +459,11 @@ void CallBack_9_47(const netData::stFreshHuoYueDuInfo& msg) {
 void CallBack_9_68(const netData::stGetDailyRewardsRet& msg) {
     if (msg.code() == 0 && page().isOpen()) {
         if (msg.index() >= 1 && msg.index() <= kChests) {
-            drawChest(msg.index(), true);
-            if (state().due.whole) state().due.claimed.push_back(static_cast<int>(msg.index()));
+            // The chest draws claimed at the frame, each chest once however many replies name it.
+            std::vector<int>& claimed = state().due.claimed;
+            const int k = static_cast<int>(msg.index());
+            if (std::find(claimed.begin(), claimed.end(), k) == claimed.end()) claimed.push_back(k);
+            markListChanged();
         } else {
             engine::logWarn(kTag, "9-68: no chest ", msg.index());
         }

@@ -1,5 +1,7 @@
 #include "client/activities/DayActivities.h"
 
+#include <unordered_map>
+
 #include "about_activities_2.pb.h"
 #include "about_quest.pb.h"
 #include "client/frame/Commands.h"
@@ -9,6 +11,9 @@ namespace {
 
 struct DayActivityState {
     std::vector<DayActivity_Entry> entries;
+    // Each index's first entry by its place in the list, made with the snapshot and kept with
+    // every entry a notice adds, so that a notice or a reader finds its entry without a walk.
+    std::unordered_map<int64_t, size_t> firstOf;
     bool snapshotArrived = false;
 };
 
@@ -22,28 +27,30 @@ DayActivityState& state() {
 const std::vector<DayActivity_Entry>& g_DayActivityState() { return state().entries; }
 
 bool isDayActivityOpen(int64_t index) {
-    for (const DayActivity_Entry& e : state().entries) {
-        if (e._Index == index) return e._isOpen;
-    }
-    return false;
+    const auto it = state().firstOf.find(index);
+    return it != state().firstOf.end() && state().entries[it->second]._isOpen;
 }
 
 bool dayActivitySnapshotArrived() { return state().snapshotArrived; }
 
 // The handlers' side of the state (ActivityMsg.cpp).
 void replaceDayActivities(std::vector<DayActivity_Entry> entries) {
-    state().entries = std::move(entries);
-    state().snapshotArrived = true;
+    DayActivityState& s = state();
+    s.entries = std::move(entries);
+    s.firstOf.clear();
+    s.firstOf.reserve(s.entries.size());
+    for (size_t i = 0; i < s.entries.size(); ++i) s.firstOf.try_emplace(s.entries[i]._Index, i);
+    s.snapshotArrived = true;
 }
 
 void setDayActivityOpen(int64_t index, bool open) {
-    for (DayActivity_Entry& e : state().entries) {
-        if (e._Index == index) {
-            e._isOpen = open;
-            return;
-        }
+    DayActivityState& s = state();
+    const auto [it, added] = s.firstOf.try_emplace(index, s.entries.size());
+    if (!added) {
+        s.entries[it->second]._isOpen = open;
+        return;
     }
-    state().entries.push_back({index, open, 0});
+    s.entries.push_back({index, open, 0});
 }
 
 void sendActMsg_JoinDayActivity(int64_t index) {

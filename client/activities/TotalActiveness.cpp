@@ -24,6 +24,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
 #include "client/gems/SuperEquipData.h"
+#include "client/hud/HudTags.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemDefs.h"
 #include "client/kit/AutoListViewHandler.h"
@@ -500,7 +501,7 @@ void CloseUI_AcitivityInfo_All() {
     ListView_AllAcitivity_Item().CloseUI_AllAcitivity_Item();
     a.s.page = 1;
     screen().close();
-    activityHudHooks().functionTipsShow(kActivitiesHudDot, CheckRedDot());
+    activityHudHooks().functionTipsShow(hudtag::kDaily, CheckRedDot());
 }
 
 void SetVisibleUI_AcitivityInfo_All(bool visible) { screen().setVisible(visible); }

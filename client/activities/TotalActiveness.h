@@ -24,7 +24,6 @@ struct DataRow;
 
 inline constexpr const char* kActivenessTable = "mydb_huoyuetotal_tbl";
 inline constexpr int kActivenessRefusedBase = 179000;
-inline constexpr int kActivitiesHudDot = 9427;
 inline constexpr int kDailyListButton = 38024;
 
 struct Huoyue_TaskData {

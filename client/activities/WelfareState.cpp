@@ -14,6 +14,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
+#include "client/hud/HudTags.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Placeholders.h"
 #include "client/kit/SysMsg.h"
@@ -149,7 +150,7 @@ void update_RedDot_Encouragement(const netData::stIconPrizeUpdateMsg* message, s
     if (fundsDot) s.tabDots[kTabFunds] = *fundsDot;
     setWelfareTabDots(s.tabDots);
     const bool any = std::any_of(s.tabDots.begin() + 1, s.tabDots.end(), [](bool on) { return on; });
-    activityHudHooks().functionTipsShow(kWelfareHudDot, any);
+    activityHudHooks().functionTipsShow(hudtag::kWelfare, any);
 }
 
 void g_setLoginLotteryOpen(bool open, bool dot) {
@@ -158,7 +159,7 @@ void g_setLoginLotteryOpen(bool open, bool dot) {
     state().tabDots[kTabLottery] = dot;
     setWelfareTabDots(state().tabDots);
     const bool any = std::any_of(state().tabDots.begin() + 1, state().tabDots.end(), [](bool on) { return on; });
-    activityHudHooks().functionTipsShow(kWelfareHudDot, any);
+    activityHudHooks().functionTipsShow(hudtag::kWelfare, any);
 }
 
 void CallBack_28_7(const netData::stIconPrizeUpdateMsg& msg) {

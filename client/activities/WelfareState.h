@@ -29,7 +29,6 @@ inline constexpr int kRewardOnline = 0, kRewardSignIn = 1, kRewardLoginDays = 2,
 // The hall's tabs.
 inline constexpr int kTabSignIn = 1, kTabLoginDays = 2, kTabOnline = 3, kTabDailyCharge = 4,
                      kTabLevel = 5, kTabFunds = 6, kTabContinuous = 7, kTabLottery = 8;
-inline constexpr int kWelfareHudDot = 52087;
 // Yuanbao charged on a day that complete a continuous-charge day.
 inline constexpr int64_t kContinuousDayYuanbao = 300;
 inline constexpr int64_t kMoneyItem = 9399999;

@@ -158,7 +158,7 @@ engine::Node* UI_ActivityView(std::optional<ActivityCategory> kind) {
     view().onTap(kEventJoin, join);
     view().timer(
         [] {
-            if (view().isOpen()) playEffect("sound/interface.wav");
+            if (view().isOpen()) playEffect(kInterfaceSound);
             return false;
         },
         0.3, 0, "延时播放音效");

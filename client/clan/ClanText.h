@@ -12,7 +12,6 @@ namespace client {
 
 inline constexpr const char* kClanCentred = "居中";
 inline constexpr const char* kClanLeft = "左对齐";
-inline constexpr const char* kClanInterfaceSound = "sound/interface.wav";
 
 // "</F0,size,colour,noneF/>" + text; outlined glyphs take style 1.
 std::string clanRun(std::string_view colour, int size, std::string_view text, bool outlined = false);

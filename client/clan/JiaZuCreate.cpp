@@ -201,7 +201,7 @@ engine::Node* UI_JiaZu_Create() {
 
 void InitUI_JiaZu_Create() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect(kClanInterfaceSound); }, 0.3, 0, "家族创建打开音效");
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "家族创建打开音效");
     if (auto* field = page().find<engine::EditBox>(kNameField)) {
         field->setOpacity(0);
         field->setText("");

@@ -291,7 +291,7 @@ engine::Node* UI_JiaZu_Info() {
 
 void InitUI_JiaZu_Info() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect(kClanInterfaceSound); }, 0.3, 0, "家族信息打开音效");
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "家族信息打开音效");
     const JiaZuData& r = Player_JiaZu_Data();
     const ClanDB& clan = r.stClanDB;
     clanRich(page().need(kTitle),

@@ -188,7 +188,7 @@ engine::Node* UI_JiaZu_Show(std::function<void()> onClose) {
 void InitUI_JiaZu_Show() {
     if (!page().isOpen()) return;
     JiaZu_Show_AskPage(1);
-    page().timer([] { playEffect(kClanInterfaceSound); }, 0.3, 0, "家族列表打开音效");
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "家族列表打开音效");
 }
 
 void CloseUI_JiaZu_Show() {

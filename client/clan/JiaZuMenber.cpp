@@ -199,7 +199,7 @@ engine::Node* UI_JiaZu_Menber() {
 
 void InitUI_JiaZu_Menber() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect(kClanInterfaceSound); }, 0.3, 0, "家族成员打开音效");
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "家族成员打开音效");
     send_msg(make_cmd(6, 26), netData::stCertGetMemberMsg{});
     send_msg(make_cmd(6, 7), netData::stCertGetApplyPlayer{});
     UpdateUI_JiaZu_Menber(false);

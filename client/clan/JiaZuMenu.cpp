@@ -170,7 +170,7 @@ engine::Node* UI_JiaZu_Power(const JiaZu_Menber_Data& member) {
     if (powerPage().isOpen()) return nullptr;
     engine::Node* root = powerPage().open("the clan position dialog does not open");
     if (!root) return nullptr;
-    powerPage().timer([] { playEffect(kClanInterfaceSound); }, 0.3, 0, "家族职位打开音效");
+    powerPage().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "家族职位打开音效");
     if (engine::Node* backdrop = powerPage().need(kPowerBackdrop)) backdrop->setOpacity(0);
     powerPage().onTap(kPowerBackdrop, [] { CloseUI_JiaZu_Power(); });
     state().powerMember = member.szName;

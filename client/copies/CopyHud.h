@@ -17,7 +17,6 @@
 
 namespace client {
 
-inline constexpr int kSoulBannerMapId = 6041;
 inline constexpr int kIdleTimeMsg = 380103;
 inline constexpr int kCopyEndOnlyMsg = 380190;
 inline constexpr int kReEnterMsgBase = 154000;

@@ -22,7 +22,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "duels";
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr float kHelpWidth = 502, kLogWidth = 401;
 constexpr const char* kLight = "246-208-162-255";
 constexpr const char* kGreen = "22-210-53-255";
@@ -192,7 +191,7 @@ engine::Node* UI_DaoHu_Info(int64_t rank) {
         }
         if (CloseTouch_List) CloseTouch_List(true);
     }
-    helpPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋帮助音效",
+    helpPage().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "道湖争锋帮助音效",
                      ScreenSlot::TimerEnd::NextTick);
     return root;
 }
@@ -282,7 +281,7 @@ engine::Node* UI_DaoHu_Rank() {
         MMR_ListView_Plus(
             list, [] { return rankRows().functions(); }, 1,
             ListData(std::vector<int>{1, 2, 3, 4, 5}), 0, 1, 0.0f);
-    rankPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋排名奖励音效",
+    rankPage().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "道湖争锋排名奖励音效",
                      ScreenSlot::TimerEnd::NextTick);
     return root;
 }

@@ -27,7 +27,6 @@ constexpr const char* kGoodsTable = "mydb_jifenduihua_tbl";
 constexpr const char* kTitleTable = "mydb_jifenchenhao_tbl";
 constexpr int kExchanged = 380016;
 constexpr double kRewardRestart = 600;
-constexpr const char* kOpenSound = "sound/interface.wav";
 
 struct Bonus {
     int64_t atk = 0, def = 0, life = 0;
@@ -267,7 +266,7 @@ engine::Node* UI_DaoHu_JiFen_Shop() {
                      {.enableTouch = true, .sound = playButtonSound});
     buildShopList(1);
     showShopLabels();
-    shopPage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "积分商店打开音效",
+    shopPage().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "积分商店打开音效",
                      ScreenSlot::TimerEnd::NextTick);
     return root;
 }
@@ -291,7 +290,7 @@ engine::Node* UI_DaoHu_ChengHao_Info(int64_t points) {
     if (!root) return nullptr;
     titlePage().onTap(kTitleClose, CloseUI_DaoHu_ChengHao_Info,
                       {.enableTouch = true, .sound = playButtonSound});
-    titlePage().timer([] { playEffect(kOpenSound); }, 0.3, 0, "积分称号打开音效",
+    titlePage().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "积分称号打开音效",
                       ScreenSlot::TimerEnd::NextTick);
     const int64_t index = FindChengHaoInfo(points);
     const int64_t n = titleCount();

@@ -19,7 +19,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "duels";
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr const char* kFont = "msyh";
 constexpr int kLabelZ = 10000;
 constexpr float kModelY = 180, kNameY = 275, kVacancyY = 305;
@@ -73,7 +72,7 @@ engine::Node* UI_ZhanShen_Rank() {
     engine::Layout* root = page().open("the duel showcase does not open");
     if (!root) return nullptr;
     page().onTap(kShowcaseClose, CloseUI_ZhanShen_Rank, {.enableTouch = true, .sound = playButtonSound});
-    page().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋前三音效", ScreenSlot::TimerEnd::NextTick);
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "道湖争锋前三音效", ScreenSlot::TimerEnd::NextTick);
     return root;
 }
 

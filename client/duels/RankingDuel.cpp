@@ -51,7 +51,6 @@ constexpr int kReviewMsg = 54000;
 constexpr const char* kReviewText = "非活动期间，尚未开启";
 constexpr int kChallengeAccepted = 380020, kChallengeRefused = 380021, kPurchasesUsedUp = 380002;
 constexpr int kUpsellBelowVip = 10;
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr const char* kRobotTable = "mydb_jiqiren_tbl";
 constexpr const char* kBandTable = "mydb_daohuzhenfeng_tbl";
 
@@ -387,7 +386,7 @@ engine::Node* UI_DaoHu_Mian() {
         if (auto* portrait = page().find<engine::ImageView>(kDuelMainPortrait)) portrait->loadTexture(kDuelFemalePortrait);
     }
     restartCountdown();
-    page().timer([] { playEffect(kOpenSound); }, 0.3, 0, "道湖争锋打开音效", ScreenSlot::TimerEnd::NextTick);
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "道湖争锋打开音效", ScreenSlot::TimerEnd::NextTick);
     return root;
 }
 

@@ -23,6 +23,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/world/ActorEffects.h"
@@ -40,7 +41,6 @@ namespace {
 using namespace siege_main;
 
 constexpr const char* kTag = "duels";
-constexpr int kActivityDot = 9427;
 constexpr double kRefreshSeconds = 60;
 constexpr const char* kBadgeLayouts[3] = {"斩将数守方", "斩将数攻方", "斩将数第三方"};
 constexpr float kBadgeX = -154, kBadgeAbove = 13, kTitleLift = 40;
@@ -311,7 +311,7 @@ void CallBack_7_37(const netData::stOpenCityMasterUIRet& msg) {
     // The activity button's red dot and the daily panel are drawn once a frame, from the
     // frame's last record: each draw walks the daily activities and their stored visits.
     markScreenChanged("WCZB_ActivityDot", [] {
-        Function_Tips_Show(kActivityDot, CheckRedDot());
+        Function_Tips_Show(hudtag::kDaily, CheckRedDot());
         updateAcitivityElementPanel();
     });
 }

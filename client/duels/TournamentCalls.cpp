@@ -18,6 +18,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
 #include "client/world/Actors.h"
@@ -31,7 +32,6 @@ constexpr int kFamily = 30;
 // The knockout bracket seats sixteen players.
 constexpr size_t kBracketPlaces = 16;
 constexpr int kSignUpMsgBase = 193000;
-constexpr int kTournamentHeadTag = 26765;
 constexpr float kTipsWrap = 358;
 constexpr const char* kTipsGreen = "0-255-0-255";
 constexpr const char* kTipsPaleGold = "246-208-162-255";
@@ -389,7 +389,7 @@ void CloseUI_TournamentsTipsTwo() { tipsTwoPage().close(); }
 
 void Tournaments_DisIcon(engine::Node* headRoot, bool visible) {
     if (!headRoot) return;
-    if (engine::Node* button = FindWidByTag(headRoot, kTournamentHeadTag))
+    if (engine::Node* button = FindWidByTag(headRoot, hudtag::kTournament))
         button->setVisible(visible);
 }
 

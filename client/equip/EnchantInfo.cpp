@@ -7,6 +7,7 @@
 #include "client/effects/Animation.h"
 #include "client/equip/EnchantScreens.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/DebugLog.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
@@ -162,8 +163,12 @@ void CallBack_18_40(const netData::stQueryDoEnchant_Ret& msg) {
         r.valuetype = msg.attrtype();
         r.valuedetail = msg.attrvalue();
         storeInto(EquipEnchantInfo.tmpEnchantInfo, r);
-        playRollEffect();
-        UpdateUI_Enchant2();
+        // The effect and the dialog show the candidates as the frame's last roll left them: a
+        // burst of rolls plays and redraws once a frame.
+        markScreenChanged("CallBack_18_40", [] {
+            playRollEffect();
+            UpdateUI_Enchant2();
+        });
         return;
     }
     if (code == kMissingMaterial) {

@@ -36,7 +36,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "equip";
-constexpr const char* kInterfaceSound = "sound/interface.wav";
 constexpr double kInterfaceSoundDelay = 0.3;
 constexpr const char* kFunctionOpenTable = "mydb_FunctionOpen_tbl";
 // The second weapon's slot: no new mark, and the slot the equipment tab falls back on.

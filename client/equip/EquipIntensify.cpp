@@ -13,6 +13,7 @@
 #include "client/equip/TipText.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemIcons.h"
 #include "client/items/ItemStore.h"
@@ -25,6 +26,9 @@
 
 namespace client {
 namespace {
+
+// The item of the frame's last successful reply while the hub is open.
+int64_t g_lastIntensified = 0;
 
 constexpr const char* kTag = "equip";
 constexpr const char* kGradeImage = "res/UIEditor/zerarurezudare/beibao/qh_02";
@@ -233,9 +237,18 @@ void CallBack_20_37(const netData::stIntensifyEquipRet& ret) {
     } else {
         engine::logWarn(kTag, "20-37: the store holds no item ", ret.equipguid());
     }
-    if (getEquipDevelopNode()) playSuccess(ret.equipguid());
-    UpdateUpgrade_RedPoint();
-    UpdateIntensify_RedPoint();
+    // The animations, the slot list and the red points show the store as the frame's last reply
+    // left it: a burst of replies plays and rebuilds them once a frame, for its last item.
+    if (getEquipDevelopNode()) {
+        g_lastIntensified = ret.equipguid();
+        markScreenChanged("CallBack_20_37", [] {
+            if (getEquipDevelopNode()) playSuccess(g_lastIntensified);
+        });
+    }
+    markScreenChanged("CallBack_20_37 red points", [] {
+        UpdateUpgrade_RedPoint();
+        UpdateIntensify_RedPoint();
+    });
 }
 
 int64_t g_GetEquipFightValue() {

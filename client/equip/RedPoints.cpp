@@ -6,6 +6,7 @@
 #include "client/equip/IntensifyIndex.h"
 #include "client/equip/XiLianData.h"
 #include "client/frame/DataTables.h"
+#include "client/hud/HudTags.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
 #include "client/world/Actors.h"
@@ -103,7 +104,7 @@ void equipRedPointsAggregate() {
     f.refine = false;
     if (equipHubNewPending()) f.intensify = true;
     const bool any = f.intensify || f.upgrade || f.refine || f.wuHun || f.enchant;
-    equipHudHooks().functionTipsShow(kEquipButtonDot, any);
+    equipHudHooks().functionTipsShow(hudtag::kEquipment, any);
     equipHudHooks().setTipsBar(kEquipMenuDot, any);
     drawEquipHubTabMarks();
 }

@@ -8,7 +8,6 @@ namespace client {
 
 struct Item_Data;
 
-inline constexpr int kEquipButtonDot = 55103;
 inline constexpr int kEquipMenuDot = 6;
 
 struct EquipRedFlags {

@@ -22,6 +22,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/AutoListViewHandler.h"
 #include "client/kit/RichText.h"
 #include "client/kit/Tools.h"
@@ -669,7 +670,7 @@ void g_update_OperatingDetailed(const netData::stQueryDetailOAInfo_RET& msg) {
     }
     // The HUD button's dot, too, follows the tabs once a frame.
     markScreenChanged("operatingHudDot",
-                      [] { worldMsgHudHooks().functionTipsShow(kOperatingHudButton, anyTabDotted()); });
+                      [] { worldMsgHudHooks().functionTipsShow(hudtag::kOperating, anyTabDotted()); });
 }
 
 void updateRedDot_Operating(const std::vector<int64_t>& values) {

@@ -20,7 +20,6 @@
 namespace client {
 
 inline constexpr const char* kOperatingLayout = "超值兑换01";
-inline constexpr int kOperatingHudButton = 54914;
 
 // The screen's widgets.
 inline constexpr int kOperatingClose = 3, kOperatingTabs = 10, kOperatingRows = 11, kOperatingWindow = 12,

@@ -136,12 +136,15 @@ void drawSuits() {
     std::vector<std::string> markup;
     std::optional<int64_t> previous;
     const DataTable* suits = findDataTable(kGodWeaponSuitTable);
+    // One line a draw for the keys without their rows, naming the first.
+    size_t unknown = 0;
+    int64_t firstUnknown = 0;
     for (int64_t key : keys) {
         const int64_t suit = key / 1000, pieces = key - 1000 * (key / 1000);
         const DataRow* suitRow = suits ? suits->row(suit) : nullptr;
         const std::optional<std::string> attr = getSuitAttrBySuitKey(key);
         if (!suitRow || !attr) {
-            engine::logWarn(kTag, "suit key ", key, " names no suit or tier row; it adds nothing");
+            if (unknown++ == 0) firstUnknown = key;
             continue;
         }
         if (previous != suit) {
@@ -155,6 +158,10 @@ void drawSuits() {
             s.suitRows.push_back(row);
             markup.push_back(pale(row));
         }
+    }
+    if (unknown > 0) {
+        engine::logWarn(kTag, unknown, " suit keys name no suit or tier row (the first ", firstUnknown,
+                        "); they add nothing");
     }
     engine::Node* holder = screen().find(kGodSuitListTag);
     if (!holder) return;

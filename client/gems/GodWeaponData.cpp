@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "about_equip_3.pb.h"
 #include "client/equip/FvCalc.h"
 #include "client/equip/TipText.h"
 #include "client/frame/Binding.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/gems/GodWeapon.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemStore.h"
@@ -24,11 +26,19 @@ namespace {
 
 constexpr const char* kTag = "godweapon";
 
+// The first tier row of each (suitID, weaponCount), made once per loaded tier table.
+struct TierIndex {
+    const DataTable* table = nullptr;
+    const void* store = nullptr;
+    std::map<std::pair<int64_t, int64_t>, const DataRow*> rows;
+};
+
 struct GodState {
     int64_t meltValue = 0;
     std::array<int64_t, kGodWeaponPositions> levels{};
     std::vector<int64_t> suitKeys;
     std::set<int64_t> missingRows;
+    TierIndex tiers;
 };
 GodState& state() {
     static GodState s;
@@ -208,11 +218,18 @@ std::optional<int64_t> getSuitIdByOnlyID(int64_t itemId) {
 std::optional<std::string> getSuitAttrBySuitKey(int64_t key) {
     const DataTable* t = table(kGodWeaponSuitAttrTable);
     if (!t) return std::nullopt;
-    const int64_t suit = key / 1000, pieces = key - 1000 * (key / 1000);
-    for (const auto& [id, row] : t->rows) {
-        if (row.integer("suitID") == suit && row.integer("weaponCount") == pieces) return row.text("attStr");
+    TierIndex& index = state().tiers;
+    const void* store = t->rows.empty() ? nullptr : t->rows.begin()->second.store.get();
+    if (index.table != t || index.store != store) {
+        index = TierIndex{t, store, {}};
+        for (const auto& [id, row] : t->rows) {
+            index.rows.try_emplace({row.integer("suitID"), row.integer("weaponCount")}, &row);
+        }
     }
-    return std::nullopt;
+    const int64_t suit = key / 1000, pieces = key - 1000 * (key / 1000);
+    auto it = index.rows.find({suit, pieces});
+    if (it == index.rows.end()) return std::nullopt;
+    return it->second->text("attStr");
 }
 
 GodAttrList getAllAttrByOnlyID(int64_t itemId) { return allAttrs(itemId, true); }
@@ -253,9 +270,13 @@ void CallBack_18_55(const netData::stQueryGodWeaponInfoRet& msg) {
         s.levels[static_cast<size_t>(i)] = msg.posstars(i);
     }
     s.suitKeys = std::vector<int64_t>(msg.suitkeys().begin(), msg.suitkeys().end());
-    UpdateUI_GodWeaponSmeltValue();
-    UpdateUI_GodWeaponIntensifyStar();
-    UpdateUI_GodWeapon();
+    // The three views show the state as the frame's last report left it: a burst of reports
+    // redraws them once a frame.
+    markScreenChanged("CallBack_18_55", [] {
+        UpdateUI_GodWeaponSmeltValue();
+        UpdateUI_GodWeaponIntensifyStar();
+        UpdateUI_GodWeapon();
+    });
 }
 
 void loadGodWeaponDataModule() {

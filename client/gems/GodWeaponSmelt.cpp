@@ -6,6 +6,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/gems/GemScreens.h"
@@ -228,15 +229,28 @@ void CallBack_18_52(const netData::stQueryGodWeaponMeltRet& msg) {
     const SysMsgRow* gained = findSysMsgRow(kResultBase);
     pushMsg(kResultBase, fillPlaceholders(gained ? gained->CONTENT : std::string(), {std::to_string(msg.getmeltvalue())}));
     const SysMsgRow* obtained = findSysMsgRow(kObtainedMsg);
+    // A god weapon without an item row has no name for its tip: it gets none, and the message
+    // logs one line for all of them, naming the first.
+    size_t unknown = 0;
+    int32_t firstUnknown = 0;
     for (int32_t templateId : msg.getgodweaponids()) {
         const Item_Base_Data* base = findItemBase(templateId);
-        if (!base) engine::logWarn(kTag, "18-52 names god weapon ", templateId, ", which has no item row");
-        const std::string name = tipRun(colourOf(base ? base->nQuality : 0), 20,
-                                        RichText_Escape(base ? base->szName : std::string()));
+        if (!base) {
+            if (unknown++ == 0) firstUnknown = templateId;
+            continue;
+        }
+        const std::string name = tipRun(colourOf(base->nQuality), 20, RichText_Escape(base->szName));
         pushMsg(kObtainedMsg, fillPlaceholders(obtained ? obtained->CONTENT : std::string(), {name}));
     }
-    UpdateUI_GodWeaponIntensifyOfEquipInBag();
-    ReloadUI_GodWeaponSmelt();
+    if (unknown > 0) {
+        engine::logWarn(kTag, "18-52 names ", unknown, " god weapons without an item row (the first ", firstUnknown,
+                        "); no tip for them");
+    }
+    // Both lists read the bag as it stands: a burst of smelt replies rebuilds them once a frame.
+    markScreenChanged("CallBack_18_52", [] {
+        UpdateUI_GodWeaponIntensifyOfEquipInBag();
+        ReloadUI_GodWeaponSmelt();
+    });
 }
 
 GodSmeltView godSmeltView() {

@@ -42,6 +42,11 @@ void markSuperEquipMainChanged() {
     markScreenChanged("UpdateUI_SuperEquip_Main", [] { UpdateUI_SuperEquip_Main(); });
 }
 
+// So does the growth screen, from the record it shows as the frame's last answer left it.
+void markSuperEquipGrowUpChanged() {
+    markScreenChanged("UpdateUI_SuperEquip_GrowUp", [] { UpdateUI_SuperEquip_GrowUp(); });
+}
+
 // The uplevel rows by (type, quality, level), the first in table order, and the maximum level
 // of each (type, quality), made once per loaded table.
 struct AuraIndex {
@@ -280,15 +285,12 @@ std::optional<int64_t> CSuperEquipData::setSuperEquipOnlyID(int64_t fashionId) {
     return row ? modelIdOfText(row->text("ModelID")) : std::nullopt;
 }
 
+// An empty entry when no uplevel row matches; the merge logs those.
 SuperEquipLYAttr CSuperEquipData::setSuperEquipLYAttr(const SuperEquipSlot& slot) {
     SuperEquipLYAttr e;
     e.index = slot.index;
     const DataRow* row = auraRow(slot.type, slot.quality, slot.level);
-    if (!row) {
-        engine::logWarn(kTag, "no aura row for type ", slot.type, " quality ", slot.quality, " level ",
-                        slot.level, "; the slot shows blank");
-        return e;
-    }
+    if (!row) return e;
     e.empty = false;
     e.id = static_cast<int>(slot.type + 1);
     e.value = row->number("upValue");
@@ -312,31 +314,42 @@ SuperEquipPending CSuperEquipData::pendingOf(int64_t type, int64_t quality) {
 
 void CSuperEquipData::setSuperEquipData(const std::vector<SuperEquipEntry>& list, bool single) {
     setSuperEquipID();
+    // One line a merge for each kind of fault, naming the first: a long list costs no line an entry.
+    size_t unknown = 0, blank = 0;
+    int64_t firstUnknown = 0;
+    const SuperEquipSlot* firstBlank = nullptr;
     for (const SuperEquipEntry& entry : list) {
         // Records are matched by fashion id: two fashions of one model id keep their own state.
         SuperEquipRecord* r = getSuperEquipOnlyInfo(entry.shizhid);
         if (!r) {
-            engine::logWarn(kTag, "fashion ", entry.shizhid, " has no record; its state is dropped");
+            if (unknown++ == 0) firstUnknown = entry.shizhid;
             continue;
         }
         for (const SuperEquipSlot& slot : entry.slots) {
             const SuperEquipLYAttr shown = setSuperEquipLYAttr(slot);
-            auto held = std::find_if(r->LYList.begin(), r->LYList.end(),
-                                     [&](const SuperEquipSlot& s) { return s.index == slot.index; });
-            if (held == r->LYList.end()) {
+            if (shown.empty && blank++ == 0) firstBlank = &slot;
+            // LYAttr entry k belongs to LYList entry k, and LYList holds each index once.
+            const auto [place, added] = r->LYPlace.try_emplace(slot.index, r->LYList.size());
+            if (added) {
                 r->LYList.push_back(slot);
                 r->LYAttr.push_back(shown);
                 continue;
             }
-            *held = slot;
-            for (SuperEquipLYAttr& a : r->LYAttr) {
-                if (a.index == slot.index) a = shown;
-            }
+            r->LYList[place->second] = slot;
+            r->LYAttr[place->second] = shown;
         }
         r->IsObtain = true;
         if (!single && entry.unattach) {
             r->LYReplace = pendingOf(entry.unattach->type, entry.unattach->quality);
         }
+    }
+    if (unknown > 0) {
+        engine::logWarn(kTag, unknown, " fashions without a record (the first ", firstUnknown,
+                        "); their state is dropped");
+    }
+    if (firstBlank) {
+        engine::logWarn(kTag, blank, " aura slots without an aura row (the first type ", firstBlank->type,
+                        " quality ", firstBlank->quality, " level ", firstBlank->level, "); they show blank");
     }
 }
 
@@ -400,11 +413,11 @@ int64_t CSuperEquipData::getSuperEquipMaxLvPro(int64_t type, int64_t quality) {
     return it == index.maxLevel.end() ? 0 : it->second;
 }
 
+// The records stay sorted by idNum from the list's build: the first of that id.
 SuperEquipRecord* CSuperEquipData::getSuperEquipOnlyInfo(int64_t fashionId) {
-    for (SuperEquipRecord& r : SuperEquip) {
-        if (r.idNum == fashionId) return &r;
-    }
-    return nullptr;
+    auto it = std::lower_bound(SuperEquip.begin(), SuperEquip.end(), fashionId,
+                               [](const SuperEquipRecord& r, int64_t id) { return r.idNum < id; });
+    return it != SuperEquip.end() && it->idNum == fashionId ? &*it : nullptr;
 }
 
 const SuperEquipRecord* CSuperEquipData::getSuperEquipOnlyInfo(int64_t fashionId) const {
@@ -534,7 +547,7 @@ void CallBack_19_62(const netData::stYunLingRet& msg) {
     SuperEquipDataManage->setSuperEquipLYReplace(CSuperEquipData::pendingOf(msg.attritype(), msg.attriquality()),
                                                  *fashionId);
     SuperEquipDataManage->setSuperEquipLYExp(msg.exp());
-    UpdateUI_SuperEquip_GrowUp();
+    markSuperEquipGrowUpChanged();
 }
 
 void CallBack_19_64(const netData::stReplaceAttriRet& msg) {
@@ -544,7 +557,7 @@ void CallBack_19_64(const netData::stReplaceAttriRet& msg) {
     mergeOneSlot(msg.shizhid(), msg.has_ylattriinfo() ? &msg.ylattriinfo() : nullptr);
     SuperEquipDataManage->setSuperEquipLYExp(msg.exp());
     SuperEquipDataManage->deleteSuperEquipLYReplace(msg.shizhid());
-    UpdateUI_SuperEquip_GrowUp();
+    markSuperEquipGrowUpChanged();
 }
 
 void CallBack_19_69(const netData::stQueryRecoverRet& msg) {
@@ -554,7 +567,7 @@ void CallBack_19_69(const netData::stQueryRecoverRet& msg) {
     if (r && r->LYReplace) showRecycled(*r->LYReplace);
     SuperEquipDataManage->deleteSuperEquipLYReplace(msg.shizhid());
     SuperEquipDataManage->setSuperEquipLYExp(msg.exp());
-    UpdateUI_SuperEquip_GrowUp();
+    markSuperEquipGrowUpChanged();
 }
 
 void CallBack_19_73(const netData::stShiZhYLUpLvRet& msg) {
@@ -563,7 +576,7 @@ void CallBack_19_73(const netData::stShiZhYLUpLvRet& msg) {
     if (!haveData("19-73")) return;
     mergeOneSlot(msg.shizhid(), msg.has_ylattriinfo() ? &msg.ylattriinfo() : nullptr);
     SuperEquipDataManage->setSuperEquipLYExp(msg.exp());
-    UpdateUI_SuperEquip_GrowUp();
+    markSuperEquipGrowUpChanged();
     CloseUI_SuperEquip_UpProLv();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <unordered_map>
 #include <vector>
 
 #include "client/frame/DataTables.h"
@@ -104,6 +105,8 @@ struct SuperEquipRecord {
     std::map<int, double> BaseAttr;
     std::vector<SuperEquipSlot> LYList;
     std::vector<SuperEquipLYAttr> LYAttr;
+    // The place in LYList (and LYAttr) of each slot index, kept with the two lists.
+    std::unordered_map<int64_t, size_t> LYPlace;
     int64_t MaxLYNum = 0;
     bool IsObtain = false;
     bool IsCanObtain = false;

@@ -9,6 +9,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/PlayerRelation.h"
 #include "client/kit/SysMsg.h"
@@ -212,7 +213,7 @@ void Update_PKModel() {
     engine::Node* root = getPlayerHeadNode();
     const Actor_Data* role = Player_GetPlayers();
     if (!root || !role) return;
-    auto* button = dynamic_cast<engine::Button*>(FindWidByTag(root, kPKButtonTag));
+    auto* button = dynamic_cast<engine::Button*>(FindWidByTag(root, hudtag::kPkMode));
     if (!button) return;
     const std::string image = pkModeImage(role->btPKModel);
     if (image.empty()) {

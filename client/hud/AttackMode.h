@@ -16,7 +16,6 @@
 
 namespace client {
 
-inline constexpr int kPKButtonTag = 27090;
 inline constexpr const char* kPKImageFolder = "res/UIEditor/zerarurezudare/mainUI/";
 // The PK button's picture of a mode 0 to 4; empty for any other mode.
 std::string pkModeImage(int64_t mode);

@@ -31,7 +31,6 @@ namespace {
 using namespace afpanel;
 
 constexpr const char* kTag = "autofight";
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr double kOpenSoundDelay = 0.3;
 constexpr float kLineCentreX = 284;
 constexpr float kPanelTickX = 4, kPanelTickY = 5;
@@ -422,7 +421,7 @@ engine::Node* UI_PickupSet() {
     InitUI_PickupSet();
     pickup().timer(
         [](double) {
-            if (pickup().isOpen()) playEffect(kOpenSound);
+            if (pickup().isOpen()) playEffect(kInterfaceSound);
             return false;
         },
         kOpenSoundDelay, 0, "拾取设置打开音效");

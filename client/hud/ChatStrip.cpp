@@ -6,6 +6,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/RichText.h"
 #include "client/quests/MissionTrack.h"
 #include "client/quests/QuestHud.h"
@@ -69,7 +70,7 @@ Strip& strip() {
 }
 
 engine::Node* chatClip() {
-    engine::Node* holder = hudWidget(kHudChatHolder);
+    engine::Node* holder = hudWidget(hudtag::kChatHolder);
     return holder ? holder->getChildByTag(kHudChatClip) : nullptr;
 }
 
@@ -138,7 +139,7 @@ void showNextLine() {
 }  // namespace
 
 engine::Node* makeHudChatClip(engine::Node* root) {
-    engine::Node* holder = root ? FindWidByTagEx(root, kHudChatHolder) : nullptr;
+    engine::Node* holder = root ? FindWidByTagEx(root, hudtag::kChatHolder) : nullptr;
     if (!holder) return nullptr;
     if (engine::Node* clip = holder->getChildByTag(kHudChatClip)) return clip;
     engine::Ref<engine::Layout> clip = engine::Layout::create({kChatClipWidth, kChatClipHeight});
@@ -165,7 +166,9 @@ void startHudChatStrip() {
 }
 
 void Msg_Chat_In(const Chat_Msg_Data& line) {
-    strip().waiting.push_back(line);
+    std::deque<Chat_Msg_Data>& waiting = strip().waiting;
+    waiting.push_back(line);
+    while (waiting.size() > kChatStripMaxWaiting) waiting.pop_front();
     startHudChatStrip();
 }
 

@@ -14,9 +14,8 @@
 
 namespace client {
 
-// The chat holder of the HUD, the clip the strip lies in (a child of the holder with this
+// The clip the strip lies in (a child of the HUD's chat holder, hudtag::kChatHolder, with this
 // tag, 283 x 46) and the strip's line layout.
-inline constexpr int kHudChatHolder = 7929;
 inline constexpr int kHudChatClip = 79290;
 inline constexpr float kChatClipWidth = 283, kChatClipHeight = 46;
 inline constexpr const char* kChatLineLayout = "聊天界面02";
@@ -25,8 +24,12 @@ inline constexpr int kChatChannel = 43366, kChatVip = 9715, kChatName = 6755, kC
                      kChatHead = 33696;
 // A line rises one pixel per 16 ms and stays at least this long once it is in view.
 inline constexpr double kChatHoldSeconds = 1.5;
+// The most lines that wait for the strip; a line queued past it drops the oldest waiting one
+// (a burst of lines would otherwise hold the strip for minutes, 1.5 s each). As many as the
+// chat's combined list keeps besides the line on show.
+inline constexpr size_t kChatStripMaxWaiting = 50;
 
-// Queues a chat line for the strip; the strip starts with the first line once its clip exists.
+// Queues a chat line for the strip (at most kChatStripMaxWaiting wait); the strip starts with the first line once its clip exists.
 void Msg_Chat_In(const Chat_Msg_Data& line);
 // The strip's clip under the holder, made when the holder has none (the HUD's build).
 engine::Node* makeHudChatClip(engine::Node* root);

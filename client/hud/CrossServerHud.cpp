@@ -8,12 +8,14 @@
 #include "client/hud/AutoFight.h"
 #include "client/hud/ExpBar.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/IdleExp.h"
 #include "client/hud/MainHud.h"
 #include "client/quests/QuestCalls.h"
 #include "client/skills/SkillBar.h"
 #include "client/skills/SkillCalls.h"
 #include "client/world/GameScene.h"
+#include "client/world/MapRules.h"
 #include "engine/ui/Widget.h"
 
 namespace client {
@@ -24,10 +26,7 @@ namespace {
 // limited-event buttons; the PK-mode button; the portrait holder with its portrait and badge;
 // the fight-value panel with its touch layer.
 constexpr int kHeadFirst[] = {41663, 12397, 3556};
-constexpr int kHelpCall = 38623;
 constexpr int kHeadSecond[] = {30573, 9427, 43775, 24465, 62325, 46902, 53982, 31301};
-constexpr int kPkMode = 27090;
-constexpr int kPortraitHolder = 64832, kPortrait = 100, kPortraitBadge = 104;
 constexpr int kFightPanel = 62831, kFightTouch = 101;
 // "主界面_技能": the first attack button and the auto-fight button.
 constexpr int kSkillBarTags[] = {6566, 26092};
@@ -65,7 +64,7 @@ void restore(engine::Node* root, int tag) {
 }
 
 engine::Node* portrait(engine::Node* head) {
-    return child(under(head, kPortraitHolder), kPortrait);
+    return child(under(head, hudtag::kPortraitHolder), hudtag::kPortrait);
 }
 
 }  // namespace
@@ -79,14 +78,14 @@ void crossServerHudEnter() {
     netData::stQueryChangePKMode peace;
     peace.set_pkmode(kPeaceMode);
     send_msg(make_cmd(9, 33), peace);
-    saveAndHide(head, kHelpCall);
-    setTouch(under(head, kHelpCall), false);
+    saveAndHide(head, hudtag::kClanHelp);
+    setTouch(under(head, hudtag::kClanHelp), false);
     for (int tag : kHeadSecond) saveAndHide(head, tag);
-    if (engine::Node* holder = under(head, kPortraitHolder))
+    if (engine::Node* holder = under(head, hudtag::kPortraitHolder))
         saved().portraitHolder = holder->isVisible();
     engine::Node* face = portrait(head);
     setTouch(face, false);
-    if (engine::Node* badge = child(face, kPortraitBadge)) badge->setVisible(false);
+    if (engine::Node* badge = child(face, hudtag::kPortraitDot)) badge->setVisible(false);
     setTouch(child(under(head, kFightPanel), kFightTouch), false);
     engine::Node* bar = Get_MainSkill_MainNode();
     for (int tag : kSkillBarTags) saveAndHide(bar, tag);
@@ -105,13 +104,13 @@ void crossServerHudEnter() {
 void crossServerHudLeave() {
     engine::Node* head = getPlayerHeadNode();
     for (int tag : kHeadFirst) restore(head, tag);
-    setTouch(under(head, kPkMode), true);
-    restore(head, kHelpCall);
-    setTouch(under(head, kHelpCall), true);
+    setTouch(under(head, hudtag::kPkMode), true);
+    restore(head, hudtag::kClanHelp);
+    setTouch(under(head, hudtag::kClanHelp), true);
     for (int tag : kHeadSecond) restore(head, tag);
     engine::Node* face = portrait(head);
     setTouch(face, true);
-    if (engine::Node* badge = child(face, kPortraitBadge); badge && saved().portraitHolder)
+    if (engine::Node* badge = child(face, hudtag::kPortraitDot); badge && saved().portraitHolder)
         badge->setVisible(*saved().portraitHolder);
     setTouch(child(under(head, kFightPanel), kFightTouch), true);
     engine::Node* bar = Get_MainSkill_MainNode();

@@ -18,6 +18,7 @@
 #include "client/frame/Timer.h"
 #include "client/frame/ImageCache.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/HudValues.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/instances/InstanceScreens.h"
@@ -185,13 +186,13 @@ void slideButton(engine::Node* button, float from, float to, float step, bool wh
 }
 
 void clearMainMenuMark() {
-    Function_Tips_Show(kMainMenuButtonTag, false);
-    if (engine::Node* b = menuHudWidget(kMainMenuButtonTag)) FUN_Shader_Close(b);
+    Function_Tips_Show(hudtag::kFunctionMenu, false);
+    if (engine::Node* b = menuHudWidget(hudtag::kFunctionMenu)) FUN_Shader_Close(b);
 }
 
 void markMainMenu() {
-    Function_Tips_Show(kMainMenuButtonTag, true);
-    if (engine::Node* b = menuHudWidget(kMainMenuButtonTag)) FUN_Shader_Shine(b, kShineAmount, kShineStep);
+    Function_Tips_Show(hudtag::kFunctionMenu, true);
+    if (engine::Node* b = menuHudWidget(hudtag::kFunctionMenu)) FUN_Shader_Shine(b, kShineAmount, kShineStep);
 }
 
 // A menu button takes its slot: placed and slid with the menu open, the main-menu mark with
@@ -296,7 +297,7 @@ std::string iconOf(int function) {
 // Group 4: the skill's picture goes from the screen centre to the HUD skill button.
 void flySkillIcon(const FunctionRow& row) {
     engine::Node* layer = game_MainLayer_Return();
-    engine::Node* target = menuHudWidget(kSkillButtonTag);
+    engine::Node* target = menuHudWidget(hudtag::kSkills);
     if (!layer || !target) {
         engine::logWarn(kTag, "the skill icon of a new function has no world layer or skill button");
         return;
@@ -468,7 +469,7 @@ void do_functionList(engine::Node* root) {
     MenuState& s = state();
     const float W = visibleSize.width;
     const float H = visibleSize.height;
-    if (engine::Node* arrow = menuHudWidget(kMenuArrowTag)) SetAnchor(arrow, 0.5f, 0.5f);
+    if (engine::Node* arrow = menuHudWidget(hudtag::kFunctionMenuArrow)) SetAnchor(arrow, 0.5f, 0.5f);
     const bool opening = !s.open;
     if (opening) {
         clearMainMenuMark();
@@ -496,8 +497,8 @@ void do_functionList(engine::Node* root) {
     SetVisibleUI_TTT_Fight(!opening);
     // The boss-room panel slides out of the expanded menu's way and hides its toggle.
     UIBossInfo_MoveRight(opening);
-    if (engine::Node* arrow = menuHudWidget(kMenuArrowTag)) arrow->setRotation(opening ? 180.0f : 0.0f);
-    if (engine::Node* panel = menuHudWidget(kMenuPanelTag)) {
+    if (engine::Node* arrow = menuHudWidget(hudtag::kFunctionMenuArrow)) arrow->setRotation(opening ? 180.0f : 0.0f);
+    if (engine::Node* panel = menuHudWidget(hudtag::kFunctionMenuPanel)) {
         const float x = (opening ? kPanelOpenX : kPanelClosedX) - W / 2;
         engine::stopAllActions(panel);
         engine::runAction(panel, engine::MoveTo(kPanelMoveSeconds, {x, kPanelY + H - 640}));
@@ -528,9 +529,9 @@ void applyLoginFunctions(const std::vector<int>& ids) {
                 insertOrder(s.rows[static_cast<size_t>(entry->line - 1)], entry->order);
             }
         } else if (row->group == 6) {
-            showHudWidget(kActivitiesButtonTag);
+            showHudWidget(hudtag::kDaily);
         } else if (row->group == 7) {
-            showHudWidget(kWelfareButtonTag);
+            showHudWidget(hudtag::kWelfare);
         }
         if (id == kFunctionBounty) showBountyButton(bounty);
     }
@@ -646,7 +647,7 @@ void add_new_sub_huodong_function(const std::string& name, float offset) {
         engine::logWarn(kTag, "no sub-activity is named ", name);
         return;
     }
-    showHudWidget(kActivitiesButtonTag);
+    showHudWidget(hudtag::kDaily);
     flyIcon(row->path, offset, kActivitiesTarget, Arrival::Down, false);
 }
 
@@ -655,7 +656,7 @@ void add_new_huodon_function(float offset) {
 }
 
 void add_new_jiangli_function(float) {
-    engine::Node* welfare = menuHudWidget(kWelfareButtonTag);
+    engine::Node* welfare = menuHudWidget(hudtag::kWelfare);
     if (!welfare) {
         engine::logWarn(kTag, "the welfare button is not there; its icon does not fly");
         return;
@@ -663,7 +664,7 @@ void add_new_jiangli_function(float) {
     engine::Node* image = nullptr;
     engine::Ref<engine::Layout> flight = pushFlight(iconOf(kFunctionWelfare), image);
     if (!flight) return;
-    showHudWidget(kActivitiesButtonTag);
+    showHudWidget(hudtag::kDaily);
     if (!image) {
         flight->removeFromParent();
         return;

@@ -60,13 +60,7 @@ inline constexpr int kFunctionBounty = 53;
 inline constexpr int kFunctionEquipSlotFirst = 40;
 inline constexpr int kFunctionEquipSlotLast = 51;
 
-// HUD widgets the menu and the arrivals use.
-inline constexpr int kMainMenuButtonTag = 12397;
-inline constexpr int kMenuPanelTag = 21691;
-inline constexpr int kMenuArrowTag = 41640;
-inline constexpr int kActivitiesButtonTag = 9427;
-inline constexpr int kWelfareButtonTag = 52087;
-inline constexpr int kSkillButtonTag = 11387;
+// The bounty button the arrivals use (the HUD's widget tags are in HudTags.h).
 inline constexpr int kBountyButtonTag = 29322;
 
 // One fixed entry of the menu.

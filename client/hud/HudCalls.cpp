@@ -101,7 +101,7 @@ void attachHudStrip(engine::Node* root) {
         }
         moveInto(widget.get(), parent);
     }
-    bindHudTap(kHudTreasureDig, PlayerHead_WaBaoTap);
+    bindHudTap(hudtag::kTreasureDig, PlayerHead_WaBaoTap);
     bindReminderSlots();
     bindTournamentButtons();
     PlayerHead_TournamentsIconDisplay();
@@ -114,7 +114,7 @@ void attachHudStrip(engine::Node* root) {
 std::function<bool()>& hudMenuOpen() { return menuOpen(); }
 
 void PlayerHead_UpdateWaBaoSpri(bool show) {
-    engine::Node* button = hudWidget(kHudTreasureDig);
+    engine::Node* button = hudWidget(hudtag::kTreasureDig);
     if (!button) return;
     button->setVisible(show && mainRoleLevel() >= kTreasureDigLevel);
 }
@@ -137,7 +137,7 @@ void PushUI_BindMap(engine::Node* screen) { PushUI(screen); }
 
 void Set_FUNCTIONBTN_VISIBLE(bool visible) {
     if (!getPlayerHeadNode()) return;
-    if (engine::Node* menu = hudWidget(kHudMainMenu)) menu->setVisible(visible);
+    if (engine::Node* menu = hudWidget(hudtag::kFunctionMenu)) menu->setVisible(visible);
     SetVisibleUI_UI_Mission_List(visible);
 }
 
@@ -150,10 +150,10 @@ void hideHudPrologueExit() {
 }
 
 void Set_ApplyFriendsAsk(int count) {
-    engine::Node* button = hudWidget(kHudFriendAsk);
+    engine::Node* button = hudWidget(hudtag::kFriendApply);
     if (!button) return;
     if (count > 0) {
-        if (auto* label = hudWidget<engine::Text>(kHudFriendAskCount)) {
+        if (auto* label = hudWidget<engine::Text>(hudtag::kFriendApplyCount)) {
             label->setString(std::to_string(count));
         }
         button->setVisible(true);
@@ -163,7 +163,7 @@ void Set_ApplyFriendsAsk(int count) {
 }
 
 void PlayerHead_SetBuffNum(int n) {
-    if (auto* label = hudWidget<engine::Text>(kHudBuffCount)) {
+    if (auto* label = hudWidget<engine::Text>(hudtag::kBuffCount)) {
         label->setString("数量：" + std::to_string(n));
     }
 }
@@ -172,19 +172,19 @@ void PlayerHead_SetBuffBtnPosNormal() {}
 void PlayerHead_SetBuffBtnPosBattle() {}
 
 std::pair<float, float> g_getEquipPos() {
-    engine::Node* menu = hudWidget(kHudMainMenu);
-    engine::Node* panel = hudWidget(kHudMenuPanel);
+    engine::Node* menu = hudWidget(hudtag::kFunctionMenu);
+    engine::Node* panel = hudWidget(hudtag::kFunctionMenuPanel);
     if (!menu || !panel) return {0, 0};
     std::pair<float, float> at = std::pair<float, float>{0, 0} + menu->getPosition() +
                                  panel->getPosition();
     if (menuOpen()()) {
-        if (engine::Node* equip = hudWidget(kHudEquipment)) at = at + equip->getPosition();
+        if (engine::Node* equip = hudWidget(hudtag::kEquipment)) at = at + equip->getPosition();
     }
     return at;
 }
 
 std::pair<float, float> g_getActivityPos() {
-    engine::Node* button = hudWidget(kHudActivities);
+    engine::Node* button = hudWidget(hudtag::kDaily);
     engine::Node* panel = hudWidget(kHudActivitiesPanel);
     if (!button || !panel) return {0, 0};
     return std::pair<float, float>{0, 0} + button->getPosition() + panel->getPosition();

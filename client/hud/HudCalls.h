@@ -24,15 +24,7 @@ inline constexpr const char* kHudStripLayout = "主界面_提醒栏";
 // The HUD's layout, under which the guide finds its buttons.
 inline constexpr const char* kHudLayout = "主界面_主角头像";
 
-// HUD widget tags these entry points use.
-inline constexpr int kHudTreasureDig = 24465;
-inline constexpr int kHudMainMenu = 12397;
-inline constexpr int kHudMenuPanel = 21691;
-inline constexpr int kHudEquipment = 55103;
-inline constexpr int kHudFriendAsk = 37925;
-inline constexpr int kHudFriendAskCount = 22929;
-inline constexpr int kHudBuffCount = 6810;
-inline constexpr int kHudActivities = 9427;
+// The panel of the daily-activity button (the HUD's widget tags are in HudTags.h).
 inline constexpr int kHudActivitiesPanel = 49742;
 // The treasure maps that make the dig button appear, and the level it needs.
 inline constexpr int64_t kTreasureMapItems[] = {16000061, 16000062};

@@ -1,5 +1,6 @@
 // The widget tags of the HUD layout "主界面_主角头像": a contract with every feature that finds
-// a HUD widget through getPlayerHeadNode() and FindWidByTag.
+// a HUD widget through getPlayerHeadNode() and FindWidByTag, or lights a HUD button's red dot
+// by its tag.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "client/hud/ExpBar.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/PlayerHead.h"
 #include "client/hud/RedDots.h"
 #include "client/world/WorldMsgHooks.h"
@@ -20,6 +21,7 @@ void installHudValueHooks() {
     h.lastLevel = Last_Level;
     h.setLastLevel = setLast_Level;
     h.functionTipsShow = Function_Tips_Show;
+    h.dailyActivityDot = [](bool on) { Function_Tips_Show(hudtag::kDaily, on); };
     h.updateKeyEventTips = UpdateKeyEvent_TipsPanel;
     h.updateWaBaoNum = PlayerHead_UpdateDeleteWaBaoNum;
     h.tournamentsIcon = PlayerHead_TournamentsIconDisplay;

@@ -21,6 +21,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
+#include "client/world/MapRules.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Log.h"
 

@@ -35,8 +35,6 @@ inline constexpr int kGuaJiLine2Tag = 7235;
 // Time-over dialog.
 inline constexpr int kGuaJiTimeOverButtonTag = 9914;
 inline constexpr int kGuaJiTimeOverTextTag = 44185;
-// The main city, where idle experience runs and where time-over sends the role.
-inline constexpr int kIdleExpCityMap = 1006;
 // Marker.
 inline constexpr int kBubblePointButtonTag = 44466;
 inline constexpr int kBubblePointDotTags[3] = {31307, 34544, 8553};

@@ -9,6 +9,7 @@
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/Settings.h"
 #include "client/world/WorldMsgHooks.h"
@@ -78,11 +79,11 @@ bool learned(int function) { return worldMsgHudHooks().functionLock(function).Le
 
 void markOperatingActivitySeen() {
     Save_Local_Data(kGlobalScope, kOperatingDayKey, operatingDayText());
-    Function_Tips_Show(kOperatingEvents, false);
+    Function_Tips_Show(hudtag::kOperating, false);
 }
 
 void Function_Tips_Show(int tag, bool on) {
-    if (tag == kOperatingEvents && Load_Local_Data(kGlobalScope, kOperatingDayKey) != operatingDayText()) {
+    if (tag == hudtag::kOperating && Load_Local_Data(kGlobalScope, kOperatingDayKey) != operatingDayText()) {
         on = true;
     }
     state().asked[tag] = on;
@@ -96,9 +97,9 @@ void Function_Tips_Show(int tag, bool on) {
         engine::logWarn(kTag, "red dot for HUD widget ", tag, ", which the HUD does not have: dropped");
         return;
     }
-    engine::Node* toggle = inTopRow(tag) ? hudWidget(kTopRowToggle) : nullptr;
+    engine::Node* toggle = inTopRow(tag) ? hudWidget(hudtag::kRowToggle) : nullptr;
     if (on) {
-        const float at = tag == kHudMainMenu ? 60 : 70;
+        const float at = tag == hudtag::kFunctionMenu ? 60 : 70;
         addDot(widget, kRedDotTag, at, at);
         if (toggle) addDot(toggle, kMirrorDotBase + tag, 50, 70);
     } else {
@@ -118,7 +119,7 @@ void set_tips_Bar(int n, bool on) {
     for (const MenuDotRule& rule : kMenuDotRules) {
         if (rule.n == n && !learned(rule.function)) on = false;
     }
-    engine::Node* menu = hudWidget(kHudMainMenu);
+    engine::Node* menu = hudWidget(hudtag::kFunctionMenu);
     if (!menu) return;
     if (on) {
         addDot(menu, kMenuDotBase + n, 60, 60);

@@ -16,8 +16,6 @@ namespace client {
 // main-menu button 12397 (a dot's own child tag on its button is kRedDotTag, NodeLooks.h).
 inline constexpr int kMirrorDotBase = 1000000;
 inline constexpr int kMenuDotBase = 100;
-inline constexpr int kTopRowToggle = 41663;
-inline constexpr int kOperatingEvents = 54914;
 // A request made before the HUD exists is tried again after this many seconds.
 inline constexpr double kRedDotRetrySeconds = 2;
 

@@ -16,6 +16,7 @@
 #include "client/frame/DataTables.h"
 #include "client/frame/FrameRedraw.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/InstanceScreens.h"
@@ -353,7 +354,7 @@ void g_SetActivityVisible(int mapId) {
     // The slots' flags as the last report left them.
     drawSlotsIfDue();
     State& s = state();
-    engine::Node* activities = hudWidget(kHudActivities);
+    engine::Node* activities = hudWidget(hudtag::kDaily);
     if (map->Activitymap == 1) {
         if (activities) activities->setVisible(false);
         for (int slot = 0; slot < kSlots; ++slot) setSlotVisible(slot, false);

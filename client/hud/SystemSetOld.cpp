@@ -22,7 +22,6 @@ namespace {
 using namespace oldset;
 
 constexpr const char* kTag = "settings";
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr double kOpenSoundDelay = 0.3;
 constexpr float kTickX = 4, kTickY = 5;
 constexpr int kOrders = 10, kColours = 4;
@@ -183,7 +182,7 @@ engine::Node* UI_SystemSet() {
     drawSystemSet();
     s.timer(
         [](double) {
-            if (systemSet().isOpen()) playEffect(kOpenSound);
+            if (systemSet().isOpen()) playEffect(kInterfaceSound);
             return false;
         },
         kOpenSoundDelay, 0, "旧设置打开音效");

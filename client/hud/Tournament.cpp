@@ -13,6 +13,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/Timer.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
@@ -41,6 +42,10 @@ struct State {
     int64_t round = 0;
     int64_t matchType = 0;
     std::optional<bool> helpAble;
+    // The caption node and the markup laid on it last: the same markup on the same node is
+    // not laid again, so a burst of tournament states lays the caption once for each change.
+    engine::NodeHandle captionNode;
+    std::string captionShown;
 };
 
 State& state() {
@@ -50,6 +55,15 @@ State& state() {
 
 std::string white() { return "</F1,18," + std::string(g_rich_color.White) + ",noneF/>"; }
 std::string yellow() { return "</F1,18," + std::string(g_rich_color.Yellow) + ",noneF/>"; }
+
+void writeCaption(engine::Node* caption, const std::string& markup) {
+    if (!caption) return;
+    State& s = state();
+    if (s.captionNode.get() == caption && s.captionShown == markup) return;
+    hudRichText(caption, markup, kCaptionWrap);
+    s.captionNode = engine::NodeHandle(caption);
+    s.captionShown = markup;
+}
 
 void joinRing(engine::Node* button) {
     if (!Return_TournamentsCanJoin()) {
@@ -105,7 +119,7 @@ std::string tournamentRoundText(int64_t round) {
 
 void PlayerHead_TournamentsIconDisplay() {
     if (!getPlayerHeadNode()) return;
-    engine::Node* button = hudWidget(kTournamentButton);
+    engine::Node* button = hudWidget(hudtag::kTournament);
     if (!button) return;
     const MapInfo_Data* map = findMapInfo(GameScene_GetNowMapID());
     if (map && (map->nSpecialMark == kCrossServerMapKind || map->Activitymap == 1)) {
@@ -122,20 +136,13 @@ void PlayerHead_TournamentsIconDisplay() {
     if (level < kTournamentLevel) {
         button->setVisible(false);
     } else {
-        engine::Node* caption = hudWidget(kTournamentCaption);
+        engine::Node* caption = hudWidget(hudtag::kTournamentCaption);
         const State& s = state();
         if (s.matchType == kSignUp) {
-            if (caption) {
-                hudRichText(caption, white() + "报名", kCaptionWrap);
-            }
+            writeCaption(caption, white() + "报名");
             return;
         }
-        if (caption) {
-            hudRichText(caption,
-                        white() + tournamentPrefix(s.matchType) + yellow() +
-                            tournamentRoundText(s.round),
-                        kCaptionWrap);
-        }
+        writeCaption(caption, white() + tournamentPrefix(s.matchType) + yellow() + tournamentRoundText(s.round));
     }
     joinRing(button);
 }
@@ -144,7 +151,7 @@ void UI_Player_Head_SetHelpAble(bool able) {
     if (!getPlayerHeadNode()) return;
     if (able && SpanService) return;
     state().helpAble = able;
-    if (engine::Node* button = hudWidget(kHelpButton)) button->setVisible(able);
+    if (engine::Node* button = hudWidget(hudtag::kClanHelp)) button->setVisible(able);
 }
 
 std::optional<bool> playerHeadHelpAble() { return state().helpAble; }
@@ -160,7 +167,7 @@ void tapTournamentButton() {
 
 void tapHelpButton() {
     const Actor_Data* role = Player_GetPlayers();
-    auto* button = hudWidget<engine::Widget>(kHelpButton);
+    auto* button = hudWidget<engine::Widget>(hudtag::kClanHelp);
     if (!role || !button) return;
     const int mapId = GameScene_GetNowMapID();
     const MapInfo_Data* map = findMapInfo(mapId);
@@ -198,9 +205,9 @@ void tapHelpButton() {
 }
 
 void bindTournamentButtons() {
-    bindHudTap(kTournamentButton, tapTournamentButton);
-    bindHudTap(kHelpButton, tapHelpButton);
-    bindHudTap(kEnterBattleServerButton, Send_Msg_2_165);
+    bindHudTap(hudtag::kTournament, tapTournamentButton);
+    bindHudTap(hudtag::kClanHelp, tapHelpButton);
+    bindHudTap(hudtag::kBattleServer, Send_Msg_2_165);
 }
 
 void loadTournamentModule() { registerHandler("CallBack_2_165", CallBack_2_165); }

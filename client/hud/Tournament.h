@@ -16,10 +16,6 @@ class stQueryEnterBS;
 
 namespace client {
 
-inline constexpr int kTournamentButton = 26765;
-inline constexpr int kTournamentCaption = 7474;
-inline constexpr int kEnterBattleServerButton = 63675;
-inline constexpr int kHelpButton = 38623;
 inline constexpr int kJoinRingTag = 6;
 inline constexpr int64_t kTournamentLevel = 80;
 inline constexpr double kHelpCooldownSeconds = 30;

@@ -22,6 +22,7 @@
 #include "client/frame/Timer.h"
 #include "client/gems/GemScreens.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/kit/RichText.h"
@@ -68,7 +69,6 @@ constexpr double kCollectRemoveAfter = 1.1;
 constexpr float kCollectScale = 0.7f;
 constexpr float kCollectShrink = 0.4f;
 const int kEquipCollectHides[] = {51636, 8157, 47284, 17659};
-constexpr int kHudEquipButtonTag = 55103;
 
 struct Popup {
     // Newest at the front, the one shown (or just closed) at the back.
@@ -255,7 +255,7 @@ void playComingFigure(engine::Node* box, const std::string& name) {
 // Where the HUD's equipment button stands on screen; the screen centre without the HUD.
 engine::Vec2 hudEquipPoint() {
     engine::Node* root = getPlayerHeadNode();
-    engine::Node* button = root ? FindWidByTag(root, kHudEquipButtonTag) : nullptr;
+    engine::Node* button = root ? FindWidByTag(root, hudtag::kEquipment) : nullptr;
     if (!button) return {visibleSize.width / 2, visibleSize.height / 2};
     const engine::Size size = button->getContentSize();
     return button->convertToWorldSpace({size.width / 2, size.height / 2});

@@ -356,7 +356,7 @@ void InitUI_ChallengeBoss(std::optional<int64_t> bossId) {
     page().onTap(kBossClose, CloseUI_ChallengeBoss, {.enableTouch = true, .sound = playButtonSound});
     page().onTap(kBossEnter, enter, {.enableTouch = true, .sound = playButtonSound});
     page().onTap(kBossGetItem, [] { g_resourceEnterJumper(g_BagInfoType.BattleField, CloseUI_ChallengeBoss); });
-    page().timer([](double) { playEffect("sound/interface.wav"); return false; }, kOpenSoundDelay, 0,
+    page().timer([](double) { playEffect(kInterfaceSound); return false; }, kOpenSoundDelay, 0,
                  "挑战BOSS打开音效");
     if (auto* drops = page().find<engine::ListView>(kBossDrops)) {
         drops->setDirection(engine::ScrollDirection::Horizontal);

@@ -256,7 +256,7 @@ void openingSoundLater(ScreenSlot& screen) {
     constexpr double kDelay = 0.3;
     screen.timer(
         [](double) {
-            playEffect("sound/interface.wav");
+            playEffect(kInterfaceSound);
             return false;
         },
         kDelay, 0, "副本界面音效");

@@ -302,7 +302,7 @@ void InitUI_YZ_Land(int zone) {
             if (engine::Node* button = page().find(kZoneButtons[k])) FUN_Shader_HD(button);
         }
     }
-    page().timer([](double) { playEffect("sound/interface.wav"); return false; }, kOpenSoundDelay, 0,
+    page().timer([](double) { playEffect(kInterfaceSound); return false; }, kOpenSoundDelay, 0,
                  "妖冢荒原打开音效");
     if (auto* range = page().find<engine::Text>(kYZRange)) range->setString(yzZoneRange(zone));
     drawRewards(zone);

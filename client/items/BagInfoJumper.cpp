@@ -610,7 +610,7 @@ engine::Node* UI_BagInfoJumper(std::optional<int> kind, std::function<void()> on
                     {.sound = playButtonSound});
     slotOf(1).timer(
         [] {
-            if (slotOf(1).isOpen()) playEffect("sound/interface.wav");
+            if (slotOf(1).isOpen()) playEffect(kInterfaceSound);
         },
         0.3, 0, "背包出处音效");
     return root;

@@ -40,7 +40,6 @@ constexpr float kRowHeight = 82;
 constexpr float kCellStep = 95;
 constexpr float kCellLeft = 5;
 constexpr const char* kCheckName = "check";
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr double kOpenSoundDelay = 0.3;
 constexpr int kCapacityFontSize = 25;
 constexpr float kCapacityWidth = 112;
@@ -308,7 +307,7 @@ engine::Node* UI_BagWnd(std::optional<int> tab) {
     win().tab = chosen;
     page().timer(
         [](double) {
-            if (page().isOpen()) playEffect(kOpenSound);
+            if (page().isOpen()) playEffect(kInterfaceSound);
             return false;
         },
         kOpenSoundDelay, 0, "背包打开音效");

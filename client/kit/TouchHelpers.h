@@ -53,6 +53,8 @@ void playMusic(const std::string& path);
 std::optional<int> playEffect(const std::string& path);
 // The sound of a button press, as playEffect plays it; a screen slot's tap can play it first.
 inline constexpr const char* kButtonSound = "sound/button.wav";
+// The sound a screen plays as it opens.
+inline constexpr const char* kInterfaceSound = "sound/interface.wav";
 void playButtonSound();
 
 // Back to no pending presses, no passed button and no music requested (tests).

@@ -29,6 +29,9 @@ namespace {
 constexpr const char* kTag = "login";
 constexpr float kPanelWidth = 767;
 constexpr float kPanelHeight = 2000;
+// The text starts this far below the panel's top, and the list (wider than the panel in the
+// layout) centres the panel across itself, so the text keeps clear of the list's frame lines.
+constexpr float kTextTopMargin = 10;
 constexpr int kBanZOrder = 999999;
 constexpr float kBanTextWidth = 400;
 constexpr double kNoticeTimeoutSeconds = 10;
@@ -63,7 +66,8 @@ void fill(const std::string& markup) {
     }
     engine::Ref<engine::Layout> panel = engine::Layout::create({kPanelWidth, kPanelHeight});
     panel->setAnchorPoint({0, 1});
-    MMR_EditRichText_Plus(panel.get(), markup, "", 0.0f, kPanelHeight, kPanelWidth);
+    MMR_EditRichText_Plus(panel.get(), markup, "", 0.0f, kPanelHeight - kTextTopMargin, kPanelWidth);
+    list->setGravity(engine::ListGravity::CenterHorizontal);
     list->removeAllItems();
     list->pushBackCustomItem(panel.get());
 }

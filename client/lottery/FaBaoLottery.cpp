@@ -43,6 +43,12 @@ void addTips() {
     }
 }
 
+// The items of the last draw result, which an open result screen replays at the frame.
+std::vector<int64_t>& lastResult() {
+    static std::vector<int64_t> items;
+    return items;
+}
+
 }  // namespace
 
 FaBaoInfo FaBao_Info;
@@ -88,14 +94,17 @@ void CallBack_28_50(const netData::stFBQueryDo_Ret& msg) {
 }
 
 void CallBack_28_51(const netData::stFBLotteryItems& msg) {
-    const std::vector<int64_t> items(msg.items().begin(), msg.items().end());
-    switch (FaBao_Info._type) {
-    case 0: PushUI(UI_FaBao_RewardItems(true, true, items)); break;
-    case 1: PushUI(UI_FaBao_RewardItems(true, false, items)); break;
-    case 2: PushUI(UI_FaBao_RewardItems(false, true, items)); break;
-    case 3: PushUI(UI_FaBao_RewardItems(false, false, items)); break;
-    default: break;
+    const int64_t type = FaBao_Info._type;
+    if (type < 0 || type > 3) return;
+    std::vector<int64_t>& items = lastResult();
+    items.assign(msg.items().begin(), msg.items().end());
+    // An open result screen replays once a frame with the frame's last result: each replay
+    // restarts the burst and drops the cells of the one before, so only the last shows.
+    if (GetVisibleUI_FaBao_RewardItems().has_value()) {
+        markScreenChanged("UpdateUI_FaBao_RewardItems", [] { UpdateUI_FaBao_RewardItems(lastResult()); });
+        return;
     }
+    PushUI(UI_FaBao_RewardItems(type < 2, type % 2 == 0, items));
 }
 
 void CallBack_28_57(const netData::stQueryFBRL_Ret& msg) {
@@ -136,6 +145,7 @@ void registerFaBaoHandlers() {
 
 void resetFaBaoLottery() {
     FaBao_Info = FaBaoInfo{};
+    lastResult().clear();
 }
 
 }  // namespace client

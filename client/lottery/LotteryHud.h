@@ -8,8 +8,6 @@
 
 namespace client {
 
-inline constexpr int kLotteryEventsButton = 11630, kLuckyStarButton = 61359;
-
 struct LotteryHudHooks {
     // Shows or hides the lucky star's button (g_SetLuckyStar).
     std::function<void(bool visible)> setLuckyStar = [](bool) {};

@@ -14,6 +14,7 @@
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
+#include "client/hud/HudTags.h"
 #include "client/items/ItemIcons.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
@@ -167,7 +168,7 @@ void CallBack_28_214(const netData::stLuckStarStatusBack& msg) {
     lotteryHudHooks().setLuckyStar(open);
     if (!open) CloseUI_LuckyStar();
     g_stars.claimable = msg.hasreddot() == 1;
-    lotteryHudHooks().functionTipsShow(kLuckyStarButton, g_stars.claimable);
+    lotteryHudHooks().functionTipsShow(hudtag::kLuckyStar, g_stars.claimable);
     swapStarButtons();
     lotteryHudHooks().setLuckyTime(luckyDuration(msg.endtime()));
 }

@@ -15,6 +15,7 @@
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/HudTags.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/kit/Placeholders.h"
 #include "client/kit/RichText.h"
@@ -156,7 +157,7 @@ void UpdateUI_Lottery_Activity() {
         pool->setString(std::to_string(nDBIndexValue >= kPoolShownFrom ? nDBIndexValue : 0));
     const bool can = !g_wheel.canAward.empty() && g_wheel.canAward[0] == 1;
     if (can) setDraw(true);
-    lotteryHudHooks().functionTipsShow(kLotteryEventsButton, can);
+    lotteryHudHooks().functionTipsShow(hudtag::kLotteryEvents, can);
 }
 
 void CloseUI_Lottery_Activity() {

@@ -13,6 +13,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
@@ -270,14 +271,17 @@ void CallBack_27_2(const netData::stBigRichInfo_Ret& msg) {
     setZillionaireLevel(msg.gridtype());
     Init_ZillionaireSMShopItem();
     ZillionaireSMShopItem_CurCanBuyChange(std::vector<int64_t>(msg.buyinfos().begin(), msg.buyinfos().end()));
-    UpdateUI_Zillionaire_SMShop();
-    UpdateUI_Activity_Trevi();
-    UpdateUI_TreviTip();
     g_record.serverPosition = msg.curgridstep();
     g_record.diceLeft = freeThrows() - msg.usefreedicetimes() + msg.buyleftdicetimes() - msg.usebuydicetimes() +
                         msg.buydicetimes();
-    Zillionaire_ShowDiceLeft(g_record.diceLeft);
-    UpdateUI_Activity_Trevi();
+    // The shop's money, the wishing well, its purchase dialog and the dice count draw once a
+    // frame from the last state, however many states come.
+    markScreenChanged("Zillionaire_State", [] {
+        UpdateUI_Zillionaire_SMShop();
+        UpdateUI_Activity_Trevi();
+        UpdateUI_TreviTip();
+        Zillionaire_ShowDiceLeft(g_record.diceLeft);
+    });
     if (g_record.stateRequested) {
         g_record.stateRequested = false;
         g_record.shownBoard = msg.gridtype();

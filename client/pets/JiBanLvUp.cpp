@@ -192,7 +192,7 @@ engine::Node* getJiBanNode() { return page().root(); }
 
 void InitUI_JiBan_LvUp() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
     state().tab = 1;
     for (size_t i = 0; i < kBondSkills.size(); ++i) {
         const DataRow* first = FindSkillByIDandLevel(kBondSkills[i], 1);

@@ -6,6 +6,7 @@
 #include "client/frame/Commands.h"
 #include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/MountsDataManage.h"
 #include "client/pets/MountsScreens.h"
@@ -28,7 +29,6 @@ constexpr int kFlyBase = 134000;
 
 // The HUD's menu dot and button of the mounts.
 constexpr int kMountMenuDot = 57;
-constexpr int kMountButton = 53107;
 
 // The mount that is ridden as soon as it is activated.
 constexpr int64_t kRiddenOnActivation = 100;
@@ -158,7 +158,7 @@ void Mounts_CreateManager() {
 void pushMountRedPoint() {
     const bool on = MountsDataManage().isNeedAddRedPoint();
     petHudHooks().setTipsBar(kMountMenuDot, on);
-    petHudHooks().functionTipsShow(kMountButton, on);
+    petHudHooks().functionTipsShow(hudtag::kWarMount, on);
 }
 
 void loadMountsMsgModule() {

@@ -153,7 +153,7 @@ engine::Node* UI_PetBuy(std::optional<int64_t> goodsId) {
 
 void InitUI_PetBuy() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "宠物购买打开音效",
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "宠物购买打开音效",
                  ScreenSlot::TimerEnd::NextTick);
     const DataRow* goods = goodsRow(state().goods);
     const int64_t itemId = goods ? goods->integer("nItemID") : 0;

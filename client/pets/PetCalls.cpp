@@ -11,6 +11,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/TimeManager.h"
+#include "client/hud/HudTags.h"
 #include "client/items/ItemBase.h"
 #include "client/kit/Placeholders.h"
 #include "client/kit/RichTextSafety.h"
@@ -19,6 +20,7 @@
 #include "client/pets/PetHudHooks.h"
 #include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"
+#include "client/pets/WingCommon.h"
 #include "client/skills/SkillCalls.h"
 #include "client/skills/SkillTable.h"
 #include "client/world/Actors.h"
@@ -49,14 +51,11 @@ constexpr int kTrialResetBase = 124000;
 constexpr int kTrialRewardBase = 125000;
 constexpr int kAscensionBase = 133000;
 
-// The HUD's menu dots and buttons of the pets and wings.
+// The HUD's menu dots of the pets and wings.
 constexpr int kPetMenuDot = 7;
-constexpr int kPetButton = 20449;
 constexpr int kWingMenuDot = 9;
-constexpr int kWingButton = 27387;
 
 constexpr int64_t kFirstPet = 10101;
-constexpr int64_t kFirstWing = 20101;
 constexpr const char* kSpiritEffect = "Effect_Action/pet_lingxiu";
 constexpr int kSpiritEffectZ = 3;
 
@@ -263,13 +262,13 @@ std::function<void(double, int64_t)>& petReviveListener() {
 void pushPetRedPoint() {
     const bool on = PetDataManage && PetDataManage->isPetNeedRedPoint();
     petHudHooks().setTipsBar(kPetMenuDot, on);
-    petHudHooks().functionTipsShow(kPetButton, on);
+    petHudHooks().functionTipsShow(hudtag::kPets, on);
 }
 
 void pushWingRedPoint() {
     const bool on = PetDataManage && PetDataManage->isWingNeedRedPoint();
     petHudHooks().setTipsBar(kWingMenuDot, on);
-    petHudHooks().functionTipsShow(kWingButton, on);
+    petHudHooks().functionTipsShow(hudtag::kWings, on);
 }
 
 void CallBack_19_2(const netData::stSendAllPetsInfo& msg) {
@@ -379,14 +378,14 @@ void CallBack_19_14(const netData::stCanRecuritPets& msg) {
         !firstPet->isEmployed) {
         PushUI(UI_PetEmploy(pets));
         petHudHooks().setTipsBar(kPetMenuDot, true);
-        petHudHooks().functionTipsShow(kPetButton, true);
+        petHudHooks().functionTipsShow(hudtag::kPets, true);
     }
-    const Pet_Data* firstWing = m->getPetById(kFirstWing);
+    const Pet_Data* firstWing = m->getPetById(kWingFirst);
     if (!wings.empty() && wings.size() == m->getAllWingData().size() && firstWing &&
         !firstWing->isEmployed) {
         PushUI(UI_WingNew(wings));
         petHudHooks().setTipsBar(kWingMenuDot, true);
-        petHudHooks().functionTipsShow(kWingButton, true);
+        petHudHooks().functionTipsShow(hudtag::kWings, true);
     }
 }
 

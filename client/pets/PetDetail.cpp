@@ -445,7 +445,7 @@ engine::Node* UI_PetDetail(const Pet_Data* pet) {
 
 void InitUI_PetDetail() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效",
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效",
                  ScreenSlot::TimerEnd::NextTick);
     for (int tag : kStars) show(tag, false);
     if (auto* list = widget<engine::ListView>(kAttrList)) {

@@ -311,7 +311,7 @@ engine::Node* UI_PetMain(std::optional<int64_t> petId, std::function<void()> onC
 
 void InitUI_PetMain() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
     if (auto* list = widget<engine::ListView>(kAttrList)) {
         list->setBounceEnabled(false);
         list->setItemsMargin(5);

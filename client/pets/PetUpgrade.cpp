@@ -261,7 +261,7 @@ engine::Node* UI_PetUpgrade(const Pet_Data* pet) {
 
 void InitUI_PetUpgrade() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
     UpdateUI_PetUpgrade();
 }
 

@@ -267,7 +267,7 @@ engine::Node* UI_WingDetail(const Pet_Data* wing) {
 
 void InitUI_WingDetail() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
     if (auto* on = widget(kPutOnFace)) on->setName("putOn");
     if (auto* button = widget(kWear)) {
         engine::Ref<engine::ImageView> off = engine::ImageView::create(kPutOffImage);

@@ -312,7 +312,7 @@ engine::Node* UI_WingMain(std::optional<int64_t> wingId, std::function<void()> o
 
 void InitUI_WingMain() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
     makeArrows();
     slideCovers();
     state().wings = sortedWings();

@@ -630,7 +630,7 @@ engine::Node* UI_WingUpgrade(const Pet_Data* wing) {
 
 void InitUI_WingUpgrade() {
     if (!oldPage().isOpen()) return;
-    oldPage().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
+    oldPage().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "延时播放音效", ScreenSlot::TimerEnd::NextTick);
     UpdateUI_WingUpgrade();
 }
 

@@ -38,7 +38,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "quests";
-constexpr int kStunnedMsg = 200048;
 constexpr int kSkyTowerMark = 3;
 constexpr int kSingleInstanceMark = 38;
 constexpr int kSkyTowerPage = 4;

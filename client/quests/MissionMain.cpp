@@ -17,6 +17,7 @@
 #include "client/kit/KitServices.h"
 #include "client/kit/RichText.h"
 #include "client/kit/SysMsg.h"
+#include "client/quests/ClanQuests.h"
 #include "client/quests/FlyTo.h"
 #include "client/quests/GuideQuests.h"
 #include "client/quests/MissionItem.h"
@@ -64,7 +65,6 @@ constexpr int kSlotContentTag = 5201;
 constexpr int kRewardNameSize = 18;
 constexpr float kRewardNameGap = 4;
 
-constexpr int kPlaceholderClanQuest = 9999;
 constexpr int kFlyFamily = 2;
 constexpr int kFlyCmd = 63;
 constexpr int kAreaFly = 4;
@@ -143,7 +143,7 @@ std::string sysText(int id) {
 }
 
 bool clanEntryNotAccepted(const Mission_Track_Data& e) {
-    return e.nQuestId == kPlaceholderClanQuest || e.byQuestStatus == JiaZuNoAchieve;
+    return e.nQuestId == kClanPlaceholderQuest || e.byQuestStatus == JiaZuNoAchieve;
 }
 
 // What the detail of an entry shows: its lines, the action label and the row text.
@@ -390,7 +390,7 @@ void setMarks(const Tab& t, bool current) {
 }
 
 bool clanTabListed(const Mission_Track_Data& e) {
-    return e.nQuestId != kPlaceholderClanQuest;
+    return e.nQuestId != kClanPlaceholderQuest;
 }
 
 std::vector<MissionMainRow> rowsOf(int64_t kind) {
@@ -516,7 +516,7 @@ bool act(size_t position, const Mission_Track_Data& e) {
             return true;
         case ZShengLine: {
             if (trackerRoleStunned()) {
-                pushMsg(kMissionLogStunMsg);
+                pushMsg(kStunnedMsg);
                 return false;
             }
             if (GetIsAutoFight()) AutoFight();

@@ -32,10 +32,9 @@ struct MissionMainRow : Mission_Track_Data {
     bool Selected = false;
 };
 
-// System messages: an empty tracked list, a stunned main role, and the "not accepted yet"
-// texts of a clan and of a bounty entry.
+// System messages: an empty tracked list, and the "not accepted yet" texts of a clan and of a
+// bounty entry.
 inline constexpr int kMissionLogEmptyMsg = 380123;
-inline constexpr int kMissionLogStunMsg = 200048;
 inline constexpr int kClanNotAcceptedMsg = 385201;
 inline constexpr int kBountyNotAcceptedMsg = 385202;
 

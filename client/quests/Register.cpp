@@ -1,5 +1,6 @@
 #include "client/quests/Register.h"
 
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/StateReset.h"
@@ -146,13 +147,15 @@ void registerQuests() {
     };
     values.clanQuest = [] { SendMsg_9_83(); };
     values.mapWalkLimits = [](int mapId) { Add_Limit_Map(mapId); };
-    // A new VIP level redraws the tracker's open page.
+    // A new VIP level redraws the tracker's open page, once a frame from the last level.
     worldMessageHooks().vipTracker = [] {
-        if (missionTrackerWidgetVisible(kMissionListWidget)) {
-            UpdateUI_UI_Mission_List(true);
-        } else if (missionTrackerWidgetVisible(kMissionItemWidget)) {
-            UpdateUI_Mission_Item(1);
-        }
+        markScreenChanged("vipTracker", [] {
+            if (missionTrackerWidgetVisible(kMissionListWidget)) {
+                UpdateUI_UI_Mission_List(true);
+            } else if (missionTrackerWidgetVisible(kMissionItemWidget)) {
+                UpdateUI_Mission_Item(1);
+            }
+        });
     };
     // An NPC click: the memoir quests that wait for the NPC open their dialogs (accept at
     // their first NPC while not accepted, complete at their last while a talk is in progress

@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kTag = "quests";
 constexpr const char* kDailyPage = "日常活动";
-constexpr int kStunnedMsg = 200048;
 constexpr int kNoQuestsMsg = 380123;
 constexpr int kBranchAwardCmd = 67;
 constexpr int kWastelandPanelCmd = 133;

@@ -7,6 +7,7 @@
 #include "client/frame/Binding.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/frame/ScreenStack.h"
@@ -64,8 +65,17 @@ Achieve_Data recordOf(const DataRow& row) {
 
 int stateRank(int state) { return state == Accomplish ? 0 : state == Incomplete ? 1 : 2; }
 
+// The head's dot reads every target and title: it is drawn once a frame from the last state,
+// with the titles' own redraw of it.
 void headEffect() {
-    if (titleHeadEffectHook()) titleHeadEffectHook()();
+    markScreenChanged("titleHeadEffect", [] {
+        if (titleHeadEffectHook()) titleHeadEffectHook()();
+    });
+}
+
+bool listOrder(const Achieve_Data& a, const Achieve_Data& b) {
+    const int ra = stateRank(a.state), rb = stateRank(b.state);
+    return ra != rb ? ra < rb : a.subId < b.subId;
 }
 
 }  // namespace
@@ -99,11 +109,11 @@ void CAchieveInfo::reindex() {
 }
 
 std::vector<Achieve_Data>& CAchieveInfo::getAchieveInfo() {
-    std::ranges::sort(achieveInfoList, [](const Achieve_Data& a, const Achieve_Data& b) {
-        const int ra = stateRank(a.state), rb = stateRank(b.state);
-        return ra != rb ? ra < rb : a.subId < b.subId;
-    });
-    reindex();
+    // A list already in order keeps its places, and so its index.
+    if (!std::ranges::is_sorted(achieveInfoList, listOrder)) {
+        std::ranges::sort(achieveInfoList, listOrder);
+        reindex();
+    }
     return achieveInfoList;
 }
 
@@ -219,7 +229,7 @@ void CallBack_9_76(const netData::stUpdateTargetInfo& msg) {
     if (!AchieveInfoManage) return;
     AchieveInfoManage->synSingleData(msg.upinfo());
     PushUI(UI_AchieveAccomplish(msg.upinfo()));
-    UpdateUI_AchieveView();
+    markScreenChanged("UpdateUI_AchieveView", UpdateUI_AchieveView);
     headEffect();
 }
 

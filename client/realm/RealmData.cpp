@@ -1,6 +1,10 @@
 #include "client/realm/RealmData.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "client/equip/FvCalc.h"
 #include "client/frame/DataTables.h"
@@ -10,6 +14,34 @@ namespace client {
 namespace {
 
 const DataTable* table() { return findDataTable(kRealmTable); }
+
+// The rows by (realm, sub-level) and each realm's last row (bAddRealm 1), made once for each
+// load of the table; for a key on several rows, the first in id order, as a search of the table
+// finds it.
+struct RowIndex {
+    std::weak_ptr<const DataTable> table;
+    const DataTable* loaded = nullptr;
+    std::map<std::pair<int64_t, int64_t>, const DataRow*> steps;
+    std::unordered_map<int64_t, const DataRow*> lasts;
+};
+
+const RowIndex* rowIndex() {
+    static RowIndex index;
+    const std::shared_ptr<const DataTable> t = sharedDataTable(kRealmTable);
+    if (!t) return nullptr;
+    if (index.table.expired() || index.loaded != t.get()) {
+        index.steps.clear();
+        index.lasts.clear();
+        for (const auto& [id, row] : t->rows) {
+            const int64_t realm = row.integer("nRealmLevel", -1);
+            index.steps.emplace(std::pair{realm, row.integer("nLevel", -1)}, &row);
+            if (row.integer("bAddRealm") == 1) index.lasts.emplace(realm, &row);
+        }
+        index.table = t;
+        index.loaded = t.get();
+    }
+    return &index;
+}
 
 }  // namespace
 
@@ -41,22 +73,18 @@ RealmBonuses bonusesOfRow(const DataRow* row) {
 }
 
 const DataRow* realmRow(int64_t realm, int64_t subLevel) {
-    const DataTable* t = table();
-    if (!t) return nullptr;
-    for (const auto& [id, row] : t->rows) {
-        if (row.integer("nRealmLevel", -1) == realm && row.integer("nLevel", -1) == subLevel) return &row;
-    }
-    return nullptr;
+    const RowIndex* index = rowIndex();
+    if (!index) return nullptr;
+    const auto it = index->steps.find({realm, subLevel});
+    return it == index->steps.end() ? nullptr : it->second;
 }
 
 const DataRow* lastRowOfRealm(int64_t realm) {
     if (realm == kRealmsComplete) realm = kRealmCount;
-    const DataTable* t = table();
-    if (!t) return nullptr;
-    for (const auto& [id, row] : t->rows) {
-        if (row.integer("nRealmLevel", -1) == realm && row.integer("bAddRealm") == 1) return &row;
-    }
-    return nullptr;
+    const RowIndex* index = rowIndex();
+    if (!index) return nullptr;
+    const auto it = index->lasts.find(realm);
+    return it == index->lasts.end() ? nullptr : it->second;
 }
 
 int64_t lastSubLevelOfRealm(int64_t realm) {

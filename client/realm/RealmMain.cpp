@@ -46,7 +46,6 @@ constexpr const char* kTag = "realm";
 constexpr const char* kLayout = "境界界面04";
 constexpr const char* kStateFolder = "res/UIEditor/zerarurezudare/State/";
 constexpr const char* kHelpTopic = "境界副本";
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr double kOpenSoundDelay = 0.3;
 constexpr const char* kBreakEffect = "Effect_Action/JJ_button_3";
 constexpr const char* kTalentGlow = "Effect_Action/JJ_button_4";
@@ -359,7 +358,7 @@ engine::Node* UI_Mian_JingJie(bool jumpToCurrent, std::function<void()> onClose)
 
 void InitUI_Mian_JingJie() {
     if (!slot().isOpen()) return;
-    slot().timer([] { playEffect(kOpenSound); }, kOpenSoundDelay, 0.0, "境界界面音效");
+    slot().timer([] { playEffect(kInterfaceSound); }, kOpenSoundDelay, 0.0, "境界界面音效");
     send_msg(make_cmd(2, 100), netData::stRealmPracticePanel_Req());
     addLoopingEffect(slot().need(kMainBreak), kBreakEffect, kBreakEffectTag);
     addLoopingEffect(slot().need(kMainTalent), kTalentGlow, kTalentGlowTag);

@@ -23,7 +23,6 @@ using namespace realmtag;
 constexpr const char* kTag = "realm";
 constexpr const char* kTalentLayout = "境界界面01";
 constexpr const char* kResetLayout = "境界界面03";
-constexpr const char* kOpenSound = "sound/interface.wav";
 constexpr double kOpenSoundDelay = 0.3;
 constexpr int64_t kPercentCap = 34;
 constexpr int64_t kResetYuanbao = 100;
@@ -96,7 +95,7 @@ engine::Node* UI_TianFu() {
         CloseUI_TianFu();
         UpdateUI_Mian_JingJie(0);
     });
-    slot.timer([] { playEffect(kOpenSound); }, kOpenSoundDelay, 0.0, "天赋界面音效");
+    slot.timer([] { playEffect(kInterfaceSound); }, kOpenSoundDelay, 0.0, "天赋界面音效");
     InitUI_TianFu();
     return root;
 }

@@ -14,6 +14,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/HudTags.h"
 #include "client/instances/InstanceData.h"
 #include "client/instances/InstanceScreens.h"
 #include "client/kit/SysMsg.h"
@@ -147,7 +148,7 @@ void Test_Able_To_Fight_JingJie() {
     const bool on = next && next->integer("dwNeedLevel") <= realmMainRoleLevel();
     trial().dot = on;
     realmHooks().setTipsBar(kRealmDotMenuIndex, on);
-    realmHooks().functionTipsShow(kRealmHudButtonTag, on);
+    realmHooks().functionTipsShow(hudtag::kRealm, on);
 }
 
 std::optional<bool> realmRedDot() { return trial().dot; }

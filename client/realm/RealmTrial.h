@@ -17,7 +17,6 @@ class stNoticeInstanceTime;
 namespace client {
 
 inline constexpr int kRealmDotMenuIndex = 10;
-inline constexpr int kRealmHudButtonTag = 18315;
 
 // The realm red dot: on when the row after the current step exists and its dwNeedLevel is at
 // most the main role's level; shown on menu dot 10 and the HUD's realm button.

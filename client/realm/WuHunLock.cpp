@@ -1,27 +1,35 @@
 #include "client/realm/WuHunLock.h"
 
-#include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "about_equip.pb.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/realm/WuHunPages.h"
 
 namespace client {
 namespace {
 
-std::vector<int64_t>& lockList() {
-    static std::vector<int64_t> list;
-    return list;
+// The list as the server sent it, and its ids as a set, made when the list is replaced, for the
+// bag cells and the smelting page that ask about every item they draw.
+struct Locks {
+    std::vector<int64_t> list;
+    std::unordered_set<int64_t> ids;
+};
+Locks& locks() {
+    static Locks l;
+    return l;
 }
 
 }  // namespace
 
-const std::vector<int64_t>& tGetWuHunLocalLockList() { return lockList(); }
+const std::vector<int64_t>& tGetWuHunLocalLockList() { return locks().list; }
 
-bool wuHunIsLocked(int64_t id) { return std::ranges::find(lockList(), id) != lockList().end(); }
+bool wuHunIsLocked(int64_t id) { return locks().ids.contains(id); }
 
 void wuHunSetLock(int64_t id) {
     netData::stLockItemWuHun m;
@@ -49,8 +57,11 @@ void CallBack_18_14(const netData::stUnlockItemWuHun& msg) {
 }
 
 void CallBack_18_15(const netData::stSendLockedItemWuHun& msg) {
-    lockList().assign(msg.item64id().begin(), msg.item64id().end());
-    UpdateUI_wuHun01();
+    Locks& l = locks();
+    l.list.assign(msg.item64id().begin(), msg.item64id().end());
+    l.ids = std::unordered_set<int64_t>(l.list.begin(), l.list.end());
+    // The smelting page shows the frame's last list, redrawn once however many arrive.
+    markScreenChanged("UpdateUI_wuHun01", UpdateUI_wuHun01);
 }
 
 void loadWuHunLockModule() {
@@ -59,6 +70,6 @@ void loadWuHunLockModule() {
     registerHandler("CallBack_18_15", CallBack_18_15);
 }
 
-void resetWuHunLocks() { lockList().clear(); }
+void resetWuHunLocks() { locks() = Locks{}; }
 
 }  // namespace client

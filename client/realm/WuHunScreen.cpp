@@ -9,6 +9,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/equip/EquipCalls.h"
 #include "client/frame/DebugLog.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
 #include "client/frame/StringTools.h"
@@ -606,6 +607,14 @@ void UpdateUI_newWuHun() {
     if (!screen().isOpen()) return;
     if (state().progress) state().progress->upDate();
     if (state().numbers) state().numbers->upDate();
+}
+
+void redrawNewWuHunAtFrame() {
+    if (!screen().isOpen()) return;
+    const uint64_t opening = state().opening;
+    markScreenChanged("UpdateUI_newWuHun", [opening] {
+        if (current(opening)) UpdateUI_newWuHun();
+    });
 }
 
 void CloseUI_newWuHun() {

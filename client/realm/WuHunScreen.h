@@ -138,6 +138,9 @@ private:
 void InitUI_newWuHun();
 // The progress part, then the numbers part; nothing while closed.
 void UpdateUI_newWuHun();
+// UpdateUI_newWuHun at the frame's next tick, for the opening open now: the successes of one
+// frame play one ball and ring animation and show the frame's last step, however many arrive.
+void redrawNewWuHunAtFrame();
 void SetVisibleUI_newWuHun(bool visible);
 std::optional<bool> GetVisibleUI_newWuHun();
 

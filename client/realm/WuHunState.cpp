@@ -200,7 +200,7 @@ void CallBack_18_23(const netData::stUpdateWuhun& msg) {
     if (code == 0) {
         pushMsg(kWuHunUpgradeMsgBase);
         wuHunInfoOrMake().dwID = msg.infos().dwid();
-        UpdateUI_newWuHun();
+        redrawNewWuHunAtFrame();
         return;
     }
     if (code >= 1 && code <= 4) pushMsg(sysMsgIdOfCode(kWuHunUpgradeMsgBase, code));

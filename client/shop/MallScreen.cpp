@@ -561,7 +561,7 @@ void InitUI_Shop(int tab) {
     MallState& s = state();
     s.tab = tab;
     s.shown = {-1, -1, -1, -1};
-    page().timer([] { playEffect("sound/interface.wav"); }, kOpenSoundDelay, 0, "商城打开音效");
+    page().timer([] { playEffect(kInterfaceSound); }, kOpenSoundDelay, 0, "商城打开音效");
     richIn(page().need(kMallHintLabel), kMallHint, "居中", kHintWidth);
     s.list.reset();
     if (auto* area = page().need<engine::Widget>(kMallList)) {

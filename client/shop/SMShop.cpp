@@ -259,7 +259,7 @@ void InitUI_SM_Shop() {
     if (!page().isOpen()) return;
     buildList();
     UpdateUI_SM_Shop();
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "神秘商店打开音效");
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "神秘商店打开音效");
 }
 
 void UpdateUI_SM_Shop() {

@@ -451,7 +451,7 @@ engine::Node* UI_VIP_Info(int64_t level) {
 
 void InitUI_VIP_Info() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, kOpenSoundDelay, 0, "VIP界面打开音效");
+    page().timer([] { playEffect(kInterfaceSound); }, kOpenSoundDelay, 0, "VIP界面打开音效");
     if (auto* root = dynamic_cast<engine::Widget*>(page().root())) root->setTouchEnabled(true);
     UpdateUI_VIP_Info();
 }
@@ -523,7 +523,7 @@ engine::Node* Charge_Page() {
     engine::Layout* root = chargePage().open("the charge page does not open");
     if (!root) return nullptr;
     chargePage().onTap(2, [] { chargePage().close(); }, {.enableTouch = true});
-    chargePage().timer([] { playEffect("sound/interface.wav"); }, kOpenSoundDelay, 0, "充值页打开音效");
+    chargePage().timer([] { playEffect(kInterfaceSound); }, kOpenSoundDelay, 0, "充值页打开音效");
     return root;
 }
 

@@ -26,7 +26,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "skills";
-constexpr int kStunnedMsg = 200048;
 constexpr int kCoolingMsg = 200010;
 constexpr int kLockedMsg = 380118;
 constexpr int kRefusalBase = 25000;

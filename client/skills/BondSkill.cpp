@@ -22,7 +22,6 @@ constexpr const char* kIconFolder = "res/img/skill_icon/";
 constexpr int kNoBondSkillMsg = 380128;
 constexpr const char* kBondLockedText = "羁绊技能40级开启";
 constexpr const char* kBondUnsetText = "未设置出战羁绊技能，请前往宠物界面设置";
-constexpr int kStunnedMsg = 200048;
 constexpr int kNoManaMsg = 200030;
 
 int bondRedraws = 0;

@@ -10,6 +10,7 @@
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Modules.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenSlot.h"
@@ -339,17 +340,17 @@ engine::Node* UI_new_All_Skill_1(std::function<void()> onClose) {
     overviewOnClose() = std::move(onClose);
     engine::Node* root = slot.open("no breakthrough overview");
     if (!root) return nullptr;
-    slot.onTap(kOverviewCloseTag, CloseUI_new_All_Skill_1);
-    slot.onTap(kOverviewRoleTabTag, [] {});
-    slot.onTap(kOverviewWingTabTag, [] {
+    slot.onTap(kTabCloseTag, CloseUI_new_All_Skill_1);
+    slot.onTap(kTabRoleTag, [] {});
+    slot.onTap(kTabWingTag, [] {
         CloseUI_new_All_Skill_1();
         PushUI(UI_All_Skill_2());
     });
-    slot.onTap(kOverviewPetTabTag, [] {
+    slot.onTap(kTabPetTag, [] {
         CloseUI_new_All_Skill_1();
         PushUI(UI_All_Skill_3());
     });
-    slot.onTap(kOverviewFormationTabTag, [] {
+    slot.onTap(kTabFormationTag, [] {
         CloseUI_new_All_Skill_1();
         PushUI(UI_All_Skill_4());
     });
@@ -421,7 +422,8 @@ void CallBack_7_30(const netData::stSpeSkillLevel& msg) {
     if (staff > kTopLevel || sword > kTopLevel)
         engine::logWarn(kTag, "7-30 levels staff ", staff, " sword ", sword,
                         ": the overview keeps what it shows");
-    UpdateUI_new_All_Skill_1();
+    // The overview shows the frame's last levels, redrawn once however many arrive.
+    if (overview().isOpen()) markScreenChanged("UpdateUI_new_All_Skill_1", UpdateUI_new_All_Skill_1);
 }
 
 void CallBack_7_26(const netData::stSkillBreakThroughRet& msg) {

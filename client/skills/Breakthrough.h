@@ -34,12 +34,7 @@ inline constexpr const char* kBreakthroughOverviewLayout = "技能整合面板09
 inline constexpr const char* kSwordUpLayout = "技能突破01";
 inline constexpr const char* kStaffUpLayout = "技能突破02";
 
-// Overview widgets.
-inline constexpr int kOverviewCloseTag = 22486;
-inline constexpr int kOverviewRoleTabTag = 39300;
-inline constexpr int kOverviewWingTabTag = 26909;
-inline constexpr int kOverviewPetTabTag = 15384;
-inline constexpr int kOverviewFormationTabTag = 42882;
+// Overview widgets (its tab bar's tags are the skill overview's, SkillOverview.h).
 inline constexpr int kOverviewStarUpTag = 22456;
 inline constexpr int kSwordBreakButtonTag = 33089;
 inline constexpr int kStaffBreakButtonTag = 46947;

@@ -48,7 +48,6 @@ constexpr const char* kToSwordText = "剑系技能";
 
 constexpr int kNoOtherPetMsg = 350001;
 constexpr int kNoOtherBondMsg = 350002;
-constexpr int kStunnedMsg = 200048;
 constexpr int kSwitchCoolingMsg = 200010;
 constexpr int kSwitchLockedMsg = 380118;
 constexpr int kMaxChoices = 4;

@@ -63,7 +63,6 @@ constexpr int kPointerOrder = 99;
 constexpr int kLastPointerScene = 5;
 
 constexpr int kEmptySlotMsg = 380128;
-constexpr int kStunnedMsg = 200048;
 
 constexpr double kCountdownInterval = 0.2;
 constexpr double kGuardTime = 0.1;

@@ -823,7 +823,7 @@ engine::Node* UI_Skill_LVUP(std::function<void()> onClose) {
 
 void InitUI_Skill_LVUP() {
     if (!page().isOpen()) return;
-    page().timer([] { playEffect("sound/interface.wav"); }, 0.3, 0, "技能升星打开音效",
+    page().timer([] { playEffect(kInterfaceSound); }, 0.3, 0, "技能升星打开音效",
                  ScreenSlot::TimerEnd::NextTick);
     refreshCopies();
     State& s = state();

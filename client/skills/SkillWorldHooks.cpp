@@ -16,6 +16,7 @@
 #include "client/world/GameScene.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldHooks.h"
+#include "engine/core/Log.h"
 
 namespace client {
 namespace {
@@ -149,7 +150,13 @@ void installSkillWorldHooks() {
     ValueHooks& values = valueHooks();
     values.dreamlandIcon = [] { g_showDreamlandIcon(true); };
     values.activeWeapon = [](int activePos) { ChangeWeapon_UI_Main_Skill(activePos, true); };
+    // A learnt skill the skill table lacks has nothing the bar could show or cast: it is not
+    // added, so that the role's skill list stays as long as the table.
     values.skillLearnt = [](int64_t skillId, int64_t level) {
+        if (!firstSkillRowOf(skillId)) {
+            engine::logWarn("skills", "7-1: skill ", skillId, " has no row in ", kSkillTable, "; not learnt");
+            return;
+        }
         LearnNewSkill_UI_Main_Skill(skillId, level);
     };
     values.skillsReady = [] { CanUseSkillNow = true; };

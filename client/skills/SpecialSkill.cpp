@@ -16,7 +16,6 @@ constexpr const char* kTransformAnimation = "Effect_Action/43279_start";
 constexpr int kAnimationTag = 1;
 const engine::Vec2 kAnimationPos{40, 37};
 constexpr int kButtonZOrder = 5;
-constexpr int kStunnedMsg = 200048;
 
 struct Special {
     bool requested = false;

@@ -1,5 +1,7 @@
 #include "client/social/Announcements.h"
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "about_logic_2.pb.h"
@@ -104,11 +106,25 @@ std::string equipLabel(std::optional<int64_t> id) {
     return "</F01,22," + equipColour(*row) + ",noneF/>【" + row->text("name") + "】";
 }
 
+// The pet table's first row of each pet id (its rows are one per pet and step), made once for
+// each load of the table, as a search of the table in row order finds it.
 std::string petName(int64_t id) {
-    if (const DataTable* pets = findDataTable("mydb_chongwu_tbl"))
-        for (const auto& [key, row] : pets->rows)
-            if (row.integer("ID") == id) return row.text("Name");
-    return "";
+    struct Index {
+        std::weak_ptr<const DataTable> table;
+        const DataTable* loaded = nullptr;
+        std::unordered_map<int64_t, const DataRow*> rows;
+    };
+    static Index index;
+    const std::shared_ptr<const DataTable> pets = sharedDataTable("mydb_chongwu_tbl");
+    if (!pets) return "";
+    if (index.table.expired() || index.loaded != pets.get()) {
+        index.rows.clear();
+        for (const auto& [key, row] : pets->rows) index.rows.emplace(row.integer("ID"), &row);
+        index.table = pets;
+        index.loaded = pets.get();
+    }
+    const auto it = index.rows.find(id);
+    return it == index.rows.end() ? "" : it->second->text("Name");
 }
 
 std::string statusName(int64_t statusId, int64_t level) {

@@ -340,7 +340,7 @@ engine::Node* UI_Chat_Main() {
 void InitUI_Chat_Main() {
     if (!window().isOpen()) return;
     ScreenSlot& w = window();
-    w.timer([] { playEffect("sound/interface.wav"); }, kOpeningSoundDelay, 0, "延时播放音效");
+    w.timer([] { playEffect(kInterfaceSound); }, kOpeningSoundDelay, 0, "延时播放音效");
     if (engine::EditBox* box = w.need<engine::EditBox>(kChatInputTag)) {
         box->setText("");
         setOpacity(box, 0);

@@ -78,7 +78,7 @@ engine::Node* UI_Chat_Setting() {
         {.enableTouch = true, .sound = playButtonSound});
     dialog().onTap(kChatSettingCancelTag, CloseUI_Chat_Setting,
                    {.enableTouch = true, .sound = playButtonSound});
-    dialog().timer([] { playEffect("sound/interface.wav"); }, kOpeningSoundDelay, 0, "延时播放音效");
+    dialog().timer([] { playEffect(kInterfaceSound); }, kOpeningSoundDelay, 0, "延时播放音效");
     InitUI_Chat_Setting();
     return root;
 }

@@ -306,7 +306,7 @@ void InitUI_Mail_Main() {
     p.onTap(kMailClaimAll, claimAll, {.enableTouch = true});
     p.onTap(kMailClose, closeButton, {.enableTouch = true});
     p.onTap(kMailClaim, claimOne, {.enableTouch = true});
-    p.timer([] { playEffect("sound/interface.wav"); }, kOpeningSoundDelay, 0, "延时播放音效");
+    p.timer([] { playEffect(kInterfaceSound); }, kOpeningSoundDelay, 0, "延时播放音效");
     MailState& s = state();
     if (!s.listReceived) {
         s.listReceived = true;

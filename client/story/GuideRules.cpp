@@ -20,6 +20,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Storage.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/items/ItemIcons.h"
@@ -61,7 +62,6 @@ const AnimationOwner kRuleOwner = AnimationOwner("guide");
 // The ten buttons of the HUD function menu.
 constexpr std::array<int, 10> kMenuButtons = {11387, 46950, 29076, 2791,  53107,
                                               55103, 20449, 58184, 27387, 18315};
-constexpr int kTopRowWelfare = 52087;
 
 float H() { return visibleSize.height; }
 float W() { return visibleSize.width; }
@@ -283,7 +283,7 @@ const std::vector<Rule>& rules() {
              });
          }},
         {kHudLayout, {kMenuButtons.begin(), kMenuButtons.end()}, nullptr, hudMenuButton},
-        {kHudLayout, {kTopRowWelfare}, nullptr, topRowWelfare},
+        {kHudLayout, {hudtag::kWelfare}, nullptr, topRowWelfare},
         {"活跃度界面02", {28205}, [](int64_t chapter) { return chapter == 12; },
          [](const StepPtr& step) {
              place(*step, 807, centredY(310));

@@ -62,6 +62,8 @@ constexpr int kHandZ = 2;
 constexpr int kBullseyeZ = 99999;
 constexpr int kBullseyeGrowFrames = 14;
 constexpr double kPrepareDelay = 0.2;
+// The guide steps shown over one another at most (a chain shows two while it moves on).
+constexpr size_t kMaxShownGuideSteps = 8;
 constexpr double kCloneDelay = 0.25;
 constexpr double kGuardSeconds = 3;
 constexpr double kBullseyeMove = 0.5;
@@ -356,6 +358,13 @@ void Run_NoobsHelp(int64_t chapter, int64_t stepNumber) {
     step->data = *data;
     engine::Node* root = step->overlay.open("no guide step shows");
     if (!root) return;
+    // Steps started over a shown step each keep their own handlers, but under one another's
+    // dim backgrounds only the top few can be seen: a step past the limit takes the oldest
+    // shown step's overlay away, the guide staying active for the new one.
+    while (state().steps.size() >= kMaxShownGuideSteps) {
+        const StepPtr oldest = state().steps.front();
+        removeGuideOverlay(*oldest, false);
+    }
     state().steps.push_back(step);
     state().active = true;
     for (int tag : {kGuidePanelLeft, kGuidePanelRight}) {

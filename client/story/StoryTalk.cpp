@@ -18,6 +18,7 @@
 #include "client/story/Prologue.h"
 #include "client/story/StoryHooks.h"
 #include "client/story/StoryHud.h"
+#include "client/story/StoryPictures.h"
 #include "client/story/StoryText.h"
 #include "client/world/Actors.h"
 #include "client/world/Camera.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr const char* kTag = "story";
 
 constexpr int64_t kPlayerPortrait = 1;
-constexpr int kPortraitSex0 = 10853;
-constexpr int kPortraitOther = 10852;
 constexpr float kLeftPortraitX = -100;
 constexpr float kRightFrameShift = 100;
 constexpr int kTextZ = 999;
@@ -192,7 +191,7 @@ void initTalk() {
         const Actor_Data* me = Player_GetPlayers();
         // The player's name comes from the server: it is shown as text, never as markup.
         speaker = storyRun(1, 20, g_rich_color.BightOrange, RichText_Escape(me ? me->Name : ""));
-        portrait = me && me->sex == 0 ? kPortraitSex0 : kPortraitOther;
+        portrait = me && me->sex == 0 ? kHeroPortraitSex0 : kHeroPortraitOther;
     }
     if (auto* picture = page.need<engine::ImageView>(side.portrait)) showPortrait(picture, portrait);
     if (engine::Node* name = page.need(side.speaker)) {

@@ -92,7 +92,5 @@ inline constexpr const char* kDeployInlayImage = "res/UIEditor/zerarurezudare/ma
 inline constexpr const char* kDeployPowerEffect = "Effect_Action/44078_start";
 inline constexpr const char* kDeployReadyEffect = "Effect_Action/44072";
 inline constexpr const char* kDeploySuccessEffect = "Effect_Action/zf_01";
-inline constexpr const char* kDeployOpenSound = "sound/interface.wav";
-inline constexpr const char* kDeployButtonSound = "sound/button.wav";
 
 }  // namespace client

@@ -83,7 +83,7 @@ void deployOpeningSound(ScreenSlot& page) {
     ScreenSlot* slot = &page;
     page.timer(
         [slot] {
-            if (slot->isOpen()) playEffect(kDeployOpenSound);
+            if (slot->isOpen()) playEffect(kInterfaceSound);
         },
         0.3, 0, "延时播放音效");
 }

@@ -9,6 +9,7 @@
 #include "client/world/Actors.h"
 #include "client/world/GameScene.h"
 #include "client/world/Movement.h"
+#include "client/world/SiegeGates.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kTag = "world";
 // The knock-away's frame unit in seconds.
 constexpr double kKnockUnit = 0.016;
-constexpr int kSiegeMap = 8800;
 constexpr int64_t kSiegeVictimFirst = 3100;
 constexpr int64_t kSiegeVictimLast = 3103;
 constexpr int kSlowChanceAbove = 70;
@@ -97,7 +97,7 @@ void Player_PUSH_PULL(const std::optional<ActorKey>& victimId,
         return;
     }
     if (timers().knocks.count(victim)) return;
-    if (GameScene_GetNowMapID() == kSiegeMap && v->TableModelID >= kSiegeVictimFirst &&
+    if (GameScene_GetNowMapID() == kSiegeMapID && v->TableModelID >= kSiegeVictimFirst &&
         v->TableModelID <= kSiegeVictimLast) {
         Player_Delete(victim);
         return;

@@ -45,6 +45,8 @@ inline constexpr int kActorMonster = 3;
 inline constexpr int kActorItem = 4;
 // The monsters' table.
 inline constexpr const char* kMonsterTable = "wx2_mydb_monster_tbl";
+// The system message that refuses a request of a stunned main role (Stun above 0).
+inline constexpr int kStunnedMsg = 200048;
 
 // The key of a player actor: "Player-" and its temporary id.
 ActorKey playerActorKey(uint32_t tmpId);

@@ -31,7 +31,6 @@ namespace {
 
 constexpr const char* kTag = "world";
 constexpr double kStepSeconds = 0.05;
-constexpr int kStunnedMsg = 200048;
 constexpr int kMoveLimitedMsg = 200047;
 constexpr int kFadeStep = 10;
 // tan 30 and tan 60: the borders between an axis direction and a diagonal.

@@ -26,6 +26,7 @@
 #include "client/world/MapScene.h"
 #include "client/world/MapRules.h"
 #include "client/world/MapScreens.h"
+#include "client/world/SiegeGates.h"
 #include "client/world/World.h"
 #include "client/world/WorldHooks.h"
 #include "engine/core/Error.h"
@@ -42,9 +43,7 @@ namespace {
 constexpr const char* kTag = "world";
 
 // Maps the switch treats by id.
-constexpr int kSiegeMap = 8800;
 constexpr int kSiegeInnerMap = 8801;
-constexpr int kIdleCityMap = 1006;
 constexpr int kNoviceMap = 1004;
 constexpr int kSoulBannerMap = 6041;
 constexpr int kClanBossMap = 8400;
@@ -203,8 +202,8 @@ bool GameScene_SetMap(int mapId, bool first) {
     hud.closeComboKill();
     if (next < 5101 || next > 5103) feature.closeDreamlandHud();
     feature.forgetPendingLook();
-    if (next != kSiegeMap && next != kSiegeInnerMap) feature.closeSiegeHuds();
-    if (previous == kIdleCityMap && next != kIdleCityMap) hud.closeIdleExpMarkers();
+    if (next != kSiegeMapID && next != kSiegeInnerMap) feature.closeSiegeHuds();
+    if (previous == kIdleExpCityMap && next != kIdleExpCityMap) hud.closeIdleExpMarkers();
     if (Actor_Data* role = Player_GetPlayers()) role->Last_FLY_ID = -1;
     g_ClearExpLabel();
     feature.closeBossChallenge();
@@ -243,7 +242,7 @@ bool GameScene_SetMap(int mapId, bool first) {
     }
     feature.demonBurialPanel(row.nSpecialMark == kDemonBurialMark);
     Player_SetFaceTo(Player_GetMainRole(), 0);
-    if (hud.uiType(next) == kHudModeBattle || next == kSiegeMap || next == kSiegeInnerMap ||
+    if (hud.uiType(next) == kHudModeBattle || next == kSiegeMapID || next == kSiegeInnerMap ||
         next == 8003 || next == 9103) {
         feature.hideQuestTracker();
     }

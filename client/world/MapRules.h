@@ -9,6 +9,8 @@
 namespace client {
 
 inline constexpr int kMapTypeFreePk = 1;
+// The main city, where idle experience runs and where time-over sends the role.
+inline constexpr int kIdleExpCityMap = 1006;
 
 // True when the current map's row has bit 0 of MapType set; false on any other map, and
 // before the first map or on a map without a row.

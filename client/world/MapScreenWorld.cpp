@@ -36,7 +36,6 @@ constexpr const char* kHeadMale = "map/dt_09.png";
 constexpr const char* kHeadFemale = "map/dt_09_02.png";
 constexpr const char* kVipPicture = "map/dt_03_00_02_02_4.png";
 constexpr const char* kNoVipPicture = "map/dt_03_00_02_02_3.png";
-constexpr int kStunnedMsg = 200048;
 constexpr int kNoBadgeWorld = 9;
 constexpr float kPressedScale = 0.5f;
 constexpr float kBadgeInset = 10;

@@ -60,7 +60,6 @@ constexpr const char* kTabOn = "map/ndt_01.png";
 constexpr const char* kTabOff = "map/ndt_02.png";
 constexpr const char* kViewOn = "friends/fe_05.png";
 constexpr const char* kViewOff = "friends/fe_05_2.png";
-constexpr const char* kOpenSound = "sound/interface.wav";
 
 constexpr int kCrossServerMsg = 380233;
 constexpr int kFlyCmd = 63;
@@ -601,7 +600,7 @@ void InitUI_Map_Current() {
     const uint64_t opening = state().opening;
     Timer_Create(
         [opening](double) -> bool {
-            if (screen().isOpen() && state().opening == opening) playEffect(kOpenSound);
+            if (screen().isOpen() && state().opening == opening) playEffect(kInterfaceSound);
             return false;
         },
         kSoundDelay, 0.0, std::string("延时播放音效"), 0);

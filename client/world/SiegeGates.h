@@ -18,6 +18,7 @@
 
 namespace client {
 
+// The city siege's map.
 inline constexpr int kSiegeMapID = 8800;
 inline constexpr int kSiegeDefenderZone = 1;
 inline constexpr double kSiegeGateInterval = 1.0;

@@ -13,6 +13,7 @@
 #include "client/world/BattleShow.h"
 #include "client/world/GameScene.h"
 #include "client/world/LoginHooks.h"
+#include "client/world/MapRules.h"
 #include "client/world/PlayerUpdate.h"
 #include "client/world/HudHooks.h"
 #include "client/world/WorldHooks.h"
@@ -30,13 +31,10 @@ std::map<std::string, ValueChangeListener>& valueChangeListeners() {
     static std::map<std::string, ValueChangeListener> listeners;
     return listeners;
 }
-// The red dot of the daily-activity button.
-constexpr int kDailyActivityTip = 9427;
 // The levels whose crossing opens something.
 constexpr int64_t kFirstPayLastLevel = 45;
 constexpr int64_t kDreamlandLastLevel = 82;
-// The idle map and the level from which its experience marker opens on a level change.
-constexpr int kIdleMapId = 1006;
+// The level from which the idle map's experience marker opens on a level change.
 constexpr int64_t kIdleMarkerLevel = 81;
 // A pet's display direction for its health numbers.
 const engine::Vec2 kNumberDirection(1, 1000);
@@ -56,7 +54,7 @@ void refreshMoney() {
 }
 
 void refreshActivityDot() {
-    worldMsgHudHooks().functionTipsShow(kDailyActivityTip, valueHooks().activityRedDot());
+    worldMsgHudHooks().dailyActivityDot(valueHooks().activityRedDot());
     valueHooks().activityPanel();
 }
 
@@ -123,7 +121,7 @@ void changeLevel(Actor_Data& role, int64_t level) {
     hud.updateKeyEventTips();
     hud.updateWaBaoNum();
     hud.tournamentsIcon();
-    if (GameScene_GetNowMapID() == kIdleMapId) {
+    if (GameScene_GetNowMapID() == kIdleExpCityMap) {
         if (const std::optional<int64_t> shown = hud.lastLevel(); shown && *shown >= kIdleMarkerLevel) {
             hud.bubblePoint();
         }

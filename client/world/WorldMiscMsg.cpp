@@ -27,6 +27,7 @@
 #include "client/world/WorldHooks.h"
 #include "client/world/WorldMsgHooks.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
 namespace client {
@@ -132,6 +133,20 @@ void CallBack_26_8(const netData::stSendNoticeMsgToPlayer& msg) {
     if (kind != kNoticeChat) pushMsg(kNoticeBoxMsg, text);
 }
 
+namespace {
+
+// The forced guide's hold on the role's walking: its timer and the frame its last call falls in.
+struct GuideHold {
+    int timer = 0;
+    uint64_t endFrame = 0;
+};
+GuideHold& guideHold() {
+    static GuideHold hold;
+    return hold;
+}
+
+}  // namespace
+
 void CallBack_9_51(const netData::stFuncGuideStep& msg) {
     if (IsInJuQingFuBen()) {
         cclog("收到强引导消息，但剧情副本内屏蔽强引导");
@@ -139,9 +154,17 @@ void CallBack_9_51(const netData::stFuncGuideStep& msg) {
         return;
     }
     const bool brief = msg.funcid() == kShortHoldFuncA || msg.funcid() == kShortHoldFuncB;
-    Timer_Create([] { Player_StopMove(std::nullopt, 0); }, std::nullopt,
-                 static_cast<double>(brief ? kShortGuideHoldLoops : kGuideHoldLoops),
-                 std::string(kHoldForGuide));
+    const int loops = brief ? kShortGuideHoldLoops : kGuideHoldLoops;
+    // One hold timer at a time: a step's hold takes the running one's place only when it ends
+    // later, so a burst of steps holds the role as long as its longest hold, with one timer.
+    GuideHold& hold = guideHold();
+    const uint64_t end = engine::Director::instance().frameCount() + static_cast<uint64_t>(loops);
+    if (!Timer_GetAllInfo().count(hold.timer) || end > hold.endFrame) {
+        Timer_Delete(hold.timer);
+        hold.timer = Timer_Create([] { Player_StopMove(std::nullopt, 0); }, std::nullopt,
+                                  static_cast<double>(loops), std::string(kHoldForGuide));
+        hold.endFrame = end;
+    }
     worldHudHooks().stopAutoFight();
     CloseAll_UI_List();
     worldMessageHooks().guideStep(msg.funcid(), msg.step());
@@ -230,6 +253,9 @@ void registerWorldMiscHandlers() {
     registerHandler("CallBack_28_64", CallBack_28_64);
 }
 
-void resetWorldMiscMsg() { g_vipValueCount = 0; }
+void resetWorldMiscMsg() {
+    g_vipValueCount = 0;
+    guideHold() = {};
+}
 
 }  // namespace client

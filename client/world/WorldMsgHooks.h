@@ -34,6 +34,8 @@ struct WorldMsgHudHooks {
     std::function<void(int64_t)> setLastLevel = [](int64_t) {};
     // Function_Tips_Show(id, on), and the HUD's buttons.
     std::function<void(int id, bool on)> functionTipsShow = [](int, bool) {};
+    // The red dot of the HUD's daily-activity button, whose tag is the HUD's own.
+    std::function<void(bool on)> dailyActivityDot = [](bool) {};
     std::function<void()> updateKeyEventTips = [] {};
     std::function<void()> updateWaBaoNum = [] {};
     std::function<void()> tournamentsIcon = [] {};

@@ -9,6 +9,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenStack.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/UnlockPopups.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Files.h"
@@ -50,7 +51,7 @@ engine::Node* menuPanelStandIn() {
     native::GameDirector::getInstance().get_game_scene()->addChild(hud.get());
     engine::Ref<engine::ImageView> panel =
         engine::ImageView::create("res/UIEditor/zerarurezudare/mainUI/gn_di.png");
-    panel->setTag(kMenuPanelTag);
+    panel->setTag(hudtag::kFunctionMenuPanel);
     panel->setContentSize({480, 220});
     panel->setAnchorPoint({0, 1});
     panel->setPosition({0, 529});
@@ -68,12 +69,12 @@ engine::Node* menuPanelStandIn() {
         b->setVisible(false);
         panel->addChild(b.get());
     }
-    for (int tag : {kMenuArrowTag, kMainMenuButtonTag}) {
+    for (int tag : {hudtag::kFunctionMenuArrow, hudtag::kFunctionMenu}) {
         engine::Ref<engine::ImageView> w = engine::ImageView::create(
             "res/UIEditor/zerarurezudare/mainUI/" + std::to_string(tag) + ".png");
         w->setTag(tag);
         w->setContentSize({64, 64});
-        w->setPosition({tag == kMenuArrowTag ? 800.0f : 880.0f, 560});
+        w->setPosition({tag == hudtag::kFunctionMenuArrow ? 800.0f : 880.0f, 560});
         hud->addChild(w.get());
     }
     set_mainnode_UI_FUNCTION(hud.get());

@@ -710,9 +710,15 @@ inline bool drawRoadPictures(const std::filesystem::path& res) {
         // The debug overlay's toggle.
         {ui / "zerarurezudare/beibao/10207_05.png", raisedButton(100, 40, grey)},
         // The HUD's head: panel, portrait, bars with their end marks, VIP button, mark and
-        // digits, the fight value plate, PK and map buttons, the buff button.
+        // digits, the fight value plate, PK and map buttons, the buff button. The panel is
+        // opaque and as deep as the top row's three lines: the folded row slides under it and
+        // is hidden there, its texts with it.
         {main / "head_di.png", [] {
-             Image i = panel(330, 135, {30, 24, 20, 190});
+             Image i = panel(330, 150, {30, 24, 20, 255});
+             // Its inner line too, so nothing of the folded row shows through it.
+             for (int y = 0; y < i.height; ++y)
+                 for (int x = 0; x < i.width; ++x)
+                     if (Color4B c = i.at(x, y); c.a > 0) i.set(x, y, {c.r, c.g, c.b, 255});
              ellipse(i, 53, 61, 52, 52, {226, 190, 110, 255});
              ellipse(i, 53, 61, 49, 49, {20, 16, 14, 255});
              return i;

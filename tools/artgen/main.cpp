@@ -1,7 +1,8 @@
 // artgen: draws the art that the effects name but that is not ours to ship, into a resource
 // folder, at build time. Every animation of the two frame tables gets its sheet
-// ("NewEffect/<name>/ALL.png"): each frame a figure with its number in its cell, directed
-// animations with an arrow toward their facing and undirected ones with an arrow to the right
+// ("NewEffect/<name>/ALL.png"): each frame a figure with its number in its cell (a model's
+// figure filled; an effect's a see-through wash in a solid rim, so what it plays on shows),
+// directed animations with an arrow toward their facing and undirected ones with an arrow to the right
 // (the way pointed plays turn them), so frame changes, mirroring and turning show in
 // pictures; the rain splash is a widening ring. The particle images (soft dots, a sparkle, a
 // rain streak, a flake, a petal), the still images the effects use (the weather's overlay and
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "ArenaSiege.h"
@@ -101,6 +103,22 @@ int facing(const std::string& name) {
     return d >= '0' && d <= '9' ? d - '0' : -1;
 }
 
+// A frame's box: filled for a model (the figure is the actor), and for an effect, which is
+// played on an actor, a button or a cell, a see-through wash inside a solid rim, so that what
+// it is played on shows through it.
+void frameBox(Image& image, int x, int y, int w, int h, Color4B body, bool seeThrough) {
+    if (!seeThrough) {
+        fill(image, x, y, w, h, body);
+        return;
+    }
+    const int rim = std::max(1, std::min(w, h) / 24);
+    fill(image, x, y, w, rim, body);
+    fill(image, x, y + h - rim, w, rim, body);
+    fill(image, x, y + rim, rim, h - 2 * rim, body);
+    fill(image, x + w - rim, y + rim, rim, h - 2 * rim, body);
+    fill(image, x + rim, y + rim, w - 2 * rim, h - 2 * rim, {body.r, body.g, body.b, 48});
+}
+
 Image sheet(const std::string& name, const nlohmann::json& row) {
     const int mw = row.value("mw", 1), mh = row.value("mh", 1),
               mwc = std::max(1, row.value("mwc", 1));
@@ -112,16 +130,20 @@ Image sheet(const std::string& name, const nlohmann::json& row) {
     const int d = facing(name);
     // Skill effects without a direction point right, so a pointed play shows its turn.
     const bool undirected = d < 0 && name.rfind("Skill_Action/", 0) == 0;
+    const bool seeThrough = name.rfind("Role_Action/", 0) != 0;
     for (int i = 0; i < frames; ++i) {
         const int w = group[static_cast<size_t>(i)].value("w", mw);
         const int h = group[static_cast<size_t>(i)].value("h", mh);
         const int x0 = (i % mwc) * mw, y0 = (i / mwc) * mh;
         const int inset = std::max(1, std::min(w, h) / 12);
-        fill(image, x0 + inset, y0 + inset, w - 2 * inset, h - 2 * inset, body);
+        frameBox(image, x0 + inset, y0 + inset, w - 2 * inset, h - 2 * inset, body, seeThrough);
         // A darker band whose height grows with the frame number.
         const int band = (h - 2 * inset) * (i + 1) / (frames + 1);
-        fill(image, x0 + inset, y0 + h - inset - band, w - 2 * inset, band, {0, 0, 0, 70});
-        const int scale = std::max(1, std::min(w / 14, h / 12));
+        fill(image, x0 + inset, y0 + h - inset - band, w - 2 * inset, band,
+             {0, 0, 0, static_cast<uint8_t>(seeThrough ? 28 : 70)});
+        // An effect's number is small, in its corner, so it covers little of what lies below.
+        const int scale = seeThrough ? std::max(1, std::min(w, h) / 40)
+                                     : std::max(1, std::min(w / 14, h / 12));
         number(image, x0 + inset + scale, y0 + inset + scale, i + 1, scale, {255, 255, 255, 255});
         if (d >= 0 || undirected) {
             const double angle = undirected ? kPi / 2 : d * kPi / 4;
@@ -206,9 +228,17 @@ Image rimmedBox(int w, int h, Color4B rim, Color4B inside) {
 // A pale box with a dark rim.
 Image speechBubble() { return rimmedBox(48, 48, {40, 30, 24, 230}, {250, 244, 228, 235}); }
 
-// The glow that loops around a button that wants a tap: a golden ring whose brightness
-// pulses over the frames, hollow so the button and its caption show through.
-Image glowRingSheet(const nlohmann::json& row) {
+// One cell of a sheet: the frame's number, the frame count, its top-left corner in the sheet
+// and its size.
+struct SheetCell {
+    int index, frames, x0, y0, w, h;
+    // 0 at the first frame, 1 at the last.
+    double phase() const { return frames > 1 ? static_cast<double>(index) / (frames - 1) : 0; }
+};
+
+// A sheet laid out as the row says (cells of mw x mh, mwc across), each frame drawn by `draw`.
+Image frameSheet(const nlohmann::json& row,
+                 const std::function<void(Image&, const SheetCell&)>& draw) {
     const int mw = row.value("mw", 1), mh = row.value("mh", 1),
               mwc = std::max(1, row.value("mwc", 1));
     const auto& group = row.at("group");
@@ -216,20 +246,50 @@ Image glowRingSheet(const nlohmann::json& row) {
     const int rows = (frames + mwc - 1) / mwc;
     Image image(mw * mwc, mh * rows);
     for (int i = 0; i < frames; ++i) {
-        const int w = group[static_cast<size_t>(i)].value("w", mw);
-        const int h = group[static_cast<size_t>(i)].value("h", mh);
-        const int x0 = (i % mwc) * mw, y0 = (i / mwc) * mh;
-        const double phase = frames > 1 ? static_cast<double>(i) / (frames - 1) : 0;
-        const auto alpha = static_cast<uint8_t>(120 + std::lround(120 * std::sin(phase * kPi)));
-        const double cx = w / 2.0, cy = h / 2.0, rx = w / 2.0 - 1, ry = h / 2.0 - 1;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const double d = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
-                if (d > 1 || d < 0.82) continue;
-                blend(image, x0 + x, y0 + y, {255, 215, 90, alpha});
-            }
+        draw(image, {i, frames, (i % mwc) * mw, (i / mwc) * mh,
+                     group[static_cast<size_t>(i)].value("w", mw),
+                     group[static_cast<size_t>(i)].value("h", mh)});
     }
     return image;
+}
+
+// The glow that loops around a button that wants a tap: a golden ring whose brightness
+// pulses over the frames, hollow so the button and its caption show through.
+Image glowRingSheet(const nlohmann::json& row) {
+    return frameSheet(row, [](Image& image, const SheetCell& c) {
+        const auto alpha = static_cast<uint8_t>(120 + std::lround(120 * std::sin(c.phase() * kPi)));
+        const double cx = c.w / 2.0, cy = c.h / 2.0, rx = c.w / 2.0 - 1, ry = c.h / 2.0 - 1;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const double d = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
+                if (d > 1 || d < 0.82) continue;
+                blend(image, c.x0 + x, c.y0 + y, {255, 215, 90, alpha});
+            }
+    });
+}
+
+// The item-quality overlays of qualities 3 to 5: a rim round the cell in the quality's colour
+// that brightens and fades over the frames, as the still rims of qualities 1 and 2 lie on it,
+// so the item's icon inside stays in view.
+Image qualityRimSheet(const nlohmann::json& row, Color4B colour) {
+    return frameSheet(row, [colour](Image& image, const SheetCell& c) {
+        const Color4B rim{colour.r, colour.g, colour.b,
+                          static_cast<uint8_t>(130 + std::lround(110 * std::sin(c.phase() * kPi)))};
+        const int edge = std::max(1, std::min(c.w, c.h) / 14), in = edge / 2 + 1;
+        const int x = c.x0 + in, y = c.y0 + in, w = c.w - 2 * in, h = c.h - 2 * in;
+        fill(image, x, y, w, edge, rim);
+        fill(image, x, y + h - edge, w, edge, rim);
+        fill(image, x, y + edge, edge, h - 2 * edge, rim);
+        fill(image, x + w - edge, y + edge, edge, h - 2 * edge, rim);
+    });
+}
+
+// The colour of an item-quality overlay, or nothing for any other animation.
+std::optional<Color4B> qualityRimColour(const std::string& name) {
+    if (name == "Effect_Action/44130") return Color4B{190, 90, 245, 255};
+    if (name == "Effect_Action/44131") return Color4B{250, 165, 40, 255};
+    if (name == "Effect_Action/44132_start") return Color4B{245, 60, 50, 255};
+    return std::nullopt;
 }
 
 // A rain splash on the ground: a flat ring that widens and fades, with two drops thrown up
@@ -569,7 +629,9 @@ int drawTable(const fs::path& out, const fs::path& table) {
         // what they lie over instead of covering it.
         const bool vipGlow = name.rfind("Effect_Action/VIP_", 0) == 0 || name == "Effect_Action/huoyue_01" ||
                              name == "Effect_Action/44071" || name == "Effect_Action/44078_start";
+        const std::optional<Color4B> qualityRim = qualityRimColour(name);
         const Image image = name == "Effect_Action/rain"                      ? splashSheet(row)
+                            : qualityRim                                      ? qualityRimSheet(row, *qualityRim)
                             : name == "Effect_Action/44067_start" || vipGlow ? glowRingSheet(row)
                             : isRuneEffect(name)                              ? runeEffectSheet(name, row)
                                                                               : sheet(name, row);

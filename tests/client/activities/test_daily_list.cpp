@@ -144,6 +144,9 @@ TEST_F(DailyListTest, AClaimableChestSendsItsClaimAndTheReplyGreysItWhileTheMask
     ret.set_code(0);
     ret.set_index(1);
     socket.feed(make_cmd(9, 68), ret);
+    socket.feed(make_cmd(9, 68), ret);
+    EXPECT_TRUE(glowing(1)) << "the chest greys at the frame";
+    frames(1);
     EXPECT_TRUE(wears(chestIcon(1), ShaderKey::HD));
     EXPECT_TRUE(shownMsg(55000));
     EXPECT_EQ(activenessMask(), 0) << "the mask waits for 9-46 or 9-47";

@@ -57,12 +57,17 @@ TEST_F(DayActivitiesTest, OnlyTheRunsFirstSnapshotFeedsTheReminders) {
 }
 
 TEST_F(DayActivitiesTest, ANoticeFlipsTheFirstEntryOfItsIndexOrAppendsOne) {
-    snapshot({{3, false, 40}, {9, true, 0}});
+    snapshot({{3, false, 40}, {9, true, 0}, {3, true, 41}});
+    EXPECT_FALSE(isDayActivityOpen(3)) << "the first entry of the index answers";
     notice(3, true);
     notice(6, true);
     notice(6, false);
-    EXPECT_EQ(entries(), (decltype(entries()){{3, true, 40}, {9, true, 0}, {6, false, 0}}));
-    EXPECT_EQ(reminderQueues().activity, (std::vector<int64_t>{9, 3}));
+    notice(9, false);
+    EXPECT_EQ(entries(), (decltype(entries()){{3, true, 40}, {9, false, 0}, {3, true, 41}, {6, false, 0}}));
+    EXPECT_EQ(reminderQueues().activity, (std::vector<int64_t>{3}));
+    notice(3, false);
+    EXPECT_FALSE(isDayActivityOpen(3));
+    EXPECT_EQ(entries()[2], std::make_tuple(int64_t{3}, true, int64_t{41})) << "the later one stays as sent";
 }
 
 TEST_F(DayActivitiesTest, StoreReviewIgnoresTheArenaWindowEntirely) {

@@ -11,6 +11,7 @@
 #include "client/frame/BuildConfig.h"
 #include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/HudTags.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -139,7 +140,7 @@ TEST_F(TotalActivenessTest, TheScreenShowsTheBarPreviewAndLevelUpAndTheReplyOpen
 
     int shown = -1;
     activityHudHooks().functionTipsShow = [&](int tag, bool on) {
-        if (tag == kActivitiesHudDot) shown = on;
+        if (tag == hudtag::kDaily) shown = on;
     };
     CloseUI_AcitivityInfo_All();
     EXPECT_EQ(shown, 0) << "the close sets the HUD dot";

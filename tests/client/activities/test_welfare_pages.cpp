@@ -19,6 +19,7 @@
 #include "client/frame/FrameRedraw.h"
 #include "client/frame/PlatformBridge.h"
 #include "client/frame/ScreenStack.h"
+#include "client/hud/HudTags.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/BagCell.h"
 #include "engine/ui/Text.h"
@@ -69,7 +70,7 @@ TEST_F(WelfarePagesTest, FundsDotBuyButtonsAndTheirConfirmations) {
     CallBack_28_113(fonds({{0, 0b11, 100, 1}, {1, 0, 200, 0}, {5, 0, 0, 0}}, 3));
     EXPECT_TRUE(log.count("28-113 with the fund type 5"));
     EXPECT_TRUE(welfareState().tabDots[kTabFunds]);
-    EXPECT_TRUE(dots[kWelfareHudDot]);
+    EXPECT_TRUE(dots[hudtag::kWelfare]);
     openTab(kTabFunds);
     EXPECT_TRUE(widget(kLoginDot, "新奖励01")->isVisible());
     EXPECT_FALSE(enabled(widget(kLoginBuy, "新奖励01"))) << "bought and rows left";

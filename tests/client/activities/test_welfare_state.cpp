@@ -8,6 +8,7 @@
 #include "WelfareFixture.h"
 #include "about_activities.pb.h"
 #include "client/activities/WelfareState.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/SysMsg.h"
 
 using namespace client;
@@ -54,17 +55,17 @@ TEST_F(WelfareStateTest, MasksLightTheirTabsAndTheHudDotUntilEveryTabIsOff) {
     EXPECT_TRUE(g_IsSignToday()) << "the get mask holds today";
     EXPECT_EQ(welfareState().signedCount, 1);
     EXPECT_FALSE(keptMasks(7));
-    EXPECT_TRUE(this->dots[kWelfareHudDot]);
+    EXPECT_TRUE(this->dots[hudtag::kWelfare]);
 
     CallBack_28_7(update({{0, 0b11, 0b11}, {1, 0, kToday}, {4, 1, 1}}));
     EXPECT_FALSE(g_IsSignToday());
     EXPECT_FALSE(welfareState().tabDots[kTabSignIn]);
-    EXPECT_FALSE(this->dots[kWelfareHudDot]);
+    EXPECT_FALSE(this->dots[hudtag::kWelfare]);
 
     g_setLoginLotteryOpen(true, true);
-    EXPECT_TRUE(this->dots[kWelfareHudDot]) << "the lottery's dot alone lights the button";
+    EXPECT_TRUE(this->dots[hudtag::kWelfare]) << "the lottery's dot alone lights the button";
     g_setLoginLotteryOpen(true, false);
-    EXPECT_FALSE(this->dots[kWelfareHudDot]);
+    EXPECT_FALSE(this->dots[hudtag::kWelfare]);
 }
 
 TEST_F(WelfareStateTest, TheCurrentContinuousDayCountsTodayUntilThreeHundredYuanbao) {
@@ -135,7 +136,7 @@ TEST_F(WelfareStateTest, DailyChargeRowsKeepTheCompleteEntriesSortedAndAClaimMar
     EXPECT_EQ(rows[1].byIndex, 3);
     EXPECT_EQ(rows[0].itemInfos.size(), 1u);
     EXPECT_TRUE(welfareState().tabDots[kTabDailyCharge]);
-    EXPECT_TRUE(dots[kWelfareHudDot]);
+    EXPECT_TRUE(dots[hudtag::kWelfare]);
 
     CallBack_28_46(netData::stVipEverydayFull());
     EXPECT_EQ(welfareState().chargeRows.size(), 2u) << "a 28-46 without gifts changes nothing";
@@ -148,7 +149,7 @@ TEST_F(WelfareStateTest, DailyChargeRowsKeepTheCompleteEntriesSortedAndAClaimMar
     CallBack_28_47(ok);
     EXPECT_EQ(welfareState().chargeRows[0].btState, -1);
     EXPECT_FALSE(welfareState().tabDots[kTabDailyCharge]);
-    EXPECT_FALSE(dots[kWelfareHudDot]);
+    EXPECT_FALSE(dots[hudtag::kWelfare]);
 }
 
 TEST_F(WelfareStateTest, RequestsCarryTheirTypeAndIndex) {

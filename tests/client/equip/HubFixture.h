@@ -15,6 +15,7 @@
 #include "client/equip/EquipUpgrade.h"
 #include "client/equip/RedPoints.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 
 namespace testsupport {
@@ -72,6 +73,7 @@ protected:
         m.set_equipguid(id);
         m.set_level(level);
         client::CallBack_20_37(m);
+        client::runMarkedRedraws();  // the reply's animations and red points run at the frame
     }
     static bool visible(engine::Node* n) {
         for (; n; n = n->getParent()) {

@@ -12,6 +12,7 @@
 #include "client/equip/EnchantInfo.h"
 #include "client/equip/EnchantScreens.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/instances/InstanceCalls.h"
 #include "client/items/ItemRefresh.h"
@@ -73,6 +74,7 @@ protected:
         m.set_attrvalue(value);
         m.set_itemid(item);
         CallBack_18_40(m);
+        runMarkedRedraws();  // the dialog redraws at the frame
     }
     void converted(int code, const netData::stSingleEnchantInfo& info) {
         netData::stEnchantConvertRet m;
@@ -169,8 +171,19 @@ TEST_F(EnchantTest, RollsAndReplacesChangeCandidatesAndCurrentRecordsOrShowTheir
     EXPECT_EQ(sent.enchlev(), 1);
     EXPECT_EQ(sent.lockyb(), 1);
 
-    rolled(0, kSword, 1, 6, 0, 60);
-    rolled(0, kSword, 1, 8, 0, 80);
+    engine::Node* scene = engine::Director::instance().runningScene();
+    ASSERT_TRUE(scene);
+    const size_t before = scene->getChildrenCount();
+    for (int stars : {6, 8}) {  // two rolls in one frame
+        netData::stQueryDoEnchant_Ret m;
+        m.set_equippos(kSword);
+        m.set_enchlev(1);
+        m.set_gotstar(stars);
+        m.set_attrvalue(stars * 10);
+        CallBack_18_40(m);
+    }
+    runMarkedRedraws();
+    EXPECT_EQ(scene->getChildrenCount(), before + 1) << "one roll effect for the frame's rolls";
     ASSERT_EQ(EquipEnchantInfo.tmpEnchantInfo.size(), 1u) << "replaced, not added";
     EXPECT_EQ(EquipEnchantInfo.tmpEnchantInfo[0].starlev, 8);
     EXPECT_FALSE(EquipEnchantInfo.tmpEnchantInfo[0].enchtime.has_value());

@@ -8,6 +8,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/equip/BagViewRole.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/FullScreen.h"
 #include "client/story/GuideButtons.h"
 #include "engine/ui/ImageView.h"
@@ -162,7 +163,7 @@ TEST_F(HubTest, ANewSlotMarkLightsTheDotsUntilTheSlotIsSeen) {
     worn({{kSwordId, kFrostSword, 10}, {kStaffId, kPineStaff, 11}, {16, 942009, 4}});
     g_EquipOpen_RetDot({44, 48, 49, 51});
     EXPECT_EQ(equipSlotNewMarks(), (std::set<int>{44})) << "48 and 49 are no slots, 51 has no mark";
-    EXPECT_TRUE(dots[kEquipButtonDot]) << "even with nothing to intensify";
+    EXPECT_TRUE(dots[hudtag::kEquipment]) << "even with nothing to intensify";
     EXPECT_TRUE(bars[kEquipMenuDot]);
 
     ASSERT_TRUE(open());
@@ -172,7 +173,7 @@ TEST_F(HubTest, ANewSlotMarkLightsTheDotsUntilTheSlotIsSeen) {
     tapWidget(getEquipDevelopNode(), kHubSlotTagBase + 44);
     EXPECT_TRUE(equipSlotNewMarks().empty());
     EXPECT_FALSE(w(kHubSlotNewTagBase + 44)->isVisible());
-    EXPECT_FALSE(dots[kEquipButtonDot]);
+    EXPECT_FALSE(dots[hudtag::kEquipment]);
     EXPECT_FALSE(w(kHubEquipTab)->getChildByTag(kHubTabMarkTag)->isVisible());
 }
 
@@ -181,18 +182,18 @@ TEST_F(HubTest, TheMarksGoWhenTheEquipmentTabShowsASecondTimeOrTheHubCloses) {
     wearSet();
     g_EquipOpen_RetDot({44});
     ASSERT_TRUE(open());
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     tapWidget(getEquipDevelopNode(), kHubWuHunTab);
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     tapWidget(getEquipDevelopNode(), kHubEquipTab);
     EXPECT_TRUE(equipSlotNewMarks().empty());
-    EXPECT_FALSE(dots[kEquipButtonDot]);
+    EXPECT_FALSE(dots[hudtag::kEquipment]);
 
     g_EquipOpen_RetDot({45});
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     CloseUI_Equip_Develop();
     EXPECT_TRUE(equipSlotNewMarks().empty());
-    EXPECT_FALSE(dots[kEquipButtonDot]);
+    EXPECT_FALSE(dots[hudtag::kEquipment]);
 }
 
 TEST_F(HubTest, TheIntensifyAndUpgradeRulesFollowGoldMaterialsAndSlots) {
@@ -203,11 +204,11 @@ TEST_F(HubTest, TheIntensifyAndUpgradeRulesFollowGoldMaterialsAndSlots) {
     me().dwGold = 100;  // exactly row 1's cost
     UpdateIntensify_RedPoint();
     EXPECT_TRUE(equipRedFlags().intensify);
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     locked = {50, 51, 40, 43};
     UpdateIntensify_RedPoint();
     EXPECT_FALSE(equipRedFlags().intensify) << "every worn slot locked";
-    EXPECT_FALSE(dots[kEquipButtonDot]);
+    EXPECT_FALSE(dots[hudtag::kEquipment]);
 
     // The upgrade rule checks neither the slot nor its function.
     Item_GetItem(kSwordId)->intenLev = 10;
@@ -217,7 +218,7 @@ TEST_F(HubTest, TheIntensifyAndUpgradeRulesFollowGoldMaterialsAndSlots) {
     bag({{20, kStone}, {21, kStone}, {22, kJade}});
     runMarkedRedraws();
     EXPECT_TRUE(equipRedFlags().upgrade) << "the bag's list runs the rule at its frame";
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     // At the top of a line (a next item without an equipment row) nothing is lit.
     worn({{kSwordId, 942003, 10}});
     Item_GetItem(kSwordId)->intenLev = 10;
@@ -233,14 +234,14 @@ TEST_F(HubTest, RefiningAndEnchantingNeverLightAndTheMartialSoulMarkWaitsForItsF
 
     dots.clear();
     UpdateRoleEquip_RedPoint();
-    EXPECT_FALSE(dots.count(kEquipButtonDot)) << "without a martial-soul record nothing happens";
+    EXPECT_FALSE(dots.count(hudtag::kEquipment)) << "without a martial-soul record nothing happens";
     me().tWuHunInfo = WuHunInfo{.dwID = 2};
     me().nWuhunMoney = 200;  // row 2's _DoneValue
     locked = {9};
     ASSERT_TRUE(open());
     UpdateRoleEquip_RedPoint();
     EXPECT_TRUE(equipRedFlags().wuHun);
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     engine::Node* mark = w(kHubWuHunTab)->getChildByTag(kHubTabMarkTag);
     EXPECT_TRUE(!mark || !mark->isVisible()) << "function 9 is locked";
     locked.clear();

@@ -7,6 +7,7 @@
 
 #include "HubFixture.h"
 #include "client/equip/FvCalc.h"
+#include "client/hud/HudTags.h"
 #include "client/kit/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -144,6 +145,25 @@ TEST_F(IntensifyTest, ASuccessRedrawsAfterItsAnimationAndTheLastLevelTurnsToTheU
     EXPECT_EQ(EquipInfo()->id, kSwordId);
 }
 
+TEST_F(IntensifyTest, ABurstOfSuccessesInOneFramePlaysOnceForTheLastReply) {
+    wearSet();
+    ASSERT_TRUE(open());
+    engine::Node* area = w(kHubPageAreaTag) ? w(kHubPageAreaTag) : getEquipDevelopNode();
+    const size_t before = area->getChildrenCount();
+    for (int level = 1; level <= 5; ++level) {
+        netData::stIntensifyEquipRet m;
+        m.set_equipguid(kSwordId);
+        m.set_level(level);
+        CallBack_20_37(m);
+    }
+    EXPECT_EQ(Item_GetItem(kSwordId)->intenLev, 5) << "the store takes every reply at once";
+    runMarkedRedraws();
+    EXPECT_EQ(area->getChildrenCount(), before + 1) << "one page effect for the frame";
+    EXPECT_EQ(textOf(w(kHubSlotLevelTagBase + 50)), "+5");
+    frames(120);
+    EXPECT_EQ(text(kIntenLevelTag), "5");
+}
+
 TEST_F(IntensifyTest, ARefusalShowsItsMessageAndAReplyWhileClosedOnlyUpdatesTheStore) {
     wearSet();
     ASSERT_TRUE(open());
@@ -157,7 +177,7 @@ TEST_F(IntensifyTest, ARefusalShowsItsMessageAndAReplyWhileClosedOnlyUpdatesTheS
     reply20_37(0, kSwordId, 10);
     EXPECT_EQ(Item_GetItem(kSwordId)->intenLev, 10);
     EXPECT_TRUE(equipRedFlags().upgrade) << "the red points follow while the hub is closed";
-    EXPECT_TRUE(dots[kEquipButtonDot]);
+    EXPECT_TRUE(dots[hudtag::kEquipment]);
     reply20_37(0, 999, 1);  // an item the store does not hold
     EXPECT_EQ(getEquipDevelopNode(), nullptr);
 }

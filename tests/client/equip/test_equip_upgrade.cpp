@@ -4,6 +4,7 @@
 
 #include "HubFixture.h"
 #include "client/frame/FrameRedraw.h"
+#include "client/hud/HudTags.h"
 #include "client/story/GuideButtons.h"
 #include "engine/ui/ImageView.h"
 
@@ -136,7 +137,7 @@ TEST_F(UpgradeTest, ARefusalKeepsTheButtonUntouchableAndALateReplyPlaysNothing) 
     dots.clear();
     reply(0);
     EXPECT_EQ(equipUpgradeWidget(kUpgradeNextIconTag), nullptr);
-    EXPECT_TRUE(dots.count(kEquipButtonDot)) << "the intensify red point is still recomputed";
+    EXPECT_TRUE(dots.count(hudtag::kEquipment)) << "the intensify red point is still recomputed";
 }
 
 }  // namespace

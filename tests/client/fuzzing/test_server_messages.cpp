@@ -178,6 +178,17 @@ TEST(FuzzServerMessagesTest, AScreenWhoseOpenerShowsItOpensFromTheFirstByte) {
     EXPECT_NE(dialog.outcome.tree, none.outcome.tree) << "the dialog did not open";
 }
 
+// The map screen opened from the start state, on the start map 1001, finds the small-map
+// picture the build draws for it and marks the role on it: no error line.
+TEST(FuzzServerMessagesTest, TheMapScreenOpensOnTheStartMapWithItsSmallMapPicture) {
+    fuzzserver::setUp();
+    const InputRun map = run(std::string(1, static_cast<char>(openerNumber("UI_Map_Current"))));
+    for (const std::string& line : map.log) {
+        EXPECT_EQ(line.find("has no small-map picture"), std::string::npos) << line;
+    }
+    EXPECT_FALSE(map.log.empty());
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define FUZZING_TESTS_ASAN 1

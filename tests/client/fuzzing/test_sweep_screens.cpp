@@ -54,10 +54,6 @@ const std::set<std::string>& opensNothing() {
     return names;
 }
 
-// The start state's map 1001 is drawn without its small-map picture, which the map screen
-// reports at the error level: a line of the map's art, not of the screen's opening.
-bool ofTheStartMapsArt(const std::string& line) { return line.find("has no small-map picture") != std::string::npos; }
-
 // Each screen on a fresh start, opened and shown as the sweep opens it, with the frame after it:
 // no error line, and a root unless it is one of those named as building nothing. The world-battle
 // panels are opened on a map of their event kind.
@@ -79,9 +75,7 @@ TEST(SweepScreensTest, EveryScreenOpensFromTheStartStateWithoutAnErrorLine) {
             EXPECT_EQ(map ? std::to_string(map->Activitynumber) : "no map", screen.name.substr(screen.name.find('/') + 1))
                 << screen.name << " is open on map " << client::GameScene_GetNowMapID();
         }
-        for (const std::string& line : errors.take()) {
-            if (!ofTheStartMapsArt(line)) ADD_FAILURE() << screen.name << ": " << line;
-        }
+        for (const std::string& line : errors.take()) ADD_FAILURE() << screen.name << ": " << line;
         fuzzserver::endInput();
     }
     EXPECT_EQ(built + opensNothing().size(), fuzzserver::sweepScreens().size());

@@ -10,6 +10,7 @@
 #include "about_pet_2.pb.h"
 #include "about_pet_3.pb.h"
 #include "client/equip/EquipFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/gems/SuperEquipData.h"
 
 namespace testsupport {
@@ -73,6 +74,7 @@ protected:
         m.set_attriquality(quality);
         m.set_exp(exp);
         socket.feed(client::make_cmd(19, 62), m);
+        client::runMarkedRedraws();  // the growth screen redraws at the frame
     }
     static std::vector<int64_t> indices(const client::SuperEquipRecord& r) {
         std::vector<int64_t> out;

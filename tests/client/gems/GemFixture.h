@@ -133,6 +133,7 @@ protected:
         for (int s : stars) m.add_posstars(s);
         for (int k : keys) m.add_suitkeys(k);
         socket.feed(client::make_cmd(18, 55), m);
+        client::runMarkedRedraws();  // the god-weapon views redraw at the frame
     }
     // Items at a location: (id, template, affix pairs).
     void place(int location, const std::vector<std::tuple<int64_t, int64_t, std::vector<std::pair<int, int>>>>& items) {

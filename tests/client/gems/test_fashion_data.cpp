@@ -9,6 +9,7 @@
 #include "client/gems/SuperEquipData.h"
 #include "client/kit/SysMsg.h"
 #include "client/pets/PetDataManage.h"
+#include "support/LogCapture.h"
 
 using namespace testsupport;
 using client::SuperEquipRecord;
@@ -114,8 +115,14 @@ TEST_F(FashionData, FightValuesTakeTheLaterAuraOfACodeAndAddTheBase) {
 }
 
 TEST_F(FashionData, ASlotWithoutItsRowIsBlankAndAddsNothing) {
-    // Type 14 stops at level 10; quality 9 is no quality.
-    all({{1, {{14, 3, 11, 0}, {0, 9, 0, 1}}, Slot{14, 3, 0, 0}}}, 0, 0);
+    // Type 14 stops at level 10; quality 9 is no quality. The blank slots and the fashions
+    // without a record are told in one line each, naming the first.
+    LogCapture lines;
+    all({{1, {{14, 3, 11, 0}, {0, 9, 0, 1}}, Slot{14, 3, 0, 0}}, {98, {}, std::nullopt}, {99, {}, std::nullopt}},
+        0, 0);
+    EXPECT_EQ(lines.count("2 aura slots without an aura row (the first type 14 quality 3 level 11)"), 1);
+    EXPECT_EQ(lines.count("2 fashions without a record (the first 98)"), 1);
+    EXPECT_EQ(lines.count("aura row"), 1);
     ASSERT_EQ(rec(1).LYAttr.size(), 2u);
     EXPECT_TRUE(rec(1).LYAttr[0].empty);
     EXPECT_TRUE(rec(1).LYAttr[1].empty);

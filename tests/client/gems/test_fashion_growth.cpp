@@ -71,6 +71,7 @@ protected:
         m.set_exp(exp);
         fill(m.mutable_ylattriinfo(), slot);
         socket.feed(make_cmd(19, b), m);
+        client::runMarkedRedraws();  // the screen redraws at the frame
     }
     void stones(int count) {
         if (count == 0) return list(LOC.BAG, {});
@@ -209,6 +210,7 @@ TEST_F(FashionGrowth, RollsRecyclesAndTheirRepliesRedrawTheScreen) {
     back.set_shizhid(1);
     back.set_exp(200);
     socket.feed(make_cmd(19, 69), back);
+    client::runMarkedRedraws();
     EXPECT_FALSE(shown(screen, kFashionGrowPendNameTag));
     EXPECT_FALSE(shown(screen, kFashionGrowRecycleTag));
     EXPECT_EQ(words(screen, kFashionGrowAuraTag), "【蕴灵经验:200】");

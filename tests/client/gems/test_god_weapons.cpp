@@ -5,6 +5,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/gems/GemScreens.h"
 #include "client/kit/SysMsg.h"
+#include "support/LogCapture.h"
 
 using namespace testsupport;
 using namespace client;
@@ -98,6 +99,14 @@ TEST_F(GodWeapons, TheOverviewSumsWornWeaponsAndActiveSuits) {
     ASSERT_TRUE(godWeaponWidget(kGodSlotTag)->getChildByName("sender"));
     ASSERT_TRUE(godWeaponWidget(kGodSlotTag + 3)->getChildByName("sender"));
     EXPECT_FALSE(godWeaponWidget(kGodSlotTag + 1)->getChildByName("sender"));
+
+    // Keys of no suit or tier add nothing and are told in one line, naming the first.
+    testsupport::LogCapture lines;
+    info(100, {}, {1002, 1003, 9002, 1004, 2002});
+    EXPECT_EQ(godOverviewView().suitRows, v.suitRows);
+    EXPECT_EQ(godOverviewView().pairs, v.pairs);
+    EXPECT_EQ(lines.count("2 suit keys name no suit or tier row (the first 1003)"), 1);
+    EXPECT_EQ(lines.count("9002"), 0);
 }
 
 TEST_F(GodWeapons, ASlotTapRemembersItAndOpensItsTipWithTakeOff) {
@@ -350,10 +359,17 @@ TEST_F(GodSmelt, ASmeltSendsTheSelectionAndItsReplyStartsOver) {
     ret.set_code(0);
     ret.set_getmeltvalue(70);
     ret.add_getgodweaponids(static_cast<int32_t>(kGwRing));
+    // God weapons the item table lacks have no name to show: no tip, one line for them all.
+    for (int32_t unknown : {990001, 990002, 990003}) ret.add_getgodweaponids(unknown);
+    testsupport::LogCapture lines;
     socket.feed(make_cmd(18, 52), ret);
     EXPECT_EQ(shown(), (std::vector<int>{189001, 189000, 189003}));
     EXPECT_EQ(shownText(189000), "熔炼成功，获得70熔炼值");
     EXPECT_EQ(shownText(189003), "获得神器</F0,20,239-116-3-255,noneF/>星辰戒指");
+    EXPECT_EQ(lines.count("990001"), 1);
+    EXPECT_EQ(lines.count("990002"), 0);
+    EXPECT_EQ(godSmeltView().selection.size(), 2u) << "the list is rebuilt at the frame";
+    runMarkedRedraws();
     const GodSmeltView v = godSmeltView();
     EXPECT_EQ(v.entries.size(), 2u);
     EXPECT_TRUE(v.selection.empty());

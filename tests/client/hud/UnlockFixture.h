@@ -13,6 +13,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/frame/Timer.h"
 #include "client/hud/FunctionMenu.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/UnlockPopups.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
@@ -57,15 +58,15 @@ protected:
     engine::Node* buildHud() {
         hud_ = engine::Layout::create({960, 640});
         gameScene()->addChild(hud_.get());
-        panel_ = widget(hud_.get(), client::kMenuPanelTag, {480, 529});
+        panel_ = widget(hud_.get(), client::hudtag::kFunctionMenuPanel, {480, 529});
         for (const client::MenuEntry& e : client::menuEntries()) {
             engine::Node* b = widget(panel_, e.tag, {0, 0});
             b->setVisible(false);
         }
-        widget(hud_.get(), client::kMenuArrowTag, {470, 560});
-        widget(hud_.get(), client::kMainMenuButtonTag, {440, 560});
-        widget(hud_.get(), client::kActivitiesButtonTag, {464, 120})->setVisible(false);
-        widget(hud_.get(), client::kWelfareButtonTag, {600, 560})->setVisible(false);
+        widget(hud_.get(), client::hudtag::kFunctionMenuArrow, {470, 560});
+        widget(hud_.get(), client::hudtag::kFunctionMenu, {440, 560});
+        widget(hud_.get(), client::hudtag::kDaily, {464, 120})->setVisible(false);
+        widget(hud_.get(), client::hudtag::kWelfare, {600, 560})->setVisible(false);
         client::set_mainnode_UI_FUNCTION(hud_.get());
         return hud_.get();
     }

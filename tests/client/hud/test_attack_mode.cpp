@@ -8,6 +8,7 @@
 
 #include "about_quest.pb.h"
 #include "client/hud/AttackMode.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/kit/SysMsg.h"
 #include "client/support/FrameFixture.h"
@@ -172,7 +173,7 @@ TEST_F(AttackModeTest, AnOlderSlideOutNeverRemovesANewChooser) {
 TEST_F(AttackModeTest, ThePKButtonShowsTheModeAndKeepsItsPictureForAnUnknownOne) {
     engine::Ref<engine::Layout> hud = engine::Layout::create({100, 100});
     engine::Ref<engine::Button> button = engine::Button::create();
-    button->setTag(kPKButtonTag);
+    button->setTag(hudtag::kPkMode);
     hud->addChild(button.get());
     setPlayerHeadNode(hud.get());
     const std::vector<std::pair<int64_t, std::string>> modes = {

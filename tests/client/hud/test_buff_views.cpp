@@ -12,6 +12,7 @@
 #include "client/hud/BuffTip.h"
 #include "client/hud/BuffView.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/HudViewFixture.h"
 #include "client/hud/MainHud.h"
 #include "client/support/TapWidget.h"
@@ -41,7 +42,7 @@ protected:
         HudViewFixture::SetUp();
         hud_ = engine::Layout::create({960, 640});
         engine::Ref<engine::Text> count = engine::Text::create("", "Arial", 18);
-        count->setTag(kHudBuffCount);
+        count->setTag(hudtag::kBuffCount);
         hud_->addChild(count.get());
         scene->addChild(hud_.get());
         setPlayerHeadNode(hud_.get());
@@ -67,7 +68,7 @@ protected:
         return *target_;
     }
     std::string countText() const {
-        return dynamic_cast<engine::Text*>(hud_->getChildByTag(kHudBuffCount))->getString();
+        return dynamic_cast<engine::Text*>(hud_->getChildByTag(hudtag::kBuffCount))->getString();
     }
     static std::string label(const CBuffView& s, int slot) {
         return s.timeLabel(slot)->getString();

@@ -1,7 +1,7 @@
-// The HUD's chat strip and the quest-accept hook: lines rise and hold in arrival order, the
-// channel table decides the label, colours and VIP mark, lines wait for the HUD, received lines
-// are checked before they are filed; an accepted quest flags its tracker row and queues its
-// toast.
+// The HUD's chat strip and the quest-accept hook: lines rise and hold in arrival order, a burst
+// keeps the newest waiting lines, the channel table decides the label, colours and VIP mark,
+// lines wait for the HUD, received lines are checked before they are filed; an accepted quest
+// flags its tracker row and queues its toast.
 #include <gtest/gtest.h>
 
 #include "HudStripFixture.h"
@@ -69,6 +69,17 @@ TEST_F(ChatStripTest, LinesRiseAndHoldInArrivalOrderAndTheLastStays) {
     frames(600);
     EXPECT_EQ(message(), "三") << "the last line stays until another comes";
     EXPECT_FLOAT_EQ(y(), 0);
+}
+
+TEST_F(ChatStripTest, ABurstKeepsTheNewestWaitingLinesInTheirOrder) {
+    Msg_Chat_In(chatLine(2, "甲", "on show"));
+    const size_t sent = kChatStripMaxWaiting + 10;
+    for (size_t i = 1; i <= sent; ++i) Msg_Chat_In(chatLine(2, "乙", std::to_string(i)));
+    EXPECT_EQ(hudChatWaiting(), kChatStripMaxWaiting);
+    EXPECT_EQ(message(), "on show");
+    frames(60 * 3);
+    EXPECT_EQ(message(), "11") << "the ten oldest waiting lines gave way";
+    EXPECT_EQ(hudChatWaiting(), kChatStripMaxWaiting - 1);
 }
 
 TEST_F(ChatStripTest, TheChannelTableSetsLabelColoursAndTheVipMark) {

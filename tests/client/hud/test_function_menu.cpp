@@ -9,6 +9,7 @@
 #include "about_quest.pb.h"
 #include "client/equip/EquipHub.h"
 #include "client/hud/AutoFight.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/HudValues.h"
 #include "client/frame/StateReset.h"
 #include "client/hud/Register.h"
@@ -44,8 +45,8 @@ TEST_F(FunctionMenuTest, TheLoginListOpensItsFunctionsOnceAndFillsTheRows) {
     EXPECT_EQ(menuRows(), (Rows{std::vector<int>{1, 2, 3, 4}, std::vector<int>{2}}))
         << "技能 stays where it was; 宠物 opens row 2";
     for (int id : {3, 62, 1, 20, 19, 34}) EXPECT_TRUE(learned(id)) << id;
-    EXPECT_TRUE(hudWidget(kActivitiesButtonTag)->isVisible()) << "group 6";
-    EXPECT_TRUE(hudWidget(kWelfareButtonTag)->isVisible()) << "group 7";
+    EXPECT_TRUE(hudWidget(hudtag::kDaily)->isVisible()) << "group 6";
+    EXPECT_TRUE(hudWidget(hudtag::kWelfare)->isVisible()) << "group 7";
     EXPECT_EQ(log.count("9-12: 1 function without a row in FUNCTION_LIMIT skipped (999)"), 1);
     EXPECT_FALSE(menuButton("家族")->isVisible()) << "nothing moves before the menu opens";
 
@@ -78,8 +79,8 @@ TEST_F(FunctionMenuTest, OpeningSlidesEachButtonOutAndClosingSlidesItBack) {
     frames(1);
     EXPECT_EQ(x("战骑"), 390) << "slot 5 needs 10 frames";
     frames(10);
-    EXPECT_FLOAT_EQ(hudWidget(kMenuArrowTag)->getRotation(), 180);
-    EXPECT_EQ(hudWidget(kMenuPanelTag)->getPosition(), (engine::Vec2{144 - 480, 529}));
+    EXPECT_FLOAT_EQ(hudWidget(hudtag::kFunctionMenuArrow)->getRotation(), 180);
+    EXPECT_EQ(hudWidget(hudtag::kFunctionMenuPanel)->getPosition(), (engine::Vec2{144 - 480, 529}));
 
     do_functionList(root);
     EXPECT_FALSE(get_Menu_State());
@@ -87,8 +88,8 @@ TEST_F(FunctionMenuTest, OpeningSlidesEachButtonOutAndClosingSlidesItBack) {
     EXPECT_EQ(x("战骑"), 0);
     EXPECT_FALSE(menuButton("战骑")->isVisible()) << "hidden on reaching 0";
     frames(10);
-    EXPECT_EQ(hudWidget(kMenuPanelTag)->getPosition(), (engine::Vec2{0, 529}));
-    EXPECT_FLOAT_EQ(hudWidget(kMenuArrowTag)->getRotation(), 0);
+    EXPECT_EQ(hudWidget(hudtag::kFunctionMenuPanel)->getPosition(), (engine::Vec2{0, 529}));
+    EXPECT_FLOAT_EQ(hudWidget(hudtag::kFunctionMenuArrow)->getRotation(), 0);
 }
 
 TEST_F(FunctionMenuTest, ClosingWhileStillSlidingOutStartsTheWayBackFromTheSlots) {
@@ -137,9 +138,9 @@ TEST_F(FunctionMenuTest, AnArrivalWithTheMenuClosedMarksTheMainMenuButtonUntilIt
     add_new_function("宠物", 0);
     EXPECT_EQ(menuRows()[1], (std::vector<int>{2}));
     EXPECT_FALSE(menuButton("宠物")->isVisible());
-    EXPECT_EQ(functionTipShown(kMainMenuButtonTag), true);
+    EXPECT_EQ(functionTipShown(hudtag::kFunctionMenu), true);
     do_functionList(root);
-    EXPECT_EQ(functionTipShown(kMainMenuButtonTag), false);
+    EXPECT_EQ(functionTipShown(hudtag::kFunctionMenu), false);
     frames(3);
     EXPECT_EQ(x("宠物"), menuSlotX(1));
 }
@@ -213,7 +214,7 @@ TEST_F(FunctionMenuTest, ASilentMenuFunctionTakesItsSlotAtOnce) {
     engine::Node* root = buildHud();
     CallBack_9_39(opened({57}));
     EXPECT_EQ(menuRows()[0], (std::vector<int>{1, 3, 5}));
-    EXPECT_EQ(functionTipShown(kMainMenuButtonTag), true);
+    EXPECT_EQ(functionTipShown(hudtag::kFunctionMenu), true);
     EXPECT_FALSE(Isable_UI_NewFunctionOpen());
     EXPECT_EQ(functionFlightsInAir(), 0);
     do_functionList(root);
@@ -251,11 +252,11 @@ TEST_F(FunctionMenuTest, TheArrivalOfAPoppedFunctionSetsItsMarkAndFliesByGroup) 
     EXPECT_EQ(functionFlightsInAir(), 2);
     new_function_add_list(34);  // group 7: to the welfare button
     do_fun_list();
-    EXPECT_TRUE(hudWidget(kActivitiesButtonTag)->isVisible());
-    EXPECT_FALSE(hudWidget(kWelfareButtonTag)->isVisible());
+    EXPECT_TRUE(hudWidget(hudtag::kDaily)->isVisible());
+    EXPECT_FALSE(hudWidget(hudtag::kWelfare)->isVisible());
     frames(60);
     EXPECT_EQ(functionFlightsInAir(), 0);
-    EXPECT_TRUE(hudWidget(kWelfareButtonTag)->isVisible()) << "shown on arrival";
+    EXPECT_TRUE(hudWidget(hudtag::kWelfare)->isVisible()) << "shown on arrival";
 }
 
 TEST_F(FunctionMenuTest, TheWorldsLocksReadTheUnlockTableAndItsMapSwitchAppliesTheKeptOnes) {

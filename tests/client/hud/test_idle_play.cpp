@@ -32,6 +32,7 @@
 #include "client/support/TapWidget.h"
 #include "client/support/WalkWorldFixture.h"
 #include "client/world/GameScene.h"
+#include "client/world/MapRules.h"
 #include "client/world/WorldMiscMsg.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"

@@ -9,6 +9,7 @@
 #include "HudStripFixture.h"
 #include "client/activities/TreasureMap.h"
 #include "client/frame/DataTables.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/QuestCues.h"
 #include "client/quests/QuestHud.h"
 #include "client/story/GuideButtons.h"
@@ -167,24 +168,24 @@ TEST_F(QuestCuesTest, TheWeaponBannerPlaysOverTheHudAndGoes) {
 
 TEST_F(QuestCuesTest, HooksActOnTheHudWidgets) {
     PlayerHead_UpdateWaBaoSpri(true);
-    EXPECT_FALSE(widget(kHudTreasureDig)->isVisible()) << "level 50";
+    EXPECT_FALSE(widget(hudtag::kTreasureDig)->isVisible()) << "level 50";
     role()->Attribute->Level = 80;
     PlayerHead_UpdateWaBaoSpri(true);
-    EXPECT_TRUE(widget(kHudTreasureDig)->isVisible());
+    EXPECT_TRUE(widget(hudtag::kTreasureDig)->isVisible());
     PlayerHead_UpdateDeleteWaBaoNum();
-    EXPECT_FALSE(widget(kHudTreasureDig)->isVisible()) << "no treasure map in the bag";
+    EXPECT_FALSE(widget(hudtag::kTreasureDig)->isVisible()) << "no treasure map in the bag";
 
     Set_ApplyFriendsAsk(3);
-    EXPECT_TRUE(widget(kHudFriendAsk)->isVisible());
-    EXPECT_EQ(dynamic_cast<engine::Text*>(widget(kHudFriendAskCount))->getString(), "3");
+    EXPECT_TRUE(widget(hudtag::kFriendApply)->isVisible());
+    EXPECT_EQ(dynamic_cast<engine::Text*>(widget(hudtag::kFriendApplyCount))->getString(), "3");
     Set_ApplyFriendsAsk(0);
-    EXPECT_FALSE(widget(kHudFriendAsk)->isVisible());
+    EXPECT_FALSE(widget(hudtag::kFriendApply)->isVisible());
 
     PlayerHead_SetBuffNum(4);
-    EXPECT_EQ(dynamic_cast<engine::Text*>(widget(kHudBuffCount))->getString(), "数量：4");
+    EXPECT_EQ(dynamic_cast<engine::Text*>(widget(hudtag::kBuffCount))->getString(), "数量：4");
 
     Set_FUNCTIONBTN_VISIBLE(false);
-    EXPECT_FALSE(widget(kHudMainMenu)->isVisible());
+    EXPECT_FALSE(widget(hudtag::kFunctionMenu)->isVisible());
     EXPECT_EQ(GetVisibleUI_UI_Mission_List(), false);
 
     EXPECT_EQ(g_getEquipPos(), (std::pair<float, float>{880, 30}));
@@ -195,15 +196,15 @@ TEST_F(QuestCuesTest, HooksActOnTheHudWidgets) {
 
 TEST_F(QuestCuesTest, TheDigTapOpensTheTreasureMapAndTheGuidePressesTheHudsButtons) {
     ASSERT_EQ(loadLayoutFile(std::string(CLIENT_SOURCE_DIR) + "/res/layout/main/treasure_map.json"), 2);
-    widget(kHudTreasureDig)->setVisible(true);
-    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHudTreasureDig));
+    widget(hudtag::kTreasureDig)->setVisible(true);
+    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), hudtag::kTreasureDig));
     EXPECT_TRUE(getFindTreasureNode()) << "the treasure-map screen opens";
     CloseUI_FindTreasure();
 
     // The guide runs the button's own action: a tap would land on the guide's dim background.
     int tapped = 0;
-    ASSERT_TRUE(bindHudTap(kHudActivities, [&tapped] { ++tapped; }));
-    const GuideButtonHandler press = guideButtonHandler(kHudLayout, kHudActivities);
+    ASSERT_TRUE(bindHudTap(hudtag::kDaily, [&tapped] { ++tapped; }));
+    const GuideButtonHandler press = guideButtonHandler(kHudLayout, hudtag::kDaily);
     ASSERT_TRUE(press);
     press(nullptr, engine::kTouchEnded);
     EXPECT_EQ(tapped, 0);

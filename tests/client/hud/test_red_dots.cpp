@@ -7,6 +7,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/frame/Storage.h"
 #include "client/frame/Timer.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/RedDots.h"
 #include "client/world/WorldMsgHooks.h"
 
@@ -22,7 +23,7 @@ protected:
         HudStripFixture::SetUp();
         saved_ = worldMsgHudHooks();
         // Two top-row buttons and the operating-events button, as the frame has them.
-        for (int tag : {kMall, kRecharge, kOperatingEvents}) {
+        for (int tag : {kMall, kRecharge, hudtag::kOperating}) {
             engine::Ref<engine::Button> b = engine::Button::create();
             root_->addChild(b.get(), 0, tag);
         }
@@ -47,34 +48,34 @@ TEST_F(RedDotsTest, OneDotPerWidgetAndMirrorDotsPerMarkedRowButton) {
     Function_Tips_Show(kPets, true);
     EXPECT_EQ(children(kPets, kRedDotTag), 1u);
     EXPECT_EQ(widget(kPets)->getChildByTag(kRedDotTag)->getPosition(), (engine::Vec2{70, 70}));
-    EXPECT_TRUE(widget(kTopRowToggle)->getChildren().empty()) << "not a top-row button";
+    EXPECT_TRUE(widget(hudtag::kRowToggle)->getChildren().empty()) << "not a top-row button";
     Function_Tips_Show(kPets, false);
     EXPECT_FALSE(dot(kPets));
 
     Function_Tips_Show(kMall, true);
     Function_Tips_Show(kRecharge, true);
-    EXPECT_TRUE(dot(kTopRowToggle, kMirrorDotBase + kMall));
-    EXPECT_EQ(widget(kTopRowToggle)->getChildByTag(kMirrorDotBase + kMall)->getPosition(),
+    EXPECT_TRUE(dot(hudtag::kRowToggle, kMirrorDotBase + kMall));
+    EXPECT_EQ(widget(hudtag::kRowToggle)->getChildByTag(kMirrorDotBase + kMall)->getPosition(),
               (engine::Vec2{50, 70}));
     Function_Tips_Show(kMall, false);
     EXPECT_FALSE(dot(kMall));
-    EXPECT_FALSE(dot(kTopRowToggle, kMirrorDotBase + kMall));
-    EXPECT_TRUE(dot(kTopRowToggle, kMirrorDotBase + kRecharge)) << "the toggle stays marked";
+    EXPECT_FALSE(dot(hudtag::kRowToggle, kMirrorDotBase + kMall));
+    EXPECT_TRUE(dot(hudtag::kRowToggle, kMirrorDotBase + kRecharge)) << "the toggle stays marked";
 
-    Function_Tips_Show(kHudMainMenu, true);
-    EXPECT_EQ(widget(kHudMainMenu)->getChildByTag(kRedDotTag)->getPosition(),
+    Function_Tips_Show(hudtag::kFunctionMenu, true);
+    EXPECT_EQ(widget(hudtag::kFunctionMenu)->getChildByTag(kRedDotTag)->getPosition(),
               (engine::Vec2{60, 60}));
 }
 
 TEST_F(RedDotsTest, TheOperatingEventsDotShowsEveryDayUntilItsTap) {
-    Function_Tips_Show(kOperatingEvents, false);
-    EXPECT_TRUE(dot(kOperatingEvents)) << "not tapped today";
+    Function_Tips_Show(hudtag::kOperating, false);
+    EXPECT_TRUE(dot(hudtag::kOperating)) << "not tapped today";
     Save_Local_Data(0, kOperatingDayKey, "01/01/99");
-    Function_Tips_Show(kOperatingEvents, false);
-    EXPECT_TRUE(dot(kOperatingEvents)) << "tapped another day";
+    Function_Tips_Show(hudtag::kOperating, false);
+    EXPECT_TRUE(dot(hudtag::kOperating)) << "tapped another day";
     markOperatingActivitySeen();
     EXPECT_EQ(Load_Local_Data(0, kOperatingDayKey), operatingDayText());
-    EXPECT_FALSE(dot(kOperatingEvents));
+    EXPECT_FALSE(dot(hudtag::kOperating));
     EXPECT_EQ(operatingDayText().size(), 8u) << "MM/DD/YY";
 }
 
@@ -83,23 +84,23 @@ TEST_F(RedDotsTest, MenuDotsAreIndependentAndFollowTheirUnlocks) {
     worldMsgHudHooks().functionLock = [&equipmentLearned](int function) {
         return FunctionLock{.Learned = function != 5 || equipmentLearned};
     };
-    Function_Tips_Show(kHudMainMenu, true);
+    Function_Tips_Show(hudtag::kFunctionMenu, true);
     set_tips_Bar(7, true);
     set_tips_Bar(6, true);
-    EXPECT_FALSE(dot(kHudMainMenu, kMenuDotBase + 6)) << "function 5 not learned";
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu, kMenuDotBase + 6)) << "function 5 not learned";
     equipmentLearned = true;
     set_tips_Bar(6, true);
-    EXPECT_TRUE(dot(kHudMainMenu, kMenuDotBase + 6));
+    EXPECT_TRUE(dot(hudtag::kFunctionMenu, kMenuDotBase + 6));
     equipmentLearned = false;
     set_tips_Bar(6, true);
-    EXPECT_FALSE(dot(kHudMainMenu, kMenuDotBase + 6)) << "forced off removes the dot";
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu, kMenuDotBase + 6)) << "forced off removes the dot";
 
     set_tips_Bar(7, false);
-    EXPECT_TRUE(dot(kHudMainMenu)) << "the button dot stays";
-    Function_Tips_Show(kHudMainMenu, false);
+    EXPECT_TRUE(dot(hudtag::kFunctionMenu)) << "the button dot stays";
+    Function_Tips_Show(hudtag::kFunctionMenu, false);
     set_tips_Bar(57, true);
-    EXPECT_TRUE(dot(kHudMainMenu, kMenuDotBase + 57));
-    EXPECT_FALSE(dot(kHudMainMenu));
+    EXPECT_TRUE(dot(hudtag::kFunctionMenu, kMenuDotBase + 57));
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu));
 }
 
 TEST_F(RedDotsTest, RequestsBeforeTheHudWaitForItOneRetryPerTag) {
@@ -119,14 +120,14 @@ TEST_F(RedDotsTest, RequestsBeforeTheHudWaitForItOneRetryPerTag) {
 
     frames(60);  // a retry without the HUD waits again
     buildHud();
-    for (int tag : {kMall, kRecharge, kOperatingEvents}) {
+    for (int tag : {kMall, kRecharge, hudtag::kOperating}) {
         engine::Ref<engine::Button> b = engine::Button::create();
         root_->addChild(b.get(), 0, tag);
     }
     log.clear();
     frames(130);
     EXPECT_TRUE(dot(kPets)) << "the latest state, within 2 s of the build";
-    EXPECT_FALSE(dot(kHudMainMenu, kMenuDotBase + 7));
+    EXPECT_FALSE(dot(hudtag::kFunctionMenu, kMenuDotBase + 7));
     EXPECT_EQ(log.count("4242"), 1) << "a tag the HUD lacks is dropped with a line";
     frames(130);
     EXPECT_EQ(log.count("4242"), 1) << "and not tried again";

@@ -11,6 +11,7 @@
 #include "client/duels/DuelScreens.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/FrameRedraw.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/ReminderSlots.h"
 #include "client/instances/FieldBoss.h"
 #include "client/kit/RichText.h"
@@ -115,7 +116,7 @@ TEST_F(ReminderSlotsTest, EventMapsHideTheSlotsAndTheCrossServerModeLeavesThemAs
     UpdateKeyEvent_Tips(kTipsActivity, 3603, true);
     g_SetActivityVisible(kEventMap);
     EXPECT_FALSE(visible(kTreasureSlot));
-    EXPECT_FALSE(visible(kHudActivities));
+    EXPECT_FALSE(visible(hudtag::kDaily));
     UpdateKeyEvent_Tips(kTipsBoss, 3601, true, kFieldBoss);
     EXPECT_FALSE(visible(kBossSlot)) << "reports still fill the queues, unseen";
     EXPECT_TRUE(reminderSlotFlag(2));
@@ -127,7 +128,7 @@ TEST_F(ReminderSlotsTest, EventMapsHideTheSlotsAndTheCrossServerModeLeavesThemAs
     EXPECT_TRUE(visible(kBossSlot));
     EXPECT_TRUE(visible(kTreasureSlot));
     EXPECT_EQ(slotText(kTreasureText), "新至宝");
-    EXPECT_TRUE(visible(kHudActivities));
+    EXPECT_TRUE(visible(hudtag::kDaily));
     EXPECT_EQ(socket.commands(), (std::vector<int>{make_cmd(20, 34), make_cmd(20, 1)}))
         << "the instance states asked again";
 

@@ -9,6 +9,7 @@
 #include "client/duels/DuelScreens.h"
 #include "client/duels/TournamentCalls.h"
 #include "client/frame/CodePage.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/Tournament.h"
 #include "client/kit/RichText.h"
 #include "client/kit/RichTextSafety.h"
@@ -34,8 +35,8 @@ protected:
         resetDuelCalls();
         HudStripFixture::TearDown();
     }
-    engine::Node* button() const { return widget(kTournamentButton); }
-    std::string caption() const { return laidText(widget(kTournamentCaption)); }
+    engine::Node* button() const { return widget(hudtag::kTournament); }
+    std::string caption() const { return laidText(widget(hudtag::kTournamentCaption)); }
 };
 
 TEST_F(TournamentTest, TheEntryRequestsAndTheReply) {
@@ -110,17 +111,17 @@ TEST_F(TournamentTest, TheButtonTapAsksForTheBracket) {
 
 TEST_F(TournamentTest, TheHelpCallSendsTheClanLineAndCoolsDown) {
     UI_Player_Head_SetHelpAble(true);
-    ASSERT_TRUE(widget(kHelpButton)->isVisible());
+    ASSERT_TRUE(widget(hudtag::kClanHelp)->isVisible());
     SpanService = true;
     UI_Player_Head_SetHelpAble(false);
-    EXPECT_FALSE(widget(kHelpButton)->isVisible());
+    EXPECT_FALSE(widget(hudtag::kClanHelp)->isVisible());
     UI_Player_Head_SetHelpAble(true);
-    EXPECT_FALSE(widget(kHelpButton)->isVisible()) << "not shown in cross-server mode";
+    EXPECT_FALSE(widget(hudtag::kClanHelp)->isVisible()) << "not shown in cross-server mode";
     SpanService = false;
     UI_Player_Head_SetHelpAble(true);
 
     *role()->LogicPos = {12, 41};
-    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHelpButton));
+    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), hudtag::kClanHelp));
     ASSERT_EQ(socket.count(make_cmd(2, 57)), 1);
     netData::stCretChat call;
     ASSERT_TRUE(call.ParseFromString(socket.sent().back().body));
@@ -133,15 +134,15 @@ TEST_F(TournamentTest, TheHelpCallSendsTheClanLineAndCoolsDown) {
                                                  RichText_Escape("[s3]李-逍</遥") +
                                                  "-helpP/>速来救援！");
 
-    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHelpButton));
+    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), hudtag::kClanHelp));
     EXPECT_EQ(socket.count(make_cmd(2, 57)), 1) << "within 30 s nothing";
     frames(31, 1.0f);
-    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHelpButton));
+    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), hudtag::kClanHelp));
     EXPECT_EQ(socket.count(make_cmd(2, 57)), 2);
 
     GameScene_SetNowMapID(9122);
     frames(31, 1.0f);
-    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), kHelpButton));
+    ASSERT_NO_FATAL_FAILURE(testsupport::tapWidget(root_.get(), hudtag::kClanHelp));
     EXPECT_EQ(socket.count(make_cmd(2, 57)), 2);
     EXPECT_EQ(shown().back(), 380041);
 }

@@ -11,6 +11,7 @@
 #include "client/frame/ScreenStack.h"
 #include "client/hud/ChatStrip.h"
 #include "client/hud/HudCalls.h"
+#include "client/hud/HudTags.h"
 #include "client/hud/MainHud.h"
 #include "client/hud/Tournament.h"
 #include "client/kit/RichTextSafety.h"
@@ -82,7 +83,7 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     // The HUD strip on a root of the test's own, as the frame builds it.
     engine::Ref<engine::Layout> root = engine::Layout::create({960, 640});
     engine::Ref<engine::Layout> holder = engine::Layout::create({283, 46});
-    root->addChild(holder.get(), 0, kHudChatHolder);
+    root->addChild(holder.get(), 0, hudtag::kChatHolder);
     PushUI(root.get());
     setPlayerHeadNode(root.get());
     attachHudStrip(root.get());
@@ -101,7 +102,7 @@ TEST_F(HudStripE2eTest, ChatLinesEntryRepliesAndTheHelpCall) {
     EXPECT_EQ(replies, (std::vector<int>{192003, 192000}));
 
     UI_Player_Head_SetHelpAble(true);
-    ASSERT_TRUE(hudWidget(kHelpButton)->isVisible());
+    ASSERT_TRUE(hudWidget(hudtag::kClanHelp)->isVisible());
     tapHelpButton();  // the world's joystick lies over the button's corner of the stand-in
     ASSERT_TRUE(peerGot(cmd(2, 57)));
     netData::stCretChat call;

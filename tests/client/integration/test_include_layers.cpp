@@ -72,7 +72,7 @@ using PublicHeaders = std::map<std::string, std::set<std::string>>;
 // shows the same list.
 const PublicHeaders& publicHeaders() {
     static const PublicHeaders list = {
-        {"hud", {"AutoFight.h", "FunctionMenu.h", "HudCalls.h"}},
+        {"hud", {"AutoFight.h", "FunctionMenu.h", "HudCalls.h", "HudTags.h"}},
         {"instances",
          {"InstanceCalls.h", "InstanceData.h", "InstanceHooks.h", "InstanceScreens.h"}},
         {"login", {"Channel.h", "LoginCalls.h"}},

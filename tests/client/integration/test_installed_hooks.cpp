@@ -144,6 +144,7 @@ TEST(InstalledHooksTest, EveryHookIsInstalledByTheWiring) {
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, lastLevel),
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, setLastLevel),
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, functionTipsShow),
+        HOOK(WorldMsgHudHooks, worldMsgHudHooks, dailyActivityDot),
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, updateKeyEventTips),
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, updateWaBaoNum),
         HOOK(WorldMsgHudHooks, worldMsgHudHooks, tournamentsIcon),
@@ -415,7 +416,7 @@ TEST(InstalledHooksTest, EveryHookIsInstalledByTheWiring) {
     static_assert(hookCount<WeatherWorld>() == 2);
     static_assert(hookCount<LoginHooks>() == 6);
     static_assert(hookCount<WorldHudHooks>() == 37);
-    static_assert(hookCount<WorldMsgHudHooks>() == 16);
+    static_assert(hookCount<WorldMsgHudHooks>() == 17);
     static_assert(hookCount<RevivePlaces>() == 7);
     static_assert(hookCount<StoryHudHooks>() == 9);
     static_assert(hookCount<ActivityHudHooks>() == 4);

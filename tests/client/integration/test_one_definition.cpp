@@ -1,4 +1,5 @@
-// One definition per class name, and one per header constant, variable and inline function. Every program links the whole client with the platform
+// One definition per class name, and one per header constant, variable and inline function,
+// and one name for what a constant holds. Every program links the whole client with the platform
 // stand-ins, so a class, struct, union or enum defined at namespace scope under one qualified
 // name in two files is two definitions of one type: the linker keeps one copy of their inline
 // members (a vector's growth among them) and the other file's code runs on the wrong layout.
@@ -6,6 +7,8 @@
 // left out; so are forward declarations, specialisations and out-of-line nested definitions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -500,6 +503,39 @@ TEST(OneDefinition, NoConstantVariableOrInlineFunctionIsDefinedInTwoHeaders) {
     }
 }
 
+// A constant's value as the initialiser writes it, read as a number ("51076", "{51076}",
+// "51076LL", "0xC77C", "-3") or as one string literal, so that copies written differently are one
+// value: "number 51076", "text sound/a.wav". Empty for anything else (a table of several values,
+// an expression, another constant's name).
+std::string valueKey(const std::string& written) {
+    std::string v = written;
+    auto trim = [&v] {
+        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.erase(0, 1);
+        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.pop_back();
+    };
+    trim();
+    if (v.size() >= 2 && v.front() == '{' && v.back() == '}') {
+        v = v.substr(1, v.size() - 2);
+        trim();
+    }
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"' && v.find('"', 1) == v.size() - 1)
+        return "text " + v.substr(1, v.size() - 2);
+    const bool negative = !v.empty() && v.front() == '-';
+    if (negative) v.erase(0, 1);
+    while (!v.empty() && std::string("uUlLzZ").find(v.back()) != std::string::npos) v.pop_back();
+    std::erase(v, '\'');
+    if (v.empty() || !std::isdigit(static_cast<unsigned char>(v.front()))) return {};
+    size_t used = 0;
+    unsigned long long n = 0;
+    try {
+        n = std::stoull(v, &used, 0);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (used != v.size()) return {};
+    return std::string("number ") + (negative && n != 0 ? "-" : "") + std::to_string(n);
+}
+
 // A source file that defines a header's constant again (the same name and the same value, in
 // its anonymous namespace or where it does not include the header) keeps a second home for the
 // value: the two drift, and where both are seen the file's own hides the header's without a
@@ -511,6 +547,11 @@ TEST(OneDefinition, NoSourceFileDefinesAHeadersConstantAgain) {
     ASSERT_GT(inSources.size(), 500u) << "the sources were not found";
     ASSERT_TRUE(inSources.count("client::kTag")) << "the scan misses a source file's own constant";
     auto valueOf = [](const std::string& place) { return place.substr(place.find('\t') + 1); };
+    // One value however it is written: "{51076}" and "51076LL" are 51076.
+    auto sameValue = [](const std::string& a, const std::string& b) {
+        const std::string keyA = valueKey(a);
+        return keyA.empty() ? a == b : keyA == valueKey(b);
+    };
     for (const auto& [name, places] : inSources) {
         const auto header = inHeaders.find(name);
         if (header == inHeaders.end()) continue;
@@ -518,13 +559,173 @@ TEST(OneDefinition, NoSourceFileDefinesAHeadersConstantAgain) {
             if (valueOf(h).empty()) continue;
             std::string where;
             for (const std::string& p : places) {
-                if (valueOf(p) == valueOf(h)) where += "\n  " + p.substr(0, p.find('\t'));
+                if (sameValue(valueOf(h), valueOf(p))) where += "\n  " + p.substr(0, p.find('\t'));
             }
             if (!where.empty())
                 ADD_FAILURE() << name << " = " << valueOf(h) << " is defined in " << h.substr(0, h.find('\t'))
                               << " and again in:" << where;
         }
     }
+}
+
+// The words of a constant's name that say what it is ("kSiegeMapID": siege), lower case: the
+// name's camel-case and underscore parts, less the "k" in front and the words that say only
+// what kind of thing it is (a tag, an id, a button, a map, a message).
+std::vector<std::string> meaningWords(const std::string& qualified) {
+    static const std::set<std::string> kinds = {"tag", "tags", "id", "ids", "msg", "button", "btn",
+                                                "dot", "hud", "map", "the", "of", "no", "num"};
+    std::string name = qualified.substr(qualified.rfind(':') == std::string::npos ? 0 : qualified.rfind(':') + 1);
+    if (name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]))) name.erase(0, 1);
+    std::vector<std::string> words;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty() && !kinds.count(word)) words.push_back(word);
+        word.clear();
+    };
+    for (size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool upper = std::isupper(c);
+        // A new word at an upper-case letter after a lower-case one or a digit, or at the last
+        // capital of a run before a lower-case letter ("HPBar": hp, bar).
+        const bool breaks = upper && i > 0 &&
+                            (!std::isupper(static_cast<unsigned char>(name[i - 1])) ||
+                             (i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1]))));
+        if (c == '_' || breaks) flush();
+        if (c != '_') word += static_cast<char>(std::tolower(c));
+    }
+    flush();
+    return words;
+}
+
+// Whether two words are one, or of one stem: the shorter of four letters or more begins the
+// longer ("stun" and "stunned", "equip" and "equipment"), or does but for its last letter
+// ("activity" and "activities"; not "action" and "activity").
+bool sameWord(const std::string& x, const std::string& y) {
+    if (x == y) return true;
+    const size_t shorter = std::min(x.size(), y.size());
+    size_t common = 0;
+    while (common < shorter && x[common] == y[common]) ++common;
+    return shorter >= 4 && common + 1 >= shorter;
+}
+
+// Whether two names say one meaning: every word of one of them is in the other ("kSiegeMap" and
+// "kSiegeMapID"; "kStunnedMsg" and "kMissionLogStunMsg"), so that the longer only says more of
+// the same thing. Names that share a word but each say something the other does not (a closer's
+// size and a catch's size) are two things.
+bool sameMeaning(const std::string& a, const std::string& b) {
+    const std::vector<std::string> wa = meaningWords(a);
+    const std::vector<std::string> wb = meaningWords(b);
+    if (wa.empty() || wb.empty()) return false;
+    auto within = [](const std::vector<std::string>& some, const std::vector<std::string>& all) {
+        return std::all_of(some.begin(), some.end(), [&](const std::string& w) {
+            return std::any_of(all.begin(), all.end(), [&](const std::string& v) { return sameWord(w, v); });
+        });
+    };
+    return within(wa, wb) || within(wb, wa);
+}
+
+// A value worth one home: a number of four digits or more, or a text of four characters or
+// more. Small numbers (0, 1, 100) and short texts are everyone's and say nothing alone.
+bool distinctive(const std::string& key) {
+    if (key.rfind("number ", 0) == 0) return key.size() - 7 - (key[7] == '-') >= 4;
+    return key.rfind("text ", 0) == 0 && key.size() - 5 >= 4;
+}
+
+// The values that had a second name when the rule that follows came in, beyond those it was
+// written for, by valueKey: each is to get one home, or names that say the two things it is. A listed
+// value is not reported; the list only shrinks, for a listed value that no longer has a second
+// name fails, so that its line goes.
+const std::set<std::string>& secondNamesLeft() {
+    static const std::set<std::string> list = {
+        "number 2000", "number 10000", "number 15321", "number 15480", "number 18469", "number 22083",
+        "number 26092", "number 30573", "number 30694", "number 31747", "number 43366", "number 61001",
+        "number 73501", "number 75502", "number 77601", "number 86400", "number 99999", "number 380057",
+        "number 999999", "number 9399999", "number 2147483647", "text Arial",
+        "text Effect_Action/44078_start", "text Monster-1", "text com/snowfish/cn/ganga/base/SFLuaAdaper",
+        "text mydb_DailyActivity_tbl", "text mydb_ShopMall_tbl", "text mydb_Shop_tbl",
+        "text mydb_VipConfig_tbl", "text mydb_huodong_tbl", "text mydb_huodongzhu_tbl",
+        "text mydb_wuhun_tbl", "text res/UIEditor/Code/", "text res/UIEditor/GUI/zhezhao2.png",
+        "text res/UIEditor/zerarurezudare/beibao/", "text res/UIEditor/zerarurezudare/beibao/13176_3.png",
+        "text res/UIEditor/zerarurezudare/beibao/13176_7.png",
+        "text res/UIEditor/zerarurezudare/beibao/13176_8.png",
+        "text res/UIEditor/zerarurezudare/beibao/women.png",
+        "text res/UIEditor/zerarurezudare/mainUI/10069.png",
+        "text res/UIEditor/zerarurezudare/mainUI/tiaoguo.png",
+        "text res/UIEditor/zerarurezudare/vip/V_06.png", "text res/UIEditor/zerarurezudare/vip/V_07.png",
+        "text res/img/10575.png", "text res/img/Ani/direction.png", "text res/img/FB_02.png",
+        "text src/tools/SystemTools", "text 不能添加更多道具", "text 劳动节活动01", "text 富文本界面02", "text 居中", "text 左对齐",
+        "text 背包格子", "text 蚩尤", "text 装备展示02", "text 连续充值新"};
+    return list;
+}
+
+// A header's constant under a second name elsewhere: the same value (however written) in
+// another header or a source file, under a name that says the same thing (kSiegeMapID in one
+// header, kSiegeMap in a source; hudtag::kDaily in the HUD's tags and kActivityButton in a
+// feature's source, for one HUD button). The two drift apart, and a reader cannot tell which one the code means. The one
+// home is the header the users may all include; the others use its name. A value inside a
+// table of several (a guide's steps, a menu's rows) is data and is not read here; names that
+// share no word (a map id and a shop id that happen to be equal) are two things.
+TEST(OneDefinition, NoHeadersConstantHasASecondNameForTheSameThing) {
+    struct Named {
+        std::string name;
+        std::string place;  // file:line
+        bool header;
+    };
+    std::map<std::string, std::vector<Named>> byValue;
+    for (const FileKind kind : {FileKind::Header, FileKind::Source}) {
+        for (const auto& [name, places] : headerEntitiesUnder(CLIENT_SOURCE_DIR, kind)) {
+            for (const std::string& p : places) {
+                const std::string key = valueKey(p.substr(p.find('\t') + 1));
+                if (distinctive(key)) byValue[key].push_back({name, p.substr(0, p.find('\t')), kind == FileKind::Header});
+            }
+        }
+    }
+    ASSERT_TRUE(byValue.count("number 9427")) << "the scan misses a known constant";
+    auto fileOf = [](const std::string& place) { return place.substr(0, place.rfind(':')); };
+    std::set<std::string> left = secondNamesLeft();
+    for (const auto& [key, named] : byValue) {
+        for (const Named& h : named) {
+            if (!h.header) continue;
+            std::string where;
+            for (const Named& other : named) {
+                if (fileOf(other.place) == fileOf(h.place)) continue;
+                if (other.header && other.place < h.place) continue;  // each pair of headers once
+                if (other.name != h.name && sameMeaning(h.name, other.name))
+                    where += "\n  " + other.name + " in " + other.place;
+            }
+            if (where.empty()) continue;
+            if (secondNamesLeft().count(key)) {
+                left.erase(key);
+                continue;
+            }
+            ADD_FAILURE() << h.name << " (" << key << ") in " << h.place << " has a second name:" << where;
+        }
+    }
+    for (const std::string& key : left) ADD_FAILURE() << key << " has one name now: take it off secondNamesLeft()";
+}
+
+TEST(OneDefinition, TheValueAndMeaningReadersTellOneThingFromTwo) {
+    EXPECT_EQ(valueKey("51076"), "number 51076");
+    EXPECT_EQ(valueKey("{51076}"), "number 51076");
+    EXPECT_EQ(valueKey("51076LL"), "number 51076");
+    EXPECT_EQ(valueKey("0xC784"), "number 51076");
+    EXPECT_EQ(valueKey("51'076u"), "number 51076");
+    EXPECT_EQ(valueKey("-200048"), "number -200048");
+    EXPECT_EQ(valueKey("\"sound/interface.wav\""), "text sound/interface.wav");
+    for (const char* notOne : {"{1, 2}", "kOther", "kBase + 1", "\"a\" \"b\"", "1.5", ""})
+        EXPECT_EQ(valueKey(notOne), "") << notOne;
+    EXPECT_EQ(meaningWords("client::hudtag::kHPBarEnd"), (std::vector<std::string>{"hp", "bar", "end"}));
+    EXPECT_EQ(meaningWords("client::kSiegeMapID"), (std::vector<std::string>{"siege"}));
+    EXPECT_TRUE(sameMeaning("client::kSiegeMapID", "client::kSiegeMap"));
+    EXPECT_TRUE(sameMeaning("client::kActivitiesHudDot", "client::kActivityButton"));
+    EXPECT_TRUE(sameMeaning("client::kStunnedMsg", "client::kMissionLogStunMsg"));
+    EXPECT_TRUE(sameMeaning("client::hudtag::kEquipment", "client::kEquipButtonDot"));
+    EXPECT_FALSE(sameMeaning("client::kIdleExpCityMap", "client::kCreateRoomMap"));
+    EXPECT_FALSE(sameMeaning("client::kActivityButton", "client::kActionButton"));
+    EXPECT_TRUE(distinctive("number 1006"));
+    EXPECT_FALSE(distinctive("number 100"));
+    EXPECT_FALSE(distinctive("number -100"));
+    EXPECT_FALSE(distinctive(""));
 }
 
 TEST(OneDefinition, TheHeaderScanTellsDefinitionsFromWhatIsNot) {

@@ -53,13 +53,15 @@ TEST_F(ChannelNoticeTest, TheFetchedNoticeIsCheckedAndLaidOutOnlyIntoTheScreenTh
     EXPECT_EQ(list(closed.get())->getItemCount(), 0u);
     engine::ListView* shown = list(open.get());
     ASSERT_EQ(shown->getItemCount(), 1u);
-    // The panel of 767 x 2000 holds the text from its top; the image tag that leaves the
-    // resource folders is shown as text, never loaded.
+    // The panel of 767 x 2000 holds the text from 10 px below its top, clear of the list's
+    // frame, and the list centres it across itself; the image tag that leaves the resource
+    // folders is shown as text, never loaded.
     engine::Widget* panel = shown->getItem(0);
     EXPECT_EQ(panel->getContentSize().width, 767);
     EXPECT_EQ(panel->getContentSize().height, 2000);
     ASSERT_TRUE(panel->getChildByTag(kRichTextContainerTag));
-    EXPECT_EQ(panel->getChildByTag(kRichTextContainerTag)->getPosition().y, 2000);
+    EXPECT_EQ(panel->getChildByTag(kRichTextContainerTag)->getPosition().y, 1990);
+    EXPECT_EQ(panel->getPositionX(), (shown->getContentSize().width - 767) / 2);
     const std::string laidOut = texts(panel);
     EXPECT_NE(laidOut.find("停服维护"), std::string::npos) << laidOut;
     EXPECT_NE(laidOut.find("secret.png"), std::string::npos) << laidOut;

@@ -11,6 +11,7 @@
 #include "about_activities_5.pb.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/SysMsg.h"
 #include "client/lottery/Zillionaire.h"
@@ -69,6 +70,7 @@ protected:
         m.set_buywishtimes(s.boughtWish);
         for (int n : s.buyinfos) m.add_buyinfos(n);
         client::CallBack_27_2(m);
+        client::runMarkedRedraws();
     }
     struct Result {
         int op = 0, code = 0, dice = 0, step = 0, event = 0, gift = 0, wish = 0;

@@ -6,6 +6,7 @@
 #include "LotteryFixture.h"
 #include "about_activities.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/items/BagInfoJumper.h"
 #include "client/lottery/FaBaoRewards.h"
 
@@ -98,14 +99,29 @@ TEST_F(FaBaoRewardsTest, ATenDrawFliesEachTalismanToItsSlotInTurn) {
         EXPECT_FLOAT_EQ(cells[i]->getScale(), 1) << i;
     }
 
-    // A later result replays in place: the old cells go, the kind stays as opened.
+    // A later result replays in place at the frame, the frame's last result alone: the old
+    // cells go, the kind stays as opened.
+    result(0, {kBlue, kPurple});
     result(0, {kGreen});
+    EXPECT_EQ(faBaoRewardCells().size(), 10u) << "the replay waits for the frame";
+    runMarkedRedraws();
     EXPECT_TRUE(faBaoRewardCells().empty());
     EXPECT_FALSE(visible(kFBRAgain));
     EXPECT_FALSE(visible(kFBRTenFrame));
     burst();
     ASSERT_EQ(faBaoRewardCells().size(), 1u);
+    EXPECT_EQ(faBaoRewardCells()[0]->modelId(), kGreen);
     EXPECT_TRUE(visible(kFBRTenFrame)) << "still the ten-draw's screen";
+
+    // A replay still waiting when the screen closes does not bring back its result over the
+    // one that opens the screen again in the same frame.
+    result(0, {kBlue});
+    CloseUI_FaBao_RewardItems();
+    result(2, {kOrange});
+    runMarkedRedraws();
+    burst();
+    ASSERT_EQ(faBaoRewardCells().size(), 1u);
+    EXPECT_EQ(faBaoRewardCells()[0]->modelId(), kOrange);
 }
 
 TEST_F(FaBaoRewardsTest, ItemsBeyondThePlacesAreLeftOutAndAnEmptyResultStillEnds) {

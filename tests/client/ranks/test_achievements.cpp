@@ -7,6 +7,7 @@
 #include "RanksFixture.h"
 #include "support/LogCapture.h"
 #include "about_quest.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemRefresh.h"
 #include "client/ranks/AchieveInfo.h"
@@ -90,6 +91,8 @@ TEST_F(AchievementsTest, TheModelSortsClaimableOpenTakenAndFindsTheFirstClaimabl
     EXPECT_EQ(haveAccomplishAchieve(), 201);
     EXPECT_EQ(AchieveInfoManage->haveAccomplishAchieveByGroup(5), 501);
     EXPECT_FALSE(AchieveInfoManage->haveAccomplishAchieveByGroup(1));
+    EXPECT_EQ(dots, 0) << "the head's dot waits for the frame";
+    runMarkedRedraws();
     EXPECT_EQ(dots, 1);
 
     // The condition with and without the progress; the reward of a known and an unknown item.
@@ -125,7 +128,8 @@ TEST_F(AchievementsTest, A974OpensOnePopupForTheFirstClaimableAndClaimsAreAnswer
     claimed(201, 0);
     EXPECT_EQ(AchieveInfoManage->find(201)->state, BeReceived);
     claimed(404, 0);
-    EXPECT_EQ(dots, 3);
+    runMarkedRedraws();
+    EXPECT_EQ(dots, 2) << "the head's dot once a frame, for the first list and for both claims";
 }
 
 TEST_F(AchievementsTest, AListsUnknownTargetsAndStatesAreToldInOneLineEachAndTheRestTaken) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WuHunFixture.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/realm/WuHunAppearance.h"
 #include "client/realm/WuHunScreen.h"
@@ -115,6 +116,7 @@ TEST_F(WuHunScreenTest, ASuccessFliesSixBallsThenMovesTheRingAndTheMarks) {
     engine::Node* root = open();
     settle(3);
     upgradeAnswer(0, 4);
+    runMarkedRedraws();
     EXPECT_EQ(text(kNwhPower), std::to_string(wuHunPowerOf(3))) << "the numbers at once";
     frames(2);
     int balls = 0;
@@ -129,6 +131,21 @@ TEST_F(WuHunScreenTest, ASuccessFliesSixBallsThenMovesTheRingAndTheMarks) {
     EXPECT_EQ(marks()[3], kCurrent);
     EXPECT_EQ(newWuHunProcessPart()->NewWuHunIcon.nCurrIconId, 4);
     EXPECT_NE(text(kNwhActivating).find("武魂一重·四"), std::string::npos);
+}
+
+TEST_F(WuHunScreenTest, TheSuccessesOfOneFramePlayOneAnimationAndShowTheLastStep) {
+    soulAt(3, 1000);
+    engine::Node* root = open();
+    settle(3);
+    for (int64_t step : {4, 5, 6}) upgradeAnswer(0, step);
+    frames(2);
+    int balls = 0;
+    for (const auto& child : root->getChildren()) balls += child->getLocalZOrder() == kNwhBallZ;
+    EXPECT_EQ(balls, 6);
+    EXPECT_EQ(text(kNwhPower), std::to_string(wuHunPowerOf(5))) << "the frame's last step";
+    frames(60 * 2 + 30);
+    EXPECT_EQ(newWuHunProcessPart()->uActionAni.nProcessNumber, 136) << "one segment";
+    EXPECT_NE(text(kNwhActivating).find("武魂一重·六"), std::string::npos);
 }
 
 TEST_F(WuHunScreenTest, CompletingALevelEmptiesTheRingClearsTheMarksAndBurstsOnTheCore) {

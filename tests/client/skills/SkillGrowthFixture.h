@@ -9,6 +9,7 @@
 #include "about_logic_4.pb.h"
 #include "client/effects/ShaderRegistry.h"
 #include "client/frame/DataTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Layout.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillOverview.h"
@@ -74,6 +75,7 @@ protected:
         msg.set_stafflevel(staff);
         msg.set_swordlevel(sword);
         client::CallBack_7_30(msg);
+        client::runMarkedRedraws();  // the overview redraws at the frame
     }
 
     bool swordOpen = true;

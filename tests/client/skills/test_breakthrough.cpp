@@ -8,6 +8,7 @@
 #include "client/kit/SysMsg.h"
 #include "client/skills/Breakthrough.h"
 #include "client/skills/SkillGrowth.h"
+#include "client/skills/SkillOverview.h"
 #include "client/story/GuideButtons.h"
 #include "SkillGrowthFixture.h"
 
@@ -83,7 +84,7 @@ TEST_F(BreakthroughTest, ClosingRunsTheCallbackThenTheOpenServiceHook) {
     std::vector<std::string> calls;
     skillOverviewHooks().updateOpenServiceActivity = [&] { calls.push_back("open service"); };
     engine::Node* root = openOverview([&] { calls.push_back("onClose"); });
-    touch(at(root, kOverviewCloseTag));
+    touch(at(root, kTabCloseTag));
     EXPECT_FALSE(GetVisibleUI_new_All_Skill_1().has_value());
     EXPECT_EQ(calls, (std::vector<std::string>{"onClose", "open service"}));
     CloseUI_new_All_Skill_1();

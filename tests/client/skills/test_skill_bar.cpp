@@ -7,6 +7,7 @@
 #include "SkillBarFixture.h"
 #include "client/frame/Commands.h"
 #include "client/world/GameScene.h"
+#include "client/world/WorldHooks.h"
 
 namespace {
 
@@ -156,6 +157,17 @@ TEST_F(SkillBarTest, LearnedSkillsTakeTheirLevelOrJoinTheList) {
     EXPECT_EQ(role().Attribute->Skill[2].nSkillBelong, 10);
     EXPECT_EQ(GetShowSkilList(), (SkillBarSlots{{1, 0}, {2, 1}})) << "the slots were rebuilt";
     EXPECT_FALSE(locked(slotButton(2)));
+}
+
+TEST_F(SkillBarTest, ALearntSkillTheTableLacksIsNotAdded) {
+    learn({skill(100100, 1)});
+    openBar();
+    // The learn reply's hook as the wiring installs it.
+    valueHooks().skillLearnt(999999, 1);
+    EXPECT_EQ(role().Attribute->Skill.size(), 1u);
+    valueHooks().skillLearnt(100200, 1);
+    ASSERT_EQ(role().Attribute->Skill.size(), 2u);
+    EXPECT_EQ(role().Attribute->Skill[1].nID, 100200);
 }
 
 class SkillButtonPressTest : public SkillBarFixture {

@@ -93,6 +93,19 @@ TEST_F(GuideRunnerTest, AMissingChapterOrStepLogsAndShowsNothing) {
     EXPECT_TRUE(guideShownSteps().empty());
 }
 
+TEST_F(GuideRunnerTest, StepsStartedOverOneAnotherKeepTheNewestFewShown) {
+    std::vector<std::string> steps;
+    for (int i = 1; i <= 12; ++i) steps.push_back(talk("第" + std::to_string(i) + "步"));
+    chapter(3, steps);
+    for (int i = 1; i <= 12; ++i) Run_NoobsHelp(3, i);
+    const auto shown = guideShownSteps();
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown.front()->step, 5) << "the oldest four went";
+    EXPECT_EQ(shown.back()->step, 12);
+    for (const auto& step : shown) EXPECT_TRUE(step->shown());
+    EXPECT_TRUE(Is_NoobsHelp());
+}
+
 TEST_F(GuideRunnerTest, ATalkStepShowsItsSpeakerAndEndsOnATapAfterItsPreparation) {
     chapter(3, {talk("道友你好"), talk("再会", 0, false, 1)});
     Run_NoobsHelp(3, 1);

@@ -142,6 +142,38 @@ TEST_F(WorldMiscMsgTest, AGuideStepHoldsTheRoleFor21Or121Frames) {
     EXPECT_EQ(log.count("error:没有对应的新手引导章节！5,0"), 0) << "nothing on the story map";
 }
 
+TEST_F(WorldMiscMsgTest, ABurstOfGuideStepsHoldsTheRoleAsLongAsItsLongestHoldWithOneTimer) {
+    const auto holdTimers = [] {
+        int n = 0;
+        for (const auto& [id, timer] : Timer_GetAllInfo()) {
+            n += timer.cinfo.find(kHoldForGuide) != std::string::npos;
+        }
+        return n;
+    };
+    for (int func : {5, 10, 5, 11}) {
+        netData::stFuncGuideStep m;
+        m.set_funcid(func);
+        m.set_step(1);
+        CallBack_9_51(m);
+    }
+    EXPECT_EQ(holdTimers(), 1);
+    int stopped = 0;
+    for (int i = 0; i < 150; ++i) {
+        Player_GetPlayers()->A_Star->push_back(CellPos{21, 20});
+        frames(1);
+        stopped += Player_GetPlayers()->A_Star->empty();
+        if (i == 60) {
+            // A short hold asked for in the middle of a long one changes nothing.
+            netData::stFuncGuideStep brief;
+            brief.set_funcid(10);
+            CallBack_9_51(brief);
+        }
+    }
+    Player_GetPlayers()->A_Star->clear();
+    EXPECT_EQ(stopped, 121);
+    EXPECT_EQ(holdTimers(), 0);
+}
+
 TEST_F(WorldMiscMsgTest, OnlyTheSecondVipValueOpensTheVipScreen) {
     netData::stVipActivityValue m;
     m.set_totalvalue(300);
