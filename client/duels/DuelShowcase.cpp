@@ -8,6 +8,7 @@
 #include "client/effects/NodeLooks.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/kit/TouchHelpers.h"
 #include "client/world/Actors.h"
@@ -61,7 +62,9 @@ void CallBack_7_82(const netData::stQueryRaceTop3_Ret& msg) {
     }
     std::stable_sort(g_humans.begin(), g_humans.end(),
                      [](const RaceHuman& a, const RaceHuman& b) { return a.nowrank < b.nowrank; });
-    UpdateUI_ZhanShen_Rank();
+    // The places are drawn once a frame from the frame's last answer: every draw adds its
+    // models and labels over the earlier ones, so a burst drawn per answer would stack them.
+    if (page().isOpen()) markScreenChanged("UpdateUI_ZhanShen_Rank", UpdateUI_ZhanShen_Rank);
 }
 
 engine::Node* UI_ZhanShen_Rank() {

@@ -1,6 +1,7 @@
 // The ranking duel's top-three showcase ("道湖争锋07"): the three best-ranked fighters of the
 // last 7-82 as standing role models on three places with their names, a robot's place marked
-// as vacant. Empty until a 7-82 arrives after opening.
+// as vacant. Empty until a 7-82 arrives after opening; the places are drawn at the frame after
+// it, from the frame's last 7-82.
 #pragma once
 
 #include <cstdint>

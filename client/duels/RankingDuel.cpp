@@ -130,7 +130,10 @@ void buildList() {
     auto* list = page().find<engine::Widget>(kDuelMainList);
     if (!list) return;
     Cls_MMR_ListView(list);
-    MMR_ListView_Plus(list, [] { return rowModule().functions(); }, 1, ListData(g_state.rows), 0, 1, 0.0f);
+    // The rows draw from the panel's own list: the list view is given its length alone, not a
+    // copy of a list that may be long.
+    MMR_ListView_Plus(list, [] { return rowModule().functions(); }, 1, ListData(std::vector<char>(g_state.rows.size())),
+                      0, 1, 0.0f);
 }
 
 void drawPlayerLine() {
@@ -221,8 +224,9 @@ LogSlot readSlot(int n) {
     return slot;
 }
 
-// The three slots as last read, while the device store has taken no write since and the same
-// account is logged in: a burst of the same bout reads the store once, not twelve keys a copy.
+// The three slots as last read or written here, while the device store has taken no other
+// write since and the same account is logged in: a burst of bouts reads the account's key
+// alone, not twelve keys a bout.
 struct LogRead {
     std::string account;
     uint64_t writes = 0;
@@ -237,6 +241,15 @@ const std::array<LogSlot, 3>& readSlots() {
         g_logRead = LogRead{account, writes, {readSlot(1), readSlot(2), readSlot(3)}};
     }
     return g_logRead->slots;
+}
+
+// The slots as this client just wrote them: the next bout compares with them without reading
+// the twelve keys back.
+void rememberSlots(const std::array<LogSlot, 3>& slots) {
+    if (g_logRead) {
+        g_logRead->writes = localDataUses().writes;
+        g_logRead->slots = slots;
+    }
 }
 
 void addSlotWrites(std::vector<std::pair<std::string, std::string>>& writes, int n, const LogSlot& slot) {
@@ -261,8 +274,10 @@ void CallBack_7_88(const netData::stRaceClientUIInfo& msg) {
         engine::logWarn(kTag, "7-88: ", unknownRobots, " robots have no row, the first \"", firstUnknown,
                         "\"; the message's values stay");
     }
-    std::stable_sort(g_state.rows.begin(), g_state.rows.end(),
-                     [](const Duel_Fighter_Data& a, const Duel_Fighter_Data& b) { return a.nowrank < b.nowrank; });
+    // The server sends the panel in rank order: a list already in order is not sorted again.
+    const auto byRank = [](const Duel_Fighter_Data& a, const Duel_Fighter_Data& b) { return a.nowrank < b.nowrank; };
+    if (!std::is_sorted(g_state.rows.begin(), g_state.rows.end(), byRank))
+        std::stable_sort(g_state.rows.begin(), g_state.rows.end(), byRank);
     if (!page().isOpen()) {
         PushUI(UI_DaoHu_Mian());
     } else {
@@ -311,7 +326,7 @@ void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
     g_state.lastBout = bout;
     const LogSlot fresh{std::to_string(bout.endBattleTime), std::to_string(bout.battleResult),
                         std::to_string(bout.nowRankID), bout.targetName};
-    const std::array<LogSlot, 3> slots = readSlots();
+    std::array<LogSlot, 3> slots = readSlots();
     // A bout the log already holds (the same message again) is not logged twice.
     for (const LogSlot& slot : slots) {
         if (slot == fresh) {
@@ -325,12 +340,15 @@ void CallBack_7_87(const netData::stRaceBattleOver_2Client& msg) {
     while (n <= 3 && !slots[n - 1][0].empty()) ++n;
     if (n <= 3) {
         addSlotWrites(writes, n, fresh);
+        slots[n - 1] = fresh;
     } else {
         addSlotWrites(writes, 1, slots[1]);
         addSlotWrites(writes, 2, slots[2]);
         addSlotWrites(writes, 3, fresh);
+        slots = {slots[1], slots[2], fresh};
     }
     Save_Local_Data_All(1, writes);
+    rememberSlots(slots);
 }
 
 engine::Node* UI_DaoHu_Mian() {

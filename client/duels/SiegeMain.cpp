@@ -16,6 +16,7 @@
 #include "client/frame/CodePage.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/NumberText.h"
 #include "client/frame/Registry.h"
 #include "client/frame/ScreenBuilder.h"
@@ -307,8 +308,12 @@ void CallBack_7_37(const netData::stOpenCityMasterUIRet& msg) {
     r.dwCityJoinTime = msg.dwcityjointime();
     record() = std::move(r);
     PushUI(UI_WCZB_Main());
-    Function_Tips_Show(hudtag::kDaily, CheckRedDot());
-    updateAcitivityElementPanel();
+    // The activity button's red dot and the daily panel are drawn once a frame, from the
+    // frame's last record: each draw walks the daily activities and their stored visits.
+    markScreenChanged("WCZB_ActivityDot", [] {
+        Function_Tips_Show(hudtag::kDaily, CheckRedDot());
+        updateAcitivityElementPanel();
+    });
 }
 
 void CallBack_7_43(const netData::stBroadcastFightInfo& msg) {

@@ -214,6 +214,12 @@ void CallBack_30_2(const netData::stQuerySUTournamentsRet& msg) {
     if (msg.errorcode() == 0) PushUI(UI_TournamentsTips(Eroll));
 }
 
+namespace {
+// The HUD's tournament button shows the frame's last stage: a burst of status messages
+// draws it once.
+void markTournamentIcon() { markScreenChanged("PlayerHead_TournamentsIconDisplay", PlayerHead_TournamentsIconDisplay); }
+}  // namespace
+
 void CallBack_30_3(const netData::stSendStatusTournaments& msg) {
     State& s = state();
     for (const auto& entry : msg.nracetype()) {
@@ -222,7 +228,7 @@ void CallBack_30_3(const netData::stSendStatusTournaments& msg) {
         setPlayerHeadRaceType(entry.nracetype());
         s.matchType = msg.nmatchtype();
         setPlayerHeadMatchType(msg.nmatchtype());
-        PlayerHead_TournamentsIconDisplay();
+        markTournamentIcon();
         return;
     }
     for (const auto& entry : msg.nracetype()) {
@@ -232,7 +238,7 @@ void CallBack_30_3(const netData::stSendStatusTournaments& msg) {
     }
     s.matchType = msg.nmatchtype();
     setPlayerHeadMatchType(msg.nmatchtype());
-    PlayerHead_TournamentsIconDisplay();
+    markTournamentIcon();
 }
 
 void CallBack_30_5(const netData::stKnockoutInfoRet& msg) {
@@ -297,8 +303,9 @@ void CallBack_30_17(const netData::stSendTournamentsInfo& msg) {
     s.matchType = msg.matchtype();
     s.raceType = msg.racetype();
     s.nextTime = msg.nexttime();
-    PlayerHead_TournamentsIconDisplay();
-    Update_Tournaments_Join();
+    markTournamentIcon();
+    // The bracket's sign-up line follows the frame's last status.
+    markScreenChanged("Update_Tournaments_Join", Update_Tournaments_Join);
 }
 
 void CallBack_30_19(const netData::stEnterPeakPlayerRet& msg) {

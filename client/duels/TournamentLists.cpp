@@ -106,13 +106,20 @@ ListItemModule& promotionRows() {
         centred(FindWidByTagEx(row, kPromotionArea),
                 duelFontRun(1, g_rich_color.PaleGold, 18, std::to_string(area.nRaceArea) + "组"),
                 100);
-        const std::string me = tournamentMainRoleName();
+        // A later player of a level overwrites the earlier one's slot: only the last of each
+        // level is drawn.
+        const Tournaments_PromotionPlayer_Data* shown[4] = {};
         for (const Tournaments_PromotionPlayer_Data& p : area.AllPlayerInfo) {
-            if (p.Level < 1 || p.Level > 4) continue;
+            if (p.Level >= 1 && p.Level <= 4) shown[p.Level - 1] = &p;
+        }
+        const std::string me = tournamentMainRoleName();
+        for (int level = 1; level <= 4; ++level) {
+            const Tournaments_PromotionPlayer_Data* p = shown[level - 1];
+            if (!p) continue;
             const std::string_view colour =
-                p.szPlayerName == me ? g_rich_color.Green : g_rich_color.Yellow;
-            centred(FindWidByTagEx(row, kPromotionSlot1 + p.Level - 1),
-                    duelFontRun(1, colour, 18, RichText_Escape(p.szPlayerName)), 184);
+                p->szPlayerName == me ? g_rich_color.Green : g_rich_color.Yellow;
+            centred(FindWidByTagEx(row, kPromotionSlot1 + level - 1),
+                    duelFontRun(1, colour, 18, RichText_Escape(p->szPlayerName)), 184);
         }
     });
     return module;

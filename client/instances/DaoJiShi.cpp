@@ -53,6 +53,9 @@ void ShowDaoJiShi_5(bool force) {
         layer->addChild(image.get(), kZOrder);
         c.images.emplace_back(image.get());
     }
+    // No picture could be made: there is nothing to count down, and no timer is left to find
+    // that out at its first tick (a burst of starts would queue one each).
+    if (c.images.empty()) return;
     c.timer = Timer_Create(
         [](double) {
             std::vector<engine::NodeHandle>& images = countdown().images;

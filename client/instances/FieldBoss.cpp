@@ -424,10 +424,22 @@ void CallBack_2_25(const netData::stQueryGetBossInfoRet& msg) {
     // list, however often the list names that boss.
     const int64_t selected = state().selected;
     const ChallengeBoss_Status* selectedStatus = nullptr;
+    // A boss the boss table lacks has no portrait and can never be selected: it is not kept,
+    // so that the status map stays as long as the table however many ids the server names.
+    int rowless = 0;
+    int64_t firstRowless = 0;
     for (const netData::stBossManage& entry : msg.bossinfos()) {
         if (!g_ChallengeBossInit) reportToHud(entry);
+        if (!bossRow(entry.dwmonid())) {
+            if (rowless++ == 0) firstRowless = entry.dwmonid();
+            continue;
+        }
         const ChallengeBoss_Status& s = record(entry);
         if (entry.dwmonid() == selected) selectedStatus = &s;
+    }
+    if (rowless > 0) {
+        engine::logWarn(kTag, "2-25: ", rowless, " bosses have no row in ", kBossTable, ", the first ", firstRowless,
+                        "; not kept");
     }
     if (selectedStatus) reportToRoomPanel(selected, *selectedStatus);
     if (!g_ChallengeBossInit) {
@@ -442,7 +454,11 @@ void CallBack_2_25(const netData::stQueryGetBossInfoRet& msg) {
 void CallBack_2_27(const netData::stSendCurBoosRoomInfo& msg) {
     const netData::stBossManage& entry = msg.bossdata();
     reportToHud(entry);
-    reportToRoomPanel(entry.dwmonid(), record(entry));
+    if (bossRow(entry.dwmonid())) {
+        reportToRoomPanel(entry.dwmonid(), record(entry));
+    } else {
+        engine::logWarn(kTag, "2-27: boss ", entry.dwmonid(), " has no row in ", kBossTable, "; not kept");
+    }
     markLinesChanged();
 }
 

@@ -1,6 +1,7 @@
-// The field bosses: the status map of every boss the server has reported (2-25, 2-27), the
-// field-boss list (layout "挑战BOSS01") with its portraits, drops, model and entry line, the
-// go-to request 22-11 and its result 22-12, and the boss reminders reported to the HUD.
+// The field bosses: the status map of every boss of the boss table the server has reported
+// (2-25, 2-27; an id the table lacks is logged and not kept), the field-boss list (layout
+// "挑战BOSS01") with its portraits, drops, model and entry line, the go-to request 22-11 and
+// its result 22-12, and the boss reminders reported to the HUD.
 #pragma once
 
 #include <cstdint>

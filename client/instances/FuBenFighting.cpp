@@ -94,7 +94,7 @@ struct State {
     std::optional<bool> questArrowShown;
     engine::NodeHandle arrow;
     uint64_t opening = 0;
-    std::map<int64_t, int64_t> gold;
+    std::unordered_map<int64_t, int64_t> gold;  // by monster template id
     std::map<std::string, bool> alive;
     engine::Ref<GoldNum> goldTotal;
     // The gold pops on the map, removed at once when the HUD closes.
@@ -714,7 +714,9 @@ void CallBack_20_19(const netData::stSendGoldCloneKillTop& msg) {
 }
 
 void CallBack_20_85(const netData::stSendGoldCloneMonGoldMsg& msg) {
-    for (const auto& info : msg.infos()) state().gold[info.dwmonsterid()] = info.gold();
+    std::unordered_map<int64_t, int64_t>& gold = state().gold;
+    gold.reserve(gold.size() + static_cast<size_t>(msg.infos_size()));
+    for (const auto& info : msg.infos()) gold.insert_or_assign(info.dwmonsterid(), info.gold());
 }
 
 void CallBack_20_17(const netData::stSendGoldCloneInsMsg& msg) {
@@ -886,7 +888,7 @@ void FuBen_Fighting_JinBi_Reload(int64_t amount) {
     s.goldTotal->setPosition(20 - s.goldTotal->getContentSize().width / 2, 30);
 }
 
-const std::map<int64_t, int64_t>& goldPerMonster() { return state().gold; }
+const std::unordered_map<int64_t, int64_t>& goldPerMonster() { return state().gold; }
 
 std::string goldKillText(int64_t monsterGold) {
     return "金币x" + std::to_string(monsterGold * instanceHudHooks().comboMultiplier().value_or(1));

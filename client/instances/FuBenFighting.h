@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,7 +86,7 @@ void CallBack_20_83(const netData::stWHCopyResult& msg);
 
 // The gold instance's total, and the gold of each monster template (20-85).
 void FuBen_Fighting_JinBi_Reload(int64_t amount);
-const std::map<int64_t, int64_t>& goldPerMonster();
+const std::unordered_map<int64_t, int64_t>& goldPerMonster();
 // One pass of the gold instance's death watcher over the actors (its 0.1 s timer runs it): a
 // monster seen alive that is dead now pops its gold 0.3 s later.
 void goldWatch();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/duels/DuelShowcase.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "DuelFixture.h"
 
@@ -30,6 +31,8 @@ TEST_F(DuelShowcaseTest, EntriesStandOnThePlacesByRankWithTheRobotMarkedVacant) 
     first.set_wingid(40103);
     first.set_sex(0);
     CallBack_7_82(top({first, fighter("紫霞仙子", 2, 1), fighter("乙", 1), fighter("丙", 4)}));
+    EXPECT_EQ(place(1)->getChildrenCount(), 0u) << "drawn at the frame";
+    runMarkedRedraws();
     ASSERT_EQ(RaceHumanInfo().size(), 4u);
     EXPECT_EQ(RaceHumanInfo()[1].name, "紫霞仙子");
     EXPECT_EQ(RaceHumanInfo()[1].equipid, 60003) << "the robot's weaponid";
@@ -40,9 +43,14 @@ TEST_F(DuelShowcaseTest, EntriesStandOnThePlacesByRankWithTheRobotMarkedVacant) 
     EXPECT_EQ(place(1)->getChildByTag(kShowcaseVacancyTag), nullptr);
     EXPECT_EQ(place(1)->getChildrenCount(), 3u) << "weapon, clothes and the name: no wings";
     EXPECT_EQ(place(3)->getChildrenCount(), 5u) << "the wing halves as well";
+    // Two answers in one frame: the list holds the last, and only the last is drawn, over the
+    // models of the earlier frame.
+    CallBack_7_82(top({fighter("丙", 1), fighter("丁", 2)}));
     CallBack_7_82(top({fighter("紫霞仙子", 1, 1)}));
     EXPECT_EQ(RaceHumanInfo().size(), 1u);
-    EXPECT_EQ(place(1)->getChildrenCount(), 3u + 6u) << "a second answer adds its models over the first";
+    runMarkedRedraws();
+    EXPECT_EQ(place(1)->getChildrenCount(), 3u + 6u) << "a later frame's answer adds its models over the first";
+    EXPECT_EQ(place(2)->getChildrenCount(), 6u) << "the burst's earlier answer is not drawn";
     CloseUI_ZhanShen_Rank();
     EXPECT_TRUE(RaceHumanInfo().empty());
     CallBack_7_82(top({fighter("乙", 1)}));

@@ -259,7 +259,11 @@ TEST_F(RankingDuelTest, ABurstOfBoutsInAFrameWritesEachLogKeyOnce) {
     store.setString("account", "u123");
     frames(1);
     const uint64_t before = store.fileWrites();
+    const uint64_t readsBefore = localDataUses().reads;
     for (int i = 0; i < 100; ++i) bout(1462255000 + i, 1 + i % 2, "对手" + std::to_string(i));
+    // Each bout reads the account's key, for its check and its writes; the log's keys are read
+    // once, not again after each bout's own writes.
+    EXPECT_LE(localDataUses().reads - readsBefore, 2u * 100 + 24u);
     EXPECT_EQ(store.fileWrites(), before);
     frames(1);
     EXPECT_EQ(store.fileWrites() - before, 12u);

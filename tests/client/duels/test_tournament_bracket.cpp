@@ -11,6 +11,7 @@
 #include "client/duels/TournamentLists.h"
 #include "client/effects/NodeLooks.h"
 #include "client/effects/ShaderRegistry.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/kit/RichText.h"
 
@@ -40,6 +41,7 @@ protected:
         m.set_bcanjoin(canJoin);
         m.set_bsigin(signedUp);
         CallBack_30_17(m);
+        runMarkedRedraws();  // the status draws at the frame
     }
     // A bracket list and the frame that draws it.
     void knockout(int race, const std::vector<Seed>& seeds, int match = 2) {

@@ -123,13 +123,14 @@ TEST_F(TournamentListsTest, ThePromotionSlotsFollowTheLevels) {
     add("我", {2, 2, 2, 2}, true);
     add("四", {2, 2, 0, 0}, false);
     add("季", {2, 2, 0, 2}, false);
+    add("末", {2, 0, 0, 0}, false);
     CallBack_30_19(m);
     ASSERT_TRUE(GetVisibleUI_Tournament_Promotion());
     frames(3);
     EXPECT_EQ(rows(kPromotionList, kPromotionArea), std::vector<std::string>{"2组"});
     std::vector<std::string> slots;
     for (int i = 0; i < 4; ++i) slots.push_back(rows(kPromotionList, kPromotionSlot1 + i).at(0));
-    EXPECT_EQ(slots, (std::vector<std::string>{"我", "亚", "季", "四"}));
+    EXPECT_EQ(slots, (std::vector<std::string>{"我", "亚", "季", "末"})) << "the later player of a level overwrites";
     CloseUI_Tournament_Promotion();
     EXPECT_TRUE(getListPromotionItem().empty()) << "the close empties the list";
     CallBack_30_19(netData::stEnterPeakPlayerRet());

@@ -8,6 +8,7 @@
 #include "client/instances/BossRoom.h"
 #include "client/items/ItemRefresh.h"
 #include "engine/ui/ListView.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -185,6 +186,23 @@ TEST_F(FieldBossTest, TheGoToResultShowsItsMessageForCodesZeroToFour) {
         CallBack_22_12(msg);
     }
     EXPECT_EQ(shown(), (std::vector<int>{39000, 39001, 39002, 39003, 39004}));
+}
+
+// Ids the boss table lacks are reported to the HUD on a first reply but not kept: the status
+// map stays as long as the table, with one line for the reply.
+TEST_F(FieldBossTest, BossesTheTableLacksAreNotKept) {
+    testsupport::LogCapture log;
+    reply({boss(3601, 1), boss(424242, 1), boss(424243, 0)});
+    EXPECT_EQ(reminders.size(), 3u);
+    EXPECT_EQ(challengeBossStatus().size(), 1u);
+    EXPECT_EQ(log.count("have no row"), 1);
+    netData::stSendCurBoosRoomInfo one;
+    *one.mutable_bossdata() = boss(424244, 1);
+    CallBack_2_27(one);
+    EXPECT_EQ(challengeBossStatus().size(), 1u);
+    reply({boss(3602, 1), boss(424245, 1)});
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(portraits(), (std::vector<std::string>{"3601", "3602"}));
 }
 
 }  // namespace
