@@ -20,6 +20,7 @@
 #include "client/duels/DuelShowcase.h"
 #include "client/duels/RankingDuel.h"
 #include "client/effects/FrameTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/CodePage.h"
 #include "client/frame/DataTables.h"
 #include "client/frame/ScreenStack.h"
@@ -199,5 +200,6 @@ TEST_F(render_pictures, DuelShowcaseWithARobotOnThePlaceOfTheSecond) {
     *top.add_infos() = fighter("紫霞仙子", 2, 1);
     *top.add_infos() = fighter("寒霜", 3, 0, 0);
     CallBack_7_82(top);
+    runMarkedRedraws();  // the places are drawn at the frame, from its last answer
     expectScreen("duel_showcase", 12);
 }
