@@ -88,6 +88,8 @@ void CShopManager::ctor() {
     shopItemList.clear();
     shopItemSpeical.clear();
     nFreshTimes = 0;
+    indexedRows_ = nullptr;
+    indexedCount_ = 0;
 }
 
 void CShopManager::setShopItemList(std::vector<Mall_StockData> list) {
@@ -95,10 +97,24 @@ void CShopManager::setShopItemList(std::vector<Mall_StockData> list) {
     setShopSpeicalItemNum();
 }
 
+void CShopManager::indexStock() {
+    if (indexedRows_ == shopItemList.data() && indexedCount_ == shopItemList.size()) return;
+    stockFirst_.clear();
+    stockLast_.clear();
+    stockFirst_.reserve(shopItemList.size());
+    stockLast_.reserve(shopItemList.size());
+    for (size_t i = 0; i < shopItemList.size(); ++i) {
+        stockFirst_.try_emplace(shopItemList[i].nGoodsID, i);
+        stockLast_[shopItemList[i].nGoodsID] = i;
+    }
+    indexedRows_ = shopItemList.data();
+    indexedCount_ = shopItemList.size();
+}
+
 void CShopManager::setSingleShopItem(const Mall_StockData& row) {
-    const auto stock = std::find_if(shopItemList.begin(), shopItemList.end(),
-                                    [&](const Mall_StockData& g) { return g.nGoodsID == row.nGoodsID; });
-    if (stock != shopItemList.end()) *stock = row;
+    indexStock();
+    // The row keeps its goods, so the places stay as they are.
+    if (const auto at = stockFirst_.find(row.nGoodsID); at != stockFirst_.end()) shopItemList[at->second] = row;
     const auto hot = std::find_if(shopItemSpeical.begin(), shopItemSpeical.end(),
                                   [&](const Mall_HotData& h) { return h.nGoodsID == row.nGoodsID; });
     if (hot != shopItemSpeical.end()) {
@@ -116,14 +132,13 @@ void CShopManager::setShopSpeicalItems(std::vector<Mall_HotData> list, int64_t t
 void CShopManager::setShopSpeicalItemNum() {
     if (shopItemSpeical.empty()) return;
     // The stock by goods, the goods' last stock row winning as it would row by row.
-    std::unordered_map<int64_t, const Mall_StockData*> stockOf;
-    stockOf.reserve(shopItemList.size());
-    for (const Mall_StockData& stock : shopItemList) stockOf[stock.nGoodsID] = &stock;
+    indexStock();
     for (Mall_HotData& hot : shopItemSpeical) {
-        const auto it = stockOf.find(hot.nGoodsID);
-        if (it == stockOf.end()) continue;
-        hot.nStock = it->second->nStock;
-        hot.btServNum = it->second->btServNum;
+        const auto it = stockLast_.find(hot.nGoodsID);
+        if (it == stockLast_.end()) continue;
+        const Mall_StockData& stock = shopItemList[it->second];
+        hot.nStock = stock.nStock;
+        hot.btServNum = stock.btServNum;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace netData {
@@ -88,6 +89,15 @@ public:
     std::vector<Mall_StockData> shopItemList;
     std::vector<Mall_HotData> shopItemSpeical;
     int64_t nFreshTimes = 0;
+
+private:
+    // The place of each goods' first and of its last stock row, made once for each stock list
+    // (told by its storage and length), so that the single-goods and hot-list replies find
+    // their rows without walking a long list.
+    void indexStock();
+    std::unordered_map<int64_t, size_t> stockFirst_, stockLast_;
+    const Mall_StockData* indexedRows_ = nullptr;
+    size_t indexedCount_ = 0;
 };
 
 extern CShopManager ShopInfoManager;

@@ -98,6 +98,19 @@ TEST_F(ShopStockTest, OneGoodsReplacesItsStockRowAndIndependentlyItsHotRow) {
     EXPECT_EQ(hotStock(0), 5) << "but its hot row takes the values";
 }
 
+TEST_F(ShopStockTest, AGoodsListedTwiceHasItsFirstRowReplacedAndItsLastRowShownEvenAfterANewList) {
+    stock({{970001, 3, 20}, {970002, 4, 0}, {970001, 7, 21}});
+    hot({970001}, 0);
+    EXPECT_EQ(hotStock(0), 7) << "the last row of the goods";
+    one(970001, 1, 5);
+    EXPECT_EQ(ShopInfoManager.getShopItemList()[0].nStock, 1) << "the first row of the goods";
+    EXPECT_EQ(ShopInfoManager.getShopItemList()[2].nStock, 7);
+    stock({{970002, 9, 0}, {970001, 6, 2}});
+    hot({970001, 970002}, 1);
+    EXPECT_EQ(hotStock(0), 6) << "a new list is found in its own places";
+    EXPECT_EQ(hotStock(1), 9);
+}
+
 TEST_F(ShopStockTest, TheRefreshResultShowsItsMessageForEveryCode) {
     for (int code : {0, 3}) {
         netData::stAskFreshHotItemRet m;
