@@ -153,7 +153,7 @@ void reorder(int type) {
     std::vector<size_t> touched;
     touched.swap(index.touched);
     if (!std::ranges::is_sorted(touched)) std::ranges::sort(touched);
-    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     std::vector<size_t> cameOnline, wentOffline;
     for (size_t at : touched) {
         if (rows[at].types == kRemoved) continue;
@@ -170,7 +170,7 @@ void reorder(int type) {
     // A row that moves again and again is one row to put in its place.
     if (index.moved.size() > rows.size()) {
         std::ranges::sort(index.moved);
-        index.moved.erase(std::ranges::unique(index.moved).begin(), index.moved.end());
+        index.moved.erase(std::unique(index.moved.begin(), index.moved.end()), index.moved.end());
     }
 }
 
@@ -184,7 +184,7 @@ void settle(int type) {
     std::vector<size_t> moved;
     moved.swap(index.moved);
     std::ranges::sort(moved);
-    moved.erase(std::ranges::unique(moved).begin(), moved.end());
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
     std::vector<size_t> stayed;
     stayed.reserve(rows.size());
     for (size_t at = 0, m = 0; at < rows.size(); ++at) {
@@ -215,7 +215,7 @@ void settle(int type) {
     for (size_t at : index.touched)
         if (newIndexOf[at] != SIZE_MAX) touched.push_back(newIndexOf[at]);
     std::ranges::sort(touched);
-    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     index.touched = std::move(touched);
     rows = std::move(sorted);
     index.keys = std::move(keys);
@@ -245,7 +245,7 @@ void touch(int type, const Relation_Data& row) {
     // A row touched again and again waits once.
     if (touched.size() > 2 * rowsOf(type).size()) {
         std::ranges::sort(touched);
-        touched.erase(std::ranges::unique(touched).begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     }
 }
 
