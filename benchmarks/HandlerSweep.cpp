@@ -137,6 +137,32 @@ constexpr size_t kDeepFill = 100000;
 
 // --- What is sent --------------------------------------------------------------------------
 
+std::string lowered(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return name;
+}
+
+bool isInteger(const FieldDescriptor* f) {
+    switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+    case FieldDescriptor::CPPTYPE_INT64:
+    case FieldDescriptor::CPPTYPE_UINT32:
+    case FieldDescriptor::CPPTYPE_UINT64: return true;
+    default: return false;
+    }
+}
+
+void setInteger(Message& m, const FieldDescriptor* f, int64_t v) {
+    const google::protobuf::Reflection* r = m.GetReflection();
+    switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&m, f, static_cast<int32_t>(v)); break;
+    case FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&m, f, v); break;
+    case FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&m, f, static_cast<uint32_t>(v)); break;
+    case FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&m, f, static_cast<uint64_t>(v)); break;
+    default: break;
+    }
+}
+
 // Sets the first integer of the message (in field order, into nested messages depth first) to
 // v; false when it holds none.
 bool setFirstInteger(Message& m, int64_t v, int depth = 0) {
@@ -144,14 +170,9 @@ bool setFirstInteger(Message& m, int64_t v, int depth = 0) {
     const google::protobuf::Reflection* r = m.GetReflection();
     for (int i = 0; i < type->field_count(); ++i) {
         const FieldDescriptor* f = type->field(i);
-        if (f->is_repeated()) continue;
-        switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&m, f, static_cast<int32_t>(v)); return true;
-        case FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&m, f, v); return true;
-        case FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&m, f, static_cast<uint32_t>(v)); return true;
-        case FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&m, f, static_cast<uint64_t>(v)); return true;
-        default: break;
-        }
+        if (f->is_repeated() || !isInteger(f)) continue;
+        setInteger(m, f, v);
+        return true;
     }
     if (depth >= 4) return false;
     for (int i = 0; i < type->field_count(); ++i) {
@@ -166,8 +187,8 @@ bool setFirstInteger(Message& m, int64_t v, int depth = 0) {
 // handler takes the list it is sent rather than its refusal. An enumeration with a value named
 // as success takes it (EC_SUCC), an integer named as a result code takes 0, and one named as a
 // map id the start state's map.
-bool isResultCodeName(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+bool isResultCodeName(const std::string& original) {
+    const std::string name = lowered(original);
     for (const char* n : {"errorcode", "nerrorcode", "bterrorcode", "errcode", "retcode", "thecode", "code",
                           "result", "ret", "err", "error"}) {
         if (name == n) return true;
@@ -177,8 +198,8 @@ bool isResultCodeName(std::string name) {
 // A map the message names is the start state's map, so that a map change takes its main road
 // (a map the tables hold) rather than the refusal of an unknown one.
 constexpr int64_t kStartMap = 1001;
-bool isMapName(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+bool isMapName(const std::string& original) {
+    const std::string name = lowered(original);
     for (const char* n : {"mapid", "dwmapid", "nmapid", "dstmapid"}) {
         if (name == n) return true;
     }
@@ -203,9 +224,7 @@ void atSuccess(Message& m, int depth = 0) {
         if (f->cpp_type() == FieldDescriptor::CPPTYPE_ENUM) {
             const google::protobuf::EnumDescriptor* e = f->enum_type();
             for (int v = 0; v < e->value_count(); ++v) {
-                std::string name = e->value(v)->name();
-                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-                if (name.find("succ") != std::string::npos) {
+                if (lowered(e->value(v)->name()).find("succ") != std::string::npos) {
                     r->SetEnum(&m, f, e->value(v));
                     break;
                 }
@@ -218,13 +237,7 @@ void atSuccess(Message& m, int depth = 0) {
         } else if (!isResultCodeName(f->name())) {
             continue;
         }
-        switch (f->cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&m, f, static_cast<int32_t>(v)); break;
-        case FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&m, f, v); break;
-        case FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&m, f, static_cast<uint32_t>(v)); break;
-        case FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&m, f, static_cast<uint64_t>(v)); break;
-        default: break;
-        }
+        setInteger(m, f, v);
     }
 }
 
@@ -233,11 +246,6 @@ std::unique_ptr<Message> sweptMessage(uint16_t cmd) {
     std::unique_ptr<Message> m = fuzzserver::wellFormed(cmd);
     if (m) atSuccess(*m);
     return m;
-}
-
-std::string lowered(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return name;
 }
 
 // Whether an integer field's name holds an id, a guid or a key (a word of its own: "dwTmpID",
@@ -258,27 +266,6 @@ bool namesAnId(const std::string& original) {
         }
     }
     return false;
-}
-
-bool isInteger(const FieldDescriptor* f) {
-    switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-    case FieldDescriptor::CPPTYPE_INT64:
-    case FieldDescriptor::CPPTYPE_UINT32:
-    case FieldDescriptor::CPPTYPE_UINT64: return true;
-    default: return false;
-    }
-}
-
-void setInteger(Message& m, const FieldDescriptor* f, int64_t v) {
-    const google::protobuf::Reflection* r = m.GetReflection();
-    switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&m, f, static_cast<int32_t>(v)); break;
-    case FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&m, f, v); break;
-    case FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&m, f, static_cast<uint32_t>(v)); break;
-    case FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&m, f, static_cast<uint64_t>(v)); break;
-    default: break;
-    }
 }
 
 // Makes the message name entry v: every integer field naming an id, a guid or a key v, every
