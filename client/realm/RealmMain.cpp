@@ -299,6 +299,7 @@ void playAdvanceEffect() {
 
 engine::Node* addRealmPointer(engine::Node* control, ScreenSlot& owner) {
     if (!control) return nullptr;
+    if (engine::Node* shown = control->getChildByTag(kRealmPointerTag)) return shown;
     engine::Ref<engine::ImageView> pointer = engine::ImageView::create(kRealmPointerImage);
     FUN_Shader_MiaoBian(pointer.get(), 1, true);
     pointer->setAnchorPoint({0.5f, 1});

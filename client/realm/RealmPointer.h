@@ -12,7 +12,8 @@ namespace client {
 inline constexpr const char* kRealmPointerImage = "res/img/10575.png";
 inline constexpr int kRealmPointerTag = 10575;
 
-// The pointer added to the control; null without a control.
+// The pointer added to the control; null without a control. A control keeps one pointer: one
+// already there is returned as it is, swinging on, so a repeated mark adds no node or timer.
 engine::Node* addRealmPointer(engine::Node* control, ScreenSlot& owner);
 
 }  // namespace client

@@ -167,9 +167,8 @@ void rebuildLists() {
         std::stable_sort(list.begin(), list.end(), [&keys](const Mall_StockData& a, const Mall_StockData& b) {
             return keys.before(a.nGoodsID, b.nGoodsID);
         });
-    std::vector<Mall_HotData>& hot = ShopInfoManager.getShopSpeicalItemList();
-    std::stable_sort(hot.begin(), hot.end(),
-                     [&keys](const Mall_HotData& a, const Mall_HotData& b) { return keys.before(a.nGoodsID, b.nGoodsID); });
+    ShopInfoManager.sortShopSpeicalItems(
+        [&keys](const Mall_HotData& a, const Mall_HotData& b) { return keys.before(a.nGoodsID, b.nGoodsID); });
 }
 
 const std::vector<Mall_StockData>& listOfType(int type) {

@@ -90,11 +90,14 @@ void CShopManager::ctor() {
     nFreshTimes = 0;
     indexedRows_ = nullptr;
     indexedCount_ = 0;
+    hotFirst_.clear();
+    hotIndexed_ = false;
+    hotStockStale_ = false;
 }
 
 void CShopManager::setShopItemList(std::vector<Mall_StockData> list) {
     shopItemList = std::move(list);
-    setShopSpeicalItemNum();
+    hotStockStale_ = !shopItemSpeical.empty();
 }
 
 void CShopManager::indexStock() {
@@ -112,24 +115,49 @@ void CShopManager::indexStock() {
 }
 
 void CShopManager::setSingleShopItem(const Mall_StockData& row) {
+    // The hot rows take the last stock list first, as they would have when it came.
+    applyHotStock();
     indexStock();
     // The row keeps its goods, so the places stay as they are.
     if (const auto at = stockFirst_.find(row.nGoodsID); at != stockFirst_.end()) shopItemList[at->second] = row;
-    const auto hot = std::find_if(shopItemSpeical.begin(), shopItemSpeical.end(),
-                                  [&](const Mall_HotData& h) { return h.nGoodsID == row.nGoodsID; });
-    if (hot != shopItemSpeical.end()) {
+    if (Mall_HotData* hot = firstHot(row.nGoodsID)) {
         hot->nStock = row.nStock;
         hot->btServNum = row.btServNum;
     }
 }
 
+Mall_HotData* CShopManager::firstHot(int64_t goodsId) {
+    const auto build = [this] {
+        hotFirst_.clear();
+        hotFirst_.reserve(shopItemSpeical.size());
+        for (size_t i = 0; i < shopItemSpeical.size(); ++i) hotFirst_.try_emplace(shopItemSpeical[i].nGoodsID, i);
+        hotIndexed_ = true;
+    };
+    if (!hotIndexed_) build();
+    auto at = hotFirst_.find(goodsId);
+    // The list is public: a row moved or changed behind the index's back makes it again.
+    if (at != hotFirst_.end() && (at->second >= shopItemSpeical.size() || shopItemSpeical[at->second].nGoodsID != goodsId)) {
+        build();
+        at = hotFirst_.find(goodsId);
+    }
+    return at == hotFirst_.end() ? nullptr : &shopItemSpeical[at->second];
+}
+
+void CShopManager::sortShopSpeicalItems(const std::function<bool(const Mall_HotData&, const Mall_HotData&)>& before) {
+    applyHotStock();
+    std::stable_sort(shopItemSpeical.begin(), shopItemSpeical.end(), before);
+    hotIndexed_ = false;
+}
+
 void CShopManager::setShopSpeicalItems(std::vector<Mall_HotData> list, int64_t times) {
     shopItemSpeical = std::move(list);
+    hotIndexed_ = false;
     nFreshTimes = times;
     setShopSpeicalItemNum();
 }
 
 void CShopManager::setShopSpeicalItemNum() {
+    hotStockStale_ = false;
     if (shopItemSpeical.empty()) return;
     // The stock by goods, the goods' last stock row winning as it would row by row.
     indexStock();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -71,14 +72,22 @@ public:
 
     std::vector<Mall_StockData>& getShopItemList() { return shopItemList; }
     const std::vector<Mall_StockData>& getShopItemList() const { return shopItemList; }
-    std::vector<Mall_HotData>& getShopSpeicalItemList() { return shopItemSpeical; }
+    // The hot rows, each with the stock of its goods' last stock row.
+    const std::vector<Mall_HotData>& getShopSpeicalItemList() {
+        applyHotStock();
+        return shopItemSpeical;
+    }
+    // Puts the hot list in the mall's order (a stable sort by `before`).
+    void sortShopSpeicalItems(const std::function<bool(const Mall_HotData&, const Mall_HotData&)>& before);
     int64_t getShopSpeicalFreshTimes() const { return nFreshTimes; }
     void setShopItemList(std::vector<Mall_StockData> list);
     // The first stock row of the goods replaced (none added) and, independently, the first hot
     // row of the goods given its stock.
     void setSingleShopItem(const Mall_StockData& row);
     void setShopSpeicalItems(std::vector<Mall_HotData> list, int64_t times);
-    // Every hot row takes the stock of its goods' stock row.
+    // Every hot row takes the stock of its goods' stock row. A new stock list leaves this to
+    // the next read of the hot rows (or the next reply that changes them), so that a burst of
+    // stock lists does not walk a long hot list for each one; what is read is the same.
     void setShopSpeicalItemNum();
     // The registrar "ShopInfoManager.shopMsgRegister" of the route table: 4-60, 4-41, 4-101,
     // 4-64 and 4-66.
@@ -86,11 +95,16 @@ public:
     // Empty lists and a count of 0 (the frame's reset; the client never clears it in play).
     void reset() { ctor(); }
 
+private:
     std::vector<Mall_StockData> shopItemList;
     std::vector<Mall_HotData> shopItemSpeical;
     int64_t nFreshTimes = 0;
+    // The hot rows have not yet taken the stock list's values.
+    bool hotStockStale_ = false;
+    void applyHotStock() {
+        if (hotStockStale_) setShopSpeicalItemNum();
+    }
 
-private:
     // The place of each goods' first and of its last stock row, made once for each stock list
     // (told by its storage and length), so that the single-goods and hot-list replies find
     // their rows without walking a long list.
@@ -98,6 +112,11 @@ private:
     std::unordered_map<int64_t, size_t> stockFirst_, stockLast_;
     const Mall_StockData* indexedRows_ = nullptr;
     size_t indexedCount_ = 0;
+    // The place of each goods' first hot row, made again when the hot list is replaced or
+    // sorted, or when a row found by it no longer holds its goods.
+    Mall_HotData* firstHot(int64_t goodsId);
+    std::unordered_map<int64_t, size_t> hotFirst_;
+    bool hotIndexed_ = false;
 };
 
 extern CShopManager ShopInfoManager;

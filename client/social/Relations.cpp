@@ -1,10 +1,12 @@
 #include "client/social/Relations.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "client/frame/Binding.h"
 #include "client/frame/CodePage.h"
@@ -36,6 +38,53 @@ constexpr int kTrackNoPosition = 3;
 constexpr const char* kSystemContact = "系统";
 constexpr const char* kRemoved = "删除";
 
+// The indexes of one name's rows. Nearly every name has one row, which is kept without a
+// block of its own, so a long list's table costs one entry a name to make and to free.
+class Places {
+public:
+    void push_back(size_t at) {
+        if (count_++ == 0) {
+            one_ = at;
+        } else {
+            more_.push_back(at);
+        }
+    }
+    bool empty() const { return count_ == 0; }
+    void erase(size_t at) {
+        if (count_ == 0) return;
+        if (one_ == at) {
+            if (more_.empty()) {
+                count_ = 0;
+                return;
+            }
+            one_ = more_.front();
+            more_.erase(more_.begin());
+            --count_;
+            return;
+        }
+        const size_t before = more_.size();
+        std::erase(more_, at);
+        count_ -= before - more_.size();
+    }
+    template <class F>
+    void forEach(F&& f) {
+        if (count_ == 0) return;
+        f(one_);
+        for (size_t& at : more_) f(at);
+    }
+    template <class F>
+    void forEach(F&& f) const {
+        if (count_ == 0) return;
+        f(one_);
+        for (size_t at : more_) f(at);
+    }
+
+private:
+    size_t one_ = 0;
+    size_t count_ = 0;
+    std::vector<size_t> more_;
+};
+
 // A row's place in its list's order: online rows (group 0) before offline ones (group 1),
 // each group by its sequence number.
 using OrderKey = std::pair<int, int64_t>;
@@ -55,7 +104,7 @@ struct ListIndex {
     // The rows whose place changed since the rows were last put in order.
     std::vector<size_t> moved;
     // The indexes of each name's rows in the list, removed rows left out.
-    std::unordered_map<std::string, std::vector<size_t>> byName;
+    std::unordered_map<std::string, Places> byName;
     bool removed = false;
 };
 
@@ -124,6 +173,7 @@ void reindex(int type) {
     ListIndex& index = indexOf(type);
     // A fresh table, not a cleared one, which would keep the buckets of a longer list.
     index.byName = decltype(index.byName)();
+    index.byName.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].types != kRemoved) index.byName[rows[i].szName].push_back(i);
 }
@@ -220,7 +270,9 @@ void settle(int type) {
     rows = std::move(sorted);
     index.keys = std::move(keys);
     index.removed = false;
-    reindex(type);
+    // Every name keeps its rows, each at its new index (a removed row has no entry), so the
+    // table is mended in place rather than made again from the names.
+    for (auto& [name, places] : index.byName) places.forEach([&newIndexOf](size_t& at) { at = newIndexOf[at]; });
 }
 
 void settleAll() {
@@ -232,9 +284,10 @@ Relation_Data* firstRow(int type, const std::string& name) {
     ListIndex& index = indexOf(type);
     auto it = index.byName.find(name);
     if (it == index.byName.end()) return nullptr;
-    size_t first = it->second.front();
-    for (size_t at : it->second)
-        if (index.keys[at] < index.keys[first]) first = at;
+    size_t first = SIZE_MAX;
+    it->second.forEach([&](size_t at) {
+        if (first == SIZE_MAX || index.keys[at] < index.keys[first]) first = at;
+    });
     return &rowsOf(type)[first];
 }
 
@@ -262,7 +315,7 @@ void markRemoved(int type, Relation_Data& row) {
     ListIndex& index = indexOf(type);
     auto it = index.byName.find(row.szName);
     const size_t at = static_cast<size_t>(&row - rowsOf(type).data());
-    std::erase(it->second, at);
+    it->second.erase(at);
     if (it->second.empty()) index.byName.erase(it);
     row.types = kRemoved;
     index.removed = true;
@@ -535,7 +588,7 @@ void CallBack_10_56(const netData::stUpadateRelationState& update) {
         const ListIndex& index = indexOf(type);
         auto it = index.byName.find(name);
         if (it == index.byName.end()) continue;
-        for (size_t at : it->second) rowsOf(type)[at].vipLevel = update.nviplevel();
+        it->second.forEach([&](size_t at) { rowsOf(type)[at].vipLevel = update.nviplevel(); });
     }
     redrawShownPage();
 }

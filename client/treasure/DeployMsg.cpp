@@ -5,6 +5,7 @@
 
 #include "about_equip.pb.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/frame/RouteTable.h"
 #include "client/kit/SysMsg.h"
@@ -92,7 +93,8 @@ void CallBack_18_21(const netData::stSetActiveSkill& reply) {
         return;
     }
     if (CDeployInfo* data = manager("18-21")) data->setBattleSkill(reply.nids(), reply.ntype());
-    UpdateUI_setDeploySkill();
+    // The set-up page is drawn once a frame from the last battle marks.
+    markScreenChanged("UpdateUI_setDeploySkill", UpdateUI_setDeploySkill);
 }
 
 void CallBack_18_22(const netData::stUpdateOneStratagem& reply) {

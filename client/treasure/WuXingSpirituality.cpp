@@ -13,6 +13,7 @@
 #include "client/effects/Animation.h"
 #include "client/frame/Colors.h"
 #include "client/frame/Commands.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/items/BagCell.h"
 #include "client/items/BagInfoJumper.h"
@@ -455,7 +456,8 @@ void CallBack_18_30(const netData::stQueryConverTLXAttrRet& reply) {
             engine::logWarn(kTag, "spirit replacement for treasure ", reply.itemid(), ", which the store lacks");
         }
     }
-    UpdateUI_WuXing_Spirituality(state().selected, true);
+    // The page is drawn once a frame from the last reply's state: its cost line counts the bag.
+    markScreenChanged("UpdateUI_WuXing_Spirituality", [] { UpdateUI_WuXing_Spirituality(state().selected, true); });
 }
 
 }  // namespace client

@@ -125,6 +125,9 @@ TEST_F(RealmTrialTest, LeavingAsksTheServerAndTheCompletionMarksTheButton) {
     EXPECT_FALSE(at(root_, kTrialLeave)->getChildByTag(kRealmPointerTag));
     CallBack_2_53();
     EXPECT_TRUE(at(root_, kTrialLeave)->getChildByTag(kRealmPointerTag));
+    const size_t children = at(root_, kTrialLeave)->getChildren().size();
+    for (int i = 0; i < 100; ++i) CallBack_2_53();
+    EXPECT_EQ(at(root_, kTrialLeave)->getChildren().size(), children) << "the button keeps its one pointer";
     CloseUI_JingJie_FuBen();
     CallBack_2_53();
     setBoss("Monster-9");

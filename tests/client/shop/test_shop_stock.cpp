@@ -111,6 +111,24 @@ TEST_F(ShopStockTest, AGoodsListedTwiceHasItsFirstRowReplacedAndItsLastRowShownE
     EXPECT_EQ(hotStock(1), 9);
 }
 
+TEST_F(ShopStockTest, OneGoodsFindsItsFirstHotRowAfterTheListIsSortedOrReplaced) {
+    hot({970003, 970001, 970002, 970001}, 0);
+    one(970001, 4, 0);
+    EXPECT_EQ(hotStock(1), 4);
+    EXPECT_FALSE(hotStock(3)) << "only the goods' first hot row takes the stock";
+    // The mall's order puts the goods' rows elsewhere; the reply then finds the new first one.
+    ShopInfoManager.sortShopSpeicalItems([](const Mall_HotData& a, const Mall_HotData& b) { return a.nGoodsID > b.nGoodsID; });
+    ASSERT_EQ(ShopInfoManager.getShopSpeicalItemList()[1].nGoodsID, 970002);
+    one(970002, 8, 0);
+    EXPECT_EQ(hotStock(1), 8);
+    one(970001, 5, 0);
+    EXPECT_EQ(hotStock(2), 5) << "the first 970001 of the sorted list";
+    EXPECT_FALSE(hotStock(3));
+    hot({970002, 970001}, 1);
+    one(970001, 6, 0);
+    EXPECT_EQ(hotStock(1), 6) << "a new hot list is found in its own places";
+}
+
 TEST_F(ShopStockTest, TheRefreshResultShowsItsMessageForEveryCode) {
     for (int code : {0, 3}) {
         netData::stAskFreshHotItemRet m;

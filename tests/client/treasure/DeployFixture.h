@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "about_equip.pb.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/Registry.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/BagScreensFixture.h"
@@ -97,6 +98,8 @@ protected:
         m.set_ntype(type);
         m.set_code(code);
         socket.feed(client::make_cmd(18, 21), m);
+        // The set-up page draws the reply at the frame's end.
+        client::runMarkedRedraws();
     }
     // Bag items of the templates, one each, from bag slot 0.
     void bagOf(const std::vector<int64_t>& templates) {

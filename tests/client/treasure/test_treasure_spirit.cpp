@@ -5,6 +5,7 @@
 
 #include "about_equip_2.pb.h"
 #include "client/effects/FrameTables.h"
+#include "client/frame/FrameRedraw.h"
 #include "client/frame/ScreenStack.h"
 #include "client/items/ItemDefs.h"
 #include "client/treasure/TreasureFixture.h"
@@ -145,6 +146,7 @@ TEST_F(SpiritTest, ASuccessfulReplacementCopiesTheAffixesAndKeepsThePendingRows)
     *ok.mutable_itemdata() = record;
     socket.feed(make_cmd(18, 30), ok);
     EXPECT_EQ(shown(), (std::vector<int>{90001, 90000}));
+    runMarkedRedraws();
     EXPECT_EQ(value(kSpiritCurName, 1), "450/500");
     EXPECT_EQ(value(kSpiritCurName, 2), "50/300");
     EXPECT_EQ(Item_GetItem(1)->affix.size(), 13u);
