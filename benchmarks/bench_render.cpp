@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "client/login/LoginScreen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/node/Sprite.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -74,8 +76,22 @@ std::unique_ptr<sdl::SdlBackend> openBenchWindow(benchmark::State& state) {
     sdl::WindowSettings settings;
     settings.hidden = true;
     settings.paceFrames = false;
+    // The backend names its renderer in an info line at every opening; the program names it
+    // once, so that the output holds no client log line.
+    const engine::LogLevel level = engine::logLevel();
+    engine::setLogLevel(engine::LogLevel::Warn);
     std::unique_ptr<sdl::SdlBackend> window = sdl::SdlBackend::open(settings);
-    if (!window) state.SkipWithError("no window could be opened");
+    engine::setLogLevel(level);
+    if (!window) {
+        state.SkipWithError("no window could be opened");
+        return window;
+    }
+    static const bool named = [] {
+        std::printf("renderer: %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        return true;
+    }();
+    (void)named;
     return window;
 }
 
