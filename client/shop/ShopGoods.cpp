@@ -135,7 +135,7 @@ Mall_HotData* CShopManager::firstHot(int64_t goodsId) {
     };
     if (!hotIndexed_) build();
     auto at = hotFirst_.find(goodsId);
-    // The list is public: a row moved or changed behind the index's back makes it again.
+    // A place that no longer holds its goods (a change the index missed) makes it again.
     if (at != hotFirst_.end() && (at->second >= shopItemSpeical.size() || shopItemSpeical[at->second].nGoodsID != goodsId)) {
         build();
         at = hotFirst_.find(goodsId);

@@ -113,7 +113,7 @@ private:
     const Mall_StockData* indexedRows_ = nullptr;
     size_t indexedCount_ = 0;
     // The place of each goods' first hot row, made again when the hot list is replaced or
-    // sorted, or when a row found by it no longer holds its goods.
+    // sorted, and, as a check, when a place found no longer holds its goods.
     Mall_HotData* firstHot(int64_t goodsId);
     std::unordered_map<int64_t, size_t> hotFirst_;
     bool hotIndexed_ = false;
