@@ -16,6 +16,7 @@
 #include "client/frame/Registry.h"
 #include "client/hud/HudTags.h"
 #include "client/items/ItemBase.h"
+#include "client/kit/FullScreen.h"
 #include "client/kit/Placeholders.h"
 #include "client/kit/SysMsg.h"
 #include "client/kit/Tools.h"
@@ -223,7 +224,7 @@ void CallBack_28_9(const netData::stIconPrizeQueryGot_Ret& msg) {
     }
     const SysMsgRow* row = findSysMsgRow(kClaimItemMsg);
     for (const auto& item : msg.items()) {
-        if (!item.has_itemid() || item.itemid() == kMoneyItem) continue;
+        if (!item.has_itemid() || item.itemid() == kGoldItemID) continue;
         const Item_Base_Data* base = findItemBase(item.itemid());
         if (!base) {
             engine::logWarn(kTag, "28-9 names the item ", item.itemid(), " without a template; no toast");

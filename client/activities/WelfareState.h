@@ -31,7 +31,6 @@ inline constexpr int kTabSignIn = 1, kTabLoginDays = 2, kTabOnline = 3, kTabDail
                      kTabLevel = 5, kTabFunds = 6, kTabContinuous = 7, kTabLottery = 8;
 // Yuanbao charged on a day that complete a continuous-charge day.
 inline constexpr int64_t kContinuousDayYuanbao = 300;
-inline constexpr int64_t kMoneyItem = 9399999;
 inline constexpr int kClaimItemMsg = 380100, kClaimRefusedBase = 67000, kSignResultBase = 68000,
                      kChargeClaimRefusedBase = 72000;
 

@@ -19,6 +19,7 @@
 #include "client/instances/InstanceScreens.h"
 #include "client/instances/MarsTowerRewards.h"
 #include "client/items/ItemIcons.h"
+#include "client/kit/FullScreen.h"
 #include "client/kit/HelpPage.h"
 #include "client/kit/Placeholders.h"
 #include "client/kit/RichText.h"
@@ -41,7 +42,6 @@ constexpr const char* kMarkerFemale = "res/UIEditor/zerarurezudare/map/dt_09_02.
 constexpr const char* kActivityTable = "mydb_DailyActivity_tbl";
 constexpr int64_t kTowerActivityRow = 23;
 constexpr int kGateMsg = 380058, kSweepBase = 188000;
-constexpr int64_t kMoney = 9399999;
 constexpr int kBitsPerWord = 32;
 constexpr int64_t kLastDrawnFloor = 100;
 constexpr int kDimmed = 128, kLit = 255;
@@ -176,7 +176,7 @@ void drawSweepReward() {
         if (!cell) continue;
         cell->setAnchorPoint({0, 0});
         if (engine::Ref<engine::Text> label = engine::Text::create(
-                *id == kMoney ? Return_BigNum(static_cast<double>(*count)) : std::to_string(*count) + "个", "Arial", 18)) {
+                *id == kGoldItemID ? Return_BigNum(static_cast<double>(*count)) : std::to_string(*count) + "个", "Arial", 18)) {
             label->setName("count");
             label->setPosition({cell->getContentSize().width / 2, 0});
             cell->addChild(label.get());

@@ -14,6 +14,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/Timer.h"
 #include "client/items/ItemStoreHooks.h"
+#include "client/kit/FullScreen.h"
 #include "client/kit/Placeholders.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
@@ -295,7 +296,7 @@ void DropsManager::can_reach_drop_item(const ActorKey& key) {
     }
     if (itemStoreHooks().autoFightRuns() && !itemStoreHooks().autoCollects(drop.itemid)) return;
     send_record.insert(key);
-    if (PackageInfo.roleBagIsFull() && drop.itemid != kGoldItemId) {
+    if (PackageInfo.roleBagIsFull() && drop.itemid != kGoldItemID) {
         pushMsg(kMsgBagFull);
         return;
     }

@@ -28,9 +28,6 @@ class ItemNPCInfo;
 
 namespace client {
 
-// The money item: still picked up when the bag is full.
-inline constexpr int64_t kGoldItemId = 9399999;
-
 // One ground drop as the client knows it.
 struct DropItemDes {
     ActorKey id_for_player_create{""};  // "Item-" + dwTmpID: the actor key and the list key

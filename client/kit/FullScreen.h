@@ -47,7 +47,8 @@ void setCloseAllNames(const std::vector<std::string_view>& names);
 // does not hold.
 bool attachCloseAll(std::string_view name, void (*close)());
 
-// The item id of gold in the got-item list.
+// The item template of gold: the got-item list shows it as a sum, and the ground drops pick
+// it up even when the bag is full.
 inline constexpr int64_t kGoldItemID = 9399999;
 // The system message of a got-item tip.
 inline constexpr int kGotItemMsgID = 400001;

@@ -2,6 +2,7 @@
 // selected pet, its trial with the countdown and the start, reset, finish-at-once, claim, buy
 // and preview buttons), the reward dialog ("宠物历练02") and the reward preview ("宠物历练03").
 // Every state change comes from the server's trial replies; the screen only asks.
+#include "client/kit/FullScreen.h"
 #include "client/pets/PetPractice.h"
 
 #include <algorithm>
@@ -59,7 +60,6 @@ constexpr size_t kPreviewSlots = 8;
 constexpr int kTrialFunction = 58;
 constexpr int kMsgNoPet = 69006;
 constexpr int64_t kDefaultPet = 10101;
-constexpr int64_t kGold = 9399999;
 constexpr const char* kDim = "res/UIEditor/zerarurezudare/Pet/ll_03_10.png";
 constexpr const char* kFrame = "res/UIEditor/zerarurezudare/Pet/ll_01_4.png";
 constexpr const char* kFinishedEffect = "Effect_Action/44067_start";
@@ -504,7 +504,7 @@ void makeRewardRow(RewardGrid& g, int64_t row) {
         frame->setPosition(static_cast<float>(place - 1) * kRowGap + kRowX,
                            static_cast<float>(g.rows - row) * kRowHeight);
         const auto& [id, count] = g.items[i];
-        if (engine::Ref<engine::ImageView> cell = Item_GetSender_ModelID(id, id == kGold, count)) {
+        if (engine::Ref<engine::ImageView> cell = Item_GetSender_ModelID(id, id == kGoldItemID, count)) {
             frame->addChild(cell.get());
         }
         g.grid->addChild(frame.get());

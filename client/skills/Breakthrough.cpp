@@ -33,7 +33,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "skills";
-constexpr const char* kModules = "res/UIEditor/Code/";
 constexpr const char* kSkillPictures = "res/UIEditor/zerarurezudare/skill/";
 constexpr const char* kLevelPicture = "res/UIEditor/zerarurezudare/skill/jn_22_";
 constexpr const char* kDescRun = "</F0,20,246-208-162-255,noneF/>";
@@ -435,9 +434,9 @@ void CallBack_7_26(const netData::stSkillBreakThroughRet& msg) {
 
 void registerBreakthrough() {
     addModules("skills", [] {
-        defineModule(std::string(kModules) + "new_All_Skill_1", loadOverviewModule);
-        defineModule(std::string(kModules) + "SwordUp", [] {});
-        defineModule(std::string(kModules) + "StaffUp", [] {});
+        defineModule(std::string(kScreenModules) + "new_All_Skill_1", loadOverviewModule);
+        defineModule(std::string(kScreenModules) + "SwordUp", [] {});
+        defineModule(std::string(kScreenModules) + "StaffUp", [] {});
     });
 }
 

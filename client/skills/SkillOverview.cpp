@@ -25,7 +25,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "skills";
-constexpr const char* kModules = "res/UIEditor/Code/";
 constexpr const char* kSwordIcons = "res/UIEditor/zerarurezudare/mainUI/_0022_";
 constexpr const char* kStaffIcons = "res/UIEditor/zerarurezudare/mainUI/_0023_";
 constexpr const char* kSkillIcons = "res/img/skill_icon/";
@@ -442,7 +441,7 @@ CLIENT_ALL_SKILL_ITEM(4)
 void registerSkillOverview() {
     addModules("skills", [] {
         for (int n = 1; n <= 4; ++n) {
-            const std::string base = std::string(kModules) + "All_Skill_" + std::to_string(n);
+            const std::string base = std::string(kScreenModules) + "All_Skill_" + std::to_string(n);
             defineModule(base, [] {});
             defineModule(base + "_Item", [] {});
         }

@@ -15,6 +15,7 @@
 #include "client/hud/AutoFightFixture.h"
 #include "client/items/DropsManager.h"
 #include "client/items/ItemDefs.h"
+#include "client/kit/FullScreen.h"
 #include "client/skills/SkillCast.h"
 #include "client/world/Movement.h"
 
@@ -231,7 +232,7 @@ TEST_F(AutoFightEngineTest, OutOfMpMessagesFollowTheDrinkSettingAtMostEveryFiveS
 
 TEST_F(AutoFightEngineTest, PicksUpTheFarthestQualifyingDropBeforeFighting) {
     monster(1001, {21, 20});
-    drop(1, kGoldItemId, 22, 20);
+    drop(1, kGoldItemID, 22, 20);
     drop(2, 943001, 25, 21);
     drop(3, 943002, 27, 20).ownerid = 555;  // another player's, still held for him
     DropsManager::get_instance().all_drops_info["Item-3"].nFreeTime = 30;

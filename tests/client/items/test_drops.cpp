@@ -12,6 +12,7 @@
 #include "client/frame/Modules.h"
 #include "client/hud/AutoFight.h"
 #include "client/hud/AutoState.h"
+#include "client/kit/FullScreen.h"
 #include "client/kit/Placeholders.h"
 #include "client/items/DropsManager.h"
 #include "client/items/PackageInfo.h"
@@ -159,7 +160,7 @@ TEST_F(DropsTest, AutoFightRequestsOnlyWhatItsFilterAcceptsUntilPausedOrStopped)
 
 TEST_F(DropsTest, AFullBagStillRequestsGoldAndRefusesTheRestOnEveryScan) {
     PackageInfo.setPackageTotalNum(g_PackageType.Bag, 0);
-    see(1, kGoldItemId, 10, 40);
+    see(1, kGoldItemID, 10, 40);
     see(2, kScroll, 11, 40);
     scan();
     scan();
