@@ -42,7 +42,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "equip";
-constexpr const char* kBeibao = "res/UIEditor/zerarurezudare/beibao/";
 constexpr const char* kAttrTable = "mydb_enchantattr_tbl";
 constexpr const char* kCostTable = "mydb_enchantcost_tbl";
 constexpr const char* kCellLayout = "背包格子";
@@ -245,7 +244,7 @@ void markCell(engine::Widget* cell, bool selected) {
     engine::Node* mark = cell->getChildByName(kSelectName);
     if (selected && !mark) {
         engine::Ref<engine::ImageView> m =
-            engine::ImageView::create(std::string(kBeibao) + kSelectMark);
+            engine::ImageView::create(std::string(cellart::kBeibao) + kSelectMark);
         m->setName(kSelectName);
         m->setAnchorPoint({0.5f, 0.5f});
         m->setPosition({CBagCell::kSize / 2, CBagCell::kSize / 2});
@@ -290,7 +289,7 @@ engine::Node* rowPart(int tier, int tag) {
 void showLocks(int tier) {
     for (int i = 0; i < kEnchantMaxStars; ++i) {
         if (auto* star = dynamic_cast<engine::ImageView*>(rowPart(tier, kTierStar + i))) {
-            star->loadTexture(std::string(kBeibao) + kLockImage);
+            star->loadTexture(std::string(cellart::kBeibao) + kLockImage);
             star->setScale(kLockScale);
             star->setVisible(true);
         }
@@ -331,7 +330,7 @@ void buildTierRows() {
         list->pushBackCustomItem(row.get());
         ts().rows.push_back(row.get());
         if (auto* icon = dynamic_cast<engine::ImageView*>(rowPart(tier, kTierIcon))) {
-            icon->loadTexture(std::string(kBeibao) + kTiers[tier - 1].icon);
+            icon->loadTexture(std::string(cellart::kBeibao) + kTiers[tier - 1].icon);
         }
         rich(rowPart(tier, kTierText), closedText(tier));
         showLocks(tier);
@@ -380,7 +379,7 @@ void redrawTab() {
     const int haloIndex = enchantHalo(EquipEnchantInfo.totalstarlev);
     if (auto* image = tab().find<engine::ImageView>(kHaloImage)) {
         image->setVisible(haloIndex > 0);
-        if (haloIndex > 0) image->loadTexture(std::string(kBeibao) + kHaloImages[haloIndex]);
+        if (haloIndex > 0) image->loadTexture(std::string(cellart::kBeibao) + kHaloImages[haloIndex]);
     }
     rich(tab().find(kHaloText),
          haloIndex > 0 ? std::string() : tipRun(g_rich_color.PaleGold, 20, "无"));

@@ -33,7 +33,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "equip";
-constexpr const char* kBeibao = "res/UIEditor/zerarurezudare/beibao/";
 constexpr float kHeaderHeight = 140, kLine = 20, kFvHeight = 35, kScrollSide = 342;
 
 struct Shown {
@@ -59,7 +58,7 @@ ScreenSlot& layerSlot() {
     return slot;
 }
 
-engine::Ref<engine::ImageView> image(const std::string& file) { return engine::ImageView::create(kBeibao + file); }
+engine::Ref<engine::ImageView> image(const std::string& file) { return engine::ImageView::create(cellart::kBeibao + file); }
 
 // A block: its divider on top, then its lines, laid from the top.
 struct Block {
@@ -185,7 +184,7 @@ engine::Ref<engine::Node> buildTip(const Shown& s, OldTipView& view) {
     const Item_Data& r = s.record;
     const DataRow* erow = r.E_Attribute ? &*r.E_Attribute : nullptr;
     const DataRow* brow = tipBaseRow(r.dwBaseID);
-    engine::Ref<engine::ImageView> panel = engine::ImageView::create(std::string(kBeibao) + "10950.png");
+    engine::Ref<engine::ImageView> panel = engine::ImageView::create(std::string(cellart::kBeibao) + "10950.png");
     panel->setScale9Enabled(true);
     panel->setCapInsets({20, 20, 80, 16});
     panel->setAnchorPoint({0.5f, 0.5f});
@@ -310,8 +309,8 @@ engine::Ref<engine::Node> buildTip(const Shown& s, OldTipView& view) {
         arrow->setAnchorPoint({0.5f, 0});
         arrow->setPosition({kOldTipWidth / 2, fvH + 10});
         panel->addChild(arrow.get(), 3);
-        tipWatchArrow(list.get(), arrow.get(), std::string(kBeibao) + "13176_7.png",
-                      std::string(kBeibao) + "13176_8.png");
+        tipWatchArrow(list.get(), arrow.get(), std::string(cellart::kBeibao) + "13176_7.png",
+                      std::string(cellart::kBeibao) + "13176_8.png");
     }
     for (auto& [node, h] : blocks) {
         node->setPosition({0, top});
@@ -329,7 +328,7 @@ engine::Ref<engine::Node> buildTip(const Shown& s, OldTipView& view) {
         fv->addChild(caption.get());
         const std::string digits = tipNumber(view.fightValue);
         engine::Ref<engine::TextAtlas> number =
-            engine::TextAtlas::create(digits, std::string(kBeibao) + "Img_zhanlishuzi.png", 22, 22, "0");
+            engine::TextAtlas::create(digits, std::string(cellart::kBeibao) + "Img_zhanlishuzi.png", 22, 22, "0");
         number->setAnchorPoint({0, 0.5f});
         number->setContentSize({22.0f * utf8len(digits), 22});
         number->setPosition({caption->getPosition().x + caption->getContentSize().width + 8, kFvHeight / 2});

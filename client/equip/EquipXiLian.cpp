@@ -17,6 +17,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/frame/ScreenSlot.h"
 #include "client/frame/ScreenStack.h"
+#include "client/items/BagCell.h"
 #include "client/items/ItemBase.h"
 #include "client/items/ItemDefs.h"
 #include "client/items/ItemIcons.h"
@@ -36,7 +37,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "equip";
-constexpr const char* kBeibao = "res/UIEditor/zerarurezudare/beibao/";
 constexpr const char* kCellLayout = "背包格子";
 
 // The page ("装备强化03").
@@ -233,7 +233,7 @@ void drawSlot(int slot, const Item_Data& item) {
             "refine: item " + std::to_string(item.dwBaseID) +
             " has no refine slots (its kind maps to no part, or the part lacks cost or open rows)");
         richInto(title, tipRun(kOrange, 25, " LV.1"), "左对齐", kTitleWidth);
-        if (dot) dot->loadTexture(std::string(kBeibao) + kClosedDot);
+        if (dot) dot->loadTexture(std::string(cellart::kBeibao) + kClosedDot);
         if (divider) divider->setVisible(false);
         richInto(desc, "", "左对齐", kDescWidth);
         if (tap) {
@@ -250,7 +250,7 @@ void drawSlot(int slot, const Item_Data& item) {
         tap->removeChildByName(kBadgeName);
         if (level >= maxLev) {
             engine::Ref<engine::ImageView> badge =
-                engine::ImageView::create(std::string(kBeibao) + kMaxBadge);
+                engine::ImageView::create(std::string(cellart::kBeibao) + kMaxBadge);
             badge->setName(kBadgeName);
             badge->setAnchorPoint({0, 1});
             badge->setPosition({3, tap->getContentSize().height - 10});
@@ -261,7 +261,7 @@ void drawSlot(int slot, const Item_Data& item) {
     const std::string name = slotName(part, slot);
     if (open < slot) {
         richInto(title, tipRun(kOrange, 25, name + " LV.1"), "左对齐", kTitleWidth);
-        if (dot) dot->loadTexture(std::string(kBeibao) + kClosedDot);
+        if (dot) dot->loadTexture(std::string(cellart::kBeibao) + kClosedDot);
         if (divider) divider->setVisible(false);
         std::optional<int> opensAt;
         for (int k = where.order + 1; k <= where.order + kOrderSearch; ++k) {
@@ -284,7 +284,7 @@ void drawSlot(int slot, const Item_Data& item) {
     if (tap) tap->setTouchEnabled(true);
     richInto(title, tipRun(kOrange, 25, name + " LV." + std::to_string(level)), "左对齐",
              kTitleWidth);
-    if (dot) dot->loadTexture(std::string(kBeibao) + kOpenDot);
+    if (dot) dot->loadTexture(std::string(cellart::kBeibao) + kOpenDot);
     if (divider) divider->setVisible(true);
     const auto key = attrKeyOf(part, slot, where.order, level);
     richInto(desc, key ? attrLine(*key) : "", "左对齐", kDescWidth);
@@ -293,7 +293,7 @@ void drawSlot(int slot, const Item_Data& item) {
 void drawItem(const Item_Data& item) {
     const SlotOf where = slotOf(item);
     if (auto* frame = page().find<engine::ImageView>(kOrderFrame)) {
-        frame->loadTexture(std::string(kBeibao) +
+        frame->loadTexture(std::string(cellart::kBeibao) +
                            (where.order == 1 ? std::string("qh_02.png")
                                              : "qh_02_" + std::to_string(where.order) + ".png"));
     }
@@ -317,7 +317,7 @@ void markSelected() {
         engine::Node* mark = items[i]->getChildByName(kSelectName);
         if (static_cast<int>(i) == pageState().selected && !mark) {
             engine::Ref<engine::ImageView> m =
-                engine::ImageView::create(std::string(kBeibao) + kSelectMark);
+                engine::ImageView::create(std::string(cellart::kBeibao) + kSelectMark);
             m->setName(kSelectName);
             m->setAnchorPoint({0.5f, 0.5f});
             const engine::Size size = items[i]->getContentSize();
@@ -614,7 +614,7 @@ engine::Node* UI_Equip_XiLian() {
     for (int s = 1; s <= kXiLianSlots; ++s) {
         page().onTap(slotTag(s, 0), [s] { slotTap(s); });
     }
-    page().onTap(kHelp, [] { PushUI(UI_Equip_Note(std::string(kBeibao) + kHelpImage)); },
+    page().onTap(kHelp, [] { PushUI(UI_Equip_Note(std::string(cellart::kBeibao) + kHelpImage)); },
                  {.enableTouch = true, .sound = playButtonSound});
     for (int tag : kIdleControls) page().find(tag);
     // A new page is shown at once: its list is built as a showing builds it.
@@ -797,7 +797,7 @@ engine::Node* UI_Equip_XiLian2(int part, int slot, bool closeForm,
     if (a) a->setVisible(s.form != ConfirmForm::Close);
     if (b) b->setVisible(s.form == ConfirmForm::Close);
     if (a && s.form == ConfirmForm::RollAgain)
-        a->loadTexture(std::string(kBeibao) + kRollAgainImage);
+        a->loadTexture(std::string(cellart::kBeibao) + kRollAgainImage);
     confirm().onTap(kConfirm, confirmPressed, {.enableTouch = true, .sound = playButtonSound});
     confirm().onTap(kCancel, cancelPressed, {.enableTouch = true, .sound = playButtonSound});
     return root;

@@ -19,7 +19,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "events";
-constexpr const char* kRowTable = "mydb_huodongzhu_tbl";
 constexpr const char* kPictureFolder = "res/UIEditor/zerarurezudare/huodong/";
 constexpr int kOperatingFamily = 2;
 
@@ -60,7 +59,7 @@ void showPicture() {
     auto* picture = page().need<engine::ImageView>(kPreviewPicture);
     if (!picture || state().page < 1 || state().page > count()) return;
     const int64_t id = state().rows[static_cast<size_t>(state().page - 1)];
-    const DataTable* table = findDataTable(kRowTable);
+    const DataTable* table = findDataTable(kEventRowTable);
     const DataRow* row = table ? table->row(id) : nullptr;
     std::string name = row ? row->text("isNotice") : std::string();
     if (row && name.empty() && row->has("isNotice")) {

@@ -34,7 +34,6 @@ namespace client {
 namespace {
 
 constexpr const char* kTag = "gems";
-constexpr const char* kBeibao = "res/UIEditor/zerarurezudare/beibao/";
 constexpr const char* kDigits = "res/UIEditor/zerarurezudare/mainUI/17208_2.png";
 constexpr int kBgTag = 61001, kFrameTag = 61002, kIconTag = 61003, kNameTag = 61004, kTypeTag = 61005,
               kLevelTag = 61006, kArrowTag = 61007;
@@ -73,7 +72,7 @@ engine::Ref<engine::Layout> block(const char* heading, const std::vector<std::st
     const float height = (static_cast<float>(rows.size()) + 2) * kRowStep;
     engine::Ref<engine::Layout> b = engine::Layout::create({kAreaWidth, height});
     b->setAnchorPoint({0, 1});
-    engine::Ref<engine::ImageView> image = engine::ImageView::create(std::string(kBeibao) + heading);
+    engine::Ref<engine::ImageView> image = engine::ImageView::create(std::string(cellart::kBeibao) + heading);
     image->setAnchorPoint({0, 1});
     image->setPosition({10, height});
     b->addChild(image.get());
@@ -90,7 +89,7 @@ engine::Ref<engine::Layout> block(const char* heading, const std::vector<std::st
 engine::Ref<engine::Layout> scoreBlock(int64_t score) {
     engine::Ref<engine::Layout> b = engine::Layout::create({kAreaWidth, kScoreHeight});
     b->setAnchorPoint({0, 1});
-    engine::Ref<engine::ImageView> image = engine::ImageView::create(std::string(kBeibao) + "zbzl.png");
+    engine::Ref<engine::ImageView> image = engine::ImageView::create(std::string(cellart::kBeibao) + "zbzl.png");
     image->setAnchorPoint({0, 1});
     image->setPosition({10, kScoreHeight});
     b->addChild(image.get());
@@ -286,8 +285,8 @@ engine::Node* build(TipState s) {
         host->addChild(list.get());
         if (arrow) {
             arrow->setVisible(true);
-            tipWatchArrow(list.get(), arrow, std::string(kBeibao) + "13176_7.png",
-                          std::string(kBeibao) + "13176_8.png");
+            tipWatchArrow(list.get(), arrow, std::string(cellart::kBeibao) + "13176_7.png",
+                          std::string(cellart::kBeibao) + "13176_8.png");
             arrow->setAnchorPoint({0.5f, 0});
             arrow->setPosition({17 + kAreaWidth / 2, areaY});
         }

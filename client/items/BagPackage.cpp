@@ -10,6 +10,7 @@
 #include "client/frame/ScreenBuilder.h"
 #include "client/items/BagCell.h"
 #include "client/items/ItemIcons.h"
+#include "client/items/ItemScreens.h"
 #include "client/items/ItemTips.h"
 #include "client/items/PackageInfo.h"
 #include "client/items/WareHouseMsg.h"
@@ -31,7 +32,6 @@ constexpr const char* kTag = "items";
 constexpr const char* kSlotLayout = "背包格子";
 constexpr const char* kCheckName = "check";
 constexpr const char* kLockName = "clock";
-constexpr const char* kCheckPicture = "res/UIEditor/zerarurezudare/beibao/13176_3.png";
 constexpr const char* kCheckBoxPicture = "res/UIEditor/zerarurezudare/shizhuang/sz_14.png";
 constexpr const char* kLockPicture = "res/UIEditor/zerarurezudare/beibao/suo_32.png";
 constexpr int kLimitMsg = 380138;
@@ -262,7 +262,7 @@ void CBagPackage::setCheckMark(engine::Widget* slot, bool on) {
     }
     if (mark) return;
     engine::Ref<engine::ImageView> check =
-        engine::ImageView::create(_isRightImg ? kCheckBoxPicture : kCheckPicture);
+        engine::ImageView::create(_isRightImg ? kCheckBoxPicture : kBagCheckPicture);
     check->setName(kCheckName);
     check->setAnchorPoint({0.5f, 0.5f});
     check->setPosition(kSlotCentre);

@@ -23,6 +23,7 @@
 #include "client/pets/MountsScreens.h"
 #include "client/pets/PetCell.h"
 #include "client/pets/PetTables.h"
+#include "client/pets/WingCommon.h"
 #include "client/story/GuideButtons.h"
 #include "engine/action/Action.h"
 #include "engine/core/Log.h"
@@ -47,8 +48,6 @@ constexpr int kStarHolders[] = {10416, 41030, 55144, 39010, 53685};
 constexpr int kPictureTag = 11, kPowerEffectTag = 12;
 constexpr const char* kRedDot = "res/img/FB_02.png";
 constexpr const char* kPowerEffect = "Effect_Action/44078_start";
-constexpr const char* kUpArrow = "res/UIEditor/zerarurezudare/beibao/13176_8.png";
-constexpr const char* kDownArrow = "res/UIEditor/zerarurezudare/beibao/13176_7.png";
 constexpr const char* kBigStar = "res/UIEditor/zerarurezudare/skill/jn_11_3.png";
 constexpr const char* kSmallStar = "res/UIEditor/zerarurezudare/skill/jn_11_2.png";
 constexpr const char* kBurst = "反向扩散";
@@ -388,8 +387,8 @@ void makeList() {
                                        {engine::MoveBy(half, {0, kArrowJump}), engine::MoveBy(half, {0, -kArrowJump})})));
         return engine::NodeHandle(a.get());
     };
-    state().upArrow = arrow(kUpArrow, holder->getPositionY() + kListHeight);
-    state().downArrow = arrow(kDownArrow, holder->getPositionY());
+    state().upArrow = arrow(kWingArrowUp, holder->getPositionY() + kListHeight);
+    state().downArrow = arrow(kWingArrowDown, holder->getPositionY());
     list->addEventListener([](engine::Widget*, engine::ScrollEvent e) {
         auto* up = state().upArrow.get();
         auto* down = state().downArrow.get();

@@ -23,6 +23,7 @@
 #include "client/pets/PetHudHooks.h"
 #include "client/pets/PetScreens.h"
 #include "client/pets/PetTables.h"
+#include "client/pets/WingCommon.h"
 #include "client/story/GuideButtons.h"
 #include "client/world/Actors.h"
 #include "engine/core/Log.h"
@@ -55,8 +56,6 @@ constexpr double kButtonRest = 2;
 constexpr int kUpgradeFunction = 4;
 constexpr float kRowWidth = 555, kRowHeight = 25, kSecondColumn = 260;
 constexpr float kPowerShift = 50;
-constexpr const char* kArrowUp = "res/UIEditor/zerarurezudare/beibao/13176_8.png";
-constexpr const char* kArrowDown = "res/UIEditor/zerarurezudare/beibao/13176_7.png";
 constexpr int kArrowsFrom = 7;
 constexpr float kArrowBounce = 5, kArrowJump = 0.5f;
 constexpr float kModelX = 171, kModelY = 300;
@@ -255,8 +254,8 @@ void makeArrows(engine::ListView& list) {
         parent->addChild(arrow.get(), 2);
         return engine::NodeHandle(arrow.get());
     };
-    state().upArrow = make(kArrowUp, true);
-    state().downArrow = make(kArrowDown, false);
+    state().upArrow = make(kWingArrowUp, true);
+    state().downArrow = make(kWingArrowDown, false);
     list.addEventListener([](engine::Widget*, engine::ScrollEvent event) {
         engine::Node* up = state().upArrow.get();
         engine::Node* down = state().downArrow.get();
