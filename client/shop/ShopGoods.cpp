@@ -127,19 +127,13 @@ void CShopManager::setSingleShopItem(const Mall_StockData& row) {
 }
 
 Mall_HotData* CShopManager::firstHot(int64_t goodsId) {
-    const auto build = [this] {
+    if (!hotIndexed_) {
         hotFirst_.clear();
         hotFirst_.reserve(shopItemSpeical.size());
         for (size_t i = 0; i < shopItemSpeical.size(); ++i) hotFirst_.try_emplace(shopItemSpeical[i].nGoodsID, i);
         hotIndexed_ = true;
-    };
-    if (!hotIndexed_) build();
-    auto at = hotFirst_.find(goodsId);
-    // A place that no longer holds its goods (a change the index missed) makes it again.
-    if (at != hotFirst_.end() && (at->second >= shopItemSpeical.size() || shopItemSpeical[at->second].nGoodsID != goodsId)) {
-        build();
-        at = hotFirst_.find(goodsId);
     }
+    const auto at = hotFirst_.find(goodsId);
     return at == hotFirst_.end() ? nullptr : &shopItemSpeical[at->second];
 }
 

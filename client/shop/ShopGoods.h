@@ -112,8 +112,8 @@ private:
     std::unordered_map<int64_t, size_t> stockFirst_, stockLast_;
     const Mall_StockData* indexedRows_ = nullptr;
     size_t indexedCount_ = 0;
-    // The place of each goods' first hot row, made again when the hot list is replaced or
-    // sorted, and, as a check, when a place found no longer holds its goods.
+    // The place of each goods' first hot row, made again after the hot list is replaced or
+    // sorted (the only changes to its order: the list is private).
     Mall_HotData* firstHot(int64_t goodsId);
     std::unordered_map<int64_t, size_t> hotFirst_;
     bool hotIndexed_ = false;
